@@ -1,0 +1,47 @@
+# Compiler, warnings, sanitizers and the tools that keep builds quick.
+
+if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang" OR CMAKE_CXX_COMPILER_VERSION VERSION_LESS 19)
+    message(FATAL_ERROR "Saltwake needs clang 19 or later (g++ 12 frees some temporaries of a co_yield "
+                        "expression twice). Configure with a preset: cmake --preset release")
+endif()
+
+set(CMAKE_CXX_STANDARD 20)
+set(CMAKE_CXX_STANDARD_REQUIRED ON)
+set(CMAKE_CXX_EXTENSIONS OFF)
+set(CMAKE_CXX_SCAN_FOR_MODULES OFF)
+set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/bin)
+set(CMAKE_ARCHIVE_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/lib)
+# Thin archives only point at their object files, so a library is never copied.
+set(CMAKE_CXX_ARCHIVE_CREATE "<CMAKE_AR> qcT <TARGET> <LINK_FLAGS> <OBJECTS>")
+set(CMAKE_CXX_ARCHIVE_APPEND "<CMAKE_AR> qT <TARGET> <LINK_FLAGS> <OBJECTS>")
+set(CMAKE_CXX_ARCHIVE_FINISH "")
+
+add_compile_options(
+    -Wall -Wextra -Wnon-virtual-dtor -Wimplicit-fallthrough -Werror
+    -Wno-missing-field-initializers
+    -Wno-deprecated-declarations # Raised inside stable_sort of libstdc++ 12.
+    -ffp-contract=off            # The server repeats the game's arithmetic to the bit.
+    -fno-math-errno)
+add_compile_definitions(GLM_FORCE_CTOR_INIT)
+add_link_options(-fuse-ld=mold)
+
+set(SALTWAKE_SANITIZERS "" CACHE STRING "The list for -fsanitize")
+if(SALTWAKE_SANITIZERS)
+    add_compile_options(-fsanitize=${SALTWAKE_SANITIZERS} -fno-sanitize-recover=all -fno-omit-frame-pointer)
+    add_link_options(-fsanitize=${SALTWAKE_SANITIZERS})
+endif()
+if(SALTWAKE_SANITIZERS MATCHES "undefined")
+    # These guard every member access, which doubles the time to compile and to run, and
+    # AddressSanitizer catches the faults behind them anyway.
+    add_compile_options(-fno-sanitize=alignment,null,vptr,function,pointer-overflow)
+endif()
+
+# Paths are hashed relative to the checkout, so that several checkouts share one cache. A cached
+# precompiled header may thus name another checkout; it holds system headers only, so that is harmless.
+find_program(SALTWAKE_CCACHE ccache)
+if(SALTWAKE_CCACHE)
+    set(CMAKE_CXX_COMPILER_LAUNCHER
+        env CCACHE_BASEDIR=${PROJECT_SOURCE_DIR} CCACHE_NOHASHDIR=1 CCACHE_DEPEND=1
+        CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime ${SALTWAKE_CCACHE})
+    add_compile_options(-fdebug-compilation-dir=. "SHELL:-Xclang -fno-pch-timestamp" "SHELL:-Xclang -fno-validate-pch")
+endif()
