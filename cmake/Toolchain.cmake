@@ -37,11 +37,15 @@ if(SALTWAKE_SANITIZERS MATCHES "undefined")
 endif()
 
 # Paths are hashed relative to the checkout, so that several checkouts share one cache. A cached
-# precompiled header may thus name another checkout; it holds system headers only, so that is harmless.
+# precompiled header may thus come from another checkout, which is why it embeds the files that it read.
 find_program(SALTWAKE_CCACHE ccache)
 if(SALTWAKE_CCACHE)
     set(CMAKE_CXX_COMPILER_LAUNCHER
         env CCACHE_BASEDIR=${PROJECT_SOURCE_DIR} CCACHE_NOHASHDIR=1 CCACHE_DEPEND=1
         CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime ${SALTWAKE_CCACHE})
     add_compile_options(-fdebug-compilation-dir=. "SHELL:-Xclang -fno-pch-timestamp" "SHELL:-Xclang -fno-validate-pch")
+    # CMake's own spelling of these holds an absolute path that ccache does not make relative.
+    set(CMAKE_CXX_COMPILE_OPTIONS_CREATE_PCH
+        -Xclang -emit-pch -Xclang -fmodules-embed-all-files -Xclang -include -Xclang cmake_pch.hxx -x c++-header)
+    set(CMAKE_CXX_COMPILE_OPTIONS_USE_PCH -Xclang -include-pch -Xclang <PCH_FILE>)
 endif()
