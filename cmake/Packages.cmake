@@ -12,6 +12,6 @@ find_package(spdlog REQUIRED)
 find_package(utf8cpp REQUIRED)
 
 pkg_check_modules(EnginePackages REQUIRED IMPORTED_TARGET
-    sdl2 SDL2_image glesv2 freetype2 harfbuzz openal sndfile libcurl zlib libzip)
+    sdl2 SDL2_image glesv2 freetype2 harfbuzz openal sndfile libcurl libcrypto zlib libzip)
 pkg_check_modules(HttpLib REQUIRED IMPORTED_TARGET cpp-httplib)
 pkg_check_modules(Rsvg REQUIRED IMPORTED_TARGET librsvg-2.0 cairo)

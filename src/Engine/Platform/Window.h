@@ -1,0 +1,74 @@
+#pragma once
+
+#include "Base/Signal.h"
+#include "Engine/Platform/Screen.h"
+
+#include <string>
+
+struct SDL_Window;
+struct SDL_WindowEvent;
+union SDL_Event;
+
+namespace Saltwake::Engine {
+
+struct WindowOptions {
+    std::string Title = "Saltwake";
+    int Width = Screen::DefaultWidth;
+    int Height = Screen::DefaultHeight;
+};
+
+/// The one resizable window, with an OpenGL ES 3 context (8 bits of stencil, no depth) that is
+/// current for as long as the window lives. With SDL_VIDEODRIVER=offscreen it needs no display.
+class Window {
+public:
+    /// Throws `PlatformError` when there is no display or no OpenGL ES 3.
+    explicit Window(WindowOptions options = {});
+    ~Window();
+
+    Window(const Window&) = delete;
+    Window& operator=(const Window&) = delete;
+
+    /// The open window, or null in a headless run.
+    static Window* Current();
+
+    /// Raises the signals below for what happened since the last call and queues the rest for `Input`.
+    void PumpEvents();
+    void Present();
+
+    /// The context and everything in it survive; the pixels drawn so far may not.
+    void Resize(int width, int height);
+    void SetVerticalSync(bool enabled);
+
+    bool IsOffscreen() const { return _offscreen; }
+    bool IsPaused() const { return _paused; }
+    bool HasFocus() const { return _focused; }
+
+    /// The window was minimised, or the application sent to the background.
+    Signal<> Paused;
+    Signal<> Resumed;
+    Signal<bool> FocusChanged;
+    /// `Screen` has a new size.
+    Signal<> Resized;
+    /// The close button, SIGTERM or SIGINT.
+    Signal<> QuitRequested;
+
+private:
+    void Open(int width, int height);
+    void Close();
+    SDL_Window* CreateSurface(int width, int height) const;
+    void Handle(const SDL_Event& event);
+    void Handle(const SDL_WindowEvent& event);
+    void SetPaused(bool paused);
+    void SetFocused(bool focused);
+    float PixelsPerPoint() const;
+    void MeasureScreen();
+
+    std::string _title;
+    SDL_Window* _window = nullptr;
+    void* _context = nullptr;
+    bool _offscreen = false;
+    bool _paused = false;
+    bool _focused = true;
+};
+
+} // namespace Saltwake::Engine
