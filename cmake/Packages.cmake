@@ -8,6 +8,7 @@ find_package(benchmark REQUIRED)
 find_package(box2d REQUIRED)
 find_package(fmt REQUIRED)
 find_package(glm REQUIRED)
+find_package(pugixml REQUIRED)
 find_package(spdlog REQUIRED)
 find_package(utf8cpp REQUIRED)
 

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <glm/vec2.hpp>
+
+#include <vector>
+
+namespace Saltwake::Baker {
+
+/// Where boxes lie on as few and as small pages as could be found.
+struct Packing {
+    struct Place {
+        size_t Page = 0;
+        glm::ivec2 Corner{};
+    };
+
+    std::vector<glm::ivec2> PageSizes;
+    /// One for each box, in the order given.
+    std::vector<Place> Places;
+};
+
+/// Lays out boxes, none larger than `pageLimit` either way, on pages no larger than that.
+Packing Pack(const std::vector<glm::ivec2>& boxes, int pageLimit);
+
+} // namespace Saltwake::Baker
