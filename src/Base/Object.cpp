@@ -44,7 +44,7 @@ std::map<std::string, int> Object::LiveInstances() {
     return counts;
 }
 
-Object::InstanceCount& Object::CountOf(const std::type_info& type) {
+Object::InstanceCount& Object::InstanceCountOf(const std::type_info& type) {
     Census& census = GetCensus();
     const std::scoped_lock lock(census.mutex);
     return census.counts[&type];

@@ -53,7 +53,7 @@ private:
     friend Ref<T> New(Args&&... args);
 
     using InstanceCount = std::atomic<int>;
-    static InstanceCount& CountOf(const std::type_info& type);
+    static InstanceCount& InstanceCountOf(const std::type_info& type);
     void Adopt(InstanceCount& count);
 
     Lifetime* _lifetime;
@@ -188,7 +188,7 @@ Weak(T*) -> Weak<T>;
 
 template <class T, class... Args>
 Ref<T> New(Args&&... args) {
-    static Object::InstanceCount& count = Object::CountOf(typeid(T));
+    static Object::InstanceCount& count = Object::InstanceCountOf(typeid(T));
     T* object = new T(std::forward<Args>(args)...);
     Ref<T> reference(object);
     static_cast<Object*>(object)->Adopt(count);
