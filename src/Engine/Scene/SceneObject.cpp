@@ -1,0 +1,300 @@
+#include "Engine/Scene/SceneObject.h"
+
+#include "Engine/Scene/Scene.h"
+#include "Engine/Scene/Scheduler.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+#include <utility>
+
+namespace Saltwake::Engine {
+namespace {
+
+float DivideOrKeep(float value, float divisor) {
+    return divisor == 0 ? value : value / divisor;
+}
+
+auto PlaceAmong(std::vector<Ref<SceneObject>>& siblings, const SceneObject* object) {
+    return std::find_if(siblings.begin(), siblings.end(),
+                        [object](const auto& sibling) { return sibling.Get() == object; });
+}
+
+} // namespace
+
+Ref<SceneObject> SceneObject::Create(std::string name, SceneObject* parent) {
+    auto object = New<SceneObject>(std::move(name));
+    object->MoveUnder(parent ? *parent : Scenes::Active().RootHolder(), false);
+    return object;
+}
+
+SceneObject::SceneObject(std::string name) : _name(std::move(name)) {}
+
+SceneObject::~SceneObject() {
+    for (const auto& child : _children) child->_parent = nullptr;
+}
+
+std::string SceneObject::Path() const {
+    return Parent() ? Parent()->Path() + '/' + _name : _name;
+}
+
+void SceneObject::SetLayer(int layer) {
+    if (layer < 0 || layer >= LayerCount)
+        throw OutOfRangeError("A layer is a number from 0 to 31, not " + std::to_string(layer));
+    _layer = static_cast<std::uint8_t>(layer);
+}
+
+void SceneObject::SetActive(bool active) {
+    if (std::exchange(_active, active) == active) return;
+    RefreshActivity();
+    if (_parent) _parent->NotifyChildrenChanged();
+}
+
+void SceneObject::RefreshActivity() {
+    // Every flag is settled before any hook runs, since hooks look at the tree and change it.
+    std::vector<Component*> affected;
+    SpreadActivity(affected);
+    for (Component* component : affected) component->Reconcile();
+}
+
+void SceneObject::SpreadActivity(std::vector<Component*>& affected) {
+    const bool supported = _parent ? _parent->_activeInHierarchy : _sceneOfRoots != nullptr;
+    const bool active = _active && !_doomed && supported;
+    if (std::exchange(_activeInHierarchy, active) == active) return;
+    for (const auto& component : _components) affected.push_back(component.Get());
+    for (const auto& child : _children) child->SpreadActivity(affected);
+}
+
+void SceneObject::Destroy() {
+    if (_doomed) return;
+    Scheduler::DestroyAtFrameEnd(*this);
+    Doom();
+    RefreshActivity();
+    // The link upwards stays for the rest of the frame, so that the world placement holds.
+    LeaveParent();
+}
+
+void SceneObject::Doom() {
+    _doomed = true;
+    for (const auto& child : _children) child->Doom();
+}
+
+void SceneObject::DestroyNow() {
+    if (_finished) return;
+    Doom();
+    RefreshActivity();
+    LeaveParent();
+
+    // All hooks run before anything is taken apart: they may still use their neighbours.
+    std::vector<Ref<SceneObject>> objects;
+    CollectSubtree(objects);
+    for (const auto& object : objects) object->_finished = true;
+    for (const auto& object : objects)
+        for (const auto& component : std::vector(object->_components)) component->Finish();
+    for (const auto& object : objects) object->WorldTransform();
+    for (const auto& object : objects) {
+        while (!object->_components.empty()) object->Forget(*object->_components.back());
+        object->_children.clear();
+        object->_parent = nullptr;
+        object->_sceneOfRoots = nullptr;
+        object->ExpireWeakHandles();
+    }
+}
+
+void SceneObject::CollectSubtree(std::vector<Ref<SceneObject>>& objects) {
+    objects.emplace_back(this);
+    for (const auto& child : _children) child->CollectSubtree(objects);
+}
+
+void SceneObject::DestroyChildren() {
+    for (const auto& child : std::vector(_children)) child->Destroy();
+}
+
+Scene* SceneObject::GetScene() const {
+    return _parent ? _parent->GetScene() : _sceneOfRoots;
+}
+
+void SceneObject::SetParent(SceneObject* parent, bool keepWorldPlacement) {
+    if (!parent) parent = &(GetScene() ? *GetScene() : Scenes::Active()).RootHolder();
+    MoveUnder(*parent, keepWorldPlacement);
+}
+
+void SceneObject::MoveToScene(Scene& scene) {
+    MoveUnder(scene.RootHolder(), true);
+}
+
+void SceneObject::MoveUnder(SceneObject& parent, bool keepWorldPlacement) {
+    if (&parent == _parent || _doomed) return;
+    if (parent.IsWithin(*this))
+        throw InvalidOperationError("\"" + Path() + "\" cannot become a child of itself");
+    if (parent._finished) {
+        Destroy();
+        throw InvalidOperationError("The new parent of \"" + _name + "\" has been destroyed");
+    }
+    const Vector3 position = Position();
+    const float rotation = Rotation();
+    const Vector3 scale = Scale();
+
+    parent._children.emplace_back(this);
+    LeaveParent();
+    _parent = &parent;
+    if (parent._doomed) Doom();
+    MarkStale();
+    NotifyParentChanged();
+    if (keepWorldPlacement) {
+        const Vector3 outer = parent.Scale();
+        SetLocalScale(
+            {DivideOrKeep(scale.x, outer.x), DivideOrKeep(scale.y, outer.y), DivideOrKeep(scale.z, outer.z)});
+        SetRotation(rotation);
+        SetPosition(position);
+    }
+    parent.NotifyChildrenChanged();
+    RefreshActivity();
+}
+
+void SceneObject::LeaveParent() {
+    if (!_parent) return;
+    const auto place = PlaceAmong(_parent->_children, this);
+    if (place == _parent->_children.end()) return;
+    _parent->_children.erase(place);
+    _parent->NotifyChildrenChanged();
+}
+
+void SceneObject::NotifyParentChanged() {
+    for (std::size_t index = 0; index < _components.size(); ++index)
+        _components[index]->Call(&Component::OnParentChanged);
+    for (std::size_t index = 0; index < _children.size(); ++index) _children[index]->NotifyParentChanged();
+}
+
+void SceneObject::NotifyChildrenChanged() {
+    for (std::size_t index = 0; index < _components.size(); ++index)
+        _components[index]->Call(&Component::OnChildrenChanged);
+}
+
+int SceneObject::SiblingIndex() const {
+    if (!_parent) return 0;
+    return static_cast<int>(PlaceAmong(_parent->_children, this) - _parent->_children.begin());
+}
+
+void SceneObject::SetSiblingIndex(int index) {
+    if (!_parent || _doomed) return;
+    auto& siblings = _parent->_children;
+    const auto from = PlaceAmong(siblings, this);
+    const auto to = siblings.begin() + std::clamp(index, 0, _parent->ChildCount() - 1);
+    if (from == to) return;
+    if (from < to) std::rotate(from, from + 1, to + 1);
+    else std::rotate(to, from, from + 1);
+    _parent->NotifyChildrenChanged();
+}
+
+SceneObject* SceneObject::Find(std::string_view path) const {
+    const std::size_t slash = path.find('/');
+    const std::string_view name = path.substr(0, slash);
+    for (const auto& child : _children) {
+        if (child->_name != name) continue;
+        if (slash == std::string_view::npos) return child.Get();
+        if (SceneObject* found = child->Find(path.substr(slash + 1))) return found;
+    }
+    return nullptr;
+}
+
+bool SceneObject::IsWithin(const SceneObject& ancestor) const {
+    return this == &ancestor || (_parent && _parent->IsWithin(ancestor));
+}
+
+void SceneObject::SetLocalRotation(float degrees) {
+    if (std::exchange(_rotation, degrees) == degrees) return;
+    const double radians = degrees * std::numbers::pi / 180;
+    _direction = {static_cast<float>(std::cos(radians)), static_cast<float>(std::sin(radians))};
+    MarkStale();
+}
+
+void SceneObject::SetLocalScale(Vector3 scale) {
+    _scale = scale;
+    MarkStale();
+}
+
+void SceneObject::SetPosition(Vector3 position) {
+    SetLocalPosition(Parent() ? _parent->WorldTransform().Inverse().Apply(position) : position);
+}
+
+float SceneObject::Rotation() const {
+    if (!Parent()) return _rotation;
+    return _parent->Rotation() + (_parent->WorldTransform().IsMirrored() ? -_rotation : _rotation);
+}
+
+void SceneObject::SetRotation(float degrees) {
+    if (!Parent()) return SetLocalRotation(degrees);
+    const float turn = degrees - _parent->Rotation();
+    SetLocalRotation(_parent->WorldTransform().IsMirrored() ? -turn : turn);
+}
+
+Vector3 SceneObject::Scale() const {
+    if (!Parent()) return _scale;
+    const Vector3 outer = _parent->Scale();
+    return {outer.x * _scale.x, outer.y * _scale.y, outer.z * _scale.z};
+}
+
+void SceneObject::MarkStale() {
+    if (std::exchange(_stale, true)) return;
+    for (const auto& child : _children) child->MarkStale();
+    if (_transformWatchers == 0) return;
+    for (const auto& component : _components)
+        if (component->_running && component->GetType().Uses(Hook::TransformChanged))
+            component->Call(&Component::OnTransformChanged);
+}
+
+void SceneObject::RefreshTransform() const {
+    const Transform local{{_direction.x * _scale.x, _direction.y * _scale.x},
+                          {-_direction.y * _scale.y, _direction.x * _scale.y},
+                          _position};
+    _world = _parent ? _parent->WorldTransform() * local : local;
+    _stale = false;
+    ++_transformVersion;
+}
+
+Component& SceneObject::AddComponent(const ComponentType& type) {
+    if (_finished)
+        throw InvalidOperationError("\"" + _name + "\" has been destroyed and takes no components");
+    Component& component = Hold(type);
+    component.OnAttach();
+    component.Reconcile();
+    return component;
+}
+
+Component& SceneObject::Hold(const ComponentType& type) {
+    Component& component = *_components.emplace_back(type.Create());
+    component._type = &type;
+    component._sceneObject = Ref<SceneObject>(this);
+    return component;
+}
+
+void SceneObject::Forget(Component& component) {
+    if (_positionDriver && _positionDriver == dynamic_cast<PositionDriver*>(&component))
+        _positionDriver = nullptr;
+    component._doomed = true;
+    component.ExpireWeakHandles();
+    std::erase_if(_components, [&](const auto& held) { return held.Get() == &component; });
+}
+
+Component* SceneObject::GetComponent(const ComponentType& type) const {
+    for (const auto& component : _components)
+        if (component->_type == &type && !component->_doomed) return component.Get();
+    return nullptr;
+}
+
+void* SceneObject::Search(Reach reach, Caster cast, std::vector<void*>* all) const {
+    for (const auto& component : _components) {
+        void* match = component->_doomed ? nullptr : cast(component.Get());
+        if (match && !all) return match;
+        if (match) all->push_back(match);
+    }
+    if (reach == Reach::Self) return nullptr;
+    if (reach == Reach::Ancestors) return _parent ? _parent->Search(reach, cast, all) : nullptr;
+    for (const auto& child : _children)
+        if (child->_active || reach == Reach::Descendants)
+            if (void* match = child->Search(reach, cast, all)) return match;
+    return nullptr;
+}
+
+} // namespace Saltwake::Engine

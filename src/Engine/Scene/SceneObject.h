@@ -1,0 +1,226 @@
+#pragma once
+
+#include "Engine/Scene/Component.h"
+#include "Engine/Scene/Transform.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace Saltwake::Engine {
+
+class Scene;
+
+/// Something that works out an object's local position from values of its own, as a UI rectangle
+/// does from its anchors. It writes with `SceneObject::DriveLocalPosition`.
+class PositionDriver {
+public:
+    /// Somebody else has set the position; the driver should adopt it.
+    virtual void OnPositionAssigned() = 0;
+
+protected:
+    ~PositionDriver() = default;
+};
+
+/// A named node of a scene's tree, with a place in the world and a list of components. Its parent
+/// or its scene owns it until it is destroyed; after that frame every `Weak` to it is empty.
+class SceneObject final : public Object {
+public:
+    static constexpr int LayerCount = 32;
+
+    /// Makes an empty, active object; without a parent it becomes a root of the active scene.
+    static Ref<SceneObject> Create(std::string name, SceneObject* parent = nullptr);
+
+    /// Makes an object that belongs to no scene and so is not active. Prefer `Create`.
+    explicit SceneObject(std::string name);
+    ~SceneObject() override;
+
+    const std::string& Name() const { return _name; }
+    void SetName(std::string name) { _name = std::move(name); }
+    /// The names from the root down, joined by "/".
+    std::string Path() const;
+
+    int Layer() const { return _layer; }
+    void SetLayer(int layer);
+
+    bool IsActive() const { return _active; }
+    bool IsActiveInHierarchy() const { return _activeInHierarchy; }
+    void SetActive(bool active);
+
+    /// Deactivates the subtree and takes it out of its parent's children now; ends it with the
+    /// frame. Until then it can be read as before. Safe to repeat.
+    void Destroy();
+    void DestroyNow();
+    void DestroyChildren();
+    /// True from the moment that it, or an ancestor, was told to be destroyed.
+    bool IsDoomed() const { return _doomed; }
+
+    // The tree.
+
+    /// Null in the prototype of a template and after destruction.
+    Scene* GetScene() const;
+    /// Null for a root.
+    SceneObject* Parent() const { return _parent && !_parent->_sceneOfRoots ? _parent : nullptr; }
+    /// Appends the object to `parent`'s children, or to its scene's roots when that is null.
+    void SetParent(SceneObject* parent, bool keepWorldPlacement = true);
+    void MoveToScene(Scene& scene);
+    /// Copy the list before a walk that adds, moves or destroys children.
+    const std::vector<Ref<SceneObject>>& Children() const { return _children; }
+    int ChildCount() const { return static_cast<int>(_children.size()); }
+    SceneObject& Child(int index) const { return *_children.at(index); }
+    int SiblingIndex() const;
+    /// An index outside the list means its nearest end.
+    void SetSiblingIndex(int index);
+    /// Follows child names joined by "/", through inactive objects too.
+    SceneObject* Find(std::string_view path) const;
+    /// True for `ancestor` itself as well.
+    bool IsWithin(const SceneObject& ancestor) const;
+
+    // Placement. Angles are degrees, counter-clockwise.
+
+    Vector3 LocalPosition() const { return _position; }
+    void SetLocalPosition(Vector3 position) {
+        DriveLocalPosition(position);
+        if (_positionDriver) _positionDriver->OnPositionAssigned();
+    }
+    float LocalRotation() const { return _rotation; }
+    void SetLocalRotation(float degrees);
+    Vector3 LocalScale() const { return _scale; }
+    void SetLocalScale(Vector3 scale);
+
+    Vector3 Position() const { return WorldTransform().Origin; }
+    void SetPosition(Vector3 position);
+    float Rotation() const;
+    void SetRotation(float degrees);
+    /// The product of the local scales from the root down; negative where mirrored.
+    Vector3 Scale() const;
+
+    const Transform& WorldTransform() const {
+        if (_stale) RefreshTransform();
+        return _world;
+    }
+    /// Differs from its last value whenever the world transform may have changed since.
+    std::uint32_t TransformVersion() const {
+        WorldTransform();
+        return _transformVersion;
+    }
+
+    PositionDriver* GetPositionDriver() const { return _positionDriver; }
+    /// The driver is a component of this object, and is forgotten along with it.
+    void SetPositionDriver(PositionDriver* driver) { _positionDriver = driver; }
+    void DriveLocalPosition(Vector3 position) {
+        _position = position;
+        if (!_stale) MarkStale();
+    }
+
+    // Components. Searches match base classes and interfaces, and go depth first from this object.
+
+    const std::vector<Ref<Component>>& Components() const { return _components; }
+    Component& AddComponent(const ComponentType& type);
+    template <class T>
+    T& AddComponent() {
+        return static_cast<T&>(AddComponent(ComponentTypeOf<T>()));
+    }
+    template <class T>
+    T& GetOrAddComponent() {
+        T* component = GetComponent<T>();
+        return component ? *component : AddComponent<T>();
+    }
+    /// Matches the exact class only.
+    Component* GetComponent(const ComponentType& type) const;
+    template <class T>
+    T* GetComponent() const {
+        return static_cast<T*>(Search(Reach::Self, Match<T>, nullptr));
+    }
+    template <class T>
+    T* GetComponentInChildren(bool includeInactive = false) const {
+        return static_cast<T*>(Search(Below(includeInactive), Match<T>, nullptr));
+    }
+    /// Looks at this object and then at its ancestors, active or not.
+    template <class T>
+    T* GetComponentInParent() const {
+        return static_cast<T*>(Search(Reach::Ancestors, Match<T>, nullptr));
+    }
+    template <class T>
+    std::vector<T*> GetComponents() const {
+        return SearchAll<T>(Reach::Self);
+    }
+    template <class T>
+    std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const {
+        return SearchAll<T>(Below(includeInactive));
+    }
+
+private:
+    friend class Component;
+    friend class Scene;
+    friend class TreeAssembly;
+
+    enum class Reach { Self, Ancestors, ActiveDescendants, Descendants };
+    using Caster = void* (*)(Component*);
+
+    static Reach Below(bool includeInactive) {
+        return includeInactive ? Reach::Descendants : Reach::ActiveDescendants;
+    }
+    template <class T>
+    static void* Match(Component* component) {
+        return dynamic_cast<T*>(component);
+    }
+    template <class T>
+    std::vector<T*> SearchAll(Reach reach) const {
+        std::vector<void*> matches;
+        Search(reach, Match<T>, &matches);
+        std::vector<T*> components(matches.size());
+        for (std::size_t index = 0; index < matches.size(); ++index)
+            components[index] = static_cast<T*>(matches[index]);
+        return components;
+    }
+    /// Returns the first match or, when `all` is given, collects every match there.
+    void* Search(Reach reach, Caster cast, std::vector<void*>* all) const;
+
+    Component& Hold(const ComponentType& type);
+    void Forget(Component& component);
+    void MoveUnder(SceneObject& parent, bool keepWorldPlacement);
+    void LeaveParent();
+    void NotifyParentChanged();
+    void NotifyChildrenChanged();
+    void RefreshActivity();
+    void SpreadActivity(std::vector<Component*>& affected);
+    void Doom();
+    void CollectSubtree(std::vector<Ref<SceneObject>>& objects);
+    void MarkStale();
+    void RefreshTransform() const;
+
+    mutable Transform _world;
+    mutable std::uint32_t _transformVersion = 0;
+    /// Whenever an object is stale, so is everything below it.
+    mutable bool _stale = true;
+    bool _active = true;
+    bool _activeInHierarchy = false;
+    bool _doomed = false;
+    bool _finished = false;
+    std::uint8_t _layer = 0;
+    std::int16_t _transformWatchers = 0;
+    Vector3 _position{0, 0, 0};
+    Vector3 _scale{1, 1, 1};
+    float _rotation = 0;
+    /// The cosine and sine of the rotation.
+    Vector2 _direction{1, 0};
+    SceneObject* _parent = nullptr;
+    PositionDriver* _positionDriver = nullptr;
+    std::vector<Ref<SceneObject>> _children;
+    std::vector<Ref<Component>> _components;
+    /// Set on the hidden object whose children are a scene's roots.
+    Scene* _sceneOfRoots = nullptr;
+    std::string _name;
+};
+
+/// Clones a subtree with the current values of its declared fields and its local placement.
+/// References into the subtree are led to the copies; others stay. Without a parent the copy
+/// becomes a root of the active scene. If it is active, it is created and enabled in this call.
+Ref<SceneObject> Instantiate(const SceneObject& original, SceneObject* parent = nullptr);
+
+/// The same, placed in the world before any of its components is created.
+Ref<SceneObject> Instantiate(const SceneObject& original, Vector3 position, float rotation,
+                             SceneObject* parent = nullptr);
+
+} // namespace Saltwake::Engine

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "Engine/Scene/Component.h"
+
+namespace Saltwake::Engine {
+
+/// The engine's lists of who is to be started, called each frame and destroyed. Components and
+/// scene objects enter and leave them by themselves; `Application` runs them.
+class Scheduler {
+public:
+    static void Join(Component& component);
+    static void Leave(Component& component);
+    static void DestroyAtFrameEnd(Component& component);
+    static void DestroyAtFrameEnd(SceneObject& object);
+
+    /// Starts the components enabled since the last call, and those that they enable in turn.
+    static void RunStarts();
+    /// Calls one frame hook, in the order in which the components were enabled.
+    static void Run(Hook hook);
+    static void RunDestruction();
+    static void Clear();
+
+private:
+    static void JoinFrameHooks(Component& component);
+    static void CloseGaps(int hook);
+};
+
+} // namespace Saltwake::Engine
