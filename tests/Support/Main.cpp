@@ -29,3 +29,9 @@ int main(int argc, char** argv) {
     const LogListener errors(FailOnUnexpectedError);
     return RUN_ALL_TESTS();
 }
+
+/// Keeps every library loaded. Closing a window unloads the GL driver, and LeakSanitizer would then
+/// report the tables that only the driver's own globals point to.
+extern "C" int dlclose(void*) noexcept {
+    return 0;
+}

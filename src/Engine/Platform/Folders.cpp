@@ -16,7 +16,7 @@ namespace {
 
 std::mutex rootMutex;
 
-/// Empty unless a `TemporaryFolders` lives.
+/// Empty unless a `RelocatedFolders` lives.
 fs::path& ReplacementRoot() {
     static fs::path root;
     return root;
@@ -51,6 +51,12 @@ fs::path Provide(const char* replacementName, const char* variable, const char* 
     return folder;
 }
 
+fs::path CreateTemporaryRoot() {
+    std::string name = (fs::temp_directory_path() / "saltwake-XXXXXX").string();
+    if (!::mkdtemp(name.data())) throw PlatformError("Cannot create the folder \"" + name + "\"");
+    return name;
+}
+
 } // namespace
 
 fs::path Folders::Data() {
@@ -65,15 +71,15 @@ fs::path Folders::Program() {
     return fs::read_symlink("/proc/self/exe").parent_path();
 }
 
-TemporaryFolders::TemporaryFolders() {
-    std::string name = (fs::temp_directory_path() / "saltwake-XXXXXX").string();
-    if (!::mkdtemp(name.data())) throw PlatformError("Cannot create the folder \"" + name + "\"");
-    _root = name;
-    _previousRoot = ReplaceRoot(_root);
+RelocatedFolders::RelocatedFolders(fs::path root) : _previousRoot(ReplaceRoot(std::move(root))) {}
+
+RelocatedFolders::~RelocatedFolders() {
+    ReplaceRoot(_previousRoot);
 }
 
+TemporaryFolders::TemporaryFolders() : _root(CreateTemporaryRoot()), _relocation(_root) {}
+
 TemporaryFolders::~TemporaryFolders() {
-    ReplaceRoot(_previousRoot);
     std::error_code ignored;
     fs::remove_all(_root, ignored);
 }

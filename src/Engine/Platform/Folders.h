@@ -16,22 +16,31 @@ std::filesystem::path Program();
 
 } // namespace Folders
 
-/// While it lives, the data and cache folders are fresh, empty ones, deleted at its end. It keeps
-/// tests and measurements away from the player's own save. Scopes may nest.
+/// While it lives, the data and cache folders are "data" and "cache" under `root`. It keeps tests and
+/// measurements away from the player's own save. Scopes may nest.
+class RelocatedFolders {
+public:
+    explicit RelocatedFolders(std::filesystem::path root);
+    RelocatedFolders(const RelocatedFolders&) = delete;
+    RelocatedFolders& operator=(const RelocatedFolders&) = delete;
+    ~RelocatedFolders();
+
+private:
+    std::filesystem::path _previousRoot;
+};
+
+/// Relocates the folders to a fresh, empty place, and deletes that at its end.
 class TemporaryFolders {
 public:
     TemporaryFolders();
     ~TemporaryFolders();
 
-    TemporaryFolders(const TemporaryFolders&) = delete;
-    TemporaryFolders& operator=(const TemporaryFolders&) = delete;
-
-    /// Holds "data" and "cache", and has room for other scratch files.
+    /// Has room for other scratch files too.
     const std::filesystem::path& Root() const { return _root; }
 
 private:
     std::filesystem::path _root;
-    std::filesystem::path _previousRoot;
+    RelocatedFolders _relocation;
 };
 
 } // namespace Saltwake::Engine

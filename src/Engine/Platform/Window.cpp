@@ -47,10 +47,10 @@ void RequestOpenGlEs3() {
 
 } // namespace
 
-Window::Window(WindowOptions options) : _title(std::move(options.Title)) {
+Window::Window(const WindowOptions& options) : _title(options.Title) {
     if (currentWindow) throw PlatformError("A window is already open");
     try {
-        Open(options.Width, options.Height);
+        Open(options);
     } catch (...) {
         Close();
         throw;
@@ -67,8 +67,9 @@ Window* Window::Current() {
     return currentWindow;
 }
 
-void Window::Open(int width, int height) {
+void Window::Open(const WindowOptions& options) {
     SetHints();
+    if (options.Offscreen) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
     // This also has SDL turn SIGTERM and SIGINT into quit events, and keep the screen awake.
     if (SDL_Init(SDL_INIT_VIDEO) != 0) Fail("Cannot open a window");
     _offscreen = std::string_view(SDL_GetCurrentVideoDriver()) == "offscreen";
@@ -76,7 +77,7 @@ void Window::Open(int width, int height) {
         SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
 
     RequestOpenGlEs3();
-    _window = CreateSurface(width, height);
+    _window = CreateSurface(options.Width, options.Height);
     _context = SDL_GL_CreateContext(_window);
     if (!_context) FailForOpenGl();
     if (!_offscreen) SDL_SetWindowMinimumSize(_window, MinimumWidth, MinimumHeight);

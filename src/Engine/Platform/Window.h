@@ -15,14 +15,16 @@ struct WindowOptions {
     std::string Title = "Saltwake";
     int Width = Screen::DefaultWidth;
     int Height = Screen::DefaultHeight;
+    /// Otherwise SDL chooses, and heeds SDL_VIDEODRIVER.
+    bool Offscreen = false;
 };
 
 /// The one resizable window, with an OpenGL ES 3 context (8 bits of stencil, no depth) that is
-/// current for as long as the window lives. With SDL_VIDEODRIVER=offscreen it needs no display.
+/// current for as long as the window lives. An offscreen one needs no display.
 class Window {
 public:
     /// Throws `PlatformError` when there is no display or no OpenGL ES 3.
-    explicit Window(WindowOptions options = {});
+    explicit Window(const WindowOptions& options = {});
     ~Window();
 
     Window(const Window&) = delete;
@@ -53,7 +55,7 @@ public:
     Signal<> QuitRequested;
 
 private:
-    void Open(int width, int height);
+    void Open(const WindowOptions& options);
     void Close();
     SDL_Window* CreateSurface(int width, int height) const;
     void Handle(const SDL_Event& event);
