@@ -1,0 +1,57 @@
+#pragma once
+
+#include "Base/Object.h"
+#include "Runtime/FSM.Runtime/Library.h"
+#include "Runtime/JsonRawNode/RawNode.h"
+
+#include <string>
+#include <vector>
+
+namespace Saltwake::FSM {
+
+class Fsm;
+class FsmActionBase;
+class FsmCompositeAction;
+
+/// One state of a machine, which owns it. It runs its actions all at once or group after group, and goes on
+/// to its "finish" state when they are done.
+class FsmState final : public Object {
+public:
+    FsmState(const RawNode& node, Fsm& fsm);
+
+    const std::string& Id() const { return _id; }
+    const std::vector<Ref<FsmActionBase>>& Actions() const { return _actions; }
+
+    /// The number of this state's latest activation, counted over all machines.
+    int UniqueId() const { return _uniqueId; }
+    static int GlobalUniqueId() { return _globalUniqueId; }
+
+    /// Whether this is the state that its machine entered last.
+    bool IsActive() const;
+
+    void Enter();
+    void Tick(float deltaTime);
+
+    /// Finishes the working actions without going on to anything else.
+    void Exit();
+
+private:
+    void SequentialBehaviour();
+    void ParallelBehaviour();
+    void RunGroup(size_t first, size_t end);
+    void OnActionFinish();
+    void ExitWithFinish();
+
+    static inline int _globalUniqueId = 0;
+
+    Weak<Fsm> _fsm;
+    std::string _id;
+    std::string _finish;
+    bool _parallel;
+    std::vector<Ref<FsmActionBase>> _actions;
+    Ref<FsmCompositeAction> _compositeAction;
+    size_t _firstUnstarted = 0;
+    int _uniqueId = 0;
+};
+
+} // namespace Saltwake::FSM

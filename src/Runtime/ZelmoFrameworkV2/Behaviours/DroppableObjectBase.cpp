@@ -1,0 +1,30 @@
+#include "Runtime/ZelmoFrameworkV2/Behaviours/DroppableObjectBase.h"
+
+#include "Base/ScopeExit.h"
+#include "Runtime/Futures/FutureWatcher.h"
+
+namespace Saltwake::Zelmo {
+
+FutureWatcher& DroppableObjectBase::Binder() {
+    if (!_futureWatcher) _futureWatcher = New<FutureWatcher>();
+    return *_futureWatcher;
+}
+
+void DroppableObjectBase::Drop() {
+    // The object is still alive during OnDrop, and what it lets go of there may well ask to drop it.
+    if (!_alive || _inOnDrop) return;
+
+    _dropProcessing = _inOnDrop = true;
+    const ScopeExit finish([this] { _dropProcessing = _inOnDrop = false; });
+    OnDrop();
+    _alive = _inOnDrop = false;
+    if (_futureWatcher) _futureWatcher->CancelFutures();
+    Dropped(*this);
+    Dropped.Clear();
+}
+
+void DroppableObjectBase::SetAlive() {
+    _alive = true;
+}
+
+} // namespace Saltwake::Zelmo

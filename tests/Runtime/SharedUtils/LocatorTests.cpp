@@ -1,0 +1,77 @@
+#include "Runtime/SharedUtils/Services/DefaultContainer.h"
+#include "Runtime/SharedUtils/Services/IDestroyable.h"
+#include "Runtime/SharedUtils/Services/Locator.h"
+#include "tests/Support/Expect.h"
+
+namespace Saltwake::SharedUtils {
+namespace {
+
+struct Service : Object, IDestroyable {
+    void Destroy() override { Destroyed(); }
+    Action Destroyed = [] {};
+};
+struct Compass final : Service {};
+struct Sextant final : Service {};
+
+class LocatorTest : public testing::Test {
+protected:
+    ~LocatorTest() override { Locator::UnregisterAll(false); }
+
+    static Ref<ILocatorContainer> Add(std::string id) { return Locator::Register(New<DefaultContainer>(id)); }
+};
+
+TEST_F(LocatorTest, TheEarliestContainerWithTheExactTypeAnswers) {
+    EXPECT_FALSE(Locator::Resolve<Compass>());
+    const auto first = Add("Static");
+    const auto second = Add("Main")->Register<Compass>();
+    EXPECT_EQ(Locator::Resolve<Compass>(), second);
+
+    const Ref<Service> instance = New<Compass>();
+    first->Register(instance);
+    EXPECT_EQ(Locator::Resolve<Compass>().Get(), instance.Get());
+    EXPECT_FALSE(Locator::Resolve<Service>());
+}
+
+TEST_F(LocatorTest, AFactoryRunsForEveryRequest) {
+    const auto container = Add("Main");
+    container->Register<IDestroyable>([] { return New<Compass>(); });
+    const auto made = Locator::Resolve<IDestroyable>();
+    EXPECT_TRUE(Is<Compass>(made));
+    EXPECT_NE(Locator::Resolve<IDestroyable>(), made);
+
+    container->Unregister<IDestroyable>();
+    EXPECT_FALSE(container->Contains<IDestroyable>());
+}
+
+TEST_F(LocatorTest, RefusesDuplicates) {
+    const auto container = Add("Main");
+    const auto compass = container->Register<Compass>();
+    container->Register<Sextant>([] { return New<Sextant>(); });
+
+    EXPECT_FAILS_WITH(container->Register<Sextant>(), "Type has already registered in factories");
+    EXPECT_FAILS_WITH(container->Register<Compass>([] { return New<Compass>(); }),
+                      "Type has already registered in instances");
+    EXPECT_FAILS_WITH(container->Register<Compass>(), "Compass is already registered in Main");
+    EXPECT_THROW(Add("Main"), ArgumentError);
+    EXPECT_EQ(Locator::Resolve<Compass>(), compass);
+}
+
+TEST_F(LocatorTest, DestroysServicesInOrderWhileAllCanStillBeResolved) {
+    std::string trace;
+    const auto container = Add("Main");
+    container->Register<Sextant>()->Destroyed = [&] { trace += "sextant "; };
+    container->Register<Compass>()->Destroyed = [&] {
+        trace += Locator::Resolve<Sextant>() ? "compass" : "?";
+    };
+    Add("Kept")->Register<Service>()->Destroyed = [&] { trace += "kept"; };
+
+    Locator::Unregister("Kept", /*destroy=*/false);
+    Locator::Unregister("Main", /*destroy=*/true);
+    Locator::Unregister("Main", /*destroy=*/true);
+    EXPECT_EQ(trace, "sextant compass");
+    EXPECT_FALSE(container->Contains<Compass>());
+    EXPECT_THROW(Locator::Get("Main"), KeyNotFoundError);
+}
+
+} // namespace
+} // namespace Saltwake::SharedUtils
