@@ -1,8 +1,12 @@
+#include "Engine/Audio/AudioModule.h"
 #include "Engine/Module.h"
+#include "Engine/Platform/PlatformModule.h"
 
 namespace Saltwake::Engine {
 
-void AddEngineModules([[maybe_unused]] std::vector<std::unique_ptr<Module>>& modules,
-                      [[maybe_unused]] const ApplicationSettings& settings) {}
+void AddEngineModules(std::vector<std::unique_ptr<Module>>& modules, const ApplicationSettings& settings) {
+    modules.push_back(std::make_unique<PlatformModule>(settings));
+    modules.push_back(std::make_unique<AudioModule>(settings));
+}
 
 } // namespace Saltwake::Engine

@@ -1,0 +1,62 @@
+#pragma once
+
+#include "Base/Object.h"
+#include "Engine/Module.h"
+
+#include <deque>
+#include <memory>
+#include <vector>
+
+namespace Saltwake::Engine {
+
+class AudioClip;
+class AudioOutput;
+class AudioSource;
+class Voice;
+
+enum class PlaybackKind { OwnClip, OneShot };
+
+/// Owns the sound device and all that is playing. What sources ask for takes effect at the end of
+/// the frame, so the order of `Play` and `SetVolume` does not matter. Without a device nothing is
+/// heard, yet every sound lasts its time on the game's clock.
+class AudioModule final : public ModuleOf<AudioModule> {
+public:
+    /// Sounds beyond this many run silent.
+    static constexpr size_t MostAudibleVoices = 64;
+    static constexpr int SecondsKeptInMemory = 10;
+
+    explicit AudioModule(const ApplicationSettings& settings);
+    ~AudioModule() override;
+
+    bool IsSilent() const { return !_output; }
+
+    /// With `SoundMode::Memory`, the latest of what was mixed since the last call, in the format
+    /// that `AudioOutput` states.
+    std::vector<float> TakeMix();
+
+    // For AudioSource.
+    void Play(AudioSource& source, const AudioClip& clip, PlaybackKind kind, float volumeScale);
+    void Stop(const AudioSource& source, PlaybackKind kind);
+    bool IsPlaying(const AudioSource& source) const;
+
+    void OnFrameEnd() override;
+
+private:
+    struct Playback {
+        Weak<AudioSource> Source;
+        PlaybackKind Kind;
+        float VolumeScale;
+        std::unique_ptr<Voice> Sound;
+    };
+
+    void UpdateVoices(float seconds);
+    void MixToMemory(float seconds);
+
+    std::unique_ptr<AudioOutput> _output;
+    std::vector<Playback> _playbacks;
+    bool _mixesToMemory = false;
+    double _framesDue = 0;
+    std::deque<float> _mix;
+};
+
+} // namespace Saltwake::Engine
