@@ -72,7 +72,8 @@ TEST_F(Kinds, ARewardIsDecidedByCalculateAndAppliedByAward) {
     const auto reward = Make<Reward>(R"({"type": "composite", "rewards": [
         {"type": "random", "random": "random.dice", "probability": 0.1272778082638979,
          "reward": {"type": "fill", "path": "barrels.rum"}},
-        {"type": "random", "random": "random.dice", "probability": 0.7, "reward": {"type": "fill", "path": "barrels.Tar"}},
+        {"type": "random", "random": "random.dice", "probability": 0.7,
+         "reward": {"type": "fill", "path": "barrels.Tar"}},
         {"type": "composite", "rewards": [{}, {"type": "fill", "path": "barrels.Tar",
                                               "choice": {"type": "simple", "path": "barrels.ale"}}]}]})");
     EXPECT_EQ(RewardUtil::Decompose(*reward).size(), 3u);
