@@ -33,8 +33,9 @@ function(saltwake_headers name)
     file(CONFIGURE OUTPUT ${name}.cpp CONTENT "")
     add_library(${name} OBJECT ${CMAKE_CURRENT_BINARY_DIR}/${name}.cpp)
     target_link_libraries(${name} PRIVATE fmt::fmt glm::glm)
-    target_include_directories(${name} PRIVATE ${CMAKE_CURRENT_BINARY_DIR}/CMakeFiles/${name}.dir)
     target_precompile_headers(${name} PRIVATE ${SALTWAKE_COMMON_HEADERS} ${ARGN})
+    string(SHA1 checksum "${SALTWAKE_COMMON_HEADERS};${ARGN}")
+    file(CONFIGURE OUTPUT CMakeFiles/${name}.dir/cmake_pch.hxx.pch.sum CONTENT ${checksum})
 endfunction()
 
 # saltwake_tests(<name> <folder> USES <libraries>... [CONTENT] [THREADED]) makes "test-<name>".

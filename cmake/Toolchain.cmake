@@ -36,16 +36,14 @@ if(SALTWAKE_SANITIZERS MATCHES "undefined")
     add_compile_options(-fno-sanitize=alignment,null,vptr,function,pointer-overflow)
 endif()
 
-# Paths are hashed relative to the checkout, so that several checkouts share one cache. A cached
-# precompiled header may thus come from another checkout, which is why it embeds the files that it read.
+# Paths are hashed relative to the checkout, so that several checkouts share one cache. A precompiled
+# header holds absolute paths, so ccache goes by the checksum that saltwake_headers writes beside it.
 find_program(SALTWAKE_CCACHE ccache)
 if(SALTWAKE_CCACHE)
     set(CMAKE_CXX_COMPILER_LAUNCHER
-        env CCACHE_BASEDIR=${PROJECT_SOURCE_DIR} CCACHE_NOHASHDIR=1 CCACHE_DEPEND=1
+        env CCACHE_BASEDIR=${PROJECT_SOURCE_DIR} CCACHE_NOHASHDIR=1 CCACHE_DEPEND=1 CCACHE_PCH_EXTSUM=1
         CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime ${SALTWAKE_CCACHE})
-    add_compile_options(-fdebug-compilation-dir=. "SHELL:-Xclang -fno-pch-timestamp" "SHELL:-Xclang -fno-validate-pch")
-    # CMake's own spelling of these holds an absolute path that ccache does not make relative.
-    set(CMAKE_CXX_COMPILE_OPTIONS_CREATE_PCH
-        -Xclang -emit-pch -Xclang -fmodules-embed-all-files -Xclang -include -Xclang cmake_pch.hxx -x c++-header)
+    add_compile_options(-fdebug-compilation-dir=.)
+    # CMake's own spelling also names the header, by an absolute path that ccache leaves as it is.
     set(CMAKE_CXX_COMPILE_OPTIONS_USE_PCH -Xclang -include-pch -Xclang <PCH_FILE>)
 endif()
