@@ -16,3 +16,10 @@ pkg_check_modules(EnginePackages REQUIRED IMPORTED_TARGET
     sdl2 SDL2_image glesv2 freetype2 harfbuzz openal sndfile libcurl libcrypto zlib libzip)
 pkg_check_modules(HttpLib REQUIRED IMPORTED_TARGET cpp-httplib)
 pkg_check_modules(Rsvg REQUIRED IMPORTED_TARGET librsvg-2.0 cairo)
+
+# Threads are part of the C library, and the flag would set these targets apart from the precompiled headers.
+foreach(package EnginePackages HttpLib Rsvg)
+    get_target_property(options PkgConfig::${package} INTERFACE_COMPILE_OPTIONS)
+    list(REMOVE_ITEM options -pthread options-NOTFOUND)
+    set_target_properties(PkgConfig::${package} PROPERTIES INTERFACE_COMPILE_OPTIONS "${options}")
+endforeach()
