@@ -1,5 +1,6 @@
 #include "Engine/Audio/AudioModule.h"
 #include "Engine/Module.h"
+#include "Engine/Physics/PhysicsWorld.h"
 #include "Engine/Platform/PlatformModule.h"
 
 namespace Saltwake::Engine {
@@ -7,6 +8,7 @@ namespace Saltwake::Engine {
 void AddEngineModules(std::vector<std::unique_ptr<Module>>& modules, const ApplicationSettings& settings) {
     modules.push_back(std::make_unique<PlatformModule>(settings));
     modules.push_back(std::make_unique<AudioModule>(settings));
+    modules.push_back(std::make_unique<PhysicsWorld>(settings));
 }
 
 } // namespace Saltwake::Engine

@@ -1,0 +1,113 @@
+#include "Engine/Physics/Physics.h"
+
+#include "Engine/Physics/Collider.h"
+#include "Engine/Physics/PhysicsWorld.h"
+#include "Engine/Physics/Shape.h"
+#include "Engine/Scene/Transform.h"
+
+#include <algorithm>
+
+namespace Saltwake::Engine::Physics {
+namespace {
+
+PhysicsWorld& World() {
+    return PhysicsWorld::Instance();
+}
+
+std::vector<Collider*> Overlapping(const Shape& shape, ColliderFilter filter) {
+    return World().Gather(shape.GetBounds(), filter,
+                          [&](const Collider& other) { return shape.Overlaps(other.WorldShape()); });
+}
+
+} // namespace
+
+std::optional<RayHit> Raycast(Vector2 origin, Vector2 direction, float length, ColliderFilter filter) {
+    RayHit hit;
+    if (RaycastAll(origin, direction, length, filter, {&hit, 1}).empty()) return std::nullopt;
+    return hit;
+}
+
+std::vector<RayHit> RaycastAll(Vector2 origin, Vector2 direction, float length, ColliderFilter filter) {
+    std::vector<RayHit> hits;
+    World().Cast(origin, direction, length, filter, [&](const RayHit& hit) {
+        hits.push_back(hit);
+        return Math::Infinity;
+    });
+    std::ranges::sort(hits, PhysicsWorld::IsNearer);
+    return hits;
+}
+
+std::span<RayHit> RaycastAll(Vector2 origin, Vector2 direction, float length, ColliderFilter filter,
+                             std::span<RayHit> buffer) {
+    if (buffer.empty()) return buffer;
+    size_t count = 0;
+    World().Cast(origin, direction, length, filter, [&](const RayHit& hit) {
+        if (count < buffer.size()) ++count;
+        else if (!PhysicsWorld::IsNearer(hit, buffer.back())) return buffer.back().Distance;
+
+        size_t slot = count - 1;
+        for (; slot > 0 && PhysicsWorld::IsNearer(hit, buffer[slot - 1]); --slot)
+            buffer[slot] = buffer[slot - 1];
+        buffer[slot] = hit;
+        return count == buffer.size() ? buffer.back().Distance : Math::Infinity;
+    });
+    return buffer.first(count);
+}
+
+std::vector<Collider*> Overlap(const Collider& collider, ColliderFilter filter) {
+    if (!collider.IsActiveAndEnabled()) return {};
+    std::vector<Collider*> found = Overlapping(collider.WorldShape(), filter);
+    std::erase(found, &collider);
+    return found;
+}
+
+std::vector<Collider*> OverlapBox(Vector2 center, Vector2 size, float angle, ColliderFilter filter) {
+    const Vector2 along = Math::DirectionOf(angle);
+    Shape box;
+    box.SetBox({along, {-along.y, along.x}, {center, 0}}, {}, size);
+    return Overlapping(box, filter);
+}
+
+std::vector<Collider*> OverlapCircle(Vector2 center, float radius, ColliderFilter filter) {
+    Shape circle;
+    circle.SetCircle(center, std::abs(radius));
+    return Overlapping(circle, filter);
+}
+
+std::vector<Collider*> OverlapPoint(Vector2 point, ColliderFilter filter) {
+    return World().Gather({point, point}, filter,
+                          [&](const Collider& other) { return other.Contains(point); });
+}
+
+Vector2 Gravity() {
+    return World().Settings.Gravity;
+}
+
+void SetGravity(Vector2 gravity) {
+    World().Settings.Gravity = gravity;
+}
+
+bool LayersCollide(int first, int second) {
+    return !At(World().Settings.IgnoredLayers, first).test(static_cast<size_t>(second));
+}
+
+void SetLayersCollide(int first, int second, bool collide) {
+    auto& ignoredByFirst = At(World().Settings.IgnoredLayers, first);
+    auto& ignoredBySecond = At(World().Settings.IgnoredLayers, second);
+    ignoredByFirst.set(static_cast<size_t>(second), !collide);
+    ignoredBySecond.set(static_cast<size_t>(first), !collide);
+}
+
+bool IsSteppedManually() {
+    return World().Settings.IsSteppedManually;
+}
+
+void SetSteppedManually(bool isManual) {
+    World().Settings.IsSteppedManually = isManual;
+}
+
+void Step(float deltaTime) {
+    World().Step(deltaTime);
+}
+
+} // namespace Saltwake::Engine::Physics

@@ -1,0 +1,75 @@
+#pragma once
+
+#include "Base/Math.h"
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <vector>
+
+namespace Saltwake::Engine {
+
+class Collider;
+
+/// Which colliders a query sees. A plain mask converts to a filter that includes triggers.
+struct ColliderFilter {
+    static constexpr uint32_t AllLayers = ~0u;
+
+    /// Bit n of the mask stands for layer n.
+    constexpr ColliderFilter(uint32_t layerMask = AllLayers) : LayerMask(layerMask) {}
+    static constexpr ColliderFilter WithoutTriggers(uint32_t layerMask) {
+        ColliderFilter filter(layerMask);
+        filter.IncludesTriggers = false;
+        return filter;
+    }
+
+    uint32_t LayerMask;
+    bool IncludesTriggers = true;
+};
+
+struct RayHit {
+    /// Valid until the end of the frame; keep a Weak to remember it for longer.
+    Engine::Collider* Collider = nullptr;
+    Vector2 Point;
+    Vector2 Normal;
+    float Distance = 0;
+    /// The distance as a share of the ray's length.
+    float Fraction = 0;
+};
+
+/// Questions about the colliders of all loaded scenes, and the settings of the simulation.
+namespace Physics {
+
+// A direction may have any length, and a ray may be infinite. One that starts in or on a collider
+// hits it there, at distance 0; one without direction or length hits nothing else.
+
+std::optional<RayHit> Raycast(Vector2 origin, Vector2 direction, float length, ColliderFilter filter = {});
+/// One hit for each collider, nearest first.
+std::vector<RayHit> RaycastAll(Vector2 origin, Vector2 direction, float length, ColliderFilter filter = {});
+/// Fills the buffer with the nearest hits and returns the part that it used.
+std::span<RayHit> RaycastAll(Vector2 origin, Vector2 direction, float length, ColliderFilter filter,
+                             std::span<RayHit> buffer);
+
+// Touching counts as overlapping. Results come by ascending layer, and within a layer in the order
+// in which the colliders were switched on.
+
+/// Leaves the collider itself out, and finds nothing while it is switched off.
+std::vector<Collider*> Overlap(const Collider& collider, ColliderFilter filter = {});
+std::vector<Collider*> OverlapBox(Vector2 center, Vector2 size, float angle, ColliderFilter filter = {});
+std::vector<Collider*> OverlapCircle(Vector2 center, float radius, ColliderFilter filter = {});
+std::vector<Collider*> OverlapPoint(Vector2 point, ColliderFilter filter = {});
+
+Vector2 Gravity();
+void SetGravity(Vector2 gravity);
+
+/// Whether colliders of one layer stop bodies of the other. At first all do. Queries never ask.
+bool LayersCollide(int first, int second);
+void SetLayersCollide(int first, int second, bool collide);
+
+/// Bodies move in the engine's fixed step, unless the game takes to calling Step itself.
+bool IsSteppedManually();
+void SetSteppedManually(bool isManual);
+void Step(float deltaTime);
+
+} // namespace Physics
+} // namespace Saltwake::Engine

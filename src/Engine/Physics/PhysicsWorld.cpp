@@ -1,0 +1,157 @@
+#include "Engine/Physics/PhysicsWorld.h"
+
+#include "Base/Lists.h"
+#include "Engine/Physics/Collider.h"
+#include "Engine/Physics/RigidBody.h"
+#include "Engine/Physics/Shape.h"
+#include "Engine/Scene/ComponentRegistry.h"
+#include "Engine/Scene/SceneObject.h"
+#include "Engine/Scene/Time.h"
+
+#include <box2d/b2_dynamic_tree.h>
+
+namespace Saltwake::Engine {
+namespace {
+
+/// Beyond this, floats are too coarse to play in. It is also the length of an infinite ray.
+constexpr float WorldExtent = 1e6f;
+/// Keeps a shortened ray long enough to meet the other colliders at the same distance.
+constexpr float TieReach = 1e-3f;
+
+/// False for NaN too, which would make Box2D abort.
+bool IsInWorld(Vector2 point) {
+    return std::abs(point.x) <= WorldExtent && std::abs(point.y) <= WorldExtent;
+}
+
+b2AABB ToBox2D(const Bounds& bounds) {
+    return {{bounds.min.x, bounds.min.y}, {bounds.max.x, bounds.max.y}};
+}
+
+/// Gives a lambda the method names that the tree calls.
+template <class Function>
+struct TreeVisitor {
+    Function Visit;
+
+    bool QueryCallback(int proxy) { return Visit(proxy), true; }
+    float RayCastCallback(const b2RayCastInput&, int proxy) { return Visit(proxy); }
+};
+
+template <class Function>
+TreeVisitor(Function) -> TreeVisitor<Function>;
+
+} // namespace
+
+PhysicsWorld::PhysicsWorld(const ApplicationSettings&) : _tree(std::make_unique<b2DynamicTree>()) {
+    RegisterComponent<BoxCollider>("BoxCollider");
+    RegisterComponent<CircleCollider>("CircleCollider");
+    RegisterComponent<PolygonCollider>("PolygonCollider");
+    RegisterComponent<RigidBody>("RigidBody");
+}
+
+PhysicsWorld::~PhysicsWorld() = default;
+
+void PhysicsWorld::Add(Collider& collider) {
+    collider._arrival = ++_arrivals;
+    QueuePlacement(collider);
+}
+
+void PhysicsWorld::Remove(Collider& collider) {
+    if (collider._proxy != Collider::NoProxy)
+        _tree->DestroyProxy(std::exchange(collider._proxy, Collider::NoProxy));
+}
+
+void PhysicsWorld::QueuePlacement(Collider& collider) {
+    if (!std::exchange(collider._isQueued, true)) _queue.emplace_back(&collider);
+}
+
+void PhysicsWorld::Add(RigidBody& body) {
+    _bodies.push_back(&body);
+}
+
+void PhysicsWorld::Remove(RigidBody& body) {
+    RemoveFirst(_bodies, &body);
+}
+
+void PhysicsWorld::PlaceQueued() {
+    for (Collider* collider : _queue) {
+        if (!collider) continue;
+        collider->_isQueued = false;
+        if (collider->IsActiveAndEnabled()) Place(*collider);
+    }
+    _queue.clear();
+}
+
+void PhysicsWorld::Place(Collider& collider) {
+    const Bounds bounds = collider.WorldBounds();
+    if (!IsInWorld(bounds.min) || !IsInWorld(bounds.max)) Remove(collider);
+    else if (collider._proxy == Collider::NoProxy)
+        collider._proxy = _tree->CreateProxy(ToBox2D(bounds), &collider);
+    else _tree->MoveProxy(collider._proxy, ToBox2D(bounds), {0, 0});
+}
+
+Collider* PhysicsWorld::ColliderAt(int proxy, ColliderFilter filter) const {
+    auto* collider = static_cast<Collider*>(_tree->GetUserData(proxy));
+    const bool isOnLayer = filter.LayerMask >> collider->GetSceneObject().Layer() & 1;
+    return isOnLayer && (filter.IncludesTriggers || !collider->IsTrigger()) ? collider : nullptr;
+}
+
+std::vector<Collider*> PhysicsWorld::Gather(const Bounds& area, ColliderFilter filter,
+                                            FunctionRef<bool(const Collider&)> test) {
+    PlaceQueued();
+    std::vector<Collider*> found;
+    TreeVisitor visitor{[&](int proxy) {
+        Collider* collider = ColliderAt(proxy, filter);
+        if (collider && test(*collider)) found.push_back(collider);
+    }};
+    _tree->Query(&visitor, ToBox2D(area));
+    std::ranges::sort(found, ComesBefore);
+    return found;
+}
+
+void PhysicsWorld::Cast(Vector2 origin, Vector2 direction, float length, ColliderFilter filter,
+                        FunctionRef<float(const RayHit&)> accept) {
+    if (!IsInWorld(origin)) return;
+    PlaceQueued();
+
+    direction = Math::Normalized(direction);
+    const bool hasExtent = length > 0 && glm::length(direction) > 0;
+    length = hasExtent ? std::min(length, WorldExtent) : 0;
+    // The tree aborts on a ray without extent, so it searches a short one; the shapes get the true one.
+    const Vector2 ahead = origin + (hasExtent ? direction : Vector2(1, 0));
+    float reach = length + TieReach;
+
+    TreeVisitor visitor{[&](int proxy) {
+        Collider* collider = ColliderAt(proxy, filter);
+        if (!collider) return reach;
+        if (const auto crossing = collider->_shape->Cast(origin, direction, length)) {
+            const float fraction = hasExtent ? crossing->Distance / length : 0;
+            const RayHit hit{collider, crossing->Point, crossing->Normal, crossing->Distance, fraction};
+            reach = std::min(reach, accept(hit) + TieReach);
+        }
+        return reach;
+    }};
+    _tree->RayCast(&visitor, {{origin.x, origin.y}, {ahead.x, ahead.y}, reach});
+}
+
+bool PhysicsWorld::IsNearer(const RayHit& left, const RayHit& right) {
+    if (left.Distance != right.Distance) return left.Distance < right.Distance;
+    return ComesBefore(left.Collider, right.Collider);
+}
+
+bool PhysicsWorld::ComesBefore(const Collider* left, const Collider* right) {
+    return std::pair(left->GetSceneObject().Layer(), left->_arrival) <
+           std::pair(right->GetSceneObject().Layer(), right->_arrival);
+}
+
+void PhysicsWorld::Step(float deltaTime) {
+    if (!(deltaTime > 0)) return;
+    for (RigidBody* body : Snapshot(_bodies)) {
+        if (body->IsActiveAndEnabled()) body->Step(deltaTime);
+    }
+}
+
+void PhysicsWorld::OnFixedStep() {
+    if (!Settings.IsSteppedManually) Step(Time::FixedDeltaTime());
+}
+
+} // namespace Saltwake::Engine
