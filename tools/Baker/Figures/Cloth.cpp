@@ -3,6 +3,7 @@
 #include <glm/common.hpp>
 #include <glm/geometric.hpp>
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -11,8 +12,12 @@ namespace Saltwake::Baker {
 namespace {
 
 constexpr int Segments = 4;
-constexpr float SpringRate = 420;
-constexpr float Damping = 22;
+constexpr float LooseSpringRate = 420;
+constexpr float StiffSpringRate = 4200;
+constexpr float Damping = 26;
+/// Degrees by which the tip may stray from its rest. Without a limit a sharp move ties the chain in a knot.
+constexpr float LooseSwing = 70;
+constexpr float StiffSwing = 20;
 /// Degrees by which a strong wind swings the tip, and radians by which the wave lags per segment.
 constexpr float FlutterAngle = 26;
 constexpr float FlutterLag = 1.3f;
@@ -37,13 +42,18 @@ public:
         _points[0] = anchor.Place(_cloth.Root);
         for (int index = 1; index <= Segments; ++index) {
             const glm::vec2 before = _points[index];
-            const glm::vec2 rest = _points[index - 1] + RestDirection(anchor, index, phase) * _length;
-            const glm::vec2 velocity =
-                (_velocities[index] + (rest - before) * SpringRate * _stepTime) / (1 + Damping * _stepTime);
-            glm::vec2 free = before + velocity * _stepTime;
-            free.y = std::min(free.y, GroundLevel);
+            const glm::vec2 direction = RestDirection(anchor, index, phase);
+            const glm::vec2 pull = (_points[index - 1] + direction * _length - before) * _springRate;
+            const glm::vec2 velocity = (_velocities[index] + pull * _stepTime) / (1 + Damping * _stepTime);
+
+            const float restAngle = AngleFromDown(direction);
+            const float swing = std::remainder(
+                AngleFromDown(before + velocity * _stepTime - _points[index - 1]) - restAngle, 360.0f);
+            const float limit =
+                std::lerp(LooseSwing, StiffSwing, _cloth.Stiffness) * (index + 2) / (Segments + 2);
             _points[index] =
-                _points[index - 1] + Rotated({0, _length}, AngleFromDown(free - _points[index - 1]));
+                _points[index - 1] + Rotated({0, _length}, restAngle + std::clamp(swing, -limit, limit));
+            _points[index].y = std::min(_points[index].y, GroundLevel);
             _velocities[index] = (_points[index] - before) / _stepTime;
         }
     }
@@ -61,6 +71,7 @@ private:
 
     const Cloth& _cloth;
     glm::vec2 _wind;
+    float _springRate = std::lerp(LooseSpringRate, StiffSpringRate, _cloth.Stiffness* _cloth.Stiffness);
     float _length;
     float _stepTime;
     glm::vec2 _velocities[Segments + 1]{};

@@ -135,7 +135,7 @@ private:
             frames[index].Name = fmt::format("{}_{}", name, index);
             frames[index].Points = drawn.Points;
             frames[index].Markup = fmt::format(R"(<defs>{}</defs>{}<g filter="{}">{}</g>)", _skin.Definitions,
-                                               drawn.Trails, _finish, drawn.Body);
+                                               drawn.Light, _finish, drawn.Body);
         }
         return frames;
     }

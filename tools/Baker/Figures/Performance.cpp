@@ -52,12 +52,12 @@ Performance::Frame Performance::Draw(int frame) const {
         if ((!part.When.empty() && !flags.contains(part.When)) || flags.contains(part.Unless)) {
             continue;
         }
-        (part.Kind == SkinPart::Motion::Trail ? drawn.Trails : drawn.Body) += DrawPart(part, frame, joints);
+        (part.IsLight ? drawn.Light : drawn.Body) += DrawPart(part, frame, joints);
         for (const auto& [name, point] : part.Points) {
             drawn.Points[name] = joints[part.Bone].Place(point) * scale;
         }
     }
-    for (std::string* markup : {&drawn.Body, &drawn.Trails}) {
+    for (std::string* markup : {&drawn.Body, &drawn.Light}) {
         *markup =
             fmt::format(R"svg(<g transform="scale({:.3f} {:.3f})">{}</g>)svg", scale.x, scale.y, *markup);
     }

@@ -8,9 +8,9 @@ namespace Saltwake::Baker {
 class Performance {
 public:
     struct Frame {
-        /// SVG elements. Trails are light, and are kept apart so that they get no outline.
+        /// SVG elements. Light is kept apart so that it gets no outline.
         std::string Body;
-        std::string Trails;
+        std::string Light;
         std::map<std::string, glm::vec2> Points;
     };
 

@@ -58,11 +58,14 @@ void ReadSetting(SkinPart& part, std::string_view name, const std::string& value
     } else if (name == "data-trail") {
         const std::vector<float> numbers = ParseNumbers(value, 4);
         part.Kind = SkinPart::Motion::Trail;
+        part.IsLight = true;
         part.Blade[0] = {numbers[0], numbers[1]};
         part.Blade[1] = {numbers[2], numbers[3]};
     } else if (name.starts_with("data-point-")) {
         const std::vector<float> numbers = ParseNumbers(value, 2);
         part.Points[std::string(name.substr(std::size("data-point")))] = {numbers[0], numbers[1]};
+    } else if (name == "data-light") {
+        part.IsLight = value == "true";
     } else if (name == "data-when") {
         part.When = value;
     } else if (name == "data-unless") {

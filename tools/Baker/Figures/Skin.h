@@ -19,6 +19,8 @@ struct SkinPart {
     };
 
     Motion Kind = Motion::Rigid;
+    /// Light lies behind the body and gets no outline.
+    bool IsLight = false;
     size_t Bone = 0;
     Baker::Cloth Drape;
     glm::vec2 Blade[2]{};

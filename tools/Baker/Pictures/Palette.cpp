@@ -3,9 +3,10 @@
 #include "Baker/Core/BakeError.h"
 
 #include <glm/common.hpp>
+#include <glm/exponential.hpp>
 
+#include <algorithm>
 #include <charconv>
-#include <cstdlib>
 
 namespace Saltwake::Baker {
 
@@ -15,7 +16,10 @@ constexpr int MaximumSteps = 3;
 constexpr std::string_view NameLetters = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789_";
 
 glm::vec3 Shade(glm::vec3 colour) {
-    return colour * glm::vec3(0.72f, 0.69f, 0.76f) + glm::vec3(2, 5, 10);
+    // The weaker channels fall further, which keeps a shade rich where plain darkening turns it grey.
+    const glm::vec3 purity =
+        glm::pow(colour / std::max({colour.r, colour.g, colour.b, 1.0f}), glm::vec3(0.3f));
+    return colour * purity * glm::vec3(0.76f, 0.74f, 0.8f) + glm::vec3(2, 4, 9);
 }
 
 glm::vec3 Light(glm::vec3 colour) {

@@ -4,9 +4,8 @@
 #include "Baker/Core/Parallel.h"
 #include "Baker/Core/Words.h"
 
+#include <glm/common.hpp>
 #include <librsvg/rsvg.h>
-
-#include <cmath>
 
 namespace Saltwake::Baker {
 
@@ -16,54 +15,75 @@ namespace {
 /// filters is drawn this many times larger and then reduced.
 constexpr int FilterOversampling = 2;
 
-Image Rasterise(const SpriteSource& sprite, int width, int height) {
+/// A trimmed sprite is first drawn this many times smaller, to find the part worth drawing. The
+/// cost of a filter grows with the canvas, and a figure fills only a small part of its own.
+constexpr int ProbeReduction = 4;
+
+/// Draws `area` of the sprite's picture of `size` texels, `zoom` times larger.
+Image Rasterise(const SpriteSource& sprite, glm::ivec2 size, const Area& area, float zoom) {
+    const glm::vec2 texel = sprite.Size / glm::vec2(size);
     const std::string document = fmt::format(
         R"(<svg xmlns="http://www.w3.org/2000/svg" xmlns:xlink="http://www.w3.org/1999/xlink" )"
         R"(viewBox="{} {} {} {}" preserveAspectRatio="none" color-interpolation-filters="sRGB">{}</svg>)",
-        sprite.Corner.x, sprite.Corner.y, sprite.Size.x, sprite.Size.y, sprite.Markup);
+        sprite.Corner.x + area.X * texel.x, sprite.Corner.y + area.Y * texel.y, area.Width * texel.x,
+        area.Height * texel.y, sprite.Markup);
 
     g_autoptr(GError) error = nullptr;
-    const std::unique_ptr<RsvgHandle, decltype(&g_object_unref)> handle(
+    const std::unique_ptr<RsvgHandle, decltype(&g_object_unref)> svg(
         rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(document.data()), document.size(), &error),
         g_object_unref);
-    Image image(width, height);
-    const RsvgRectangle viewport{0, 0, static_cast<double>(width), static_cast<double>(height)};
-    if (!handle || !rsvg_handle_render_document(handle.get(), image.Paint().get(), &viewport, &error)) {
+    const RsvgRectangle viewport{0, 0, area.Width * zoom, area.Height * zoom};
+    Image image(std::ceil(viewport.width), std::ceil(viewport.height));
+    if (!svg || !rsvg_handle_render_document(svg.get(), image.Paint().get(), &viewport, &error)) {
         throw BakeError("{}", error->message);
     }
     return image;
 }
 
-Image DrawWhole(const SpriteSource& sprite) {
-    const int width = std::max(1L, std::lround(sprite.Size.x * sprite.Density));
-    const int height = std::max(1L, std::lround(sprite.Size.y * sprite.Density));
-    if (sprite.Markup.find("<filter") == std::string::npos) {
-        return Rasterise(sprite, width, height);
-    }
-    const Image large = Rasterise(sprite, width * FilterOversampling, height * FilterOversampling);
-    Image image(width, height);
+/// `area`, grown by `margin` but not beyond `size`.
+Area Grown(const Area& area, int margin, glm::ivec2 size) {
+    const int left = std::max(area.X - margin, 0);
+    const int top = std::max(area.Y - margin, 0);
+    return {left, top, std::min(area.X + area.Width + margin, size.x) - left,
+            std::min(area.Y + area.Height + margin, size.y) - top};
+}
+
+Area Probe(const SpriteSource& sprite, glm::ivec2 size) {
+    const Area seen = Rasterise(sprite, size, {0, 0, size.x, size.y}, 1.0f / ProbeReduction).VisibleArea();
+    return Grown({seen.X * ProbeReduction, seen.Y * ProbeReduction, seen.Width * ProbeReduction,
+                  seen.Height * ProbeReduction},
+                 ProbeReduction, size);
+}
+
+Image DrawArea(const SpriteSource& sprite, glm::ivec2 size, const Area& area, float zoom) {
+    const Image large = Rasterise(sprite, size, area, zoom);
+    Image image(area.Width, area.Height);
     const Painter painter = image.Paint();
-    cairo_scale(painter.get(), 1.0 / FilterOversampling, 1.0 / FilterOversampling);
+    cairo_scale(painter.get(), 1 / zoom, 1 / zoom);
     cairo_set_source_surface(painter.get(), large.Surface(), 0, 0);
+    cairo_pattern_set_filter(cairo_get_source(painter.get()), CAIRO_FILTER_BILINEAR);
     cairo_paint(painter.get());
     return image;
 }
 
-/// What is visible and a clear texel around it, into which the edge can fade when it is filtered.
-Area TrimmedArea(const Image& image) {
-    const Area visible = image.VisibleArea();
-    const int left = std::max(visible.X - 1, 0);
-    const int top = std::max(visible.Y - 1, 0);
-    return {left, top, std::min(visible.X + visible.Width + 1, image.Width()) - left,
-            std::min(visible.Y + visible.Height + 1, image.Height()) - top};
+Picture Draw(const SpriteSource& sprite) {
+    const glm::ivec2 size = glm::max(glm::round(sprite.Size * sprite.Density), 1.0f);
+    const bool hasFilters = sprite.Markup.find("<filter") != std::string::npos;
+    const Area area = sprite.Trim && hasFilters ? Probe(sprite, size) : Area{0, 0, size.x, size.y};
+    const Image image = DrawArea(sprite, size, area, hasFilters ? FilterOversampling : 1);
+    if (!sprite.Trim) {
+        return {image};
+    }
+    // One clear texel stays all round, for the edge to fade into when the texture is filtered.
+    const Area kept = Grown(image.VisibleArea(), 1, {area.Width, area.Height});
+    return {image.Cropped(kept), {area.X + kept.X, area.Y + kept.Y}};
 }
 
 Picture DrawSprite(const SpriteSource& sprite, const Cache& cache) {
     const Path folder = cache.Fetch(sprite.PictureRecipe(), [&](const Path& fresh) {
-        const Image whole = DrawWhole(sprite);
-        const Area kept = sprite.Trim ? TrimmedArea(whole) : Area{0, 0, whole.Width(), whole.Height()};
-        whole.Cropped(kept).Save(fresh / "picture.png");
-        WriteFile(fresh / "corner", fmt::format("{} {}", kept.X, kept.Y));
+        const Picture picture = Draw(sprite);
+        picture.Texels.Save(fresh / "picture.png");
+        WriteFile(fresh / "corner", fmt::format("{} {}", picture.Corner.x, picture.Corner.y));
     });
     const std::vector<float> corner = ParseNumbers(ReadFile(folder / "corner"), 2);
     return {Image::Load(folder / "picture.png"), {corner[0], corner[1]}};
