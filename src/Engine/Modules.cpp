@@ -2,6 +2,7 @@
 #include "Engine/Module.h"
 #include "Engine/Physics/PhysicsWorld.h"
 #include "Engine/Platform/PlatformModule.h"
+#include "Engine/Render/Graphics.h"
 
 namespace Saltwake::Engine {
 
@@ -9,6 +10,7 @@ void AddEngineModules(std::vector<std::unique_ptr<Module>>& modules, const Appli
     modules.push_back(std::make_unique<PlatformModule>(settings));
     modules.push_back(std::make_unique<AudioModule>(settings));
     modules.push_back(std::make_unique<PhysicsWorld>(settings));
+    modules.push_back(std::make_unique<Graphics>());
 }
 
 } // namespace Saltwake::Engine

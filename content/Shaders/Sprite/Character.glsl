@@ -1,0 +1,25 @@
+// Heroes and enemies. "_Color" is an added flash that rests at opaque black; its alpha fades the body.
+// "_Fade" dissolves the body from 1 (whole) to 0 (gone) behind an edge of "_DissolveColor".
+#lit
+#include Include/Hsv
+#include Include/Noise
+#property _Color color 0 0 0 1
+#property _Fade float 1
+#property _NoiseScale float 30
+#property _DissolveColor color 1 0.6 0.25 1
+#property _EmissionMap texture black
+#property _EmissionColor color 1 1 1 1
+#property _EmissionStrength float 100
+#property _ESVector vector 1 1 1 1
+
+#pass alpha
+vec4 Shade() {
+    const float edgeWidth = 0.12;
+    vec4 body = Lit(Recolor(texture(uTexture, vUv)) * vColor);
+    vec3 emission = texture(_EmissionMap, vUv).rgb * _EmissionColor.rgb * _ESVector.rgb * _EmissionStrength * 0.01;
+    body.rgb += (_Color.rgb + emission) * body.a;
+
+    float remaining = _Fade * (1.0 + edgeWidth) - Noise(vWorld * max(_NoiseScale, 1.0) * 0.2);
+    body.rgb = mix(_DissolveColor.rgb * body.a, body.rgb, smoothstep(0.5 * edgeWidth, edgeWidth, remaining));
+    return body * smoothstep(0.0, 0.02, remaining) * _Color.a;
+}

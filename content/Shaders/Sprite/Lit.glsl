@@ -1,0 +1,7 @@
+// What a renderer without a material uses.
+#lit
+#solid
+#property _Color color 1 1 1 1
+
+#pass alpha
+vec4 Shade() { return Lit(Texel() * Premultiplied(_Color)); }

@@ -1,0 +1,16 @@
+// The texture's silhouette in "_Color", spread by "_Blur" texels.
+#property _Color color 1 1 1 1
+#property _Blur float 2
+
+#pass alpha
+vec4 Shade() {
+    const mat2 goldenTurn = mat2(-0.7374, 0.6755, -0.6755, -0.7374);
+    vec2 direction = vec2(1, 0);
+    float coverage = 0.0;
+    for (int tap = 0; tap < 12; ++tap) {
+        vec2 offset = direction * sqrt((float(tap) + 0.5) / 12.0) * _Blur;
+        coverage += textureLod(uTexture, vUv + offset * uTextureSize.zw, 0.0).a;
+        direction = goldenTurn * direction;
+    }
+    return Premultiplied(_Color) * vColor * smoothstep(0.0, 6.0, coverage);
+}

@@ -1,0 +1,116 @@
+#include "Engine/Render/Batcher.h"
+
+#include "Engine/Render/Material.h"
+#include "Engine/Render/Sprite.h"
+#include "Engine/Render/Texture.h"
+
+#include <algorithm>
+
+namespace Saltwake::Engine {
+namespace {
+
+bool DrawAlike(DrawState state, const DrawState& other) {
+    if (state.Look && other.Look && state.Look->LooksLike(*other.Look)) state.Look = other.Look;
+    return state == other;
+}
+
+/// A stretch of one axis of a stretched sprite: fractions of the whole, and texels of the sprite.
+struct Strip {
+    float From;
+    float To;
+    float FirstTexel;
+    float LastTexel;
+};
+
+/// Cuts one axis into its two borders and a middle that is stretched or repeated. `length` is the
+/// room to fill, in texels. Borders shrink together when there is no room for both.
+std::vector<Strip> CutAxis(float length, float texels, float nearBorder, float farBorder, Stretch stretch) {
+    constexpr float MaxRepeats = 256;
+    const float perTexel = 1 / std::max(length, nearBorder + farBorder);
+    const float middleFrom = nearBorder * perTexel;
+    const float middleTo = 1 - farBorder * perTexel;
+    const float middleTexels = texels - nearBorder - farBorder;
+    const float repeats = (middleTo - middleFrom) / (middleTexels * perTexel);
+
+    std::vector<Strip> strips;
+    if (nearBorder > 0) strips.push_back({0, middleFrom, 0, nearBorder});
+    if (stretch == Stretch::Tiled && repeats <= MaxRepeats) {
+        for (float from = middleFrom; from < middleTo - 1e-5f; from = strips.back().To) {
+            const float to = std::min(from + middleTexels * perTexel, middleTo);
+            strips.push_back({from, to, nearBorder, nearBorder + (to - from) / perTexel});
+        }
+    } else if (middleTo > middleFrom) {
+        strips.push_back({middleFrom, middleTo, nearBorder, texels - farBorder});
+    }
+    if (farBorder > 0) strips.push_back({middleTo, 1, texels - farBorder, texels});
+    return strips;
+}
+
+} // namespace
+
+void Batcher::Begin(const Bounds& view) {
+    _view = view;
+    _state = {};
+    _clip.reset();
+    _batches.clear();
+    _vertexCount = 0;
+}
+
+void Batcher::SetClip(std::optional<Bounds> clip) {
+    _clipChanged = _clipChanged || clip != _clip;
+    _clip = clip;
+}
+
+void Batcher::ChangeBatch() {
+    _clipChanged = false;
+    if (!_batches.empty() && _batches.back().Clip == _clip && DrawAlike(_batches.back().State, _state)) {
+        _batches.back().State = _state;
+    } else {
+        _batches.push_back({_state, _clip, _vertexCount});
+    }
+}
+
+void Batcher::AddQuad(const Transform& transform, const Bounds& area, const Bounds& uv, Pixel tint) {
+    constexpr std::uint16_t One = Vertex::LocalOne;
+    const Vector2 origin(transform.Origin);
+    const Vector2 left = origin + transform.AxisX * area.min.x;
+    const Vector2 right = origin + transform.AxisX * area.max.x;
+    const Vector2 bottom = transform.AxisY * area.min.y;
+    const Vector2 top = transform.AxisY * area.max.y;
+    const std::span<Vertex> quad = AddQuads(1);
+    quad[0] = {left + bottom, uv.min, tint, 0, 0};
+    quad[1] = {right + bottom, {uv.max.x, uv.min.y}, tint, One, 0};
+    quad[2] = {right + top, uv.max, tint, One, One};
+    quad[3] = {left + top, {uv.min.x, uv.max.y}, tint, 0, One};
+}
+
+void Batcher::AddTriangle(const Vertex& first, const Vertex& second, const Vertex& third) {
+    std::ranges::copy(std::array{first, second, third, third}, AddQuads(1).begin());
+}
+
+void Batcher::AddStretched(const Transform& transform, const Bounds& area, const Sprite& sprite,
+                           Stretch stretch, float texelSize, Pixel tint) {
+    const SpriteLayout& layout = sprite.Layout();
+    const SpriteBorder& border = layout.Border;
+    const Vector2 room = glm::abs(area.Size()) / texelSize;
+    if (!(room.x > 0 && room.y > 0)) return;
+
+    const Vector2 texels = layout.Area.Size();
+    const auto corner = [&](Vector2 fraction, Vector2 texel) {
+        return Vertex{transform.Apply(area.min + area.Size() * fraction),
+                      sprite.Uv().min + sprite.Uv().Size() * texel / texels, tint,
+                      Vertex::LocalOf(fraction.x), Vertex::LocalOf(fraction.y)};
+    };
+    const std::vector<Strip> columns = CutAxis(room.x, texels.x, border.Left, border.Right, stretch);
+    for (const Strip& row : CutAxis(room.y, texels.y, border.Bottom, border.Top, stretch)) {
+        for (const Strip& column : columns) {
+            const std::span<Vertex> quad = AddQuads(1);
+            quad[0] = corner({column.From, row.From}, {column.FirstTexel, row.FirstTexel});
+            quad[1] = corner({column.To, row.From}, {column.LastTexel, row.FirstTexel});
+            quad[2] = corner({column.To, row.To}, {column.LastTexel, row.LastTexel});
+            quad[3] = corner({column.From, row.To}, {column.FirstTexel, row.LastTexel});
+        }
+    }
+}
+
+} // namespace Saltwake::Engine

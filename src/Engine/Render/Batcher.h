@@ -1,0 +1,118 @@
+#pragma once
+
+#include "Base/Enum.h"
+#include "Base/Math.h"
+#include "Engine/Render/Bitmap.h"
+#include "Engine/Render/Geometry.h"
+
+#include <optional>
+#include <span>
+#include <vector>
+
+namespace Saltwake::Engine {
+
+class Material;
+class Sprite;
+class Texture;
+
+struct Vertex {
+    static constexpr std::uint16_t LocalOne = 0xFFFF;
+
+    Vector2 Position;
+    Vector2 Uv;
+    /// See `Pixel::Premultiplied`.
+    Pixel Tint;
+    /// The place within the whole shape, from 0 to `LocalOne`, for shaders that ask.
+    std::uint16_t LocalX = 0;
+    std::uint16_t LocalY = 0;
+
+    static std::uint16_t LocalOf(float fraction) {
+        return static_cast<std::uint16_t>(Math::Clamp01(fraction) * LocalOne);
+    }
+};
+
+/// Which light reaches lit materials.
+enum class Lighting : std::uint8_t { None, Global, Full };
+
+/// How drawing relates to the pixels that masks have marked.
+enum class Masking : std::uint8_t { None, Inside, Outside, Mark };
+SALTWAKE_ENUM_NAMES(Masking, None, Inside, Outside)
+
+/// How the middle of a sprite fills a rectangle; its border keeps its size in both.
+enum class Stretch : std::uint8_t { Sliced, Tiled };
+SALTWAKE_ENUM_NAMES(Stretch, Sliced, Tiled)
+
+/// All that must be equal for two quads to share a draw call.
+struct DrawState {
+    /// Plain white when null.
+    Texture* Picture = nullptr;
+    /// The standard lit material when null.
+    Material* Look = nullptr;
+    std::uint8_t Pass = 0;
+    Lighting Light = Lighting::None;
+    Masking Mask = Masking::None;
+    /// Nothing shows through, so blending can be spared.
+    bool Opaque = false;
+
+    bool operator==(const DrawState&) const = default;
+};
+
+/// Collects quads in drawing order, in as few runs of equal state as it can. It touches no graphics
+/// card: the `Gpu` draws what it holds. Textures and materials are read at that time.
+class Batcher {
+public:
+    struct Batch {
+        DrawState State;
+        std::optional<Bounds> Clip;
+        std::size_t FirstVertex = 0;
+    };
+
+    /// Empties the batcher. `view` is what will be seen, in the space of the vertices.
+    void Begin(const Bounds& view);
+    const Bounds& View() const { return _view; }
+
+    void SetState(Texture* texture, Material* material = nullptr, int pass = 0) {
+        _state.Picture = texture;
+        _state.Look = material;
+        _state.Pass = static_cast<std::uint8_t>(pass);
+        _state.Opaque = false;
+    }
+    /// A promise about the quads that follow; it lasts until the next `SetState`.
+    void PromiseOpaque() { _state.Opaque = true; }
+    void SetLighting(Lighting lighting) { _state.Light = lighting; }
+    void SetMasking(Masking masking) { _state.Mask = masking; }
+    /// An upright rectangle, in the space of the vertices, outside which nothing is drawn.
+    void SetClip(std::optional<Bounds> clip);
+
+    /// Room for four vertices a quad, in order around it. Valid until the next addition.
+    std::span<Vertex> AddQuads(std::size_t count) {
+        if (_clipChanged || _batches.empty() || _batches.back().State != _state) ChangeBatch();
+        const std::size_t first = _vertexCount;
+        _vertexCount += count * 4;
+        if (_vertexCount > _vertices.size()) _vertices.resize(_vertexCount * 2);
+        return {_vertices.data() + first, count * 4};
+    }
+    void AddQuad(const Transform& transform, const Bounds& area, const Bounds& uv, Pixel tint);
+    void AddTriangle(const Vertex& first, const Vertex& second, const Vertex& third);
+    /// Fills `area` with a sprite whose texels are `texelSize` large. The state's texture must be
+    /// the sprite's.
+    void AddStretched(const Transform& transform, const Bounds& area, const Sprite& sprite, Stretch stretch,
+                      float texelSize, Pixel tint);
+
+    std::span<const Vertex> Vertices() const { return {_vertices.data(), _vertexCount}; }
+    const std::vector<Batch>& Batches() const { return _batches; }
+
+private:
+    void ChangeBatch();
+
+    Bounds _view;
+    DrawState _state;
+    std::optional<Bounds> _clip;
+    bool _clipChanged = false;
+    std::vector<Batch> _batches;
+    /// Only grows, so that a frame does not pay for constructing vertices.
+    std::vector<Vertex> _vertices;
+    std::size_t _vertexCount = 0;
+};
+
+} // namespace Saltwake::Engine

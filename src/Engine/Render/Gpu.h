@@ -1,0 +1,66 @@
+#pragma once
+
+#include "Base/Object.h"
+#include "Engine/Render/Batcher.h"
+#include "Engine/Render/GpuName.h"
+#include "Engine/Render/ShaderProgram.h"
+
+#include <array>
+
+namespace Saltwake::Engine {
+
+class RenderTexture;
+
+struct FrameStatistics {
+    int DrawCalls = 0;
+    int Quads = 0;
+};
+
+/// Where a batcher's quads go, and the light that they get.
+struct DrawSetup {
+    /// Null for the screen.
+    RenderTexture* Target = nullptr;
+    /// Maps the square from -1 to 1, the whole target, to the space of the vertices.
+    Transform ViewToWorld;
+    Color GlobalLight = Color::White();
+    /// Null when no lamp is in view.
+    Texture* LightMap = nullptr;
+};
+
+/// Turns batches into OpenGL ES 3 calls. It lives within the life of the current context, and
+/// leaves behind no state that a later call depends on.
+class Gpu {
+public:
+    Gpu();
+    ~Gpu();
+
+    /// A null target is the screen. The colour is stored as it is given.
+    void Clear(RenderTexture* target, Color color);
+    void Draw(const Batcher& batcher, const DrawSetup& setup);
+    /// Covers the target with one pass of a material.
+    void Fill(RenderTexture* target, Texture* source, Material& material, int pass);
+    /// Stretches a texture over the target.
+    void Copy(RenderTexture* target, Texture& source);
+    Bitmap ReadScreen();
+
+    FrameStatistics Statistics;
+
+private:
+    Material& StandardMaterial();
+    Vector2Int BindTarget(RenderTexture* target);
+    void Upload(std::span<const Vertex> vertices);
+    bool ApplyMaterial(const DrawState& state, const DrawSetup& setup, Vector2 targetSize);
+    void ApplyProperties(const Material& material, const ShaderProgram::Locations& locations);
+
+    GpuName _layout{GpuName::Kind::VertexArray};
+    GpuName _vertices{GpuName::Kind::Buffer};
+    GpuName _indices{GpuName::Kind::Buffer};
+    std::size_t _indexedQuads = 0;
+    /// By `PlainTexture`.
+    std::array<Ref<Texture>, 3> _plainTextures;
+    Ref<Material> _standardMaterial;
+    Ref<Material> _copyMaterial;
+    Batcher _fillBatcher;
+};
+
+} // namespace Saltwake::Engine

@@ -1,0 +1,144 @@
+#include "Engine/Render/Graphics.h"
+
+#include "Base/Lists.h"
+#include "Base/Log.h"
+#include "Engine/Platform/Screen.h"
+#include "Engine/Platform/Window.h"
+#include "Engine/Render/Camera.h"
+#include "Engine/Render/ColorGrade.h"
+#include "Engine/Render/LightMap.h"
+#include "Engine/Render/Material.h"
+#include "Engine/Render/Registration.h"
+#include "Engine/Render/ScreenPass.h"
+#include "Engine/Render/SpriteMask.h"
+#include "Engine/Render/Texture.h"
+
+namespace Saltwake::Engine {
+namespace {
+
+constexpr float DebugLinePixels = 1.5f;
+
+} // namespace
+
+Graphics::Graphics() {
+    RegisterRendering();
+    if (!Window::Current()) return;
+    _gpu = std::make_unique<Gpu>();
+    _lightMap = std::make_unique<LightMap>();
+}
+
+Graphics::~Graphics() = default;
+
+void Graphics::AddPass(Ref<ScreenPass> pass) {
+    _passes.push_back(std::move(pass));
+}
+
+void Graphics::RemovePass(const ScreenPass& pass) {
+    std::erase(_passes, &pass);
+}
+
+void Graphics::OnRender() {
+    if (_gpu) DrawFrame();
+}
+
+void Graphics::OnFrameEnd() {
+    _debug.Clear();
+}
+
+Bitmap Graphics::Screenshot() {
+    if (!_gpu) throw InvalidOperationError("There is no display to take a screenshot of");
+    DrawFrame();
+    return _gpu->ReadScreen();
+}
+
+void Graphics::Render(const Camera& camera) {
+    if (!camera.Target())
+        throw InvalidOperationError("A camera without a target texture cannot be drawn on demand");
+    if (!_gpu) return;
+    _stage.Renderers.Sort();
+    DrawCamera(camera, camera.Target());
+}
+
+void Graphics::DrawFrame() {
+    _gpu->Statistics = {};
+    _stage.Renderers.Sort();
+    std::vector<Camera*> cameras = _stage.Cameras;
+    StableSortBy(cameras, [](const Camera* camera) { return camera->Depth(); });
+
+    std::vector<Shot> shots;
+    for (const Camera* camera : cameras) {
+        if (camera->Target()) Log::Guarded([&] { DrawCamera(*camera, camera->Target()); });
+        else shots.push_back({camera, PassesWantedBy(*camera)});
+    }
+    Log::Guarded([&] { DrawScreen(shots); });
+    DrawOverlay();
+    _statistics = _gpu->Statistics;
+}
+
+std::vector<Ref<ScreenPass>> Graphics::PassesWantedBy(const Camera& camera) const {
+    std::vector<Ref<ScreenPass>> wanted;
+    for (const Ref<ScreenPass>& pass : Snapshot(_passes)) {
+        Log::Guarded([&] {
+            if (pass->IsWanted(camera)) wanted.push_back(pass);
+        });
+    }
+    return wanted;
+}
+
+void Graphics::DrawScreen(const std::vector<Shot>& shots) {
+    Grading grading;
+    for (const ColorGrade* grade : _stage.Grades) {
+        if (!shots.empty() && shots.back().View->Sees(*grade)) grade->ApplyTo(grading);
+    }
+    const bool hasPasses = std::ranges::any_of(shots, [](const Shot& shot) { return !shot.Passes.empty(); });
+    if (hasPasses || grading != Grading{}) RenderTexture::Fit(_picture, Screen::Width(), Screen::Height());
+    else _picture = nullptr;
+
+    if (shots.empty() || !shots.front().View->Clears()) _gpu->Clear(_picture, Color::Black());
+    for (const Shot& shot : shots) {
+        if (_picture) _picture->SetFilter(TextureFilter::Linear);
+        DrawCamera(*shot.View, _picture);
+        for (const Ref<ScreenPass>& pass : shot.Passes)
+            Log::Guarded([&] { pass->Execute(*shot.View, *_picture); });
+    }
+    if (_picture) Present(grading);
+}
+
+void Graphics::Present(const Grading& grading) {
+    // Texels and pixels match here, and the simpler filter is much the faster in software.
+    _picture->SetFilter(TextureFilter::Point);
+    if (grading == Grading{}) return _gpu->Copy(nullptr, *_picture);
+    if (!_gradeMaterial) _gradeMaterial = Material::Create("Engine/Grade");
+    _gradeMaterial->SetColor("_Tint", grading.Tint);
+    _gradeMaterial->SetFloat("_Saturation", grading.Saturation);
+    _gradeMaterial->SetFloat("_Contrast", grading.Contrast);
+    _gradeMaterial->SetFloat("_Vignette", grading.Vignette);
+    _gpu->Fill(nullptr, _picture, *_gradeMaterial, 0);
+}
+
+void Graphics::DrawCamera(const Camera& camera, RenderTexture* target) {
+    DrawSetup setup{.Target = target, .ViewToWorld = camera.ViewToWorld()};
+    if (camera.UsesLights()) _lightMap->Prepare(*_gpu, _stage, camera, setup);
+
+    _batcher.Begin(camera.WorldBounds());
+    for (SpriteMask* mask : _stage.Masks) {
+        if (camera.Sees(*mask)) mask->Draw(_batcher);
+    }
+    _stage.Renderers.Draw(_batcher, camera.CullingMask());
+    if (!camera.Target())
+        _debug.Draw(_batcher, DebugLinePixels * 2 * camera.OrthographicSize() / camera.PixelSize().y);
+
+    // The screen itself must stay opaque, or a compositor would show the desktop through it.
+    const Color background = camera.Target() ? camera.Background() : camera.Background().WithAlpha(1);
+    if (camera.Clears()) _gpu->Clear(target, Pixel::Premultiplied(background).ToColor());
+    _gpu->Draw(_batcher, setup);
+}
+
+void Graphics::DrawOverlay() {
+    const Vector2 half = Screen::Size() / 2.0f;
+    _batcher.Begin({{0, 0}, Screen::Size()});
+    Log::Guarded([&] { Overlay(_batcher); });
+    _gpu->Draw(_batcher, {.ViewToWorld = {{half.x, 0}, {0, half.y}, {half, 0}}});
+}
+
+} // namespace Saltwake::Engine

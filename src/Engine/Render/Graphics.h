@@ -1,0 +1,92 @@
+#pragma once
+
+#include "Base/Signal.h"
+#include "Engine/Module.h"
+#include "Engine/Render/Batcher.h"
+#include "Engine/Render/DebugDraw.h"
+#include "Engine/Render/Gpu.h"
+#include "Engine/Render/RenderList.h"
+
+#include <memory>
+#include <vector>
+
+namespace Saltwake::Engine {
+
+class Camera;
+class ColorGrade;
+class Light;
+class LightMap;
+class RenderTexture;
+class ScreenPass;
+class ShadowCaster;
+class SpriteMask;
+struct Grading;
+
+/// The enabled components that make up the picture. They enter and leave by themselves.
+struct Stage {
+    RenderList Renderers;
+    std::vector<Camera*> Cameras;
+    std::vector<SpriteMask*> Masks;
+    std::vector<Light*> Lights;
+    std::vector<ShadowCaster*> ShadowCasters;
+    std::vector<ColorGrade*> Grades;
+};
+
+/// Draws each frame: cameras with their lights, screen passes, colour grading and the overlay.
+/// In an application without a display it only keeps the stage.
+class Graphics final : public ModuleOf<Graphics> {
+public:
+    /// Draws into the window that is open at this moment, which must outlive it.
+    Graphics();
+    ~Graphics() override;
+
+    /// Raised last in each frame, to draw in screen pixels from the lower left corner.
+    Signal<Batcher&> Overlay;
+
+    /// Passes run in the order in which they were added.
+    void AddPass(Ref<ScreenPass> pass);
+    void RemovePass(const ScreenPass& pass);
+
+    /// Draws the screen as it stands now and reads it back. Throws without a display.
+    Bitmap Screenshot();
+    /// Of the last frame that was drawn.
+    FrameStatistics Statistics() const { return _statistics; }
+
+    Stage& GetStage() { return _stage; }
+    DebugDraw& Debug() { return _debug; }
+    /// Null without a display.
+    Gpu* GetGpu() const { return _gpu.get(); }
+
+    /// Draws a camera into its target texture.
+    void Render(const Camera& camera);
+
+    void OnRender() override;
+    void OnFrameEnd() override;
+
+private:
+    /// A camera on the screen, with the passes that follow it in this frame.
+    struct Shot {
+        const Camera* View;
+        std::vector<Ref<ScreenPass>> Passes;
+    };
+
+    void DrawFrame();
+    std::vector<Ref<ScreenPass>> PassesWantedBy(const Camera& camera) const;
+    void DrawScreen(const std::vector<Shot>& shots);
+    void Present(const Grading& grading);
+    void DrawCamera(const Camera& camera, RenderTexture* target);
+    void DrawOverlay();
+
+    Stage _stage;
+    DebugDraw _debug;
+    Batcher _batcher;
+    FrameStatistics _statistics;
+    std::vector<Ref<ScreenPass>> _passes;
+    std::unique_ptr<Gpu> _gpu;
+    std::unique_ptr<LightMap> _lightMap;
+    /// What cameras draw into while passes or grades need to read it back; else empty.
+    Ref<RenderTexture> _picture;
+    Ref<Material> _gradeMaterial;
+};
+
+} // namespace Saltwake::Engine

@@ -1,0 +1,100 @@
+#include "Engine/Render/Light.h"
+
+#include "Engine/Render/Graphics.h"
+#include "Engine/Scene/Fields.h"
+#include "Engine/Scene/SceneObject.h"
+#include "Engine/Scene/Time.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace Saltwake::Engine {
+namespace {
+
+Vector2 OutwardOf(Vector2 from, Vector2 to) {
+    return Math::Normalized(LeftOf(from - to));
+}
+
+} // namespace
+
+Color Light::Emission() const {
+    const double time = Time::PreciseNow() + _flickerPhase;
+    const auto waver = static_cast<float>(std::sin(time * 7.3) * 0.5 + std::sin(time * 13.1) * 0.3 +
+                                          std::sin(time * 23.7) * 0.2);
+    return (_color * (_intensity * (1 + waver * _flicker))).WithAlpha(1);
+}
+
+Bounds Light::WorldBounds() const {
+    const Transform& transform = GetSceneObject().WorldTransform();
+    if (_kind != LightKind::Shape) return BoundsOf(transform, {Vector2(-_radius), Vector2(_radius)});
+    const Bounds polygon = BoundsOf(transform, BoundsOf(_points));
+    return {polygon.min - _falloffSize, polygon.max + _falloffSize};
+}
+
+void Light::Draw(Batcher& batcher) const {
+    const Pixel halved = Pixel::From(Emission() * 0.5f);
+    if (_kind == LightKind::Point) DrawPoint(batcher, halved);
+    else DrawShape(batcher, halved);
+}
+
+Vertex Light::VertexAt(Vector2 position, Vector2 outward, Pixel tint) const {
+    const float fullShare = _kind == LightKind::Point ? _innerRadius / _radius : 0;
+    return {position, outward, tint, Vertex::LocalOf(_falloffIntensity), Vertex::LocalOf(fullShare)};
+}
+
+/// The quad stays upright, to cover exactly the bounds that its shadows are clipped to.
+void Light::DrawPoint(Batcher& batcher, Pixel tint) const {
+    const Transform worldToLocal = GetSceneObject().WorldTransform().Inverse();
+    std::ranges::transform(CornersOf(WorldBounds()), batcher.AddQuads(1).begin(), [&](Vector2 corner) {
+        return VertexAt(corner, worldToLocal.Apply(corner) / _radius, tint);
+    });
+}
+
+void Light::DrawShape(Batcher& batcher, Pixel tint) const {
+    constexpr int FanSteps = 4;
+    const std::vector<Vector2> polygon = CounterClockwise(GetSceneObject().WorldTransform(), _points);
+    const auto around = [&](Vector2 point, Vector2 outward = {}) {
+        return VertexAt(point + outward * _falloffSize, outward, tint);
+    };
+
+    for (std::size_t index = 0; index < polygon.size(); ++index) {
+        const Vector2 from = polygon[index];
+        const Vector2 to = polygon[(index + 1) % polygon.size()];
+        const Vector2 outward = OutwardOf(from, to);
+        batcher.AddTriangle(around(polygon.front()), around(from), around(to));
+        std::ranges::copy(std::array{around(from), around(from, outward), around(to, outward), around(to)},
+                          batcher.AddQuads(1).begin());
+
+        const float turn =
+            Math::SignedAngle(outward, OutwardOf(to, polygon[(index + 2) % polygon.size()])) / FanSteps;
+        for (float step = 0; step < FanSteps; ++step) {
+            batcher.AddTriangle(around(to), around(to, Math::Rotated(outward, turn * step)),
+                                around(to, Math::Rotated(outward, turn * (step + 1))));
+        }
+    }
+}
+
+void Light::Describe(Fields& fields) {
+    fields.Optional("Color", _color);
+    fields.Optional("Kind", _kind);
+    fields.Optional("Intensity", _intensity);
+    fields.Optional("Radius", _radius);
+    fields.Optional("InnerRadius", _innerRadius);
+    fields.Optional("FalloffIntensity", _falloffIntensity);
+    fields.Optional("FalloffSize", _falloffSize);
+    fields.Optional("Points", _points);
+    fields.Optional("Shadows", _shadowStrength);
+    fields.Optional("Flicker", _flicker);
+}
+
+void Light::OnEnable() {
+    std::vector<Light*>& lights = Graphics::Instance().GetStage().Lights;
+    _flickerPhase = static_cast<float>(lights.size()) * 1.7f;
+    lights.push_back(this);
+}
+
+void Light::OnDisable() {
+    std::erase(Graphics::Instance().GetStage().Lights, this);
+}
+
+} // namespace Saltwake::Engine

@@ -1,0 +1,67 @@
+#include "Engine/Render/LightMap.h"
+
+#include "Engine/Platform/Screen.h"
+#include "Engine/Render/Camera.h"
+#include "Engine/Render/Graphics.h"
+#include "Engine/Render/Light.h"
+#include "Engine/Render/Material.h"
+#include "Engine/Render/ShadowCaster.h"
+#include "Engine/Render/Texture.h"
+
+#include <algorithm>
+
+namespace Saltwake::Engine {
+namespace {
+
+constexpr int ScreenPixelsPerTexel = 4;
+constexpr int LampPass = 0;
+constexpr int ShadowPass = 1;
+
+} // namespace
+
+LightMap::LightMap() = default;
+LightMap::~LightMap() = default;
+
+void LightMap::Prepare(Gpu& gpu, const Stage& stage, const Camera& camera, DrawSetup& setup) {
+    const Bounds view = camera.WorldBounds();
+    std::vector<const Light*> lamps;
+    for (const Light* light : stage.Lights) {
+        if (!camera.Sees(*light)) continue;
+        if (light->Kind() == LightKind::Global) setup.GlobalLight = light->Emission();
+        else if (light->Intensity() > 0 && light->WorldBounds().Overlaps(view)) lamps.push_back(light);
+    }
+    if (lamps.empty()) return;
+
+    if (!_material) _material = Material::Create("Engine/Light");
+    RenderTexture::Fit(_texture, Screen::Width() / ScreenPixelsPerTexel,
+                       Screen::Height() / ScreenPixelsPerTexel);
+    // Lamps without shadows share one draw call.
+    std::ranges::stable_partition(lamps, [](const Light* lamp) { return lamp->ShadowStrength() <= 0; });
+    _batcher.Begin(view);
+    for (const Light* lamp : lamps) {
+        if (lamp->ShadowStrength() > 0) AddShadows(*lamp, stage, camera);
+        AddLamp(*lamp);
+    }
+    gpu.Clear(_texture, (setup.GlobalLight * 0.5f).WithAlpha(0));
+    gpu.Draw(_batcher, {.Target = _texture, .ViewToWorld = setup.ViewToWorld});
+    setup.LightMap = _texture;
+}
+
+/// Drawing a lamp also wipes the shadows that were laid down for it.
+void LightMap::AddLamp(const Light& lamp) {
+    _batcher.SetClip(std::nullopt);
+    _batcher.SetState(nullptr, _material, LampPass);
+    lamp.Draw(_batcher);
+}
+
+void LightMap::AddShadows(const Light& lamp, const Stage& stage, const Camera& camera) {
+    const Bounds reach = lamp.WorldBounds();
+    _batcher.SetClip(reach);
+    _batcher.SetState(nullptr, _material, ShadowPass);
+    for (const ShadowCaster* caster : stage.ShadowCasters) {
+        if (!camera.Sees(*caster) || !caster->WorldBounds().Overlaps(reach)) continue;
+        caster->DrawShadow(_batcher, reach.Center(), glm::length(reach.Extents()), lamp.ShadowStrength());
+    }
+}
+
+} // namespace Saltwake::Engine

@@ -1,0 +1,107 @@
+#include "Engine/Render/Material.h"
+
+#include "Base/Json.h"
+#include "Engine/Render/Shader.h"
+#include "Engine/Render/Texture.h"
+
+#include <algorithm>
+#include <fmt/format.h>
+
+namespace Saltwake::Engine {
+namespace {
+
+Vector4 VectorOf(Color color) {
+    return {color.r, color.g, color.b, color.a};
+}
+
+Material::Value ReadValue(const ShaderProperty& property, const Json& json) {
+    if (property.Kind == PropertyKind::Texture) return {.Picture = Assets::Load<Texture>(json.AsString())};
+    if (property.Kind == PropertyKind::Float) return {{json.AsFloat(), 0, 0, 0}};
+    if (json.IsString()) return {VectorOf(Color::Parse(json.AsString()))};
+
+    const JsonArray& numbers = json.AsArray();
+    if (numbers.size() > 4) throw FormatError("More than four numbers");
+    Vector4 vector(0, 0, 0, property.Kind == PropertyKind::Color ? 1 : 0);
+    for (int index = 0; const Json& number : numbers) vector[index++] = number.AsFloat();
+    return {vector};
+}
+
+} // namespace
+
+Ref<Material> Material::Create(std::string_view shaderName) {
+    return New<Material>(Shader::Find(shaderName));
+}
+
+Ref<Material> Material::Parse(const Json& json) {
+    if (!json["Shader"].IsString()) throw FormatError("A material needs the name of its \"Shader\"");
+    const Ref<Material> material = Create(json["Shader"].AsString());
+    const Shader& shader = material->GetShader();
+    for (const auto& [key, value] : json.AsObject()) {
+        if (key == "Shader") continue;
+        try {
+            const int index = shader.IndexOf(key);
+            if (index < 0) throw KeyNotFoundError("The shader has no such property");
+            material->_values[index] = ReadValue(shader.Properties()[index], value);
+        } catch (const Error& error) {
+            throw FormatError(fmt::format("\"{}\": {}", key, error.what()));
+        }
+    }
+    return material;
+}
+
+Material::Material(Ref<Shader> shader) : _shader(std::move(shader)) {
+    for (const ShaderProperty& property : _shader->Properties()) _values.push_back({property.Default});
+}
+
+Material::~Material() = default;
+
+Ref<Material> Material::Clone() const {
+    const Ref<Material> copy = New<Material>(_shader);
+    copy->_values = _values;
+    return copy;
+}
+
+bool Material::Has(std::string_view property) const {
+    return _shader->IndexOf(property) >= 0;
+}
+
+Color Material::GetColor(std::string_view property) const {
+    const Vector4 value = GetVector(property);
+    return {value.x, value.y, value.z, value.w};
+}
+
+Vector4 Material::GetVector(std::string_view property) const {
+    const int index = _shader->IndexOf(property);
+    return index < 0 ? Vector4() : _values[index].Numbers;
+}
+
+Ref<Texture> Material::GetTexture(std::string_view property) const {
+    const int index = _shader->IndexOf(property);
+    return index < 0 ? nullptr : _values[index].Picture;
+}
+
+void Material::SetColor(std::string_view property, Color value) {
+    SetVector(property, VectorOf(value));
+}
+
+void Material::SetVector(std::string_view property, Vector4 value) {
+    if (const int index = _shader->IndexOf(property); index >= 0) _values[index].Numbers = value;
+}
+
+void Material::SetTexture(std::string_view property, Ref<Texture> texture) {
+    if (const int index = _shader->IndexOf(property); index >= 0) _values[index].Picture = std::move(texture);
+}
+
+bool Material::LooksLike(const Material& other) const {
+    const auto isSame = [](const Value& a, const Value& b) {
+        return a.Numbers == b.Numbers && a.Picture == b.Picture;
+    };
+    return _shader == other._shader && std::ranges::equal(_values, other._values, isSame);
+}
+
+MaterialField MaterialField::FromJson(const Json& json) {
+    if (json.IsNull()) return {};
+    return {json.IsString() ? Assets::Load<Material>(json.AsString()) : Material::Parse(json)};
+}
+
+} // namespace Saltwake::Engine

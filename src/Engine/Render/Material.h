@@ -1,0 +1,65 @@
+#pragma once
+
+#include "Base/Color.h"
+#include "Base/Math.h"
+#include "Engine/Assets/Assets.h"
+
+#include <string_view>
+#include <vector>
+
+namespace Saltwake::Engine {
+
+class Shader;
+class Texture;
+
+/// A shader with values for its properties. Setting a property that the shader lacks does nothing,
+/// and reading one gives zeros. Materials of equal content are drawn together, so copies are cheap.
+class Material final : public Asset {
+public:
+    struct Value {
+        Vector4 Numbers;
+        Ref<Texture> Picture;
+    };
+
+    static constexpr std::string_view StandardShader = "Sprite/Lit";
+
+    /// A new material of the shader that `Shader::Find` gives for the name.
+    static Ref<Material> Create(std::string_view shaderName);
+    /// Reads {"Shader": name, "_Property": value, ...}.
+    static Ref<Material> Parse(const Json& json);
+
+    explicit Material(Ref<Shader> shader);
+    ~Material() override;
+
+    Ref<Material> Clone() const;
+    Shader& GetShader() const { return *_shader; }
+    bool Has(std::string_view property) const;
+
+    float GetFloat(std::string_view property) const { return GetVector(property).x; }
+    Color GetColor(std::string_view property) const;
+    Vector4 GetVector(std::string_view property) const;
+    Ref<Texture> GetTexture(std::string_view property) const;
+
+    void SetFloat(std::string_view property, float value) { SetVector(property, {value, 0, 0, 0}); }
+    void SetInt(std::string_view property, int value) { SetFloat(property, static_cast<float>(value)); }
+    void SetColor(std::string_view property, Color value);
+    void SetVector(std::string_view property, Vector4 value);
+    void SetTexture(std::string_view property, Ref<Texture> texture);
+
+    /// In the order of the shader's properties.
+    const std::vector<Value>& Values() const { return _values; }
+    bool LooksLike(const Material& other) const;
+
+private:
+    Ref<Shader> _shader;
+    std::vector<Value> _values;
+};
+
+/// A field that takes a material's address, or a material written out in place.
+struct MaterialField {
+    Ref<Material> Value;
+
+    static MaterialField FromJson(const Json& json);
+};
+
+} // namespace Saltwake::Engine

@@ -1,0 +1,73 @@
+#pragma once
+
+#include "Engine/Render/Batcher.h"
+#include "Engine/Render/ParticleSettings.h"
+
+#include <random>
+
+namespace Saltwake::Engine {
+
+/// The running state of one particle effect, for a component of the world or of a canvas to hold.
+/// It draws from a random source of its own, so that effects never disturb a seeded game.
+class ParticleCloud {
+public:
+    ParticleCloud();
+
+    ParticleSettings Settings;
+
+    /// Starts emitting with the next update, unless it is emitting already.
+    void Play();
+    /// The particles that are out live on.
+    void StopEmitting();
+    void Clear();
+    /// From `Play` until it is stopped, or until it has run its course and its particles are gone.
+    bool IsPlaying() const { return _isEmitting || (!_wasStopped && !_particles.empty()); }
+    /// It neither emits nor has a particle left.
+    bool IsStopped() const { return !_isEmitting && _particles.empty(); }
+    int Count() const { return static_cast<int>(_particles.size()); }
+
+    /// `emitter` places the effect; its scale sizes and mirrors it. Particles stay upright when it
+    /// turns, and only their paths turn with it.
+    void Update(float deltaTime, const Transform& emitter);
+    Bounds WorldBounds(const Transform& emitter) const;
+    void Draw(Batcher& batcher, const Transform& emitter, Material* material,
+              Color tint = Color::White()) const;
+
+private:
+    struct Particle {
+        Vector2 Position;
+        Vector2 Velocity;
+        float Age = 0;
+        float Lifetime = 0;
+        float Size = 0;
+        float Rotation = 0;
+        float Spin = 0;
+        /// From 0 to 1: picks its sprite and the phase of its sway.
+        float Seed = 0;
+        Color Tint;
+    };
+
+    void Step(float deltaTime, const Transform& emitter);
+    void Move(Particle& particle, float deltaTime, Vector2 gravity) const;
+    void Emit(float deltaTime, const Transform& emitter);
+    Particle Spawn(const Transform& emitter);
+    Vector2 PlaceInShape();
+    float Pick(ParticleRange range);
+    Vector2 GravityFor(const Transform& emitter) const;
+    const Sprite* SpriteOf(const Particle& particle) const;
+    Transform FrameOf(const Particle& particle, const Transform& emitter) const;
+
+    std::vector<Particle> _particles;
+    std::minstd_rand _random;
+    bool _isEmitting = false;
+    bool _isEndless = false;
+    bool _isFresh = false;
+    bool _wasStopped = false;
+    float _time = 0;
+    float _nextBurstTime = 0;
+    /// The fraction of a particle that the rates have run up.
+    float _owed = 0;
+    Vector2 _lastOrigin;
+};
+
+} // namespace Saltwake::Engine

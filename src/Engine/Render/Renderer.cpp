@@ -1,0 +1,50 @@
+#include "Engine/Render/Renderer.h"
+
+#include "Engine/Render/Graphics.h"
+#include "Engine/Scene/Fields.h"
+
+namespace Saltwake::Engine {
+namespace {
+
+constexpr std::uint32_t LosesTies = 1u << 31;
+std::uint32_t renderersSoFar = 0;
+
+} // namespace
+
+Renderer::Renderer() : _tieBreak(renderersSoFar++ % LosesTies) {}
+
+void Renderer::LoseTies() {
+    _tieBreak |= LosesTies;
+}
+
+Ref<Material> Renderer::SharedMaterial() const {
+    return _material.Value ? _material.Value : Assets::Load<Material>("Materials/Lit");
+}
+
+void Renderer::SetSharedMaterial(Ref<Material> material) {
+    _material.Value = std::move(material);
+    _ownsMaterial = false;
+}
+
+Material& Renderer::OwnMaterial() {
+    if (!_ownsMaterial) _material.Value = SharedMaterial()->Clone();
+    _ownsMaterial = true;
+    return *_material.Value;
+}
+
+void Renderer::Describe(Fields& fields) {
+    fields.Optional("Layer", _sortingLayer);
+    fields.Optional("Order", _sortingOrder);
+    fields.Optional("Material", _material);
+    fields.Optional("Mask", _masking);
+}
+
+void Renderer::OnEnable() {
+    Graphics::Instance().GetStage().Renderers.Add(*this);
+}
+
+void Renderer::OnDisable() {
+    Graphics::Instance().GetStage().Renderers.Remove(*this);
+}
+
+} // namespace Saltwake::Engine

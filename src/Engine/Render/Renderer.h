@@ -1,0 +1,59 @@
+#pragma once
+
+#include "Engine/Render/Batcher.h"
+#include "Engine/Render/Material.h"
+#include "Engine/Render/SortingLayer.h"
+#include "Engine/Scene/Component.h"
+
+namespace Saltwake::Engine {
+
+/// A component that cameras draw while it is enabled. Renderers are drawn by sorting layer, then
+/// by order, then from large z to small, then in the order in which they were made.
+class Renderer : public Component {
+public:
+    SortingLayer GetSortingLayer() const { return _sortingLayer; }
+    void SetSortingLayer(SortingLayer layer) { _sortingLayer = layer; }
+    int SortingOrder() const { return _sortingOrder; }
+    void SetSortingOrder(int order) { _sortingOrder = order; }
+    Masking GetMasking() const { return _masking; }
+    void SetMasking(Masking masking) { _masking = masking; }
+
+    /// The material in use, which other renderers may share.
+    Ref<Material> SharedMaterial() const;
+    /// Empty means the standard one.
+    void SetSharedMaterial(Ref<Material> material);
+    /// Replaces the shared material with a private copy the first time.
+    Material& OwnMaterial();
+
+    /// Cameras skip a renderer whose bounds they do not see.
+    virtual Bounds WorldBounds() const = 0;
+    /// Adds quads in world space. Lighting and masking are already set.
+    virtual void Draw(Batcher& batcher) = 0;
+
+    /// Declares "Layer", "Order", "Material" and "Mask".
+    void Describe(Fields& fields) override;
+    void OnEnable() override;
+    void OnDisable() override;
+
+protected:
+    Renderer();
+
+    /// For `Batcher::SetState`.
+    Material* Look() const { return _material.Value.Get(); }
+    /// Draws after its equals. Without this the trails and bodies of a hundred projectiles would
+    /// alternate, each in a draw call of its own.
+    void LoseTies();
+
+private:
+    friend class RenderList;
+
+    MaterialField _material;
+    std::uint32_t _tieBreak;
+    int _listIndex = -1;
+    int _sortingOrder = 0;
+    SortingLayer _sortingLayer = SortingLayer::Default;
+    Masking _masking = Masking::None;
+    bool _ownsMaterial = false;
+};
+
+} // namespace Saltwake::Engine

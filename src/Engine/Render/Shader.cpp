@@ -1,0 +1,111 @@
+#include "Engine/Render/Shader.h"
+
+#include "Base/Lists.h"
+#include "Base/Numbers.h"
+#include "Base/Strings.h"
+#include "Engine/Render/ShaderProgram.h"
+
+namespace Saltwake::Engine {
+namespace {
+
+constexpr std::string_view Folder = "Shaders/";
+
+std::vector<std::string> WordsOf(std::string_view line) {
+    std::vector<std::string> words = Strings::Split(Strings::Trim(line), ' ');
+    std::erase(words, "");
+    return words;
+}
+
+ShaderProperty ParseProperty(const std::vector<std::string>& words) {
+    ShaderProperty property{.Name = At(words, 1), .Kind = ParseEnum<PropertyKind>(At(words, 2))};
+    if (property.Kind == PropertyKind::Texture) {
+        property.Fallback = ParseEnum<PlainTexture>(At(words, 3));
+        return property;
+    }
+    const int count = property.Kind == PropertyKind::Float ? 1 : 4;
+    for (int index = 0; index < count; ++index)
+        property.Default[index] = Numbers::ParseFloat(At(words, 3 + index));
+    return property;
+}
+
+std::string_view GlslTypeOf(PropertyKind kind) {
+    return kind == PropertyKind::Float ? "float" : kind == PropertyKind::Texture ? "sampler2D" : "vec4";
+}
+
+} // namespace
+
+Ref<Shader> Shader::Find(std::string_view name) {
+    return Assets::Load<Shader>(fmt::format("{}{}", Folder, name));
+}
+
+Shader::Shader(std::string_view source) {
+    Parse(source);
+    if (_passes.empty()) throw FormatError("A shader needs at least one #pass");
+}
+
+Shader::~Shader() = default;
+
+void Shader::Parse(std::string_view source) {
+    for (const std::string& line : Strings::Split(source, '\n')) {
+        try {
+            if (!line.starts_with('#') || !ParseDirective(WordsOf(line))) OpenSection() += line + '\n';
+        } catch (const Error& error) {
+            throw FormatError(fmt::format("\"{}\": {}", line, error.what()));
+        }
+    }
+}
+
+/// False for the directives of GLSL itself.
+bool Shader::ParseDirective(const std::vector<std::string>& words) {
+    const std::string& directive = words.front();
+    if (directive == "#property") _properties.push_back(ParseProperty(words));
+    else if (directive == "#include") Include(At(words, 1));
+    else if (directive == "#lit") _lit = true;
+    else if (directive == "#solid") _solid = true;
+    else if (directive == "#vertex") _inVertexSection = true;
+    else if (directive == "#pass") _passes.push_back({.Blending = ParseEnum<Blend>(At(words, 1))});
+    else return false;
+    return true;
+}
+
+void Shader::Include(const std::string& name) {
+    if (Contains(_included, name)) return;
+    _included.push_back(name);
+    const std::optional<std::string> source = Assets::ReadText(fmt::format("{}{}", Folder, name));
+    if (!source) throw KeyNotFoundError("No such file");
+    Parse(*source);
+}
+
+std::string& Shader::OpenSection() {
+    if (!_passes.empty()) return _passes.back().Code;
+    return _inVertexSection ? _vertexCode : _sharedCode;
+}
+
+int Shader::IndexOf(std::string_view property) const {
+    for (int index = 0; index < std::ssize(_properties); ++index) {
+        if (_properties[index].Name == property) return index;
+    }
+    return -1;
+}
+
+std::string Shader::Uniforms() const {
+    std::string uniforms;
+    for (const ShaderProperty& property : _properties) {
+        uniforms += fmt::format("uniform {} {};\n", GlslTypeOf(property.Kind), property.Name);
+    }
+    return uniforms;
+}
+
+ShaderProgram& Shader::Program(int pass, bool withLightMap) {
+    std::unique_ptr<ShaderProgram>& program = At(_passes, pass).Programs[withLightMap];
+    if (!program) {
+        const std::string shared = Uniforms() + _sharedCode;
+        program = std::make_unique<ShaderProgram>(ShaderProgram::Source{
+            .Name = fmt::format("Pass {} of the shader \"{}\"", pass, Address()),
+            .Vertex = _vertexCode.empty() ? "" : shared + _vertexCode,
+            .Fragment = (withLightMap ? "#define LIGHT_MAP\n" : "") + shared + _passes[pass].Code});
+    }
+    return *program;
+}
+
+} // namespace Saltwake::Engine

@@ -1,0 +1,87 @@
+#pragma once
+
+#include "Base/Enum.h"
+#include "Base/Math.h"
+#include "Engine/Assets/Assets.h"
+
+#include <array>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace Saltwake::Engine {
+
+class ShaderProgram;
+
+enum class Blend : std::uint8_t {
+    Replace,
+    /// Premultiplied: a colour of no alpha adds light.
+    Alpha,
+    /// Keeps the larger of each channel.
+    Lighten,
+    /// The two halves of drawing a light map: see "Shaders/Engine/Light".
+    Light,
+    Shadow
+};
+SALTWAKE_ENUM_NAMES(Blend, Replace, Alpha, Lighten, Light, Shadow)
+
+/// What a texture property shows until a material sets it.
+enum class PlainTexture : std::uint8_t { White, Black, Clear };
+SALTWAKE_ENUM_NAMES(PlainTexture, White, Black, Clear)
+
+enum class PropertyKind : std::uint8_t { Float, Color, Vector, Texture };
+SALTWAKE_ENUM_NAMES(PropertyKind, Float, Color, Vector, Texture)
+
+struct ShaderProperty {
+    std::string Name;
+    PropertyKind Kind = PropertyKind::Float;
+    Vector4 Default;
+    PlainTexture Fallback = PlainTexture::White;
+};
+
+/// One or more passes of GLSL with the properties that materials may set; docs/rendering.md has the
+/// format. The text is checked on loading, and each pass is compiled when first drawn.
+class Shader final : public Asset {
+public:
+    /// `name` is the address without its folder, "Shaders/".
+    static Ref<Shader> Find(std::string_view name);
+
+    explicit Shader(std::string_view source);
+    ~Shader() override;
+
+    const std::vector<ShaderProperty>& Properties() const { return _properties; }
+    /// -1 when there is no such property.
+    int IndexOf(std::string_view property) const;
+    int PassCount() const { return static_cast<int>(_passes.size()); }
+    Blend BlendOf(int pass) const { return _passes.at(pass).Blending; }
+    bool IsLit() const { return _lit; }
+    /// Opaque texels stay opaque, as long as "_Color" is.
+    bool IsSolid() const { return _solid; }
+
+    /// For the `Gpu`.
+    ShaderProgram& Program(int pass, bool withLightMap);
+
+private:
+    struct Pass {
+        Blend Blending = Blend::Alpha;
+        std::string Code;
+        std::array<std::unique_ptr<ShaderProgram>, 2> Programs;
+    };
+
+    void Parse(std::string_view source);
+    void Include(const std::string& name);
+    bool ParseDirective(const std::vector<std::string>& words);
+    std::string& OpenSection();
+    std::string Uniforms() const;
+
+    std::vector<ShaderProperty> _properties;
+    std::vector<std::string> _included;
+    std::string _sharedCode;
+    std::string _vertexCode;
+    std::vector<Pass> _passes;
+    bool _inVertexSection = false;
+    bool _lit = false;
+    bool _solid = false;
+};
+
+} // namespace Saltwake::Engine

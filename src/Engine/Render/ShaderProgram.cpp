@@ -1,0 +1,116 @@
+#include "Engine/Render/ShaderProgram.h"
+
+#include "Base/Log.h"
+#include "Engine/Render/Shader.h"
+
+#include <GLES3/gl3.h>
+
+namespace Saltwake::Engine {
+namespace {
+
+constexpr const char* Prelude = R"(#version 300 es
+precision highp float;
+precision highp int;
+precision highp sampler2D;
+uniform float uTime;
+uniform sampler2D uTexture;
+uniform vec4 uTextureSize;
+uniform vec4 uTargetSize;
+float Brightness(vec3 color) { return dot(color, vec3(0.299, 0.587, 0.114)); }
+vec4 Premultiplied(vec4 color) { return vec4(color.rgb * color.a, color.a); }
+)";
+
+constexpr const char* VertexInputs = R"(
+uniform mat3x2 uWorldToClip;
+layout(location = 0) in vec2 aPosition;
+layout(location = 1) in vec2 aUv;
+layout(location = 2) in vec4 aTint;
+layout(location = 3) in vec2 aLocal;
+out vec2 vUv, vLocal, vWorld, vViewport;
+out vec4 vColor;
+)";
+
+constexpr const char* NoDisplacement = "vec2 Displace(vec2 world, vec2 local) { return world; }";
+
+constexpr const char* VertexMain = R"(
+void main() {
+    vUv = aUv;
+    vLocal = aLocal;
+    vColor = aTint;
+    vWorld = Displace(aPosition, aLocal);
+    gl_Position = vec4(uWorldToClip * vec3(vWorld, 1), 0, 1);
+    vViewport = gl_Position.xy * 0.5 + 0.5;
+})";
+
+constexpr const char* FragmentInputs = R"(
+uniform sampler2D uLightMap;
+uniform vec3 uGlobalLight;
+in vec2 vUv, vLocal, vWorld, vViewport;
+in vec4 vColor;
+out vec4 oColor;
+vec4 Texel() { return texture(uTexture, vUv) * vColor; }
+vec4 Lit(vec4 color);
+)";
+
+// The light map holds half of the light, so that lamps can brighten as well as reveal.
+constexpr const char* FragmentMain = R"(
+vec4 Lit(vec4 color) {
+#ifdef LIGHT_MAP
+    return vec4(color.rgb * texture(uLightMap, vViewport).rgb * 2.0, color.a);
+#else
+    return vec4(color.rgb * uGlobalLight, color.a);
+#endif
+}
+void main() { oColor = Shade(); })";
+
+/// Returns the compiler's complaints.
+std::string AttachStage(GLuint program, GLenum kind, std::initializer_list<const char*> pieces) {
+    const GLuint stage = glCreateShader(kind);
+    glShaderSource(stage, static_cast<GLsizei>(pieces.size()), pieces.begin(), nullptr);
+    glCompileShader(stage);
+    char log[1024] = "";
+    glGetShaderInfoLog(stage, sizeof log, nullptr, log);
+    glAttachShader(program, stage);
+    glDeleteShader(stage);
+    return log;
+}
+
+} // namespace
+
+const ShaderProgram::Locations* ShaderProgram::Use(const std::vector<ShaderProperty>& properties) {
+    if (!_program.Exists()) Build(properties);
+    if (!_works) return nullptr;
+    glUseProgram(_program.Get());
+    return &_locations;
+}
+
+void ShaderProgram::Build(const std::vector<ShaderProperty>& properties) {
+    const GLuint program = _program.Get();
+    const char* displacement = _source.Vertex.empty() ? NoDisplacement : _source.Vertex.c_str();
+    std::string complaints =
+        AttachStage(program, GL_VERTEX_SHADER, {Prelude, VertexInputs, displacement, VertexMain});
+    complaints += AttachStage(program, GL_FRAGMENT_SHADER,
+                              {Prelude, FragmentInputs, _source.Fragment.c_str(), FragmentMain});
+    glLinkProgram(program);
+
+    GLint linked = GL_FALSE;
+    glGetProgramiv(program, GL_LINK_STATUS, &linked);
+    _works = linked == GL_TRUE;
+    if (!_works) {
+        char log[1024] = "";
+        glGetProgramInfoLog(program, sizeof log, nullptr, log);
+        Log::Error("{} does not compile:\n{}{}", _source.Name, complaints, log);
+        return;
+    }
+
+    const auto find = [&](const char* name) { return glGetUniformLocation(program, name); };
+    _locations = {find("uWorldToClip"), find("uTime"), find("uTextureSize"), find("uTargetSize"),
+                  find("uGlobalLight")};
+    for (const ShaderProperty& property : properties)
+        _locations.Properties.push_back(find(property.Name.c_str()));
+    glUseProgram(program);
+    glUniform1i(find("uTexture"), TextureUnit);
+    glUniform1i(find("uLightMap"), LightMapUnit);
+}
+
+} // namespace Saltwake::Engine

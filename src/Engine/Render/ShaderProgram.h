@@ -1,0 +1,51 @@
+#pragma once
+
+#include "Engine/Render/GpuName.h"
+
+#include <string>
+#include <vector>
+
+namespace Saltwake::Engine {
+
+struct ShaderProperty;
+
+/// One pass of a shader on the graphics card, between the engine's prelude and its `main`.
+class ShaderProgram {
+public:
+    struct Source {
+        std::string Name;
+        /// Empty when vertices stay where they are.
+        std::string Vertex;
+        std::string Fragment;
+    };
+
+    /// Where the uniforms are; -1 for those that the pass does not read.
+    struct Locations {
+        int WorldToClip = -1;
+        int Time = -1;
+        int TextureSize = -1;
+        int TargetSize = -1;
+        int GlobalLight = -1;
+        std::vector<int> Properties;
+    };
+
+    static constexpr int TextureUnit = 0;
+    static constexpr int LightMapUnit = 1;
+    static constexpr int FirstPropertyUnit = 2;
+
+    explicit ShaderProgram(Source source) : _source(std::move(source)) {}
+
+    /// Makes the program current, building it first if need be. One that cannot be built is logged
+    /// once and gives null from then on, so that the rest of the picture is still drawn.
+    const Locations* Use(const std::vector<ShaderProperty>& properties);
+
+private:
+    void Build(const std::vector<ShaderProperty>& properties);
+
+    Source _source;
+    GpuName _program{GpuName::Kind::Program};
+    Locations _locations;
+    bool _works = false;
+};
+
+} // namespace Saltwake::Engine

@@ -1,0 +1,83 @@
+#include "Engine/Render/SpriteRenderer.h"
+
+#include "Engine/Render/Sprite.h"
+#include "Engine/Scene/Fields.h"
+#include "Engine/Scene/SceneObject.h"
+
+namespace Saltwake::Engine {
+
+SpriteRenderer::SpriteRenderer() = default;
+SpriteRenderer::~SpriteRenderer() = default;
+
+void SpriteRenderer::SetSprite(Ref<Sprite> sprite) {
+    _sprite = std::move(sprite);
+    Refresh();
+}
+
+void SpriteRenderer::SetColor(Color color) {
+    _color = color;
+    _tint = Pixel::Premultiplied(color);
+}
+
+void SpriteRenderer::SetFlipX(bool flip) {
+    _flipX = flip;
+    Refresh();
+}
+
+void SpriteRenderer::SetFlipY(bool flip) {
+    _flipY = flip;
+    Refresh();
+}
+
+Vector2 SpriteRenderer::Size() const {
+    const Vector2 own = _sprite ? _sprite->LocalBounds().Size() : Vector2();
+    return _size.value_or(own);
+}
+
+void SpriteRenderer::SetSize(Vector2 size) {
+    _size = size;
+    Refresh();
+}
+
+void SpriteRenderer::Refresh() {
+    _tint = Pixel::Premultiplied(_color);
+    _area = {};
+    if (!_sprite) return;
+    const Bounds& own = _sprite->LocalBounds();
+    const Vector2 scale = Size() / own.Size() * Vector2(_flipX ? -1 : 1, _flipY ? -1 : 1);
+    _area = {own.min * scale, own.max * scale};
+}
+
+Bounds SpriteRenderer::WorldBounds() const {
+    return BoundsOf(GetSceneObject().WorldTransform(), _area);
+}
+
+bool SpriteRenderer::CoversMuchOf(const Bounds& view) const {
+    constexpr float ShareWorthADrawCall = 0.05f;
+    const Bounds seen = WorldBounds().Intersection(view);
+    return seen.Width() * seen.Height() > view.Width() * view.Height() * ShareWorthADrawCall;
+}
+
+void SpriteRenderer::Draw(Batcher& batcher) {
+    const Sprite* sprite = _sprite;
+    if (!sprite || _tint.a == 0) return;
+    batcher.SetState(&sprite->GetTexture(), Look());
+    if (sprite->Layout().Opaque && _tint.a == 255 && CoversMuchOf(batcher.View())) batcher.PromiseOpaque();
+
+    const Transform& transform = GetSceneObject().WorldTransform();
+    if (_size)
+        batcher.AddStretched(transform, _area, *sprite, _stretch, 1 / sprite->Layout().PixelsPerUnit, _tint);
+    else batcher.AddQuad(transform, _area, sprite->Uv(), _tint);
+}
+
+void SpriteRenderer::Describe(Fields& fields) {
+    fields.Optional("Sprite", _sprite);
+    fields.Optional("Color", _color);
+    fields.Optional("FlipX", _flipX);
+    fields.Optional("FlipY", _flipY);
+    fields.Optional("Size", _size);
+    fields.Optional("Stretch", _stretch);
+    Renderer::Describe(fields);
+}
+
+} // namespace Saltwake::Engine

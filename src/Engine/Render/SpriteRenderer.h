@@ -1,0 +1,49 @@
+#pragma once
+
+#include "Engine/Render/Renderer.h"
+
+namespace Saltwake::Engine {
+
+/// Draws a sprite with its pivot at the object's position, at its own size or stretched to another.
+class SpriteRenderer final : public Renderer {
+public:
+    SpriteRenderer();
+    ~SpriteRenderer() override;
+
+    const Ref<Sprite>& GetSprite() const { return _sprite; }
+    void SetSprite(Ref<Sprite> sprite);
+    Color GetColor() const { return _color; }
+    void SetColor(Color color);
+    bool FlipX() const { return _flipX; }
+    void SetFlipX(bool flip);
+    bool FlipY() const { return _flipY; }
+    void SetFlipY(bool flip);
+
+    /// In world units before the object's scale; the sprite's own size until one is set.
+    Vector2 Size() const;
+    void SetSize(Vector2 size);
+    void SetStretch(Stretch stretch) { _stretch = stretch; }
+
+    Bounds WorldBounds() const override;
+    void Draw(Batcher& batcher) override;
+
+    void Describe(Fields& fields) override;
+    void OnLoaded() override { Refresh(); }
+    void OnFieldChanged(const void*) override { Refresh(); }
+
+private:
+    void Refresh();
+    bool CoversMuchOf(const Bounds& view) const;
+
+    Ref<Sprite> _sprite;
+    /// Derived from the fields. On a flipped axis min and max have changed places.
+    Bounds _area;
+    Pixel _tint{255, 255, 255, 255};
+    Stretch _stretch = Stretch::Sliced;
+    bool _flipX = false;
+    bool _flipY = false;
+    std::optional<Vector2> _size;
+    Color _color{1, 1, 1, 1};
+};
+
+} // namespace Saltwake::Engine

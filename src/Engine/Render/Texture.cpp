@@ -1,0 +1,185 @@
+#include "Engine/Render/Texture.h"
+
+#include "Engine/Render/Sprite.h"
+
+#include <GLES3/gl3.h>
+#include <algorithm>
+#include <cstring>
+#include <fmt/format.h>
+
+namespace Saltwake::Engine {
+namespace {
+
+std::uint8_t Scaled(std::uint8_t channel, std::uint8_t alpha) {
+    return static_cast<std::uint8_t>((channel * alpha + 127) / 255);
+}
+
+void Unpremultiply(Pixel& pixel) {
+    if (pixel.a == 0) return;
+    for (std::uint8_t* channel : {&pixel.r, &pixel.g, &pixel.b}) {
+        *channel = static_cast<std::uint8_t>(std::min(255, (*channel * 255 + pixel.a / 2) / pixel.a));
+    }
+}
+
+int CheckedSide(int side) {
+    if (side < 1 || side > Bitmap::MaxSide)
+        throw ArgumentError(fmt::format("A texture cannot have a side of {}", side));
+    return side;
+}
+
+} // namespace
+
+Texture::Texture(int width, int height, TextureFormat format)
+    : _width(CheckedSide(width)), _height(CheckedSide(height)), _format(format),
+      _texels(static_cast<std::size_t>(width) * height * TexelBytes()) {}
+
+Texture::Texture(const Bitmap& bitmap) {
+    Adopt(bitmap);
+}
+
+Texture::Texture(std::filesystem::path file) : _file(std::move(file)) {
+    Adopt(Bitmap::LoadPng(_file));
+}
+
+Texture::Texture(int width, int height, GpuOnly) : _width(CheckedSide(width)), _height(CheckedSide(height)) {}
+
+void Texture::Adopt(const Bitmap& bitmap) {
+    _width = CheckedSide(bitmap.Width());
+    _height = CheckedSide(bitmap.Height());
+    _texels.resize(bitmap.Pixels().size_bytes());
+    std::uint8_t* texel = _texels.data();
+    for (const Pixel pixel : bitmap.Pixels()) {
+        texel[0] = Scaled(pixel.r, pixel.a);
+        texel[1] = Scaled(pixel.g, pixel.a);
+        texel[2] = Scaled(pixel.b, pixel.a);
+        texel[3] = pixel.a;
+        texel += 4;
+    }
+}
+
+void Texture::SetFilter(TextureFilter filter) {
+    _filter = filter;
+    _filterStale = true;
+}
+
+void Texture::SetPixel(int x, int y, Color color) {
+    if (x < 0 || y < 0 || x >= _width || y >= _height) return;
+    const Pixel pixel = Pixel::Premultiplied(color);
+    const std::uint8_t bytes[] = {pixel.r, pixel.g, pixel.b, pixel.a};
+    Write(x, y, 1, 1, std::span(bytes).last(TexelBytes()));
+}
+
+void Texture::Write(int x, int y, int width, int height, std::span<const std::uint8_t> bytes) {
+    if (_texels.empty() || !_file.empty()) throw InvalidOperationError("This texture cannot be written to");
+    if (width <= 0 || height <= 0) return;
+    const std::size_t rowBytes = static_cast<std::size_t>(width) * TexelBytes();
+    if (x < 0 || y < 0 || width > _width - x || height > _height - y || bytes.size() < rowBytes * height) {
+        throw OutOfRangeError("The block does not fit the texture");
+    }
+    for (int row = 0; row < height; ++row) {
+        const std::size_t first = static_cast<std::size_t>(y + row) * _width + x;
+        std::memcpy(&_texels[first * TexelBytes()], &bytes[row * rowBytes], rowBytes);
+    }
+    _staleBegin = _staleBegin == _staleEnd ? y : std::min(_staleBegin, y);
+    _staleEnd = std::max(_staleEnd, y + height);
+}
+
+Bitmap Texture::Read() {
+    Bitmap bitmap(_width, _height);
+    const std::span<Pixel> pixels = bitmap.Pixels();
+    if (_format == TextureFormat::Coverage) {
+        std::ranges::transform(_texels, pixels.begin(),
+                               [](std::uint8_t alpha) { return Pixel{255, 255, 255, alpha}; });
+        return bitmap;
+    }
+    if (GpuName::HasContext()) {
+        BindFramebuffer(GL_READ_FRAMEBUFFER);
+        glReadPixels(0, 0, _width, _height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+    } else if (!_texels.empty()) {
+        std::memcpy(pixels.data(), _texels.data(), _texels.size());
+    }
+    std::ranges::for_each(pixels, Unpremultiply);
+    return bitmap;
+}
+
+Ref<Asset> Texture::ViewAs(const std::type_info& wanted) {
+    if (wanted != typeid(Sprite)) return nullptr;
+    return New<Sprite>(this, Vector2(0.5f), SpriteLayout().PixelsPerUnit);
+}
+
+void Texture::Bind(int unit) {
+    const bool isNew = !_texture.Exists();
+    glActiveTexture(GL_TEXTURE0 + unit);
+    glBindTexture(GL_TEXTURE_2D, _texture.Get());
+    if (isNew) Allocate();
+    if (_staleBegin != _staleEnd) UploadStaleRows();
+    if (std::exchange(_filterStale, false)) {
+        const GLint filter = _filter == TextureFilter::Point ? GL_NEAREST : GL_LINEAR;
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
+    }
+}
+
+void Texture::Allocate() {
+    const bool isCoverage = _format == TextureFormat::Coverage;
+    const bool keepsTexels = _file.empty() && !_texels.empty();
+    if (_texels.empty() && !_file.empty()) Adopt(Bitmap::LoadPng(_file));
+    _texels.resize(static_cast<std::size_t>(_width) * _height * TexelBytes());
+
+    glTexStorage2D(GL_TEXTURE_2D, 1, isCoverage ? GL_R8 : GL_RGBA8, _width, _height);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    if (isCoverage) {
+        for (const GLenum channel : {GL_TEXTURE_SWIZZLE_G, GL_TEXTURE_SWIZZLE_B, GL_TEXTURE_SWIZZLE_A}) {
+            glTexParameteri(GL_TEXTURE_2D, channel, GL_RED);
+        }
+    }
+    _filterStale = true;
+    _staleBegin = 0;
+    _staleEnd = _height;
+    UploadStaleRows();
+    if (!keepsTexels) _texels = std::vector<std::uint8_t>();
+}
+
+void Texture::UploadStaleRows() {
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, _staleBegin, _width, _staleEnd - _staleBegin,
+                    _format == TextureFormat::Coverage ? GL_RED : GL_RGBA, GL_UNSIGNED_BYTE,
+                    &_texels[static_cast<std::size_t>(_staleBegin) * _width * TexelBytes()]);
+    _staleBegin = _staleEnd = 0;
+}
+
+void Texture::BindFramebuffer(unsigned target) {
+    Bind(0);
+    const bool isNew = !_framebuffer.Exists();
+    glBindFramebuffer(target, _framebuffer.Get());
+    if (isNew) glFramebufferTexture2D(target, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, _texture.Get(), 0);
+}
+
+void Texture::ReleaseGpu() {
+    _framebuffer.Release();
+    _texture.Release();
+}
+
+RenderTexture::RenderTexture(int width, int height, TextureFilter filter)
+    : Texture(std::max(width, 1), std::max(height, 1), GpuOnly{}) {
+    SetFilter(filter);
+}
+
+void RenderTexture::Fit(Ref<RenderTexture>& texture, int width, int height) {
+    if (texture && texture->Width() == std::max(width, 1) && texture->Height() == std::max(height, 1)) return;
+    texture = New<RenderTexture>(width, height);
+}
+
+void RenderTexture::Release() {
+    ReleaseGpu();
+    _stencil.Release();
+}
+
+void RenderTexture::AttachStencil() {
+    if (_stencil.Exists()) return;
+    glBindRenderbuffer(GL_RENDERBUFFER, _stencil.Get());
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_STENCIL_INDEX8, Width(), Height());
+    glFramebufferRenderbuffer(GL_DRAW_FRAMEBUFFER, GL_STENCIL_ATTACHMENT, GL_RENDERBUFFER, _stencil.Get());
+}
+
+} // namespace Saltwake::Engine

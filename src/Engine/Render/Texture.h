@@ -1,0 +1,95 @@
+#pragma once
+
+#include "Base/Math.h"
+#include "Engine/Assets/Assets.h"
+#include "Engine/Render/Bitmap.h"
+#include "Engine/Render/GpuName.h"
+
+namespace Saltwake::Engine {
+
+class Sprite;
+
+enum class TextureFormat : std::uint8_t {
+    Rgba,
+    /// One byte per texel, which is drawn as white of that opacity.
+    Coverage
+};
+
+enum class TextureFilter : std::uint8_t { Linear, Point };
+
+/// A picture to draw with: premultiplied, row 0 at the bottom, clamped at its edges. Its texels
+/// reach the graphics card when it is first drawn, so it needs no context until then.
+class Texture : public Asset {
+public:
+    /// Transparent.
+    Texture(int width, int height, TextureFormat format = TextureFormat::Rgba);
+    explicit Texture(const Bitmap& bitmap);
+    /// Reads a PNG file. Once uploaded it keeps no copy in main memory, and cannot be written to.
+    explicit Texture(std::filesystem::path file);
+
+    int Width() const { return _width; }
+    int Height() const { return _height; }
+    TextureFilter Filter() const { return _filter; }
+    void SetFilter(TextureFilter filter);
+
+    /// Positions outside the texture are ignored.
+    void SetPixel(int x, int y, Color color);
+    /// Replaces a block with tightly packed rows in the texture's own format, lowest row first.
+    void Write(int x, int y, int width, int height, std::span<const std::uint8_t> bytes);
+
+    /// The picture as it stands, with straight alpha.
+    Bitmap Read();
+
+    /// Where a sprite is wanted, the whole texture is one, with its pivot at the centre.
+    Ref<Asset> ViewAs(const std::type_info& wanted) override;
+
+    /// For the `Gpu`: uploads what has changed and binds the texture to a sampler unit.
+    void Bind(int unit);
+    /// For the `Gpu`: makes the texture the target of draws, or the source of reads.
+    void BindFramebuffer(unsigned target);
+
+protected:
+    struct GpuOnly {};
+    Texture(int width, int height, GpuOnly);
+
+    void ReleaseGpu();
+
+private:
+    int TexelBytes() const { return _format == TextureFormat::Rgba ? 4 : 1; }
+    void Adopt(const Bitmap& bitmap);
+    void Allocate();
+    void UploadStaleRows();
+
+    int _width = 0;
+    int _height = 0;
+    TextureFormat _format = TextureFormat::Rgba;
+    TextureFilter _filter = TextureFilter::Linear;
+    bool _filterStale = true;
+    int _staleBegin = 0;
+    int _staleEnd = 0;
+    std::vector<std::uint8_t> _texels;
+    std::filesystem::path _file;
+    GpuName _texture{GpuName::Kind::Texture};
+    GpuName _framebuffer{GpuName::Kind::Framebuffer};
+};
+
+/// A texture that cameras and blits draw into. It starts transparent and has no depth buffer.
+class RenderTexture final : public Texture {
+public:
+    /// A side below one texel counts as one.
+    RenderTexture(int width, int height, TextureFilter filter = TextureFilter::Linear);
+
+    /// Makes `texture` one of this size, keeping it when it already is.
+    static void Fit(Ref<RenderTexture>& texture, int width, int height);
+
+    /// Gives the memory back at once. Further use starts from a transparent picture.
+    void Release();
+
+    /// For the `Gpu`: adds what masks need to the bound target.
+    void AttachStencil();
+
+private:
+    GpuName _stencil{GpuName::Kind::Renderbuffer};
+};
+
+} // namespace Saltwake::Engine
