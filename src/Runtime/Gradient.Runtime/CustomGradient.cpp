@@ -2,6 +2,7 @@
 
 #include "Base/Lists.h"
 #include "Base/Math.h"
+#include "Engine/Render/Texture.h"
 #include "Engine/Scene/Fields.h"
 
 #include <algorithm>
@@ -21,6 +22,13 @@ Color CustomGradient::Evaluate(float time) const {
 
     const ColorKey& left = *std::prev(right);
     return Math::Lerp(left.color, right->color, (time - left.time) / (right->time - left.time));
+}
+
+Ref<Engine::Texture> CustomGradient::GetTexture(int width) const {
+    const auto texture = New<Engine::Texture>(width, 1);
+    const auto last = static_cast<float>(std::max(width - 1, 1));
+    for (int x = 0; x < width; ++x) texture->SetPixel(x, 0, Evaluate(static_cast<float>(x) / last));
+    return texture;
 }
 
 int CustomGradient::AddKey(Color color, float time) {

@@ -8,6 +8,7 @@
 
 namespace Saltwake::Engine {
 class Fields;
+class Texture;
 } // namespace Saltwake::Engine
 
 namespace Saltwake::Gradient {
@@ -32,6 +33,9 @@ public:
     bool randomizeColor = false;
 
     Color Evaluate(float time) const;
+
+    /// One row of texels, from time 0 to time 1.
+    Ref<Engine::Texture> GetTexture(int width) const;
 
     int NumKeys() const { return static_cast<int>(_keys.size()); }
     const ColorKey& GetKey(int index) const { return At(_keys, index); }

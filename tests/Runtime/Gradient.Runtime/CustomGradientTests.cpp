@@ -1,3 +1,4 @@
+#include "Engine/Render/Texture.h"
 #include "Engine/Scene/Fields.h"
 #include "Runtime/Gradient.Runtime/CustomGradient.h"
 #include "tests/Support/Expect.h"
@@ -53,6 +54,14 @@ TEST(CustomGradient, IsReadAsAFieldWithItsKeysSorted) {
     EXPECT_EQ(gradient.Evaluate(0), Red);
     EXPECT_EQ(gradient.Evaluate(0.3f), Blue);
     EXPECT_FAILS_WITH(reader.Read(Json::Parse(R"({"Keys": []})"), gradient), "at least one key");
+}
+
+TEST(CustomGradient, BakesIntoOneRow) {
+    const Engine::Bitmap row = CustomGradient().GetTexture(3)->Read();
+    EXPECT_EQ(row.At(0, 0).r, 255);
+    EXPECT_EQ(row.At(1, 0).r, 128);
+    EXPECT_EQ(row.At(2, 0).r, 0);
+    EXPECT_EQ(CustomGradient().GetTexture(1)->Read().At(0, 0).r, 255);
 }
 
 } // namespace
