@@ -17,6 +17,8 @@ namespace {
 constexpr float WorldExtent = 1e6f;
 /// Keeps a shortened ray long enough to meet the other colliders at the same distance.
 constexpr float TieReach = 1e-3f;
+/// The tree is not walked nearest first, so a long ray tries this much before it searches the rest.
+constexpr float NearStretch = 16;
 
 /// False for NaN too, which would make Box2D abort.
 bool IsInWorld(Vector2 point) {
@@ -118,19 +120,24 @@ void PhysicsWorld::Cast(Vector2 origin, Vector2 direction, float length, Collide
     length = hasExtent ? std::min(length, WorldExtent) : 0;
     // The tree aborts on a ray without extent, so it searches a short one; the shapes get the true one.
     const Vector2 ahead = origin + (hasExtent ? direction : Vector2(1, 0));
-    float reach = length + TieReach;
+    float wanted = length;
 
-    TreeVisitor visitor{[&](int proxy) {
-        Collider* collider = ColliderAt(proxy, filter);
-        if (!collider) return reach;
-        if (const auto crossing = collider->_shape->Cast(origin, direction, length)) {
-            const float fraction = hasExtent ? crossing->Distance / length : 0;
-            const RayHit hit{collider, crossing->Point, crossing->Normal, crossing->Distance, fraction};
-            reach = std::min(reach, accept(hit) + TieReach);
-        }
-        return reach;
-    }};
-    _tree->RayCast(&visitor, {{origin.x, origin.y}, {ahead.x, ahead.y}, reach});
+    const auto search = [&](float beyond, float upTo) {
+        TreeVisitor visitor{[&](int proxy) {
+            Collider* collider = ColliderAt(proxy, filter);
+            const auto crossing = collider ? collider->_shape->Cast(origin, direction, length) : std::nullopt;
+            if (crossing && crossing->Distance > beyond && crossing->Distance <= upTo) {
+                const float fraction = hasExtent ? crossing->Distance / length : 0;
+                const RayHit hit{collider, crossing->Point, crossing->Normal, crossing->Distance, fraction};
+                wanted = std::min(wanted, accept(hit));
+            }
+            return std::min(wanted, upTo) + TieReach;
+        }};
+        _tree->RayCast(&visitor,
+                       {{origin.x, origin.y}, {ahead.x, ahead.y}, std::min(wanted, upTo) + TieReach});
+    };
+    search(-1, NearStretch);
+    if (wanted > NearStretch) search(NearStretch, Math::Infinity);
 }
 
 bool PhysicsWorld::IsNearer(const RayHit& left, const RayHit& right) {
