@@ -1,4 +1,6 @@
+#include "Engine/Animation/AnimationModule.h"
 #include "Engine/Audio/AudioModule.h"
+#include "Engine/CameraRig/CameraRigModule.h"
 #include "Engine/Module.h"
 #include "Engine/Physics/PhysicsWorld.h"
 #include "Engine/Platform/PlatformModule.h"
@@ -11,6 +13,8 @@ void AddEngineModules(std::vector<std::unique_ptr<Module>>& modules, const Appli
     modules.push_back(std::make_unique<AudioModule>(settings));
     modules.push_back(std::make_unique<PhysicsWorld>(settings));
     modules.push_back(std::make_unique<Graphics>());
+    modules.push_back(std::make_unique<AnimationModule>(settings));
+    modules.push_back(std::make_unique<CameraRigModule>(settings));
 }
 
 } // namespace Saltwake::Engine

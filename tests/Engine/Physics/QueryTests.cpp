@@ -61,7 +61,8 @@ TEST_F(Queries, RaysMeetEveryShapeAtItsExactEdge) {
 }
 
 TEST_F(Queries, ABufferKeepsTheNearestHitsInOrder) {
-    for (const int x : {17, 1, 19, 3, 5}) Spawn(fmt::format(R"({{"position": [{}, 0], "BoxCollider": 1}})", x));
+    for (const int x : {17, 1, 19, 3, 5})
+        Spawn(fmt::format(R"({{"position": [{}, 0], "BoxCollider": 1}})", x));
     std::array<RayHit, 3> buffer;
     std::vector<float> distances;
     for (const RayHit& hit : Physics::RaycastAll({1, 0}, Right, 20, {}, buffer))

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "Engine/Module.h"
+#include "Engine/Scene/Component.h"
+
+namespace Saltwake::Engine {
+
+/// A component that the engine advances by the frame time while it is enabled: after all updates,
+/// so it sees what they asked of it, and before all late updates, so they see its outcome.
+class Animated : public Component {
+public:
+    virtual void Advance(float deltaTime) = 0;
+
+    void OnEnable() override;
+    void OnDisable() override;
+};
+
+/// Advances the enabled animators, clip players and spline followers.
+class AnimationModule final : public ModuleOf<AnimationModule> {
+public:
+    explicit AnimationModule(const ApplicationSettings&);
+
+    void OnAnimate() override;
+
+private:
+    friend class Animated;
+
+    std::vector<Animated*> _running;
+};
+
+} // namespace Saltwake::Engine
