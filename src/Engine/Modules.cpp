@@ -5,6 +5,9 @@
 #include "Engine/Physics/PhysicsWorld.h"
 #include "Engine/Platform/PlatformModule.h"
 #include "Engine/Render/Graphics.h"
+#include "Engine/Text/GlyphAtlas.h"
+#include "Engine/UI/ImmediateGui.h"
+#include "Engine/UI/UISystem.h"
 
 namespace Saltwake::Engine {
 
@@ -15,6 +18,9 @@ void AddEngineModules(std::vector<std::unique_ptr<Module>>& modules, const Appli
     modules.push_back(std::make_unique<Graphics>());
     modules.push_back(std::make_unique<AnimationModule>(settings));
     modules.push_back(std::make_unique<CameraRigModule>(settings));
+    modules.push_back(std::make_unique<GlyphAtlas>());
+    modules.push_back(std::make_unique<ImmediateGui>());
+    modules.push_back(std::make_unique<UISystem>());
 }
 
 } // namespace Saltwake::Engine

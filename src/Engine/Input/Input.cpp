@@ -88,7 +88,9 @@ void HandleMouse(TouchPhase phase, int x, int y, float pixelsPerPoint) {
 
 void HandleFinger(TouchPhase phase, const SDL_TouchFingerEvent& event) {
     // A laptop's touch pad reports fingers too, but they are not on the screen.
-    const SDL_TouchDeviceType device = SDL_GetTouchDeviceType(event.touchId);
+    // SDL can be asked about devices only while its video runs, and a simulated finger needs none.
+    const SDL_TouchDeviceType device =
+        SDL_WasInit(SDL_INIT_VIDEO) ? SDL_GetTouchDeviceType(event.touchId) : SDL_TOUCH_DEVICE_DIRECT;
     if (device == SDL_TOUCH_DEVICE_INDIRECT_ABSOLUTE || device == SDL_TOUCH_DEVICE_INDIRECT_RELATIVE) return;
     const Vector2 screen = Screen::Size();
     State().Tracker.Queue(event.fingerId, phase, {event.x * screen.x, (1 - event.y) * screen.y});

@@ -1,0 +1,44 @@
+#include "Engine/UI/Caption.h"
+
+#include "Engine/Scene/Fields.h"
+#include "Engine/UI/UISystem.h"
+
+namespace Saltwake::Engine {
+
+bool Caption::SetText(std::string_view text) {
+    if (_key.empty() && text == _value) return false;
+    _value = text;
+    _key.clear();
+    _revision = 0;
+    return true;
+}
+
+bool Caption::SetKey(std::string key) {
+    if (key == _key) return false;
+    _key = std::move(key);
+    _revision = 0;
+    return true;
+}
+
+TextLook& Caption::EditLook() {
+    _revision = 0;
+    return _look;
+}
+
+TextBlock& Caption::Block() {
+    const UISystem& system = UISystem::Instance();
+    if (_revision != system.LanguageRevision()) {
+        _block.SetFormat(_look.Format);
+        _block.SetText(_key.empty() ? _value : system.Translate(_key));
+        _revision = system.LanguageRevision();
+    }
+    return _block;
+}
+
+void Caption::Describe(Fields& fields) {
+    fields.Optional("Key", _key, Meaning::LocaleKey);
+    fields.Optional("Value", _value);
+    EditLook().Describe(fields);
+}
+
+} // namespace Saltwake::Engine

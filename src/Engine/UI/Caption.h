@@ -1,0 +1,36 @@
+#pragma once
+
+#include "Engine/UI/Theme.h"
+
+namespace Saltwake::Engine {
+
+/// What `Text` and `WorldText` share: a string, or the locale key of one, in a look of the theme.
+class Caption {
+public:
+    /// The translation, while it has a key.
+    const std::string& GetText() { return Block().Text(); }
+    // These two tell whether what is shown has changed. Setting a text lets go of the key.
+    bool SetText(std::string_view text);
+    bool SetKey(std::string key);
+    const std::string& Key() const { return _key; }
+
+    /// A change takes effect with the next `Block`.
+    TextLook& EditLook();
+    const TextLook& Look() const { return _look; }
+    void SetTint(Color color) { _look.Tint = color; }
+    /// Up to date with the key, the language and the look.
+    TextBlock& Block();
+
+    /// Declares "Key", "Value" and the fields of the look.
+    void Describe(Fields& fields);
+
+private:
+    std::string _key;
+    std::string _value;
+    TextLook _look;
+    TextBlock _block;
+    /// The `UISystem`'s language revision at which the block was filled; 0 when it is out of date.
+    int _revision = 0;
+};
+
+} // namespace Saltwake::Engine

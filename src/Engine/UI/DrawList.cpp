@@ -1,0 +1,97 @@
+#include "Engine/UI/DrawList.h"
+
+#include "Base/Lists.h"
+#include "Engine/UI/Canvas.h"
+#include "Engine/UI/UIPainter.h"
+
+namespace Saltwake::Engine {
+
+namespace {
+
+/// How far a cell's badges and glow may stick out of it and still be painted while it is clipped.
+constexpr float CullMargin = 32;
+
+/// The canvases of the screen lie over those of the world.
+std::tuple<bool, int, int> SortKey(const DrawList::Entry& entry) {
+    return {entry.Root->IsOnScreen(), entry.Context.SortingLayerId, entry.Context.SortingOrder};
+}
+
+} // namespace
+
+bool DrawList::Entry::Stops(Vector2 point) const {
+    return Blocks && (!Context.Clip || Context.Clip->Contains(point)) &&
+           Element->GetSceneObject().WorldTransform().Determinant() != 0 &&
+           Element->GetRect().ContainsWorldPoint(point);
+}
+
+void DrawList::Begin(const UIRect* probe) {
+    _entries.clear();
+    _probe = probe;
+}
+
+void DrawList::Add(const Canvas& root) {
+    _root = &root;
+    Visit(root.GetRect(), {});
+}
+
+void DrawList::Sort() {
+    if (!std::ranges::is_sorted(_entries, {}, SortKey)) StableSortBy(_entries, SortKey);
+}
+
+void DrawList::Visit(const UIRect& rect, UIContext context) {
+    const auto forEachElement = [&](auto action) {
+        for (UIElement* element : rect.Elements()) {
+            if (element && element->IsActiveAndEnabled()) action(*element);
+        }
+    };
+
+    if (const Canvas* canvas = rect.GetCanvas(); canvas && !canvas->IsEnabled()) context.IsShown = false;
+    forEachElement([&](UIElement& element) { element.Enter(context); });
+    if (context.IsShown) {
+        if (&rect == _probe) _entries.push_back({nullptr, _root, context, false});
+        forEachElement([&](UIElement& element) {
+            _entries.push_back({&element, _root, context, !element.PaintsOverChildren(),
+                                context.TakesInput && element.BlocksPointer()});
+        });
+    }
+    if (rect.GetSceneObject().ChildCount() > 0) {
+        UIContext inner = context;
+        forEachElement([&](UIElement& element) { element.EnterChildren(inner); });
+        VisitChildren(rect, inner);
+    }
+    forEachElement([&](UIElement& element) {
+        if (context.IsShown && element.PaintsOverChildren()) _entries.push_back({&element, _root, context});
+    });
+}
+
+void DrawList::VisitChildren(const UIRect& rect, const UIContext& context) {
+    // The members of a layout are culled in their parent's space, which touches none of their
+    // transforms: a long list then costs little more than the cells that are seen.
+    const SceneObject& object = rect.GetSceneObject();
+    std::optional<Bounds> view;
+    if (context.Clip && rect.OwnLayout()) {
+        const Bounds clip = BoundsOf(object.WorldTransform().Inverse(), *context.Clip);
+        view = Bounds{clip.min - CullMargin, clip.max + CullMargin};
+    }
+
+    for (const Ref<SceneObject>& child : object.Children()) {
+        const UIRect* member = UIRect::Find(*child);
+        if (!member || !child->IsActive()) continue;
+        if (view && !member->IgnoresLayout()) {
+            const Vector2 corner = Vector2(child->LocalPosition()) + member->Area().min;
+            if (!view->Overlaps(Bounds::FromCorner(corner, member->Size()))) continue;
+        }
+        Visit(*member, context);
+    }
+}
+
+void DrawList::Paint(UIPainter& painter, float pixelsPerUnit) const {
+    for (const Entry& entry : _entries) {
+        if (!entry.Paints || entry.Context.Tint.a <= 0) continue;
+        painter.BeginElement(entry.Element->GetRect(), entry.Context,
+                             {pixelsPerUnit, entry.Root->RestingDensity(), entry.Root->IsOnScreen()});
+        entry.Element->Paint(painter);
+    }
+}
+
+} // namespace Saltwake::Engine

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "Engine/UI/UIContext.h"
+
+#include <vector>
+
+namespace Saltwake::Engine {
+
+class Canvas;
+class UIElement;
+class UIPainter;
+class UIRect;
+
+/// The elements of some canvases from the back to the front, each with its context: the one order
+/// that both painting and hit testing go by. It holds until the scene changes.
+class DrawList {
+public:
+    struct Entry {
+        /// Null in the entry of the probe.
+        UIElement* Element = nullptr;
+        const Canvas* Root = nullptr;
+        UIContext Context;
+        bool Paints = true;
+        bool Blocks = false;
+
+        /// `point` is in the world of the entry's canvas.
+        bool Stops(Vector2 point) const;
+    };
+
+    /// Empties the list. A `probe` gets an entry of its own, if it is shown.
+    void Begin(const UIRect* probe = nullptr);
+    void Add(const Canvas& root);
+    void Sort();
+
+    const std::vector<Entry>& Entries() const { return _entries; }
+    /// `pixelsPerUnit` is how large one world unit appears.
+    void Paint(UIPainter& painter, float pixelsPerUnit) const;
+
+private:
+    void Visit(const UIRect& rect, UIContext context);
+    void VisitChildren(const UIRect& rect, const UIContext& context);
+
+    std::vector<Entry> _entries;
+    const Canvas* _root = nullptr;
+    const UIRect* _probe = nullptr;
+};
+
+} // namespace Saltwake::Engine

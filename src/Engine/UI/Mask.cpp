@@ -1,0 +1,48 @@
+#include "Engine/UI/Mask.h"
+
+#include "Engine/Render/Batcher.h"
+#include "Engine/Render/Material.h"
+#include "Engine/Render/Sprite.h"
+#include "Engine/Render/Texture.h"
+#include "Engine/Scene/Fields.h"
+#include "Engine/UI/Theme.h"
+#include "Engine/UI/UIContext.h"
+
+namespace Saltwake::Engine {
+
+Mask::Mask() = default;
+Mask::~Mask() = default;
+
+void Mask::SetShape(Ref<Sprite> sprite) {
+    _sprite = std::move(sprite);
+    if (_sprite) UseShape(&_sprite->GetTexture(), _sprite->Uv());
+    else UseShape(nullptr, {});
+}
+
+void Mask::SetShape(Ref<Texture> texture) {
+    _sprite = nullptr;
+    UseShape(texture, {{0, 0}, {1, 1}});
+}
+
+void Mask::UseShape(Texture* texture, const Bounds& uv) {
+    _material = texture ? Material::Create("Engine/MaskedUI") : nullptr;
+    if (!_material) return;
+    _material->SetTexture("_Shape", texture);
+    _material->SetVector("_ShapeArea", {uv.min, uv.Size()});
+}
+
+void Mask::EnterChildren(UIContext& context) {
+    context.ClipTo(BoundsOf(GetSceneObject().WorldTransform(), _inset.Shrink(GetRect().Area())));
+    if (_material) context.AlphaMask = this;
+}
+
+void Mask::Describe(Fields& fields) {
+    Theme::DescribeSprite(fields, "Shape", _sprite);
+    fields.Optional("Inset", _inset);
+}
+
+void Mask::OnLoaded() {
+    SetShape(_sprite);
+}
+
+} // namespace Saltwake::Engine

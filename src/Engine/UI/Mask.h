@@ -1,0 +1,37 @@
+#pragma once
+
+#include "Engine/UI/UIElement.h"
+
+namespace Saltwake::Engine {
+
+class Material;
+class Sprite;
+class Texture;
+
+/// Shows the objects below it only inside its rectangle and, when it has a shape, only as far as
+/// that is opaque. Under a shape, they are painted without their own materials.
+class Mask final : public UIElement {
+public:
+    Mask();
+    ~Mask() override;
+
+    /// The shape is stretched over the rectangle.
+    void SetShape(Ref<Sprite> sprite);
+    void SetShape(Ref<Texture> texture);
+
+    /// What the objects below are painted with; null without a shape.
+    Material* GetMaterial() const { return _material; }
+
+    void EnterChildren(UIContext& context) override;
+    void Describe(Fields& fields) override;
+    void OnLoaded() override;
+
+private:
+    void UseShape(Texture* texture, const Bounds& uv);
+
+    Ref<Sprite> _sprite;
+    Insets _inset;
+    Ref<Material> _material;
+};
+
+} // namespace Saltwake::Engine

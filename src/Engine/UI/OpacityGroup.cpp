@@ -1,0 +1,18 @@
+#include "Engine/UI/OpacityGroup.h"
+
+#include "Engine/Scene/Fields.h"
+#include "Engine/UI/UIContext.h"
+
+namespace Saltwake::Engine {
+
+void OpacityGroup::Enter(UIContext& context) {
+    context.Tint.a *= Math::Clamp01(_alpha);
+    context.TakesInput &= _takesInput;
+}
+
+void OpacityGroup::Describe(Fields& fields) {
+    fields.Optional("Alpha", _alpha);
+    fields.Optional("TakesInput", _takesInput);
+}
+
+} // namespace Saltwake::Engine

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "Engine/UI/UIElement.h"
+
+namespace Saltwake::Engine {
+
+/// Fades its object and all below it. What has faded out still takes input, unless it is told
+/// to let the pointer through.
+class OpacityGroup final : public UIElement {
+public:
+    float Alpha() const { return _alpha; }
+    void SetAlpha(float alpha) { _alpha = Math::Clamp01(alpha); }
+    bool TakesInput() const { return _takesInput; }
+    void SetTakesInput(bool takesInput) { _takesInput = takesInput; }
+
+    void Enter(UIContext& context) override;
+    void Describe(Fields& fields) override;
+
+private:
+    float _alpha = 1;
+    bool _takesInput = true;
+};
+
+} // namespace Saltwake::Engine

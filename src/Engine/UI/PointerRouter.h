@@ -1,0 +1,56 @@
+#pragma once
+
+#include "Base/Object.h"
+#include "Engine/UI/PointerEvent.h"
+
+#include <vector>
+
+namespace Saltwake::Engine {
+
+class Canvas;
+class SceneObject;
+class UIElement;
+class UISystem;
+struct Touch;
+
+/// Turns each frame's touches, mouse and wheel into the pointer events of elements.
+class PointerRouter {
+public:
+    explicit PointerRouter(UISystem& system) : _system(system) {}
+
+    void Update();
+    /// The pointer came down on an element that takes presses, and is still down.
+    bool IsPressing(int64_t pointerId) const;
+
+private:
+    /// The elements of one object that take an event.
+    struct Receivers {
+        Weak<SceneObject> Owner;
+        std::vector<Weak<UIElement>> Elements;
+
+        static Receivers Find(SceneObject* from, PointerEventKind kind);
+        void Send(PointerEventKind kind, const PointerEvent& event) const;
+    };
+
+    /// One pointer, from its press to its release.
+    struct Gesture {
+        PointerEvent Event;
+        Weak<const Canvas> Root;
+        Vector2 ScreenPressPosition;
+        Receivers Pressed;
+        Receivers Dragged;
+        bool IsDragging = false;
+    };
+
+    void Begin(const Touch& touch);
+    void Move(Gesture& gesture, const Touch& touch);
+    void End(Gesture& gesture, const Touch* touch);
+    void UpdateMouse();
+
+    UISystem& _system;
+    std::vector<Gesture> _gestures;
+    Receivers _hovered;
+    Vector2 _mousePosition;
+};
+
+} // namespace Saltwake::Engine

@@ -1,0 +1,237 @@
+#include "Engine/UI/UIPainter.h"
+
+#include "Engine/Render/Sprite.h"
+#include "Engine/Text/TextBlock.h"
+#include "Engine/UI/Mask.h"
+
+namespace Saltwake::Engine {
+
+namespace {
+
+/// A quad cut by four edges has at most eight corners.
+struct Polygon {
+    std::array<Vertex, 12> Corners;
+    size_t Count = 0;
+
+    void Add(const Vertex& corner) {
+        if (Count < Corners.size()) Corners[Count++] = corner;
+    }
+};
+
+/// Keeps the side on which `sign * (position - limit)` is not negative.
+Polygon Cut(const Polygon& polygon, int axis, float limit, float sign) {
+    Polygon kept;
+    for (size_t i = 0; i < polygon.Count; ++i) {
+        const Vertex& from = polygon.Corners[i];
+        const Vertex& to = polygon.Corners[(i + 1) % polygon.Count];
+        const float fromDepth = sign * (from.Position[axis] - limit);
+        const float toDepth = sign * (to.Position[axis] - limit);
+        if (fromDepth >= 0) kept.Add(from);
+        if ((fromDepth >= 0) == (toDepth >= 0)) continue;
+        const float t = fromDepth / (fromDepth - toDepth);
+        kept.Add({Math::Lerp(from.Position, to.Position, t), Math::Lerp(from.Uv, to.Uv, t), from.Tint});
+    }
+    return kept;
+}
+
+Bounds AreaOf(std::span<const Vertex> vertices) {
+    Bounds area{vertices[0].Position, vertices[0].Position};
+    for (const Vertex& vertex : vertices) area = area.Including(vertex.Position);
+    return area;
+}
+
+/// Tells shaders where each vertex lies within `area`.
+void SetLocalPlaces(std::span<Vertex> vertices, const Transform& transform, const Bounds& area) {
+    const Transform toLocal = transform.Inverse();
+    for (Vertex& vertex : vertices) {
+        const Vector2 place = (toLocal.Apply(vertex.Position) - area.min) / area.Size();
+        vertex.LocalX = static_cast<uint16_t>(Math::Clamp01(place.x) * Vertex::LocalOne);
+        vertex.LocalY = static_cast<uint16_t>(Math::Clamp01(place.y) * Vertex::LocalOne);
+    }
+}
+
+Pixel Multiply(Pixel pixel, Color premultiplied) {
+    return Pixel::From(pixel.ToColor() * premultiplied);
+}
+
+} // namespace
+
+void UIPainter::BeginElement(const UIRect& rect, const UIContext& context, Surface surface) {
+    BeginElement(rect.GetSceneObject().WorldTransform(), rect.Area(), context, surface);
+}
+
+void UIPainter::BeginElement(const Transform& transform, const Bounds& area, const UIContext& context,
+                             Surface surface) {
+    EndRun();
+    _transform = transform;
+    _transform.Origin += Vector3(context.Nudge, 0);
+    _area = area;
+    _context = context;
+    _surface = surface;
+    _material = nullptr;
+    _isAdditive = false;
+    // Whatever is being scaled or turned would tremble if its corners jumped from pixel to pixel.
+    const Vector2 resting{surface.RestingDensity, 0};
+    _snapsToPixels = surface.IsScreen && glm::distance(transform.AxisX, resting) < 1e-4f &&
+                     glm::distance(transform.AxisY, {resting.y, resting.x}) < 1e-4f;
+}
+
+Vector2 UIPainter::ToWorld(Vector2 point) const {
+    const Vector2 world = _transform.Apply(point);
+    // Centred things often lie on half pixels; the bias keeps rounding errors from deciding.
+    return _snapsToPixels ? glm::floor(world + 0.51f) : world;
+}
+
+Pixel UIPainter::ToPixel(Color color) const {
+    Pixel pixel = Pixel::Premultiplied(color * _context.Tint);
+    if (_isAdditive) pixel.a = 0;
+    return pixel;
+}
+
+void UIPainter::DrawQuad(Texture* texture, const Bounds& area, const Bounds& uv, Color color) {
+    const Point corners[] = {{area.min, uv.min},
+                             {{area.max.x, area.min.y}, {uv.max.x, uv.min.y}},
+                             {area.max, uv.max},
+                             {{area.min.x, area.max.y}, {uv.min.x, uv.max.y}}};
+    DrawShape(texture, corners, color);
+}
+
+void UIPainter::DrawShape(Texture* texture, std::span<const Point> points, Color color) {
+    const Pixel tint = ToPixel(color);
+    if (tint == Pixel()) return;
+    std::array<Vertex, 4> quad;
+    for (size_t i = 0; i < quad.size(); ++i) {
+        const Point& point = points[std::min(i, points.size() - 1)];
+        quad[i] = {ToWorld(point.Position), point.Uv, tint};
+    }
+    Emit(texture, quad);
+}
+
+void UIPainter::DrawSprite(const Sprite& sprite, const Bounds& area, Color color,
+                           std::optional<Bounds> crop) {
+    const SpriteLayout& layout = sprite.Layout();
+    const Vector2 low{layout.Border.Left, layout.Border.Bottom};
+    const Vector2 high{layout.Border.Right, layout.Border.Top};
+    // A border that does not fit shrinks on both axes, so that round corners stay round.
+    const Vector2 fitting = area.Size() / glm::max(low + high, 1e-3f);
+    const float texelSize = std::min({1 / layout.Density, fitting.x, fitting.y});
+    const Bounds& uv = sprite.Uv();
+    const Vector2 texelUv = uv.Size() / layout.Area.Size();
+
+    const Vector2 edges[] = {area.min, area.min + low * texelSize, area.max - high * texelSize, area.max};
+    const Vector2 uvEdges[] = {uv.min, uv.min + low * texelUv, uv.max - high * texelUv, uv.max};
+    for (int row = 0; row < 3; ++row) {
+        for (int column = 0; column < 3; ++column) {
+            const Bounds slice{{edges[column].x, edges[row].y}, {edges[column + 1].x, edges[row + 1].y}};
+            const Bounds shown = crop ? slice.Intersection(*crop) : slice;
+            if (shown.Width() <= 0 || shown.Height() <= 0) continue;
+
+            const Bounds sliceUv{{uvEdges[column].x, uvEdges[row].y},
+                                 {uvEdges[column + 1].x, uvEdges[row + 1].y}};
+            const auto uvAt = [&](Vector2 point) {
+                return sliceUv.min + (point - slice.min) / slice.Size() * sliceUv.Size();
+            };
+            DrawQuad(&sprite.GetTexture(), shown, {uvAt(shown.min), uvAt(shown.max)}, color);
+        }
+    }
+}
+
+void UIPainter::DrawText(TextBlock& text, const Bounds& box, Color color, int visibleCharacters) {
+    const float density = glm::length(_transform.AxisY) * _surface.PixelsPerUnit;
+    if (!(density > 0)) return;
+    text.SetBox(box.Size());
+
+    // Glyphs lie on whole pixels from the corner, so the corner is snapped once for all of them.
+    Vector2 corner{box.min.x, box.max.y};
+    if (_snapsToPixels) corner = _transform.Inverse().Apply(ToWorld(corner));
+    for (const TextQuad& quad : text.Quads(TextBlock::SteppedDensity(_surface.RestingDensity, density))) {
+        if (visibleCharacters >= 0 && quad.Character >= visibleCharacters) continue;
+        DrawQuad(quad.Page, {quad.Area.min + corner, quad.Area.max + corner}, quad.Uv, quad.ColorFor(color));
+    }
+}
+
+void UIPainter::DrawBatches(const Batcher& batcher) {
+    const Color tint = (_context.Tint * _context.Tint.a).WithAlpha(_context.Tint.a);
+    const auto& batches = batcher.Batches();
+    const auto vertices = batcher.Vertices();
+    for (size_t i = 0; i < batches.size(); ++i) {
+        _material = batches[i].State.Look;
+        const size_t end = i + 1 < batches.size() ? batches[i + 1].FirstVertex : vertices.size();
+        for (size_t first = batches[i].FirstVertex; first < end; first += 4) {
+            std::array<Vertex, 4> quad;
+            std::ranges::copy(vertices.subspan(first, 4), quad.begin());
+            for (Vertex& vertex : quad) vertex.Tint = Multiply(vertex.Tint, tint);
+            Emit(batches[i].State.Picture, quad);
+        }
+    }
+}
+
+void UIPainter::Emit(Texture* texture, std::array<Vertex, 4> quad) {
+    Material* look = _context.AlphaMask ? _context.AlphaMask->GetMaterial() : _material;
+    if (texture != _run.Picture || look != _run.Look) {
+        EndRun();
+        _run.Picture = texture;
+        _run.Look = look;
+    }
+    if (_context.Clip) {
+        const Bounds area = AreaOf(quad);
+        if (!_context.Clip->Overlaps(area)) return;
+        if (_context.Clip->Intersection(area) != area) return EmitClipped(quad);
+    }
+    _run.Vertices.insert(_run.Vertices.end(), quad.begin(), quad.end());
+}
+
+void UIPainter::EmitClipped(const std::array<Vertex, 4>& quad) {
+    Polygon polygon;
+    for (const Vertex& corner : quad) polygon.Add(corner);
+    for (const int axis : {0, 1}) {
+        polygon = Cut(Cut(polygon, axis, _context.Clip->min[axis], 1), axis, _context.Clip->max[axis], -1);
+    }
+    const auto& corners = polygon.Corners;
+    for (size_t i = 1; i + 1 < polygon.Count; i += 2) {
+        const Vertex& last = corners[std::min(i + 2, polygon.Count - 1)];
+        _run.Vertices.insert(_run.Vertices.end(), {corners[0], corners[i], corners[i + 1], last});
+    }
+}
+
+void UIPainter::EndRun() {
+    if (_run.Vertices.empty()) return;
+    if (_context.AlphaMask) {
+        const UIRect& frame = _context.AlphaMask->GetRect();
+        SetLocalPlaces(_run.Vertices, frame.GetSceneObject().WorldTransform(), frame.Area());
+    } else if (_run.Look) {
+        SetLocalPlaces(_run.Vertices, _transform, _area);
+    }
+
+    const Bounds area = AreaOf(_run.Vertices);
+    Layer& layer = FindLayer(area);
+    layer.Vertices.insert(layer.Vertices.end(), _run.Vertices.begin(), _run.Vertices.end());
+    layer.Areas.push_back(area);
+    _run.Vertices.clear();
+}
+
+UIPainter::Layer& UIPainter::FindLayer(const Bounds& area) {
+    const auto overlaps = [&](const Bounds& other) { return other.Overlaps(area); };
+    for (size_t i = _layerCount; i-- > 0;) {
+        Layer& layer = _layers[i];
+        if (layer.Picture == _run.Picture && layer.Look == _run.Look) return layer;
+        if (std::ranges::any_of(layer.Areas, overlaps)) break;
+    }
+    if (_layerCount == _layers.size()) _layers.emplace_back();
+    Layer& layer = _layers[_layerCount++];
+    layer.Picture = _run.Picture;
+    layer.Look = _run.Look;
+    return layer;
+}
+
+void UIPainter::Flush(Batcher& batcher) {
+    EndRun();
+    for (Layer& layer : std::span(_layers).first(std::exchange(_layerCount, 0))) {
+        batcher.SetState(layer.Picture, layer.Look);
+        std::ranges::copy(layer.Vertices, batcher.AddQuads(layer.Vertices.size() / 4).begin());
+        layer.Vertices.clear();
+        layer.Areas.clear();
+    }
+}
+
+} // namespace Saltwake::Engine

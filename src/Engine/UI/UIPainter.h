@@ -1,0 +1,87 @@
+#pragma once
+
+#include "Base/Object.h"
+#include "Engine/Render/Batcher.h"
+#include "Engine/UI/UIContext.h"
+
+namespace Saltwake::Engine {
+
+class TextBlock;
+class UIRect;
+
+/// Turns what elements paint, in their own space, into tinted and clipped quads in the world.
+/// Shapes that do not overlap may change places, so that a list of icons and labels takes two draw
+/// calls and not two for each row.
+class UIPainter {
+public:
+    /// How the surface that is painted on relates to the screen.
+    struct Surface {
+        /// Pixels per world unit.
+        float PixelsPerUnit = 1;
+        /// Pixels per unit of a rectangle that nothing scales.
+        float RestingDensity = 1;
+        /// World units are the pixels themselves.
+        bool IsScreen = true;
+    };
+
+    /// A point of a shape, in the element's space.
+    struct Point {
+        Vector2 Position;
+        Vector2 Uv;
+    };
+
+    void BeginElement(const UIRect& rect, const UIContext& context, Surface surface);
+    void BeginElement(const Transform& transform, const Bounds& area, const UIContext& context,
+                      Surface surface);
+
+    /// These two hold until the next element. Null is the plain material.
+    void SetMaterial(Material* material) { _material = material; }
+    /// What follows adds its light and hides nothing.
+    void SetAdditive() { _isAdditive = true; }
+
+    /// Null is plain white.
+    void DrawQuad(Texture* texture, const Bounds& area, const Bounds& uv, Color color);
+    /// Up to four points around a convex shape.
+    void DrawShape(Texture* texture, std::span<const Point> points, Color color);
+    /// Stretches the sprite over `area`, its border keeping its size, and leaves out whatever lies
+    /// outside `crop`.
+    void DrawSprite(const Sprite& sprite, const Bounds& area, Color color, std::optional<Bounds> crop = {});
+    void DrawText(TextBlock& text, const Bounds& box, Color color, int visibleCharacters = -1);
+    /// Takes over quads that are in the world already.
+    void DrawBatches(const Batcher& batcher);
+
+    /// Hands over everything that was painted since the last time.
+    void Flush(Batcher& batcher);
+
+private:
+    /// Quads that share a draw call, with the areas that they cover.
+    struct Layer {
+        Texture* Picture = nullptr;
+        Material* Look = nullptr;
+        std::vector<Vertex> Vertices;
+        std::vector<Bounds> Areas;
+    };
+
+    Vector2 ToWorld(Vector2 point) const;
+    Pixel ToPixel(Color color) const;
+    void Emit(Texture* texture, std::array<Vertex, 4> quad);
+    void EmitClipped(const std::array<Vertex, 4>& quad);
+    void EndRun();
+    Layer& FindLayer(const Bounds& area);
+
+    Transform _transform;
+    Bounds _area;
+    UIContext _context;
+    Surface _surface;
+    Material* _material = nullptr;
+    bool _isAdditive = false;
+    bool _snapsToPixels = false;
+
+    /// The present element's quads, until its texture or material changes.
+    Layer _run;
+    /// Only the first `_layerCount` are in use; the others keep their memory.
+    std::vector<Layer> _layers;
+    size_t _layerCount = 0;
+};
+
+} // namespace Saltwake::Engine

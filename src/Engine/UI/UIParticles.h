@@ -1,0 +1,44 @@
+#pragma once
+
+#include "Engine/Render/Material.h"
+#include "Engine/Render/ParticleCloud.h"
+#include "Engine/UI/UIElement.h"
+
+namespace Saltwake::Engine {
+
+/// A particle effect on a canvas: sorted, faded and clipped like an image. It has the fields of a
+/// `ParticleEmitter`, and one of its units covers "Unit" units of the canvas. Its controls take in
+/// the effects below it too. Disabling it clears it.
+class UIParticles final : public UIElement {
+public:
+    ParticleSettings& Settings() { return _cloud.Settings; }
+
+    void Play();
+    /// Ends emission; the particles that are out live on.
+    void Stop();
+    /// Freezes the particles where they are.
+    void Pause();
+    void Resume();
+    bool IsPlaying() const;
+    /// Of this effect alone.
+    int ParticleCount() const { return _cloud.Count(); }
+
+    void Paint(UIPainter& painter) override;
+    void Describe(Fields& fields) override;
+    void OnEnable() override;
+    void OnLateUpdate() override;
+    void OnDisable() override;
+
+private:
+    std::vector<UIParticles*> Family() const;
+    Transform Emitter() const;
+
+    ParticleCloud _cloud;
+    MaterialField _material;
+    float _unit = 64;
+    bool _autoPlay = true;
+    bool _isPaused = false;
+    Batcher _quads;
+};
+
+} // namespace Saltwake::Engine
