@@ -21,7 +21,7 @@ constexpr float StiffSwing = 20;
 /// Degrees by which a strong wind swings the tip, and radians by which the wave lags per segment.
 constexpr float FlutterAngle = 26;
 constexpr float FlutterLag = 1.3f;
-constexpr float GroundLevel = -2;
+constexpr float GroundLevel = -5;
 /// A loop is run this often before it is recorded, so that its end meets its start.
 constexpr int SettlingLaps = 3;
 
@@ -53,12 +53,21 @@ public:
                 std::lerp(LooseSwing, StiffSwing, _cloth.Stiffness) * (index + 2) / (Segments + 2);
             _points[index] =
                 _points[index - 1] + Rotated({0, _length}, restAngle + std::clamp(swing, -limit, limit));
-            _points[index].y = std::min(_points[index].y, GroundLevel);
+            KeepAboveGround(index);
             _velocities[index] = (_points[index] - before) / _stepTime;
         }
     }
 
 private:
+    /// Lays a segment that would sink into the ground back along it.
+    void KeepAboveGround(int index) {
+        if (_points[index].y > GroundLevel) {
+            const float drop = std::clamp(GroundLevel - _points[index - 1].y, -_length, _length);
+            _points[index] =
+                _points[index - 1] + glm::vec2(-std::sqrt(_length * _length - drop * drop), drop);
+        }
+    }
+
     glm::vec2 RestDirection(const Joint& anchor, int segment, float phase) const {
         const float outward = static_cast<float>(segment) / Segments;
         const glm::vec2 drawn = Rotated(glm::normalize(_cloth.Tip - _cloth.Root), anchor.Angle);

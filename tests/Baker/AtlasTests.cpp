@@ -1,0 +1,73 @@
+#include "tests/Baker/BakerTest.h"
+
+#include "Baker/Pictures/Packer.h"
+#include "Baker/Pictures/Palette.h"
+
+namespace Saltwake::Baker {
+namespace {
+
+using namespace testing;
+using AtlasTest = BakerTest;
+
+TEST_F(AtlasTest, StatesGeometryInTexelsAndRepeatsEdgesIntoTheGutter) {
+    Write("UI.atlas/Kit.svg", R"(<svg data-density="3" fill="$red">
+        <symbol id="Panel" viewBox="-8 0 8 8" data-pivot="-8 8" data-border="1 2 3 4" data-unit="10">
+            <use href="#square" x="-8"/>
+        </symbol></svg>)");
+    BakeWell();
+    EXPECT_EQ(Entry("UI", "Panel"), ParseObject(R"({"page": 0, "rect": [2, 2, 24, 24], "pivot": [0, 24],
+        "pixelsPerUnit": 30, "density": 3, "border": [3, 6, 9, 12], "opaque": true})"));
+    EXPECT_EQ(Texel("UI", "Panel", -2, 1), Red);
+}
+
+TEST_F(AtlasTest, TrimmingMovesThePivotAndEqualPicturesShareTheirTexels) {
+    Write("Props.atlas/Sheet.svg", R"svg(<svg data-density="1" data-trim="true" data-pivot="0 0" fill="$red">
+        <defs><filter id="same"><feOffset/></filter></defs>
+        <symbol id="Near" viewBox="0 0 64 64"><use href="#square" x="10" y="20"/></symbol>
+        <symbol id="Far" viewBox="0 0 64 64"><use href="#square" x="41" y="30" filter="url(#same)"/></symbol>
+        <symbol id="Empty" viewBox="0 0 64 64"/></svg>)svg");
+    BakeWell();
+    EXPECT_THAT(AsNumbers(Entry("Props", "Near").at("rect")), ElementsAre(_, _, 10, 10));
+    EXPECT_EQ(Entry("Props", "Near").at("rect"), Entry("Props", "Far").at("rect"));
+    EXPECT_THAT(AsNumbers(Entry("Props", "Empty").at("rect")), ElementsAre(_, _, 1, 1));
+    EXPECT_EQ(Texel("Props", "Far", 41, 30), Red);
+    EXPECT_EQ(Texel("Props", "Far", 40, 30), 0u);
+    EXPECT_EQ(Texel("Props", "Near", 17, 27), Red);
+}
+
+TEST_F(AtlasTest, RefusesASpriteLargerThanAPage) {
+    Write("Sky.atlas/Wide.svg", R"(<svg viewBox="0 0 1024 2"/>)");
+    EXPECT_THAT(Bake(Settings).Errors, ElementsAre(HasSubstr("Sky.atlas: Wide: 2048 by 4 texels")));
+}
+
+TEST(Packer, BoxesStayOnTheirPagesAndApart) {
+    std::vector<glm::ivec2> boxes;
+    for (int index = 0; index < 120; ++index) {
+        boxes.emplace_back(5 + index * 37 % 120, 5 + index * 53 % 90);
+    }
+    const Packing packing = Pack(boxes, 512);
+    EXPECT_THAT(packing.PageSizes, SizeIs(2));
+    for (size_t index = 0; index < boxes.size(); ++index) {
+        const auto& [page, corner] = packing.Places[index];
+        const glm::ivec2 end = corner + boxes[index];
+        EXPECT_LE(end.x, std::min(packing.PageSizes[page].x, 512));
+        EXPECT_LE(end.y, std::min(packing.PageSizes[page].y, 512));
+        for (size_t other = 0; other < index; ++other) {
+            const glm::ivec2 start = packing.Places[other].Corner;
+            const bool apart = packing.Places[other].Page != page || start.x >= end.x || start.y >= end.y ||
+                               start.x + boxes[other].x <= corner.x || start.y + boxes[other].y <= corner.y;
+            EXPECT_TRUE(apart) << index << " and " << other;
+        }
+    }
+}
+
+TEST(Palette, ShadesGrowDarkAndCoolAndLightsBrightAndWarm) {
+    Palette palette;
+    palette.Define("grey", "#808080");
+    palette.Define("shadow", "$grey-1");
+    EXPECT_EQ(palette.Apply("fill:$grey;stroke:$shadow $grey+1"), "fill:#808080;stroke:#63636f #a4a19a");
+    EXPECT_THROW(palette.Apply("$grey+4"), std::runtime_error);
+}
+
+} // namespace
+} // namespace Saltwake::Baker
