@@ -107,8 +107,9 @@ std::vector<Spine> Cloth::Simulate(const std::vector<Joint>& anchors, const Anim
     return spines;
 }
 
-glm::vec2 Cloth::Straighten(glm::vec2 point) const {
-    return Rotated(point - Root, -AngleFromDown(Tip - Root));
+glm::vec2 Cloth::Lay(glm::vec2 point, const Spine& spine) const {
+    const glm::vec2 bent = spine.Bend(Rotated(point - Root, -AngleFromDown(Tip - Root)));
+    return {bent.x, std::min(bent.y, 0.0f)};
 }
 
 } // namespace Saltwake::Baker

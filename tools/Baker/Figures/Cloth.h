@@ -19,8 +19,8 @@ struct Cloth {
     /// Its spine in each frame. `anchors` is the bone's joint at each step of the animation.
     std::vector<Spine> Simulate(const std::vector<Joint>& anchors, const Animation& animation) const;
 
-    /// A point of the drawing as `Spine::Bend` takes it.
-    glm::vec2 Straighten(glm::vec2 point) const;
+    /// Where a point of the drawing lies when the cloth follows `spine`.
+    glm::vec2 Lay(glm::vec2 point, const Spine& spine) const;
 };
 
 } // namespace Saltwake::Baker

@@ -79,7 +79,7 @@ std::string Performance::DrawPart(const SkinPart& part, int frame, const std::ve
         for (Outline& outline : outlines) {
             for (glm::vec2& point : outline.Points) {
                 point =
-                    spine.Bend(part.Kind == SkinPart::Motion::Cloth ? part.Drape.Straighten(point) : point);
+                    part.Kind == SkinPart::Motion::Cloth ? part.Drape.Lay(point, spine) : spine.Bend(point);
             }
             data += PathData(outline);
         }
