@@ -1,0 +1,119 @@
+#include "tests/Engine/Scene/Probe.h"
+
+namespace Saltwake::Engine {
+namespace {
+
+using SceneObjects = ProbeTest;
+
+MATCHER_P2(IsAt, x, y, "") {
+    *result_listener << "which is " << arg.x << ", " << arg.y;
+    return std::abs(arg.x - static_cast<float>(x)) < 1e-4f && std::abs(arg.y - static_cast<float>(y)) < 1e-4f;
+}
+
+std::string ChildNames(const SceneObject& parent) {
+    std::string names;
+    for (const auto& child : parent.Children()) names += child->Name();
+    return names;
+}
+
+TEST_F(SceneObjects, WorldPlacementFollowsRotatedAndMirroredAncestors) {
+    const auto root = Spawn(R"({"position": [10, 0, 1], "scale": [-2, 2],
+        "+Arm": {"position": [1, 0], "rotation": 90, "+Hand": {"position": [1, 0, 2]}}})");
+    SceneObject& hand = *root->Find("Arm/Hand");
+    EXPECT_THAT(hand.Position(), IsAt(8, 2));
+    EXPECT_EQ(hand.Position().z, 3);
+    EXPECT_EQ(hand.Rotation(), -90);
+    EXPECT_THAT(hand.Scale(), IsAt(-2, 2));
+
+    root->SetLocalPosition({0, 5, 0});
+    EXPECT_THAT(hand.Position(), IsAt(-2, 7));
+    hand.SetPosition({3, 4, 0});
+    EXPECT_THAT(hand.Position(), IsAt(3, 4));
+}
+
+TEST_F(SceneObjects, ReparentingKeepsTheWorldOrTheLocalPlacement) {
+    const auto root = Spawn(R"({"+Deck": {"position": [4, 0], "rotation": 30, "scale": [-2, 2]},
+        "+Crate": {"position": [1, 2], "rotation": 10}})");
+    SceneObject& crate = *root->Find("Crate");
+    const Vector2 corner = crate.WorldTransform().Apply(Vector2(1, 1));
+    crate.SetParent(root->Find("Deck"));
+    EXPECT_THAT(crate.WorldTransform().Apply(Vector2(1, 1)), IsAt(corner.x, corner.y));
+
+    const Vector3 local = crate.LocalPosition();
+    crate.SetParent(nullptr, false);
+    EXPECT_EQ(crate.Position(), local);
+    EXPECT_EQ(Scenes::Active().Roots().back(), &crate);
+    EXPECT_FAILS_WITH(root->SetParent(root->Find("Deck")), "child of itself");
+}
+
+struct Watcher : Component {
+    int Moves = 0;
+    int ParentChanges = 0;
+    int ChildChanges = 0;
+
+    void OnTransformChanged() override { ++Moves; }
+    void OnParentChanged() override { ++ParentChanges; }
+    void OnChildrenChanged() override { ++ChildChanges; }
+};
+
+TEST_F(SceneObjects, AMoveIsReportedOnceUntilItHasBeenRead) {
+    const auto root = Spawn(R"({"+A": {"+B": {}}})");
+    SceneObject& leaf = *root->Find("A/B");
+    const Watcher& watcher = leaf.AddComponent<Watcher>();
+    const uint32_t version = leaf.TransformVersion();
+    EXPECT_EQ(leaf.TransformVersion(), version);
+
+    root->SetLocalPosition({1, 0, 0});
+    root->SetLocalRotation(5);
+    EXPECT_EQ(watcher.Moves, 1);
+    EXPECT_NE(leaf.TransformVersion(), version);
+    root->Find("A")->SetParent(nullptr, false);
+    EXPECT_EQ(watcher.Moves, 2);
+    EXPECT_EQ(watcher.ParentChanges, 1);
+}
+
+TEST_F(SceneObjects, DestroyedChildrenLeaveAtOnceAndCanBeReadUntilTheFrameEnds) {
+    const auto root = Spawn(R"({"position": [5, 0], "+A": {"+Inner": {}}, "+B": {}, "+C": {}, "+D": {}})");
+    const Watcher& watcher = root->AddComponent<Watcher>();
+    const Weak<SceneObject> inner = root->Find("A/Inner");
+    const Ref<SceneObject> held = inner;
+    root->Find("A")->Destroy();
+    root->Find("D")->SetSiblingIndex(0);
+    root->Find("B")->SetSiblingIndex(99);
+    root->Find("B")->SetActive(false);
+    EXPECT_EQ(ChildNames(*root), "DCB");
+    EXPECT_EQ(watcher.ChildChanges, 4);
+    EXPECT_THAT(inner->Position(), IsAt(5, 0));
+
+    Step();
+    EXPECT_FALSE(inner);
+    EXPECT_THAT(held->Position(), IsAt(5, 0));
+    held->Destroy();
+    root->DestroyChildren();
+    EXPECT_EQ(root->ChildCount(), 0);
+}
+
+TEST_F(SceneObjects, AChildGivenToADoomedParentEndsWithIt) {
+    const auto root = SceneObject::Create("Root");
+    root->Destroy();
+    const Weak<SceneObject> child = Spawn(R"({"Probe": {}})", root);
+    Step();
+    EXPECT_FALSE(child);
+    EXPECT_EQ(Journal(), "");
+    EXPECT_FAILS_WITH(Spawn(R"({"Probe": {}})", root), "has been destroyed");
+}
+
+TEST_F(SceneObjects, SearchesGoDepthFirstAndMatchBaseClasses) {
+    const auto root = Spawn(R"({"+Off": {"active": false, "Probe": {}},
+        "+A": {"+Deep": {"Probe": {}, "+Leaf": {}}}, "+B": {"Probe": {}}})");
+    EXPECT_EQ(root->GetComponentInChildren<Component>()->GetSceneObject().Name(), "Deep");
+    EXPECT_EQ(root->GetComponentInChildren<Probe>(true)->GetSceneObject().Name(), "Off");
+    EXPECT_EQ(root->GetComponentsInChildren<Probe>().size(), 2u);
+    EXPECT_EQ(root->Find("A/Deep/Leaf")->GetComponentInParent<Probe>(), Scenes::FindComponent<Probe>());
+    EXPECT_EQ(Scenes::FindObject("Deep/Leaf"), root->Find("A/Deep/Leaf"));
+    EXPECT_FALSE(Scenes::FindObject("Off"));
+    EXPECT_TRUE(root->Find("Off"));
+}
+
+} // namespace
+} // namespace Saltwake::Engine
