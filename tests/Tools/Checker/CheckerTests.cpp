@@ -1,0 +1,66 @@
+#include "Checker/Rules.h"
+#include "tests/Engine/Support/EngineTest.h"
+
+namespace Saltwake::Checker {
+namespace {
+
+using namespace Engine;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+struct Signpost : Component {
+    Weak<SceneObject> Board;
+    std::vector<std::string> Captions;
+    std::string Destination;
+
+    void Describe(Fields& fields) override {
+        fields.Required("Board", Board);
+        fields.Optional("Captions", Captions, Meaning::LocaleKey);
+        fields.Optional("Destination", Destination, Meaning::Address);
+    }
+};
+
+class ContentChecker : public EngineTest {
+protected:
+    ContentChecker() {
+        RegisterComponent<Signpost>("Signpost");
+        Write("Locale/en.json", R"({"Trial_Both": "{0} gold", "Trial_English": "", "Trial_Count": "{0} of {1}"})");
+        Write("Locale/ru.json", R"({"Trial_Both": "Золото: {0}", "Trial_Count": "{0}"})");
+    }
+
+    /// The game's own content is there too, and suffers from the locales being replaced.
+    static std::vector<std::string> ProblemsIn(std::string_view place) {
+        std::vector<std::string> problems = CheckContent();
+        std::erase_if(problems, [&](const std::string& problem) { return !problem.starts_with(place); });
+        return problems;
+    }
+};
+
+TEST_F(ContentChecker, EachFaultIsReportedWithItsFileAndNode) {
+    Write("Trial/A.template.json", R"({"+Post": {"Signpost": {"Bord": "."}}})");
+    Write("Trial/B.template.json", R"({"+Post": {"Signpost": {}}})");
+    Write("Trial/C.scene.json", R"({"+Post": {"SpriteRenderer": "UIAtlases/UIAtlas0#NoSuchSprite"}})");
+    Write("Trial/D.template.json", R"({"+Board": {},
+        "Signpost": {"Captions": ["Trial_Both", "Trial_English"], "Destination": "Trial/Nowhere"}})");
+    Write("Trial/E.json", "{\"a\": {\"b\": \"\\\"}:\", \"a\": 1},\n\"a\": 2}");
+    Write("Trial/F.json", "{\"a\": ");
+    Write("Trial/G.tempalte", "");
+    Write("Trial/Sound.template.json", R"({"+Board": {}, "Signpost": {"Destination": "Trial/Sound"}})");
+
+    EXPECT_THAT(ProblemsIn("Trial/"),
+                ElementsAre(HasSubstr("A.template.json: A/Post: Signpost: unknown field \"Bord\""),
+                            HasSubstr("B.template.json: B/Post: Signpost: the required field \"Board\""),
+                            testing::ContainsRegex("C.scene.json: C/Post: SpriteRenderer.*NoSuchSprite"),
+                            HasSubstr("D: Signpost.Captions[1]: the text \"Trial_English\" is missing in \"ru\""),
+                            HasSubstr("D: Signpost.Destination: no content has the address \"Trial/Nowhere\""),
+                            HasSubstr("E.json: line 2: the key \"a\" is repeated"), HasSubstr("F.json: "),
+                            HasSubstr("G.tempalte: no kind of asset")));
+}
+
+TEST_F(ContentChecker, LanguagesMustAgree) {
+    EXPECT_THAT(ProblemsIn("Locale/"), ElementsAre(HasSubstr("\"Trial_English\" is missing in \"ru\""),
+                                                   HasSubstr("\"Trial_Count\" has other placeholders")));
+}
+
+} // namespace
+} // namespace Saltwake::Checker

@@ -1,0 +1,22 @@
+#include "Checker/Rules.h"
+
+namespace Saltwake::Checker {
+namespace {
+
+constexpr std::pair<std::string_view, void (*)(ContentCheck&)> Rules[] = {
+    {"assets", CheckEveryAssetLoads},
+    {"JSON", CheckJsonFiles},
+    {"locales", CheckLocales},
+};
+
+} // namespace
+
+std::vector<std::string> CheckContent() {
+    ContentCheck check;
+    for (const auto& [name, rule] : Rules) {
+        check.Attempt(fmt::format("The rule on {} broke off", name), [&] { rule(check); });
+    }
+    return check.Problems();
+}
+
+} // namespace Saltwake::Checker

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "Checker/ContentCheck.h"
+
+namespace Saltwake::Checker {
+
+// A rule is a function in a file of Rules/, declared here and listed in Rules.cpp.
+
+/// Every file is of a known kind and loads with the game's own loader.
+void CheckEveryAssetLoads(ContentCheck& check);
+/// Every JSON file parses, and repeats no key: the parser would quietly drop the first value.
+void CheckJsonFiles(ContentCheck& check);
+/// Every text is there in each language, with the same placeholders.
+void CheckLocales(ContentCheck& check);
+
+/// Runs every rule on the content of the running `Application`, and returns the problems found.
+std::vector<std::string> CheckContent();
+
+} // namespace Saltwake::Checker
