@@ -35,14 +35,6 @@ bool StaysUnderRoot(std::string_view address) {
            std::ranges::find(path, fs::path("..")) == path.end();
 }
 
-/// The longest registered ending, so that "Run.clip.json" is a clip and not a text.
-std::string_view ExtensionOf(std::string_view fileName) {
-    std::string_view longest;
-    for (const auto& [extension, loader] : loaders)
-        if (fileName.ends_with(extension) && extension.size() > longest.size()) longest = extension;
-    return longest;
-}
-
 std::string NoSuchAddress(std::string_view address) {
     return fmt::format("no content has the address \"{}\"", address);
 }
@@ -86,6 +78,13 @@ void Assets::AddRoot(fs::path root) {
 
 const std::vector<fs::path>& Assets::Roots() {
     return roots;
+}
+
+std::string_view Assets::ExtensionOf(std::string_view fileName) {
+    std::string_view longest;
+    for (const auto& [extension, loader] : loaders)
+        if (fileName.ends_with(extension) && extension.size() > longest.size()) longest = extension;
+    return longest;
 }
 
 bool Assets::Exists(std::string_view address) {

@@ -39,6 +39,8 @@ public:
     static void AddRoot(std::filesystem::path root);
     static const std::vector<std::filesystem::path>& Roots();
 
+    /// The longest registered ending, so that "Run.clip.json" is a clip and not a text; or empty.
+    static std::string_view ExtensionOf(std::string_view fileName);
     static bool Exists(std::string_view address);
     static std::optional<AssetFile> FindFile(std::string_view address);
     /// The addresses in a folder and all below it, sorted; "" lists everything.
