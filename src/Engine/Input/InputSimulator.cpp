@@ -1,7 +1,7 @@
 #include "Engine/Input/InputSimulator.h"
 
 #include "Engine/Input/Input.h"
-#include "Engine/Platform/Screen.h"
+#include "Engine/Platform/Window.h"
 
 #include <SDL.h>
 
@@ -19,11 +19,17 @@ SDL_Event NewEvent(SDL_EventType type) {
     return event;
 }
 
+/// Through the window's own queue where there is one, so that nothing on the way is left out.
+void Send(SDL_Event event) {
+    if (Window::Current()) SDL_PushEvent(&event);
+    else Input::HandleEvent(event);
+}
+
 void SendKey(SDL_EventType type, std::string_view key) {
     SDL_Event event = NewEvent(type);
     event.key.keysym.scancode =
         static_cast<SDL_Scancode>(InputControl("Keyboard/" + std::string(key)).Channel());
-    Input::HandleEvent(event);
+    Send(event);
 }
 
 SDL_Point ToWindow(Vector2 position) {
@@ -36,7 +42,7 @@ void SendMouseButton(SDL_EventType type, Vector2 position) {
     event.button.button = SDL_BUTTON_LEFT;
     event.button.x = ToWindow(position).x;
     event.button.y = ToWindow(position).y;
-    Input::HandleEvent(event);
+    Send(event);
 }
 
 void SendFinger(SDL_EventType type, int finger, Vector2 position) {
@@ -44,7 +50,7 @@ void SendFinger(SDL_EventType type, int finger, Vector2 position) {
     event.tfinger.fingerId = finger;
     event.tfinger.x = position.x / Screen::Size().x;
     event.tfinger.y = 1 - position.y / Screen::Size().y;
-    Input::HandleEvent(event);
+    Send(event);
 }
 
 } // namespace
@@ -71,7 +77,7 @@ void Type(std::string_view text) {
             SDL_utf8strlcpy(event.text.text, terminated.c_str() + sent, sizeof event.text.text);
         if (count == 0) return;
         sent += count;
-        Input::HandleEvent(event);
+        Send(event);
     }
 }
 
@@ -79,7 +85,7 @@ void MouseMove(Vector2 position) {
     SDL_Event event = NewEvent(SDL_MOUSEMOTION);
     event.motion.x = ToWindow(position).x;
     event.motion.y = ToWindow(position).y;
-    Input::HandleEvent(event);
+    Send(event);
 }
 
 void MouseDown(Vector2 position) {
@@ -93,7 +99,7 @@ void MouseUp(Vector2 position) {
 void TurnWheel(float notches) {
     SDL_Event event = NewEvent(SDL_MOUSEWHEEL);
     event.wheel.preciseY = notches;
-    Input::HandleEvent(event);
+    Send(event);
 }
 
 void TouchDown(int finger, Vector2 position) {

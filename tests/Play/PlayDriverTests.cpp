@@ -1,0 +1,111 @@
+#include "Engine/Input/Input.h"
+#include "Engine/Platform/Preferences.h"
+#include "Engine/Scene/ComponentRegistry.h"
+#include "Engine/Scene/Fields.h"
+#include "Engine/Scene/Time.h"
+#include "Engine/UI/Button.h"
+#include "tests/Play/Support/PlayDriver.h"
+#include "tests/Support/Expect.h"
+
+#include <gtest/gtest-spi.h>
+
+namespace Saltwake::Play {
+namespace {
+
+/// A game of one button, which counts its taps and has a notice slide over it two seconds later.
+struct Bell : Component {
+    Weak<Button> Ring;
+    Weak<SceneObject> Notice;
+    std::optional<float> NoticeTime;
+
+    void Describe(Fields& fields) override {
+        fields.Required("Ring", Ring);
+        fields.Required("Notice", Notice);
+    }
+
+    void OnCreate() override {
+        Ring->Clicked.Add([this] {
+            Preferences::SetInt("Rings", Preferences::GetInt("Rings", 0) + 1);
+            NoticeTime = Time::Now() + 2;
+        });
+    }
+
+    void OnUpdate() override {
+        if (NoticeTime && Time::Now() >= *NoticeTime) Notice->SetActive(true);
+        if (Input::WasKeyPressed("Escape")) {
+            Notice->SetActive(false);
+            NoticeTime.reset();
+        }
+    }
+};
+
+class Driver : public testing::Test {
+protected:
+    Driver() {
+        RegisterComponent<Bell>("Bell");
+        game.Folder().Write("content/Scenes/Bell.scene.json", R"({"+Screen": {"Canvas": {}, "Bell": {},
+            "+Ring": {"Rect": "top-right 200x56 inset 16", "Button": {}},
+            "+Notice": {"active": false, "Image": {"Color": "#ff0000"},
+                "+Choice": {"Rect": "left 200x56", "Button": {}},
+                "+More": {"Rect": "right 200x56", "+Choice": {"Button": {}}}}}})");
+        game.LaunchScene("Bell", {640, 360});
+    }
+
+    LeakCheck leakCheck;
+    PlayDriver game;
+};
+
+TEST_F(Driver, TapsWaitsAndTakesPictures) {
+    game.Tap("Ring");
+    EXPECT_EQ(Preferences::GetInt("Rings", 0), 1);
+    game.WaitFor("Screen/More/Choice");
+    EXPECT_NEAR(Time::Now(), 2, 0.1);
+
+    game.Resize({800, 600});
+    const Bitmap picture = game.Screenshot("Driver");
+    EXPECT_EQ(picture.Width(), 800);
+    EXPECT_EQ(picture.At(400, 590), (Pixel{255, 0, 0, 255}));
+
+    game.PressKey("Escape");
+    game.WaitUntilGone("Notice", 0);
+    game.Tap("Ring");
+    EXPECT_EQ(Preferences::GetInt("Rings", 0), 2);
+}
+
+TEST_F(Driver, RefusesWhatAPlayerCouldNotDo) {
+    EXPECT_FAILS_WITH(game.Tap("Rung"), "nothing is named \"Rung\"");
+    EXPECT_FAILS_WITH(game.Tap("Notice"), "is inactive");
+    EXPECT_FAILS_WITH(game.WaitFor("Notice", 1), "Waited 1 s");
+    game.Tap("Ring");
+    game.WaitFor("Notice");
+    EXPECT_FAILS_WITH(game.Tap("Ring"), "is covered by \"Screen/Notice\"");
+    EXPECT_FAILS_WITH(game.Tap("Choice"), "could be meant");
+    EXPECT_EQ(Preferences::GetInt("Rings", 0), 1);
+}
+
+TEST_F(Driver, ALoggedErrorEndsTheTest) {
+    game.Find("Ring").GetComponent<Button>()->Clicked.Add([] { throw Error("cracked"); });
+    std::string reason;
+    const auto tap = [&] {
+        try {
+            game.Tap("Ring");
+        } catch (const PlayError& error) {
+            reason = error.what();
+        }
+    };
+    EXPECT_NONFATAL_FAILURE(tap(), "cracked");
+    EXPECT_THAT(reason, testing::HasSubstr("An error was logged"));
+}
+
+TEST_F(Driver, ASecondLaunchFindsTheFilesAndTheTimeOfTheFirst) {
+    game.Tap("Ring");
+    const int64_t leftAt = Clock::UtcNowMs();
+    game.Quit();
+    game.SkipAhead(std::chrono::hours(1));
+    game.LaunchScene("Bell");
+    EXPECT_EQ(Preferences::GetInt("Rings", 0), 1);
+    EXPECT_NEAR(static_cast<double>(Clock::UtcNowMs() - leftAt), 3'600'000, 100);
+}
+
+} // namespace
+} // namespace Saltwake::Play
