@@ -32,7 +32,7 @@ struct Bell : Component {
 
     void OnUpdate() override {
         if (NoticeTime && Time::Now() >= *NoticeTime) Notice->SetActive(true);
-        if (Input::WasKeyPressed("Escape")) {
+        if (Input::WasKeyPressed(InputControl("Keyboard/Escape"))) {
             Notice->SetActive(false);
             NoticeTime.reset();
         }
