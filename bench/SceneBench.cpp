@@ -7,7 +7,8 @@
 namespace Saltwake::Engine {
 namespace {
 
-const ApplicationSettings Headless{.Display = DisplayMode::None, .Sound = SoundMode::None, .VirtualFrameTime = 1.0f / 60};
+const ApplicationSettings Headless{
+    .Display = DisplayMode::None, .Sound = SoundMode::None, .VirtualFrameTime = 1.0f / 60};
 
 struct Label : Component {
     std::string Caption = "Harbour master";
@@ -25,7 +26,8 @@ struct Label : Component {
 
 Ref<SceneObject> MakeLabels(int64_t count) {
     Ref<SceneObject> root = SceneObject::Create("Root");
-    for (int64_t i = 0; i < count; ++i) SceneObject::Create("Label", root)->AddComponent<Label>().Anchor = root;
+    for (int64_t i = 0; i < count; ++i)
+        SceneObject::Create("Label", root)->AddComponent<Label>().Anchor = root;
     return root;
 }
 

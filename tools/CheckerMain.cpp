@@ -18,6 +18,11 @@ std::vector<std::string> FindProblems(std::vector<std::filesystem::path> roots,
 
 } // namespace
 
+/// Keeps the GL driver loaded to the end; LeakSanitizer would report the tables of an unloaded one.
+extern "C" int dlclose(void*) {
+    return 0;
+}
+
 /// Checks the baked content, and any further content folders that are given.
 int main(int argc, char** argv) {
     Log::SetConsoleOutput(false);

@@ -45,7 +45,7 @@ protected:
         RegisterComponent<Bell>("Bell");
         game.Folder().Write("content/Scenes/Bell.scene.json", R"({"+Screen": {"Canvas": {}, "Bell": {},
             "+Ring": {"Rect": "top-right 200x56 inset 16", "Button": {}},
-            "+Notice": {"active": false, "Image": {"Color": "#ff0000"},
+            "+Notice": {"active": false, "Image": {"Style": "Solid", "Color": "#ff0000"},
                 "+Choice": {"Rect": "left 200x56", "Button": {}},
                 "+More": {"Rect": "right 200x56", "+Choice": {"Button": {}}}}}})");
         game.LaunchScene("Bell", {640, 360});

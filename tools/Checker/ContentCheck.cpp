@@ -35,7 +35,8 @@ std::vector<AssetFile> ContentCheck::Files(std::string_view folder, std::string_
 
 void ContentCheck::Report(std::string_view where, std::string_view problem) {
     // The loaders' own errors open with the file's name already.
-    _problems.insert(problem.starts_with(where) ? std::string(problem) : fmt::format("{}: {}", where, problem));
+    _problems.insert(problem.starts_with(where) ? std::string(problem)
+                                                : fmt::format("{}: {}", where, problem));
 }
 
 void ContentCheck::Attempt(std::string_view where, FunctionRef<void()> check) {
@@ -48,7 +49,8 @@ void ContentCheck::Attempt(std::string_view where, FunctionRef<void()> check) {
 
 void ContentCheck::RequireText(std::string_view where, const std::string& key) {
     for (const auto& [language, texts] : _texts) {
-        if (!texts.Contains(key)) Report(where, fmt::format("the text \"{}\" is missing in \"{}\"", key, language));
+        if (!texts.Contains(key))
+            Report(where, fmt::format("the text \"{}\" is missing in \"{}\"", key, language));
     }
 }
 

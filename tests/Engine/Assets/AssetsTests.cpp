@@ -68,7 +68,8 @@ TEST_F(AssetLoading, AnAddressIsUnambiguousAndStaysUnderItsRoot) {
 }
 
 TEST_F(AssetLoading, ListsAreInKeyOrderAndLaterRootsHideEarlierOnes) {
-    for (const char* name : {"Data/b.json", "Data/C.txt", "Data/a/x.template.json", "Data/n.unknown"}) Write(name, "old");
+    for (const char* name : {"Data/b.json", "Data/C.txt", "Data/a/x.template.json", "Data/n.unknown"})
+        Write(name, "old");
     const TemporaryFolder patch;
     patch.Write("Data/b.txt", "new");
     Assets::AddRoot(patch.Path());

@@ -91,7 +91,8 @@ TEST_F(LifeCycle, QuitComesBeforeTheEndAndWhatIsMadeOnTheWayOutIsEndedToo) {
     Application::Current().SetPaused(true);
     Application::Current().SetPaused(true);
     Stop();
-    EXPECT_EQ(Journal(), "A.Pause A.Quit A.Disable A.Destroy Late.Create Late.Enable Late.Disable Late.Destroy");
+    EXPECT_EQ(Journal(),
+              "A.Pause A.Quit A.Disable A.Destroy Late.Create Late.Enable Late.Disable Late.Destroy");
 }
 
 struct StepCounter : Component {

@@ -177,7 +177,8 @@ TEST_F(Templates, PathsLookBelowAndThenAround) {
     EXPECT_EQ(panel.Title->Text, "second");
     EXPECT_EQ(panel.Icon, root.Get());
     EXPECT_THAT(Paths(panel.Rows), ElementsAre("Test/Tabs/Tab1", "Test"));
-    EXPECT_THAT(Paths(root->Find("Side")->GetComponent<View>()->Rows), ElementsAre("Test/Tabs/Tab1", "Test/Tabs/Tab2"));
+    EXPECT_THAT(Paths(root->Find("Side")->GetComponent<View>()->Rows),
+                ElementsAre("Test/Tabs/Tab1", "Test/Tabs/Tab2"));
 }
 
 TEST_F(Templates, ALiveCloneHasCurrentValuesAndKeepsReferencesThatLeadOutside) {
@@ -207,7 +208,8 @@ TEST_F(Templates, ErrorsNameTheFileTheNodeAndTheField) {
         {R"({"Ship": "Raft"})", "Bad: Ship.Rigging: \"Raft\" is none of Sloop, Brig"},
         {R"({"Ship": {"Log": "Nowhere"}})", "Bad: Ship.Log: no content has the address \"Nowhere\""},
         {R"({"Ship": {"Log": "Kit/Card"}})", "Bad: Ship.Log: \"Kit/Card\" is a Template, not a TextAsset"},
-        {R"({"Label": {}, "View": {"Part": "Bad"}})", "Bad: View.Part: Bad.template.json refers back to itself"},
+        {R"({"Label": {}, "View": {"Part": "Bad"}})",
+         "Bad: View.Part: Bad.template.json refers back to itself"},
         {R"({"+A": {"layer": "Sky"}})", "Bad/A: layer: unknown layer \"Sky\""},
         {R"({"+A": {"position": [1]}})", "Bad/A: position: expected 3 numbers"},
         {R"({"use": "Kit/Card", "/Titel": {}})", "Bad: there is no node \"Titel\""},

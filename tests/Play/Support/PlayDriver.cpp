@@ -144,7 +144,8 @@ PlayDriver::Sighting PlayDriver::Look(std::string_view name) {
         if (tap.Point) sighting.Shown.emplace_back(object, *tap.Point);
         else problems.push_back(tap.Problem);
     }
-    sighting.Problems = problems.empty() ? fmt::format("nothing is named \"{}\"", name) : Strings::Join(problems, "; ");
+    sighting.Problems =
+        problems.empty() ? fmt::format("nothing is named \"{}\"", name) : Strings::Join(problems, "; ");
     return sighting;
 }
 
@@ -156,7 +157,8 @@ Vector2 PlayDriver::PointOf(std::string_view name) {
     const auto [shown, problems] = Look(name);
     if (shown.empty()) Fail("It cannot be tapped: " + problems);
     if (shown.size() > 1) {
-        Fail(fmt::format("Both \"{}\" and \"{}\" could be meant", shown[0].first->Path(), shown[1].first->Path()));
+        Fail(fmt::format("Both \"{}\" and \"{}\" could be meant", shown[0].first->Path(),
+                         shown[1].first->Path()));
     }
     return shown.front().second;
 }
@@ -175,7 +177,8 @@ void PlayDriver::Drag(Vector2 from, Vector2 to, float seconds) {
     Step();
     const int frames = std::max(FramesIn(seconds), 1);
     for (int frame = 1; frame <= frames; ++frame) {
-        InputSimulator::MouseMove(Math::Lerp(from, to, static_cast<float>(frame) / static_cast<float>(frames)));
+        InputSimulator::MouseMove(
+            Math::Lerp(from, to, static_cast<float>(frame) / static_cast<float>(frames)));
         Step();
     }
     InputSimulator::MouseUp(to);
@@ -195,7 +198,8 @@ void PlayDriver::Type(std::string_view text) {
 }
 
 Bitmap PlayDriver::Screenshot(std::string_view name) {
-    const auto file = Application::BakedContentRoot().parent_path() / "screenshots" / fmt::format("{}.png", name);
+    const auto file =
+        Application::BakedContentRoot().parent_path() / "screenshots" / fmt::format("{}.png", name);
     std::filesystem::create_directories(file.parent_path());
     Bitmap picture = Graphics::Instance().Screenshot();
     picture.SavePng(file);

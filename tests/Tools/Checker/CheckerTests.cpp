@@ -24,7 +24,8 @@ class ContentChecker : public EngineTest {
 protected:
     ContentChecker() {
         RegisterComponent<Signpost>("Signpost");
-        Write("Locale/en.json", R"({"Trial_Both": "{0} gold", "Trial_English": "", "Trial_Count": "{0} of {1}"})");
+        Write("Locale/en.json",
+              R"({"Trial_Both": "{0} gold", "Trial_English": "", "Trial_Count": "{0} of {1}"})");
         Write("Locale/ru.json", R"({"Trial_Both": "Золото: {0}", "Trial_Count": "{0}"})");
     }
 
@@ -47,14 +48,15 @@ TEST_F(ContentChecker, EachFaultIsReportedWithItsFileAndNode) {
     Write("Trial/G.tempalte", "");
     Write("Trial/Sound.template.json", R"({"+Board": {}, "Signpost": {"Destination": "Trial/Sound"}})");
 
-    EXPECT_THAT(ProblemsIn("Trial/"),
-                ElementsAre(HasSubstr("A.template.json: A/Post: Signpost: unknown field \"Bord\""),
-                            HasSubstr("B.template.json: B/Post: Signpost: the required field \"Board\""),
-                            testing::ContainsRegex("C.scene.json: C/Post: SpriteRenderer.*NoSuchSprite"),
-                            HasSubstr("D: Signpost.Captions[1]: the text \"Trial_English\" is missing in \"ru\""),
-                            HasSubstr("D: Signpost.Destination: no content has the address \"Trial/Nowhere\""),
-                            HasSubstr("E.json: line 2: the key \"a\" is repeated"), HasSubstr("F.json: "),
-                            HasSubstr("G.tempalte: no kind of asset")));
+    EXPECT_THAT(
+        ProblemsIn("Trial/"),
+        ElementsAre(HasSubstr("A.template.json: A/Post: Signpost: unknown field \"Bord\""),
+                    HasSubstr("B.template.json: B/Post: Signpost: the required field \"Board\""),
+                    testing::ContainsRegex("C.scene.json: C/Post: SpriteRenderer.*NoSuchSprite"),
+                    HasSubstr("D: Signpost.Captions[1]: the text \"Trial_English\" is missing in \"ru\""),
+                    HasSubstr("D: Signpost.Destination: no content has the address \"Trial/Nowhere\""),
+                    HasSubstr("E.json: line 2: the key \"a\" is repeated"), HasSubstr("F.json: "),
+                    HasSubstr("G.tempalte: no kind of asset")));
 }
 
 TEST_F(ContentChecker, LanguagesMustAgree) {

@@ -21,7 +21,8 @@ void CheckLocales(ContentCheck& check) {
             check.RequireText(where, key);
             const Json* original = check.Texts(first).Find(key);
             if (original && Placeholders(original->AsString()) != Placeholders(text.AsString())) {
-                check.Report(where, fmt::format("the text \"{}\" has other placeholders than in \"{}\"", key, first));
+                check.Report(
+                    where, fmt::format("the text \"{}\" has other placeholders than in \"{}\"", key, first));
             }
         }
     }
