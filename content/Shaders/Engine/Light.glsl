@@ -14,3 +14,12 @@ vec4 Shade() {
 vec4 Shade() {
     return vec4(0, 0, 0, vColor.a * (1.0 - smoothstep(0.0, 1.0, vUv.x / max(vUv.y, 0.0001))));
 }
+
+// Smooths the steps that the edges of shadows leave in so small a texture.
+#pass replace
+vec4 Shade() {
+    vec2 rising = uTextureSize.zw * 0.7;
+    vec2 falling = vec2(rising.x, -rising.y);
+    return (texture(uTexture, vUv + rising) + texture(uTexture, vUv - rising) +
+            texture(uTexture, vUv + falling) + texture(uTexture, vUv - falling)) * 0.25;
+}

@@ -1,6 +1,6 @@
 // What a renderer without a material uses.
 #lit
-#solid
+#plain
 #property _Color color 1 1 1 1
 
 #pass alpha

@@ -16,8 +16,13 @@ float Camera::Aspect() const {
     return _aspect.value_or(pixels.x / pixels.y);
 }
 
+void Camera::SetCullingMask(std::uint32_t mask) {
+    _layers = {mask};
+    _hiddenLayers = {};
+}
+
 bool Camera::Sees(const Component& component) const {
-    return (_layers.Bits >> component.GetSceneObject().Layer() & 1) != 0;
+    return LayerMask{CullingMask()}.Contains(component.GetSceneObject().Layer());
 }
 
 void Camera::SetTarget(Ref<RenderTexture> target) {
@@ -65,6 +70,7 @@ void Camera::Describe(Fields& fields) {
     fields.Optional("Clears", _clears);
     fields.Optional("UsesLights", _usesLights);
     fields.Optional("Layers", _layers);
+    fields.Optional("HiddenLayers", _hiddenLayers);
 }
 
 void Camera::OnEnable() {
@@ -73,18 +79,6 @@ void Camera::OnEnable() {
 
 void Camera::OnDisable() {
     std::erase(Graphics::Instance().GetStage().Cameras, this);
-}
-
-Camera::LayerSet Camera::LayerSet::FromJson(const Json& json) {
-    const Json* except = json.Find("Except");
-    std::uint32_t bits = 0;
-    for (const Json& entry : (except ? *except : json).AsArray()) {
-        const std::int64_t layer = entry.AsInteger();
-        if (layer < 0 || layer >= SceneObject::LayerCount)
-            ThrowIndexOutOfRange(layer, SceneObject::LayerCount);
-        bits |= 1u << layer;
-    }
-    return {except ? ~bits : bits};
 }
 
 } // namespace Saltwake::Engine

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "Base/Color.h"
-#include "Base/Json.h"
 #include "Base/Math.h"
 #include "Engine/Scene/Component.h"
+#include "Engine/Scene/Layers.h"
 #include "Engine/Scene/Transform.h"
 
 #include <optional>
@@ -28,8 +28,8 @@ public:
     int Depth() const { return _depth; }
     void SetDepth(int depth) { _depth = depth; }
     /// One bit for each object layer that it sees.
-    std::uint32_t CullingMask() const { return _layers.Bits; }
-    void SetCullingMask(std::uint32_t mask) { _layers.Bits = mask; }
+    std::uint32_t CullingMask() const { return _layers.Bits & ~_hiddenLayers.Bits; }
+    void SetCullingMask(std::uint32_t mask);
     bool Sees(const Component& component) const;
 
     Color Background() const { return _background; }
@@ -62,17 +62,11 @@ public:
     void OnDisable() override;
 
 private:
-    /// Written as a list of layers, or as {"Except": list}.
-    struct LayerSet {
-        std::uint32_t Bits = ~0u;
-
-        static LayerSet FromJson(const Json& json);
-    };
-
     float _size = 5.625f;
     std::optional<float> _aspect;
     int _depth = 0;
-    LayerSet _layers;
+    LayerMask _layers = LayerMask::All();
+    LayerMask _hiddenLayers;
     Color _background{0.078f, 0.125f, 0.18f, 1};
     bool _clears = true;
     bool _usesLights = true;

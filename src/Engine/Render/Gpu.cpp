@@ -32,7 +32,6 @@ void Switch(GLenum capability, bool isOn) {
 
 void ApplyBlend(Blend blend) {
     Switch(GL_BLEND, blend != Blend::Replace);
-    glBlendEquation(blend == Blend::Lighten ? GL_MAX : GL_FUNC_ADD);
     if (blend == Blend::Light) glBlendFuncSeparate(GL_ONE_MINUS_DST_ALPHA, GL_ONE, GL_ZERO, GL_ZERO);
     else if (blend == Blend::Shadow) glBlendFuncSeparate(GL_ZERO, GL_ONE, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     else glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
@@ -181,14 +180,15 @@ bool Gpu::ApplyMaterial(const DrawState& state, const DrawSetup& setup, Vector2 
     glUniform1f(locations->Time, static_cast<float>(std::fmod(Time::PreciseNow(), ShaderClockPeriod)));
     SetSizeUniform(locations->TextureSize, {texture.Width(), texture.Height()});
     SetSizeUniform(locations->TargetSize, targetSize);
-    ApplyProperties(material, *locations);
+    ApplyProperties(material, *locations, setup.Target);
 
-    const bool hidesAll = state.Opaque && shader.IsSolid() && material.GetColor("_Color").a >= 1;
+    const bool hidesAll = state.Opaque && shader.IsPlain() && material.GetColor("_Color").a >= 1;
     ApplyBlend(hidesAll ? Blend::Replace : shader.BlendOf(state.Pass));
     return true;
 }
 
-void Gpu::ApplyProperties(const Material& material, const ShaderProgram::Locations& locations) {
+void Gpu::ApplyProperties(const Material& material, const ShaderProgram::Locations& locations,
+                          const Texture* target) {
     const std::vector<ShaderProperty>& properties = material.GetShader().Properties();
     int unit = ShaderProgram::FirstPropertyUnit;
     for (std::size_t index = 0; index < properties.size(); ++index) {
@@ -196,8 +196,10 @@ void Gpu::ApplyProperties(const Material& material, const ShaderProgram::Locatio
         if (location < 0) continue;
         const Material::Value& value = material.Values()[index];
         if (properties[index].Kind == PropertyKind::Texture) {
-            (value.Picture ? value.Picture : _plainTextures.at(static_cast<int>(properties[index].Fallback)))
-                ->Bind(unit);
+            // Water that its own reflection camera sees must not read what is being drawn.
+            const bool isReadable = value.Picture && value.Picture.Get() != target;
+            const Ref<Texture>& plain = _plainTextures.at(static_cast<int>(properties[index].Fallback));
+            (isReadable ? value.Picture : plain)->Bind(unit);
             glUniform1i(location, unit++);
         } else if (properties[index].Kind == PropertyKind::Float) {
             glUniform1f(location, value.Numbers.x);
@@ -218,6 +220,10 @@ void Gpu::Fill(RenderTexture* target, Texture* source, Material& material, int p
 void Gpu::Copy(RenderTexture* target, Texture& source) {
     if (!_copyMaterial) _copyMaterial = Material::Create("Engine/Copy");
     Fill(target, &source, *_copyMaterial, 0);
+}
+
+void Gpu::Finish() {
+    glFinish();
 }
 
 Bitmap Gpu::ReadScreen() {

@@ -42,6 +42,8 @@ public:
     /// Stretches a texture over the target.
     void Copy(RenderTexture* target, Texture& source);
     Bitmap ReadScreen();
+    /// Waits until all that was asked for has been drawn.
+    void Finish();
 
     FrameStatistics Statistics;
 
@@ -50,7 +52,8 @@ private:
     Vector2Int BindTarget(RenderTexture* target);
     void Upload(std::span<const Vertex> vertices);
     bool ApplyMaterial(const DrawState& state, const DrawSetup& setup, Vector2 targetSize);
-    void ApplyProperties(const Material& material, const ShaderProgram::Locations& locations);
+    void ApplyProperties(const Material& material, const ShaderProgram::Locations& locations,
+                         const Texture* target);
 
     GpuName _layout{GpuName::Kind::VertexArray};
     GpuName _vertices{GpuName::Kind::Buffer};

@@ -41,6 +41,11 @@ void Graphics::OnRender() {
     if (_gpu) DrawFrame();
 }
 
+void Graphics::OnPresent() {
+    // Presenting to no display does nothing, and the driver would pile up frames undrawn.
+    if (_gpu && Window::Current()->IsOffscreen()) _gpu->Finish();
+}
+
 void Graphics::OnFrameEnd() {
     _debug.Clear();
 }

@@ -61,6 +61,7 @@ public:
     void Render(const Camera& camera);
 
     void OnRender() override;
+    void OnPresent() override;
     void OnFrameEnd() override;
 
 private:

@@ -16,6 +16,7 @@ namespace {
 constexpr int ScreenPixelsPerTexel = 4;
 constexpr int LampPass = 0;
 constexpr int ShadowPass = 1;
+constexpr int SofteningPass = 2;
 
 } // namespace
 
@@ -45,6 +46,12 @@ void LightMap::Prepare(Gpu& gpu, const Stage& stage, const Camera& camera, DrawS
     gpu.Clear(_texture, (setup.GlobalLight * 0.5f).WithAlpha(0));
     gpu.Draw(_batcher, {.Target = _texture, .ViewToWorld = setup.ViewToWorld});
     setup.LightMap = _texture;
+
+    const bool hasShadows = _batcher.Batches().size() > 1;
+    if (!hasShadows) return;
+    RenderTexture::Fit(_softened, _texture->Width(), _texture->Height());
+    gpu.Fill(_softened, _texture, *_material, SofteningPass);
+    setup.LightMap = _softened;
 }
 
 /// Drawing a lamp also wipes the shadows that were laid down for it.

@@ -25,6 +25,7 @@ private:
     Batcher _batcher;
     Ref<Material> _material;
     Ref<RenderTexture> _texture;
+    Ref<RenderTexture> _softened;
 };
 
 } // namespace Saltwake::Engine

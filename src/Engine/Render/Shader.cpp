@@ -61,7 +61,7 @@ bool Shader::ParseDirective(const std::vector<std::string>& words) {
     if (directive == "#property") _properties.push_back(ParseProperty(words));
     else if (directive == "#include") Include(At(words, 1));
     else if (directive == "#lit") _lit = true;
-    else if (directive == "#solid") _solid = true;
+    else if (directive == "#plain") _plain = true;
     else if (directive == "#vertex") _inVertexSection = true;
     else if (directive == "#pass") _passes.push_back({.Blending = ParseEnum<Blend>(At(words, 1))});
     else return false;

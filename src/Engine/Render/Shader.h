@@ -17,13 +17,11 @@ enum class Blend : std::uint8_t {
     Replace,
     /// Premultiplied: a colour of no alpha adds light.
     Alpha,
-    /// Keeps the larger of each channel.
-    Lighten,
     /// The two halves of drawing a light map: see "Shaders/Engine/Light".
     Light,
     Shadow
 };
-SALTWAKE_ENUM_NAMES(Blend, Replace, Alpha, Lighten, Light, Shadow)
+SALTWAKE_ENUM_NAMES(Blend, Replace, Alpha, Light, Shadow)
 
 /// What a texture property shows until a material sets it.
 enum class PlainTexture : std::uint8_t { White, Black, Clear };
@@ -55,8 +53,9 @@ public:
     int PassCount() const { return static_cast<int>(_passes.size()); }
     Blend BlendOf(int pass) const { return _passes.at(pass).Blending; }
     bool IsLit() const { return _lit; }
-    /// Opaque texels stay opaque, as long as "_Color" is.
-    bool IsSolid() const { return _solid; }
+    /// It only tints each texel, by "_Color" among others, wherever in the shape that lies. So clear
+    /// parts of a picture may be left out, and opaque ones drawn without blending.
+    bool IsPlain() const { return _plain; }
 
     /// For the `Gpu`.
     ShaderProgram& Program(int pass, bool withLightMap);
@@ -81,7 +80,7 @@ private:
     std::vector<Pass> _passes;
     bool _inVertexSection = false;
     bool _lit = false;
-    bool _solid = false;
+    bool _plain = false;
 };
 
 } // namespace Saltwake::Engine

@@ -12,8 +12,42 @@ Vector2 SizeOf(const Texture& texture) {
     return {texture.Width(), texture.Height()};
 }
 
+bool Holds(const Texture& texture, const Bounds& area) {
+    const Bounds whole{{0, 0}, SizeOf(texture)};
+    return whole.Contains(area.min) && whole.Contains(area.max) && area.Width() > 0 && area.Height() > 0;
+}
+
 float NumberAt(const Json& list, int index) {
     return At(list.AsArray(), index).AsFloat();
+}
+
+/// Cuts the area into columns, and keeps of each the runs of cells in which something shows.
+std::vector<Bounds> FindPatches(const Texture& texture, const Bounds& area) {
+    constexpr Vector2Int Cell{48, 12};
+    constexpr float MinTexels = 200 * 200;
+    constexpr float MaxShareKept = 0.85f;
+    if (area.Width() * area.Height() < MinTexels) return {};
+
+    const Vector2Int size = area.Size();
+    std::vector<Bounds> patches;
+    float shareKept = 0;
+    for (int x = 0; x < size.x; x += Cell.x) {
+        bool continuesRun = false;
+        for (int y = 0; y < size.y; y += Cell.y) {
+            const Vector2Int corner(x, y);
+            // Filtering spreads each texel into its neighbours.
+            const bool shows = !texture.IsClear(Vector2Int(area.min) + corner - 1, Cell + 2);
+            if (shows) {
+                const Bounds cell{Vector2(corner) / area.Size(),
+                                  Vector2(glm::min(corner + Cell, size)) / area.Size()};
+                if (continuesRun) patches.back().max = cell.max;
+                else patches.push_back(cell);
+                shareKept += cell.Width() * cell.Height();
+            }
+            continuesRun = shows;
+        }
+    }
+    return shareKept <= MaxShareKept ? patches : std::vector<Bounds>();
 }
 
 /// The baker measures from the top down, as picture files do.
@@ -26,6 +60,8 @@ SpriteLayout ReadLayout(const Json& json, const Texture& page) {
 
     SpriteLayout layout;
     layout.Area = Bounds::FromCorner({NumberAt(rect, 0), SizeOf(page).y - NumberAt(rect, 1) - size.y}, size);
+    if (!Holds(page, layout.Area)) throw FormatError("It does not lie within its page");
+    layout.Patches = FindPatches(page, layout.Area);
     layout.Pivot = readPoint(json["pivot"]);
     layout.PixelsPerUnit = json["pixelsPerUnit"].AsFloat();
     if (const Json* density = json.Find("density")) layout.Density = density->AsFloat();
@@ -47,13 +83,10 @@ SpriteLayout ReadLayout(const Json& json, const Texture& page) {
 Sprite::Sprite(Ref<Texture> texture, SpriteLayout layout)
     : _texture(std::move(texture)), _layout(std::move(layout)) {
     const Bounds& area = _layout.Area;
-    const Bounds whole{{0, 0}, SizeOf(*_texture)};
-    if (!whole.Contains(area.min) || !whole.Contains(area.max) || area.Width() <= 0 || area.Height() <= 0) {
-        throw ArgumentError("A sprite must lie within its texture");
-    }
+    if (!Holds(*_texture, area)) throw ArgumentError("A sprite must lie within its texture");
     if (_layout.PixelsPerUnit <= 0 || _layout.Density <= 0)
         throw ArgumentError("A sprite's scale must be positive");
-    _uv = {area.min / whole.max, area.max / whole.max};
+    _uv = {area.min / SizeOf(*_texture), area.max / SizeOf(*_texture)};
     _bounds = Bounds::FromCorner(-_layout.Pivot / _layout.PixelsPerUnit, area.Size() / _layout.PixelsPerUnit);
 }
 

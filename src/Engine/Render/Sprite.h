@@ -33,6 +33,9 @@ struct SpriteLayout {
     SpriteBorder Border;
     /// No texel lets anything through.
     bool Opaque = false;
+    /// For a large picture with much empty space: rectangles that hold all that shows, in fractions
+    /// of the area. Drawing only these spares the rasteriser the rest.
+    std::vector<Bounds> Patches;
     /// Named places, such as a hand, measured like the pivot.
     std::map<std::string, Vector2, std::less<>> Points;
 };

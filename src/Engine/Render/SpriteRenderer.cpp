@@ -1,5 +1,6 @@
 #include "Engine/Render/SpriteRenderer.h"
 
+#include "Engine/Render/Shader.h"
 #include "Engine/Render/Sprite.h"
 #include "Engine/Scene/Fields.h"
 #include "Engine/Scene/SceneObject.h"
@@ -65,9 +66,23 @@ void SpriteRenderer::Draw(Batcher& batcher) {
     if (sprite->Layout().Opaque && _tint.a == 255 && CoversMuchOf(batcher.View())) batcher.PromiseOpaque();
 
     const Transform& transform = GetSceneObject().WorldTransform();
-    if (_size)
+    if (_size) {
         batcher.AddStretched(transform, _area, *sprite, _stretch, 1 / sprite->Layout().PixelsPerUnit, _tint);
-    else batcher.AddQuad(transform, _area, sprite->Uv(), _tint);
+    } else if (!sprite->Layout().Patches.empty() && (!Look() || Look()->GetShader().IsPlain())) {
+        DrawPatches(batcher, *sprite);
+    } else {
+        batcher.AddQuad(transform, _area, sprite->Uv(), _tint);
+    }
+}
+
+void SpriteRenderer::DrawPatches(Batcher& batcher, const Sprite& sprite) const {
+    const auto partOf = [](const Bounds& whole, const Bounds& patch) {
+        return Bounds{whole.min + whole.Size() * patch.min, whole.min + whole.Size() * patch.max};
+    };
+    for (const Bounds& patch : sprite.Layout().Patches) {
+        batcher.AddQuad(GetSceneObject().WorldTransform(), partOf(_area, patch), partOf(sprite.Uv(), patch),
+                        _tint);
+    }
 }
 
 void SpriteRenderer::Describe(Fields& fields) {

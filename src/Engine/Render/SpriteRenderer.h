@@ -33,6 +33,7 @@ public:
 
 private:
     void Refresh();
+    void DrawPatches(Batcher& batcher, const Sprite& sprite) const;
     bool CoversMuchOf(const Bounds& view) const;
 
     Ref<Sprite> _sprite;

@@ -84,6 +84,20 @@ void Texture::Write(int x, int y, int width, int height, std::span<const std::ui
     _staleEnd = std::max(_staleEnd, y + height);
 }
 
+bool Texture::IsClear(Vector2Int corner, Vector2Int size) const {
+    if (_texels.empty()) return false;
+    const Vector2Int extent(_width, _height);
+    const Vector2Int first = glm::clamp(corner, {}, extent);
+    const Vector2Int end = glm::clamp(corner + size, first, extent);
+    const std::size_t rowBytes = static_cast<std::size_t>(end.x - first.x) * TexelBytes();
+    for (int y = first.y; y < end.y && rowBytes > 0; ++y) {
+        const std::uint8_t* row = &_texels[(static_cast<std::size_t>(y) * _width + first.x) * TexelBytes()];
+        // All are zero when the first is and each equals the next.
+        if (row[0] != 0 || std::memcmp(row, row + 1, rowBytes - 1) != 0) return false;
+    }
+    return true;
+}
+
 Bitmap Texture::Read() {
     Bitmap bitmap(_width, _height);
     const std::span<Pixel> pixels = bitmap.Pixels();

@@ -37,6 +37,9 @@ public:
     /// Replaces a block with tightly packed rows in the texture's own format, lowest row first.
     void Write(int x, int y, int width, int height, std::span<const std::uint8_t> bytes);
 
+    /// True when the part of the block that lies in the texture is known to show nothing. That is
+    /// known only while the texels are in main memory.
+    bool IsClear(Vector2Int corner, Vector2Int size) const;
     /// The picture as it stands, with straight alpha.
     Bitmap Read();
 

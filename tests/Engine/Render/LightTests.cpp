@@ -1,0 +1,72 @@
+#include "tests/Engine/Render/RenderTest.h"
+
+namespace Saltwake::Engine {
+namespace {
+
+class Lights : public RenderTest {
+protected:
+    Lights() {
+        _wall = Spawn(
+            R"({"scale": 8, "SpriteRenderer": {"Sprite": "White", "Color": "#808080", "Layer": "Scenery"}})");
+        Spawn(R"({"Light": {"Kind": "Global", "Color": "#004080"}})");
+    }
+
+    static constexpr const char* Dusk = "#002040";
+    Weak<SceneObject> _wall;
+};
+
+TEST_F(Lights, ALampAddsToTheGlobalLightWithinItsRadius) {
+    EXPECT_THAT(Seen(0, 0), Shows(Dusk));
+    EXPECT_EQ(DrawCalls(), 1);
+
+    const auto lamp = Spawn(
+        R"({"position": [1, 1], "Light": {"Color": "#f00", "Intensity": 1.5, "Radius": 2, "InnerRadius": 0.5}})");
+    EXPECT_THAT(Seen(1, 1), Shows("#c02040"));
+    EXPECT_GT(Seen(2, 1).r, Seen(2.5f, 1).r);
+    EXPECT_THAT(Seen(1, -1.3f), Shows(Dusk));
+
+    lamp->SetPosition({20, 0, 0});
+    EXPECT_EQ(DrawCalls(), 1);
+}
+
+TEST_F(Lights, ReachOnlyLitMaterialsOnTheLayersThatTakeThem) {
+    Spawn(R"({"Light": {"Color": "#f00", "Radius": 30, "InnerRadius": 20},
+        "+Far": {"position": [-2, 0], "SpriteRenderer": {"Sprite": "White", "Layer": "Background"}},
+        "+Flame": {"SpriteRenderer": {"Sprite": "White", "Material": "Materials/Unlit"}},
+        "+Label": {"position": [2, 0], "SpriteRenderer": {"Sprite": "White", "Layer": "UI"}}})");
+    _wall->Destroy();
+    EXPECT_THAT(Seen(-2, 0), Shows("#004080"));
+    EXPECT_THAT(Seen(0, 0), Shows("#fff"));
+    EXPECT_THAT(Seen(2, 0), Shows("#fff"));
+}
+
+TEST_F(Lights, AShapeIsFilledAndFadesAroundItWhicheverWayItIsWound) {
+    const auto lamp =
+        Spawn(R"({"Light": {"Kind": "Shape", "Color": "#f00", "FalloffSize": 1, "FalloffIntensity": 0,
+                                          "Points": [[-2, -1], [2, -1], [2, 1], [-2, 1]]}})");
+    for (const float mirror : {1.0f, -1.0f}) {
+        lamp->SetLocalScale({mirror, 1, 1});
+        EXPECT_THAT(Seen(1.7f, 0.7f), Shows("#802040"));
+        EXPECT_NEAR(Seen(0, 1.5f).r, 64, 10);
+        EXPECT_NEAR(Seen(2.35f, 1.35f).r, 64, 10);
+        EXPECT_THAT(Seen(0, 2.3f), Shows(Dusk));
+    }
+}
+
+TEST_F(Lights, ACasterShadesWhatIsBehindItFromOneLampOnly) {
+    Spawn(
+        R"({"position": [-3, 0], "Light": {"Color": "#f00", "Radius": 20, "InnerRadius": 10, "Shadows": 1}})");
+    Spawn(
+        R"({"position": [3, 0], "Light": {"Color": "#0f0", "Intensity": 0.5, "Radius": 20, "InnerRadius": 10, "Shadows": 1}})");
+    const auto caster = Spawn(R"({"ShadowCaster": {}})");
+    EXPECT_THAT(Seen(2, 0), Shows("#006040"));
+    EXPECT_THAT(Seen(-2, 0), Shows("#802040"));
+    EXPECT_THAT(Seen(0, 0), Shows("#806040"));
+    EXPECT_THAT(Seen(2, 3), Shows("#806040"));
+
+    caster->SetActive(false);
+    EXPECT_THAT(Seen(2, 0), Shows("#806040"));
+}
+
+} // namespace
+} // namespace Saltwake::Engine

@@ -1,0 +1,84 @@
+#include "Engine/Render/ParticleEmitter.h"
+#include "tests/Engine/Render/RenderTest.h"
+
+namespace Saltwake::Engine {
+namespace {
+
+using Particles = EngineTest;
+using DrawnParticles = RenderTest;
+
+TEST_F(Particles, StopEndsEmissionAndLetsTheLivingFinishAlsoInChildren) {
+    const auto root = Spawn(
+        R"({"ParticleEmitter": {"Rate": 30, "Lifetime": 0.5}, "+Smoke": {"ParticleEmitter": {"Rate": 30, "Lifetime": 1}}})");
+    ParticleEmitter* emitter = root->GetComponent<ParticleEmitter>();
+    StepSeconds(1);
+    EXPECT_NEAR(emitter->ParticleCount(), 15, 1);
+
+    emitter->Stop();
+    EXPECT_FALSE(emitter->IsPlaying());
+    StepSeconds(0.7f);
+    EXPECT_EQ(emitter->ParticleCount(), 0);
+    EXPECT_FALSE(emitter->IsStopped());
+    StepSeconds(0.4f);
+    EXPECT_TRUE(emitter->IsStopped());
+}
+
+TEST_F(Particles, ABurstEndsByItselfAndComesAgainOnPlayOrActivation) {
+    const auto root = Spawn(R"({"ParticleEmitter": {"Burst": 5, "Lifetime": 0.5, "MaxParticles": 8}})");
+    ParticleEmitter* emitter = root->GetComponent<ParticleEmitter>();
+    EXPECT_TRUE(emitter->IsPlaying());
+    Step(3);
+    EXPECT_EQ(emitter->ParticleCount(), 5);
+    emitter->Play();
+    Step();
+    EXPECT_EQ(emitter->ParticleCount(), 8);
+
+    root->SetActive(false);
+    root->SetActive(true);
+    Step();
+    EXPECT_EQ(emitter->ParticleCount(), 5);
+    StepSeconds(0.6f);
+    EXPECT_TRUE(emitter->IsStopped());
+}
+
+TEST_F(Particles, EmitAsTheirTimingSays) {
+    const std::pair<const char*, int> countsAfterOneSecond[] = {{R"("Rate": 20, "Delay": 0.5)", 10},
+                                                                {R"("Rate": 20, "Duration": 0.25)", 5},
+                                                                {R"("Rate": 20, "Prewarm": true)", 60},
+                                                                {R"("Burst": 4, "BurstInterval": 0.4)", 12},
+                                                                {R"("RatePerUnit": 5)", 30}};
+    for (const auto& [timing, count] : countsAfterOneSecond) {
+        const auto root = Spawn(fmt::format(R"({{"ParticleEmitter": {{"Lifetime": 3, {}}}}})", timing));
+        for (int frame = 0; frame < 60; ++frame) {
+            root->SetPosition({frame / 10.0, 0, 0});
+            Step();
+        }
+        EXPECT_NEAR(root->GetComponent<ParticleEmitter>()->ParticleCount(), count, 2) << timing;
+    }
+}
+
+TEST_F(DrawnParticles, AreMirroredByScaleAndStayBehindInWorldSpace) {
+    const auto root =
+        Spawn(R"({"scale": [-1, 1], "ParticleEmitter": {"Sprites": ["Corners"], "Burst": 1, "Size": 1,
+        "Lifetime": 5, "Speed": 2, "Direction": 0, "WorldSpace": true}})");
+    Step();
+    root->SetPosition({0, 3, 0});
+    StepSeconds(1);
+    EXPECT_THAT(Seen(-1.75f, 0.25f), Shows("#f00"));
+    EXPECT_THAT(Seen(-2.25f, 0.25f), Shows("#0f0"));
+}
+
+TEST_F(DrawnParticles, TakeAClockwiseStartRotation) {
+    ParticleEmitter* emitter =
+        Spawn(R"({"ParticleEmitter": {"Sprites": ["Corners"], "Burst": 1, "Size": 2}})")
+            ->GetComponent<ParticleEmitter>();
+    Step();
+    emitter->Settings().SetStartRotation(Math::Pi / 2);
+    emitter->Restart();
+    Step();
+    EXPECT_EQ(emitter->ParticleCount(), 1);
+    EXPECT_THAT(Seen(0.5f, 0.5f), Shows("#f00"));
+}
+
+} // namespace
+} // namespace Saltwake::Engine

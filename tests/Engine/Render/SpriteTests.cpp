@@ -1,0 +1,144 @@
+#include "Engine/Render/Sprite.h"
+#include "Engine/Render/SpriteRenderer.h"
+#include "tests/Engine/Render/RenderTest.h"
+
+namespace Saltwake::Engine {
+namespace {
+
+using Sprites = RenderTest;
+
+TEST_F(Sprites, AreOrderedByLayerThenOrderThenDepthThenAge) {
+    const auto place = [&](const char* color) {
+        return Spawn(fmt::format(R"({{"SpriteRenderer": {{"Sprite": "White", "Color": "{}"}}}})", color))
+            ->GetComponent<SpriteRenderer>();
+    };
+    SpriteRenderer* red = place("#f00");
+    SpriteRenderer* green = place("#0f0");
+    EXPECT_THAT(Seen(0, 0), Shows("#0f0"));
+    green->GetSceneObject().SetPosition({0, 0, 1});
+    EXPECT_THAT(Seen(0, 0), Shows("#f00"));
+    red->SetSortingOrder(-30000);
+    EXPECT_THAT(Seen(0, 0), Shows("#0f0"));
+    red->SetSortingLayer(SortingLayer::Character);
+    EXPECT_THAT(Seen(0, 0), Shows("#f00"));
+    red->SetEnabled(false);
+    EXPECT_THAT(Seen(0, 0), Shows("#0f0"));
+    red->SetEnabled(true);
+    green->GetSceneObject().Destroy();
+    EXPECT_THAT(Seen(0, 0), Shows("#f00"));
+}
+
+TEST_F(Sprites, AreTintedBlendedAndAdded) {
+    Spawn(R"({"scale": 6, "SpriteRenderer": {"Sprite": "White", "Color": "#004080"},
+        "+Veil": {"position": [-0.25, 0], "scale": 0.2, "SpriteRenderer": {"Sprite": "White", "Color": "#ff000080", "Order": 1}},
+        "+Glow": {"position": [0.25, 0], "scale": 0.2,
+                  "SpriteRenderer": {"Sprite": "White", "Color": "#ff000080", "Order": 1, "Material": "Materials/Additive"}}})");
+    EXPECT_THAT(Seen(-1.5f, 0), Shows("#802040"));
+    EXPECT_THAT(Seen(1.5f, 0), Shows("#804080"));
+}
+
+TEST_F(Sprites, StandUprightAndFollowFlipsAndTurns) {
+    const auto object = Spawn(R"({"SpriteRenderer": "Corners"})");
+    EXPECT_THAT(Seen(-0.25f, 0.25f), Shows("#f00"));
+    object->GetComponent<SpriteRenderer>()->SetFlipX(true);
+    EXPECT_THAT(Seen(-0.25f, 0.25f), Shows("#0f0"));
+    object->SetLocalRotation(90);
+    EXPECT_THAT(Seen(-0.25f, 0.25f), Shows("#f00"));
+    EXPECT_THAT(Seen(0.25f, 0.25f), Shows("#00f"));
+}
+
+TEST_F(Sprites, OfAnAtlasKeepTheirPivotAndTheirBorder) {
+    Write("Kit.atlas", R"({"pages": ["Corners.png"], "sprites": {
+        "Red": {"page": 0, "rect": [0, 0, 32, 32], "pivot": [0, 32], "pixelsPerUnit": 16, "points": {"Tip": [32, 0]}},
+        "Frame": {"page": 0, "rect": [0, 0, 64, 64], "pivot": [32, 32], "pixelsPerUnit": 64, "border": [32, 32, 16, 16]}}})");
+    const auto atlas = Assets::Load<SpriteAtlas>("Kit");
+    EXPECT_EQ(atlas->Find("Red")->LocalBounds(), (Bounds{{0, 0}, {2, 2}}));
+    EXPECT_EQ(atlas->Find("Red")->FindPoint("Tip"), Vector2(2, 2));
+    EXPECT_FALSE(atlas->Find(""));
+
+    Spawn(R"({"SpriteRenderer": {"Sprite": "Kit#Frame", "Size": [6, 4]}})");
+    EXPECT_THAT(Seen(-2.7f, 1.7f), Shows("#f00"));
+    EXPECT_THAT(Seen(-2.0f, 1.7f), Shows("#0f0"));
+    EXPECT_THAT(Seen(-2.7f, 1.0f), Shows("#00f"));
+    EXPECT_THAT(Seen(2.9f, -1.9f), Shows("#fff"));
+}
+
+TEST_F(Sprites, LookTheSameWithTheirEmptyPartsLeftOut) {
+    Bitmap slope(256, 256);
+    for (int x = 0; x < 256; ++x) {
+        for (const int y : {x / 2, 255 - x / 4}) slope.At(x, y) = {255, 200, 0, 255};
+    }
+    Write("Slope.png", slope.EncodePng());
+    Write("Hills.atlas", R"({"pages": ["Slope.png"], "sprites": {
+        "Slope": {"page": 0, "rect": [0, 0, 256, 256], "pivot": [128, 128], "pixelsPerUnit": 64}}})");
+    const auto patched = Assets::Load<Sprite>("Hills#Slope");
+    ASSERT_FALSE(patched->Layout().Patches.empty());
+
+    SpriteRenderer* renderer = Spawn(R"({"scale": 3, "SpriteRenderer": {"Sprite": "Slope", "FlipX": true}})")
+                                   ->GetComponent<SpriteRenderer>();
+    const Bitmap whole = Graphics::Instance().Screenshot();
+    renderer->SetSprite(patched);
+    const auto isNear = [](Pixel a, Pixel b) { return std::abs(a.r - b.r) <= 3; };
+    EXPECT_TRUE(std::ranges::equal(Graphics::Instance().Screenshot().Pixels(), whole.Pixels(), isNear));
+}
+
+TEST_F(Sprites, ThatAreOpaqueStillFade) {
+    Write("Walls.atlas", R"({"pages": ["White.png"], "sprites": {
+        "Wall": {"page": 0, "rect": [0, 0, 64, 64], "pivot": [32, 32], "pixelsPerUnit": 8, "opaque": true}}})");
+    Renderer* wall = Spawn(R"({"SpriteRenderer": "Walls#Wall"})")->GetComponent<Renderer>();
+    _camera->SetBackground({0, 0, 1, 1});
+    EXPECT_THAT(Seen(0, 0), Shows("#fff"));
+    wall->OwnMaterial().SetColor("_Color", {1, 1, 1, 0.5f});
+    EXPECT_THAT(Seen(0, 0), Shows("#8080ff"));
+}
+
+TEST_F(Sprites, RepeatWhenTiledAndCutTheLastRepeatShort) {
+    Spawn(
+        R"({"position": [1.25, 0], "SpriteRenderer": {"Sprite": "Corners", "Size": [2.5, 1], "Stretch": "Tiled"}})");
+    EXPECT_THAT(Seen(1.25f, 0.25f), Shows("#f00"));
+    EXPECT_THAT(Seen(1.75f, 0.25f), Shows("#0f0"));
+    EXPECT_THAT(Seen(2.4f, 0.25f), Shows("#f00"));
+    EXPECT_THAT(Seen(2.6f, 0.25f), Shows("#000"));
+}
+
+TEST_F(Sprites, ShowOnlyInsideOrOutsideAMask) {
+    Bitmap half(64, 64);
+    for (Pixel& pixel : half.Pixels().first(64 * 32)) pixel.a = 255;
+    Write("LowerHalf.png", half.EncodePng());
+    const auto root = Spawn(R"({"scale": 4, "+Mask": {"scale": 0.5, "SpriteMask": "LowerHalf"},
+        "+In": {"SpriteRenderer": {"Sprite": "White", "Color": "#f00", "Mask": "Inside"}},
+        "+Out": {"SpriteRenderer": {"Sprite": "White", "Color": "#0f0", "Mask": "Outside"}}})");
+    EXPECT_THAT(Seen(0, -0.5f), Shows("#f00"));
+    EXPECT_THAT(Seen(0, 0.5f), Shows("#0f0"));
+
+    const auto target = New<RenderTexture>(32, 32);
+    _camera->SetTarget(target);
+    _camera->Render();
+    EXPECT_THAT(target->Read().At(16, 14), Shows("#f00"));
+    EXPECT_THAT(target->Read().At(16, 18), Shows("#0f0"));
+    _camera->SetTarget(nullptr);
+
+    root->Find("Mask")->SetActive(false);
+    EXPECT_THAT(Seen(0, -0.5f), Shows("#0f0"));
+}
+
+TEST_F(Sprites, WithEqualCopiesOfAMaterialShareADrawCallUntilOneChanges) {
+    std::vector<SpriteRenderer*> crowd;
+    for (int x = -2; x <= 2; ++x) {
+        const auto object = Spawn(
+            R"({"SpriteRenderer": {"Sprite": "White", "Color": "#008", "Material": "Materials/Character"}})");
+        object->SetPosition({x, 0, 0});
+        crowd.push_back(object->GetComponent<SpriteRenderer>());
+        crowd.back()->OwnMaterial();
+    }
+    EXPECT_EQ(DrawCalls(), 1);
+
+    crowd[2]->OwnMaterial().SetColor("_Color", {1, 0, 0, 1});
+    crowd[4]->OwnMaterial().SetFloat("_Fade", 0);
+    EXPECT_THAT(Seen(0, 0), Shows("#f08"));
+    EXPECT_THAT(Seen(1, 0), Shows("#008"));
+    EXPECT_THAT(Seen(2, 0), Shows("#000"));
+}
+
+} // namespace
+} // namespace Saltwake::Engine

@@ -1,0 +1,153 @@
+#include "Engine/Render/Blit.h"
+#include "Engine/Render/Material.h"
+#include "Engine/Render/Renderer.h"
+#include "Engine/Render/Shader.h"
+#include "Engine/Render/Sprite.h"
+#include "tests/Engine/Render/RenderTest.h"
+
+namespace Saltwake::Engine {
+namespace {
+
+using Textures = RenderTest;
+using Shaders = RenderTest;
+using RenderAssets = EngineTest;
+
+TEST(Bitmaps, SurvivePngUnchanged) {
+    Bitmap bitmap(3, 2, {10, 20, 30, 0});
+    bitmap.At(2, 1) = {200, 100, 50, 25};
+    EXPECT_THAT(Bitmap::DecodePng(bitmap.EncodePng()).Pixels(), testing::ElementsAreArray(bitmap.Pixels()));
+}
+
+TEST_F(RenderAssets, BadFilesAreErrorsThatNameTheFileAndTheFault) {
+    const std::string png = Bitmap(8, 8).EncodePng();
+    Write("Page.png", png);
+    const std::string cases[][3] = {
+        {"Text.png", "no picture", "Not a PNG"},
+        {"Cut.png", png.substr(0, 45), "Unusable picture"},
+        {"Huge.png", png.substr(0, 17) + '\x7f' + png.substr(18), "too large"},
+        {"Wide.atlas",
+         R"({"pages": ["Page.png"], "sprites": {"Boat": {"page": 0, "rect": [4, 0, 8, 8], "pivot": [0, 0], "pixelsPerUnit": 1}}})",
+         "Boat"},
+        {"Passless.glsl", "vec4 Shade();", "#pass"},
+        {"Lonely.glsl", "#include Nowhere\n#pass alpha", "Nowhere"},
+        {"Typo.material.json", R"({"Shader": "Sprite/Lit", "_Colour": "#fff"})", "_Colour"},
+        {"Odd.tile.json", R"({"Rules": [{"When": "##", "Sprites": ["Page"]}]})", "pattern"}};
+    for (const auto& [file, bytes, fault] : cases) {
+        Write(file, bytes);
+        const std::string address = file.substr(0, file.find('.'));
+        EXPECT_FAILS_WITH(Assets::Load(address), file);
+        EXPECT_FAILS_WITH(Assets::Load(address), fault);
+    }
+}
+
+TEST_F(RenderAssets, LoadAndTickWithoutADisplay) {
+    const auto root = Spawn(
+        R"({"Camera": {}, "Light": {}, "SpriteRenderer": {"Sprite": "VFX/Shapes#Dot", "Material": "Materials/Character"}})");
+    const auto target = New<RenderTexture>(4, 4);
+    root->GetComponent<Camera>()->SetTarget(target);
+    root->GetComponent<Camera>()->Render();
+    Blit(nullptr, *target, *Material::Create("Custom/BlitCopy"));
+    Step(2);
+    EXPECT_THAT(target->Read().At(0, 0), Shows("#0000"));
+    EXPECT_FAILS_WITH(Graphics::Instance().Screenshot(), "no display");
+}
+
+TEST_F(Textures, TakeWritesMadeAfterTheirFirstUse) {
+    const auto texture = New<Texture>(3, 3);
+    const auto glyphs = New<Texture>(3, 3, TextureFormat::Coverage);
+    const auto target = New<RenderTexture>(3, 3);
+    Blit(*texture, *target);
+    texture->SetPixel(2, 1, {1, 0, 0, 0.5f});
+    Blit(*texture, *target);
+    EXPECT_THAT(target->Read().At(2, 1), Shows("#ff000080"));
+
+    glyphs->Write(0, 1, 1, 2, std::array<std::uint8_t, 2>{255, 128});
+    Blit(*glyphs, *target);
+    EXPECT_THAT(target->Read().At(0, 2), Shows("#ffffff80"));
+    EXPECT_THAT(target->Read().At(2, 1), Shows("#0000"));
+}
+
+TEST_F(Textures, CopyBlocksFromTheLowerLeftAndRefuseThoseThatDoNotFit) {
+    const auto source = Assets::Load<Texture>("Corners");
+    const auto target = New<Texture>(8, 8);
+    CopyTexture(*source, 30, 30, 4, 4, *target, 4, 0);
+    EXPECT_THAT(target->Read().At(4, 0), Shows("#00f"));
+    EXPECT_THAT(target->Read().At(7, 3), Shows("#0f0"));
+    EXPECT_THAT(target->Read().At(3, 0), Shows("#0000"));
+    EXPECT_THROW(CopyTexture(*source, 0, 0, 4, 4, *target, 5, 0), OutOfRangeError);
+}
+
+TEST_F(Textures, OutliveTheirContext) {
+    const auto loaded = Assets::Load<Texture>("Corners");
+    const auto made = New<Texture>(Corners());
+    for (int run = 0; run < 2; ++run) {
+        EXPECT_THAT(loaded->Read().At(0, 63), Shows("#f00"));
+        EXPECT_THAT(made->Read().At(0, 63), Shows("#f00"));
+        Start(Settings());
+    }
+}
+
+TEST_F(Shaders, BlitThroughOnePassOrAll) {
+    Write("Shaders/Two.glsl", "#property _Level float 0.5\n#property _Other texture black\n"
+                              "#pass replace\nvec4 Shade() { return vec4(_Level, 0, 0, 1); }\n"
+                              "#pass alpha\nvec4 Shade() { return vec4(texture(_Other, vUv).rgb, 0); }\n");
+    const auto material = Material::Create("Two");
+    const auto target = New<RenderTexture>(2, 2);
+    material->SetTexture("_Other", Assets::Load<Texture>("Corners"));
+    Blit(nullptr, *target, *material, 0);
+    EXPECT_THAT(target->Read().At(0, 0), Shows("#800000"));
+    Blit(nullptr, *target, *material);
+    EXPECT_THAT(target->Read().At(0, 0), Shows("#8000ff"));
+    target->Release();
+    EXPECT_THAT(target->Read().At(0, 0), Shows("#0000"));
+}
+
+TEST_F(Shaders, ThatDoNotCompileAreLoggedOnceAndSpareTheRest) {
+    LogCapture log;
+    Write("Shaders/Broken.glsl", "#pass alpha\nvec4 Shade() { return nonsense; }");
+    Spawn(R"({"SpriteRenderer": {"Sprite": "White", "Material": {"Shader": "Broken"}}})");
+    Spawn(R"({"position": [2, 0], "SpriteRenderer": "White"})");
+    Step(2);
+    EXPECT_THAT(Seen(2, 0), Shows("#fff"));
+    EXPECT_THAT(log.TakeErrors(), testing::ElementsAre(testing::HasSubstr("Shaders/Broken")));
+}
+
+TEST_F(Shaders, TheDialIsCutAwayFromItsEnd) {
+    Material& dial =
+        Spawn(
+            R"({"scale": 4, "SpriteRenderer": {"Sprite": "White", "Material": {"Shader": "Sprite/RadialFill"}}})")
+            ->GetComponent<Renderer>()
+            ->OwnMaterial();
+    EXPECT_THAT(Seen(-0.1f, 1.9f), Shows("#fff"));
+    dial.SetFloat("_Arc1", 270);
+    EXPECT_THAT(Seen(1, 1), Shows("#fff"));
+    EXPECT_THAT(Seen(1, -1), Shows("#000"));
+    dial.SetFloat("_Arc1", 360);
+    EXPECT_THAT(Seen(0.1f, 1.9f), Shows("#000"));
+}
+
+TEST_F(Shaders, TheOutlineSpreadsAsFarAsItsBlur) {
+    const auto figure = New<Texture>(32, 32);
+    CopyTexture(*Assets::Load<Texture>("Corners"), 0, 0, 8, 8, *figure, 12, 12);
+    const auto outline =
+        Material::Parse(Json::Parse(R"({"Shader": "Sprite/Outline", "_Color": "#f00", "_Blur": 4})"));
+    const auto target = New<RenderTexture>(32, 32);
+    Blit(figure, *target, *outline);
+    EXPECT_THAT(target->Read().At(16, 16), Shows("#f00"));
+    EXPECT_GT(target->Read().At(21, 16).a, 30);
+    EXPECT_EQ(target->Read().At(25, 16).a, 0);
+}
+
+TEST_F(Shaders, AllThatShipCompile) {
+    int count = 0;
+    for (const std::string& address : Assets::List("Shaders")) {
+        Shader* shader = As<Shader>(Assets::Load(address));
+        for (int pass = 0; shader && pass < shader->PassCount(); ++pass, ++count) {
+            EXPECT_TRUE(shader->Program(pass, shader->IsLit()).Use(shader->Properties())) << address;
+        }
+    }
+    EXPECT_GT(count, 0);
+}
+
+} // namespace
+} // namespace Saltwake::Engine
