@@ -62,7 +62,7 @@ TEST_F(Driver, TapsWaitsAndTakesPictures) {
     EXPECT_NEAR(Time::Now(), 2, 0.1);
 
     game.Resize({800, 600});
-    const Bitmap picture = game.Screenshot("Driver");
+    const Bitmap picture = game.Screenshot("Driver/Notice");
     EXPECT_EQ(picture.Width(), 800);
     EXPECT_EQ(picture.At(400, 590), (Pixel{255, 0, 0, 255}));
 
@@ -95,6 +95,14 @@ TEST_F(Driver, ALoggedErrorEndsTheTest) {
     };
     EXPECT_NONFATAL_FAILURE(tap(), "cracked");
     EXPECT_THAT(reason, testing::HasSubstr("An error was logged"));
+}
+
+TEST_F(Driver, APictureWithATextThatDoesNotFitFails) {
+    game.Folder().Write(
+        "content/Scenes/Cramped.scene.json",
+        R"({"+Screen": {"Canvas": {}, "+Sign": {"Rect": "24x24", "Text": "Harbour_Master_Office"}}})");
+    game.LaunchScene("Cramped");
+    EXPECT_NONFATAL_FAILURE(game.Screenshot("Driver/Cramped"), "Screen/Sign does not fit");
 }
 
 TEST_F(Driver, ASecondLaunchFindsTheFilesAndTheTimeOfTheFirst) {

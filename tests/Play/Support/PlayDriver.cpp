@@ -3,6 +3,7 @@
 #include "Base/Strings.h"
 #include "Engine/Platform/Window.h"
 #include "Engine/Render/Graphics.h"
+#include "Engine/UI/Text.h"
 #include "Engine/UI/UISystem.h"
 #include "tests/Engine/Support/EngineTest.h"
 
@@ -44,6 +45,15 @@ std::vector<SceneObject*> ObjectsNamed(std::string_view name) {
 std::string CurrentTestName() {
     const testing::TestInfo& test = Deref(testing::UnitTest::GetInstance()->current_test_info());
     return Strings::Replace(fmt::format("{}.{}", test.test_suite_name(), test.name()), "/", "-");
+}
+
+Bitmap SavePicture(std::string_view name) {
+    const auto file =
+        Application::BakedContentRoot().parent_path() / "screenshots" / fmt::format("{}.png", name);
+    std::filesystem::create_directories(file.parent_path());
+    Bitmap picture = Graphics::Instance().Screenshot();
+    picture.SavePng(file);
+    return picture;
 }
 
 } // namespace
@@ -198,17 +208,16 @@ void PlayDriver::Type(std::string_view text) {
 }
 
 Bitmap PlayDriver::Screenshot(std::string_view name) {
-    const auto file =
-        Application::BakedContentRoot().parent_path() / "screenshots" / fmt::format("{}.png", name);
-    std::filesystem::create_directories(file.parent_path());
-    Bitmap picture = Graphics::Instance().Screenshot();
-    picture.SavePng(file);
+    Bitmap picture = SavePicture(name);
+    for (const Text* text : UISystem::Instance().FindOverflowingTexts()) {
+        ADD_FAILURE() << "The text of " << text->GetSceneObject().Path() << " does not fit in " << name;
+    }
     return picture;
 }
 
 void PlayDriver::Fail(std::string_view problem) {
     const std::string picture = "failures/" + CurrentTestName();
-    Log::Guarded([&] { Screenshot(picture); });
+    Log::Guarded([&] { SavePicture(picture); });
     throw PlayError(fmt::format("{} (at {:.2f} s; see screenshots/{}.png)", problem, Time::Now(), picture));
 }
 

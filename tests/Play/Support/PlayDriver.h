@@ -69,7 +69,8 @@ public:
     void PressKey(std::string_view key, float seconds = FrameTime);
     void Type(std::string_view text);
 
-    /// Saves the screen as "screenshots/<name>.png" in the build folder.
+    /// Saves the screen as "screenshots/<name>.png" in the build folder. A text on it that does not
+    /// fit its rectangle fails the test.
     Bitmap Screenshot(std::string_view name);
 
 private:
