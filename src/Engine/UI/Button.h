@@ -11,7 +11,8 @@ enum class ButtonTransition { None, Animated };
 SALTWAKE_ENUM_NAMES(ButtonTransition, None, Animated)
 
 /// Makes its whole rectangle a button. It paints the face that its style gives it, if any, and
-/// dims and sinks the objects below it while it is pressed.
+/// dims and sinks the objects below it while it is pressed. Disabled, it looks as ever but does
+/// nothing; not interactable, it also looks so.
 class Button final : public UIElement {
 public:
     Button();
@@ -32,6 +33,7 @@ public:
     /// Raises `Clicked` if a player could.
     void Click();
 
+    bool StaysWhenDisabled() const override { return true; }
     void Enter(UIContext& context) override;
     void Paint(UIPainter& painter) override;
     bool BlocksPointer() const override { return true; }

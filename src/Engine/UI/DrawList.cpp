@@ -1,6 +1,7 @@
 #include "Engine/UI/DrawList.h"
 
 #include "Base/Lists.h"
+#include "Base/Log.h"
 #include "Engine/UI/Canvas.h"
 #include "Engine/UI/UIPainter.h"
 
@@ -14,6 +15,10 @@ constexpr float CullMargin = 32;
 /// The canvases of the screen lie over those of the world.
 std::tuple<bool, int, int> SortKey(const DrawList::Entry& entry) {
     return {entry.Root->IsOnScreen(), entry.Context.SortingLayerId, entry.Context.SortingOrder};
+}
+
+bool IsListed(const UIElement& element) {
+    return element.IsActiveAndEnabled() || (element.StaysWhenDisabled() && !element.IsDoomed());
 }
 
 } // namespace
@@ -41,7 +46,7 @@ void DrawList::Sort() {
 void DrawList::Visit(const UIRect& rect, UIContext context) {
     const auto forEachElement = [&](auto action) {
         for (UIElement* element : rect.Elements()) {
-            if (element && element->IsActiveAndEnabled()) action(*element);
+            if (element && IsListed(*element)) action(*element);
         }
     };
 
@@ -90,7 +95,7 @@ void DrawList::Paint(UIPainter& painter, float pixelsPerUnit) const {
         if (!entry.Paints || entry.Context.Tint.a <= 0) continue;
         painter.BeginElement(entry.Element->GetRect(), entry.Context,
                              {pixelsPerUnit, entry.Root->RestingDensity(), entry.Root->IsOnScreen()});
-        entry.Element->Paint(painter);
+        Log::Guarded([&] { entry.Element->Paint(painter); });
     }
 }
 

@@ -5,6 +5,7 @@
 #include "Engine/Render/Sprite.h"
 #include "Engine/Render/Texture.h"
 #include "Engine/Scene/Fields.h"
+#include "Engine/UI/RawImage.h"
 #include "Engine/UI/Theme.h"
 #include "Engine/UI/UIContext.h"
 
@@ -19,25 +20,25 @@ void Mask::SetShape(Ref<Sprite> sprite) {
     else UseShape(nullptr, {});
 }
 
-void Mask::SetShape(Ref<Texture> texture) {
-    _sprite = nullptr;
-    UseShape(texture, {{0, 0}, {1, 1}});
-}
-
 void Mask::UseShape(Texture* texture, const Bounds& uv) {
-    _material = texture ? Material::Create("Engine/MaskedUI") : nullptr;
-    if (!_material) return;
+    if (!texture) {
+        _material = nullptr;
+        return;
+    }
+    if (!_material) _material = Material::Create("Engine/MaskedUI");
     _material->SetTexture("_Shape", texture);
     _material->SetVector("_ShapeArea", {uv.min, uv.Size()});
 }
 
 void Mask::EnterChildren(UIContext& context) {
     context.ClipTo(BoundsOf(GetSceneObject().WorldTransform(), _inset.Shrink(GetRect().Area())));
+    if (_shapeImage) UseShape(_shapeImage->GetTexture(), {{0, 0}, {1, 1}});
     if (_material) context.AlphaMask = this;
 }
 
 void Mask::Describe(Fields& fields) {
     Theme::DescribeSprite(fields, "Shape", _sprite);
+    fields.Optional("ShapeImage", _shapeImage);
     fields.Optional("Inset", _inset);
 }
 

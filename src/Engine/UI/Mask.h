@@ -5,6 +5,7 @@
 namespace Saltwake::Engine {
 
 class Material;
+class RawImage;
 class Sprite;
 class Texture;
 
@@ -17,7 +18,6 @@ public:
 
     /// The shape is stretched over the rectangle.
     void SetShape(Ref<Sprite> sprite);
-    void SetShape(Ref<Texture> texture);
 
     /// What the objects below are painted with; null without a shape.
     Material* GetMaterial() const { return _material; }
@@ -30,6 +30,8 @@ private:
     void UseShape(Texture* texture, const Bounds& uv);
 
     Ref<Sprite> _sprite;
+    /// Whichever texture it shows is the shape.
+    Weak<RawImage> _shapeImage;
     Insets _inset;
     Ref<Material> _material;
 };

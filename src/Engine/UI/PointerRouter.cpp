@@ -107,18 +107,18 @@ void PointerRouter::End(Gesture& gesture, const Touch* touch) {
 void PointerRouter::UpdateMouse() {
     const Vector2 position = Input::PointerPosition();
     const bool hasMoved = std::exchange(_mousePosition, position) != position;
-    const std::vector<Touch>& touches = Input::Touches();
-    if (!hasMoved && touches.empty() && Input::Wheel() == Vector2()) return;
+    if (!std::ranges::all_of(Input::Touches(), &Touch::IsMouse)) return Hover({}, {});
+    if (!hasMoved && !Input::WasPointerReleased() && Input::Wheel() == Vector2()) return;
 
     const UISystem::Hit hit = _system.HitTest(position);
     const PointerEvent event{Touch::MouseId, hit.Point, hit.Point, {}, Input::Wheel()};
     if (event.Scroll != Vector2()) Receivers::Find(hit.Target, Scroll).Send(Scroll, event);
+    Hover(Receivers::Find(hit.Target, Enter), event);
+}
 
-    // A finger does not hover.
-    const bool isMouse = std::ranges::all_of(touches, &Touch::IsMouse);
-    Receivers hovered = Receivers::Find(isMouse ? hit.Target : nullptr, Enter);
-    if (hovered.Owner == _hovered.Owner) return;
-    std::exchange(_hovered, std::move(hovered)).Send(Exit, event);
+void PointerRouter::Hover(Receivers receivers, const PointerEvent& event) {
+    if (receivers.Owner == _hovered.Owner) return;
+    std::exchange(_hovered, std::move(receivers)).Send(Exit, event);
     _hovered.Send(Enter, event);
 }
 

@@ -45,7 +45,9 @@ private:
     void Begin(const Touch& touch);
     void Move(Gesture& gesture, const Touch& touch);
     void End(Gesture& gesture, const Touch* touch);
+    /// The wheel and hovering, which fingers do not have.
     void UpdateMouse();
+    void Hover(Receivers receivers, const PointerEvent& event);
 
     UISystem& _system;
     std::vector<Gesture> _gestures;

@@ -65,6 +65,10 @@ Vector2 ScrollView::Range() const {
     return glm::max(InView(*_content).Size() - GetRect().Size(), 0.0f);
 }
 
+Vector2 ScrollView::Limited(Vector2 offset) const {
+    return _limits == ScrollLimits::None ? offset : glm::clamp(offset, Vector2(), Range());
+}
+
 void ScrollView::MoveTo(Vector2 offset) {
     const Vector2 step = (offset - Offset()) * Vector2(Scrolls(0), Scrolls(1));
     if (glm::length(step) > 1e-3f)
@@ -89,7 +93,11 @@ void ScrollView::Reveal(const UIRect& target) {
     const Bounds view = GetRect().Area();
     const Bounds area = InView(target);
     const Vector2 step = glm::max(area.max - view.max, 0.0f) + glm::min(area.min - view.min, 0.0f);
-    MoveTo(glm::clamp(Offset() + step * Downwards, Vector2(), Range()));
+    MoveTo(Limited(Offset() + step * Downwards));
+}
+
+bool ScrollView::HasThumb(int axis) const {
+    return _thumb && _content && _limits != ScrollLimits::None && Scrolls(axis) && Range()[axis] > MinRange;
 }
 
 Bounds ScrollView::ThumbArea(int axis) const {
@@ -104,10 +112,8 @@ Bounds ScrollView::ThumbArea(int axis) const {
 }
 
 void ScrollView::Paint(UIPainter& painter) {
-    if (!_thumb || !_content) return;
     for (const int axis : {0, 1}) {
-        if (Scrolls(axis) && Range()[axis] > MinRange)
-            painter.DrawSprite(*_thumb, ThumbArea(axis), Color::White());
+        if (HasThumb(axis)) painter.DrawSprite(*_thumb, ThumbArea(axis), Color::White());
     }
 }
 
@@ -131,12 +137,10 @@ void ScrollView::BeginDrag(const PointerEvent& event) {
     _lastOffset = Offset();
     _velocity = {};
     for (const int axis : {0, 1}) {
-        if (!Scrolls(axis) || Range()[axis] <= MinRange) {
-            _grip->Gearing[axis] = 0;
-            continue;
-        }
+        if (_limits != ScrollLimits::None && Range()[axis] <= MinRange) _grip->Gearing[axis] = 0;
+        if (!HasThumb(axis)) continue;
         const Bounds thumb = ThumbArea(axis);
-        if (_thumb && Bounds{thumb.min - ThumbReach, thumb.max + ThumbReach}.Contains(_grip->Pointer)) {
+        if (Bounds{thumb.min - ThumbReach, thumb.max + ThumbReach}.Contains(_grip->Pointer)) {
             const float travel = GetRect().Size()[axis] - 2 * ThumbMargin - thumb.Size()[axis];
             _grip->Gearing[axis] = Downwards[axis] * Range()[axis] / std::max(travel, 1.0f);
             _grip->IsOnThumb = true;
@@ -148,15 +152,16 @@ void ScrollView::Drag(const PointerEvent& event) {
     if (!_grip) return;
     const Vector2 wanted =
         _grip->Offset + (GetRect().WorldToLocal(event.Position) - _grip->Pointer) * _grip->Gearing;
-    const Vector2 allowed = glm::clamp(wanted, Vector2(), Range());
-    MoveTo(_isElastic && !_grip->IsOnThumb ? allowed + Stretched(wanted - allowed) : allowed);
+    const Vector2 allowed = Limited(wanted);
+    const bool gives = _limits == ScrollLimits::Elastic && !_grip->IsOnThumb;
+    MoveTo(gives ? allowed + Stretched(wanted - allowed) : allowed);
 }
 
 void ScrollView::TurnWheel(Vector2 notches) {
     // Most mice have one wheel, which then serves whichever way the view scrolls.
     const Vector2 step = Scrolls(1) ? notches * Downwards : Vector2(notches.x - notches.y, 0);
     _velocity = {};
-    MoveTo(glm::clamp(Offset() + step * WheelStep, Vector2(), Range()));
+    MoveTo(Limited(Offset() + step * WheelStep));
 }
 
 void ScrollView::OnLateUpdate() {
@@ -172,20 +177,24 @@ void ScrollView::OnLateUpdate() {
 void ScrollView::Coast(float seconds) {
     if (glm::length(_velocity) < RestingSpeed) _velocity = {};
     const Vector2 offset = Offset() + _velocity * seconds;
-    const Vector2 allowed = glm::clamp(offset, Vector2(), Range());
+    const Vector2 allowed = Limited(offset);
     Vector2 excess = glm::clamp(offset - allowed, -MaxStretch, MaxStretch) * std::exp(-SpringRate * seconds);
     for (const int axis : {0, 1}) {
         _velocity[axis] *= std::exp(-(excess[axis] == 0 ? Friction : 2 * SpringRate) * seconds);
-        if (!_isElastic || std::abs(excess[axis]) < MinRange) excess[axis] = 0;
+        if (_limits == ScrollLimits::Hard || std::abs(excess[axis]) < MinRange) excess[axis] = 0;
     }
     MoveTo(allowed + excess);
 }
 
 void ScrollView::Describe(Fields& fields) {
     fields.Optional("Direction", _direction);
-    fields.Optional("Content", _content);
+    // Wrapped so that it is never guessed: a cell may well have a "Content" of its own.
+    std::optional<Weak<UIRect>> named;
+    if (fields.IsLoading()) fields.Optional("Content", named);
+    else fields.Optional("Content", _content);
+    if (named) _content = *named;
     Theme::DescribeSprite(fields, "Thumb", _thumb);
-    fields.Optional("Elastic", _isElastic);
+    fields.Optional("Limits", _limits);
 }
 
 void ScrollView::OnAttach() {

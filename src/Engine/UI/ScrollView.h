@@ -8,6 +8,10 @@ namespace Saltwake::Engine {
 enum class ScrollDirection { Vertical, Horizontal, Both };
 SALTWAKE_ENUM_NAMES(ScrollDirection, Vertical, Horizontal, Both)
 
+/// What the edges of the content do: give a little, stop it dead, or nothing, as for a map.
+enum class ScrollLimits { Elastic, Hard, None };
+SALTWAKE_ENUM_NAMES(ScrollLimits, Elastic, Hard, None)
+
 /// Clips the objects below it and lets the player move one of them, the content, by dragging, by
 /// the wheel or by the thumb that it paints along its edge. The content is the first child unless
 /// "Content" names another; without a "Rect" of its own it grows with its layout.
@@ -43,10 +47,12 @@ private:
     // The offset is how far the view has moved into the content, rightwards and downwards.
     Vector2 Offset() const;
     Vector2 Range() const;
+    Vector2 Limited(Vector2 offset) const;
     void MoveTo(Vector2 offset);
     bool Scrolls(int axis) const;
     /// `rect` in this view's own space.
     Bounds InView(const UIRect& rect) const;
+    bool HasThumb(int axis) const;
     Bounds ThumbArea(int axis) const;
 
     void BeginDrag(const PointerEvent& event);
@@ -65,7 +71,7 @@ private:
     ScrollDirection _direction = ScrollDirection::Vertical;
     Weak<UIRect> _content;
     Ref<Sprite> _thumb;
-    bool _isElastic = true;
+    ScrollLimits _limits = ScrollLimits::Elastic;
     std::optional<Grip> _grip;
     Vector2 _velocity;
     Vector2 _lastOffset;

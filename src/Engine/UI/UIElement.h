@@ -16,6 +16,9 @@ public:
     /// Enabled, whether or not its object is active.
     bool TakesPart() const { return IsEnabled() && !IsDoomed(); }
 
+    /// Disabling it stops its pointer events only: it is still painted and still blocks.
+    virtual bool StaysWhenDisabled() const { return false; }
+
     /// Changes the context of its own object and of all below.
     virtual void Enter(UIContext&) {}
     /// Changes the context of the objects below only.

@@ -182,8 +182,9 @@ std::vector<Text*> UISystem::FindOverflowingTexts() {
     std::vector<Text*> texts;
     for (const DrawList::Entry& entry : ListAll()) {
         Text* text = As<Text>(entry.Element);
-        if (text && entry.Context.Tint.a >= FaintestVisible && text->Block().Overflows())
-            texts.push_back(text);
+        // The label of a field slides instead.
+        if (!text || text->GetSceneObject().GetComponentInParent<TextField>()) continue;
+        if (entry.Context.Tint.a >= FaintestVisible && text->Block().Overflows()) texts.push_back(text);
     }
     return texts;
 }

@@ -1,6 +1,9 @@
+#include "Engine/Animation/Animator.h"
 #include "Engine/Render/Graphics.h"
+#include "Engine/Render/SpriteRenderer.h"
 #include "Engine/Text/ShapedText.h"
-#include "Engine/UI/ScrollView.h"
+#include "Engine/UI/ImmediateGui.h"
+#include "Engine/UI/Mask.h"
 #include "Engine/UI/Text.h"
 #include "tests/Engine/UI/UITest.h"
 
@@ -16,6 +19,27 @@ struct Showing {
 std::string NameOf(const Showing& showing) {
     return fmt::format("{}x{}_{}", showing.Width, showing.Height, showing.Language);
 }
+
+struct DeveloperTools : Component {
+    void OnGui() override {
+        ImmediateGui& gui = ImmediateGui::Instance();
+        gui.Button({20, 20, 150, 50}, "SHOW");
+        gui.Window({20, 90, 560, 300}, "Console", [&] {
+            gui.Button("Clear");
+            gui.ScrollView(Scroll, 24, [&] {
+                for (int line = 0; line < 8; ++line) {
+                    gui.Row([&] {
+                        gui.Label("Мачта сломана: the mast is broken, and the sail has gone overboard",
+                                  {{1, 0.4f, 0.3f}});
+                        gui.Button("Skip", {.Stretches = false});
+                    });
+                }
+            });
+        });
+    }
+
+    Vector2 Scroll;
+};
 
 /// Shows every widget over the hero and the backdrop, and leaves the pictures in the build folder's
 /// "screenshots" for a person to look at.
@@ -41,7 +65,7 @@ protected:
     }
 
     void Inspect(std::string_view page) {
-        StepSeconds(0.4f);
+        StepSeconds(0.2f);
         const auto folder = Application::BakedContentRoot().parent_path() / "screenshots";
         std::filesystem::create_directories(folder);
         Graphics::Instance().Screenshot().SavePng(folder /
@@ -55,14 +79,18 @@ protected:
             const Bounds area = rect->WorldBounds();
             const bool isShown = screen.Contains(area.min + 0.5f) && screen.Contains(area.max - 0.5f);
             const SceneObject& object = rect->GetSceneObject();
-            EXPECT_TRUE(isShown || object.Name() == "Outside" || object.GetComponentInParent<ScrollView>())
+            EXPECT_TRUE(isShown || object.Name() == "Outside" || object.GetComponentInParent<Mask>())
                 << object.Path() << " leaves the screen";
         }
     }
 };
 
 TEST_P(Gallery, EveryPageFitsTheScreenAndItsTextsFitTheirPlaces) {
+    SceneObject& hero = Deref(Scenes::FindObject("Hero"));
+    const Ref<Sprite> standing = hero.GetComponent<SpriteRenderer>()->GetSprite();
+    hero.GetComponent<Animator>()->SetTrigger("Attack1");
     Inspect("Hud");
+    EXPECT_NE(hero.GetComponent<SpriteRenderer>()->GetSprite(), standing);
 
     const Ref<SceneObject> cargo = Open("Gallery/Cargo");
     Node("Hud").SetActive(false);
@@ -75,6 +103,11 @@ TEST_P(Gallery, EveryPageFitsTheScreenAndItsTextsFitTheirPlaces) {
 
     Tap("Languages");
     Inspect("DropDown");
+    Tap("Option1");
+    Tap("NameField");
+    InputSimulator::Type("Maren of the Petrel, Марен");
+    Node("Canvas").AddComponent<DeveloperTools>();
+    Inspect("Tools");
 
     const int layouts = UIRect::LayoutCount();
     const int shapings = ShapedText::ShapeCount();

@@ -1,5 +1,6 @@
 #include "Engine/Platform/Screen.h"
 #include "Engine/Text/ShapedText.h"
+#include "Engine/UI/OpacityGroup.h"
 #include "Engine/UI/Text.h"
 #include "tests/Engine/UI/UITest.h"
 
@@ -111,6 +112,17 @@ TEST_F(Layout, AWindowMayFollowItsBody) {
     Show(
         R"({"use": "UI/Kit/Window", "with": {"size": "560xauto"}, "+Body/Part${index}": {"copies": 2, "Rect": 100}})");
     EXPECT_EQ(Place("Frame")[3], 48 + 100 + 16 + 100 + 32);
+}
+
+TEST_F(Layout, ClipsAnimateRectanglesAndWindows) {
+    Show(R"({"use": "UI/Kit/Window", "name": "Window", "ClipPlayer": "UI/Kit/WindowShow",
+        "+Box": {"Rect": "bottom-left 10", "+Pin": {"Rect": "right 2"},
+                 "ClipPlayer": {"Clips": {"Grow": {"length": 0.2, "tracks": {"Rect.Size.x": [10, 50], "Rect.Position.y": [0, 30]}}}}}})");
+    EXPECT_LT(Get<OpacityGroup>("Window").Alpha(), 0.5f);
+    StepSeconds(0.5f);
+    EXPECT_EQ(Get<OpacityGroup>("Window").Alpha(), 1);
+    EXPECT_THAT(Place("Frame"), IsAt(280, 72, 720, 560));
+    EXPECT_THAT(Place("Pin"), IsAt(48, 34, 2, 2));
 }
 
 TEST_F(Layout, ACloneOfALiveObjectKeepsItsSizing) {

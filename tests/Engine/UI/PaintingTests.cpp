@@ -1,5 +1,7 @@
 #include "Engine/Render/Graphics.h"
+#include "Engine/Render/Texture.h"
 #include "Engine/UI/Canvas.h"
+#include "Engine/UI/RawImage.h"
 #include "Engine/UI/Text.h"
 #include "Engine/UI/UIParticles.h"
 #include "tests/Engine/UI/UITest.h"
@@ -35,6 +37,17 @@ TEST_F(Painting, FillsMasksAndOpacityLeaveExactlyTheRightPixels) {
                                                {399, 99, 255}, {399, 100, 0}, {550, 50, 255}, {505, 5, 0},
                                                {750, 50, 64}};
     for (const auto& [x, y, level] : cases) EXPECT_THAT(picture.At(x, y).r, IsAbout(level)) << x << ", " << y;
+}
+
+TEST_F(Painting, AMaskFollowsTheTextureOfItsImage) {
+    Show(R"({"name": "Fog", "Rect": "20x10", "RawImage": {"Color": "clear"}, "Mask": {"ShapeImage": "."},
+        "+Map": {"Image": "Solid"}})");
+    const Ref<Texture> fog = New<Texture>(2, 1);
+    fog->SetFilter(TextureFilter::Point);
+    Get<RawImage>("Fog").SetTexture(fog);
+    EXPECT_EQ(LitPixels(), 0);
+    fog->SetPixel(1, 0, Color::White());
+    EXPECT_EQ(LitPixels(), 100);
 }
 
 TEST_F(Painting, MergingDrawCallsNeverChangesWhatLiesOnTop) {

@@ -48,6 +48,9 @@ TEST_F(Widgets, AButtonClicksOnlyOnAReleaseOverItWhileInteractable) {
     Release({10, 10});
     Get<Button>("Front").SetInteractable(false);
     Tap("Front");
+    Get<Button>("Front").SetInteractable(true);
+    Get<Button>("Front").SetEnabled(false);
+    Tap("Front");
     EXPECT_THAT(TakeEvents(), IsEmpty());
 }
 
@@ -175,6 +178,16 @@ TEST_F(Widgets, AListObeysTheWheelTheThumbAndCodeButStandsStillWhenDisabled) {
     MoveTo({640, 200});
     EXPECT_NEAR(Scrolled(), 1600, 0.01f);
     EXPECT_FALSE(UISystem::Instance().IsPointerOverUI({640, 600}));
+}
+
+TEST_F(Widgets, AViewWithoutLimitsLeavesItsContentWhereverItIsPut) {
+    Show(R"({"ScrollView": {"Direction": "Both", "Limits": "None"}, "+Map": {"Rect": "100 at 50,50"}})");
+    Press({100, 100});
+    MoveTo({300, 200});
+    StepSeconds(1);
+    Release({300, 200});
+    StepSeconds(1);
+    EXPECT_THAT(Place("Map"), IsAt(840, 460, 100, 100));
 }
 
 TEST_F(Widgets, ADropDownOffersItsOptionsAndClosesOnAnyClick) {
