@@ -7,6 +7,7 @@ constexpr std::pair<std::string_view, void (*)(ContentCheck&)> Rules[] = {
     {"assets", CheckEveryAssetLoads},
     {"JSON", CheckJsonFiles},
     {"locales", CheckLocales},
+    {"clips", CheckClipsFit},
 };
 
 } // namespace

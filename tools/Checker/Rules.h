@@ -12,6 +12,8 @@ void CheckEveryAssetLoads(ContentCheck& check);
 void CheckJsonFiles(ContentCheck& check);
 /// Every text is there in each language, with the same placeholders.
 void CheckLocales(ContentCheck& check);
+/// Every clip of an animator or a clip player finds its frames and the targets of its tracks.
+void CheckClipsFit(ContentCheck& check);
 
 /// Runs every rule on the content of the running `Application`, and returns the problems found.
 std::vector<std::string> CheckContent();

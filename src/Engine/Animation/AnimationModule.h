@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Base/FunctionRef.h"
 #include "Engine/Module.h"
 #include "Engine/Scene/Component.h"
 
@@ -10,6 +11,8 @@ namespace Saltwake::Engine {
 class Animated : public Component {
 public:
     virtual void Advance(float deltaTime) = 0;
+    /// Reports what its clips would miss when they play. For the content checker.
+    virtual void CheckClips(FunctionRef<void(std::string_view)>) const {}
 
     void OnEnable() override;
     void OnDisable() override;

@@ -199,6 +199,11 @@ void Animator::Notify(BehaviourHook hook) {
     }
 }
 
+void Animator::CheckClips(FunctionRef<void(std::string_view)> report) const {
+    if (!_controller) return;
+    for (const Ref<Clip>& clip : _controller->Clips()) New<BoundClip>(clip, GetSceneObject(), _atlas, report);
+}
+
 void Animator::Describe(Fields& fields) {
     fields.Optional("Controller", _controller);
     fields.Optional("Atlas", _atlas);

@@ -61,6 +61,7 @@ public:
     /// parameters ask for. Does nothing when called from one of its own events or behaviours.
     void Advance(float deltaTime) override;
 
+    void CheckClips(FunctionRef<void(std::string_view)> report) const override;
     void Describe(Fields& fields) override;
     void OnLoaded() override { SetController(_controller); }
     void OnDisable() override;

@@ -12,12 +12,15 @@
 namespace Saltwake::Engine {
 
 BoundClip::BoundClip(Ref<Clip> clip, SceneObject& root, const SpriteAtlas* skin)
+    : BoundClip(std::move(clip), root, skin, [](std::string_view fault) { Log::Write(LogLevel::Error, fault); }) {}
+
+BoundClip::BoundClip(Ref<Clip> clip, SceneObject& root, const SpriteAtlas* skin, FunctionRef<void(std::string_view)> report)
     : _clip(std::move(clip)), _root(&root) {
     const auto bind = [&](std::string_view what, FunctionRef<void()> step) {
         try {
             step();
         } catch (const std::exception& error) {
-            Log::Error("Clip \"{}\" on \"{}\", \"{}\": {}", _clip->Name(), root.Path(), what, error.what());
+            report(fmt::format("Clip \"{}\" on \"{}\", \"{}\": {}", _clip->Name(), root.Path(), what, error.what()));
         }
     };
     if (_clip->HasFrames()) bind("frames", [&] { BindFrames(skin); });

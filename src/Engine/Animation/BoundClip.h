@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Base/FunctionRef.h"
 #include "Engine/Animation/AnimatedProperty.h"
 #include "Engine/Animation/Clip.h"
 
@@ -14,6 +15,8 @@ class SpriteRenderer;
 class BoundClip final : public Object {
 public:
     BoundClip(Ref<Clip> clip, SceneObject& root, const SpriteAtlas* skin);
+    /// Reports what is missing instead of logging it.
+    BoundClip(Ref<Clip> clip, SceneObject& root, const SpriteAtlas* skin, FunctionRef<void(std::string_view)> report);
 
     Clip& GetClip() const { return *_clip; }
     /// Seconds; always above 0.

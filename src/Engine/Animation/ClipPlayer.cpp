@@ -85,6 +85,10 @@ void ClipPlayer::Advance(float deltaTime) {
     if (_playing == clip && _time >= 1 && !clip->GetClip().IsLooping()) Stop();
 }
 
+void ClipPlayer::CheckClips(FunctionRef<void(std::string_view)> report) const {
+    for (const Ref<Clip>& clip : _clips.ByName.Values()) New<BoundClip>(clip, GetSceneObject(), nullptr, report);
+}
+
 void ClipPlayer::Describe(Fields& fields) {
     fields.Optional("Clips", _clips);
     fields.Optional("PlayOnEnable", _playsOnEnable);

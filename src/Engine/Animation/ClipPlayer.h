@@ -50,6 +50,7 @@ public:
     void Sample(std::string_view name, float normalizedTime);
 
     void Advance(float deltaTime) override;
+    void CheckClips(FunctionRef<void(std::string_view)> report) const override;
     void Describe(Fields& fields) override;
     void OnEnable() override;
     void OnDisable() override;

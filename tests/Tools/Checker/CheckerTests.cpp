@@ -59,6 +59,16 @@ TEST_F(ContentChecker, EachFaultIsReportedWithItsFileAndNode) {
                     HasSubstr("G.tempalte: no kind of asset")));
 }
 
+TEST_F(ContentChecker, ClipsMustFitTheirObjects) {
+    Write("Trial/Dance.animator.json",
+          R"({"states": {"Jig": {"frames": "jig"}, "Idle": {"frames": "idle"}}})");
+    Write("Trial/Dancer.template.json", R"({"SpriteRenderer": {},
+        "Animator": {"Controller": "Trial/Dance", "Atlas": "Characters/Captain"},
+        "+Hat": {"active": false, "ClipPlayer": {"Clips": {"Tip": {"tracks": {"Brim:rotation": 5}}}}}})");
+    EXPECT_THAT(ProblemsIn("Trial/Dancer.template.json"), ElementsAre(HasSubstr("has no frames \"jig\""),
+                                                 HasSubstr(R"(on "Dancer/Hat", "Brim:rotation")")));
+}
+
 TEST_F(ContentChecker, LanguagesMustAgree) {
     EXPECT_THAT(ProblemsIn("Locale/"), ElementsAre(HasSubstr("\"Trial_English\" is missing in \"ru\""),
                                                    HasSubstr("\"Trial_Count\" has other placeholders")));
