@@ -12,15 +12,18 @@
 namespace Saltwake::Engine {
 
 BoundClip::BoundClip(Ref<Clip> clip, SceneObject& root, const SpriteAtlas* skin)
-    : BoundClip(std::move(clip), root, skin, [](std::string_view fault) { Log::Write(LogLevel::Error, fault); }) {}
+    : BoundClip(std::move(clip), root, skin,
+                [](std::string_view fault) { Log::Write(LogLevel::Error, fault); }) {}
 
-BoundClip::BoundClip(Ref<Clip> clip, SceneObject& root, const SpriteAtlas* skin, FunctionRef<void(std::string_view)> report)
+BoundClip::BoundClip(Ref<Clip> clip, SceneObject& root, const SpriteAtlas* skin,
+                     FunctionRef<void(std::string_view)> report)
     : _clip(std::move(clip)), _root(&root) {
     const auto bind = [&](std::string_view what, FunctionRef<void()> step) {
         try {
             step();
         } catch (const std::exception& error) {
-            report(fmt::format("Clip \"{}\" on \"{}\", \"{}\": {}", _clip->Name(), root.Path(), what, error.what()));
+            report(fmt::format("Clip \"{}\" on \"{}\", \"{}\": {}", _clip->Name(), root.Path(), what,
+                               error.what()));
         }
     };
     if (_clip->HasFrames()) bind("frames", [&] { BindFrames(skin); });

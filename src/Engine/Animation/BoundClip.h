@@ -16,7 +16,8 @@ class BoundClip final : public Object {
 public:
     BoundClip(Ref<Clip> clip, SceneObject& root, const SpriteAtlas* skin);
     /// Reports what is missing instead of logging it.
-    BoundClip(Ref<Clip> clip, SceneObject& root, const SpriteAtlas* skin, FunctionRef<void(std::string_view)> report);
+    BoundClip(Ref<Clip> clip, SceneObject& root, const SpriteAtlas* skin,
+              FunctionRef<void(std::string_view)> report);
 
     Clip& GetClip() const { return *_clip; }
     /// Seconds; always above 0.

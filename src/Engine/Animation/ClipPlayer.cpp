@@ -86,7 +86,8 @@ void ClipPlayer::Advance(float deltaTime) {
 }
 
 void ClipPlayer::CheckClips(FunctionRef<void(std::string_view)> report) const {
-    for (const Ref<Clip>& clip : _clips.ByName.Values()) New<BoundClip>(clip, GetSceneObject(), nullptr, report);
+    for (const Ref<Clip>& clip : _clips.ByName.Values())
+        New<BoundClip>(clip, GetSceneObject(), nullptr, report);
 }
 
 void ClipPlayer::Describe(Fields& fields) {

@@ -65,8 +65,9 @@ TEST_F(ContentChecker, ClipsMustFitTheirObjects) {
     Write("Trial/Dancer.template.json", R"({"SpriteRenderer": {},
         "Animator": {"Controller": "Trial/Dance", "Atlas": "Characters/Captain"},
         "+Hat": {"active": false, "ClipPlayer": {"Clips": {"Tip": {"tracks": {"Brim:rotation": 5}}}}}})");
-    EXPECT_THAT(ProblemsIn("Trial/Dancer.template.json"), ElementsAre(HasSubstr("has no frames \"jig\""),
-                                                 HasSubstr(R"(on "Dancer/Hat", "Brim:rotation")")));
+    EXPECT_THAT(
+        ProblemsIn("Trial/Dancer.template.json"),
+        ElementsAre(HasSubstr("has no frames \"jig\""), HasSubstr(R"(on "Dancer/Hat", "Brim:rotation")")));
 }
 
 TEST_F(ContentChecker, LanguagesMustAgree) {
