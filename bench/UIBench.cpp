@@ -13,10 +13,10 @@
 namespace Saltwake::Engine {
 namespace {
 
-/// A window whose list holds that many cells, each with a frame, an icon and an amount.
+/// A window whose list holds cells, each with a frame, an icon and an amount.
 class Inventory {
 public:
-    explicit Inventory(int64_t cellCount) {
+    Inventory() {
         const Ref<SceneObject> canvas = SceneObject::Create("Canvas");
         canvas->AddComponent<Canvas>();
         SceneObject& body = *Assets::Load<Template>("UI/Kit/Window")->Instantiate(canvas)->Find("Frame/Body");
@@ -24,15 +24,24 @@ public:
         const Ref<SceneObject> cells = AddNode(*list, "top *xauto");
         cells->AddComponent<Grid>();
         _list = &list->AddComponent<ScrollView>();
-        _list->OnLoaded();
+        _list->SetContent(UIRect::Of(*cells));
 
-        for (int64_t i = 0; i < cellCount; ++i) {
-            const Ref<SceneObject> cell = AddNode(*cells, "80");
-            for (const char* sprite : {"Kit_Cell", "Icon_Gold", "Kit_CellFrame"}) {
-                AddNode(*cell, "fill")->AddComponent<Image>().SetSprite(Theme::Current().GetSprite(sprite));
-            }
-            AddNode(*cell, "bottom *x24")->AddComponent<Text>().SetText(std::to_string(i));
+        _cell = AddNode(*cells, "80");
+        for (const char* sprite : {"Kit_Cell", "Icon_Gold", "Kit_CellFrame"}) {
+            AddNode(*_cell, "fill")->AddComponent<Image>().SetSprite(Theme::Current().GetSprite(sprite));
         }
+        AddNode(*_cell, "bottom *x24")->AddComponent<Text>();
+    }
+
+    void AddCells(int64_t count) {
+        for (int64_t i = 0; i < count; ++i) {
+            Instantiate(*_cell, _cell->Parent())->GetComponentInChildren<Text>()->SetText(std::to_string(i));
+        }
+    }
+
+    void RemoveCells() {
+        SceneObject& cells = *_cell->Parent();
+        while (cells.ChildCount() > 1) cells.Children().back()->Destroy();
     }
 
     ScrollView& List() const { return *_list; }
@@ -53,11 +62,13 @@ private:
 
     Application _application{{.Display = DisplayMode::None, .Sound = SoundMode::None}};
     Weak<ScrollView> _list;
+    Weak<SceneObject> _cell;
     Batcher _batcher;
 };
 
 void FrameOfAScrollingList(benchmark::State& state) {
-    Inventory inventory(state.range(0));
+    Inventory inventory;
+    inventory.AddCells(state.range(0));
     float position = 0;
     for (auto _ : state) {
         position = Math::Repeat(position + 0.002f, 1);
@@ -66,6 +77,16 @@ void FrameOfAScrollingList(benchmark::State& state) {
     }
 }
 BENCHMARK(FrameOfAScrollingList)->Arg(50)->Arg(500)->Arg(5000)->Unit(benchmark::kMicrosecond);
+
+void RefillingAListOf500Cells(benchmark::State& state) {
+    Inventory inventory;
+    for (auto _ : state) {
+        inventory.RemoveCells();
+        inventory.AddCells(500);
+        inventory.RunFrame();
+    }
+}
+BENCHMARK(RefillingAListOf500Cells)->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace Saltwake::Engine

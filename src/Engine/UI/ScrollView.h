@@ -23,6 +23,7 @@ public:
     ~ScrollView() override;
 
     UIRect& Content() const { return *_content; }
+    void SetContent(UIRect& content) { _content = &content; }
 
     /// (0, 1) shows the top left of the content and (1, 0) the bottom right.
     Vector2 NormalizedPosition();

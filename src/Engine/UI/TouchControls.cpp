@@ -53,6 +53,7 @@ void TouchStick::OnLateUpdate() {
     for (const Touch& touch : Input::Touches()) {
         if (touch.Phase != TouchPhase::Began || UISystem::Instance().IsPressing(touch.Id)) continue;
         if (!Bounds{knob.min - _range, knob.max + _range}.Contains(InParent(touch.Position) - rest)) continue;
+        if (UISystem::Instance().IsCovered(GetRect(), touch.Position)) continue;
         _finger = touch.Id;
         _origin = InParent(touch.Position);
         return Deflect({});

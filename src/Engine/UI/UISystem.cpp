@@ -148,6 +148,14 @@ bool UISystem::IsPointerOverUI(Vector2 screenPoint) {
     return ImmediateGui::Instance().Covers(screenPoint) || HitTest(screenPoint);
 }
 
+bool UISystem::IsCovered(const UIRect& rect, Vector2 screenPoint) {
+    const std::span entries = ListAll(&rect);
+    const Hit hit =
+        FindHit({std::ranges::find(entries, nullptr, &DrawList::Entry::Element), entries.end()}, screenPoint);
+    return ImmediateGui::Instance().Covers(screenPoint) ||
+           (hit && !hit.Target->IsWithin(rect.GetSceneObject()));
+}
+
 UISystem::TapPoint UISystem::FindTapPoint(SceneObject& object) {
     const auto refuse = [&](std::string_view why) {
         return TapPoint{{}, fmt::format(R"("{}" {})", object.Path(), why)};

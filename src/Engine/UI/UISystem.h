@@ -39,6 +39,8 @@ public:
     Hit HitTest(Vector2 screenPoint);
     /// Also true over the immediate GUI.
     bool IsPointerOverUI(Vector2 screenPoint);
+    /// Something in front of the rectangle, and not within it, stops a pointer there.
+    bool IsCovered(const UIRect& rect, Vector2 screenPoint);
     /// That touch came down on a button or the like.
     bool IsPressing(int64_t pointerId) const { return _router.IsPressing(pointerId); }
     /// Fails for an object that is inactive, faded out, clipped, off the screen or covered.

@@ -269,6 +269,13 @@ TEST_F(Widgets, AStickTakesTheFingerUnderWhichItAppearsAndResetsWhenHidden) {
     EXPECT_FALSE(InputControl("Gamepad/LeftStick/Right").IsPressed());
 }
 
+TEST_F(Widgets, AStickIgnoresAFingerOnAWindowInFrontOfIt) {
+    Show(R"({"+Base": {"use": "UI/Kit#Stick"}, "+Window": {"Image": "Panel"}})");
+    Press({640, 360});
+    MoveTo({700, 360});
+    EXPECT_EQ(Get<TouchStick>("Knob").Deflection(), Vector2());
+}
+
 struct Console : Component {
     void OnGui() override {
         ImmediateGui& gui = ImmediateGui::Instance();
