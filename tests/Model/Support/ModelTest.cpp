@@ -7,8 +7,12 @@ RawNode ParseNode(std::string_view text, std::string key) {
 }
 
 IContext& ModelTest::Load(std::string_view gameData, std::string_view savedState) {
-    _gameData = ParseNode(gameData);
-    return Start(ParseNode(savedState));
+    return Load(ParseNode(gameData), ParseNode(savedState));
+}
+
+IContext& ModelTest::Load(const RawNode& gameData, const RawNode& savedState) {
+    _gameData = gameData;
+    return Start(savedState);
 }
 
 IContext& ModelTest::Reload() {

@@ -17,6 +17,7 @@ protected:
 
     /// Replaces the context.
     IContext& Load(std::string_view gameData, std::string_view savedState = "{}");
+    IContext& Load(const RawNode& gameData, const RawNode& savedState);
     /// Saves to text and loads from that, as a restart of the game does. The clock keeps its time.
     IContext& Reload();
 

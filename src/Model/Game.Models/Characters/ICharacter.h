@@ -53,6 +53,8 @@ protected:
     void OnInitialize() override;
     /// Builds every slot, which puts the effects of its item to work.
     void BuildItemSlots();
+    /// Into the range from 0 to `cap`, which must not be negative.
+    static int ClampToCap(int64_t amount, int cap);
 
     int _health = 0;
 
