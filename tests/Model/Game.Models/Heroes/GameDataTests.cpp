@@ -29,7 +29,9 @@ TEST(Curves, InterpolateAndGiveTheirLastPointOutside) {
 }
 
 TEST(Flights, AreNamedExactly) {
-    const auto create = [](std::string_view text) { return MovingBehaviourDescriptionFactory::Create(ParseNode(text)); };
+    const auto create = [](std::string_view text) {
+        return MovingBehaviourDescriptionFactory::Create(ParseNode(text));
+    };
     const auto flight = create(R"({"type": "TargetPosition", "surface": {"distance": 2}})");
     EXPECT_EQ(flight->Type, MovingBehaviourType::TargetPosition);
     EXPECT_EQ(flight->SurfaceData.Distance, 2);
