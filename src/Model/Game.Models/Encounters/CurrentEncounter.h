@@ -64,7 +64,7 @@ public:
 
 private:
     void OnInitialize() override;
-    void Resume(Encounter& encounter);
+    void MakeCurrent(Encounter& encounter);
     void AwardPickedItems();
     bool CanFight() const;
     void RequireCanFight() const;

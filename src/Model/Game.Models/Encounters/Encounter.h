@@ -86,6 +86,9 @@ private:
     void OnInitialize() override;
     void LoadRoom(const RawNode& node);
     void DestroyContents();
+    void Watch(Enemy& enemy);
+    void Watch(DestructibleObject& object);
+    void AddItem(DropItem& item);
 
     void OnEnemyDie(const CoreParams& params, const CharacterHandlerArgs& args);
     void OnDestroyDestructibleObject(const CoreParams& params);

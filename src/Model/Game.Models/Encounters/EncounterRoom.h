@@ -21,6 +21,10 @@ struct EncounterRoom final : Object {
     bool& FreeConnection(std::string_view side);
     Json Serialize() const;
 
+    // Cells are saved as one flat list: x, y, x, y...
+    static Json WriteCells(const std::vector<Vector2Int>& cells);
+    static std::vector<Vector2Int> ReadCells(const RawNode& node);
+
     /// The anchor cell; y grows downward.
     const int X;
     const int Y;

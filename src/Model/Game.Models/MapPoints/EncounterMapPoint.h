@@ -41,6 +41,7 @@ public:
 private:
     void OnInitialize() override;
     void StartNew();
+    void StartEncounter();
     EncounterInstanceCollection& Instances() const;
 
     std::optional<std::string> _encounterKey = InitNode().GetOptionalString("k");

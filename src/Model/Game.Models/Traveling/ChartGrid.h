@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Base/Math.h"
 #include "Model/Game.Models/Library.h"
 
 #include <array>
@@ -16,6 +17,8 @@ using ChartGrid = std::array<uint8_t, ChartSize * ChartSize>;
 
 namespace ChartGrids {
 
+/// Truncates toward zero.
+Vector2Int CellOf(Vector2 position);
 bool Contains(int x, int y);
 /// Throws for a cell outside the chart.
 size_t IndexOf(int x, int y);

@@ -110,7 +110,7 @@ private:
     MapTileDescription* FindRefusingTile(Vector2Int cell) const;
     void MoveTo(Vector2 position);
     void RevealAroundShip();
-    void FinishVoyage();
+    void EnterCell(Vector2Int cell);
     void CheckReportedCell(Vector2Int cell, std::string_view operation) const;
 
     void RetireLocations();
