@@ -23,6 +23,9 @@ add_compile_options(
     -ffp-contract=off            # The server repeats the game's arithmetic to the bit.
     -fno-math-errno)
 add_compile_definitions(GLM_FORCE_CTOR_INIT)
+# Named first, so that a standard function that a package's archive needs comes from the standard library,
+# rather than from whichever of our objects has a copy, along with all that this object refers to.
+add_link_options(-lstdc++)
 add_link_options(-fuse-ld=mold)
 
 set(SALTWAKE_SANITIZERS "" CACHE STRING "The list for -fsanitize")
