@@ -4,10 +4,8 @@ namespace Saltwake::Checker {
 namespace {
 
 constexpr std::pair<std::string_view, void (*)(ContentCheck&)> Rules[] = {
-    {"assets", CheckEveryAssetLoads},
-    {"JSON", CheckJsonFiles},
-    {"locales", CheckLocales},
-    {"clips", CheckClipsFit},
+    {"assets", CheckEveryAssetLoads}, {"JSON", CheckJsonFiles},        {"locales", CheckLocales},
+    {"clips", CheckClipsFit},         {"characters", CheckCharacters},
 };
 
 } // namespace

@@ -14,6 +14,8 @@ void CheckJsonFiles(ContentCheck& check);
 void CheckLocales(ContentCheck& check);
 /// Every clip of an animator or a clip player finds its frames and the targets of its tracks.
 void CheckClipsFit(ContentCheck& check);
+/// The curves start at 0, and heroes and enemies have what the rules and the windows count on.
+void CheckCharacters(ContentCheck& check);
 
 /// Runs every rule on the content of the running `Application`, and returns the problems found.
 std::vector<std::string> CheckContent();
