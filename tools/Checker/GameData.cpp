@@ -16,13 +16,19 @@ private:
     Ref<BL::DescriptionBase> Factory(const RawNode& node) override { return New<BL::DescriptionBase>(node); }
 };
 
+std::string ReadText(const std::string& address) {
+    const std::optional<std::string> text = Engine::Assets::ReadText(address);
+    if (!text) throw ArgumentError("There is no content at " + address);
+    return *text;
+}
+
 Json Compose(ContentCheck& check) {
     std::vector<std::string> supplements;
     for (const Engine::AssetFile& file : check.Files(Models::Repository::SupplementFolder)) {
         supplements.push_back(file.Address);
     }
-    return Models::Repository::ComposeRepo(
-        [](const std::string& address) { return Engine::Assets::ReadText(address); }, supplements);
+    return Models::Repository::ComposeRepo([](const std::string& address) { return ReadText(address); },
+                                           supplements);
 }
 
 } // namespace
