@@ -4,8 +4,14 @@ namespace Saltwake::Checker {
 namespace {
 
 constexpr std::pair<std::string_view, void (*)(ContentCheck&)> Rules[] = {
-    {"assets", CheckEveryAssetLoads}, {"JSON", CheckJsonFiles},        {"locales", CheckLocales},
-    {"clips", CheckClipsFit},         {"characters", CheckCharacters},
+    {"assets", CheckEveryAssetLoads},
+    {"JSON", CheckJsonFiles},
+    {"locales", CheckLocales},
+    {"clips", CheckClipsFit},
+    {"characters", CheckCharacters},
+    {"the chart", CheckChart},
+    {"rooms", CheckRooms},
+    {"levels", CheckLevels},
 };
 
 } // namespace

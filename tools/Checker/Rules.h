@@ -16,6 +16,12 @@ void CheckLocales(ContentCheck& check);
 void CheckClipsFit(ContentCheck& check);
 /// The curves start at 0, and heroes and enemies have what the rules and the windows count on.
 void CheckCharacters(ContentCheck& check);
+/// The chart's grids and tiles, the map points on it, their dungeons, and where a new player starts.
+void CheckChart(ContentCheck& check);
+/// Every room is whole, and a hero can get to each of its doors and marks, and back.
+void CheckRooms(ContentCheck& check);
+/// Room groups, level graphs, encounters, locations and destructibles fit together.
+void CheckLevels(ContentCheck& check);
 
 /// Runs every rule on the content of the running `Application`, and returns the problems found.
 std::vector<std::string> CheckContent();
