@@ -4,7 +4,6 @@
 #include "Model/Game.Models/Items/ItemRewards.h"
 #include "Model/Game.Models/Resources/ResourceRules.h"
 #include "Model/Game.Models/Resources/SimpleResource.h"
-#include "Model/Game.Models/ShipBuildings/ProductionSlot.h"
 
 namespace Saltwake::Models {
 

@@ -1,11 +1,10 @@
 #pragma once
 
 #include "Model/BLFrameworkV3/Core/ReferentialCollectionBase.h"
+#include "Model/Game.Models/Crafting/ProductionSlotHandlerArgs.h"
 #include "Model/Game.Models/Crafting/RecipeDescription.h"
 
 namespace Saltwake::Models {
-
-struct ProductionSlotHandlerArgs;
 
 struct WorkbenchDescription final : DescriptionBase {
     using DescriptionBase::DescriptionBase;
