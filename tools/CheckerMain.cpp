@@ -1,5 +1,6 @@
 #include "Checker/Rules.h"
 #include "Engine/Application.h"
+#include "Shell/Game/Registration.h"
 
 namespace {
 
@@ -13,6 +14,7 @@ std::vector<std::string> FindProblems(std::vector<std::filesystem::path> roots,
                                    .Sound = SoundMode::None,
                                    .ContentRoots = std::move(roots),
                                    .UserFolder = userFolder});
+    Game::RegisterGameComponents();
     return Checker::CheckContent();
 }
 

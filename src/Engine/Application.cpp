@@ -1,6 +1,7 @@
 #include "Engine/Application.h"
 
 #include "Base/Log.h"
+#include "Engine/ApplicationStatic.h"
 #include "Engine/Assets/Assets.h"
 #include "Engine/Scene/Layers.h"
 #include "Engine/Scene/Scene.h"
@@ -75,6 +76,9 @@ void Application::Start() {
 
 void Application::Stop() {
     Scenes::Stop();
+    Log::Guarded([this] { ScenesDestroyed(); });
+    ScenesDestroyed.Clear();
+    ApplicationStaticBase::ResetAll();
     Operation::AbandonQueued();
     Assets::Stop();
     // What a module lets go of may need an earlier one, as a texture needs the window's context.

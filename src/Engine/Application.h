@@ -57,6 +57,8 @@ public:
 
     /// Raised after the components' `OnApplicationQuit`, while everything is still in place.
     Signal<> Quitting;
+    /// Raised later, when the last component is gone. Every `ApplicationStatic` is reset after it.
+    Signal<> ScenesDestroyed;
 
 private:
     void Start();

@@ -1,0 +1,101 @@
+#include "Shell/Game/Audio/AudioMixerGroups.h"
+
+#include "Engine/ApplicationStatic.h"
+#include "Engine/Audio/AudioMixer.h"
+#include "Engine/Audio/AudioSource.h"
+#include "Runtime/AssetsManagement/AssetManager.h"
+
+namespace Saltwake::Game::AudioMixerGroups {
+namespace {
+
+struct DefaultVolumes {
+    float Music = 0;
+    float Sfx = 0;
+    float Ambience = 0;
+    float ComicsMus = 0;
+};
+
+ApplicationStatic<DefaultVolumes> defaults;
+ApplicationStatic<Ref<AudioMixer>> mixer;
+
+AudioMixer& Mixer() {
+    if (!*mixer) *mixer = AssetManager::GetAsset<AudioMixer>(MixerAddress);
+    return **mixer;
+}
+
+AudioSource& Route(AudioSource& source, std::string_view group) {
+    source.SetGroup(Mixer().Group(group));
+    return source;
+}
+
+} // namespace
+
+AudioSource& SetSFX(AudioSource& source) {
+    return Route(source, "SFX");
+}
+
+AudioSource& SetMusic(AudioSource& source) {
+    return Route(source, "Music");
+}
+
+AudioSource& SetAmbience(AudioSource& source) {
+    return Route(source, "Ambience");
+}
+
+void SetMusicVolume(float volume) {
+    Mixer().SetParameter("MusicVolume", volume);
+}
+
+void SetComicsMusVolume(float volume) {
+    Mixer().SetParameter("ComicsMusVolume", volume);
+}
+
+void SetAmbienceVolume(float volume) {
+    Mixer().SetParameter("AmbienceVolume", volume);
+}
+
+void SetSFXVolume(float volume) {
+    Mixer().SetParameter("SFXVolume", volume);
+}
+
+void SetMusicCutoff(float cutoff) {
+    Mixer().SetParameter("MusicCutoff", cutoff);
+}
+
+void SetAmbienceCutoff(float cutoff) {
+    Mixer().SetParameter("AmbienceCutoff", cutoff);
+}
+
+float DefaultMusicVolume() {
+    return defaults->Music;
+}
+
+void SetDefaultMusicVolume(float volume) {
+    defaults->Music = volume;
+}
+
+float DefaultSfxVolume() {
+    return defaults->Sfx;
+}
+
+void SetDefaultSfxVolume(float volume) {
+    defaults->Sfx = volume;
+}
+
+float DefaultAmbienceVolume() {
+    return defaults->Ambience;
+}
+
+void SetDefaultAmbienceVolume(float volume) {
+    defaults->Ambience = volume;
+}
+
+float DefaultComicsMusVolume() {
+    return defaults->ComicsMus;
+}
+
+void SetDefaultComicsMusVolume(float volume) {
+    defaults->ComicsMus = volume;
+}
+
+} // namespace Saltwake::Game::AudioMixerGroups

@@ -1,0 +1,102 @@
+#include "Shell/Game/Localization/Locale.h"
+
+#include "Base/Json.h"
+#include "Base/Strings.h"
+#include "Engine/ApplicationStatic.h"
+#include "Engine/Assets/Asset.h"
+#include "Engine/Platform/Device.h"
+#include "Engine/Platform/Preferences.h"
+#include "Runtime/AssetsManagement/AssetManager.h"
+#include "Shell/Game/Futures/FutureUtil.h"
+
+namespace Saltwake::Game::Locale {
+namespace {
+
+constexpr std::string_view PreferenceKey = "Locale";
+
+struct Language {
+    std::string_view Code;
+    std::string_view Name;
+};
+
+constexpr Language Languages[] = {{"en", "English"}, {"ru", "Русский"}};
+
+struct Table {
+    std::string Code;
+    Json Strings;
+    /// What was answered in place of a text, kept so that GetString can return references.
+    std::set<std::string> Substitutes;
+};
+
+ApplicationStatic<Table> current;
+
+const std::string& Substitute(std::string text) {
+    return *current->Substitutes.insert(std::move(text)).first;
+}
+
+Routine Load(std::string code) {
+    if (code == current->Code) co_return;
+    const std::string previousCode = std::exchange(current->Code, code);
+    const std::string address = "Locale/" + code;
+    co_yield AssetManager::LoadAsset(address)->Run();
+
+    if (!AssetManager::IsAssetLoaded(address)) {
+        if (current->Code == code) current->Code = previousCode;
+        co_return;
+    }
+    if (current->Code == code)
+        current->Strings = Json::Parse(AssetManager::GetAsset<TextAsset>(address)->Text());
+    AssetManager::DecreaseReferenceCounterForAsset(address);
+    if (const Ref<IFuture> release = AssetManager::ReleaseZeroReferencedAsset(address)) release->Run();
+}
+
+Routine Init() {
+    if (!Preferences::HasKey(PreferenceKey)) SaveLocale(GetSystemLocale());
+    co_yield LoadLocale();
+}
+
+} // namespace
+
+Ref<IFuture> Initialize() {
+    return FutureUtil::Coroutine(Init());
+}
+
+void SaveLocale(std::string_view locale) {
+    Preferences::SetString(PreferenceKey, locale);
+}
+
+Ref<IFuture> LoadLocale(std::optional<std::string> locale) {
+    return FutureUtil::Coroutine(Load(locale ? *locale : Preferences::GetString(PreferenceKey)))->Run();
+}
+
+const std::string& GetString(std::string_view key, bool returnEmptyIfUndefined) {
+    static const std::string empty;
+    if (key.empty() || current->Strings.IsNull()) return empty;
+    const Json* text = current->Strings.Find(key);
+    if (text && !Strings::Trim(text->AsString()).empty()) return text->AsString();
+    if (returnEmptyIfUndefined) return empty;
+    return Substitute(text ? std::string(key) : fmt::format("Key {} undefined", key));
+}
+
+std::string GetSystemLocale() {
+    return Device::Language() == "ru" ? "ru" : "en";
+}
+
+std::string GetLocaleName(std::string_view locale) {
+    for (const Language& language : Languages) {
+        if (language.Code == locale) return std::string(language.Name);
+    }
+    throw KeyNotFoundError(fmt::format("There is no language \"{}\"", locale));
+}
+
+std::vector<std::string> GetAllAvailableLocales() {
+    std::vector<std::string> codes;
+    for (const Language& language : Languages) codes.emplace_back(language.Code);
+    return codes;
+}
+
+const std::string& GetCurrentLocale() {
+    return current->Code;
+}
+
+} // namespace Saltwake::Game::Locale
