@@ -1,0 +1,46 @@
+#include "Model/Game.Models/Factories.h"
+
+#include "Model/Game.Models/Common/RequirementReward.h"
+#include "Model/Game.Models/Heroes/HeroRules.h"
+#include "Model/Game.Models/Items/ItemRewards.h"
+#include "Model/Game.Models/Items/ItemRules.h"
+#include "Model/Game.Models/MapPoints/MapPointRequirements.h"
+#include "Model/Game.Models/Resources/ResourceRules.h"
+#include "Model/Game.Models/Ship/ShipUpgradeRequirement.h"
+#include "Model/Game.Models/ShipBuildings/ShipBuildingGradeRequirement.h"
+#include "Model/Game.Models/WorldDungeons/DungeonSlot.h"
+
+namespace Saltwake::Models::Factories {
+
+void Register() {
+    static bool isRegistered = false;
+    if (isRegistered) return;
+
+    PriceFactory::AddVariant<SimpleResourcePrice>();
+    PriceFactory::AddVariant<RenewableResourcePrice>();
+    PriceFactory::AddVariant<InventoryItemPrice>();
+
+    RequirementFactory::AddVariant<ShipBuildingGradeRequirement>();
+    RequirementFactory::AddVariant<SimpleResourceRequirement>();
+    RequirementFactory::AddVariant<CurrentMapPointRequirement>();
+    RequirementFactory::AddVariant<InventoryItemRequirement>();
+    RequirementFactory::AddVariant<RecipeItemRequirement>();
+    RequirementFactory::AddVariant<GradeRequirement>();
+    RequirementFactory::AddVariant<LevelRequirement>();
+    RequirementFactory::AddVariant<DungeonSlotRequirement>();
+    RequirementFactory::AddVariant<CurrentMapPointDifficultyRequirement>();
+    RequirementFactory::AddVariant<ShipUpgradeRequirement>();
+
+    RewardFactory::AddVariant<DropItemReward>();
+    RewardFactory::AddVariant<InventoryAddItemReward>();
+    RewardFactory::AddVariant<InventoryRemoveItemReward>();
+    RewardFactory::AddVariant<ProductionAddItemReward>();
+    RewardFactory::AddVariant<RecipeItemReward>();
+    RewardFactory::AddVariant<SimpleResourceReward>();
+    RewardFactory::AddVariant<RequirementReward>();
+    RewardFactory::AddVariant<HeroReward>();
+
+    isRegistered = true;
+}
+
+} // namespace Saltwake::Models::Factories
