@@ -43,7 +43,8 @@ std::vector<std::string> Candidates(const RawNode& node) {
     if (node.HasKey("path")) return {node.GetString("path")};
 
     std::vector<std::string> paths;
-    for (const RawNode& element : node.GetRawNodeArray("elements")) paths.push_back(element.GetNode(0).ToString());
+    for (const RawNode& element : node.GetRawNodeArray("elements"))
+        paths.push_back(element.GetNode(0).ToString());
     return paths;
 }
 
@@ -65,10 +66,12 @@ public:
         }
 
         _where = "_Data";
-        Require(_data.Root().GetNode("enchant-probabilities").NodesCount() >= Models::EquipItem::MaxEnchantment,
+        Require(_data.Root().GetNode("enchant-probabilities").NodesCount() >=
+                    Models::EquipItem::MaxEnchantment,
                 "\"enchant-probabilities\" needs an entry for each level");
         for (const std::string key : {"gold", "arkanite", "keys", "ad"}) {
-            Require(_data.Entry("simple-resources." + key).Initialized(), "the game needs simple-resources." + key);
+            Require(_data.Entry("simple-resources." + key).Initialized(),
+                    "the game needs simple-resources." + key);
         }
     }
 
@@ -95,11 +98,13 @@ private:
             CheckEnchantPrices(item);
         }
         if (type == ItemType::Use && category == ItemCategory::HeroUpgrade) {
-            Require(IndexOf(AutoEffectTypes(item), "experience") == 0, "its first Auto effect must give experience");
+            Require(IndexOf(AutoEffectTypes(item), "experience") == 0,
+                    "its first Auto effect must give experience");
         }
         if (item.GetBool("stack") && item.HasKey("desintegration")) {
             const RawNode reward = _data.Entry(item.GetString("desintegration")).GetNode("reward");
-            Require(reward.GetString("type") == "simpleResource", "a stack must break down into one simple resource");
+            Require(reward.GetString("type") == "simpleResource",
+                    "a stack must break down into one simple resource");
         }
     }
 
@@ -116,13 +121,15 @@ private:
         Require(!item.GetBool("stack"), "equipment cannot stack");
 
         std::vector<std::string> emitters = item.GetStringArray("emitters");
-        Require(emitters.empty() || emitters.size() == 3, "\"emitters\" needs one entry for each of three attacks");
+        Require(emitters.empty() || emitters.size() == 3,
+                "\"emitters\" needs one entry for each of three attacks");
         if (item.HasKey("emitter")) emitters.push_back(item.GetString("emitter"));
         for (const std::string& path : emitters) {
             Require(!_data.Entry(path).GetBool("once"), "an item's emitter cannot be \"once\"");
         }
         if (slotType == ItemSlotType::Weapon && emitters.empty()) {
-            Require(Contains(AutoEffectTypes(item), "damage"), "a weapon needs an emitter, or an Auto effect that damages");
+            Require(Contains(AutoEffectTypes(item), "damage"),
+                    "a weapon needs an emitter, or an Auto effect that damages");
         }
 
         const RawNode grades = item.GetNode("grades");
@@ -133,7 +140,8 @@ private:
     }
 
     void CheckAffixes(const RawNode& grade) {
-        const auto affixes = Candidates(grade.HasKey("choicePath") ? _data.Entry(grade.GetString("choicePath")) : grade);
+        const auto affixes =
+            Candidates(grade.HasKey("choicePath") ? _data.Entry(grade.GetString("choicePath")) : grade);
         Require(!affixes.empty(), fmt::format("grade {} is missing, or has no affix to draw", grade.Key()));
         for (const std::string& path : affixes) {
             const RawNode effect = _data.Entry(path);
@@ -155,7 +163,9 @@ private:
             const auto defaultOf = [&](const RawNode& holder) {
                 if (!holder.HasKey("default")) return RawNode();
                 const RawNode item = _data.Entry(holder.GetString("default"));
-                Require(item.GetString("slotType") == EnumName(type), fmt::format("{} does not fit the slot \"{}\"", holder.GetString("default"), slot.Key()));
+                Require(
+                    item.GetString("slotType") == EnumName(type),
+                    fmt::format("{} does not fit the slot \"{}\"", holder.GetString("default"), slot.Key()));
                 return item;
             };
 
@@ -174,7 +184,8 @@ private:
         // Whatever shows a drop calculates its reward, and that must not advance a saved stream.
         const RawNode reward = drop.GetNode("reward");
         const RawNode amount = reward.GetNode("amount");
-        const bool isRandom = reward.HasKey("choice") || reward.HasKey("random") || (amount.IsDictionary() && amount.HasKey("random"));
+        const bool isRandom = reward.HasKey("choice") || reward.HasKey("random") ||
+                              (amount.IsDictionary() && amount.HasKey("random"));
         Require(reward.HasKey("path") && !isRandom, "a drop must give one thing, and draw no random number");
     }
 
@@ -193,8 +204,10 @@ private:
         const RawNode recipes = workbench.GetNode("recipes");
         for (const std::string& key : recipes.GetSortedKeys()) {
             const RawNode recipe = Inherited(recipes, key);
-            Require(TryParseEnum<Models::RecipeType>(recipe.GetString("type")).has_value(), fmt::format("the recipe \"{}\" needs a \"type\"", key));
-            Require(LeafTypes(recipe.GetNode("reward")) == std::set<std::string>{"item"}, fmt::format("the recipe \"{}\" may give only items", key));
+            Require(TryParseEnum<Models::RecipeType>(recipe.GetString("type")).has_value(),
+                    fmt::format("the recipe \"{}\" needs a \"type\"", key));
+            Require(LeafTypes(recipe.GetNode("reward")) == std::set<std::string>{"item"},
+                    fmt::format("the recipe \"{}\" may give only items", key));
         }
     }
 
@@ -205,7 +218,8 @@ private:
             for (const std::string& key : node.GetSortedKeys()) CheckRulesWithin(Inherited(node, key), key);
         }
         for (const RawNode& element : node.ToRawNodeArray()) {
-            if (element.IsArray() && IsOneOf(role, {"price", "itemsPrice"})) RequireStack(element.GetNode(0).ToString());
+            if (element.IsArray() && IsOneOf(role, {"price", "itemsPrice"}))
+                RequireStack(element.GetNode(0).ToString());
             else CheckRulesWithin(element, role);
         }
     }
@@ -217,7 +231,8 @@ private:
         const bool isRequirement = place.find("requirement") != place.npos;
 
         if (type == "renewableResource") {
-            Require(!isRequirement && place.find("reward") == place.npos, "\"renewableResource\" can only be a price");
+            Require(!isRequirement && place.find("reward") == place.npos,
+                    "\"renewableResource\" can only be a price");
         }
         if (!IsOneOf(type, {"item", "removeItem", "production"}) || isRequirement) return;
         if (place.find("price") != place.npos || rule.GetInt("amount", 1) > 1) {
@@ -228,7 +243,8 @@ private:
     void RequireStack(const std::string& path) {
         // A path that leads nowhere is for another rule to report.
         const RawNode item = _data.Entry(path);
-        Require(!item.Initialized() || item.GetBool("stack"), path + " is paid, or given by the amount, so it must stack");
+        Require(!item.Initialized() || item.GetBool("stack"),
+                path + " is paid, or given by the amount, so it must stack");
     }
 
     ContentCheck& _check;

@@ -1,12 +1,12 @@
 #include "Model/Game.Models/Items/EquipItem.h"
 
 #include "Base/Lists.h"
+#include "Base/ScopeExit.h"
 #include "Model/BLFrameworkV3/Core/PathUtil.h"
 #include "Model/BLFrameworkV3/Essentials/Price.h"
 #include "Model/Game.Models/Characters/ICharacter.h"
 #include "Model/Game.Models/Effects/Effect.h"
 #include "Model/Game.Models/Effects/EffectCollection.h"
-#include "Base/ScopeExit.h"
 #include "Model/Game.Models/Projectiles/EmitterDescription.h"
 
 namespace Saltwake::Models {
@@ -26,11 +26,13 @@ EmitterDescription& EquipItemDescription::GetEmitterDescription() const {
 
 void EquipItem::OnInitialize() {
     UseItem::OnInitialize();
-    _grades = New<EquipItemGradeCollection>(InitNode().GetNode("grades"), Categories().EquipItemGrade, GetContext(), *Description().EquipItemGrades);
+    _grades = New<EquipItemGradeCollection>(InitNode().GetNode("grades"), Categories().EquipItemGrade,
+                                            GetContext(), *Description().EquipItemGrades);
     AddChild(_grades);
     AutoUpgrade();
 
-    for (Effect& effect : DeserializeUtil::GetModelsByPathLinks<Effect>(InitNode().GetNode("effects"), GetContext())) {
+    for (Effect& effect :
+         DeserializeUtil::GetModelsByPathLinks<Effect>(InitNode().GetNode("effects"), GetContext())) {
         _effects.emplace_back(&effect);
     }
 }
@@ -39,7 +41,9 @@ Json EquipItem::Serialize() {
     // An effect that the wearer refused or lost is in no collection, and a link to it would not load.
     std::erase_if(_effects, [](const Link<Effect>& effect) { return effect->IsDestroyed(); });
     const Json effects = _effects.empty() ? Json() : SerializeUtil::GetPathLinks(_effects);
-    return SerializeUtil::SetArgs(UseItem::Serialize(), {{"effects", effects}, {"grades", _grades->Serialize()}, {"g", _grade}, {"e", _enchantment}});
+    return SerializeUtil::SetArgs(
+        UseItem::Serialize(),
+        {{"effects", effects}, {"grades", _grades->Serialize()}, {"g", _grade}, {"e", _enchantment}});
 }
 
 void EquipItem::Destroy() {
@@ -51,7 +55,8 @@ bool EquipItem::IsReady() const {
     return UseItem::IsReady() && (Deref(Owner()).Mana() >= Description().ManaCost || _ignoreMana);
 }
 
-AppliedEffects EquipItem::Use(EffectGroupType group, ICharacter& target, EffectExtraData* data, bool ignoreMana) {
+AppliedEffects EquipItem::Use(EffectGroupType group, ICharacter& target, EffectExtraData* data,
+                              bool ignoreMana) {
     ICharacter& wearer = Deref(Owner());
     RequireAvailable(wearer);
     if (wearer.IsDead() || target.IsDead()) return std::nullopt;
@@ -67,7 +72,8 @@ AppliedEffects EquipItem::Use(EffectGroupType group, ICharacter& target, EffectE
             if (!effects.Description().Permanent) applied.emplace_back(&ApplyEffect(effects, target, data));
         }
     }
-    if (const AppliedEffects own = UseItem::Use(group, target, data)) applied.insert(applied.end(), own->begin(), own->end());
+    if (const AppliedEffects own = UseItem::Use(group, target, data))
+        applied.insert(applied.end(), own->begin(), own->end());
 
     if (Description().ManaCost > 0 && !ignoreMana) wearer.ChangeMana(-Description().ManaCost);
     return applied;

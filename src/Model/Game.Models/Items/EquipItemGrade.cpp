@@ -10,8 +10,9 @@ namespace Saltwake::Models {
 
 void EquipItemGradeDescription::Initialize() {
     const std::string sharedChoice = Node().GetString("choicePath");
-    Choice = sharedChoice.empty() ? ChoiceFactory::Create(Node().GetNode("choice"), GetContext())
-                                  : PathUtil::GetDescription<ChoiceDescription>(GetContext(), sharedChoice)->Choice;
+    Choice = sharedChoice.empty()
+                 ? ChoiceFactory::Create(Node().GetNode("choice"), GetContext())
+                 : PathUtil::GetDescription<ChoiceDescription>(GetContext(), sharedChoice)->Choice;
     Price = PriceFactory::Create(Node().GetNode("price"), GetContext());
 }
 

@@ -1,13 +1,13 @@
 #include "Model/Game.Models/Items/UseItem.h"
 
 #include "Base/Math.h"
+#include "Base/ScopeExit.h"
 #include "Model/BLFrameworkV3/Core/ContextBase.h"
 #include "Model/BLFrameworkV3/Core/PathUtil.h"
 #include "Model/Game.Models/BlEntityId.h"
 #include "Model/Game.Models/Effects/Effect.h"
 #include "Model/Game.Models/Effects/EffectCollection.h"
 #include "Model/Game.Models/Heroes/Hero.h"
-#include "Base/ScopeExit.h"
 #include "Model/Game.Models/MapPoints/CurrentMapPoint.h"
 #include "Model/Game.Models/Parties/CurrentHeroParty.h"
 
@@ -18,7 +18,8 @@ namespace {
 OrderedMap<EffectGroupType, std::vector<std::string>> ReadEffectGroups(const RawNode& node) {
     OrderedMap<EffectGroupType, std::vector<std::string>> groups;
     for (const RawNode& paths : node.GetSortedCollection()) {
-        if (const auto group = TryParseEnum<EffectGroupType>(paths.Key())) groups.Set(*group, paths.ToStringArray());
+        if (const auto group = TryParseEnum<EffectGroupType>(paths.Key()))
+            groups.Set(*group, paths.ToStringArray());
     }
     return groups;
 }
@@ -89,10 +90,16 @@ AppliedEffects UseItem::Use(EffectGroupType group, ICharacter& target, EffectExt
     // What nobody wears, such as a potion, is used by the one who takes it.
     const bool borrowed = !_owner;
     if (borrowed) _owner = &target;
-    const ScopeExit giveBack([&] { if (borrowed) _owner = nullptr; });
+    const ScopeExit giveBack([&] {
+        if (borrowed) _owner = nullptr;
+    });
 
     if (Description().Party) ApplyToRestOfParty(group, data);
-    const UseItemHandlerArgs used = {.Group = group, .Data = data, .Owner = _owner, .Target = &target, .Effects = ApplyTemporaryEffects(group, target, data)};
+    const UseItemHandlerArgs used = {.Group = group,
+                                     .Data = data,
+                                     .Owner = _owner,
+                                     .Target = &target,
+                                     .Effects = ApplyTemporaryEffects(group, target, data)};
     Call(Categories().Used, used);
     if (IsSpentByUse(Description().Category)) Call(Categories().UseConsumable, {.Target = &target});
     return used.Effects;
@@ -104,7 +111,8 @@ void UseItem::ApplyToRestOfParty(EffectGroupType group, EffectExtraData* data) {
     }
 }
 
-AppliedEffects UseItem::ApplyTemporaryEffects(EffectGroupType group, ICharacter& target, EffectExtraData* data) {
+AppliedEffects UseItem::ApplyTemporaryEffects(EffectGroupType group, ICharacter& target,
+                                              EffectExtraData* data) {
     if (!HasEffects(group)) return std::nullopt;
 
     AppliedEffects applied;
