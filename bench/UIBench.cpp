@@ -7,6 +7,7 @@
 #include "Engine/UI/Image.h"
 #include "Engine/UI/ScrollView.h"
 #include "Engine/UI/Text.h"
+#include "Shell/Game/Registration.h"
 
 #include <benchmark/benchmark.h>
 
@@ -17,6 +18,7 @@ namespace {
 class Inventory {
 public:
     Inventory() {
+        Game::RegisterGameComponents();
         const Ref<SceneObject> canvas = SceneObject::Create("Canvas");
         canvas->AddComponent<Canvas>();
         SceneObject& body = *Assets::Load<Template>("UI/Kit/Window")->Instantiate(canvas)->Find("Frame/Body");

@@ -4,14 +4,9 @@ namespace Saltwake::Checker {
 namespace {
 
 constexpr std::pair<std::string_view, void (*)(ContentCheck&)> Rules[] = {
-    {"assets", CheckEveryAssetLoads},
-    {"JSON", CheckJsonFiles},
-    {"locales", CheckLocales},
-    {"clips", CheckClipsFit},
-    {"characters", CheckCharacters},
-    {"the chart", CheckChart},
-    {"rooms", CheckRooms},
-    {"levels", CheckLevels},
+    {"assets", CheckEveryAssetLoads}, {"JSON", CheckJsonFiles},       {"locales", CheckLocales},
+    {"clips", CheckClipsFit},         {"UI classes", CheckUIClasses}, {"characters", CheckCharacters},
+    {"the chart", CheckChart},        {"rooms", CheckRooms},          {"levels", CheckLevels},
 };
 
 } // namespace

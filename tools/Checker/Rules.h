@@ -24,6 +24,8 @@ void CheckChart(ContentCheck& check);
 void CheckRooms(ContentCheck& check);
 /// Room groups, level graphs, encounters, locations and destructibles fit together.
 void CheckLevels(ContentCheck& check);
+/// The template that each UI class names exists, and has the view and the canvas that the class needs.
+void CheckUIClasses(ContentCheck& check);
 
 /// Runs every rule on the content of the running `Application`, and returns the problems found.
 std::vector<std::string> CheckContent();

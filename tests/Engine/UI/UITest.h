@@ -10,7 +10,11 @@ namespace Saltwake::Engine {
 /// An application with one scaled canvas, and a hand to work what is put on it.
 class UITest : public EngineTest {
 protected:
-    using EngineTest::EngineTest;
+    explicit UITest(DisplayMode display = DisplayMode::None) : EngineTest(display) {
+        // The kit's sounds and window animations are components of the game, which is not here.
+        Write("UI/Kit/Behaviour.template.json",
+              R"({"define": {"Clicks": {}, "Animates": {"OpacityGroup": {}}}})");
+    }
 
     /// Puts a template on the canvas and lays it out.
     void Show(std::string_view json) {

@@ -1,0 +1,421 @@
+#include "Shell/Game/UI/UIManager.h"
+
+#include "Base/Lists.h"
+#include "Base/Log.h"
+#include "Engine/Application.h"
+#include "Engine/ApplicationStatic.h"
+#include "Engine/Scene/Template.h"
+#include "Runtime/AssetsManagement/AssetManager.h"
+#include "Runtime/Futures/CoroutineFuture.h"
+#include "Runtime/ZelmoFrameworkV2/Behaviours/FutureExtension.h"
+#include "Shell/Game/Audio/AudioMixerGroups.h"
+#include "Shell/Game/Common/GUI/CanvasHelper.h"
+#include "Shell/Game/UI/UIInteractableComponent.h"
+#include "Shell/Game/UI/UIRegistry.h"
+
+#include <algorithm>
+
+namespace Saltwake::Game {
+namespace {
+
+ApplicationStatic<UIManager> instance;
+ApplicationStatic<bool> isDisposedOnQuit;
+
+const std::type_info& ClassOf(const IUIObject& uiObject) {
+    return typeid(uiObject);
+}
+
+void MuffleAudio() {
+    using namespace AudioMixerGroups;
+    SetMusicVolume(DefaultMusicVolume() + MusicUIDeltaVolume);
+    SetMusicCutoff(MusicUICutoff);
+    SetAmbienceVolume(DefaultAmbienceVolume() + AmbienceUIDeltaVolume);
+    SetAmbienceCutoff(AmbienceUICutoff);
+}
+
+void RestoreAudio() {
+    using namespace AudioMixerGroups;
+    SetMusicVolume(DefaultMusicVolume());
+    SetMusicCutoff(MusicUINormalCutoff);
+    SetAmbienceVolume(DefaultAmbienceVolume());
+    SetAmbienceCutoff(AmbienceUINormalCutoff);
+}
+
+} // namespace
+
+UIManager& UIManager::Instance() {
+    return *instance;
+}
+
+SceneObject& UIManager::InstantiatePrefab(const IUIObject& uiObject, AnySceneObject parent) {
+    const std::string_view address = UIRegistry::PrefabPathOf(typeid(uiObject));
+    return *AssetManager::GetAsset<Template>(address)->Instantiate(parent.Get());
+}
+
+Ref<IFuture> UIManager::RunBound(Routine routine, IUIObject& owner) {
+    // Bound first, because the very first steps may close the owner.
+    return FutureExtension::Bind(New<CoroutineFuture>(std::move(routine)), &owner)->Run();
+}
+
+void UIManager::Attach(IUIObject& uiObject, SceneObject& sceneObject) {
+    uiObject.SetSceneObject(sceneObject);
+    uiObject.SetUIManager(*this);
+    if (!std::exchange(*isDisposedOnQuit, true))
+        Application::Current().Quitting.Add({this, &UIManager::Dispose});
+}
+
+void UIManager::Dismantle(IUIObject& uiObject) {
+    DestroyDependentObjects(uiObject);
+    RemoveInteractable(uiObject);
+    uiObject.Drop();
+}
+
+// Windows.
+
+WindowInfo* UIManager::FindEntry(const std::type_info& type) const {
+    const auto found =
+        std::ranges::find_if(_windows, [&](const WindowInfo* entry) { return entry->Type == type; });
+    return found == _windows.end() ? nullptr : found->Get();
+}
+
+bool UIManager::Open(IUIObject& window, bool hidePrevWindow, bool immediately) {
+    if (FindEntry(typeid(window))) {
+        Log::Error("you are trying to create existing window: {}", FullTypeName(typeid(window)));
+        return false;
+    }
+    IUiSortable& sortable = *Cast<IUiSortable>(&window);
+    Attach(window, InstantiatePrefab(window, CanvasHelper::GetCurrentCanvas().RectTransform()));
+    window._isWindow = true;
+    window.Initialize();
+
+    int order = 0;
+    for (const WindowInfo* entry : _windows) order = std::max(order, entry->Order + 1);
+    sortable.SetSortingOrder(order + BaseWindowSortingOrder);
+    AddInteractable(window);
+
+    // The show starts before the entry joins the stack: that is how it finds the previous window on top.
+    const auto entry = New<WindowInfo>(window, order);
+    RunBound(ShowWindowInternal(entry, hidePrevWindow, immediately), window);
+    _windows.push_back(entry);
+    GEvent::Call(UICreateWindow, &window);
+    return true;
+}
+
+Routine UIManager::ShowWindowInternal(Ref<WindowInfo> entry, bool hidePrevWindow, bool immediately) {
+    UIManager& manager = entry->Window->GetUIManager();
+    if (hidePrevWindow && !manager._windows.empty()) {
+        const Ref<IFuture> hiding = manager.HideCoveredWindow(manager._windows.back(), immediately);
+        if (!hiding->HasEnded()) entry->Window->PrepareShowAnimation();
+        co_yield hiding;
+    }
+    co_yield New<CoroutineFuture>(entry->Window->Show(immediately))->Run();
+    GEvent::Call(UIShowWindowEnd, entry->Window);
+    // A listener may have closed the window, and nothing would restore the audio after that.
+    if (!entry->Window->Alive()) co_return;
+    MuffleAudio();
+    entry->IsHidden = false;
+}
+
+Routine UIManager::HideWindowInternal(Ref<WindowInfo> entry, bool immediately) {
+    co_yield New<CoroutineFuture>(entry->Window->Hide(immediately))->Run();
+    entry->IsHidden = true;
+    entry->Window->GetUIManager().RestoreAudioIfAllHidden();
+}
+
+Ref<IFuture> UIManager::HideCoveredWindow(Ref<WindowInfo> entry, bool immediately) {
+    // The hide is cancelled when the window above is closed first, as by the second tap of a double one. The
+    // covered window has faded by then, and could never return unless it counts as hidden.
+    return New<CoroutineFuture>(HideWindowInternal(entry, immediately))
+        ->Run()
+        ->AddListener(FutureCompletionState::Cancelled, [this, entry] {
+            if (!entry->Window->Alive() || entry->Window->IsShowed()) return;
+            entry->Window->SetActive(false);
+            entry->IsHidden = true;
+            RestoreAudioIfAllHidden();
+        });
+}
+
+void UIManager::RestoreAudioIfAllHidden() const {
+    if (std::ranges::all_of(_windows, [](const WindowInfo* entry) { return entry->IsHidden; }))
+        RestoreAudio();
+}
+
+void UIManager::ShowWindow(const IUIObject* window, bool immediately) {
+    ShowWindow(ClassOf(Deref(window)), true, immediately);
+}
+
+void UIManager::ShowWindow(const std::type_info& type, bool hidePrevWindow, bool immediately) {
+    WindowInfo* entry = FindEntry(type);
+    if (!entry) return Log::Error("you are trying to show not existing window: {}", FullTypeName(type));
+    if (!entry->IsHidden)
+        return Log::Warning("you are trying to show an already open window: {}", FullTypeName(type));
+    RunBound(ShowWindowInternal(entry, hidePrevWindow, immediately), *entry->Window);
+}
+
+void UIManager::HideWindow(const IUIObject* window, bool immediately) {
+    HideWindow(ClassOf(Deref(window)), immediately);
+}
+
+void UIManager::HideWindow(const std::type_info& type, bool immediately) {
+    WindowInfo* entry = FindEntry(type);
+    if (!entry) return Log::Error("you are trying to hide not existing window: {}", FullTypeName(type));
+    if (entry->IsHidden) return Log::Warning("{} already hidden", FullTypeName(type));
+    RunBound(HideWindowInternal(entry, immediately), *entry->Window);
+}
+
+void UIManager::CloseWindow(const IUIObject* window, bool showPreviousWindow, bool immediately) {
+    CloseWindow(ClassOf(Deref(window)), showPreviousWindow, immediately);
+}
+
+void UIManager::CloseWindow(const std::type_info& type, bool showPreviousWindow, bool immediately) {
+    const Ref<WindowInfo> entry = FindEntry(type);
+    if (!entry) return Log::Error("you are trying to close not existing window: {}", FullTypeName(type));
+
+    RunBound(HideWindowInternal(entry, immediately), *entry->Window)
+        ->AddListener(FutureCompletionState::Done, [=, this] {
+            CloseWindowImmediately(*entry);
+            GEvent::Call(UICloseWindow);
+            if (showPreviousWindow) ShowPreviousWindow(immediately);
+        });
+}
+
+void UIManager::CloseWindowImmediately(WindowInfo& entry) {
+    Dismantle(*entry.Window);
+    RemoveFirst(_windows, &entry);
+}
+
+void UIManager::ShowPreviousWindow(bool immediately) {
+    if (_windows.empty() || !_windows.back()->IsHidden) return;
+    const Ref<WindowInfo> top = _windows.back();
+    RunBound(ShowWindowInternal(top, false, immediately), *top->Window);
+}
+
+void UIManager::CloseAllWindows(bool immediately) {
+    for (const Ref<WindowInfo>& entry : Snapshot(_windows)) {
+        if (Contains(_windows, entry)) CloseWindow(entry->Type, false, immediately);
+    }
+}
+
+// Free objects.
+
+void UIManager::AddUiObject(IUIObject& uiObject, SceneObject& sceneObject, IUIObject* parentUiObject,
+                            bool immediately) {
+    Attach(uiObject, sceneObject);
+    if (parentUiObject) AddDependency(*parentUiObject, uiObject);
+    uiObject.Initialize();
+    if (uiObject.Alive()) AddInteractable(uiObject);
+    ShowUiObject(&uiObject, immediately);
+    // One that has nothing to show may have closed itself by now.
+    if (uiObject.Alive()) _uiObjects.emplace_back(&uiObject);
+}
+
+IUIObject* UIManager::FindUiObject(const std::type_info& type) const {
+    IUIObject* found = nullptr;
+    for (IUIObject* uiObject : _uiObjects) {
+        if (typeid(*uiObject) != type) continue;
+        if (found) throw InvalidOperationError("There is more than one " + TypeName(type));
+        found = uiObject;
+    }
+    return found;
+}
+
+void UIManager::ShowUiObject(IUIObject* uiObject, bool immediately) {
+    RunBound(Deref(uiObject).Show(immediately), *uiObject);
+}
+
+void UIManager::HideUiObject(IUIObject* uiObject, bool immediately) {
+    RunBound(Deref(uiObject).Hide(immediately), *uiObject);
+}
+
+void UIManager::SetUiObjectIndex(IUIObject* uiObject, int index) {
+    Deref(uiObject).GetSceneObject().SetSiblingIndex(index);
+}
+
+void UIManager::CloseUiObject(IUIObject* uiObject, bool immediately) {
+    const Ref<IUIObject> closing = uiObject;
+    RunBound(closing->Hide(immediately), *closing)->AddListener(FutureCompletionState::Done, [this, closing] {
+        DestroyDependentObjects(*closing);
+        RemoveFromDependents(*closing);
+        CloseUiObjectImmediately(*closing);
+    });
+}
+
+void UIManager::CloseUiObjectImmediately(IUIObject& uiObject) {
+    Dismantle(uiObject);
+    RemoveFirst(_uiObjects, &uiObject);
+}
+
+void UIManager::AddDependency(IUIObject& parent, IUIObject& child) {
+    _dependentUIObjects[&parent].emplace_back(&child);
+    child.SetParentUIObject(&parent);
+}
+
+void UIManager::RemoveFromDependents(IUIObject& child) {
+    const auto siblings = _dependentUIObjects.find(child.ParentUIObject());
+    if (siblings != _dependentUIObjects.end()) RemoveFirst(siblings->second, &child);
+}
+
+void UIManager::CloseAllDependentUIObjects(IUIObject* uiObject) {
+    DestroyDependentObjects(Deref(uiObject));
+}
+
+void UIManager::DestroyDependentObjects(IUIObject& parent) {
+    // Looked up anew each time, because a child's drop may close others.
+    while (_dependentUIObjects.contains(&parent) && !_dependentUIObjects[&parent].empty()) {
+        UIObjectList& children = _dependentUIObjects[&parent];
+        const Ref<IUIObject> child = children.back();
+        children.pop_back();
+        CloseUiObjectImmediately(*child);
+    }
+    _dependentUIObjects.erase(&parent);
+}
+
+// Teardown.
+
+bool UIManager::ForgetIfInconsistent(IUIObject& uiObject) {
+    if (Weak(&uiObject.GetSceneObject())) return false;
+    Log::Error("UIManager error: {} is not consistent", TypeName(typeid(uiObject)));
+    _dependentUIObjects.erase(&uiObject);
+    RemoveInteractable(uiObject);
+    uiObject.EndSubscriptions();
+    return true;
+}
+
+void UIManager::CloseAllUIObjects(AnySceneObject parentCanvas) {
+    const auto isOnCanvas = [canvas = parentCanvas.Get()](const IUIObject& uiObject) {
+        return !canvas || uiObject.GetSceneObject().Parent() == canvas;
+    };
+
+    for (const Ref<IUIObject>& uiObject : Snapshot(_uiObjects)) {
+        if (ForgetIfInconsistent(*uiObject)) RemoveFirst(_uiObjects, uiObject);
+        else if (isOnCanvas(*uiObject)) CloseUiObjectImmediately(*uiObject);
+    }
+
+    bool hasRemovedWindow = false;
+    for (const Ref<WindowInfo>& entry : Snapshot(_windows)) {
+        if (ForgetIfInconsistent(*entry->Window)) RemoveFirst(_windows, entry);
+        else if (isOnCanvas(*entry->Window)) CloseWindowImmediately(*entry);
+        else continue;
+        hasRemovedWindow = true;
+    }
+    if (hasRemovedWindow) RestoreAudioIfAllHidden();
+}
+
+void UIManager::DropAllUI() {
+    if (_mainScreen) _mainScreen->Drop();
+    for (IUIObject* uiObject : Snapshot(_uiObjects)) uiObject->Drop();
+    _uiObjects.clear();
+    const std::vector<Ref<WindowInfo>> windows = _windows;
+    for (auto entry = windows.rbegin(); entry != windows.rend(); ++entry) (*entry)->Window->Drop();
+
+    *this = {};
+    if (!windows.empty()) RestoreAudio();
+}
+
+// The main screen.
+
+bool UIManager::SetUpMainScreen(IUIScreen& mainScreen, AnySceneObject parent) {
+    if (_mainScreen) {
+        Log::Error("You are trying to create MainScreen, but one already exists: {}",
+                   TypeName(typeid(mainScreen)));
+        return false;
+    }
+    Attach(mainScreen, InstantiatePrefab(mainScreen, parent));
+    mainScreen.Initialize();
+    _mainScreen = &mainScreen;
+    return true;
+}
+
+IUIScreen* UIManager::ShowMainScreen(bool immediately) {
+    RunBound(_mainScreen->ShowUIObjects(immediately), *_mainScreen);
+    return _mainScreen;
+}
+
+IUIScreen* UIManager::HideMainScreen(bool immediately) {
+    RunBound(_mainScreen->HideUIObjects(immediately), *_mainScreen);
+    return _mainScreen;
+}
+
+IUIScreen* UIManager::CloseMainScreen(const std::type_info& type, bool immediately) {
+    const Ref<IUIScreen> screen = _mainScreen;
+    if (!screen) {
+        Log::Error("You are trying to close empty MainScreen: {}", FullTypeName(type));
+        return nullptr;
+    }
+    RunBound(screen->HideUIObjects(immediately), *screen)
+        ->AddListener(FutureCompletionState::Done, [this, screen] {
+            DestroyDependentObjects(*screen);
+            screen->Drop();
+            _mainScreen = nullptr;
+        });
+    return _mainScreen;
+}
+
+void UIManager::CreateMainScreenUIObject(Flags flag, IUIObject* uiObject, bool immediately) {
+    _mainScreen->CreateUIObject(flag.Mask, uiObject, immediately);
+}
+
+void UIManager::CloseMainScreenUIObject(Flags flag, bool immediately) {
+    _mainScreen->CloseUIObject(flag.Mask, immediately);
+}
+
+IUIScreen* UIManager::ShowMainScreenUIObjects(Flags flags, bool immediately) {
+    RunBound(_mainScreen->ShowUIObjects(flags.Mask, immediately), *_mainScreen);
+    return _mainScreen;
+}
+
+IUIScreen* UIManager::HideMainScreenUIObjects(Flags flags, bool immediately) {
+    RunBound(_mainScreen->HideUIObjects(flags.Mask, immediately), *_mainScreen);
+    return _mainScreen;
+}
+
+void UIManager::SuspendMainScreenUIObject(Flags flags) {
+    if (auto* part = GetScreenUIObject<IUISuspendable>(flags)) part->Suspend();
+}
+
+void UIManager::ResumeMainScreenUIObject(Flags flags) {
+    if (auto* part = GetScreenUIObject<IUISuspendable>(flags)) part->Resume();
+}
+
+// Named elements.
+
+void UIManager::AddInteractable(const IUIObject& uiObject) {
+    const auto* interactable = As<IInteractable>(&uiObject);
+    if (!interactable) return;
+    for (const auto& element : interactable->InteractableComponents()) {
+        _interactableUIElements[element->UIElementName()].push_back(element);
+    }
+}
+
+void UIManager::RemoveInteractable(const IUIObject& uiObject) {
+    const auto* interactable = As<IInteractable>(&uiObject);
+    if (!interactable) return;
+    for (const auto& element : interactable->InteractableComponents()) {
+        UIInteractableList* namesakes = _interactableUIElements.Find(element->UIElementName());
+        if (!namesakes) continue;
+        RemoveFirst(*namesakes, element);
+        if (namesakes->empty()) _interactableUIElements.Remove(element->UIElementName());
+    }
+}
+
+void UIManager::Interact(const std::vector<std::pair<std::string, bool>>& elements) {
+    for (const auto& [name, savedInData] : elements) {
+        for (UIInteractableComponent* element : _interactableUIElements.GetOr(name)) {
+            if (!element->IsDoomed()) element->Interact(savedInData);
+        }
+    }
+}
+
+void UIManager::ShowPopup(IUIObject*, UIRect&) {
+    throw NotImplementedError("UIManager::ShowPopup");
+}
+
+void UIManager::ShowPopup(IUIObject*, Vector3) {
+    throw NotImplementedError("UIManager::ShowPopup");
+}
+
+void UIManager::ClosePopup(const std::type_info&) {
+    throw NotImplementedError("UIManager::ClosePopup");
+}
+
+} // namespace Saltwake::Game

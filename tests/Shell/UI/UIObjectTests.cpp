@@ -1,0 +1,140 @@
+#include "Shell/Game/UI/UIInteractableComponent.h"
+#include "tests/Shell/UI/UIFrameworkTest.h"
+
+namespace Saltwake::Game {
+namespace {
+
+class FreeObjects : public UIFrameworkTest {};
+
+TEST_F(FreeObjects, ChildrenCloseBeforeTheirParentLastFirst) {
+    const auto parent = ui.CreateUiObject(New<WidgetUI>("Parent"), canvas);
+    const auto first = parent->CreateChild<WidgetUI>(parent->RectTransform(), "First");
+    const auto early = parent->CreateChild<WidgetUI>(parent->RectTransform(), "Early");
+    parent->CreateChild<WidgetUI>(canvas, "Last");
+    first->CreateChild<WidgetUI>(first->RectTransform(), "Grandchild");
+    early->Close();
+    EXPECT_EQ(ui.DependentUIObjects().at(parent).size(), 2u);
+
+    trace.clear();
+    parent->Close();
+    EXPECT_THAT(TakeTrace(), ElementsAre("Parent hiding", "Parent hidden", "Last dropped",
+                                         "Grandchild dropped", "First dropped", "Parent dropped"));
+    EXPECT_THAT(ui.UIObjects(), IsEmpty());
+    EXPECT_THAT(ui.DependentUIObjects(), IsEmpty());
+}
+
+TEST_F(FreeObjects, ClosingOneThatIsGoneRunsNoHook) {
+    const auto parent = ui.CreateUiObject(New<WidgetUI>("Parent"), canvas);
+    const auto child = parent->CreateChild<WidgetUI>(canvas, "Child");
+    ui.CloseAllDependentUIObjects(parent);
+    trace.clear();
+    ui.CloseUiObject(child);
+    EXPECT_THAT(TakeTrace(), IsEmpty());
+}
+
+TEST_F(FreeObjects, OneIsFoundByItsClassOnlyWhileItIsAlone) {
+    ui.HideUiObject<WidgetUI>();
+    const auto widget = ui.CreateUiObject(New<WidgetUI>("Widget"), canvas);
+    ui.HideUiObject<WidgetUI>();
+    EXPECT_FALSE(widget->GetSceneObject().IsActive());
+    ui.CreateUiObject(New<WidgetUI>("Twin"), canvas);
+    EXPECT_FAILS_WITH(ui.ShowUiObject<WidgetUI>(), "more than one WidgetUI");
+}
+
+TEST_F(FreeObjects, OneCollectsTheElementsThatAreMeantForIt) {
+    const auto root = Spawn(R"({
+        "define": {"Element": {"active": false, "UIInteractableComponent": {"uiElementName": "HeroSlot1Hide", "intertactionType": "Activate"}}},
+        "+Anybodys": {"use": "#Element"},
+        "+Mine": {"use": "#Element", "UIInteractableComponent": {"uiObjectName": "WidgetUI"}},
+        "+Foreign": {"use": "#Element", "UIInteractableComponent": {"uiObjectName": "OtherUI"}},
+        "+Broken": {"UIInteractableComponent": "HeroSlot2Hide"}})",
+                            canvas);
+    ui.CreateUiObjectOn(New<WidgetUI>("Widget"), root);
+
+    ui.Interact({{"HeroSlot1Hide", false}});
+    EXPECT_TRUE(root->Find("Anybodys")->IsActive());
+    EXPECT_TRUE(root->Find("Mine")->IsActive());
+    EXPECT_FALSE(root->Find("Foreign")->IsActive());
+    EXPECT_FAILS_WITH(ui.Interact({{"HeroSlot2Hide", true}}), "intertactionType");
+    EXPECT_FAILS_WITH(Spawn(R"({"UIInteractableComponent": "HeroSlot9Hide"})"), "HeroSlot9Hide");
+}
+
+enum class Parts { Stick = 1, Health = 2, Notice = 4, Fight = Stick | Health };
+
+struct HealthUI final : WidgetUI, IUISuspendable {
+    HealthUI() : WidgetUI("Health") {}
+    void Suspend() override { Note("suspended"); }
+    void Resume() override { Note("resumed"); }
+};
+
+struct DeckScreenUI final : Traced<ScreenUIObject<EmptyView, Parts>> {
+    static constexpr UIPrefabAttribute Prefab{"Trial/Deck"};
+
+    DeckScreenUI() : Traced("Screen") {}
+
+    void OnInitialize() override {
+        Traced::OnInitialize();
+        const SceneObject& root = GetSceneObject();
+        AddToScreen(
+            Parts::Stick,
+            GetUIManager().CreateUiObjectOn(New<WidgetUI>("Stick"), root.Find("Stick"), nullptr, true), true);
+        AddToScreen(Parts::Health, GetUIManager().CreateUiObjectOn(New<HealthUI>(), root.Find("Health")),
+                    false);
+        RegisterUIObject(Parts::Notice, RectTransform());
+    }
+};
+
+class MainScreen : public UIFrameworkTest {
+protected:
+    MainScreen() {
+        RegisterUI<DeckScreenUI>("Deck");
+        Provide("Trial/Deck", R"({"+Stick": {"use": "UI/Kit/Behaviour#Fades"}, "+Health": {}})");
+        ui.CreateMainScreen(New<DeckScreenUI>(), canvas);
+        trace.clear();
+    }
+};
+
+TEST_F(MainScreen, PartsAreSwitchedByMaskAndTheScreenWaitsForThem) {
+    ui.CreateMainScreenUIObject(Parts::Notice, New<WidgetUI>("Notice"));
+    ui.ShowMainScreen();
+    EXPECT_THAT(TakeTrace(), ElementsAre("Notice showing", "Notice shown", "Screen showing", "Health showing",
+                                         "Health shown", "Screen shown"));
+
+    ui.HideMainScreenUIObjects(Parts::Fight);
+    EXPECT_THAT(TakeTrace(), ElementsAre("Screen hiding", "Stick hiding", "Health hiding", "Health hidden"));
+    StepSeconds(0.5f);
+    EXPECT_THAT(TakeTrace(), ElementsAre("Stick hidden", "Screen hidden"));
+}
+
+TEST_F(MainScreen, APartIsFoundByItsExactFlagUntilItIsClosed) {
+    EXPECT_TRUE(ui.GetScreenUIObject<HealthUI>(Parts::Health));
+    EXPECT_FALSE(ui.GetScreenUIObject<HealthUI>(Parts::Stick));
+    EXPECT_FALSE(ui.GetScreenUIObject<WidgetUI>(Parts::Fight));
+    ui.SuspendMainScreenUIObject(Parts::Stick);
+    ui.SuspendMainScreenUIObject(Parts::Health);
+    ui.ResumeMainScreenUIObject(Parts::Health);
+    ui.CloseMainScreenUIObject(Parts::Health);
+    EXPECT_THAT(TakeTrace(), ElementsAre("Health suspended", "Health resumed", "Health dropped"));
+
+    EXPECT_FALSE(ui.GetScreenUIObject<HealthUI>(Parts::Health));
+    EXPECT_FAILS_WITH(ui.CloseMainScreenUIObject(Parts::Health), "already closed");
+    EXPECT_THROW(ui.CreateMainScreenUIObject(Parts::Health, New<HealthUI>()), KeyNotFoundError);
+}
+
+TEST_F(MainScreen, ClosingItTakesEveryPartAlong) {
+    LogCapture log;
+    EXPECT_FALSE(ui.CreateMainScreen(New<DeckScreenUI>(), canvas));
+    EXPECT_FALSE(ui.CloseMainScreen<DeckScreenUI>(true));
+    EXPECT_THAT(TakeTrace(), ElementsAre("Screen hiding", "Stick hiding", "Stick hidden", "Screen hidden",
+                                         "Screen dropped", "Stick dropped", "Health dropped"));
+    EXPECT_THAT(ui.UIObjects(), IsEmpty());
+
+    ui.CloseMainScreen<DeckScreenUI>();
+    EXPECT_THAT(
+        log.TakeErrors(),
+        ElementsAre("You are trying to create MainScreen, but one already exists: DeckScreenUI",
+                    "You are trying to close empty MainScreen: " + FullTypeName(typeid(DeckScreenUI))));
+}
+
+} // namespace
+} // namespace Saltwake::Game

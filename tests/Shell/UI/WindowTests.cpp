@@ -1,0 +1,286 @@
+#include "Engine/Audio/AudioMixer.h"
+#include "Engine/Input/InputSimulator.h"
+#include "Engine/UI/Button.h"
+#include "Engine/UI/Canvas.h"
+#include "Engine/UI/OpacityGroup.h"
+#include "Runtime/AssetsManagement/AssetManager.h"
+#include "Shell/Game/Audio/AudioMixerGroups.h"
+#include "tests/Shell/UI/UIFrameworkTest.h"
+
+namespace Saltwake::Game {
+namespace {
+
+struct LogbookUIView : Component, IView {
+    Weak<Button> CloseButton;
+
+    void Describe(Fields& fields) override { fields.Required("CloseButton", CloseButton); }
+};
+
+/// The kit's window, with its clips.
+class LogbookUI : public Traced<CanvasInteractableUIObject<LogbookUIView>> {
+public:
+    static constexpr UIPrefabAttribute Prefab{"Trial/Logbook"};
+
+    explicit LogbookUI(std::string name = "Logbook") : Traced(std::move(name)) {}
+
+    using Traced::CreateChild;
+    using Traced::Listen;
+    using Traced::View;
+
+    float Visibility() const {
+        return GetCanvas().IsEnabled() ? GetSceneObject().GetComponent<OpacityGroup>()->Alpha() : 0;
+    }
+
+private:
+    void OnInitialize() override {
+        Traced::OnInitialize();
+        OnClick(View().CloseButton, {this, &LogbookUI::Close});
+    }
+};
+
+struct ChartUI final : LogbookUI {
+    ChartUI() : LogbookUI("Chart") {}
+};
+
+struct LetterUI final : LogbookUI {
+    LetterUI() : LogbookUI("Letter") {}
+};
+
+class Windows : public UIFrameworkTest {
+protected:
+    Windows() {
+        RegisterUI<LogbookUI, ChartUI, LetterUI>("Trial");
+        Provide("Trial/Logbook", R"({"use": "UI/Kit/Window", "LogbookUIView": {}, "+Tip": {"Canvas": 5},
+            "/CloseButton": {"UIInteractableComponent": {"uiElementName": "CloseButtonHighlightShow",
+                "intertactionType": "InteractableButton", "onWhenSavedInData": true}}})");
+        GEvent::Attach(UIManager::UICreateWindow,
+                       [](Object* window) { Cast<LogbookUI>(window)->Note("UICreateWindow"); });
+        GEvent::Attach(UIManager::UIShowWindowEnd,
+                       [](Object* window) { Cast<LogbookUI>(window)->Note("UIShowWindowEnd"); });
+        GEvent::Attach(UIManager::UICloseWindow, [] { trace.emplace_back("UICloseWindow"); });
+    }
+
+    template <class T>
+    Ref<T> Open(bool hidePrevWindow = true) {
+        const Ref<T> window = ui.CreateWindow(New<T>(), hidePrevWindow);
+        Settle();
+        trace.clear();
+        return window;
+    }
+
+    void Settle() { StepSeconds(0.6f); }
+
+    void TapClose(const LogbookUI& window) {
+        const Vector2 point = window.View().CloseButton->GetRect().WorldBounds().Center();
+        InputSimulator::TouchDown(0, point);
+        Step();
+        InputSimulator::TouchUp(0, point);
+        Step();
+    }
+
+    static std::vector<float> Mix() {
+        const auto mixer = AssetManager::GetAsset<AudioMixer>(AudioMixerGroups::MixerAddress);
+        return {mixer->Parameter("MusicVolume"), mixer->Parameter("MusicCutoff"),
+                mixer->Parameter("AmbienceVolume"), mixer->Parameter("AmbienceCutoff")};
+    }
+
+    const std::vector<float> muffled{-10, 1000, -10, 1000};
+    const std::vector<float> clear{0, 10000, 0, 5000};
+};
+
+TEST_F(Windows, OpenStackHideReturnAndCloseInOrder) {
+    const auto logbook = ui.CreateWindow(New<LogbookUI>());
+    EXPECT_TRUE(ui.Windows().back()->IsHidden);
+    Settle();
+    EXPECT_THAT(TakeTrace(), ElementsAre("Logbook showing", "Logbook UICreateWindow", "Logbook shown",
+                                         "Logbook UIShowWindowEnd"));
+    EXPECT_EQ(Mix(), muffled);
+
+    const auto chart = ui.CreateWindow(New<ChartUI>());
+    EXPECT_EQ(chart->Visibility(), 0) << "it waits unseen for the window below";
+    Settle();
+    EXPECT_THAT(TakeTrace(), ElementsAre("Logbook hiding", "Chart UICreateWindow", "Logbook hidden",
+                                         "Chart showing", "Chart shown", "Chart UIShowWindowEnd"));
+    EXPECT_FALSE(logbook->GetCanvas().IsEnabled());
+    EXPECT_TRUE(logbook->GetSceneObject().IsActive());
+    EXPECT_EQ(chart->Visibility(), 1);
+
+    TapClose(*chart);
+    StepUntil([&] { return !chart->Alive(); });
+    EXPECT_EQ(Mix(), clear);
+    Step(2);
+    EXPECT_THAT(logbook->Visibility(), testing::AllOf(testing::Gt(0), testing::Lt(1)))
+        << "it is seen fading in";
+    Settle();
+    EXPECT_THAT(TakeTrace(), ElementsAre("Chart hiding", "Chart hidden", "Chart dropped", "UICloseWindow",
+                                         "Logbook showing", "Logbook shown", "Logbook UIShowWindowEnd"));
+    EXPECT_EQ(Mix(), muffled);
+
+    TapClose(*logbook);
+    Settle();
+    EXPECT_THAT(ui.Windows(), IsEmpty());
+    EXPECT_EQ(canvas->ChildCount(), 0);
+    EXPECT_EQ(Mix(), clear);
+}
+
+TEST_F(Windows, AnImmediateShowEndsBeforeTheWindowJoinsTheStack) {
+    GEvent::Attach(UIManager::UIShowWindowEnd, [this] { EXPECT_THAT(ui.Windows(), IsEmpty()); });
+    ui.CreateWindow(New<LogbookUI>(), true, true);
+    EXPECT_THAT(TakeTrace(), ElementsAre("Logbook showing", "Logbook shown", "Logbook UIShowWindowEnd",
+                                         "Logbook UICreateWindow"));
+    EXPECT_FALSE(ui.Windows().back()->IsHidden);
+}
+
+TEST_F(Windows, OneThatFadedOutIsVisibleAfterAnImmediateShow) {
+    const auto logbook = Open<LogbookUI>();
+    ui.HideWindow<LogbookUI>();
+    Settle();
+    EXPECT_EQ(Mix(), clear);
+    ui.ShowWindow(logbook, true);
+    EXPECT_EQ(logbook->Visibility(), 1);
+}
+
+TEST_F(Windows, EachSortsAboveTheHighestOpenOne) {
+    EXPECT_EQ(Open<LogbookUI>()->GetCanvas().SortingOrder(), 15);
+    Open<ChartUI>(false);
+    Open<LetterUI>(false);
+    ui.CloseWindow<ChartUI>(true, true);
+    EXPECT_THAT(TakeTrace(), ElementsAre("Chart hiding", "Chart hidden", "Chart dropped", "UICloseWindow"));
+    EXPECT_EQ(Mix(), muffled);
+
+    const auto chart = Open<ChartUI>();
+    EXPECT_EQ(chart->GetCanvas().SortingOrder(), 18);
+    EXPECT_EQ(chart->GetSceneObject().Find("Tip")->GetComponent<Canvas>()->SortingOrder(), 23);
+
+    ui.CloseAllWindows();
+    Settle();
+    EXPECT_THAT(TakeTrace(), testing::Not(testing::Contains(HasSubstr("showing"))));
+    EXPECT_EQ(Open<LetterUI>()->GetCanvas().SortingOrder(), 15);
+}
+
+TEST_F(Windows, OneIsClosedOnceAndFreedWhenItsButtonIsPressedTwice) {
+    const Weak<LogbookUI> logbook = Open<LogbookUI>();
+    logbook->CreateChild<WidgetUI>(logbook->RectTransform(), "Row");
+    trace.clear();
+    TapClose(*logbook);
+    TapClose(*logbook); // Still hiding, so this one drops it from inside the click.
+    Settle();
+    EXPECT_THAT(TakeTrace(),
+                ElementsAre("Logbook hiding", "Row dropped", "Logbook dropped", "UICloseWindow"));
+    EXPECT_FALSE(logbook);
+}
+
+TEST_F(Windows, TheOneBelowReturnsWhenTheNewOneIsClosedBeforeItShows) {
+    const auto logbook = Open<LogbookUI>();
+    const auto chart = ui.CreateWindow(New<ChartUI>());
+    Step(2);
+    chart->Close();
+    Settle();
+    EXPECT_EQ(logbook->Visibility(), 1);
+    EXPECT_TRUE(logbook->IsShowed());
+    EXPECT_EQ(Mix(), muffled);
+}
+
+TEST_F(Windows, OneCanOpenItsSuccessorAndCloseItself) {
+    const auto logbook = Open<LogbookUI>();
+    const auto chart = ui.CreateWindow(New<ChartUI>());
+    ui.CloseWindow(logbook, false);
+    Settle();
+    EXPECT_THAT(TakeTrace(), testing::Not(testing::Contains("Logbook hidden")));
+    EXPECT_EQ(chart->Visibility(), 1);
+    EXPECT_EQ(Mix(), muffled);
+}
+
+TEST_F(Windows, AShowAndAHideDoNotStopEachOther) {
+    const auto logbook = ui.CreateWindow(New<LogbookUI>());
+    Step(2);
+    trace.clear();
+    logbook->Close();
+    EXPECT_FALSE(logbook->IsShowed());
+    Settle();
+    EXPECT_THAT(TakeTrace(), ElementsAre("Logbook hiding", "Logbook shown", "Logbook UIShowWindowEnd",
+                                         "Logbook hidden", "Logbook dropped", "UICloseWindow"));
+    EXPECT_EQ(Mix(), clear);
+}
+
+TEST_F(Windows, MisuseIsLoggedAndIgnored) {
+    LogCapture log;
+    const std::string name = FullTypeName(typeid(LogbookUI));
+    ui.ShowWindow<LogbookUI>();
+    ui.HideWindow<LogbookUI>();
+    ui.CloseWindow<LogbookUI>();
+    Open<LogbookUI>();
+    EXPECT_FALSE(ui.CreateWindow(New<LogbookUI>()));
+    ui.ShowWindow<LogbookUI>();
+    ui.HideWindow<LogbookUI>(true);
+    ui.HideWindow<LogbookUI>();
+
+    EXPECT_EQ(canvas->ChildCount(), 1);
+    EXPECT_THAT(log.TakeErrors(), ElementsAre("you are trying to show not existing window: " + name,
+                                              "you are trying to hide not existing window: " + name,
+                                              "you are trying to close not existing window: " + name,
+                                              "you are trying to create existing window: " + name));
+    EXPECT_THAT(log.TakeWarnings(), ElementsAre("you are trying to show an already open window: " + name,
+                                                name + " already hidden"));
+}
+
+TEST_F(Windows, ATeardownRestoresTheAudioOnceNoneIsShown) {
+    Open<LogbookUI>();
+    const auto other = Spawn(R"({"use": "UI/Kit#Canvas", "name": "Other"})");
+    CanvasHelper::Add("Other");
+    CanvasHelper::SetCurrentCanvas("Other");
+    Open<ChartUI>(false);
+
+    ui.CloseAllUIObjects(canvas);
+    EXPECT_THAT(TakeTrace(), ElementsAre("Logbook dropped"));
+    EXPECT_EQ(Mix(), muffled);
+    ui.CloseAllUIObjects(other);
+    EXPECT_EQ(Mix(), clear);
+
+    Open<LogbookUI>();
+    ui.CreateWindow(New<ChartUI>(), false);
+    trace.clear();
+    ui.DropAllUI();
+    Settle();
+    EXPECT_THAT(TakeTrace(), ElementsAre("Chart dropped", "Logbook dropped"));
+    EXPECT_EQ(Mix(), clear);
+}
+
+TEST_F(Windows, NamedElementsAreSwitchedInEveryOpenOneAndLeaveWithIt) {
+    const auto logbook = Open<LogbookUI>();
+    const auto chart = Open<ChartUI>();
+    ui.Interact({{"HeroSlot1Hide", true}, {"CloseButtonHighlightShow", false}});
+    EXPECT_FALSE(logbook->View().CloseButton->IsInteractable());
+    EXPECT_FALSE(chart->View().CloseButton->IsInteractable());
+
+    ui.CloseWindow(chart, false, true);
+    EXPECT_EQ(ui.InteractableUIElements().At("CloseButtonHighlightShow").size(), 1u);
+
+    LogCapture log;
+    logbook->GetSceneObject().Destroy();
+    Step();
+    ui.CloseAllUIObjects();
+    EXPECT_THAT(log.TakeErrors(), ElementsAre("UIManager error: LogbookUI is not consistent"));
+    EXPECT_TRUE(logbook->Alive());
+    EXPECT_TRUE(ui.InteractableUIElements().empty());
+    EXPECT_THAT(ui.Windows(), IsEmpty());
+}
+
+TEST_F(Windows, WhatOneListensToEndsWithIt) {
+    const auto widget = ui.CreateUiObject(New<WidgetUI>("Widget"), canvas);
+    const auto logbook = Open<LogbookUI>();
+    logbook->Listen(widget, &WidgetUI::Hidden, {logbook, &LogbookUI::Close});
+    ui.HideUiObject(widget);
+    Settle();
+    EXPECT_FALSE(ui.CheckWindowExists<LogbookUI>());
+    EXPECT_TRUE(widget->Hidden.IsEmpty());
+}
+
+TEST_F(Windows, AModuleListsEachOfItsTemplatesOnce) {
+    EXPECT_THAT(UIRegistry::PrefabPaths("Trial"), ElementsAre("Trial/Widget", "Trial/Logbook"));
+    struct UnlistedUI final : LogbookUI {};
+    EXPECT_FAILS_WITH(ui.CreateWindow(New<UnlistedUI>()), "UnlistedUI has no template");
+}
+
+} // namespace
+} // namespace Saltwake::Game
