@@ -1,3 +1,4 @@
+#include "Model/BLFrameworkV3/Core.h"
 #include "Shell/Game/UI/UIInteractableComponent.h"
 #include "tests/Shell/UI/UIFrameworkTest.h"
 
@@ -57,6 +58,25 @@ TEST_F(FreeObjects, OneCollectsTheElementsThatAreMeantForIt) {
     EXPECT_FALSE(root->Find("Foreign")->IsActive());
     EXPECT_FAILS_WITH(ui.Interact({{"HeroSlot2Hide", true}}), "intertactionType");
     EXPECT_FAILS_WITH(Spawn(R"({"UIInteractableComponent": "HeroSlot9Hide"})"), "HeroSlot9Hide");
+}
+
+TEST_F(FreeObjects, OneHearsAModelUntilItIsClosed) {
+    struct GaugeUI final : WidgetUI {
+        using WidgetUI::Observe;
+        using WidgetUI::WidgetUI;
+        void OnChanged(int amount) { Note(std::to_string(amount)); }
+    };
+    const EventCategoryOf<int> changed;
+    const auto context = New<ContextBase>(RawNode(), RawNode(), ContextSession());
+    const auto model = New<ModelBase>("gold", RawNode(), *context);
+    const auto gauge = ui.CreateUiObjectOn(New<GaugeUI>("Gauge"), Spawn("{}", canvas));
+    gauge->Observe(*model, changed, &GaugeUI::OnChanged);
+
+    model->Call(changed, 5);
+    EXPECT_EQ(trace.back(), "Gauge 5");
+    gauge->Close();
+    model->Call(changed, 6);
+    EXPECT_EQ(trace.back(), "Gauge dropped");
 }
 
 enum class Parts { Stick = 1, Health = 2, Notice = 4, Fight = Stick | Health };

@@ -1,4 +1,5 @@
 #include "Checker/Rules.h"
+#include "Shell/Game/UI/UIRegistry.h"
 #include "tests/Engine/Support/EngineTest.h"
 
 namespace Saltwake::Checker {
@@ -73,6 +74,31 @@ TEST_F(ContentChecker, ClipsMustFitTheirObjects) {
 TEST_F(ContentChecker, LanguagesMustAgree) {
     EXPECT_THAT(ProblemsIn("Locale/"), ElementsAre(HasSubstr("\"Trial_English\" is missing in \"ru\""),
                                                    HasSubstr("\"Trial_Count\" has other placeholders")));
+}
+
+struct NoticeUIView : Component, Game::IView {};
+
+struct NoticeUI : Game::CanvasUIObject<NoticeUIView> {
+    static constexpr Game::UIPrefabAttribute Prefab{"Notices/Sound"};
+};
+
+struct BareNoticeUI : NoticeUI {
+    static constexpr Game::UIPrefabAttribute Prefab{"Notices/Bare"};
+};
+
+struct LostNoticeUI : NoticeUI {
+    static constexpr Game::UIPrefabAttribute Prefab{"Notices/Lost"};
+};
+
+TEST_F(ContentChecker, AUIClassNeedsItsTemplateWithItsViewAndCanvas) {
+    Game::RegisterUI<NoticeUI, BareNoticeUI, LostNoticeUI>("Trial");
+    Write("Notices/Sound.template.json", R"({"Canvas": {}, "NoticeUIView": {}})");
+    Write("Notices/Bare.template.json", R"({"+Inner": {"Canvas": {}, "NoticeUIView": {}}})");
+
+    EXPECT_THAT(ProblemsIn("Notices/"),
+                ElementsAre("Notices/Bare, the template of BareNoticeUI: its root lacks a Canvas",
+                            "Notices/Bare, the template of BareNoticeUI: its root lacks the view component",
+                            HasSubstr("the template of LostNoticeUI")));
 }
 
 } // namespace
