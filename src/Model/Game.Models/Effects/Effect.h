@@ -93,6 +93,8 @@ protected:
 
     /// Offers the effect to the character's calculators, and destroys it unless one takes it.
     bool Join(ICharacter* bearer);
+    /// Joins the target for as long as it suffers that status, unless it blocks or parries.
+    bool Inflict(EffectStatus status);
     bool TargetHasMarker(MarkerEffectTag tag) const;
     /// The description's duration less the target's resistance to the status; it may come out negative.
     int DurationOnTarget(EffectStatus status) const;

@@ -1,0 +1,142 @@
+#include "Model/Game.Models/Effects/Effect.h"
+
+#include "Base/Numbers.h"
+#include "Model/BLFrameworkV3/Core/CollectionBase.h"
+#include "Model/BLFrameworkV3/Core/ContextBase.h"
+#include "Model/BLFrameworkV3/Core/PathUtil.h"
+#include "Model/BLFrameworkV3/Core/SerializeUtil.h"
+#include "Model/BLFrameworkV3/Essentials/Requirement.h"
+#include "Model/Game.Models/Characters/ICharacter.h"
+#include "Model/Game.Models/Curves/FuncUtil.h"
+#include "Model/Game.Models/Effects/EffectCalculatorCollection.h"
+
+namespace Saltwake::Models {
+
+namespace {
+
+/// The two members under which a model that an effect refers to is saved.
+struct LinkKeys {
+    std::string_view Path;
+    std::string_view Key;
+};
+
+constexpr LinkKeys OwnerKeys = {"_o", "_o-k"};
+constexpr LinkKeys TargetKeys = {"_t", "_t-k"};
+constexpr LinkKeys EntityKeys = {"_ui", "_ui-k"};
+
+IModel* ReadLink(const RawNode& state, const LinkKeys& keys, IContext& context) {
+    const std::string path = state.GetString(keys.Path);
+    if (path.empty()) return nullptr;
+    IModel& model = PathUtil::GetModel<IModel>(context, path);
+    return Is<ICollection>(&model) ? &model.GetChild(state.GetString(keys.Key)) : &model;
+}
+
+void WriteLink(Json& state, const LinkKeys& keys, IModel* model) {
+    SerializeUtil::SetArg(state, keys.Path, model ? model->GetPath(true) : "");
+    SerializeUtil::SetArg(state, keys.Key, model ? model->Key() : "");
+}
+
+} // namespace
+
+void Effect::OnInitialize() {
+    _owner = Cast<ICharacter>(ReadLink(InitNode(), OwnerKeys, GetContext()));
+    _target = Cast<ICharacter>(ReadLink(InitNode(), TargetKeys, GetContext()));
+    _upgradableEntity = Cast<IUpgradableEntity>(ReadLink(InitNode(), EntityKeys, GetContext()));
+}
+
+void Effect::SetActors(ICharacter* owner, ICharacter* target) {
+    _owner = owner;
+    _target = target;
+}
+
+EffectExtraData& Effect::ExtraData() {
+    if (!_extraData) _extraData = New<EffectExtraData>();
+    return *_extraData;
+}
+
+int Effect::GetEffectLifetime() const {
+    return static_cast<int>(_ts + _durationMs - GetContext().UtcNow());
+}
+
+void Effect::Apply() {
+    _ts = GetContext().UtcNow();
+    _effectHandlerArgs = {_owner, _target, &ExtraData()};
+    _castRequirementPassed = Description().CastRequirement->Check(_effectHandlerArgs);
+    if (Description().TargetSelf && _owner->GetFaction() != _target->GetFaction()) _target = _owner;
+    Call(Categories().Applied, _effectHandlerArgs);
+}
+
+void Effect::RestoreDuration() {
+    _stackNum = std::min(_stackNum + 1, Description().MaxStackNum);
+    _ts = GetContext().UtcNow();
+}
+
+void Effect::Tick(int64_t unixTimeMs) {
+    if (Description().Permanent) {
+        OnTick(_ts, unixTimeMs);
+        return;
+    }
+    if (_durationMs > 0) {
+        OnTick(_ts, std::min(_ts + _durationMs, unixTimeMs));
+        if (_ts + _durationMs >= unixTimeMs) return;
+    }
+    Destroy();
+}
+
+float Effect::GetUpgradedAmount() const {
+    throw NotImplementedError("Items do not scale an effect of type " + EnumName(Description().Type));
+}
+
+float Effect::GetUpgradedAmount(float baseAmount, int grade, int enchantment) {
+    const float gradeBonus = FuncUtil::FY(static_cast<float>(std::max(grade, 0)), FuncsEnum::ItemGrade);
+    const float graded = gradeBonus * baseAmount + baseAmount;
+    return graded + FuncUtil::FY(static_cast<float>(enchantment), FuncsEnum::ItemEnchant) * graded;
+}
+
+float Effect::GetUpgradedAmount(float baseAmount, const IUpgradableEntity* upgradableEntity) {
+    if (!upgradableEntity) return baseAmount;
+    return GetUpgradedAmount(baseAmount, upgradableEntity->Grade(), upgradableEntity->Enchantment());
+}
+
+bool Effect::Join(ICharacter* bearer) {
+    const bool isHeld = Deref(bearer).EffectCalculators().AddEffect(*this);
+    if (!isHeld) Destroy();
+    return isHeld;
+}
+
+bool Effect::Inflict(EffectStatus status) {
+    _durationMs = std::max(0, DurationOnTarget(status));
+    if (TargetHasMarker(MarkerEffectTag::Block) || TargetHasMarker(MarkerEffectTag::Parry)) {
+        Destroy();
+        return false;
+    }
+    return Join(_target);
+}
+
+bool Effect::TargetHasMarker(MarkerEffectTag tag) const {
+    return _target->EffectCalculators().Calculate(MarkerCalculatorResult(tag)).Result;
+}
+
+int Effect::DurationOnTarget(EffectStatus status) const {
+    const float cut =
+        _target->EffectCalculators().Calculate(DecreaseStatusDurationMultCalculatorResult(status)).MultAmount;
+    const int duration = Description().DurationMs;
+    return Numbers::WrappingSubtract(duration, Numbers::Truncate(cut * static_cast<float>(duration)));
+}
+
+void Effect::Destroy() {
+    if (std::exchange(_isDestroyed, true)) return;
+    Call(Categories().Destroyed);
+    _upgradableEntity = nullptr;
+    ReferentialModelBase::Destroy();
+}
+
+Json Effect::Serialize() {
+    Json state = SerializeUtil::SetArgs({{"_pek", _parentEffectKey}, {"_d", _isDisabled}, {"_ts", _ts}});
+    WriteLink(state, OwnerKeys, _owner);
+    WriteLink(state, TargetKeys, _target);
+    if (_upgradableEntity) WriteLink(state, EntityKeys, Cast<IModel>(_upgradableEntity));
+    return state;
+}
+
+} // namespace Saltwake::Models
