@@ -21,10 +21,11 @@ Ref<Job> DrawJob(OrderedMap<Ref<Job>, int>& pool, IRandom& stream) {
     const int draw = stream.Range(0, total);
 
     int sum = 0;
-    for (const auto [job, weight] : pool) {
+    for (const auto& [job, weight] : pool) {
         if (sum <= draw && draw < sum + weight) {
-            pool.Remove(job);
-            return job;
+            Ref<Job> hit = job;
+            pool.Remove(hit);
+            return hit;
         }
         sum += weight;
     }

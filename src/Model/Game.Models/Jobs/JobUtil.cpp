@@ -1,6 +1,6 @@
 #include "Model/Game.Models/Jobs/JobUtil.h"
 
-#include "Base/Lists.h"
+#include "Base/FunctionRef.h"
 #include "Model/BLFrameworkV3/Core/PathUtil.h"
 #include "Model/Game.Models/Heroes/Hero.h"
 #include "Model/Game.Models/ItemSlots/ItemSlot.h"
