@@ -1,6 +1,7 @@
 #include "Model/Game.Models/Factories.h"
 
 #include "Model/Game.Models/Common/RequirementReward.h"
+#include "Model/Game.Models/Effects/EffectRequirements.h"
 #include "Model/Game.Models/Heroes/HeroRules.h"
 #include "Model/Game.Models/Items/ItemRewards.h"
 #include "Model/Game.Models/Items/ItemRules.h"
@@ -25,6 +26,15 @@ void Register() {
     RequirementFactory::AddVariant<CurrentMapPointRequirement>();
     RequirementFactory::AddVariant<InventoryItemRequirement>();
     RequirementFactory::AddVariant<RecipeItemRequirement>();
+    RequirementFactory::AddVariant<ApplyStatusProbabilityRequirement>();
+    RequirementFactory::AddVariant<HasEffectRequirement>();
+    RequirementFactory::AddVariant<MultHitRequirement>();
+    RequirementFactory::AddVariant<NoDamageRequirement>();
+    RequirementFactory::AddVariant<OwnerHealthRequirement>();
+    RequirementFactory::AddVariant<ProbabilityRequirement>();
+    RequirementFactory::AddVariant<ProjectileRangeRequirement>();
+    RequirementFactory::AddVariant<TargetHealthRequirement>();
+    RequirementFactory::AddVariant<TargetTypeRequirement>();
     RequirementFactory::AddVariant<GradeRequirement>();
     RequirementFactory::AddVariant<LevelRequirement>();
     RequirementFactory::AddVariant<DungeonSlotRequirement>();
