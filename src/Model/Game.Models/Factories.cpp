@@ -2,6 +2,7 @@
 
 #include "Model/Game.Models/Common/RequirementReward.h"
 #include "Model/Game.Models/Effects/EffectRequirements.h"
+#include "Model/Game.Models/Factions/FactionRules.h"
 #include "Model/Game.Models/Heroes/HeroRules.h"
 #include "Model/Game.Models/Items/ItemRewards.h"
 #include "Model/Game.Models/Items/ItemRules.h"
@@ -9,6 +10,7 @@
 #include "Model/Game.Models/Resources/ResourceRules.h"
 #include "Model/Game.Models/Ship/ShipUpgradeRequirement.h"
 #include "Model/Game.Models/ShipBuildings/ShipBuildingGradeRequirement.h"
+#include "Model/Game.Models/Triggers/TriggerRules.h"
 #include "Model/Game.Models/WorldDungeons/DungeonSlot.h"
 
 namespace Saltwake::Models::Factories {
@@ -22,6 +24,7 @@ void Register() {
     PriceFactory::AddVariant<InventoryItemPrice>();
 
     RequirementFactory::AddVariant<ShipBuildingGradeRequirement>();
+    RequirementFactory::AddVariant<TriggerRequirement>();
     RequirementFactory::AddVariant<SimpleResourceRequirement>();
     RequirementFactory::AddVariant<CurrentMapPointRequirement>();
     RequirementFactory::AddVariant<InventoryItemRequirement>();
@@ -39,6 +42,8 @@ void Register() {
     RequirementFactory::AddVariant<LevelRequirement>();
     RequirementFactory::AddVariant<DungeonSlotRequirement>();
     RequirementFactory::AddVariant<CurrentMapPointDifficultyRequirement>();
+    RequirementFactory::AddVariant<FactionReputationRequirement>();
+    RequirementFactory::AddVariant<FactionReputationLevelRequirement>();
     RequirementFactory::AddVariant<ShipUpgradeRequirement>();
 
     RewardFactory::AddVariant<DropItemReward>();
@@ -47,6 +52,8 @@ void Register() {
     RewardFactory::AddVariant<ProductionAddItemReward>();
     RewardFactory::AddVariant<RecipeItemReward>();
     RewardFactory::AddVariant<SimpleResourceReward>();
+    RewardFactory::AddVariant<SetTriggerStateReward>();
+    RewardFactory::AddVariant<FactionReputationReward>();
     RewardFactory::AddVariant<RequirementReward>();
     RewardFactory::AddVariant<HeroReward>();
 

@@ -14,6 +14,7 @@
 #include "Model/Game.Models/Encounters/CurrentEncounter.h"
 #include "Model/Game.Models/Encounters/Encounter.h"
 #include "Model/Game.Models/Enemies/Enemy.h"
+#include "Model/Game.Models/Factions/Faction.h"
 #include "Model/Game.Models/Heroes/Hero.h"
 #include "Model/Game.Models/Heroes/HeroDescription.h"
 #include "Model/Game.Models/Heroes/HeroHospital.h"
@@ -39,6 +40,7 @@
 #include "Model/Game.Models/Projectiles/EmitterDescription.h"
 #include "Model/Game.Models/Projectiles/ProjectileDescription.h"
 #include "Model/Game.Models/Projectiles/SurfaceDescription.h"
+#include "Model/Game.Models/QuestBoards/QuestBoard.h"
 #include "Model/Game.Models/Resources/RenewableResource.h"
 #include "Model/Game.Models/Resources/SimpleResource.h"
 #include "Model/Game.Models/Settings/PlayerSettings.h"
@@ -48,8 +50,13 @@
 #include "Model/Game.Models/ShipBuildings/ShipBuilding.h"
 #include "Model/Game.Models/ShipBuildings/ShipBuildingDescription.h"
 #include "Model/Game.Models/Shops/IAShop.h"
+#include "Model/Game.Models/Story/Comics.h"
+#include "Model/Game.Models/Story/GameStages.h"
+#include "Model/Game.Models/Story/TutorialUIDescription.h"
 #include "Model/Game.Models/Traveling/Traveling.h"
 #include "Model/Game.Models/Traveling/TravelingDescription.h"
+#include "Model/Game.Models/Triggers/ActiveTriggers.h"
+#include "Model/Game.Models/Triggers/Trigger.h"
 #include "Model/Game.Models/WorldDungeons/WorldDungeon.h"
 
 namespace Saltwake::Models {
@@ -97,8 +104,11 @@ Player::Player(const RawNode& initNode, const RawNode& repositories, const Conte
     AddDataSource<EffectCalculatorDataSource>(BlEntityId::Calc);
     AddDataSource<GradesDataSource>(BlEntityId::Grades);
     AddDataSource<DesintegrationDataSource>(BlEntityId::Desintegrations);
+    AddDataSource<GameStagesDescription>(BlEntityId::GameStages);
+    AddDataSource<TutorialUIDataSource>(BlEntityId::TutorialUI);
     AddCollection<RandomCollection, RandomDataSource>(BlEntityId::Random);
     AddCollection<EffectCollection, EffectDataSource>(BlEntityId::Effects);
+    AddCollection<FactionCollection, FactionDataSource>(BlEntityId::Factions);
     AddDataSource<EnchantTagDataSource>(BlEntityId::EnchantPrices);
     AddDataSource<EnchantProbabilityDescription>(BlEntityId::EnchantProbabilities);
     AddCollection<ItemCollection, ItemDataSource>(BlEntityId::Items);
@@ -107,6 +117,9 @@ Player::Player(const RawNode& initNode, const RawNode& repositories, const Conte
     AddCollection<EnemyCollection, EnemyDataSource>(BlEntityId::Enemies);
     AddCollection<SimpleResourceCollection, SimpleResourceDataSource>(BlEntityId::SimpleResources);
     AddCollection<RenewableResourceCollection, RenewableResourceDataSource>(BlEntityId::RenewableResources);
+    AddCollection<TriggerCollection, TriggerDataSource>(BlEntityId::Triggers);
+    AddChild(New<ActiveTriggers>(initNode.GetNode(BlEntityId::ActiveTriggers), *this));
+    AddCollection<QuestBoardCollection, QuestBoardDataSource>(BlEntityId::QuestBoards);
     AddCollection<DestructibleObjectCollection, DestructibleObjectDataSource>(BlEntityId::Destructibles);
     AddCollection<EncounterCollection, EncounterDataSource>(BlEntityId::Encounters);
     AddCollection<MapPointCollection, MapPointDataSource>(BlEntityId::MapPoints);
@@ -123,6 +136,7 @@ Player::Player(const RawNode& initNode, const RawNode& repositories, const Conte
     AddCollection<JobCollection, JobDataSource>(BlEntityId::Jobs);
     AddDataSource<CurrentIAShop>(BlEntityId::CurrentIAShop);
     AddCollection<IAShopCollection, IAShopDataSource>(BlEntityId::IAShops);
+    AddCollection<ComicsCollection, ComicsDataSource>(BlEntityId::Comics);
     AddChild(New<Inventory>(initNode.GetNode(BlEntityId::Inventory), NewCategories<InventoryCategories>(),
                             New<InventoryDescription>(RawNode::EmptyNode(), *this), *this));
     AddModel<CurrentHeroParty, CurrentHeroPartyCategories>(*this, BlEntityId::CurrentParty);
@@ -150,6 +164,7 @@ void Player::Initialize() {
     _currentEncounter = &GetChild<CurrentEncounter>(BlEntityId::CurrentEncounter);
     _currentLocation = &GetChild<CurrentLocation>(BlEntityId::CurrentLocation);
     _traveling = &GetChild<Traveling>(BlEntityId::Traveling);
+    GetChild<ActiveTriggers>(BlEntityId::ActiveTriggers);
     GetChild<ActiveJobs>(BlEntityId::ActiveJobs);
     GetChild<ActiveEncounters>(BlEntityId::ActiveEncounters);
     GetChild<MarketCollection>(BlEntityId::Markets);
@@ -159,6 +174,7 @@ void Player::Initialize() {
     UpdateShipBuildings(now);
     UpdateHeroes(now);
 
+    GetChild<QuestBoardCollection>(BlEntityId::QuestBoards);
     for (IAShop& shop : GetChild<IAShopCollection>(BlEntityId::IAShops).GetSortedCollection())
         shop.Offers().GetSortedCollection().ToVector();
     GetChild<WorldDungeonCollection>(BlEntityId::WorldDungeons).BuildAllSlots();
