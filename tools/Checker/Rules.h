@@ -16,6 +16,8 @@ void CheckLocales(ContentCheck& check);
 void CheckClipsFit(ContentCheck& check);
 /// The curves start at 0, and heroes and enemies have what the rules and the windows count on.
 void CheckCharacters(ContentCheck& check);
+/// Every path in the game data, such as "items.rope", names an entry that is there.
+void CheckDataPaths(ContentCheck& check);
 /// Items, slots, drops and recipes are of kinds that fit together, and whatever is paid by the amount stacks.
 void CheckItems(ContentCheck& check);
 /// The chart's grids and tiles, the map points on it, their dungeons, and where a new player starts.

@@ -1,0 +1,120 @@
+#include "Model/Game.Models/Characters/EquipmentUtil.h"
+#include "Model/Game.Models/Common/ProportionChoice.h"
+#include "Model/Game.Models/Common/RewardsUtils.h"
+#include "Model/Game.Models/Projectiles/EmitterDescription.h"
+#include "Model/Game.Models/Projectiles/ProjectileDescription.h"
+#include "Model/Game.Models/Projectiles/SurfaceDescription.h"
+#include "Model/Game.Models/Settings/PlayerSettings.h"
+#include "tests/Model/Game.Models/Heroes/ArenaTest.h"
+#include "Model/Game.Models/Resources/SimpleResource.h"
+
+namespace Saltwake::Models {
+namespace {
+
+using testing::ElementsAre;
+
+using NewPlayer = PlayerTest;
+using Rules = ArenaTest;
+
+TEST_F(NewPlayer, HasAnArmedCaptainAndSavesWhatItLoaded) {
+    Start("{}", R"({"lts": 77, "hospital": {"unknown": [1]}})");
+    EXPECT_EQ(Party().CurrentHero(), &GetHero("captain"));
+    EXPECT_GT(GetHero("captain").GetBaseAttack(), 0);
+
+    const Json saved = Json::Parse(SavedText());
+    EXPECT_EQ(saved.AsObject().begin()->first, "lts");
+    EXPECT_EQ(saved["lts"], Json(77));
+    EXPECT_EQ(saved["hospital"].ToText(), R"({"unknown":[1]})") << "a child that was never opened stays as it is";
+    SaveAndReload();
+    EXPECT_EQ(Json::Parse(SavedText()), saved);
+}
+
+TEST_F(NewPlayer, CanMeetEveryShippedHeroEnemyAndProjectile) {
+    Start();
+    for (Hero& hero : Child<HeroCollection>(BlEntityId::Heroes).GetSortedCollection()) {
+        SCOPED_TRACE(hero.Key());
+        RewardFactory::Create(RawNode(JsonObject{{"type", "hero"}, {"path", hero.GetPath(false)}}), Context())->Award();
+        EXPECT_GT(hero.GetBaseAttack(), 0);
+        EXPECT_TRUE(EquipmentUtil::FindMagic(hero));
+        for (const GradesDescription& grade : hero.Description().Grades->GetSortedCollection()) {
+            EXPECT_EQ(Hero::GetLevel(Hero::GetExperience(grade.LevelCap)), grade.LevelCap);
+            EXPECT_EQ(grade.Price->Check(), grade.Key() == "0");
+        }
+    }
+    for (EnemyInstanceCollection& kind : Child<EnemyCollection>(BlEntityId::Enemies).GetSortedCollection()) {
+        const Enemy& enemy = kind.AddChild();
+        EXPECT_TRUE(kind.Description().Empty || (!enemy.IsDead() && EquipmentUtil::FindWeapon(enemy))) << kind.Key();
+        for (const std::string& path : kind.Description().DropPath) EXPECT_TRUE(PathUtil::FindDescription(Context(), path));
+    }
+    DataSources& data = Context().GetDataSources();
+    for (const auto& emitter : data.GetChild<EmitterDataSource>(BlEntityId::Emitters).GetSortedCollection()) {
+        EXPECT_FALSE(emitter.GetProjectileDescription().GetEffectDescriptions().empty()) << emitter.Key();
+    }
+    for (const auto& surface : data.GetChild<SurfaceDataSource>(BlEntityId::Surfaces).GetSortedCollection()) {
+        for (const std::string& path : surface.Variants[0].Effects) EXPECT_TRUE(PathUtil::FindDescription(Context(), path));
+    }
+}
+
+TEST_F(NewPlayer, TakesOnlyShortPlainNames) {
+    Start(R"({"settings": {"playerNameLength": 6}})");
+    auto& settings = Child<PlayerSettings>(BlEntityId::Settings);
+    settings.SetPlayerName("Wren 2");
+    EXPECT_FAILS_WITH(settings.SetPlayerName("Ondines"), "playerName is too long");
+    for (const char* name : {"a-b", "a_b", "Марена"}) {
+        EXPECT_FAILS_WITH(settings.SetPlayerName(name), "playerName contains invalid characters");
+    }
+    EXPECT_EQ(settings.GetPlayerName(), "Wren 2");
+    settings.SetPlayerName("");
+    EXPECT_EQ(settings.GetPlayerName(), "Vaskor");
+    EXPECT_EQ(settings.Serialize().ToText(), R"({"name":""})");
+}
+
+TEST_F(Rules, CompareByTheirOperator) {
+    Start("{}", R"({"heroes": {"knight": {"g": 1}}})");
+    const auto holds = [&](const char* op, int grade) {
+        const Json node = JsonObject{{"type", "grade"}, {"heroPath", "heroes.knight"}, {"op", op}, {"grade", grade}};
+        return RequirementFactory::Create(RawNode(node), Context())->Check();
+    };
+    const auto row = [&](const char* op) { return std::vector{holds(op, 0), holds(op, 1), holds(op, 2)}; };
+    EXPECT_THAT(row(">"), ElementsAre(true, false, false));
+    EXPECT_THAT(row(">="), ElementsAre(true, true, false));
+    EXPECT_THAT(row("="), ElementsAre(false, true, false));
+    EXPECT_THAT(row("<="), ElementsAre(false, true, true));
+    EXPECT_THAT(row("<"), ElementsAre(false, false, true));
+    EXPECT_FAILS_WITH(holds("==", 1), "Operator is wrong for Saltwake::Models::GradeRequirement");
+}
+
+TEST_F(Rules, GiveAConditionalRewardAsItWasCalculated) {
+    Start();
+    const auto reward = RewardFactory::Create(ParseNode(R"({"type": "requirement",
+        "requirement": {"type": "grade", "heroPath": "heroes.knight", "grade": 1},
+        "reward": {"type": "simpleResource", "path": "simple-resources.gold",
+                   "amount": {"type": "simple", "amount": 10}}})"), Context());
+    reward->Award();
+    EXPECT_EQ(Gold().GetAmount(), 100);
+
+    Knight().SetGrade(1);
+    const auto result = reward->Calculate();
+    Knight().SetGrade(0);
+    reward->Award(result);
+    EXPECT_EQ(Gold().GetAmount(), 110);
+
+    IReward& gold = Cast<WrappedReward>(reward)->InnerReward();
+    gold.Award(RewardsUtils::CombineRewards(gold, 3));
+    EXPECT_EQ(Gold().GetAmount(), 140);
+    EXPECT_FAILS_WITH(RewardsUtils::CombineRewards(*reward, 3), "Wrong type of Reward");
+}
+
+TEST_F(Rules, ChooseByProportion) {
+    Start();
+    auto& random = ModelAt<IRandom>("random.shop");
+    const std::vector proportions{0, 3, 1};
+    for (int i = 0; i < 20; ++i) {
+        const int expected = random.Range(0, 4, false) < 3 ? 1 : 2;
+        EXPECT_EQ(ProportionChoice::GetPropIdx(proportions, ProportionChoice::GetMax(proportions), random), expected);
+    }
+    EXPECT_FAILS_WITH(ProportionChoice::GetPropIdx({0}, 1, random), "nothing selected");
+}
+
+} // namespace
+} // namespace Saltwake::Models
