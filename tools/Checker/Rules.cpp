@@ -5,8 +5,9 @@ namespace {
 
 constexpr std::pair<std::string_view, void (*)(ContentCheck&)> Rules[] = {
     {"assets", CheckEveryAssetLoads}, {"JSON", CheckJsonFiles},       {"locales", CheckLocales},
-    {"clips", CheckClipsFit},         {"UI classes", CheckUIClasses}, {"characters", CheckCharacters}, {"data paths", CheckDataPaths},
-    {"the chart", CheckChart},        {"rooms", CheckRooms},          {"levels", CheckLevels},
+    {"clips", CheckClipsFit},         {"UI classes", CheckUIClasses}, {"characters", CheckCharacters},
+    {"data paths", CheckDataPaths},   {"the chart", CheckChart},      {"rooms", CheckRooms},
+    {"levels", CheckLevels},
 };
 
 } // namespace

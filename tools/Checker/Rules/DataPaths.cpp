@@ -5,7 +5,8 @@
 namespace Saltwake::Checker {
 namespace {
 
-/// Only the first two keys are followed: what lies below an entry depends on its kind. Selectors are passed over.
+/// Only the first two keys are followed: what lies below an entry depends on its kind. Selectors are passed
+/// over.
 bool LeadsNowhere(const RawNode& root, const std::string& text) {
     if (text.find_first_of("*~!, ") != text.npos) return false;
     const std::vector<std::string> keys = Strings::Split(text, '.');
@@ -14,7 +15,8 @@ bool LeadsNowhere(const RawNode& root, const std::string& text) {
 
 void CheckPathsIn(ContentCheck& check, const RawNode& root, const Json& value, const std::string& where) {
     if (value.IsObject()) {
-        for (const auto& [key, member] : value.AsObject()) CheckPathsIn(check, root, member, where + "." + key);
+        for (const auto& [key, member] : value.AsObject())
+            CheckPathsIn(check, root, member, where + "." + key);
     } else if (value.IsArray()) {
         for (const Json& element : value.AsArray()) CheckPathsIn(check, root, element, where);
     } else if (value.IsString() && LeadsNowhere(root, value.AsString())) {

@@ -2,8 +2,8 @@
 
 #include "Base/Strings.h"
 #include "Model/Game.Models/Items/UseItem.h"
-#include "Model/Game.Models/Resources/SimpleResource.h"
 #include "Model/Game.Models/MapPoints/CurrentMapPoint.h"
+#include "Model/Game.Models/Resources/SimpleResource.h"
 
 namespace Saltwake::Models {
 
@@ -92,7 +92,9 @@ SimpleResource& ArenaTest::Gold() const {
 
 UseItem& ArenaTest::Give(std::string_view key, int amount) {
     const std::string path = fmt::format("items.{}", key);
-    RewardFactory::Create(RawNode(JsonObject{{"type", "item"}, {"path", path}, {"amount", amount}}), Context())->Award();
+    RewardFactory::Create(RawNode(JsonObject{{"type", "item"}, {"path", path}, {"amount", amount}}),
+                          Context())
+        ->Award();
     return CastTo<UseItem>(ModelAt<IModel>(path).GetChild("1"));
 }
 

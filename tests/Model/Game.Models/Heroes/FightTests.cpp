@@ -1,14 +1,16 @@
 #include "Base/UnsavedRandom.h"
 #include "Model/Game.Models/Characters/EquipmentUtil.h"
-#include "tests/Model/Game.Models/Heroes/ArenaTest.h"
 #include "Model/Game.Models/Items/EquipItem.h"
+#include "tests/Model/Game.Models/Heroes/ArenaTest.h"
 
 namespace Saltwake::Models {
 namespace {
 
 class Fight : public ArenaTest {
 protected:
-    Fight() { UnsavedRandom::Replace([this] { return _roll; }); }
+    Fight() {
+        UnsavedRandom::Replace([this] { return _roll; });
+    }
     ~Fight() override { UnsavedRandom::Seed(1); }
 
     Enemy& Urchin() const { return ModelAt<EnemyInstanceCollection>("enemies.urchin")["1"]; }

@@ -1,9 +1,9 @@
 #include "Model/Game.Models/Characters/EquipmentUtil.h"
 #include "Model/Game.Models/Heroes/HeroHospital.h"
 #include "Model/Game.Models/Heroes/HeroRules.h"
-#include "tests/Model/Game.Models/Heroes/ArenaTest.h"
 #include "Model/Game.Models/Items/EquipItem.h"
 #include "Model/Game.Models/Resources/SimpleResource.h"
+#include "tests/Model/Game.Models/Heroes/ArenaTest.h"
 
 namespace Saltwake::Models {
 namespace {
@@ -57,7 +57,8 @@ TEST_F(Heroes, AreOpenedAsSoonAsTheirRewardIsCalculated) {
     EXPECT_FAILS_WITH(squire.SetHealth(1), "Hero is not ready");
     Record(squire, squire.Categories().Opened, "opened");
 
-    const auto reward = RewardFactory::Create(ParseNode(R"({"type": "hero", "path": "heroes.squire"})"), Context());
+    const auto reward =
+        RewardFactory::Create(ParseNode(R"({"type": "hero", "path": "heroes.squire"})"), Context());
     EXPECT_EQ(Cast<HeroRewardResult>(reward->Calculate())->Hero, &squire);
     EXPECT_EQ(squire.ReadyStatus(), Hero::StatusReady);
     reward->Award();
@@ -113,7 +114,8 @@ TEST_F(Heroes, EquipmentTellsItsImpulse) {
     Start();
     using namespace EquipmentUtil;
     EXPECT_EQ(FindWeaponImpulsePower(*FindWeapon(Knight()), 2), 3);
-    EXPECT_EQ(FindProjectileImpulsePower(Context(), FindProjectileDescription(*FindWeapon(Scout())), 4), 1.5f);
+    EXPECT_EQ(FindProjectileImpulsePower(Context(), FindProjectileDescription(*FindWeapon(Scout())), 4),
+              1.5f);
     EXPECT_EQ(FindWeaponImpulsePower(*FindMagic(Knight())), 0);
     EXPECT_FALSE(FindShield(Knight()));
     EXPECT_FALSE(FindWeapon(Knight(), "late"));
@@ -135,7 +137,8 @@ TEST_F(Enemies, DieOnceAndForGood) {
     Start();
     auto& enemies = Child<EnemyCollection>(BlEntityId::Enemies);
     std::vector<bool> noDrops;
-    enemies.Attach(enemies.Categories().Died, [&](const EnemyHandlerArgs& args) { noDrops.push_back(args.NoDrop); });
+    enemies.Attach(enemies.Categories().Died,
+                   [&](const EnemyHandlerArgs& args) { noDrops.push_back(args.NoDrop); });
     Record(enemies, enemies.Categories().Damaged, "damaged");
     Record(enemies, enemies.Categories().HealthChanged, "health");
     Record(enemies, enemies.Categories().Died, "died");

@@ -1,7 +1,7 @@
+#include "Model/Game.Models/Items/UseItem.h"
 #include "Model/Game.Models/Projectiles/SurfaceDescription.h"
 #include "Model/Game.Models/Projectiles/SurfaceUtils.h"
 #include "tests/Model/Game.Models/Heroes/ArenaTest.h"
-#include "Model/Game.Models/Items/UseItem.h"
 
 namespace Saltwake::Models {
 namespace {
@@ -12,10 +12,13 @@ class Parties : public ArenaTest {
 protected:
     /// The page's banner gives every hero of the page's party 20 health more.
     void StartWithBanner() {
-        Start(R"({"heroes": {"page": {"slots": {"banner": {"slotType": "Passive", "default": "items.tBanner"}}}}})");
+        Start(
+            R"({"heroes": {"page": {"slots": {"banner": {"slotType": "Passive", "default": "items.tBanner"}}}}})");
     }
 
-    std::vector<int> MaxHealths() { return {Knight().MaxHealth(), Scout().MaxHealth(), GetHero("page").MaxHealth()}; }
+    std::vector<int> MaxHealths() {
+        return {Knight().MaxHealth(), Scout().MaxHealth(), GetHero("page").MaxHealth()};
+    }
 };
 
 TEST_F(Parties, SelectOnlyLivingHeroesByTheirVisibleNumber) {

@@ -4,9 +4,9 @@
 #include "Model/Game.Models/Projectiles/EmitterDescription.h"
 #include "Model/Game.Models/Projectiles/ProjectileDescription.h"
 #include "Model/Game.Models/Projectiles/SurfaceDescription.h"
+#include "Model/Game.Models/Resources/SimpleResource.h"
 #include "Model/Game.Models/Settings/PlayerSettings.h"
 #include "tests/Model/Game.Models/Heroes/ArenaTest.h"
-#include "Model/Game.Models/Resources/SimpleResource.h"
 
 namespace Saltwake::Models {
 namespace {
@@ -24,7 +24,8 @@ TEST_F(NewPlayer, HasAnArmedCaptainAndSavesWhatItLoaded) {
     const Json saved = Json::Parse(SavedText());
     EXPECT_EQ(saved.AsObject().begin()->first, "lts");
     EXPECT_EQ(saved["lts"], Json(77));
-    EXPECT_EQ(saved["hospital"].ToText(), R"({"unknown":[1]})") << "a child that was never opened stays as it is";
+    EXPECT_EQ(saved["hospital"].ToText(), R"({"unknown":[1]})")
+        << "a child that was never opened stays as it is";
     SaveAndReload();
     EXPECT_EQ(Json::Parse(SavedText()), saved);
 }
@@ -33,7 +34,8 @@ TEST_F(NewPlayer, CanMeetEveryShippedHeroEnemyAndProjectile) {
     Start();
     for (Hero& hero : Child<HeroCollection>(BlEntityId::Heroes).GetSortedCollection()) {
         SCOPED_TRACE(hero.Key());
-        RewardFactory::Create(RawNode(JsonObject{{"type", "hero"}, {"path", hero.GetPath(false)}}), Context())->Award();
+        RewardFactory::Create(RawNode(JsonObject{{"type", "hero"}, {"path", hero.GetPath(false)}}), Context())
+            ->Award();
         EXPECT_GT(hero.GetBaseAttack(), 0);
         EXPECT_TRUE(EquipmentUtil::FindMagic(hero));
         for (const GradesDescription& grade : hero.Description().Grades->GetSortedCollection()) {
@@ -43,15 +45,18 @@ TEST_F(NewPlayer, CanMeetEveryShippedHeroEnemyAndProjectile) {
     }
     for (EnemyInstanceCollection& kind : Child<EnemyCollection>(BlEntityId::Enemies).GetSortedCollection()) {
         const Enemy& enemy = kind.AddChild();
-        EXPECT_TRUE(kind.Description().Empty || (!enemy.IsDead() && EquipmentUtil::FindWeapon(enemy))) << kind.Key();
-        for (const std::string& path : kind.Description().DropPath) EXPECT_TRUE(PathUtil::FindDescription(Context(), path));
+        EXPECT_TRUE(kind.Description().Empty || (!enemy.IsDead() && EquipmentUtil::FindWeapon(enemy)))
+            << kind.Key();
+        for (const std::string& path : kind.Description().DropPath)
+            EXPECT_TRUE(PathUtil::FindDescription(Context(), path));
     }
     DataSources& data = Context().GetDataSources();
     for (const auto& emitter : data.GetChild<EmitterDataSource>(BlEntityId::Emitters).GetSortedCollection()) {
         EXPECT_FALSE(emitter.GetProjectileDescription().GetEffectDescriptions().empty()) << emitter.Key();
     }
     for (const auto& surface : data.GetChild<SurfaceDataSource>(BlEntityId::Surfaces).GetSortedCollection()) {
-        for (const std::string& path : surface.Variants[0].Effects) EXPECT_TRUE(PathUtil::FindDescription(Context(), path));
+        for (const std::string& path : surface.Variants[0].Effects)
+            EXPECT_TRUE(PathUtil::FindDescription(Context(), path));
     }
 }
 
@@ -72,7 +77,8 @@ TEST_F(NewPlayer, TakesOnlyShortPlainNames) {
 TEST_F(Rules, CompareByTheirOperator) {
     Start("{}", R"({"heroes": {"knight": {"g": 1}}})");
     const auto holds = [&](const char* op, int grade) {
-        const Json node = JsonObject{{"type", "grade"}, {"heroPath", "heroes.knight"}, {"op", op}, {"grade", grade}};
+        const Json node =
+            JsonObject{{"type", "grade"}, {"heroPath", "heroes.knight"}, {"op", op}, {"grade", grade}};
         return RequirementFactory::Create(RawNode(node), Context())->Check();
     };
     const auto row = [&](const char* op) { return std::vector{holds(op, 0), holds(op, 1), holds(op, 2)}; };
@@ -89,7 +95,8 @@ TEST_F(Rules, GiveAConditionalRewardAsItWasCalculated) {
     const auto reward = RewardFactory::Create(ParseNode(R"({"type": "requirement",
         "requirement": {"type": "grade", "heroPath": "heroes.knight", "grade": 1},
         "reward": {"type": "simpleResource", "path": "simple-resources.gold",
-                   "amount": {"type": "simple", "amount": 10}}})"), Context());
+                   "amount": {"type": "simple", "amount": 10}}})"),
+                                              Context());
     reward->Award();
     EXPECT_EQ(Gold().GetAmount(), 100);
 
@@ -111,7 +118,8 @@ TEST_F(Rules, ChooseByProportion) {
     const std::vector proportions{0, 3, 1};
     for (int i = 0; i < 20; ++i) {
         const int expected = random.Range(0, 4, false) < 3 ? 1 : 2;
-        EXPECT_EQ(ProportionChoice::GetPropIdx(proportions, ProportionChoice::GetMax(proportions), random), expected);
+        EXPECT_EQ(ProportionChoice::GetPropIdx(proportions, ProportionChoice::GetMax(proportions), random),
+                  expected);
     }
     EXPECT_FAILS_WITH(ProportionChoice::GetPropIdx({0}, 1, random), "nothing selected");
 }
