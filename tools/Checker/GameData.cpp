@@ -36,7 +36,11 @@ Json Compose(ContentCheck& check) {
 GameData::GameData(ContentCheck& check) : _root(Compose(check)) {}
 
 std::vector<RawNode> GameData::Entries(std::string_view collection) const {
-    const auto source = New<PlainEntries>(_root.GetNode(collection));
+    return EntriesOf(_root.GetNode(collection));
+}
+
+std::vector<RawNode> GameData::EntriesOf(const RawNode& collection) {
+    const auto source = New<PlainEntries>(collection);
     std::vector<RawNode> entries;
     for (const BL::DescriptionBase& entry : source->GetSortedCollection()) entries.push_back(entry.Node());
     return entries;

@@ -15,6 +15,8 @@ public:
     const RawNode& Root() const { return _root; }
     /// The entries of a collection in key order, each merged over those that it inherits from.
     std::vector<RawNode> Entries(std::string_view collection) const;
+    /// The same for a collection inside an entry, such as its recipes.
+    static std::vector<RawNode> EntriesOf(const RawNode& collection);
     /// The same for one entry, given as "collection.key"; without data when there is none.
     RawNode Entry(std::string_view path) const;
 

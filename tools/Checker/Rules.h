@@ -12,6 +12,8 @@ void CheckEveryAssetLoads(ContentCheck& check);
 void CheckJsonFiles(ContentCheck& check);
 /// Every text is there in each language, with the same placeholders.
 void CheckLocales(ContentCheck& check);
+/// Ship parts, buildings, jobs and shops have the shapes that their models and windows rely on.
+void CheckEconomy(ContentCheck& check);
 /// Every clip of an animator or a clip player finds its frames and the targets of its tracks.
 void CheckClipsFit(ContentCheck& check);
 /// The curves start at 0, and heroes and enemies have what the rules and the windows count on.
