@@ -6,8 +6,8 @@ namespace {
 constexpr std::pair<std::string_view, void (*)(ContentCheck&)> Rules[] = {
     {"assets", CheckEveryAssetLoads}, {"JSON", CheckJsonFiles},       {"locales", CheckLocales},
     {"clips", CheckClipsFit},         {"UI classes", CheckUIClasses}, {"characters", CheckCharacters},
-    {"data paths", CheckDataPaths},   {"the chart", CheckChart},      {"rooms", CheckRooms}, {"the economy", CheckEconomy},
-    {"levels", CheckLevels},
+    {"data paths", CheckDataPaths},   {"the chart", CheckChart},      {"rooms", CheckRooms},
+    {"the economy", CheckEconomy},    {"levels", CheckLevels},
 };
 
 } // namespace
