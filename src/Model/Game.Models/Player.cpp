@@ -183,7 +183,9 @@ void Player::Initialize() {
 void Player::UpdateNpcs(int64_t unixTime) {
     const MapPointType type = Deref(_currentMapPoint->Current()).Description().Type;
     if (type == MapPointType::Location) Deref(_currentLocation->Current()).Tick(unixTime);
-    else if (type == MapPointType::Encounter) Deref(_currentEncounter->Current()).Tick(unixTime);
+    // An encounter point has no encounter after an error in generating one.
+    Encounter* encounter = _currentEncounter->Current();
+    if (type == MapPointType::Encounter && encounter) encounter->Tick(unixTime);
 }
 
 void Player::UpdateShipBuildings(int64_t unixTime) {
