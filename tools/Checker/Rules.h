@@ -28,6 +28,8 @@ void CheckChart(ContentCheck& check);
 void CheckRooms(ContentCheck& check);
 /// Room groups, level graphs, encounters, locations and destructibles fit together.
 void CheckLevels(ContentCheck& check);
+/// Quests can be activated and completed, and factions, boards and stages fit together.
+void CheckQuests(ContentCheck& check);
 /// The template that each UI class names exists, and has the view and the canvas that the class needs.
 void CheckUIClasses(ContentCheck& check);
 
