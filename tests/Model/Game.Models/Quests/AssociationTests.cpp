@@ -1,6 +1,8 @@
 #include "Model/Game.Models/Associations/EnchantItemAssociation.h"
 #include "Model/Game.Models/Associations/ItemsAssociation.h"
 #include "Model/Game.Models/Crafting/Workbench.h"
+#include "Model/Game.Models/Encounters/CurrentEncounter.h"
+#include "Model/Game.Models/Encounters/Encounter.h"
 #include "Model/Game.Models/Inventory/Inventory.h"
 #include "Model/Game.Models/ItemSlots/ItemSlot.h"
 #include "Model/Game.Models/Items/EquipItem.h"
@@ -140,6 +142,30 @@ TEST_F(Associations, ItemsAreCountedInTheHoldAndPaidOnHandingIn) {
     Quest("q").Complete();
     EXPECT_EQ(changes, 2);
     EXPECT_EQ(CastTo<ItemsAssociation>(Quest("q").GetAssociation()).GetItemsAmount(), 1);
+}
+
+TEST_F(Associations, ItemsPickedUpInAnEncounterAreShownBeforeTheyCanBePaidWith) {
+    Start(R"({"drop-groups": {"enemy": {"difficulty": {"0": {"choice": {"elements": [["drop.pearl", 1]]}}}}},
+        "triggers": {"q": {"auto": false, "assoc": {"type": "items"},
+                           "price": {"type": "item", "path": "items.pearl", "amount": 1}}}})");
+    Quest("q").Activate();
+    const auto& task = CastTo<ItemsAssociation>(Quest("q").GetAssociation());
+    Enter("tutorial");
+    auto& fight = Child<CurrentEncounter>(BlEntityId::CurrentEncounter);
+    for (const auto& room : fight.Current()->Rooms()) {
+        for (const auto& enemy : room->Enemies) fight.KillEnemyServer(*enemy, false);
+    }
+    EXPECT_EQ(task.GetItemsAmount(), 0);
+
+    int changes = 0;
+    Quest("q").Attach(task.Categories().Changed, [&] { ++changes; });
+    fight.PickUpItemServer(*fight.Current()->Items().at(0));
+    EXPECT_EQ(changes, 1);
+    EXPECT_EQ(task.GetItemsAmount(), 1);
+    EXPECT_FALSE(Quest("q").CheckTriggerForCompletion());
+    Enter("ship");
+    EXPECT_EQ(task.GetItemsAmount(), 1);
+    EXPECT_TRUE(Quest("q").CheckTriggerForCompletion());
 }
 
 TEST_F(Associations, AnEnchantmentLevelFallsWithTheItemThatHadIt) {
