@@ -5,7 +5,7 @@ namespace {
 
 constexpr std::pair<std::string_view, void (*)(ContentCheck&)> Rules[] = {
     {"assets", CheckEveryAssetLoads}, {"JSON", CheckJsonFiles},       {"locales", CheckLocales},
-    {"clips", CheckClipsFit},         {"UI classes", CheckUIClasses}, {"characters", CheckCharacters},
+    {"clips", CheckClipsFit}, {"graphs", CheckGraphs},         {"UI classes", CheckUIClasses}, {"characters", CheckCharacters},
     {"data paths", CheckDataPaths},   {"the chart", CheckChart},      {"rooms", CheckRooms},
     {"the economy", CheckEconomy},    {"levels", CheckLevels},        {"quests", CheckQuests},
 };

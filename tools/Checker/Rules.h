@@ -32,6 +32,8 @@ void CheckLevels(ContentCheck& check);
 void CheckQuests(ContentCheck& check);
 /// The template that each UI class names exists, and has the view and the canvas that the class needs.
 void CheckUIClasses(ContentCheck& check);
+/// Every state-machine graph names known actions, and states that it has.
+void CheckGraphs(ContentCheck& check);
 
 /// Runs every rule on the content of the running `Application`, and returns the problems found.
 std::vector<std::string> CheckContent();

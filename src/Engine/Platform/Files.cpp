@@ -66,7 +66,8 @@ fs::path FolderOf(const fs::path& file) {
 /// Unique among threads and processes, and in the same folder so that renaming it is atomic.
 fs::path TemporaryBeside(const fs::path& file) {
     static std::atomic<unsigned> counter;
-    return FolderOf(file) / (".writing-" + std::to_string(::getpid()) + "-" + std::to_string(++counter));
+    return FolderOf(file) /
+           (std::string(UnfinishedPrefix) + std::to_string(::getpid()) + "-" + std::to_string(++counter));
 }
 
 enum class EntryKind { File, Folder };

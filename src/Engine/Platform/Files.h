@@ -15,6 +15,9 @@ enum class FileAccess { Default, OwnerOnly };
 /// `PlatformError` that names the file.
 namespace Files {
 
+/// Begins the name of a file that `Write` is still working on, or was when the process died.
+inline constexpr std::string_view UnfinishedPrefix = ".writing-";
+
 bool Exists(const std::filesystem::path& file);
 bool FolderExists(const std::filesystem::path& folder);
 

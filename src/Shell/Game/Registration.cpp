@@ -1,13 +1,19 @@
 #include "Shell/Game/Registration.h"
 
 #include "Engine/Scene/ComponentRegistry.h"
+#include "Shell/Game/Audio/AudioComponents.h"
+#include "Shell/Game/Components/Registration.h"
 #include "Shell/Game/Loops/FrameDriver.h"
+#include "Shell/Game/StateMachines/Registration.h"
 #include "Shell/Game/UI/UIRegistry.h"
 
 namespace Saltwake::Game {
 
 void RegisterGameComponents() {
     RegisterComponent<FrameDriver>("FrameDriver");
+    RegisterAudioComponents();
+    RegisterSceneComponents();
+    RegisterStateMachineComponents();
     RegisterUIFrameworkComponents();
 }
 

@@ -6,6 +6,7 @@
 #include "Engine/Assets/Asset.h"
 #include "Engine/Platform/Device.h"
 #include "Engine/Platform/Preferences.h"
+#include "Engine/UI/UISystem.h"
 #include "Runtime/AssetsManagement/AssetManager.h"
 #include "Shell/Game/Futures/FutureUtil.h"
 
@@ -34,6 +35,11 @@ const std::string& Substitute(std::string text) {
     return *current->Substitutes.insert(std::move(text)).first;
 }
 
+void Adopt(std::string_view table) {
+    current->Strings = Json::Parse(table);
+    UISystem::Instance().SetTranslator([](const std::string& key) { return GetString(key); });
+}
+
 Routine Load(std::string code) {
     if (code == current->Code) co_return;
     const std::string previousCode = std::exchange(current->Code, code);
@@ -44,8 +50,7 @@ Routine Load(std::string code) {
         if (current->Code == code) current->Code = previousCode;
         co_return;
     }
-    if (current->Code == code)
-        current->Strings = Json::Parse(AssetManager::GetAsset<TextAsset>(address)->Text());
+    if (current->Code == code) Adopt(AssetManager::GetAsset<TextAsset>(address)->Text());
     AssetManager::DecreaseReferenceCounterForAsset(address);
     if (const Ref<IFuture> release = AssetManager::ReleaseZeroReferencedAsset(address)) release->Run();
 }

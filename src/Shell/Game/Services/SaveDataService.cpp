@@ -38,6 +38,7 @@ std::optional<std::string> ReadKey(std::string_view sectionKey, std::string_view
 std::vector<Entry> ReadAllKey(std::string_view sectionKey, std::string_view primaryKey) {
     std::vector<Entry> entries;
     for (const std::filesystem::path& file : Files::List(GetPath(sectionKey, primaryKey))) {
+        if (file.filename().string().starts_with(Files::UnfinishedPrefix)) continue;
         // Another thread may have deleted it since.
         if (auto text = Files::TryRead(file)) entries.push_back({file.stem().string(), std::move(*text)});
     }

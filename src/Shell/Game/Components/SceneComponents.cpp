@@ -1,0 +1,75 @@
+#include "Shell/Game/Components/SceneComponents.h"
+
+#include "Base/Lists.h"
+#include "Engine/Platform/Device.h"
+#include "Engine/Scene/Fields.h"
+#include "Engine/Scene/Time.h"
+#include "Engine/UI/Text.h"
+#include "Shell/Game/Common/GlobalState.h"
+#include "Shell/Game/Localization/Locale.h"
+
+namespace Saltwake::Game {
+namespace {
+
+void Flatten(SceneObject& object) {
+    // Depths only add up, so below the first object a local 0 is a world 0, whatever the scales.
+    const SceneObject* parent = object.Parent();
+    object.SetLocalPosition({Vector2(object.LocalPosition()), parent ? -parent->Position().z : 0});
+    for (SceneObject* child : object.Children()) Flatten(*child);
+}
+
+} // namespace
+
+void DelayedDestroyComponent::Describe(Fields& fields) {
+    fields.Optional("delay", Delay);
+    fields.Optional("pause", Pause);
+}
+
+void DelayedDestroyComponent::OnUpdate() {
+    if (Pause) return;
+    Delay -= Time::DeltaTime();
+    if (Delay <= 0) GetSceneObject().Destroy();
+}
+
+void SetLayerComponent::Describe(Fields& fields) {
+    fields.Required("layer", _layer);
+    fields.Optional("recursively", _recursively);
+}
+
+void SetLayerComponent::SetLayer() const {
+    GetSceneObject().SetLayer(LayerUtil::GetLayer(_layer));
+    if (_recursively) Spread(GetSceneObject());
+}
+
+void SetLayerComponent::Spread(const SceneObject& parent) const {
+    for (SceneObject* child : parent.Children()) {
+        const auto* own = child->GetComponent<SetLayerComponent>();
+        if (own) own->SetLayer();
+        else child->SetLayer(LayerUtil::GetLayer(_layer));
+        if (!own || !own->_recursively) Spread(*child);
+    }
+}
+
+void SetZToZero::OnStart() {
+    Flatten(GetSceneObject());
+    DestroyNow();
+}
+
+void EnableByPlatformComponent::Describe(Fields& fields) {
+    fields.Optional("platforms", _platforms);
+}
+
+void EnableByPlatformComponent::OnStart() {
+    if (!Contains(_platforms, Device::PlatformName())) GetSceneObject().SetActive(false);
+}
+
+void TextLocalizationComponent::Describe(Fields& fields) {
+    fields.Required("textKey", _textKey, Meaning::LocaleKey);
+}
+
+void TextLocalizationComponent::OnStart() {
+    if (GlobalState::CrucialInitialized())
+        Deref(GetSceneObject().GetComponent<Text>()).SetText(Locale::GetString(_textKey));
+}
+
+} // namespace Saltwake::Game

@@ -1,0 +1,65 @@
+#include "Shell/Game/Audio/AudioSetMusicComponent.h"
+#include "Shell/Game/Audio/AudioSourcePool.h"
+#include "Shell/Game/Common/GlobalEvents.h"
+#include "tests/Shell/Support/ShellTest.h"
+
+namespace Saltwake::Game {
+namespace {
+
+class Sound : public ShellTest {
+protected:
+    static AudioSource& Source(std::string_view name) {
+        return *Deref(Scenes::Find("Constants")->Find(name)).GetComponent<AudioSource>();
+    }
+
+    static int PlayingCount() {
+        return static_cast<int>(
+            std::ranges::count_if(Scenes::FindComponents<AudioSource>(), &AudioSource::IsPlaying));
+    }
+};
+
+TEST_F(Sound, ThePoolHoldsToItsCooldownsAndItsSize) {
+    const auto clip = Assets::Load<AudioClip>("Music/Theme");
+    AudioSourcePool& pool = AudioSourcePool::Instance();
+    for (const int expected : {1, 1, 2}) {
+        pool.Play(clip, 1, 0.5f);
+        EXPECT_EQ(PlayingCount(), expected);
+        StepSeconds(0.3f);
+    }
+    StepSeconds(0.3f);
+    for (int play = 0; play < 12; ++play) pool.Play(clip);
+    EXPECT_EQ(PlayingCount(), AudioSourcePool::MaxSources);
+    GEvent::Call(GlobalEvents::Restart);
+    EXPECT_EQ(PlayingCount(), 0);
+    Step();
+    EXPECT_TRUE(pool.Get());
+
+    EXPECT_FLOAT_EQ(AudioSourcePool::CalcSfxVolume({0, 0}, {15, 0}), 0.25f);
+    EXPECT_EQ(AudioSourcePool::CalcSfxVolume({0, 0}, {0, 29}), 0);
+    EXPECT_FLOAT_EQ(AudioSourcePool::CalcSfxVolumeWithCamera({99, 0}, 0.5f), 0.25f);
+}
+
+TEST_F(Sound, ScenesCrossFadeTheirMusicOnceTheWorldIsReady) {
+    Spawn(R"({"AudioSetMusicComponent": "Music/Theme"})");
+    Step(3);
+    EXPECT_EQ(PlayingCount(), 0);
+    AudioSetMusicComponent::SetWorldCheck([] { return true; });
+    StepSeconds(1.5f);
+    EXPECT_NEAR(Source("MUSIC-1").Volume(), 0.5f, 0.02f);
+    StepSeconds(2);
+
+    const auto second =
+        Spawn(R"({"AudioSetMusicComponent": {"musicClip": "Music/Theme", "volume": 0.5, "time": 2}})");
+    StepSeconds(0.5f);
+    EXPECT_NEAR(Source("MUSIC-0").Volume(), 0.25f, 0.02f);
+    EXPECT_NEAR(Source("MUSIC-1").Volume(), 0.25f, 0.02f);
+    StepSeconds(0.6f);
+    EXPECT_EQ(PlayingCount(), 1);
+    second->Destroy();
+    StepSeconds(0.3f);
+    EXPECT_EQ(PlayingCount(), 0);
+}
+
+} // namespace
+
+} // namespace Saltwake::Game

@@ -1,0 +1,136 @@
+#include "Engine/Animation/Animator.h"
+#include "Engine/Input/InputSimulator.h"
+#include "Engine/UI/ImmediateGui.h"
+#include "Shell/Game/Common/GlobalState.h"
+#include "Shell/Game/Components/Animation/AnimationEventsReceiver.h"
+#include "Shell/Game/Components/Cameras/CameraShake.h"
+#include "Shell/Game/Components/LoopingComponent.h"
+#include "Shell/Game/Components/TagComponent.h"
+#include "Shell/Game/LogConsole/RealtimeConsole.h"
+#include "Shell/Game/Loops/CustomLoops.h"
+#include "tests/Shell/Support/ShellTest.h"
+
+namespace Saltwake::Game {
+namespace {
+
+using SceneComponents = ShellTest;
+
+struct Tide final : LoopingComponent {
+    bool InitializationCheck() override { return MayBegin; }
+    void Initialize() override {
+        LoopOn(CustomLoops::Environment, [this] { ++Passes; });
+    }
+
+    bool MayBegin = true;
+    int Passes = 0;
+};
+
+TEST_F(SceneComponents, OneWaitsForTheGameAndForItsOwnCheck) {
+    GlobalState::SetInitialized(false);
+    auto& tide = SceneObject::Create("Tide")->AddComponent<Tide>();
+    Step(2);
+    GlobalState::SetInitialized(true);
+    tide.MayBegin = false;
+    Step(2);
+    tide.MayBegin = true;
+    tide.SetEnabled(false);
+    Step(2);
+    EXPECT_FALSE(tide.IsReady() || Tide::Finished());
+    tide.SetEnabled(true);
+    Step(2);
+    tide.SetEnabled(false);
+    Step(2);
+    EXPECT_EQ(tide.Passes, 2);
+    EXPECT_TRUE(Tide::Finished());
+}
+
+TEST_F(SceneComponents, StateEventsFireAlikeOnEveryVisit) {
+    Write("Crab.animator.json", R"({"states": {"Idle": {"length": 1, "loop": true,
+        "AnimationEvent": {"eventName": "p", "normalizedTime": 0.5, "loop": true},
+        "AnimationEvents": {"eventName": "i", "normalizedFinishTime": 0.5, "normalizedIntervalTime": 0.25}}}})");
+    const auto crab =
+        Spawn(R"({"Animator": {"Controller": "Crab", "enabled": false}, "AnimationEventsReceiver": {}})");
+    std::string events;
+    crab->GetComponent<AnimationEventsReceiver>()->AnimationEvent.Add(
+        [&](Animator&, const AnimationParams& event) { events += event.EventName; });
+    Animator& animator = *crab->GetComponent<Animator>();
+    for (int visit = 0; visit < 2; ++visit) {
+        animator.Play("Idle");
+        for (int step = 0; step < 16; ++step) animator.Advance(0.125f);
+        EXPECT_EQ(std::exchange(events, ""), "ipip");
+    }
+}
+
+TEST_F(SceneComponents, RootMotionIsMirroredWithTheFigure) {
+    Write("Climb.animator.json",
+          R"({"states": {"Climb": {"length": 0.5, "loop": false, "events": {"0": "StartRootMotion"},
+        "tracks": {"RootMotionComponent.position.x": [0, 2]}}}})");
+    const auto hero = Spawn(R"({"position": [5, 1], "scale": [-1, 1],
+        "+Body": {"Animator": {"Controller": "Climb"}, "RootMotionComponent": {"root": ".."}}})");
+    StepSeconds(1);
+    EXPECT_EQ(hero->Position(), Vector3(3, 1, 0));
+}
+
+TEST_F(SceneComponents, ASecondShakeReplacesTheFirst) {
+    const auto camera =
+        Spawn(R"({"VirtualCamera": {}, "CameraShakeComponent": {"settings": ["Cameras/6D Shake"]}})");
+    const CameraNoise& noise = *camera->GetComponent<CameraNoise>();
+    CameraShake::Start();
+    StepSeconds(0.1f);
+    CameraShake::Start(2, 1, 0.2f, "Unknown");
+    StepSeconds(0.15f);
+    EXPECT_TRUE(noise.Profile);
+    EXPECT_EQ(noise.AmplitudeGain, 2);
+    StepSeconds(0.1f);
+    EXPECT_EQ(noise.AmplitudeGain, 0);
+}
+
+TEST_F(SceneComponents, LayersSpreadAndTagsGoWithTheirObjects) {
+    const auto root =
+        Spawn(R"({"SetLayerComponent": {"layer": "Ground", "recursively": true}, "TagComponent": "Gate",
+        "+A": {"SetLayerComponent": "Water", "TagComponent": "Gate", "DelayedDestroyComponent": 0.5, "+B": {}}})");
+    EXPECT_EQ(root->Find("A")->Layer(), 24);
+    EXPECT_EQ(root->Find("A/B")->Layer(), 27);
+    EXPECT_EQ(TagComponent::FindTags("Gate").size(), 2u);
+    StepSeconds(0.6f);
+    EXPECT_EQ(TagComponent::FindTags("Gate").size(), 1u);
+    root->DestroyNow();
+    EXPECT_FALSE(TagComponent::FindTag("Gate"));
+}
+
+TEST_F(SceneComponents, TheLogConsoleOpensOnChosenErrorsUntilTheyAreSkipped) {
+    auto& console =
+        *Spawn(R"({"RealtimeConsole": {"skipFilter": ["Leak"]}})")->GetComponent<RealtimeConsole>();
+    const std::string leak = "Leak" + std::string(1500, '!');
+    Log::Warning("Leak");
+    console.HandleLog("Fire", "", LogType::Error);
+    Step();
+    EXPECT_FALSE(console.IsShown());
+    EXPECT_EQ(console.Entries().size(), 2u);
+
+    const auto click = [&](std::string_view button) {
+        Step(2);
+        const Vector2 point = ImmediateGui::Instance().FindButton(button).value();
+        InputSimulator::MouseDown(point);
+        Step();
+        InputSimulator::MouseUp(point);
+        Step(3);
+    };
+    console.HandleLog(leak, "hold", LogType::Error);
+    click("Clear");
+    console.HandleLog(leak, "hold", LogType::Error);
+    EXPECT_EQ(console.Entries().at(0).Message.size(), 1000u);
+    click("Skip");
+    InputSimulator::TapKey("ScrollLock");
+    Step(2);
+    console.HandleLog(leak, "hold", LogType::Error);
+    EXPECT_FALSE(console.IsShown());
+
+    for (int finger = 0; finger < 4; ++finger) InputSimulator::TouchDown(finger, {5, 5});
+    Step(4);
+    EXPECT_TRUE(console.IsShown());
+}
+
+} // namespace
+
+} // namespace Saltwake::Game
