@@ -4,10 +4,13 @@ namespace Saltwake::Checker {
 namespace {
 
 constexpr std::pair<std::string_view, void (*)(ContentCheck&)> Rules[] = {
-    {"assets", CheckEveryAssetLoads}, {"JSON", CheckJsonFiles},       {"locales", CheckLocales},
-    {"clips", CheckClipsFit}, {"graphs", CheckGraphs},         {"UI classes", CheckUIClasses}, {"characters", CheckCharacters},
-    {"data paths", CheckDataPaths},   {"the chart", CheckChart},      {"rooms", CheckRooms},
-    {"the economy", CheckEconomy},    {"levels", CheckLevels},        {"quests", CheckQuests},
+    {"assets", CheckEveryAssetLoads}, {"JSON", CheckJsonFiles},
+    {"locales", CheckLocales},        {"clips", CheckClipsFit},
+    {"graphs", CheckGraphs},          {"UI classes", CheckUIClasses},
+    {"characters", CheckCharacters},  {"data paths", CheckDataPaths},
+    {"the chart", CheckChart},        {"rooms", CheckRooms},
+    {"the economy", CheckEconomy},    {"levels", CheckLevels},
+    {"quests", CheckQuests},
 };
 
 } // namespace
