@@ -7,7 +7,7 @@ constexpr std::pair<std::string_view, void (*)(ContentCheck&)> Rules[] = {
     {"assets", CheckEveryAssetLoads}, {"JSON", CheckJsonFiles},
     {"locales", CheckLocales},        {"clips", CheckClipsFit},
     {"graphs", CheckGraphs},          {"UI classes", CheckUIClasses},
-    {"characters", CheckCharacters},  {"data paths", CheckDataPaths},
+    {"characters", CheckCharacters}, {"items", CheckItems},  {"data paths", CheckDataPaths},
     {"the chart", CheckChart},        {"rooms", CheckRooms},
     {"the economy", CheckEconomy},    {"levels", CheckLevels},
     {"quests", CheckQuests},

@@ -23,10 +23,14 @@ TEST_F(ItemRules, FindWhatWouldCheatOrStopAPlayer) {
     ContentCheck check;
     CheckItems(check);
     EXPECT_THAT(check.Problems(), testing::UnorderedElementsAre(
-        HasSubstr("items.typo"), HasSubstr("items.blunt: a weapon needs"), HasSubstr("items.odd: \"enchant-prices\" lacks"),
-        HasSubstr("items.gappy: grade 0 is missing"), HasSubstr("drop.lottery: a drop must give one thing"),
-        HasSubstr("drop-groups.late: it needs a reward for difficulty 0"), HasSubstr("drop-groups.late: it may give only drops"),
-        HasSubstr("drop-groups: items.ring1 is paid, or given"), HasSubstr("workbenches: items.bow1 is paid, or given")));
+                                      HasSubstr("items.typo"), HasSubstr("items.blunt: a weapon needs"),
+                                      HasSubstr("items.odd: \"enchant-prices\" lacks"),
+                                      HasSubstr("items.gappy: grade 0 is missing"),
+                                      HasSubstr("drop.lottery: a drop must give one thing"),
+                                      HasSubstr("drop-groups.late: it needs a reward for difficulty 0"),
+                                      HasSubstr("drop-groups.late: it may give only drops"),
+                                      HasSubstr("drop-groups: items.ring1 is paid, or given"),
+                                      HasSubstr("workbenches: items.bow1 is paid, or given")));
 }
 
 } // namespace

@@ -30,7 +30,8 @@ TEST_F(Crafting, PaysOnceAndAwardsEachUnitAnew) {
 
     EXPECT_REFUSED(anvil.CreateItem("nails", 5), "Workbench::CreateItem/not enough items");
     EXPECT_REFUSED(anvil.CreateItem("nails", 1 << 30), "Workbench::CreateItem/not enough items");
-    EXPECT_REFUSED(anvil.CreateItem("nails", 4), "Workbench::CreateItem/not enough resource: simple-resources.gold");
+    EXPECT_REFUSED(anvil.CreateItem("nails", 4),
+                   "Workbench::CreateItem/not enough resource: simple-resources.gold");
     EXPECT_REFUSED(anvil.CreateItem("nails", -1), "amount < 1");
     EXPECT_REFUSED(anvil.CreateItem("rivets", 1), "Key(rivets) not found");
 
@@ -43,8 +44,10 @@ TEST_F(Crafting, PaysOnceAndAwardsEachUnitAnew) {
 
 TEST_F(Crafting, IsLimitedByTheInputsAndByTheNearestCapBelow) {
     Begin(Anvil);
-    const RecipeDescription& nails = ModelAt<Workbench>("workbenches.anvil").Description().Recipes->Item("nails");
-    for (const auto& [grade, cap] : {std::pair("0", RecipeDescription::NoCap), {"2", 5}, {"3", 8}, {"7", 8}, {"11", 9}}) {
+    const RecipeDescription& nails =
+        ModelAt<Workbench>("workbenches.anvil").Description().Recipes->Item("nails");
+    for (const auto& [grade, cap] :
+         {std::pair("0", RecipeDescription::NoCap), {"2", 5}, {"3", 8}, {"7", 8}, {"11", 9}}) {
         EXPECT_EQ(nails.GetCap(grade), cap) << grade;
     }
 
@@ -58,17 +61,22 @@ TEST_F(Crafting, EveryShippedRecipeMakesSomethingThatCanBeHeld) {
     auto& forge = ModelAt<Workbench>("workbenches.forge");
     Gold().Set(1'000'000);
     for (const RecipeDescription& recipe : forge.Description().Recipes->GetSortedCollection()) {
-        for (const InventoryItemsPriceInfo& line : recipe.Price) Hold().PutItems(line.Description, line.Amount);
+        for (const InventoryItemsPriceInfo& line : recipe.Price)
+            Hold().PutItems(line.Description, line.Amount);
         EXPECT_EQ(forge.CreateItem(recipe.Key(), 1).size(), 1u) << recipe.Key();
     }
     ExpectSameAfterReload();
 }
 
 TEST_F(Loot, ADropIsPickedUpOnceAndUnpackedIntoItsReward) {
-    Begin(R"({"drop": {"bundle": {"type": "Drop", "reward": {"type": "item", "path": "items.plank", "amount": 2}}}})");
+    Begin(
+        R"({"drop": {"bundle": {"type": "Drop", "reward": {"type": "item", "path": "items.plank", "amount": 2}}}})");
     Rule<RewardFactory>(R"({"type": "drop", "path": "drop.bundle"})")->Calculate();
-    const auto bundle = [&]() -> DropItem& { return CastTo<DropItem>(ModelAt<ItemInstanceCollection>("drop.bundle")["1"]); };
-    bundle().Attach(bundle().Categories().PickedUp, [&](const DropItemHandlerArgs& args) { Events.push_back(args.Path + " " + args.Key); });
+    const auto bundle = [&]() -> DropItem& {
+        return CastTo<DropItem>(ModelAt<ItemInstanceCollection>("drop.bundle")["1"]);
+    };
+    bundle().Attach(bundle().Categories().PickedUp,
+                    [&](const DropItemHandlerArgs& args) { Events.push_back(args.Path + " " + args.Key); });
     Watch(bundle(), bundle().Categories().DroppedDown, "dropped");
 
     bundle().SetRoomX(2);
@@ -95,8 +103,9 @@ TEST_F(Loot, AGroupFallsBackToTheLowestDifficultyWithAWarning) {
     few->CheckDifficultyDebug(3, &Gold());
     few->CheckDifficultyDebug(3, &enemy);
     EXPECT_EQ(&few->GetReward(3), &few->GetReward(0));
-    EXPECT_THAT(log.TakeWarnings(), ElementsAre("WARNING difficulty: 3 does not exist. DG: few, Enemy 1",
-                                                "WARNING difficulty: 3 does not exist. Use difficulty: 0, DG: few"));
+    EXPECT_THAT(log.TakeWarnings(),
+                ElementsAre("WARNING difficulty: 3 does not exist. DG: few, Enemy 1",
+                            "WARNING difficulty: 3 does not exist. Use difficulty: 0, DG: few"));
 }
 
 TEST_F(Loot, EveryShippedItemAndDropCanBeMade) {
@@ -109,9 +118,13 @@ TEST_F(Loot, EveryShippedItemAndDropCanBeMade) {
     for (ItemInstanceCollection& drops : Child<ItemCollection>(BlEntityId::Drop).GetSortedCollection()) {
         EXPECT_NO_THROW(CastTo<DropItem>(drops.AddChild()).Unpack()) << drops.Key();
     }
-    for (const DropGroupDescription& group : Context().GetDataSources().GetChild<DropGroupDataSource>(BlEntityId::DropGroups).GetSortedCollection()) {
+    for (const DropGroupDescription& group : Context()
+                                                 .GetDataSources()
+                                                 .GetChild<DropGroupDataSource>(BlEntityId::DropGroups)
+                                                 .GetSortedCollection()) {
         for (int difficulty = 0; group.DifficultyExists(difficulty); ++difficulty) {
-            EXPECT_FALSE(RewardUtil::Filter<DropItemRewardResult>(*group.GetReward(difficulty).Award()).empty());
+            EXPECT_FALSE(
+                RewardUtil::Filter<DropItemRewardResult>(*group.GetReward(difficulty).Award()).empty());
         }
     }
     ExpectSameAfterReload();

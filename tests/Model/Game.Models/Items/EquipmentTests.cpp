@@ -77,7 +77,8 @@ TEST_F(Equipment, EachGradeDrawsOneAffixForGood) {
     const int seed = Stream("drop").GetSeed();
     const int bare = GetHero("captain").MaxHealth();
     std::vector<std::string> expected;
-    for (int draw = 0; draw < 3; ++draw) expected.push_back(Stream("drop").Range(0, 2) == 0 ? "effects.hardy" : "effects.hardier");
+    for (int draw = 0; draw < 3; ++draw)
+        expected.push_back(Stream("drop").Range(0, 2) == 0 ? "effects.hardy" : "effects.hardier");
     Stream("drop").SetSeed(seed);
 
     EXPECT_THAT(Give<EquipItem>("band").GetGeneratedAffixes(), ElementsAre());
@@ -146,6 +147,7 @@ TEST_F(Equipment, EnchantingFollowsItsStreamUpToTheHighestLevel) {
     Watch(Items(), Items().Categories().EnchantmentChanged, "changed");
 
     for (size_t attempt = 1; band.Enchantment() < EquipItem::MaxEnchantment; ++attempt) {
+        ASSERT_LT(attempt, 1000u) << "The shipped odds put the highest level out of reach";
         const EnchantLevelDescription& odds = band.GetEnchantLevelDescription();
         const bool lucky = Stream("enchant").NextDouble(false) < odds.Probability;
         const int expected = lucky ? band.Enchantment() + 1 : std::max(0, band.Enchantment() - odds.Rollback);

@@ -13,7 +13,8 @@ TEST_F(Inventories, KeepAStackInOneInstanceAndReuseItOnceEmptied) {
     Begin();
     const int load = Hold().CountItems();
     std::vector<int> put;
-    Hold().Attach(Hold().Categories().PutItem, [&](const InventoryHandlerArgs& args) { put.push_back(args.Amount); });
+    Hold().Attach(Hold().Categories().PutItem,
+                  [&](const InventoryHandlerArgs& args) { put.push_back(args.Amount); });
 
     InventoryItem& planks = Give("plank", 3);
     EXPECT_EQ(&Give("plank", 3), &planks);
@@ -72,7 +73,8 @@ TEST_F(Inventories, RefuseBeforeChangingAnything) {
     EXPECT_REFUSED(Hold().DesintegrateItems(*gone, 1), "Item is not in inventory");
 
     auto& stray = CastTo<InventoryItem>(Items()["plank"].AddChild());
-    EXPECT_REFUSED(Hold().PutItems(stray, 1), "PutItems More then 1 item in InstanceCollection for Item: plank with key: 2");
+    EXPECT_REFUSED(Hold().PutItems(stray, 1),
+                   "PutItems More then 1 item in InstanceCollection for Item: plank with key: 2");
 }
 
 TEST_F(Inventories, DisintegrateForTheRewardOfEachUnit) {
@@ -124,7 +126,8 @@ TEST_F(Inventories, ServeRewardsPricesAndRequirements) {
 
     Give("plank", 9);
     award(removeAll);
-    const auto made = Cast<ProductionAddItemRewardResult>(award(R"({"type": "production", "path": "items.plank", "amount": 2})"));
+    const auto made = Cast<ProductionAddItemRewardResult>(
+        award(R"({"type": "production", "path": "items.plank", "amount": 2})"));
     EXPECT_EQ(made->Item->Key(), "1");
     EXPECT_EQ(made->Amount, 2);
     EXPECT_EQ(Held("plank"), 0);
@@ -132,8 +135,14 @@ TEST_F(Inventories, ServeRewardsPricesAndRequirements) {
 
 TEST_F(Inventories, KnowABlueprintOnce) {
     Begin();
-    const auto teach = [&] { return Cast<RecipeItemRewardResult>(Rule<RewardFactory>(R"({"type": "recipeItem", "path": "items.plans"})")->Award())->Item != nullptr; };
-    const auto known = [&] { return Rule<RequirementFactory>(R"({"type": "recipeItem", "key": "plans"})")->Check(); };
+    const auto teach = [&] {
+        return Cast<RecipeItemRewardResult>(
+                   Rule<RewardFactory>(R"({"type": "recipeItem", "path": "items.plans"})")->Award())
+                   ->Item != nullptr;
+    };
+    const auto known = [&] {
+        return Rule<RequirementFactory>(R"({"type": "recipeItem", "key": "plans"})")->Check();
+    };
 
     EXPECT_FALSE(known());
     EXPECT_TRUE(teach());

@@ -1,6 +1,5 @@
 #include "tests/Model/Game.Models/Items/ItemTest.h"
 
-
 namespace Saltwake::Models {
 namespace {
 
@@ -62,7 +61,8 @@ TEST_F(ItemSlots, ExchangeItemsWithOneCommandAndNoChangeOfHealth) {
 }
 
 TEST_F(ItemSlots, RefuseBeforeChangingAnything) {
-    Begin(R"({"heroes": {"captain": {"slots": {"locked": {"slotType": "Ring", "requirement": {"type": "false"}}}}}})");
+    Begin(
+        R"({"heroes": {"captain": {"slots": {"locked": {"slotType": "Ring", "requirement": {"type": "false"}}}}}})");
     ItemSlot& ring = Slot("captain", "ring");
     ItemSlot& weapon = Slot("captain", "weapon");
     auto& worn = Give<EquipItem>("band");
@@ -80,7 +80,8 @@ TEST_F(ItemSlots, RefuseBeforeChangingAnything) {
     EXPECT_REFUSED(ring.Equip(stray), "ItemSlot::Equip/Item is not in inventory");
     EXPECT_REFUSED(weapon.UnEquip(), "ItemSlotType.Passive || ItemSlotType.View || ItemSlotType.Weapon");
     EXPECT_REFUSED(ring.Exchange(Slot("archer", "ring")), "ItemSlot::Exchange/Item is null");
-    EXPECT_REFUSED(weapon.Exchange(Slot("archer", "weapon")), "ItemSlot::Exchange/Item's tag is not compatible");
+    EXPECT_REFUSED(weapon.Exchange(Slot("archer", "weapon")),
+                   "ItemSlot::Exchange/Item's tag is not compatible");
     EXPECT_REFUSED(ring.Upgrade(), "ItemSlot::Upgrade/Has no next grade");
 
     LeaveSafety();

@@ -39,7 +39,8 @@ constexpr std::string_view TestState = R"({
 
 void ItemTest::Begin(std::string_view dataPatch, std::string_view statePatch) {
     using ShippedData::Patched;
-    StartWith(Patched(Patched(ShippedData::GameData(), TestData), dataPatch), Patched(Patched(ShippedData::NewPlayer(), TestState), statePatch));
+    StartWith(Patched(Patched(ShippedData::GameData(), TestData), dataPatch),
+              Patched(Patched(ShippedData::NewPlayer(), TestState), statePatch));
 }
 
 void ItemTest::ExpectSameAfterReload() {

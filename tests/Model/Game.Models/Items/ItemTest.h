@@ -9,11 +9,11 @@
 #include "tests/Model/Game.Models/Support/PlayerTest.h"
 
 /// Expects the statement to fail with the text, and to leave the player as it was.
-#define EXPECT_REFUSED(statement, text) \
-    do { \
-        const std::string stateBefore = SavedText(); \
-        EXPECT_FAILS_WITH(statement, text); \
-        EXPECT_EQ(SavedText(), stateBefore); \
+#define EXPECT_REFUSED(statement, text)                                                                      \
+    do {                                                                                                     \
+        const std::string stateBefore = SavedText();                                                         \
+        EXPECT_FAILS_WITH(statement, text);                                                                  \
+        EXPECT_EQ(SavedText(), stateBefore);                                                                 \
     } while (false)
 
 namespace Saltwake::Models {
@@ -30,7 +30,9 @@ protected:
     InventoryItemDescription& Kind(std::string_view key) const;
     int Held(std::string_view key) const { return Hold().GetItemAmount(Kind(key)); }
     SimpleResource& Gold() const { return ModelAt<SimpleResource>("simple-resources.gold"); }
-    ItemSlot& Slot(std::string_view hero, std::string_view key) const { return GetHero(hero).ItemSlots()[key]; }
+    ItemSlot& Slot(std::string_view hero, std::string_view key) const {
+        return GetHero(hero).ItemSlots()[key];
+    }
     IRandom& Stream(std::string_view key) const { return Child<RandomCollection>(BlEntityId::Random)[key]; }
     /// How many effects of an entry are running.
     int Running(const std::string& effectKey) const;

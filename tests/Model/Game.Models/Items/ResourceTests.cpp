@@ -12,8 +12,10 @@ class Resources : public ItemTest {
 protected:
     /// Lamp oil: 2 units every 10 seconds up to 10, and room for 15.
     RenewableResource& BeginWithOil(int amount, int64_t stamp = StartTimeMs) {
-        Begin(R"({"renewable-resources": {"oil": {"recoveryTime": 10000, "recoveryStep": 2, "renewableMaximum": 10, "maximum": 15}}})",
-              fmt::format(R"({{"renewable-resources": {{"oil": {{"amount": {}, "ts": {}}}}}}})", amount, stamp));
+        Begin(
+            R"({"renewable-resources": {"oil": {"recoveryTime": 10000, "recoveryStep": 2, "renewableMaximum": 10, "maximum": 15}}})",
+            fmt::format(R"({{"renewable-resources": {{"oil": {{"amount": {}, "ts": {}}}}}}})", amount,
+                        stamp));
         return Oil();
     }
 
@@ -25,13 +27,16 @@ TEST_F(Resources, ASimpleOneStaysWithinItsLimitAndReportsOnlyChanges) {
     Gold().Attach(Gold().Categories().Changed, [&](const SimpleResourceHandlerArgs& args) {
         Events.push_back(fmt::format("{}>{}", args.OldAmount, args.NewAmount));
     });
-    const auto gift = Rule<RewardFactory>(R"({"type": "simpleResource", "path": "simple-resources.gold", "amount": {"type": "simple", "amount": 80}})");
-    const auto price = Rule<PriceFactory>(R"({"type": "simpleResource", "path": "simple-resources.gold", "amount": 120})");
+    const auto gift = Rule<RewardFactory>(
+        R"({"type": "simpleResource", "path": "simple-resources.gold", "amount": {"type": "simple", "amount": 80}})");
+    const auto price =
+        Rule<PriceFactory>(R"({"type": "simpleResource", "path": "simple-resources.gold", "amount": 120})");
 
     EXPECT_REFUSED(Gold().Change(-101), "setAmount < 0");
     price->Pay();
     gift->Award();
-    EXPECT_EQ(gift->Award()->Serialize().ToText(), R"({"type":"simpleResource","path":"simple-resources.gold","amount":80})");
+    EXPECT_EQ(gift->Award()->Serialize().ToText(),
+              R"({"type":"simpleResource","path":"simple-resources.gold","amount":80})");
     price->Pay();
     EXPECT_THAT(Events, ElementsAre("100>150", "150>30"));
 }
@@ -51,13 +56,16 @@ TEST_F(Resources, ARenewableOneCountsWholeStepsAlsoWhileTheGameIsClosed) {
 
 TEST_F(Resources, ARenewableOneRestsWhileFullAndStartsAnewWhenItIsSpent) {
     RenewableResource& oil = BeginWithOil(10);
-    const auto gift = New<RenewableResourceReward>(ParseNode(R"({"path": "renewable-resources.oil", "amount": {"type": "simple", "amount": 9}})"), Context());
+    const auto gift = New<RenewableResourceReward>(
+        ParseNode(R"({"path": "renewable-resources.oil", "amount": {"type": "simple", "amount": 9}})"),
+        Context());
     gift->Award();
     AdvanceTime(97'000);
     EXPECT_EQ(oil.GetAmount(), 15);
 
     AdvanceTime(1'000);
-    Rule<PriceFactory>(R"({"type": "renewableResource", "path": "renewable-resources.oil", "amount": 12})")->Pay();
+    Rule<PriceFactory>(R"({"type": "renewableResource", "path": "renewable-resources.oil", "amount": 12})")
+        ->Pay();
     AdvanceTime(9'999);
     oil.Change(1);
     EXPECT_EQ(oil.GetAmount(), 4);
