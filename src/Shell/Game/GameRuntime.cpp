@@ -4,6 +4,7 @@
 #include "Engine/Application.h"
 #include "Engine/Input/Input.h"
 #include "Engine/Physics/Physics.h"
+#include "Model/Game.Models/Curves/FuncUtil.h"
 #include "Runtime/AssetsManagement/AssetManager.h"
 #include "Runtime/SharedUtils/Services/Locator.h"
 #include "Runtime/ZelmoFrameworkV2/Loops/EngineLoop.h"
@@ -17,6 +18,7 @@ void Shutdown() {
     Log::Guarded([] { Locator::UnregisterAll(/*destroy=*/true); });
     EngineLoopManager::Shutdown();
     AssetManager::Shutdown();
+    FuncUtil::Reset();
 }
 
 } // namespace
