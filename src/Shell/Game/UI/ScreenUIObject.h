@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Base/OrderedMap.h"
+#include "Shell/Game/Common/Suspendable.h"
 #include "Shell/Game/UI/UIObject.h"
 
 namespace Saltwake::Game {

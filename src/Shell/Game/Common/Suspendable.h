@@ -1,0 +1,3 @@
+#pragma once
+
+namespace Saltwake::Game {} // namespace Saltwake::Game

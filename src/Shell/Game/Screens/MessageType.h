@@ -1,0 +1,34 @@
+#pragma once
+
+#include "Base/Enum.h"
+
+namespace Saltwake::Game {
+
+/// The kind of an overlay. Approve and Warning can be cancelled.
+enum class OverlayUIType { None, Approve, Info, Update, Warning };
+SALTWAKE_ENUM_NAMES(OverlayUIType, None, Approve, Info, Update, Warning)
+
+/// What an overlay says.
+enum class MessageType {
+    None,
+    PrivacyPolicy,
+    AuthError,
+    NoInternet,
+    NotEnoughSpace,
+    ExitGoogleAcc,
+    DeleteAcc1,
+    DeleteAcc2,
+    Upgrade,
+    ChangeLocale,
+    OpenAppSettings,
+    DownloadError,
+    DataError,
+    RepoError,
+    /// The request did not complete.
+    ServerError1,
+    /// The server refused it.
+    ServerError2,
+    AuthNoUserError,
+};
+
+} // namespace Saltwake::Game
