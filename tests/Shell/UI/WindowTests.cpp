@@ -1,4 +1,5 @@
 #include "Engine/Audio/AudioMixer.h"
+#include "Engine/Audio/AudioSource.h"
 #include "Engine/Input/InputSimulator.h"
 #include "Engine/UI/Button.h"
 #include "Engine/UI/Canvas.h"
@@ -201,6 +202,16 @@ TEST_F(Windows, AShowAndAHideDoNotStopEachOther) {
     EXPECT_THAT(TakeTrace(), ElementsAre("Logbook hiding", "Logbook shown", "Logbook UIShowWindowEnd",
                                          "Logbook hidden", "Logbook dropped", "UICloseWindow"));
     EXPECT_EQ(Mix(), clear);
+}
+
+TEST_F(Windows, TheKitsButtonsClick) {
+    const auto isSounding = [] {
+        return std::ranges::any_of(Scenes::FindComponents<AudioSource>(), &AudioSource::IsPlaying);
+    };
+    const auto logbook = Open<LogbookUI>();
+    EXPECT_FALSE(isSounding());
+    TapClose(*logbook);
+    EXPECT_TRUE(isSounding());
 }
 
 TEST_F(Windows, MisuseIsLoggedAndIgnored) {
