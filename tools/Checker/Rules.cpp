@@ -4,11 +4,11 @@ namespace Saltwake::Checker {
 namespace {
 
 constexpr std::pair<std::string_view, void (*)(ContentCheck&)> Rules[] = {
-    {"assets", CheckEveryAssetLoads}, {"JSON", CheckJsonFiles}, {"locales", CheckLocales},
-    {"clips", CheckClipsFit},         {"graphs", CheckGraphs},  {"UI classes", CheckUIClasses},
-    {"characters", CheckCharacters},  {"items", CheckItems},    {"data paths", CheckDataPaths},
-    {"the chart", CheckChart},        {"rooms", CheckRooms},    {"the economy", CheckEconomy},
-    {"levels", CheckLevels},          {"quests", CheckQuests},
+    {"assets", CheckEveryAssetLoads}, {"JSON", CheckJsonFiles},  {"locales", CheckLocales},
+    {"clips", CheckClipsFit},         {"graphs", CheckGraphs},   {"UI classes", CheckUIClasses},
+    {"characters", CheckCharacters},  {"effects", CheckEffects}, {"items", CheckItems},
+    {"data paths", CheckDataPaths},   {"the chart", CheckChart}, {"rooms", CheckRooms},
+    {"the economy", CheckEconomy},    {"levels", CheckLevels},   {"quests", CheckQuests},
 };
 
 } // namespace

@@ -20,6 +20,8 @@ void CheckClipsFit(ContentCheck& check);
 void CheckCharacters(ContentCheck& check);
 /// Every path in the game data, such as "items.rope", names an entry that is there.
 void CheckDataPaths(ContentCheck& check);
+/// Every effect has a calculator that lists its source, and the keys that its kind cannot work without.
+void CheckEffects(ContentCheck& check);
 /// Items, slots, drops and recipes are of kinds that fit together, and whatever is paid by the amount stacks.
 void CheckItems(ContentCheck& check);
 /// The chart's grids and tiles, the map points on it, their dungeons, and where a new player starts.
