@@ -1,0 +1,94 @@
+#include "Shell/Game/Common/Splash/SplashComponent.h"
+
+#include "Engine/ApplicationStatic.h"
+#include "Engine/Scene/Fields.h"
+#include "Engine/UI/UIRect.h"
+#include "Shell/Game/Audio/AudioSourcePool.h"
+#include "Shell/Game/Futures/FutureUtil.h"
+#include "Shell/Game/Futures/Tweens/TransformTweens.h"
+
+namespace Saltwake::Game {
+namespace {
+
+ApplicationStatic<Weak<SplashComponent>> instance;
+
+} // namespace
+
+SplashComponent::SplashComponent() = default;
+SplashComponent::~SplashComponent() = default;
+
+SplashComponent& SplashComponent::Instance() {
+    return **instance;
+}
+
+void SplashComponent::Describe(Fields& fields) {
+    fields.Optional("time", _time);
+    fields.Optional("clip", _clip);
+    fields.Optional("openPos", _openPos);
+    fields.Optional("openPos1", _openPos1);
+    fields.Optional("closePos", _closePos);
+}
+
+void SplashComponent::OnCreate() {
+    *instance = this;
+    _canvas = GetSceneObject().Parent();
+    EnableCanvas(false);
+}
+
+void SplashComponent::OnDestroy() {
+    CancelSlide();
+    for (Signal<>* signal : {&CurtainStarted, &Curtained, &RevealStarted, &Revealed}) signal->Clear();
+}
+
+void SplashComponent::EnableCanvas(bool enable) {
+    _canvas->SetActive(enable);
+    _canvasDisabled = !enable;
+}
+
+void SplashComponent::SetState(bool open) {
+    UIRect::Of(GetSceneObject()).SetAnchoredPosition(open ? _openPos : _closePos);
+}
+
+Ref<IFuture> SplashComponent::CurtainScreen() {
+    SetState(true);
+    EnableCanvas(true);
+    CancelSlide();
+    CurtainStarted();
+    AudioSourcePool::Instance().Play(_clip);
+    _future = Slide(_openPos, _closePos)->Run();
+    return _future->AddListener(FutureCompletionState::Done, {this, &SplashComponent::OnCurtained});
+}
+
+Ref<IFuture> SplashComponent::RevealScreen(float wait, bool disableCanvas) {
+    CancelSlide();
+    RevealStarted();
+    if (!_canvas->IsActive()) return FutureUtil::DummyBreak()->Run();
+
+    const Ref<IFuture> slide = Slide(_closePos, _openPos1);
+    _future = (wait > 0 ? FutureUtil::Delay(wait, slide) : slide)->Run();
+    if (disableCanvas)
+        _future->AddListener(FutureCompletionState::Done, {this, &SplashComponent::DisableCanvas});
+    _future->AddListener(FutureCompletionState::Both, {this, &SplashComponent::OnRevealed});
+    AudioSourcePool::Instance().Play(_clip);
+    return _future;
+}
+
+Ref<IFuture> SplashComponent::Slide(Vector2 from, Vector2 to) {
+    return New<TranslateAnchoredPositionFuture>(&GetSceneObject(), from, to, Ease::Linear, _time);
+}
+
+void SplashComponent::CancelSlide() {
+    if (const Ref<IFuture> slide = std::exchange(_future, nullptr)) slide->Cancel();
+}
+
+void SplashComponent::OnCurtained() {
+    _isCurtained = true;
+    Curtained();
+}
+
+void SplashComponent::OnRevealed() {
+    _isCurtained = false;
+    Revealed();
+}
+
+} // namespace Saltwake::Game

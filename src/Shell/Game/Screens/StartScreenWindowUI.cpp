@@ -1,0 +1,166 @@
+#include "Shell/Game/Screens/StartScreenWindowUI.h"
+
+#include "Base/UnsavedRandom.h"
+#include "Engine/Scene/Fields.h"
+#include "Runtime/ZelmoFrameworkV2/Loops/Loops.h"
+#include "Shell/Config/BuildInfo.h"
+#include "Shell/Game/Common/GUI/CanvasHelper.h"
+#include "Shell/Game/Common/GlobalEvents.h"
+#include "Shell/Game/Futures/FutureUtil.h"
+#include "Shell/Game/Futures/WaitFutures.h"
+#include "Shell/Game/Localization/Locale.h"
+#include "Shell/Game/Screens/AccountActions.h"
+#include "Shell/Game/Screens/SettingsWindowUI.h"
+#include "Shell/Game/UI/UIManager.h"
+
+#include <algorithm>
+
+namespace Saltwake::Game {
+
+void StartScreenWindowUIView::Describe(Fields& fields) {
+    fields.Required("ProgressContainer", ProgressContainer);
+    fields.Required("LoadingPanel", LoadingPanel);
+    fields.Required("DownloadingPanel", DownloadingPanel);
+    fields.Required("BeginButton", BeginButton);
+    fields.Required("SettingsButton", SettingsButton);
+    fields.Required("GoogleButton", GoogleButton);
+    fields.Required("Percentage", Percentage);
+    fields.Required("UserName", UserName);
+    fields.Required("GameVersion", GameVersion);
+    fields.Required("LoadingText", LoadingText);
+    fields.Required("GoogleButtonText", GoogleButtonText);
+    fields.Required("TapToBeginText", TapToBeginText);
+    fields.Required("ProgressLine", ProgressLine);
+}
+
+void StartScreenWindowUI::OnInitialize() {
+    UIObject::OnInitialize();
+    OnClick(View().SettingsButton, {this, &StartScreenWindowUI::OnSettings});
+    OnClick(View().BeginButton, {this, &StartScreenWindowUI::OnBegin});
+    OnClick(View().GoogleButton, {this, &StartScreenWindowUI::OnGoogle});
+    GEvent::Attach(GlobalEvents::Restart, {this, &StartScreenWindowUI::OnRestart}, nullptr, true);
+    SetInitialState();
+}
+
+void StartScreenWindowUI::OnDrop() {
+    GEvent::Detach(GlobalEvents::Restart, {this, &StartScreenWindowUI::OnRestart}, true);
+    UIObject::OnDrop();
+}
+
+void StartScreenWindowUI::SetInitialState() {
+    ShowMode(Mode::None);
+    View().GameVersion->SetText("Beta: " + BuildInfo::BuildNumber());
+    View().UserName->SetText(AccountActions::AccountName());
+    UpdateState();
+    // A restart has taken it off the loop.
+    LoopOffAll();
+    LoopOn(Loops::Update, {this, &StartScreenWindowUI::Update});
+}
+
+void StartScreenWindowUI::UpdateState() {
+    View().GoogleButtonText->SetText(Locale::GetString("Text_SignWithGoogle"));
+    View().TapToBeginText->SetText(Locale::GetString("Text_TapToBegin"));
+}
+
+void StartScreenWindowUI::SetLoadingModeToDownload(Ref<SemaphoreFuture> semaphore) {
+    BeginMode(Mode::Download, std::move(semaphore));
+}
+
+void StartScreenWindowUI::CompleteDownloadingProgress() {
+    EndMode();
+    ShowProgress(1);
+}
+
+void StartScreenWindowUI::SetLoadingModeToLoad(Ref<SemaphoreFuture> semaphore) {
+    BeginMode(Mode::Load, std::move(semaphore));
+    ShuffleTips();
+    _tipIndex = 0;
+    _tipTime = _sweepTime = 0;
+    View().LoadingText->SetText(_loadingPool.front());
+}
+
+void StartScreenWindowUI::CompleteLoadingProgress() {
+    EndMode();
+    View().ProgressContainer->SetActive(false);
+    View().ProgressLine->SetFillAmount(1);
+    SetButtonsInteractable(true);
+    View().BeginButton->GetSceneObject().SetActive(true);
+    View().GoogleButton->GetSceneObject().SetActive(!AccountActions::IsGoogleAccount());
+    View().SettingsButton->GetSceneObject().SetActive(true);
+}
+
+void StartScreenWindowUI::BeginMode(Mode mode, Ref<SemaphoreFuture> semaphore) {
+    ShowMode(mode);
+    _progress = LoadingProgress(std::move(semaphore));
+    View().ProgressContainer->SetActive(true);
+    View().GoogleButton->GetSceneObject().SetActive(false);
+    Play();
+}
+
+void StartScreenWindowUI::EndMode() {
+    Pause();
+    _progress = {};
+    _currentMode = Mode::None;
+}
+
+void StartScreenWindowUI::ShowMode(Mode mode) {
+    _currentMode = mode;
+    ShowProgress(0);
+    View().LoadingPanel->SetActive(mode == Mode::Load);
+    View().DownloadingPanel->SetActive(mode == Mode::Download);
+    View().Percentage->GetSceneObject().SetActive(mode == Mode::Download);
+    View().BeginButton->GetSceneObject().SetActive(false);
+    View().SettingsButton->GetSceneObject().SetActive(false);
+}
+
+void StartScreenWindowUI::Update() {
+    if (_currentMode == Mode::Download) ShowProgress(_progress.Fraction());
+    else if (_currentMode == Mode::Load) UpdateLoad(LTime::DeltaTime());
+}
+
+void StartScreenWindowUI::UpdateLoad(float deltaTime) {
+    _tipTime += deltaTime;
+    if (_tipTime >= Period) {
+        _tipTime = 0;
+        View().LoadingText->SetText(_loadingPool[++_tipIndex % _loadingPool.size()]);
+    }
+    _sweepTime += deltaTime;
+    View().ProgressLine->SetFillAmount(_sweepTime / ProgressPeriod);
+    if (_sweepTime >= ProgressPeriod) _sweepTime = 0;
+}
+
+void StartScreenWindowUI::ShuffleTips() {
+    std::vector<std::pair<double, int>> draws;
+    for (int number = 1; number <= TipCount; ++number)
+        draws.emplace_back(UnsavedRandom::NextDouble(), number);
+    std::ranges::sort(draws);
+    _loadingPool.clear();
+    for (const auto& [draw, number] : draws) {
+        _loadingPool.push_back(Locale::GetString("Loading_Text_" + std::to_string(number)));
+    }
+}
+
+void StartScreenWindowUI::ShowProgress(float fraction) {
+    LoadingProgress::Show(fraction, *View().ProgressLine, *View().Percentage);
+}
+
+void StartScreenWindowUI::SetButtonsInteractable(bool interactable) {
+    for (Button* button : {View().SettingsButton, View().BeginButton, View().GoogleButton}) {
+        button->SetInteractable(interactable);
+    }
+}
+
+Ref<IFuture> StartScreenWindowUI::WaitApprove() {
+    return New<WaitConditionFuture>(Delegate<bool()>(this, &StartScreenWindowUI::TakeClick));
+}
+
+void StartScreenWindowUI::OnSettings() {
+    GetUIManager().CreateUiObject(New<SettingsWindowUI>(),
+                                  &CanvasHelper::GetCurrentCanvas().GetSceneObject());
+}
+
+void StartScreenWindowUI::OnGoogle() {
+    FutureUtil::Coroutine(AccountActions::BindGoogle())->Run();
+}
+
+} // namespace Saltwake::Game
