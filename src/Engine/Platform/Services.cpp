@@ -43,6 +43,10 @@ void GameServices::RequestServerSideAccess(bool, std::function<void(std::optiona
 bool NotificationScheduler::IsAvailable() const {
     return false;
 }
+int NotificationScheduler::ApiLevel() const {
+    return 0;
+}
+
 bool NotificationScheduler::AsksForPermission() const {
     return false;
 }

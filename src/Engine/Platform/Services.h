@@ -70,6 +70,8 @@ class NotificationScheduler : public PlatformService<NotificationScheduler> {
 public:
     virtual bool IsAvailable() const;
 
+    /// The version of the system's programming interface; 0 where it has no such number.
+    virtual int ApiLevel() const;
     /// Whether notifications need the player's consent, asked for by `RequestPermission`.
     virtual bool AsksForPermission() const;
     virtual bool HasPermission() const;

@@ -1,15 +1,8 @@
 #include "Model/BLFrameworkV3/Core/DataSourceBase.h"
 
-#include "Model/BLFrameworkV3/Core/DictionaryMerger.h"
-
-#include <algorithm>
+#include "Model/BLFrameworkV3/Core/Inheritance.h"
 
 namespace Saltwake::BL {
-namespace {
-
-constexpr std::string_view InheritanceKey = "::";
-
-} // namespace
 
 IDescription& DataSource::GetChild(std::string_view key) {
     if (IsCreated(key)) return DescriptionBase::GetChild(key);
@@ -27,22 +20,8 @@ IDescription& DataSource::Build(std::string_view key) {
 }
 
 RawNode DataSource::ResolveInheritance(const RawNode& entry) const {
-    if (!entry.HasKey(InheritanceKey)) return entry;
-
-    std::vector<RawNode> chain{entry};
-    while (chain.back().HasKey(InheritanceKey)) {
-        const std::string parentKey = chain.back().GetString(InheritanceKey);
-        if (std::ranges::find(chain, parentKey, &RawNode::Key) != chain.end()) {
-            throw InvalidOperationError("The \"::\" chain of \"" + entry.Key() + "\" in \"" + GetPath() +
-                                        "\" comes back to \"" + parentKey + "\"");
-        }
-        chain.push_back(Node().GetNode(parentKey));
-    }
-
-    Json merged;
-    for (auto link = chain.rbegin(); link != chain.rend(); ++link)
-        merged = DictionaryMerger::Merge(merged, link->RawData());
-    return RawNode(std::move(merged), entry.Key());
+    std::optional<Json> merged = Inheritance::Resolve(entry, Node(), GetPath());
+    return merged ? RawNode(std::move(*merged), entry.Key()) : entry;
 }
 
 SequenceSource DataSource::SortedDescriptions() {

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "Shell/Game/Library.h"
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+/// Durations as the player reads them, in the current language. Short unit names follow their number directly
+/// ("5d"), semi-short ones after a space ("5 days").
+namespace Saltwake::Game::TimeFormatsUtil {
+
+// In seconds.
+inline constexpr int Day = 86400;
+inline constexpr int Hour = 3600;
+inline constexpr int Minute = 60;
+/// Milliseconds in a second.
+inline constexpr int MS = 1000;
+
+struct TimeParts {
+    int64_t Days = 0;
+    int64_t Hours = 0;
+    int64_t Minutes = 0;
+    int64_t Seconds = 0;
+};
+
+TimeParts Calc(int64_t timeSpanSec);
+
+// The parts that the name lists, leaving out those that are 0. A negative span gives the empty text.
+std::string DHMS(int64_t timeSpanSec, bool semiShortNames = false);
+std::string DHM(int64_t timeSpanSec, bool semiShortNames = false);
+std::string DH(int64_t timeSpanSec, bool semiShortNames = false);
+/// The hours within the last day begun or, when there are none, its minutes.
+std::string HOrM(int64_t timeSpanSec, bool semiShortNames = false);
+
+/// As on a clock: "05:07".
+std::string HM(int64_t timeSpanSec, std::string_view separator = ":");
+
+// One unit, also when there is none of it.
+std::string D(int64_t timeSpanSec, bool semiShortNames = false);
+std::string M(int64_t timeSpanMs, bool roundToCeil = false);
+std::string S(int64_t timeSpanMs, bool roundToCeil = false);
+
+} // namespace Saltwake::Game::TimeFormatsUtil
