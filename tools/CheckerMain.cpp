@@ -1,6 +1,7 @@
 #include "Checker/Rules.h"
 #include "Engine/Application.h"
 #include "Shell/Game/Registration.h"
+#include "World/Game.World/Registration.h"
 
 namespace {
 
@@ -15,6 +16,7 @@ std::vector<std::string> FindProblems(std::vector<std::filesystem::path> roots,
                                    .ContentRoots = std::move(roots),
                                    .UserFolder = userFolder});
     Game::RegisterGameComponents();
+    World::RegisterWorldComponents();
     return Checker::CheckContent();
 }
 
