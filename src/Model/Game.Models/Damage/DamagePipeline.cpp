@@ -24,7 +24,7 @@ public:
 
     /// Difficulty makes enemies hit harder and resist more. It never weakens them, and never touches heroes.
     bool Strengthens(const ICharacter* character) const {
-        return _difficulty > 1 && character && character->GetFaction() == Factions::Enemy;
+        return _difficulty > 1 && character && character->Type() == CharacterType::Enemy;
     }
     float Scale(const ICharacter& character, float value) const {
         return Strengthens(&character) ? value * _difficulty : value;
