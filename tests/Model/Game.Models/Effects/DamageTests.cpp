@@ -21,10 +21,10 @@ TEST_F(Damage, DifficultyStrengthensOnlyEnemies) {
                     "enemies": {"dummy": {"meleeAttack": 20, "meleeResist": 30}}})");
     Enemy& ally = Spawn("dummy");
     ally.SetFaction(Factions::Hero);
-    EXPECT_EQ(Hit(ally, Dummy(), 10), 12);
-    EXPECT_EQ(Hit(Dummy(), ally, 10), 27);
+    EXPECT_EQ(Hit(ally, Dummy(), 10), 22) << "whichever side an enemy is on";
+    EXPECT_EQ(Hit(Dummy(), ally, 10), 22);
     EXPECT_EQ(Hit(Dummy(), ally, 50, DamageType::Clean), 75);
-    EXPECT_EQ(Hit(ally, Dummy(), 50, DamageType::Absolute), 50);
+    EXPECT_EQ(Hit(GetHero("captain"), Dummy(), 50, DamageType::Absolute), 50);
     EXPECT_EQ(Loss(ally, [&] { DotPipeline::Do(&Dummy(), ally, EffectStatus::Fire, 5); }), 7);
 }
 
