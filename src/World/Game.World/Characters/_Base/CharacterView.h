@@ -13,7 +13,7 @@ class ICharacter;
 namespace Saltwake::World {
 
 class CharacterControllerBase;
-class CharacterViewDescription;
+struct CharacterViewDescription;
 class CharacterViewMappingBase;
 class ViewEffectsManager;
 struct HeroControllerState;
