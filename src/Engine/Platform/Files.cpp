@@ -114,9 +114,12 @@ std::optional<std::string> TryRead(const fs::path& file) {
 }
 
 void Write(const fs::path& file, std::string_view bytes, FileAccess access) {
+    WriteVia(TemporaryBeside(file), file, bytes, access);
+}
+
+void WriteVia(const fs::path& temporary, const fs::path& file, std::string_view bytes, FileAccess access) {
     CreateFolder(FolderOf(file));
-    const fs::path temporary = TemporaryBeside(file);
-    ::unlink(temporary.c_str()); // A crashed run may have had our process id.
+    ::unlink(temporary.c_str()); // A crashed run may have left it.
     const Descriptor target(temporary, O_WRONLY | O_CREAT | O_EXCL, access);
     if (!target.IsOpen() || !target.WriteAll(bytes) || !target.Flush() ||
         ::rename(temporary.c_str(), file.c_str()) != 0) {

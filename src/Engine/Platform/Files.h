@@ -29,6 +29,10 @@ std::optional<std::string> TryRead(const std::filesystem::path& file);
 /// contents or the new, never a mixture. Makes missing folders.
 void Write(const std::filesystem::path& file, std::string_view bytes,
            FileAccess access = FileAccess::Default);
+/// The same by way of a temporary file in the same folder that the caller names, so that however many runs
+/// are killed in mid-write, only one such file is left lying about.
+void WriteVia(const std::filesystem::path& temporary, const std::filesystem::path& file,
+              std::string_view bytes, FileAccess access = FileAccess::Default);
 /// Makes the file and its folders when they are missing.
 void Append(const std::filesystem::path& file, std::string_view bytes);
 

@@ -1,8 +1,7 @@
 #pragma once
 
 #include "Runtime/Futures/IFuture.h"
-#include "Runtime/Futures/Routine.h"
-#include "Shell/Game/Library.h"
+#include "Shell/Game/AuthMethods/AuthMethodConstants.h"
 
 namespace Saltwake::Game {
 
@@ -17,12 +16,9 @@ public:
     /// The account server's whole answer, which AccountKeys::Parse accepts; empty unless it succeeded.
     const std::string& ServerKey() const { return _serverKey; }
 
-protected:
-    /// Asks for the account that `proof` belongs to.
-    Routine RequestAccount(std::string_view method, std::string_view proofName, std::string proof);
-
 private:
-    virtual Routine SignIn() = 0;
+    virtual std::string_view Name() const = 0;
+    void OnAnswered(IFuture& request);
 
     std::string _error;
     std::string _serverKey;
@@ -30,12 +26,12 @@ private:
 
 /// Signs in with the key that this device made for itself.
 class LocalAuthMethod final : public IAuthMethod {
-    Routine SignIn() override;
+    std::string_view Name() const override { return AuthMethodConstants::Local; }
 };
 
 /// Signs in with the player's account of the platform's game services.
 class GoogleGameAuthMethod final : public IAuthMethod {
-    Routine SignIn() override;
+    std::string_view Name() const override { return AuthMethodConstants::GoogleGame; }
 };
 
 namespace AuthMethodFactory {

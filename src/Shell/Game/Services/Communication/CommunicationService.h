@@ -41,10 +41,11 @@ public:
     void Destroy() override;
 
 private:
-    Routine FlushUntilEmpty();
+    bool FlushAndCheckSettled();
+    void BlockUntilBatchIsAnswered();
     void OnExit();
     void OnBatchAnswered(IFuture& batch);
-    void OnRequestAnswered(IFuture& request);
+    void OnRequestEnded(IFuture& request);
     void CheckAnswer(const IRequestFuture& exchange);
     void Detach();
 
@@ -53,8 +54,7 @@ private:
     Ref<ModelCommands> _modelCommands;
     std::vector<Ref<ICommand>> _commands;
     Ref<IFuture> _currentMessage;
-    /// The request under way, which holds the batches back.
-    Ref<IFuture> _currentRequest;
+    bool _blockedByRequest = false;
     bool _hasError = false;
 };
 

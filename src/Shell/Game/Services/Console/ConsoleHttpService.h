@@ -17,7 +17,7 @@ public:
 
     /// Nothing when the console is not listening.
     std::optional<int> Port() const;
-    void Destroy() override { _server.reset(); }
+    void Destroy() override;
 
 private:
     std::optional<ConsoleHttpServer> _server;

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "Shell/Game/Services/Communication/Commands/CommandBase.h"
+
+namespace Saltwake::Models {
+struct HeroHandlerArgs;
+} // namespace Saltwake::Models
+
+/// How heroes grow and recover.
+
+namespace Saltwake::Game {
+
+/// A hero was given items of experience: [path, key, uses as text] for each.
+class LevelUpHeroCommand final : public CommandBase {
+public:
+    static constexpr std::string_view Id = "levelUpHero";
+
+    LevelUpHeroCommand(const std::string& heroPath, const JsonArray& items)
+        : CommandBase(Id, {{"heroPath", heroPath}, {"items", items}}) {}
+
+    static Ref<ICommand> Handler(const CoreParams& params, const HeroHandlerArgs& args);
+};
+
+/// A hero rose by a grade.
+class UpgradeHeroCommand final : public CommandBase {
+public:
+    static constexpr std::string_view Id = "upgradeHero";
+
+    explicit UpgradeHeroCommand(const std::string& heroPath) : CommandBase(Id, {{"heroPath", heroPath}}) {}
+
+    static Ref<ICommand> Handler(const CoreParams& params);
+};
+
+/// The hospital was used, whether or not anybody needed it.
+class UseHospitalCommand final : public CommandBase {
+public:
+    static constexpr std::string_view Id = "hospital";
+
+    UseHospitalCommand() : CommandBase(Id) {}
+
+    static Ref<ICommand> Handler(const CoreParams& params);
+};
+
+} // namespace Saltwake::Game
