@@ -20,6 +20,8 @@ SALTWAKE_ENUM_NAMES(EffectIconTypes, None, HeroLanding, ClimbingWall, DoubleJump
 /// How an effect shows on a character and reads in a list. Most effects have no entry, and show nothing.
 struct EffectViewDescription final : ViewDescription {
     using ViewDescription::ViewDescription;
+    /// For those who read further keys.
+    using ViewDescription::Node;
 
     /// With its placeholders filled from the game data.
     std::string Text() const;

@@ -7,6 +7,8 @@ namespace Saltwake::World {
 /// How an item looks and reads in windows.
 struct InventoryItemViewDescription : ItemViewDescriptionBase {
     using ItemViewDescriptionBase::ItemViewDescriptionBase;
+    /// For those who read further keys.
+    using ViewDescription::Node;
 
     /// With its placeholders filled from the game data.
     std::string Description() const;

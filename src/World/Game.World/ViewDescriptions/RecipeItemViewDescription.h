@@ -7,6 +7,8 @@ namespace Saltwake::World {
 /// How a blueprint looks and reads.
 struct RecipeItemViewDescription final : ItemViewDescriptionBase {
     using ItemViewDescriptionBase::ItemViewDescriptionBase;
+    /// For those who read further keys.
+    using ViewDescription::Node;
 
     const LocalizedText Name = LocalizedText(Node().GetString("nameId", "Empty"));
     const LocalizedText ItemType = LocalizedText(Node().GetString("itemTypeId", "NoType"));
