@@ -4,11 +4,22 @@ namespace Saltwake::Checker {
 namespace {
 
 constexpr std::pair<std::string_view, void (*)(ContentCheck&)> Rules[] = {
-    {"assets", CheckEveryAssetLoads}, {"JSON", CheckJsonFiles},  {"locales", CheckLocales},
-    {"clips", CheckClipsFit},         {"graphs", CheckGraphs},   {"UI classes", CheckUIClasses},
-    {"characters", CheckCharacters},  {"effects", CheckEffects}, {"items", CheckItems},
-    {"data paths", CheckDataPaths},   {"the chart", CheckChart}, {"rooms", CheckRooms},
-    {"the economy", CheckEconomy},    {"levels", CheckLevels},   {"quests", CheckQuests},
+    {"assets", CheckEveryAssetLoads},
+    {"JSON", CheckJsonFiles},
+    {"locales", CheckLocales},
+    {"clips", CheckClipsFit},
+    {"graphs", CheckGraphs},
+    {"UI classes", CheckUIClasses},
+    {"characters", CheckCharacters},
+    {"effects", CheckEffects},
+    {"items", CheckItems},
+    {"data paths", CheckDataPaths},
+    {"the chart", CheckChart},
+    {"rooms", CheckRooms},
+    {"the economy", CheckEconomy},
+    {"levels", CheckLevels},
+    {"quests", CheckQuests},
+    {"views", CheckViews},
 };
 
 } // namespace

@@ -32,6 +32,9 @@ void CheckRooms(ContentCheck& check);
 void CheckLevels(ContentCheck& check);
 /// Quests can be activated and completed, and factions, boards and stages fit together.
 void CheckQuests(ContentCheck& check);
+/// Whatever the view bag is asked for has a presentation entry that reads, and whose texts exist.
+void CheckViews(ContentCheck& check);
+
 /// The template that each UI class names exists, and has the view and the canvas that the class needs.
 void CheckUIClasses(ContentCheck& check);
 /// Every state-machine graph names known actions, and states that it has.
