@@ -17,10 +17,12 @@ namespace Saltwake::Game {
 
 CommunicationService::CommunicationService(std::string userId, Ref<ICommunicationProvider> provider)
     : _userId(std::move(userId)), _provider(std::move(provider)) {
-    TimerUtil::Create(CustomLoops::ServerCommunication, SendingTime, {this, &CommunicationService::Flush},
+    // Weakly, because a load that is broken off leaves the service in no container that would destroy it.
+    TimerUtil::Create(CustomLoops::ServerCommunication, SendingTime,
+                      ITimer::Handler::Weakly(this, &CommunicationService::Flush),
                       /*once=*/false, /*callInCurrentFrame=*/false)
         ->Bind(this);
-    GEvent::Attach(GlobalEvents::Exit, {this, &CommunicationService::OnExit}, this);
+    GEvent::Attach(GlobalEvents::Exit, GEvent::Handler::Weakly(this, &CommunicationService::OnExit), this);
 }
 
 CommunicationService::~CommunicationService() = default;

@@ -2,7 +2,6 @@
 
 #include "Model/BLFrameworkV3/Core.h"
 #include "Model/Game.Models/MapPoints/MapPoint.h"
-#include "Model/Game.Models/MapPoints/WarpMapPoint.h"
 #include "Model/Game.Models/Ship/Boiler.h"
 #include "Model/Game.Models/Traveling/Traveling.h"
 
