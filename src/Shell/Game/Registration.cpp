@@ -4,6 +4,7 @@
 #include "Shell/Game/Audio/AudioComponents.h"
 #include "Shell/Game/Components/Registration.h"
 #include "Shell/Game/Loops/FrameDriver.h"
+#include "Shell/Game/Screens/Registration.h"
 #include "Shell/Game/StateMachines/Registration.h"
 #include "Shell/Game/UI/UIRegistry.h"
 
@@ -15,6 +16,7 @@ void RegisterGameComponents() {
     RegisterSceneComponents();
     RegisterStateMachineComponents();
     RegisterUIFrameworkComponents();
+    RegisterScreenComponents();
 }
 
 } // namespace Saltwake::Game

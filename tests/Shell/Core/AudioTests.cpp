@@ -1,7 +1,9 @@
 #include "Shell/Game/Audio/AudioSetMusicComponent.h"
 #include "Shell/Game/Audio/AudioSourcePool.h"
 #include "Shell/Game/Common/GlobalEvents.h"
+#include "Shell/Game/Sections/ActiveSections.h"
 #include "tests/Shell/Support/ShellTest.h"
+#include "tests/Shell/Support/TestSection.h"
 
 namespace Saltwake::Game {
 namespace {
@@ -43,7 +45,9 @@ TEST_F(Sound, ScenesCrossFadeTheirMusicOnceTheWorldIsReady) {
     Spawn(R"({"AudioSetMusicComponent": "Music/Theme"})");
     Step(3);
     EXPECT_EQ(PlayingCount(), 0);
-    AudioSetMusicComponent::SetWorldCheck([] { return true; });
+    const auto world = New<TestSection>();
+    world->SetInitialized(true);
+    ActiveSections::AddSection(SectionName::World, *world);
     StepSeconds(1.5f);
     EXPECT_NEAR(Source("MUSIC-1").Volume(), 0.5f, 0.02f);
     StepSeconds(2);

@@ -1,30 +1,26 @@
 #include "Shell/Game/Audio/AudioSetMusicComponent.h"
 
-#include "Engine/ApplicationStatic.h"
 #include "Engine/Scene/Fields.h"
 #include "Shell/Game/Audio/AudioMusicPlayer.h"
+#include "Shell/Game/Sections/ActiveSections.h"
 
 namespace Saltwake::Game {
 namespace {
 
 constexpr float FadeOutTime = 0.3f;
 
-ApplicationStatic<Delegate<bool()>> worldCheck;
-
 } // namespace
-
-void AudioSetMusicComponent::SetWorldCheck(Delegate<bool()> isWorldInitialized) {
-    *worldCheck = std::move(isWorldInitialized);
-}
 
 void AudioSetMusicComponent::Describe(Fields& fields) {
     fields.Optional("musicClip", _musicClip);
     fields.Optional("volume", _volume);
     fields.Optional("time", _time);
+    fields.Optional("waitsForWorld", _waitsForWorld);
 }
 
 bool AudioSetMusicComponent::InitializationCheck() {
-    return *worldCheck && (*worldCheck)();
+    const SectionBase* world = ActiveSections::FindSection(SectionName::World);
+    return !_waitsForWorld || (world && world->Initialized());
 }
 
 void AudioSetMusicComponent::Initialize() {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "Base/Delegate.h"
 #include "Engine/Audio/AudioClip.h"
 #include "Shell/Game/Components/WaitForInitializationComponent.h"
 
@@ -10,9 +9,6 @@ namespace Saltwake::Game {
 /// when the scene is unloaded.
 class AudioSetMusicComponent final : public WaitForInitializationComponent {
 public:
-    /// How to tell that the world section is registered and initialised. Until it is set, no music begins.
-    static void SetWorldCheck(Delegate<bool()> isWorldInitialized);
-
     void Describe(Fields& fields) override;
 
 private:
@@ -23,6 +19,8 @@ private:
     Ref<AudioClip> _musicClip;
     float _volume = 1;
     float _time = 3;
+    /// Off for a scene that is shown before there is a world.
+    bool _waitsForWorld = true;
 };
 
 } // namespace Saltwake::Game
