@@ -10,6 +10,7 @@
 #include "Runtime/ZelmoFrameworkV2/Loops/EngineLoop.h"
 #include "Runtime/ZelmoFrameworkV2/Loops/EngineLoopManager.h"
 #include "Shell/Game/Loops/CustomLoops.h"
+#include "Shell/Game/VisualEffects/RenderFeatures/RenderFeatures.h"
 
 namespace Saltwake::Game::GameRuntime {
 namespace {
@@ -32,6 +33,7 @@ void Start() {
     CustomLoops::Initialize();
     Physics::SetSteppedManually(true);
     Input::SetManualUpdate(true);
+    InstallRenderFeatures();
 }
 
 } // namespace Saltwake::Game::GameRuntime

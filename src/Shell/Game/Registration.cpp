@@ -5,8 +5,10 @@
 #include "Shell/Game/Components/Registration.h"
 #include "Shell/Game/Loops/FrameDriver.h"
 #include "Shell/Game/Screens/Registration.h"
+#include "Shell/Game/Sequences/Registration.h"
 #include "Shell/Game/StateMachines/Registration.h"
 #include "Shell/Game/UI/UIRegistry.h"
+#include "Shell/Game/VisualEffects/Registration.h"
 
 namespace Saltwake::Game {
 
@@ -17,6 +19,8 @@ void RegisterGameComponents() {
     RegisterStateMachineComponents();
     RegisterUIFrameworkComponents();
     RegisterScreenComponents();
+    RegisterSequenceComponents();
+    RegisterVisualEffectComponents();
 }
 
 } // namespace Saltwake::Game

@@ -1,0 +1,7 @@
+#pragma once
+
+namespace Saltwake::Game {
+
+void RegisterSequenceComponents();
+
+} // namespace Saltwake::Game

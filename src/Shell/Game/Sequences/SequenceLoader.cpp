@@ -1,0 +1,81 @@
+#include "Shell/Game/Sequences/SequenceLoader.h"
+
+#include "Base/Log.h"
+#include "Engine/Scene/Scene.h"
+#include "Runtime/AssetsManagement/AssetManager.h"
+#include "Shell/Game/Futures/FutureUtil.h"
+#include "Shell/Game/Sections/ActiveSections.h"
+#include "Shell/Game/Sections/SectionBase.h"
+#include "Shell/Game/Sequences/SequenceMainComponent.h"
+
+namespace Saltwake::Game {
+namespace {
+
+void TellSections(void (SectionBase::*call)()) {
+    const auto sections = ActiveSections::Sections();
+    for (const auto& entry : sections) Log::Guarded([&] { (*entry.second.*call)(); });
+}
+
+} // namespace
+
+void OneTimeEvent::Add(Action handler) {
+    if (_wasRaised) handler();
+    else _handlers.Add(std::move(handler));
+}
+
+void OneTimeEvent::Raise() {
+    _wasRaised = true;
+    Log::Guarded([this] { _handlers(); });
+    _handlers.Clear();
+}
+
+Ref<IFuture> SequenceLoader::Load() {
+    return FutureUtil::Coroutine(InnerLoad())->Run();
+}
+
+Ref<IFuture> SequenceLoader::WaitFinish() {
+    return New<SequenceWaitFinishFuture>(*this)->Run();
+}
+
+Routine SequenceLoader::InnerLoad() {
+    SequenceMainComponent::SetInGame(true);
+    TellSections(&SectionBase::Suspend);
+    co_yield AssetManager::LoadAsset(_sceneBundle, /*scene=*/true)->Run();
+
+    _mainComponent = FindPlayer();
+    if (!_mainComponent) {
+        Log::Error("The comic \"{}\" cannot be played: its scene did not load, or has no working player",
+                   _sceneBundle);
+        FutureUtil::Coroutine(InnerDrop())->Run();
+        co_return;
+    }
+    _mainComponent->Closed.Add({this, &SequenceLoader::OnClosed});
+    GEvent::Call(Loaded, New<Box<std::string>>(_sceneBundle));
+}
+
+SequenceMainComponent* SequenceLoader::FindPlayer() const {
+    const size_t slash = _sceneBundle.find('/');
+    const Scene* scene = slash == std::string::npos ? nullptr : Scenes::Find(_sceneBundle.substr(slash + 1));
+    SequenceMainComponent* player = scene ? scene->FindComponent<SequenceMainComponent>() : nullptr;
+    return player && player->CanBeClosed() ? player : nullptr;
+}
+
+void SequenceLoader::OnClosed() {
+    Log::Guarded([this] { GEvent::Call(Closed, New<Box<std::string>>(_sceneBundle)); });
+    _mainComponent->Closed.Remove({this, &SequenceLoader::OnClosed});
+    FutureUtil::Coroutine(InnerDrop())->Run();
+}
+
+Routine SequenceLoader::InnerDrop() {
+    TellSections(&SectionBase::Resume);
+    Finished.Raise();
+    AssetManager::ResetReferenceCounterForAsset(_sceneBundle);
+    if (!AssetManager::IsAssetLoaded(_sceneBundle)) co_return;
+    co_yield AssetManager::ReleaseZeroReferencedAsset(_sceneBundle)->Run();
+}
+
+void SequenceWaitFinishFuture::OnRun() {
+    _loader->Finished.Add([future = Ref(this)] { future->Complete(); });
+}
+
+} // namespace Saltwake::Game

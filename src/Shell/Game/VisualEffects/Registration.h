@@ -1,0 +1,7 @@
+#pragma once
+
+namespace Saltwake::Game {
+
+void RegisterVisualEffectComponents();
+
+} // namespace Saltwake::Game
