@@ -75,6 +75,11 @@ void QuestTrackingService::UntrackQuest(bool deleteKey) {
     GEvent::Call(GlobalEvents::QuestUntracked);
 }
 
+bool QuestTrackingService::MayPick(const Trigger& quest) const {
+    // A part is still active while its whole completes, and its key would name no quest.
+    return quest.GetParent() == _triggers && !IsService(quest);
+}
+
 bool QuestTrackingService::LeadsToAnotherQuest(const Trigger& quest) const {
     return std::ranges::any_of(quest.Description().TouchTriggers, [this](const std::string& path) {
         const std::vector<std::string> keys = Strings::Split(path, '.');
@@ -85,13 +90,13 @@ bool QuestTrackingService::LeadsToAnotherQuest(const Trigger& quest) const {
 void QuestTrackingService::TrackNext() {
     if (!IsWaitingForNext()) return;
     for (Trigger* quest : _activeTriggers->Triggers()) {
-        if (!quest->Completed() && !IsService(*quest)) return TrackQuest(*quest, false);
+        if (!quest->Completed() && MayPick(*quest)) return TrackQuest(*quest, false);
     }
 }
 
 void QuestTrackingService::OnActivated(const CoreParams& params) {
     Trigger& quest = params.ModelPath.GetSelf<Trigger>();
-    if (!IsService(quest) && (ViewOf(quest).AutoTracking || IsWaitingForNext())) TrackQuest(quest, false);
+    if (MayPick(quest) && (ViewOf(quest).AutoTracking || IsWaitingForNext())) TrackQuest(quest, false);
 }
 
 void QuestTrackingService::OnCompleted(const CoreParams& params) {

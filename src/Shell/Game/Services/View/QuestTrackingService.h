@@ -48,6 +48,7 @@ public:
 
 private:
     bool IsWaitingForNext() const { return GetTrackedQuest() == ""; }
+    bool MayPick(const Trigger& quest) const;
     bool LeadsToAnotherQuest(const Trigger& quest) const;
     void TrackNext();
 

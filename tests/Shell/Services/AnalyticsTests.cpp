@@ -1,0 +1,184 @@
+#include "tests/Shell/Services/ServicesTest.h"
+#include "Model/Game.Models/Encounters/CurrentEncounter.h"
+#include "Model/Game.Models/Enemies/Enemy.h"
+#include "Model/Game.Models/Heroes/Hero.h"
+#include "Model/Game.Models/Inventory/Inventory.h"
+#include "Model/Game.Models/Jobs/Job.h"
+#include "Model/Game.Models/MapPoints/CurrentMapPoint.h"
+#include "Model/Game.Models/MapPoints/MapPoint.h"
+#include "Model/Game.Models/Parties/CurrentHeroParty.h"
+#include "Model/Game.Models/Parties/HeroParty.h"
+#include "Model/Game.Models/ShipBuildings/ShipBuilding.h"
+#include "Model/Game.Models/Shops/IAShopOffer.h"
+#include "Shell/Game/Sequences/SequenceLoader.h"
+#include "Shell/Game/Services/Analytics/AnalyticsService.h"
+#include "Shell/Game/Services/Analytics/CrashReportingService.h"
+#include "Shell/Game/Services/View/QuestTrackingService.h"
+
+namespace Saltwake::Game {
+namespace {
+
+using testing::ElementsAre;
+using testing::Contains;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+struct RecordingSink final : AnalyticsSink {
+    void Initialize(const std::string&, const AnalyticsConfiguration& configuration) override { UserIds.push_back(configuration.UserId); }
+    void SetUserId(const std::string& userId) override { UserIds.push_back(userId); }
+    void SendEvent(const std::string& name, const AnalyticsParameters& parameters) override {
+        Events.push_back(name + " " + AnalyticsService::ToStr(parameters));
+        Last = parameters;
+    }
+
+    std::vector<std::string> UserIds;
+    std::vector<std::string> Events;
+    AnalyticsParameters Last;
+};
+
+class Analytics : public ServicesTest {
+protected:
+    Analytics() {
+        GlobalState::SetAuthType("local");
+        GlobalState::SetAuthId("7");
+    }
+
+    AnalyticsService& Attach(std::string_view statePatch = "{}") {
+        auto& service = Serve<AnalyticsService>();
+        service.Attach(LoadPlayer("{}", statePatch));
+        return service;
+    }
+
+    /// The events since the last call whose names begin so, without that beginning.
+    std::vector<std::string> Sent(std::string_view prefix) {
+        std::vector<std::string> events;
+        for (const std::string& event : std::exchange(Sink.Events, {})) {
+            if (event.starts_with(prefix)) events.push_back(event.substr(prefix.size()));
+        }
+        return events;
+    }
+
+    static void Enter(const std::string& point) {
+        Child<CurrentMapPoint>(BlEntityId::CurrentMapPoint).Enter(ModelAt<MapPoint>("map-points." + point));
+    }
+    static void Open(const std::string& hero) { ModelAt<Hero>("heroes." + hero).Enable(Inventory::Of(GlobalState::GetPlayer())); }
+    static void Raise(std::string_view category, std::string subject) { GEvent::Call(category, New<Box<std::string>>(std::move(subject))); }
+
+    RecordingSink Sink;
+    AnalyticsSink::Override Override{Sink};
+};
+
+TEST_F(Analytics, WindowsSendNamesAndValuesByTurns) {
+    auto& service = Serve<AnalyticsService>();
+    EXPECT_THAT(Sink.UserIds, ElementsAre("local:7", "local-7"));
+    service.SendEvent("test", "text", "a", "flag", true, "int", 1, "float", 0.5f, 5, std::monostate());
+    EXPECT_EQ(Sink.Last, (AnalyticsParameters{{"text", std::string("a")}, {"flag", true}, {"int", int64_t{1}}, {"float", 0.5}, {"5", {}}}));
+    EXPECT_FAILS_WITH(service.SendEvent("test", "a", 1, "b"), "Invalid number of arguments");
+}
+
+TEST_F(Analytics, AFightIsReportedFromItsStartToItsOneEnd) {
+    Attach();
+    auto& party = Child<CurrentHeroParty>(BlEntityId::CurrentParty);
+    Open("archer");
+    party.Current().Set(2, ModelAt<Hero>("heroes.archer"));
+    Enter("tutorial");
+    EXPECT_THAT(Sink.Events, Contains("funnel.tutorial_step_reach step: 30, "));
+    EXPECT_THAT(Sent("fight."), ElementsAre("encounter_start id: e-1, type: Encounter, name: tutorial, ",
+        "character_team_start encounter_id: e-1, slot0: captain, slot1: , slot2: archer, active: captain, ",
+        HasSubstr("consumables_start encounter_id: e-1, slot0: ")));
+
+    for (const int slot : {2, 0, 2}) party.Select(slot, true);
+    Enemy& boss = Child<EnemyCollection>(BlEntityId::Enemies)["archerBoss"].AddChild();
+    ModelAt<Hero>("heroes.captain").DoHarm({.attacker = &boss, .amount = 9999});
+    boss.Kill(true);
+    Child<CurrentEncounter>(BlEntityId::CurrentEncounter).RunAway();
+    Enter("ship");
+    EXPECT_THAT(Sent("fight."), ElementsAre("character_team_swap encounter_id: e-1, character: archer, ",
+        "character_team_swap encounter_id: e-1, character: captain, ", "character_death encounter_id: e-1, character: captain, cause: enemy, ",
+        "enemy_killed encounter_id: e-1, enemy: archerBoss, type: Boss, ", "encounter_end id: e-1, result: ranAway, "));
+
+    Enter("tutorial");
+    Enter("ship");
+    EXPECT_THAT(Sent("fight.encounter_end"), ElementsAre(HasSubstr("result: won")));
+}
+
+TEST_F(Analytics, ANewHeroComesFromAFightTheShopOrElsewhere) {
+    AnalyticsService& service = Attach();
+    Open("archer");
+    service.SetShopWindowOpen(true);
+    Open("mage");
+    Enter("tutorial");
+    Open("tinker");
+    EXPECT_THAT(Sent("prog.character_obtain "), ElementsAre("character: archer, first: false, source: other, ",
+        "character: mage, first: false, source: shop, ", "character: tinker, first: true, source: encounter, "));
+}
+
+TEST_F(Analytics, LifeAboardAndInTown) {
+    Attach(R"({"simple-resources": {"gold": {"amount": 1000}}, "traveling": {"x": 13.5, "y": 12.5}})");
+    ModelAt<IAShopOffer>("game-shops.main.offers.timber").Buy();
+    ModelAt<ShipBuilding>("ship-buildings.Cabin").Build(0, 0);
+    ModelAt<Job>("jobs.tutorial").StartJob({&ModelAt<Hero>("heroes.captain")});
+    Enter("1");
+    Raise(AnalyticsService::NPCTalk, "Smith.rtm");
+    Serve<QuestTrackingService>(GlobalState::GetPlayer()).TrackQuest(Quest("tutorialStep1"), true);
+    Quest("tutorialStep1").Complete();
+    EXPECT_THAT(Sent(""), ElementsAre(
+        "purch.soft_purchase_success product: Offer_timber_Name, resource_name0: gold, price_amount0: 120, resource_left0: 880, ",
+        "prog.room_upgrade building: Cabin, grade: 1, ", "funnel.tutorial_step_reach step: 240, ",
+        "ship.wardroom_use job: tutorial, grade: 1, ", "funnel.tutorial_step_reach step: 250, ",
+        "travel.map_point_visit map_point: 1, type: Town, ", "travel.npc_talk map_point: 1, fsm: Smith.rtm, ",
+        "travel.quest_track quest_id: tutorialStep1, quest_type: Story, ",
+        "funnel.quest_complete quest_id: tutorialStep1, quest_type: Story, ",
+        "funnel.quest_start quest_id: tutorialStep2, quest_type: Story, "));
+}
+
+TEST_F(Analytics, TheFunnelEndsWithTheFirstLoadAfterTheTutorial) {
+    constexpr std::string_view Step = "funnel.tutorial_step_reach step: ";
+    AnalyticsService& service = Attach();
+    Raise(SequenceLoader::Closed, "Sequences/Prologue1");
+    Raise(AnalyticsService::UIStateUpdateServicePress, "slide");
+    Quest("tutorialStep2").ForceComplete();
+    Raise(AnalyticsService::UIStateUpdateServicePress, "slide");
+    Quest("tutorialStep15").ForceComplete();
+    Raise(AnalyticsService::NPCTalk, "Quamir_10_Dialog.rtm");
+    EXPECT_THAT(Sent(Step), ElementsAre("20, ", "60, ", "100, ", "410, ", "420, "));
+
+    service.Detach();
+    Raise(SequenceLoader::Loaded, "Sequences/Prologue1");
+    Open("mage");
+    EXPECT_THAT(Sent(""), IsEmpty());
+
+    service.Attach(GlobalState::GetPlayer());
+    Raise(SequenceLoader::Loaded, "Sequences/Prologue1");
+    EXPECT_THAT(Sent(""), ElementsAre("funnel.comics_start comics_id: Sequences/Prologue1, "));
+}
+
+struct LateCrashSink final : CrashSink {
+    bool IsAvailable() const override { return true; }
+    void CheckDependencies(std::function<void(DependencyStatus)> finished) override { Answer = std::move(finished); }
+    void SetConsent(ConsentType, bool granted) override { Calls += granted ? "consent " : ""; }
+    void SetCollectionEnabled(bool enabled) override { Calls += enabled ? "collect " : ""; }
+    void Initialize() override { Calls += "initialize "; }
+    void SetUncaughtExceptionsFatal(bool fatal) override { Calls += fatal ? "fatal " : ""; }
+    void SetUserId(const std::string& userId) override { Calls += userId; }
+
+    std::function<void(DependencyStatus)> Answer;
+    std::string Calls;
+};
+
+TEST_F(Analytics, CrashReportingStartsOnlyWithItsDependencies) {
+    New<CrashReportingService>(); // A desktop has none, which is no error.
+
+    LateCrashSink sink;
+    const CrashSink::Override override(sink);
+    Serve<CrashReportingService>();
+    LogCapture log;
+    sink.Answer(DependencyStatus::NeedsUpdate);
+    EXPECT_THAT(log.TakeErrors(), ElementsAre(HasSubstr("NeedsUpdate")));
+    EXPECT_EQ(sink.Calls, "");
+    sink.Answer(DependencyStatus::Available);
+    EXPECT_EQ(sink.Calls, "consent consent consent consent collect initialize fatal local-7");
+}
+
+} // namespace
+} // namespace Saltwake::Game
