@@ -53,7 +53,9 @@ TEST_F(Formatting, AHerosAttackIsItsOwnAndItsWeapons) {
         EXPECT_GT(fromItems, 0) << key;
         EXPECT_FLOAT_EQ(HeroesUtils::GetAttackPower(hero), fromItems + static_cast<float>(hero.GetBaseAttack())) << key;
     }
-    EXPECT_EQ(HeroesUtils::GetAttackPower(ModelAt<Hero>("heroes.mage")), 0);
+    Hero& unarmed = ModelAt<Hero>("heroes.mage");
+    unarmed.Enable(Inventory::Of(player));
+    EXPECT_EQ(HeroesUtils::GetAttackPower(unarmed), 0);
 }
 
 } // namespace
