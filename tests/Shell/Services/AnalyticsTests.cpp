@@ -1,4 +1,3 @@
-#include "tests/Shell/Services/ServicesTest.h"
 #include "Model/Game.Models/Encounters/CurrentEncounter.h"
 #include "Model/Game.Models/Enemies/Enemy.h"
 #include "Model/Game.Models/Heroes/Hero.h"
@@ -14,17 +13,20 @@
 #include "Shell/Game/Services/Analytics/AnalyticsService.h"
 #include "Shell/Game/Services/Analytics/CrashReportingService.h"
 #include "Shell/Game/Services/View/QuestTrackingService.h"
+#include "tests/Shell/Services/ServicesTest.h"
 
 namespace Saltwake::Game {
 namespace {
 
-using testing::ElementsAre;
 using testing::Contains;
+using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
 
 struct RecordingSink final : AnalyticsSink {
-    void Initialize(const std::string&, const AnalyticsConfiguration& configuration) override { UserIds.push_back(configuration.UserId); }
+    void Initialize(const std::string&, const AnalyticsConfiguration& configuration) override {
+        UserIds.push_back(configuration.UserId);
+    }
     void SetUserId(const std::string& userId) override { UserIds.push_back(userId); }
     void SendEvent(const std::string& name, const AnalyticsParameters& parameters) override {
         Events.push_back(name + " " + AnalyticsService::ToStr(parameters));
@@ -61,8 +63,12 @@ protected:
     static void Enter(const std::string& point) {
         Child<CurrentMapPoint>(BlEntityId::CurrentMapPoint).Enter(ModelAt<MapPoint>("map-points." + point));
     }
-    static void Open(const std::string& hero) { ModelAt<Hero>("heroes." + hero).Enable(Inventory::Of(GlobalState::GetPlayer())); }
-    static void Raise(std::string_view category, std::string subject) { GEvent::Call(category, New<Box<std::string>>(std::move(subject))); }
+    static void Open(const std::string& hero) {
+        ModelAt<Hero>("heroes." + hero).Enable(Inventory::Of(GlobalState::GetPlayer()));
+    }
+    static void Raise(std::string_view category, std::string subject) {
+        GEvent::Call(category, New<Box<std::string>>(std::move(subject)));
+    }
 
     RecordingSink Sink;
     AnalyticsSink::Override Override{Sink};
@@ -72,7 +78,10 @@ TEST_F(Analytics, WindowsSendNamesAndValuesByTurns) {
     auto& service = Serve<AnalyticsService>();
     EXPECT_THAT(Sink.UserIds, ElementsAre("local:7", "local-7"));
     service.SendEvent("test", "text", "a", "flag", true, "int", 1, "float", 0.5f, 5, std::monostate());
-    EXPECT_EQ(Sink.Last, (AnalyticsParameters{{"text", std::string("a")}, {"flag", true}, {"int", int64_t{1}}, {"float", 0.5}, {"5", {}}}));
+    EXPECT_EQ(
+        Sink.Last,
+        (AnalyticsParameters{
+            {"text", std::string("a")}, {"flag", true}, {"int", int64_t{1}}, {"float", 0.5}, {"5", {}}}));
     EXPECT_FAILS_WITH(service.SendEvent("test", "a", 1, "b"), "Invalid number of arguments");
 }
 
@@ -84,8 +93,9 @@ TEST_F(Analytics, AFightIsReportedFromItsStartToItsOneEnd) {
     Enter("tutorial");
     EXPECT_THAT(Sink.Events, Contains("funnel.tutorial_step_reach step: 30, "));
     EXPECT_THAT(Sent("fight."), ElementsAre("encounter_start id: e-1, type: Encounter, name: tutorial, ",
-        "character_team_start encounter_id: e-1, slot0: captain, slot1: , slot2: archer, active: captain, ",
-        HasSubstr("consumables_start encounter_id: e-1, slot0: ")));
+                                            "character_team_start encounter_id: e-1, slot0: captain, slot1: "
+                                            ", slot2: archer, active: captain, ",
+                                            HasSubstr("consumables_start encounter_id: e-1, slot0: ")));
 
     for (const int slot : {2, 0, 2}) party.Select(slot, true);
     Enemy& boss = Child<EnemyCollection>(BlEntityId::Enemies)["archerBoss"].AddChild();
@@ -93,9 +103,12 @@ TEST_F(Analytics, AFightIsReportedFromItsStartToItsOneEnd) {
     boss.Kill(true);
     Child<CurrentEncounter>(BlEntityId::CurrentEncounter).RunAway();
     Enter("ship");
-    EXPECT_THAT(Sent("fight."), ElementsAre("character_team_swap encounter_id: e-1, character: archer, ",
-        "character_team_swap encounter_id: e-1, character: captain, ", "character_death encounter_id: e-1, character: captain, cause: enemy, ",
-        "enemy_killed encounter_id: e-1, enemy: archerBoss, type: Boss, ", "encounter_end id: e-1, result: ranAway, "));
+    EXPECT_THAT(Sent("fight."),
+                ElementsAre("character_team_swap encounter_id: e-1, character: archer, ",
+                            "character_team_swap encounter_id: e-1, character: captain, ",
+                            "character_death encounter_id: e-1, character: captain, cause: enemy, ",
+                            "enemy_killed encounter_id: e-1, enemy: archerBoss, type: Boss, ",
+                            "encounter_end id: e-1, result: ranAway, "));
 
     Enter("tutorial");
     Enter("ship");
@@ -109,8 +122,10 @@ TEST_F(Analytics, ANewHeroComesFromAFightTheShopOrElsewhere) {
     Open("mage");
     Enter("tutorial");
     Open("tinker");
-    EXPECT_THAT(Sent("prog.character_obtain "), ElementsAre("character: archer, first: false, source: other, ",
-        "character: mage, first: false, source: shop, ", "character: tinker, first: true, source: encounter, "));
+    EXPECT_THAT(Sent("prog.character_obtain "),
+                ElementsAre("character: archer, first: false, source: other, ",
+                            "character: mage, first: false, source: shop, ",
+                            "character: tinker, first: true, source: encounter, "));
 }
 
 TEST_F(Analytics, LifeAboardAndInTown) {
@@ -122,14 +137,17 @@ TEST_F(Analytics, LifeAboardAndInTown) {
     Raise(AnalyticsService::NPCTalk, "Smith.rtm");
     Serve<QuestTrackingService>(GlobalState::GetPlayer()).TrackQuest(Quest("tutorialStep1"), true);
     Quest("tutorialStep1").Complete();
-    EXPECT_THAT(Sent(""), ElementsAre(
-        "purch.soft_purchase_success product: Offer_timber_Name, resource_name0: gold, price_amount0: 120, resource_left0: 880, ",
-        "prog.room_upgrade building: Cabin, grade: 1, ", "funnel.tutorial_step_reach step: 240, ",
-        "ship.wardroom_use job: tutorial, grade: 1, ", "funnel.tutorial_step_reach step: 250, ",
-        "travel.map_point_visit map_point: 1, type: Town, ", "travel.npc_talk map_point: 1, fsm: Smith.rtm, ",
-        "travel.quest_track quest_id: tutorialStep1, quest_type: Story, ",
-        "funnel.quest_complete quest_id: tutorialStep1, quest_type: Story, ",
-        "funnel.quest_start quest_id: tutorialStep2, quest_type: Story, "));
+    EXPECT_THAT(Sent(""), ElementsAre("purch.soft_purchase_success product: Offer_timber_Name, "
+                                      "resource_name0: gold, price_amount0: 120, resource_left0: 880, ",
+                                      "prog.room_upgrade building: Cabin, grade: 1, ",
+                                      "funnel.tutorial_step_reach step: 240, ",
+                                      "ship.wardroom_use job: tutorial, grade: 1, ",
+                                      "funnel.tutorial_step_reach step: 250, ",
+                                      "travel.map_point_visit map_point: 1, type: Town, ",
+                                      "travel.npc_talk map_point: 1, fsm: Smith.rtm, ",
+                                      "travel.quest_track quest_id: tutorialStep1, quest_type: Story, ",
+                                      "funnel.quest_complete quest_id: tutorialStep1, quest_type: Story, ",
+                                      "funnel.quest_start quest_id: tutorialStep2, quest_type: Story, "));
 }
 
 TEST_F(Analytics, TheFunnelEndsWithTheFirstLoadAfterTheTutorial) {
@@ -155,7 +173,9 @@ TEST_F(Analytics, TheFunnelEndsWithTheFirstLoadAfterTheTutorial) {
 
 struct LateCrashSink final : CrashSink {
     bool IsAvailable() const override { return true; }
-    void CheckDependencies(std::function<void(DependencyStatus)> finished) override { Answer = std::move(finished); }
+    void CheckDependencies(std::function<void(DependencyStatus)> finished) override {
+        Answer = std::move(finished);
+    }
     void SetConsent(ConsentType, bool granted) override { Calls += granted ? "consent " : ""; }
     void SetCollectionEnabled(bool enabled) override { Calls += enabled ? "collect " : ""; }
     void Initialize() override { Calls += "initialize "; }

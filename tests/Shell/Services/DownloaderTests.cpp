@@ -1,12 +1,12 @@
-#include "tests/Shell/Services/ServicesTest.h"
+#include "Runtime/AssetsManagement/AssetManager.h"
+#include "Runtime/AssetsManagement/ContentSource.h"
+#include "Shell/Config/Config.h"
 #include "Shell/Game/Futures/CheckNotDownloadedAssetsFuture.h"
 #include "Shell/Game/Futures/FutureUtil.h"
 #include "Shell/Game/Screens/NotificationOverlayUI.h"
 #include "Shell/Game/Screens/NotificationsComponent.h"
 #include "Shell/Game/Services/ResourcesDownloaderService.h"
-#include "Runtime/AssetsManagement/AssetManager.h"
-#include "Runtime/AssetsManagement/ContentSource.h"
-#include "Shell/Config/Config.h"
+#include "tests/Shell/Services/ServicesTest.h"
 
 namespace Saltwake::Game {
 namespace {
@@ -17,7 +17,8 @@ using testing::IsEmpty;
 struct RemoteContent final : ContentSource {
     Ref<OperationOf<int64_t>> GetDownloadSize(const std::string& address) override {
         const auto query = New<OperationOf<int64_t>>();
-        query->Begin(Operation::Timing::Soon, [this, query, address] { query->Result = Contains(Fetched, address) ? 0 : 100; });
+        query->Begin(Operation::Timing::Soon,
+                     [this, query, address] { query->Result = Contains(Fetched, address) ? 0 : 100; });
         return query;
     }
 
@@ -75,7 +76,8 @@ TEST_F(Downloads, AFailureIsShownAndThenTriedAgain) {
     LogCapture log;
     const auto dismiss = [this](MessageType message) {
         StepSeconds(1);
-        auto& overlay = Deref(Deref(Scenes::FindObject("InfoOverlay")).GetComponent<NotificationOverlayUIView>());
+        auto& overlay =
+            Deref(Deref(Scenes::FindObject("InfoOverlay")).GetComponent<NotificationOverlayUIView>());
         EXPECT_EQ(overlay.Text->GetText(), NotificationsComponent::GetText(message).Text);
         overlay.OkButton->Click();
     };

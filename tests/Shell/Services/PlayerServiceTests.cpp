@@ -1,12 +1,12 @@
-#include "tests/Shell/Services/ServicesTest.h"
 #include "Model/Game.Models/Parties/CurrentHeroParty.h"
 #include "Model/Game.Models/Triggers/ActiveTriggers.h"
+#include "Runtime/ZelmoFrameworkV2/Loops/EngineLoopManager.h"
+#include "Runtime/ZelmoFrameworkV2/Loops/Loops.h"
 #include "Shell/Game/Common/GlobalEvents.h"
 #include "Shell/Game/Services/EntitiesTickService.h"
 #include "Shell/Game/Services/View/QuestTrackingService.h"
 #include "Shell/Game/Services/View/ViewSynchronizationService.h"
-#include "Runtime/ZelmoFrameworkV2/Loops/EngineLoopManager.h"
-#include "Runtime/ZelmoFrameworkV2/Loops/Loops.h"
+#include "tests/Shell/Services/ServicesTest.h"
 
 namespace Saltwake::Game {
 namespace {

@@ -1,13 +1,13 @@
-#include "tests/Shell/Services/ServicesTest.h"
+#include "Engine/Platform/Services.h"
+#include "Model/Game.Models/Heroes/Hero.h"
 #include "Model/Game.Models/Jobs/ActiveJobs.h"
 #include "Model/Game.Models/Jobs/Job.h"
-#include "Model/Game.Models/Heroes/Hero.h"
 #include "Model/Game.Models/Resources/RenewableResource.h"
 #include "Model/Game.Models/Settings/PlayerSettings.h"
 #include "Model/Game.Models/ShipBuildings/ShipBuilding.h"
 #include "Shell/Game/Services/Notifications/NotificationHelper.h"
 #include "Shell/Game/Services/SaveDataService.h"
-#include "Engine/Platform/Services.h"
+#include "tests/Shell/Services/ServicesTest.h"
 
 namespace Saltwake::Game {
 namespace {
@@ -21,7 +21,9 @@ struct Phone final : NotificationScheduler {
     bool IsAvailable() const override { return true; }
     bool AsksForPermission() const override { return Asks; }
     bool HasPermission() const override { return IsPermitted; }
-    void RequestPermission(std::function<void(NotificationPermission)> answered) override { answered(Answer); }
+    void RequestPermission(std::function<void(NotificationPermission)> answered) override {
+        answered(Answer);
+    }
     std::optional<int> Schedule(const LocalNotification& notification, const std::string&) override {
         Scheduled.push_back(notification);
         return CountOf(Scheduled);
@@ -40,7 +42,8 @@ protected:
     /// Whatever the time zone.
     static void MoveClockTo(std::chrono::minutes timeOfDay) {
         const LocalTime now = LocalTime::Now();
-        Application::Current().GetVirtualClock()->SetUtcNowMs(Clock::UtcNowMs() + (now.Date() + timeOfDay - now).count());
+        Application::Current().GetVirtualClock()->SetUtcNowMs(Clock::UtcNowMs() +
+                                                              (now.Date() + timeOfDay - now).count());
     }
 
     Phone Device;
@@ -48,9 +51,13 @@ protected:
 };
 
 TEST_F(Reminders, ComeAtTenOrAtEight) {
-    const std::pair<LocalTime, std::string> cases[] = {{{2025, 1, 1, 9, 30}, "02 10:00"}, {{2025, 1, 1, 12, 50}, "02 10:00"},
-        {{2025, 1, 1, 13, 0}, "02 20:00"}, {{2025, 1, 1, 22, 59}, "02 20:00"}, {{2025, 1, 1, 23, 10}, "03 10:00"}};
-    for (const auto& [now, expected] : cases) EXPECT_EQ(GetNextPlannedNotificationTime(now, 22).ToString("%d %H:%M"), expected);
+    const std::pair<LocalTime, std::string> cases[] = {{{2025, 1, 1, 9, 30}, "02 10:00"},
+                                                       {{2025, 1, 1, 12, 50}, "02 10:00"},
+                                                       {{2025, 1, 1, 13, 0}, "02 20:00"},
+                                                       {{2025, 1, 1, 22, 59}, "02 20:00"},
+                                                       {{2025, 1, 1, 23, 10}, "03 10:00"}};
+    for (const auto& [now, expected] : cases)
+        EXPECT_EQ(GetNextPlannedNotificationTime(now, 22).ToString("%d %H:%M"), expected);
 }
 
 TEST_F(Reminders, TheirTextsTakeTurnsAndNameThePlayer) {
@@ -89,7 +96,8 @@ TEST_F(Reminders, WorkAboardIsAnnouncedWhenItEndsLateEnoughButNotAtNight) {
     EXPECT_EQ(Device.Scheduled.size(), 1u);
 
     for (const auto time : {8h - 1min, 8h + 0min, 22h + 29min, 22h + 30min})
-        GetService().ScheduledNotification(NotificationType::Production, "TestTitle", "TestText", LocalTime(2025, 1, 1) + time, AndroidChannel);
+        GetService().ScheduledNotification(NotificationType::Production, "TestTitle", "TestText",
+                                           LocalTime(2025, 1, 1) + time, AndroidChannel);
     ASSERT_EQ(Device.Scheduled.size(), 3u);
     EXPECT_EQ(Device.Scheduled[1].FireTime.Hour(), 8);
     EXPECT_EQ(Device.Scheduled[2].FireTime.Minute(), 29);
@@ -97,7 +105,8 @@ TEST_F(Reminders, WorkAboardIsAnnouncedWhenItEndsLateEnoughButNotAtNight) {
 
 TEST_F(Reminders, AGachaIsAnnouncedOnceItsFreeRunsAreSpent) {
     MoveClockTo(9h);
-    LoadPlayer(R"({"renewable-resources": {"ad": {"recoveryTime": 3600000}}, "game-shops": {"main": {"offers": {"gacha":
+    LoadPlayer(
+        R"({"renewable-resources": {"ad": {"recoveryTime": 3600000}}, "game-shops": {"main": {"offers": {"gacha":
                    {"price": {"type": "renewableResource", "path": "renewable-resources.ad"}}}}}})");
     auto& tokens = ModelAt<RenewableResource>("renewable-resources.ad");
     tokens.Set(1);
@@ -115,9 +124,12 @@ TEST_F(Reminders, PermissionIsAskedOnlyWhereTheSystemWantsThat) {
         bool asks, isPermitted;
         NotificationPermission answer;
         std::string_view expected;
-    } cases[] = {{false, true, Denied, "PermissionGranted"}, {false, false, Granted, "PermissionDeniedAndDontAskAgain"},
-                 {true, true, Denied, "PermissionGranted"}, {true, false, Granted, "PermissionGranted"},
-                 {true, false, Denied, "PermissionDenied"}, {true, false, DeniedForGood, "PermissionDeniedAndDontAskAgain"}};
+    } cases[] = {{false, true, Denied, "PermissionGranted"},
+                 {false, false, Granted, "PermissionDeniedAndDontAskAgain"},
+                 {true, true, Denied, "PermissionGranted"},
+                 {true, false, Granted, "PermissionGranted"},
+                 {true, false, Denied, "PermissionDenied"},
+                 {true, false, DeniedForGood, "PermissionDeniedAndDontAskAgain"}};
     for (const auto& [asks, isPermitted, answer, expected] : cases) {
         std::tie(Device.Asks, Device.IsPermitted, Device.Answer) = std::tie(asks, isPermitted, answer);
         std::string given;

@@ -6,14 +6,14 @@
 #include "Model/Game.Models/Resources/SimpleResource.h"
 #include "Model/Game.Models/Shops/IAShopOffer.h"
 #include "Model/Game.Models/Story/Comics.h"
+#include "Runtime/SharedUtils/Services/DefaultContainer.h"
+#include "Runtime/SharedUtils/Services/Locator.h"
 #include "Shell/Game/ViewDescriptions/ComicsViewDescription.h"
 #include "Shell/Game/ViewDescriptions/IAShopOfferViewDescription.h"
 #include "Shell/Game/ViewDescriptions/MapPointViewDescription.h"
 #include "Shell/Game/ViewDescriptions/SimpleResourceViewDescription.h"
 #include "Shell/Game/ViewDescriptions/TriggerViewDescription.h"
 #include "Shell/Game/ViewDescriptions/ViewBag.h"
-#include "Runtime/SharedUtils/Services/DefaultContainer.h"
-#include "Runtime/SharedUtils/Services/Locator.h"
 #include "tests/Model/Game.Models/Support/ShippedData.h"
 
 namespace Saltwake::Game {

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "Base/Lists.h"
+#include "Model/BLFrameworkV3/Core/PathUtil.h"
 #include "Model/Game.Models/BlEntityId.h"
 #include "Model/Game.Models/Player.h"
 #include "Model/Game.Models/Triggers/Trigger.h"
-#include "Model/BLFrameworkV3/Core/PathUtil.h"
 #include "Shell/Game/Common/GlobalState.h"
 #include "tests/Shell/Support/ShellTest.h"
 
@@ -36,7 +36,9 @@ protected:
         return GlobalState::GetPlayer().GetChild<T>(key);
     }
 
-    static Trigger& Quest(std::string_view key) { return Child<TriggerCollection>(BlEntityId::Triggers)[key]; }
+    static Trigger& Quest(std::string_view key) {
+        return Child<TriggerCollection>(BlEntityId::Triggers)[key];
+    }
 
 private:
     static void Register(Ref<Object> service);

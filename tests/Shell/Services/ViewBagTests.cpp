@@ -1,4 +1,3 @@
-#include "tests/Shell/Services/ServicesTest.h"
 #include "Model/Game.Models/Encounters/Encounter.h"
 #include "Model/Game.Models/Items/EquipItem.h"
 #include "Model/Game.Models/Items/ItemCollection.h"
@@ -14,6 +13,7 @@
 #include "Shell/Game/ViewDescriptions/SimpleResourceViewDescription.h"
 #include "Shell/Game/ViewDescriptions/TriggerViewDescription.h"
 #include "Shell/Game/ViewDescriptions/ViewBag.h"
+#include "tests/Shell/Services/ServicesTest.h"
 
 namespace Saltwake::Game {
 namespace {
@@ -72,31 +72,37 @@ TEST_F(Views, DescriptionsInsideOthersFindTheirEntries) {
     LoadPlayer(R"({"^triggers": {"Quamir_1": {"locationPaths": "map-points.vault, map-points.1"},
                                  "Quamir_2": {"type": "story"}}})");
     const auto& quest = ViewBag::Get<TriggerViewDescription>(Quest("Quamir_1").Description());
-    EXPECT_THAT(quest.LocationMapPoints(), ElementsAre(&ModelAt<MapPoint>("map-points.vault"), quest.DeliveryMapPoint()));
+    EXPECT_THAT(quest.LocationMapPoints(),
+                ElementsAre(&ModelAt<MapPoint>("map-points.vault"), quest.DeliveryMapPoint()));
     EXPECT_EQ(quest.ShortName(), "");
     EXPECT_THROW(ViewBag::Get<TriggerViewDescription>(Quest("Quamir_2").Description()), ArgumentError);
 
-    const auto& part = ViewBag::Get<TriggerViewDescription>(ModelAt<Trigger>("triggers.Quamir_1.triggers.1").Description());
+    const auto& part =
+        ViewBag::Get<TriggerViewDescription>(ModelAt<Trigger>("triggers.Quamir_1.triggers.1").Description());
     EXPECT_EQ(part.NodeType, "subQuest");
     EXPECT_EQ(part.DeliveryMapPoint(), nullptr);
 
-    const auto& gacha = ViewBag::Get<IAShopOfferViewDescription>(ModelAt<IAShopOffer>("game-shops.main.offers.gacha").Description());
+    const auto& gacha = ViewBag::Get<IAShopOfferViewDescription>(
+        ModelAt<IAShopOffer>("game-shops.main.offers.gacha").Description());
     EXPECT_EQ(gacha.CardType, CardType::Big);
     EXPECT_THAT(gacha.HeroesOffsets, ElementsAre(0, 0, 0));
 }
 
 TEST_F(Views, TextsFollowTheLanguage) {
     LoadPlayer();
-    const auto& gold = ViewBag::Get<SimpleResourceViewDescription>(ModelAt<SimpleResource>("simple-resources.gold").Description());
+    const auto& gold = ViewBag::Get<SimpleResourceViewDescription>(
+        ModelAt<SimpleResource>("simple-resources.gold").Description());
     EXPECT_EQ(gold.Name(), "Gold");
     Await(Locale::LoadLocale("ru"));
     EXPECT_EQ(gold.Name(), "Золото");
-    EXPECT_EQ(ViewBag::Get<MapPointViewDescription>(ModelAt<MapPoint>("map-points.ship").Description()).Info(), "");
+    EXPECT_EQ(
+        ViewBag::Get<MapPointViewDescription>(ModelAt<MapPoint>("map-points.ship").Description()).Info(), "");
 }
 
 TEST_F(Views, TheChartForecastsEachFixedIslandAtItsOwnDifficulty) {
     LoadPlayer();
-    for (const auto& [island, cave] : {std::pair("driftwood", "smugglers"), std::pair("beacon", "lighthouse")}) {
+    for (const auto& [island, cave] :
+         {std::pair("driftwood", "smugglers"), std::pair("beacon", "lighthouse")}) {
         auto& points = Child<MapPointCollection>(BlEntityId::MapPoints);
         const int difficulty = DifficultyUtil::GetDifficulty(points[island]);
         const auto& outside = ViewBag::Get<MapPointViewDescription>(points[island].Description());

@@ -17,9 +17,11 @@ TEST_F(ViewRules, FindMissingEntriesTextsAndSlips) {
     ContentCheck check;
     CheckViews(check);
     EXPECT_THAT(check.Problems(),
-                testing::IsSupersetOf({HasSubstr("^comics.sequel: is missing"), HasSubstr("^triggers.Quamir_1.triggers.2: is missing"),
-                                       HasSubstr("^triggers.errand"), HasSubstr("inherits from \"bored\""), HasSubstr("Quest_Nameless"),
-                                       HasSubstr("glod: presents nothing"), HasSubstr("hidden: needs one of \"orders\"")}));
+                testing::IsSupersetOf({HasSubstr("^comics.sequel: is missing"),
+                                       HasSubstr("^triggers.Quamir_1.triggers.2: is missing"),
+                                       HasSubstr("^triggers.errand"), HasSubstr("inherits from \"bored\""),
+                                       HasSubstr("Quest_Nameless"), HasSubstr("glod: presents nothing"),
+                                       HasSubstr("hidden: needs one of \"orders\"")}));
 }
 
 } // namespace

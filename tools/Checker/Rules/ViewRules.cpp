@@ -8,6 +8,17 @@
 #include "Shell/Game/ViewDescriptions/SimpleResourceViewDescription.h"
 #include "Shell/Game/ViewDescriptions/TriggerViewDescription.h"
 #include "Shell/Game/ViewDescriptions/ViewBag.h"
+#include "World/Game.World/ViewDescriptions/DropItemViewDescription.h"
+#include "World/Game.World/ViewDescriptions/EffectViewDescription.h"
+#include "World/Game.World/ViewDescriptions/EnemyViewDescription.h"
+#include "World/Game.World/ViewDescriptions/EquipItemViewDescription.h"
+#include "World/Game.World/ViewDescriptions/FactionViewDescription.h"
+#include "World/Game.World/ViewDescriptions/JobViewDescription.h"
+#include "World/Game.World/ViewDescriptions/RecipeItemViewDescription.h"
+#include "World/Game.World/ViewDescriptions/RecipeViewDescription.h"
+#include "World/Game.World/ViewDescriptions/ShipBuildingViewDescription.h"
+#include "World/Game.World/ViewDescriptions/ShipUpgradeViewDescription.h"
+#include "World/Game.World/ViewDescriptions/WorkbenchViewDescription.h"
 
 #include <algorithm>
 #include <span>
@@ -16,6 +27,7 @@ namespace Saltwake::Checker {
 namespace {
 
 using namespace Game;
+using namespace World;
 
 /// An entry of the game data together with its presentation entry.
 struct ViewedEntry {
@@ -83,20 +95,64 @@ void CheckOfferView(const ViewedEntry& entry) {
         entry.Require(Color::TryParse(color).has_value(), fmt::format("\"{}\" is no colour", color));
 }
 
+void CheckEnemyView(const ViewedEntry& entry) {
+    New<EnemyViewDescription>(entry.View, entry.Data.Root().GetNode("enemy-skills"));
+}
+
+void CheckItemView(const ViewedEntry& entry) {
+    const std::string type = entry.Model.GetString("type");
+    if (type == "Equip") Read<EquipItemViewDescription>(entry);
+    else if (type == "Use") Read<UseItemViewDescription>(entry);
+    else if (type == "Recipe") Read<RecipeItemViewDescription>(entry);
+    else Read<InventoryItemViewDescription>(entry);
+}
+
+bool IsEmpty(const DataCheck&, const RawNode& model) {
+    return model.GetBool("empty");
+}
+
+bool IsEnemyGear(const DataCheck& data, const RawNode& item) {
+    for (const RawNode& enemy : data.Entries("enemies")) {
+        for (const RawNode& slot : enemy.GetNode("slots").GetSortedCollection()) {
+            if (slot.GetString("default") == "items." + item.Key()) return true;
+        }
+    }
+    return false;
+}
+
+/// Its presentation entry is what makes an effect visible.
+bool AnyEffect(const DataCheck&, const RawNode&) {
+    return true;
+}
+
 /// The entries that have a view description, and the check of each. A `*` stands for every key, and leads to
 /// a collection inside those entries.
 struct ViewKind {
     std::string_view Path;
     void (*Check)(const ViewedEntry&);
+    /// Picks the entries that the player never sees, which need no presentation.
+    bool (*MayLackView)(const DataCheck&, const RawNode& model) = nullptr;
 };
 
 constexpr ViewKind ViewKinds[] = {
     {"comics", CheckReadable<ComicsViewDescription>},
+    {"drop", CheckReadable<DropItemViewDescription>, IsEmpty},
+    {"effects", CheckReadable<EffectViewDescription>, AnyEffect},
+    {"enemies", CheckEnemyView, IsEmpty},
+    {"factions", CheckReadable<FactionViewDescription>},
     {"game-shops.*.offers", CheckOfferView},
+    {"heroes", CheckReadable<CharacterViewDescription>},
+    {"items", CheckItemView, IsEnemyGear},
+    {"jobs", CheckReadable<JobViewDescription>},
     {"map-points", CheckMapPointView},
+    {"ship-buildings", CheckReadable<ShipBuildingViewDescription>},
+    {"ship-buildings.*.recipes", CheckReadable<RecipeViewDescription>},
+    {"ship-upgrades", CheckReadable<ShipUpgradeViewDescription>},
     {"simple-resources", CheckReadable<SimpleResourceViewDescription>},
     {"triggers", CheckQuestView},
     {"triggers.*.triggers", CheckQuestView},
+    {"workbenches", CheckReadable<WorkbenchViewDescription>},
+    {"workbenches.*.recipes", CheckReadable<RecipeViewDescription>},
 };
 
 class ViewCheck {
@@ -138,8 +194,9 @@ private:
                 continue;
             }
             const auto view = std::ranges::find(mergedViews, model.Key(), &RawNode::Key);
-            if (_data.Require(view != mergedViews.end(), place, "is missing"))
-                _check.Attempt(place, [&] { kind.Check({_data, place, model, *view}); });
+            if (view == mergedViews.end())
+                _data.Require(kind.MayLackView && kind.MayLackView(_data, model), place, "is missing");
+            else _check.Attempt(place, [&] { kind.Check({_data, place, model, *view}); });
         }
         CheckInheritance(models, views, where);
     }

@@ -8,9 +8,9 @@
 #include "Model/Game.Models/Shops/IAShop.h"
 #include "Model/Game.Models/Shops/IAShopOffer.h"
 #include "Model/Game.Models/Triggers/Trigger.h"
-#include "Shell/Game/Services/Analytics/AnalyticsReporter.h"
 #include "Shell/Game/Common/GlobalEvents.h"
 #include "Shell/Game/Sequences/SequenceLoader.h"
+#include "Shell/Game/Services/Analytics/AnalyticsReporter.h"
 #include "Shell/Game/Services/View/QuestTrackingService.h"
 #include "Shell/Game/ViewDescriptions/IAShopOfferViewDescription.h"
 #include "Shell/Game/ViewDescriptions/TriggerViewDescription.h"
@@ -45,16 +45,24 @@ private:
         Send("travel.npc_talk", {{"map_point", CurrentMapPointKey()}, {"fsm", Unbox<std::string>(graph)}});
     }
 
-    void OnComicStarted(Object* path) { Send("funnel.comics_start", {{"comics_id", Unbox<std::string>(path)}}); }
-    void OnComicClosed(Object* path) { Send("funnel.comics_complete", {{"comics_id", Unbox<std::string>(path)}}); }
+    void OnComicStarted(Object* path) {
+        Send("funnel.comics_start", {{"comics_id", Unbox<std::string>(path)}});
+    }
+    void OnComicClosed(Object* path) {
+        Send("funnel.comics_complete", {{"comics_id", Unbox<std::string>(path)}});
+    }
 
     void OnQuestTracked(Object* argument) {
         const QuestTrackingResult& result = Deref(Cast<QuestTrackingResult>(argument));
         if (result.manual) SendQuest("travel.quest_track", *result.trigger);
     }
 
-    void OnQuestActivated(const CoreParams& params) { SendQuest("funnel.quest_start", params.ModelPath.GetSelf<Trigger>()); }
-    void OnQuestCompleted(const CoreParams& params) { SendQuest("funnel.quest_complete", params.ModelPath.GetSelf<Trigger>()); }
+    void OnQuestActivated(const CoreParams& params) {
+        SendQuest("funnel.quest_start", params.ModelPath.GetSelf<Trigger>());
+    }
+    void OnQuestCompleted(const CoreParams& params) {
+        SendQuest("funnel.quest_complete", params.ModelPath.GetSelf<Trigger>());
+    }
 
     void SendQuest(const std::string& eventName, const Trigger& quest) {
         const QuestType type = ViewBag::Get<TriggerViewDescription>(quest.Description()).Type;
@@ -63,7 +71,8 @@ private:
 
     void OnEntered(const CoreParams& params) {
         using enum MapPointType;
-        const MapPointDescription& point = Deref(params.ModelPath.GetSelf<CurrentMapPoint>().Current()).Description();
+        const MapPointDescription& point =
+            Deref(params.ModelPath.GetSelf<CurrentMapPoint>().Current()).Description();
         if (point.Type == Town || point.Type == Warp || point.Type == Undefined)
             Send("travel.map_point_visit", {{"map_point", point.Key()}, {"type", EnumName(point.Type)}});
     }
@@ -75,8 +84,9 @@ private:
     }
 
     void OnItemCreated(const CoreParams& params) {
-        Send("travel.npc_shop_buy", {{"map_point", CurrentMapPointKey()},
-                                     {"npc_shop", params.ModelPath.GetSelf<Workbench>().Description().Key()}});
+        Send("travel.npc_shop_buy",
+             {{"map_point", CurrentMapPointKey()},
+              {"npc_shop", params.ModelPath.GetSelf<Workbench>().Description().Key()}});
     }
 
     void OnOfferBought(const CoreParams& params) {

@@ -6,13 +6,25 @@
 #include "Model/Game.Models/Jobs/Job.h"
 #include "Model/Game.Models/ShipBuildings/ShipBuilding.h"
 #include "Model/Game.Models/Triggers/Trigger.h"
-#include "Shell/Game/Services/Analytics/AnalyticsReporter.h"
 #include "Shell/Game/Sequences/SequenceLoader.h"
+#include "Shell/Game/Services/Analytics/AnalyticsReporter.h"
 
 namespace Saltwake::Game {
 namespace {
 
-enum class Cause { ComicStarted, ComicClosed, Dialog, Press, QuestActivated, QuestCompleted, EncounterStarted, ItemFound, EnemyKilled, Built, JobStarted };
+enum class Cause {
+    ComicStarted,
+    ComicClosed,
+    Dialog,
+    Press,
+    QuestActivated,
+    QuestCompleted,
+    EncounterStarted,
+    ItemFound,
+    EnemyKilled,
+    Built,
+    JobStarted
+};
 
 struct FunnelStep {
     int Number;
@@ -22,7 +34,8 @@ struct FunnelStep {
     std::string_view Until = {};
 };
 
-/// The numbers are what the analytics service charts, so they keep their meaning from one version to the next.
+/// The numbers are what the analytics service charts, so they keep their meaning from one version to the
+/// next.
 constexpr FunnelStep Funnel[] = {
     {10, Cause::ComicStarted, "Sequences/Prologue1"},
     {20, Cause::ComicClosed, "Sequences/Prologue1"},
@@ -79,8 +92,10 @@ public:
         ListenFor(AnalyticsService::UIStateUpdateServicePress, Cause::Press);
 
         auto& triggers = Child<TriggerCollection>(BlEntityId::Triggers);
-        Observe(triggers, triggers.Categories().Activated, &TutorialReporter::OnModel<Trigger, Cause::QuestActivated>);
-        Observe(triggers, triggers.Categories().Completed, &TutorialReporter::OnModel<Trigger, Cause::QuestCompleted>);
+        Observe(triggers, triggers.Categories().Activated,
+                &TutorialReporter::OnModel<Trigger, Cause::QuestActivated>);
+        Observe(triggers, triggers.Categories().Completed,
+                &TutorialReporter::OnModel<Trigger, Cause::QuestCompleted>);
         auto& enemies = Child<EnemyCollection>(BlEntityId::Enemies);
         Observe(enemies, enemies.Categories().Died, &TutorialReporter::OnModel<Enemy, Cause::EnemyKilled>);
         auto& jobs = Child<JobCollection>(BlEntityId::Jobs);
@@ -100,12 +115,16 @@ private:
     void Reach(Cause cause, std::string_view subject) {
         for (const FunnelStep& step : Funnel) {
             if (step.When != cause || step.Subject != subject) continue;
-            if (step.Until.empty() || !AnalyticsService::IsTriggerComplete(step.Until)) Service().SetTutorialStep(step.Number);
+            if (step.Until.empty() || !AnalyticsService::IsTriggerComplete(step.Until))
+                Service().SetTutorialStep(step.Number);
         }
     }
 
     void ListenFor(std::string_view category, Cause cause) {
-        GEvent::Attach(category, [self = Ref(this), cause](Object* subject) { self->Reach(cause, Unbox<std::string>(subject)); }, this);
+        GEvent::Attach(
+            category,
+            [self = Ref(this), cause](Object* subject) { self->Reach(cause, Unbox<std::string>(subject)); },
+            this);
     }
 
     template <class TModel, Cause When>
@@ -114,7 +133,9 @@ private:
     }
 
     void OnEncounterStarted() { Reach(Cause::EncounterStarted, GetCurrentEncounterId()); }
-    void OnItemPut(const InventoryHandlerArgs& args) { Reach(Cause::ItemFound, Deref(args.NewItem).Description().Key()); }
+    void OnItemPut(const InventoryHandlerArgs& args) {
+        Reach(Cause::ItemFound, Deref(args.NewItem).Description().Key());
+    }
 
     void OnBuildingRaised(const CoreParams& params) {
         const ShipBuilding& building = params.ModelPath.GetSelf<ShipBuilding>();
