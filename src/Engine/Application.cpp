@@ -23,12 +23,14 @@ Application* current = nullptr;
 } // namespace
 
 int Application::Main(ApplicationSettings settings, FunctionRef<void()> entry) {
-    const bool ran = Log::Guarded([&] {
+    bool succeeded = false;
+    Log::Guarded([&] {
         Application application(settings);
         entry();
         application.Run();
+        succeeded = !application.HasFailed();
     });
-    return ran ? EXIT_SUCCESS : EXIT_FAILURE;
+    return succeeded ? EXIT_SUCCESS : EXIT_FAILURE;
 }
 
 Application& Application::Current() {

@@ -39,6 +39,9 @@ public:
     void Run();
     /// The current frame is still finished.
     void Quit() { _quitRequested = true; }
+    /// The same, and `Main` then gives a failure status.
+    void QuitWithFailure() { _quitRequested = _hasFailed = true; }
+    bool HasFailed() const { return _hasFailed; }
     bool IsQuitRequested() const { return _quitRequested; }
 
     /// 0 lifts the cap.
@@ -73,6 +76,7 @@ private:
     std::optional<double> _lastFrameStart;
     int _targetFrameRate = 60;
     bool _quitRequested = false;
+    bool _hasFailed = false;
     bool _drawing = true;
     bool _paused = false;
     bool _focused = true;

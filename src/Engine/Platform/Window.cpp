@@ -119,6 +119,14 @@ void Window::Resize(int width, int height) {
     MeasureScreen();
 }
 
+void Window::EnterFullScreen() {
+    SDL_SetWindowFullscreen(_window, SDL_WINDOW_FULLSCREEN);
+}
+
+void Window::KeepScreenAwake() {
+    SDL_DisableScreenSaver();
+}
+
 void Window::SetVerticalSync(bool enabled) {
     SDL_GL_SetSwapInterval(enabled ? 1 : 0);
 }

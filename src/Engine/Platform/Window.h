@@ -23,6 +23,8 @@ struct WindowOptions {
 /// current for as long as the window lives. An offscreen one needs no display.
 class Window {
 public:
+    static constexpr const char* GraphicsApi = "OpenGL ES 3.0";
+
     /// Throws `PlatformError` when there is no display or no OpenGL ES 3.
     explicit Window(const WindowOptions& options = {});
     ~Window();
@@ -39,7 +41,10 @@ public:
 
     /// The context and everything in it survive; the pixels drawn so far may not.
     void Resize(int width, int height);
+    void EnterFullScreen();
     void SetVerticalSync(bool enabled);
+    /// Holds the screen saver off.
+    void KeepScreenAwake();
 
     bool IsOffscreen() const { return _offscreen; }
     bool IsPaused() const { return _paused; }
