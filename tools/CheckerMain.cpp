@@ -1,6 +1,6 @@
+#include "App/Bootstrap/Wiring.h"
 #include "Checker/Rules.h"
 #include "Engine/Application.h"
-#include "Shell/Game/Registration.h"
 #include "World/Game.World/Registration.h"
 
 namespace {
@@ -15,7 +15,7 @@ std::vector<std::string> FindProblems(std::vector<std::filesystem::path> roots,
                                    .Sound = SoundMode::None,
                                    .ContentRoots = std::move(roots),
                                    .UserFolder = userFolder});
-    Game::RegisterGameComponents();
+    Bootstrap::RegisterComponents();
     World::RegisterWorldComponents();
     return Checker::CheckContent();
 }

@@ -73,6 +73,9 @@ public:
     /// fit its rectangle fails the test.
     Bitmap Screenshot(std::string_view name);
 
+protected:
+    [[noreturn]] void Fail(std::string_view problem);
+
 private:
     /// The elements of that name that could be tapped, and why the others could not.
     struct Sighting {
@@ -82,7 +85,6 @@ private:
 
     static Sighting Look(std::string_view name);
     bool StepUntil(FunctionRef<bool()> condition, float patience);
-    [[noreturn]] void Fail(std::string_view problem);
 
     TemporaryFolder _folder;
     std::atomic<bool> _errorWasLogged = false;

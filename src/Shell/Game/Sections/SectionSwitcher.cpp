@@ -8,6 +8,7 @@ namespace {
 
 ApplicationStatic<Signal<>> preExit;
 ApplicationStatic<Signal<>> preEnter;
+ApplicationStatic<Weak<IFuture>> lastSwitch;
 
 /// What an action adds while it runs is kept for the next transition.
 void RunOnce(Signal<>& actions) {
@@ -33,7 +34,14 @@ Signal<>& PreEnterNextSection() {
 }
 
 void Switch(Ref<ISectionTransition> transition) {
-    FutureUtil::Coroutine(RunSteps(std::move(transition)))->Run();
+    const Ref<IFuture> steps = FutureUtil::Coroutine(RunSteps(std::move(transition)));
+    *lastSwitch = steps;
+    steps->Run();
+}
+
+bool IsSwitching() {
+    const IFuture* steps = *lastSwitch;
+    return steps && !steps->HasEnded() && !steps->IsStranded();
 }
 
 } // namespace Saltwake::Game::SectionSwitcher

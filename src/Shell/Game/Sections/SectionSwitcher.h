@@ -22,6 +22,8 @@ Signal<>& PreEnterNextSection();
 
 /// Starts the transition, and does not wait for it.
 void Switch(Ref<ISectionTransition> transition);
+/// Whether the last transition is still under way. One that has failed is not.
+bool IsSwitching();
 
 } // namespace SectionSwitcher
 

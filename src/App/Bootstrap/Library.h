@@ -1,0 +1,12 @@
+#pragma once
+
+#include "App/Game.Start/Library.h"
+
+/// Starts and restarts the game. It is the one library that knows all the others, and nothing calls into it
+/// but `main`, the content checker and the tests.
+
+namespace Saltwake::Bootstrap {
+
+using namespace StartScene;
+
+} // namespace Saltwake::Bootstrap

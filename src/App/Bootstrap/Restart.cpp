@@ -1,0 +1,86 @@
+#include "App/Bootstrap/Restart.h"
+
+#include "App/Bootstrap/AuthPart.h"
+#include "App/Bootstrap/ReloadablePart.h"
+#include "App/Bootstrap/Steps.h"
+#include "Engine/ApplicationStatic.h"
+#include "Engine/Scene/Scene.h"
+#include "Model/BLFrameworkV3/Core/ContextBase.h"
+#include "Runtime/SharedUtils/Services/Locator.h"
+#include "Runtime/ZelmoFrameworkV2/Loops/EngineLoopManager.h"
+#include "Shell/Game/Common/GlobalState.h"
+#include "Shell/Game/Common/Splash/SplashComponent.h"
+#include "Shell/Game/Futures/EngineAsyncOperationFuture.h"
+#include "Shell/Game/Futures/FutureUtil.h"
+#include "Shell/Game/Localization/Locale.h"
+#include "Shell/Game/Sections/ActiveSections.h"
+#include "Shell/Game/Sections/SectionSwitcher.h"
+#include "Shell/Game/Services/Analytics/AnalyticsService.h"
+#include "Shell/Game/Services/Communication/CommunicationService.h"
+
+namespace Saltwake::Bootstrap {
+namespace {
+
+constexpr float PollSeconds = 0.3f;
+
+ApplicationStatic<bool> isRestarting;
+
+/// Enters the start section. The restart has left nothing to curtain or to exit.
+class ReloadTransition final : public ISectionTransition {
+public:
+    Routine CurtainScreen() override { co_return; }
+    Routine ExitPrevSection() override { co_return; }
+    Routine EnterNextSection() override {
+        const std::string name = EnumName(SectionName::Start);
+        co_yield New<EngineAsyncOperationFuture>(Ref<Operation>(Scenes::LoadAsync(name)))->Run();
+        Scenes::SetActive(Deref(Scenes::Find(name)));
+    }
+};
+
+/// The start section or a play section.
+SectionBase* FindFrontSection() {
+    for (const auto& [name, section] : ActiveSections::Sections()) {
+        if (name != SectionName::World) return section;
+    }
+    return nullptr;
+}
+
+Routine DropSections() {
+    while (!ActiveSections::AreAllInitialized()) co_yield FutureUtil::Wait(PollSeconds)->Run();
+    if (SectionBase* front = FindFrontSection()) co_yield front->DropAsync();
+    if (SectionBase* world = ActiveSections::FindSection(SectionName::World)) co_yield world->DropAsync();
+}
+
+Routine RestartCoroutine() {
+    // A section that is on its way starts only while the game counts as initialised, so it is let in first.
+    while (SectionSwitcher::IsSwitching() || ActiveSections::Sections().empty()) {
+co_yield FutureUtil::Wait(PollSeconds)->Run();
+}
+    GlobalState::SetInitialized(false);
+    co_yield RunStep(DropSections());
+
+    Locator::Resolve<AnalyticsService>()->Detach();
+    co_yield Locator::Resolve<CommunicationService>()->FlushAll();
+    Locator::Unregister(MainContainer, /*destroy=*/true);
+    EngineLoopManager::MarkLocalSessionAsDestroyed();
+    EngineLoopManager::CreateNewLocalSessionIfDestroyed();
+    GlobalState::Context()->Destroy();
+    GlobalState::SetContext(nullptr);
+    // A section that was dropped before it could open the curtain would leave that over the start screen.
+    if (!SplashComponent::Instance().CanvasDisabled()) SplashComponent::Instance().RevealScreen();
+
+    co_yield Locale::Initialize()->Run();
+    co_yield RunStep(AuthPart());
+    co_yield RunStep(ReloadablePartCoroutine());
+    GlobalState::SetInitialized(true);
+    *isRestarting = false;
+    SectionSwitcher::Switch(New<ReloadTransition>());
+}
+
+} // namespace
+
+void Restart() {
+    if (!std::exchange(*isRestarting, true)) RunStep(RestartCoroutine());
+}
+
+} // namespace Saltwake::Bootstrap

@@ -1,0 +1,53 @@
+#include "App/Bootstrap/Wiring.h"
+
+#include "App/Bootstrap/GameLoop.h"
+#include "App/Game.Start/StartSection.h"
+#include "Engine/ApplicationStatic.h"
+#include "Engine/Scene/ComponentRegistry.h"
+#include "Model/Game.Models/Player.h"
+#include "Runtime/SharedUtils/Services/ILocatorContainer.h"
+#include "Shell/Config/Config.h"
+#include "Shell/Game/Registration.h"
+#include "Shell/Game/Services/Analytics/AnalyticsService.h"
+#include "Shell/Game/Services/Communication/SerializePlayerService.h"
+#include "Shell/Game/Services/Console/ConsoleHttpService.h"
+#include "Shell/Game/Services/Analytics/CrashReportingService.h"
+#include "Shell/Game/Services/EntitiesTickService.h"
+#include "Shell/Game/Services/View/QuestTrackingService.h"
+#include "Shell/Game/Services/ResourcesDownloaderService.h"
+#include "Shell/Game/Services/View/ViewSynchronizationService.h"
+#include "Shell/Game/Settings/ClientSettingsService.h"
+
+namespace Saltwake::Bootstrap {
+namespace {
+
+ApplicationStatic<std::optional<int>> consolePort;
+
+} // namespace
+
+void RegisterComponents() {
+    RegisterGameComponents();
+    RegisterComponent<StartSection>("StartSection");
+    RegisterComponent<GameLoop>("GameLoop");
+}
+
+void RegisterStaticServices(ILocatorContainer& services) {
+    services.Register(New<ConsoleHttpService>(consolePort->value_or(ConsoleHttpService::DefaultPort)));
+    services.Register(New<CrashReportingService>());
+    services.Register(New<AnalyticsService>());
+}
+
+void RegisterPlayerServices(ILocatorContainer& services, Player& player) {
+    if (Config::Server().empty()) services.Register(New<SerializePlayerService>(player));
+    services.Register(New<QuestTrackingService>(player));
+    services.Register(New<EntitiesTickService>(player));
+    services.Register(New<ResourcesDownloaderService>(player));
+    services.Register(New<ViewSynchronizationService>());
+    services.Register(New<ClientSettingsService>());
+}
+
+void SetConsolePort(int port) {
+    *consolePort = port;
+}
+
+} // namespace Saltwake::Bootstrap

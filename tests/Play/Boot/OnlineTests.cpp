@@ -1,0 +1,316 @@
+#include "App/Bootstrap/GameData.h"
+#include "Base/Strings.h"
+#include "Engine/Platform/Compression.h"
+#include "Engine/Platform/Files.h"
+#include "Engine/Platform/HttpClient.h"
+#include "Engine/Platform/Services.h"
+#include "Model/Game.Models/Player.h"
+#include "Shell/Game/AuthMethods/AuthMethodConstants.h"
+#include "Shell/Game/Common/GlobalState.h"
+#include "Shell/Game/Services/Communication/WebRequestHelper.h"
+#include "tests/Play/Boot/BootTest.h"
+#include "tests/Shell/Support/StandInServer.h"
+
+#include <thread>
+
+namespace Saltwake::Play {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::Contains;
+using testing::Each;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::Not;
+using Delivery = StandInServer::Delivery;
+
+constexpr std::string_view Account = StandInServer::Account;
+constexpr std::string_view GameServer = StandInServer::Game;
+constexpr std::string_view Versions = "/versions";
+constexpr std::string_view LastPack = "/repos/7/last.txt";
+
+struct SignedInPlayer : GameServices {
+    bool IsAvailable() const override { return true; }
+    void Authenticate(std::function<void(SignInStatus)> finished) override { finished(SignInStatus::Success); }
+    void RequestServerSideAccess(bool, std::function<void(std::optional<std::string>)> finished) override {
+        finished("secret-auth-code");
+    }
+};
+
+class Online : public BootTest {
+protected:
+    Online() {
+        game.WriteContent("_Data/ver.txt", "7");
+        server.SetPlayer(GameDriver::NewPlayer(R"({"settings": {"name": "Served"}})").ToText());
+    }
+
+    /// The game has nothing but the servers that are named.
+    void Use(std::initializer_list<std::string> settings) {
+        const std::map<std::string, std::string_view> paths{
+            {"CheckVerUrl", Versions}, {"ReposUrl", "/repos"}, {"Auth", Account}, {"Server", GameServer}};
+        JsonObject section;
+        for (const std::string& setting : settings) section.Add(setting, server.Url(paths.at(setting)));
+        game.Configure(std::move(section));
+    }
+
+    /// The game's own data and the given files, as a ZIP.
+    std::string Pack(const std::map<std::string, std::string>& extraFiles) {
+        if (_gameData.IsNull()) game.Launch([this] { _gameData = ComposeRepo(); });
+        const TemporaryFolder folder;
+        for (const auto& [key, collection] : _gameData.AsObject()) folder.Write("files/" + key, collection.ToText());
+        for (const auto& [name, text] : extraFiles) folder.Write("files/" + name, text);
+        Compression::CreateZip(folder.Path() / "files", folder.Path() / "pack");
+        return Files::Read(folder.Path() / "pack");
+    }
+
+    void Publish(const std::string& name, std::string pack) {
+        server.Serve(LastPack, name);
+        server.Serve("/repos/7/" + name, std::move(pack));
+    }
+
+    std::vector<fs::path> CachedPacks() { return Files::ListFolders(game.CacheFolder() / "repo"); }
+    static std::string Header(const HttpRequest& request, std::string_view name) {
+        return request.Headers.Find(name).value_or("(absent)");
+    }
+
+    StandInServer server;
+    LogCapture log;
+
+private:
+    Json _gameData;
+};
+
+TEST_F(Online, AFirstRunAsksEveryServerInTurnAndTellsNoSecret) {
+    SignedInPlayer services;
+    const GameServices::Override replacement(services);
+    server.Serve(Versions, "10, 1 ,101");
+    Publish("a", Pack({{"motto", R"({"text": "Fair winds"})"}, {"motto.bak", "{"}}));
+    Use({"CheckVerUrl", "ReposUrl", "Auth", "Server"});
+    game.LaunchGame();
+    game.Confirm(MessageType::PrivacyPolicy);
+    game.WaitForStartScreen();
+
+    EXPECT_THAT(server.Requests(Versions).at(0).Url, testing::MatchesRegex("/versions\\?rnd=[A-Za-z0-9_-]{22}"));
+    const std::vector<HttpRequest> account = server.Requests(Account);
+    ASSERT_EQ(account.size(), 2u);
+    EXPECT_EQ(Header(account[0], "clientKey"), Files::Read(game.DataFolder() / "account.id"));
+    EXPECT_EQ(Header(account[1], "cmd"), "bind");
+    EXPECT_EQ(Header(account[1], "serverKey"), StandInServer::ServerKey);
+    EXPECT_EQ(GlobalState::AuthType(), "google");
+
+    const HttpRequest fetch = server.Requests(GameServer).at(0);
+    EXPECT_EQ(Json::Parse(fetch.Body)["id"], Json("getPlayer"));
+    EXPECT_EQ(Header(fetch, "userId"), StandInServer::ServerKey);
+    EXPECT_EQ(Header(fetch, "build"), "1");
+    EXPECT_EQ(PlayerName(), "Served");
+    EXPECT_EQ(GlobalState::RawNodeRepositories().GetNode("motto").GetString("text"), "Fair winds");
+
+    const std::vector<std::string> lines = log.TakeInfos();
+    EXPECT_THAT(lines, Contains("BUILD NUMBER: 1"));
+    EXPECT_THAT(lines, Each(Not(testing::AnyOf(HasSubstr("secret"), HasSubstr(GlobalState::ClientKey())))));
+
+    // Neither the terms, the binding, the version check nor the pack comes again, and nothing is saved here.
+    game.Restart();
+    EXPECT_EQ(Header(server.Requests(Account).at(2), "method"), "google");
+    EXPECT_EQ(server.Requests(Account).size(), 3u);
+    EXPECT_EQ(server.Requests(Versions).size() + server.Requests(LastPack).size(), 2u);
+    game.Quit();
+    EXPECT_FALSE(Files::Exists(game.DataFolder() / "data.json"));
+}
+
+TEST_F(Online, ABuildThatIsNotListedGetsNoFurtherThanTheStore) {
+    struct Store : AppPages {
+        std::vector<std::string> Opened;
+        bool OpenStorePage(const std::string& address) override { return Opened.push_back(address), true; }
+    } store;
+    const AppPages::Override replacement(store);
+    server.Script(Versions, {.Status = 500});
+    server.Script(Versions, {.Body = "1", .How = Delivery::Cut});
+    server.Serve(Versions, "10,11");
+    Use({"CheckVerUrl", "Auth"});
+    game.LaunchGame();
+    game.Confirm(MessageType::RepoError);
+    game.Confirm(MessageType::RepoError);
+    game.Confirm(MessageType::Upgrade);
+    game.Confirm(MessageType::Upgrade);
+    game.Wait(2);
+    game.Screenshot("Boot/Upgrade");
+
+    EXPECT_THAT(store.Opened, testing::AllOf(testing::SizeIs(2), Each(testing::StartsWith("market://details?id="))));
+    EXPECT_THAT(server.Requests(Account), IsEmpty());
+    game.Quit();
+}
+
+TEST_F(Online, APackIsFetchedOnceAndReplacesTheOneBeforeIt) {
+    Publish("a", Pack({}));
+    Use({"ReposUrl"});
+    game.Start();
+    game.Start();
+    EXPECT_EQ(server.Requests("/repos/7/a").size(), 1u);
+
+    Publish("b", Pack({{"motto", "{}"}}));
+    game.Start();
+    EXPECT_THAT(CachedPacks(), ElementsAre(game.CacheFolder() / "repo/b"));
+    EXPECT_TRUE(GlobalState::RawNodeRepositories().HasKey("motto"));
+}
+
+TEST_F(Online, ABadPackNameOrArchiveLeavesNothingInTheCacheAndIsAskedForAgain) {
+    const std::string pack = Pack({{"xx/escaped", "{}"}});
+    Publish("a", pack);
+    const std::vector<std::string> names{"", ".", "..", "../a", "a\\b", "a\n"};
+    for (const std::string& name : names) server.Script(LastPack, {.Body = name});
+    const std::vector<std::string> archives{"<html>", pack.substr(0, pack.size() / 2),
+                                            Strings::Replace(pack, "xx/escaped", "../escaped")};
+    for (const std::string& archive : archives) server.Script("/repos/7/a", {.Body = archive});
+    Use({"ReposUrl"});
+    game.LaunchGame();
+    for (size_t failure = 0; failure < names.size() + archives.size(); ++failure) {
+        game.Await("an overlay", [&] { return game.IsShown("OkButton"); });
+        EXPECT_THAT(Files::ListRecursively(game.CacheFolder()), IsEmpty());
+        EXPECT_THAT(CachedPacks(), IsEmpty());
+        game.Confirm(MessageType::RepoError);
+    }
+    game.WaitForStartScreen();
+    EXPECT_EQ(log.TakeErrors().size(), archives.size());
+}
+
+TEST_F(Online, APackWithBrokenDataEndsTheGameAndIsNotKept) {
+    Publish("a", Pack({{"motto", "{"}}));
+    Use({"ReposUrl"});
+    game.LaunchGame();
+    ExpectFailure();
+    EXPECT_THAT(log.TakeErrors(), ElementsAre(HasSubstr("repo/a/motto")));
+    EXPECT_THAT(CachedPacks(), IsEmpty());
+}
+
+TEST_F(Online, TheSignInIsRepeatedUntilItSucceedsAndAFailedBindingIsOfferedOnce) {
+    const StandInServer::Reply failures[] = {
+        {.Body = "nouser-error"}, {.Status = 503}, {.Body = "garbled"}, {.Body = "a:b-c", .How = Delivery::Cut}};
+    for (const auto& failure : failures) server.Script(Account, failure);
+    Use({"Auth"});
+    game.LaunchGame();
+    game.Confirm(MessageType::PrivacyPolicy);
+    for (size_t failure = 0; failure < std::size(failures); ++failure) game.Confirm(MessageType::AuthError);
+    // A desktop has no game services to bind to.
+    game.Confirm(MessageType::AuthError);
+    game.WaitForStartScreen();
+    EXPECT_EQ(GlobalState::ServerKey(), StandInServer::ServerKey);
+    EXPECT_EQ(GlobalState::AuthType() + "-" + GlobalState::AuthId(), "local-1");
+    log.TakeErrors();
+
+    game.Start();
+}
+
+TEST_F(Online, AnOutsideAccountThatTheServerDoesNotKnowFallsBackToTheDevices) {
+    SignedInPlayer services;
+    const GameServices::Override replacement(services);
+    Use({"Auth"});
+    game.LaunchGame();
+    game.Confirm(MessageType::PrivacyPolicy);
+    game.WaitForStartScreen();
+
+    server.Script(Account, {.Body = "nouser-error"});
+    game.LaunchGame();
+    game.Confirm(MessageType::AuthNoUserError);
+    game.WaitForStartScreen();
+    EXPECT_EQ(AuthMethodConstants::GetAuthMethod(), "local");
+    EXPECT_EQ(GlobalState::AuthType(), "local");
+    EXPECT_THAT(log.TakeErrors(), ElementsAre("nouser-error"));
+}
+
+TEST_F(Online, EveryUselessAnswerToGetPlayerIsAFailedFetch) {
+    const std::string player = GameDriver::NewPlayer().ToText();
+    const std::vector<HttpHeaders::Field> time{{"time", "1000"}};
+    const StandInServer::Reply failures[] = {
+        {.Status = 500},
+        {.Body = "error", .Headers = time},
+        {.Body = "<html>", .Headers = time},
+        {.Body = "null", .Headers = time},
+        {.Body = "\xFEgarbled", .Headers = time},
+        {.Body = player},
+        {.Body = player, .Headers = {{"time", "noon"}}},
+        {.Body = player, .Headers = time, .How = Delivery::Cut},
+    };
+    for (const auto& failure : failures) server.Script(GameServer, failure);
+    Use({"Server"});
+    game.LaunchGame();
+    for (size_t failure = 0; failure < std::size(failures); ++failure) game.Confirm(MessageType::DataError);
+    game.WaitForStartScreen();
+    EXPECT_EQ(PlayerName(), "Served");
+    log.TakeErrors();
+
+    // The failures are forgotten, and a pause sends what is queued.
+    Rename("Maren");
+    Application::Current().SetPaused(true);
+    // Without frames, so that the flush timer cannot be what sends it.
+    for (int attempt = 0; attempt < 3000 && server.Commands().empty(); ++attempt) {
+        HttpClient::Poll();
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    EXPECT_THAT(server.Commands(), Not(IsEmpty()));
+}
+
+TEST_F(Online, AFetchThatTimesOutIsRepeatedAndTheClockFollowsTheServer) {
+    constexpr int64_t Day = 24 * 60 * 60 * 1000;
+    server.Script(GameServer, {.How = Delivery::Held});
+    Use({"Server"});
+    game.LaunchGame();
+    WebRequestHelper::SetTimeout(std::chrono::milliseconds(500));
+    game.Await("the time-out", [&] { return game.IsShown("OkButton"); });
+    WebRequestHelper::SetTimeout(WebRequestHelper::DefaultTimeout);
+    log.TakeErrors();
+
+    const int64_t serverTime = Clock::UtcNowMs() + 30 * Day;
+    server.Script(GameServer, {.Body = '\xFE' + Compression::Deflate(GameDriver::NewPlayer().ToText()),
+                               .Headers = {{"time", std::to_string(serverTime)}}});
+    game.Confirm(MessageType::DataError);
+    game.WaitForStartScreen();
+    EXPECT_THAT(game.GetPlayer().UtcNow() - serverTime, testing::AllOf(testing::Ge(0), testing::Lt(Day)));
+}
+
+TEST_F(Online, ARestartAndAQuitSendTheLastCommandsFirst) {
+    Use({"Server"});
+    game.Start();
+    Rename("Maren");
+    game.Restart();
+    Rename("Isolde");
+    game.Quit();
+
+    std::vector<std::string> heard;
+    for (const HttpRequest& request : server.Requests(GameServer)) {
+        for (const char* word : {"getPlayer", "Maren", "Isolde"}) {
+            if (request.Body.find(word) != std::string::npos) heard.emplace_back(word);
+        }
+    }
+    EXPECT_THAT(heard, ElementsAre("getPlayer", "Maren", "getPlayer", "Isolde"));
+}
+
+TEST_F(Online, ARefusedBatchLeadsBackToTheServersPlayer) {
+    Use({"Server"});
+    game.Start();
+    game.Begin();
+    server.Script(GameServer, {.Body = "error"});
+    Rename("Maren");
+    game.Confirm(MessageType::ServerError2);
+    game.Await("the restart", [] { return !Dropped().empty(); });
+    game.WaitForStartScreen();
+    EXPECT_EQ(PlayerName(), "Served");
+    EXPECT_THAT(log.TakeErrors(), Contains(HasSubstr("Server error")));
+}
+
+TEST_F(Online, ARecordingHoldsTheFirstPlayerAndEveryBatch) {
+    const fs::path recording = game.Folder().Path() / "recording";
+    Use({"Server"});
+    game.LaunchGame();
+    GlobalState::SetSession(recording);
+    game.WaitForStartScreen();
+    game.Restart();
+    Rename("Maren");
+    game.Quit();
+    EXPECT_THAT(Files::Read(recording / "player.json"), HasSubstr("Served"));
+    EXPECT_THAT(Files::Read(recording / "commands.txt"), HasSubstr("Maren"));
+}
+
+} // namespace
+} // namespace Saltwake::Play

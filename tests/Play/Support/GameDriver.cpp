@@ -1,0 +1,126 @@
+#include "tests/Play/Support/GameDriver.h"
+
+#include "App/Bootstrap/Bootstrap.h"
+#include "App/Bootstrap/Wiring.h"
+#include "Engine/Platform/Files.h"
+#include "Model/Game.Models/MapPoints/CurrentMapPoint.h"
+#include "Model/Game.Models/Player.h"
+#include "Model/Game.Models/Repository.h"
+#include "Shell/Game/Common/GlobalEvents.h"
+#include "Shell/Game/Common/GlobalState.h"
+#include "Shell/Game/Common/Splash/SplashComponent.h"
+#include "Shell/Game/Screens/NotificationOverlayUI.h"
+#include "Shell/Game/Screens/NotificationsComponent.h"
+#include "Shell/Game/Sections/ActiveSections.h"
+#include "Shell/Game/Transitions/TransitionManager.h"
+
+#include <thread>
+
+namespace Saltwake::Play {
+namespace {
+
+constexpr std::string_view StartSceneFile = "Scenes/Start.scene.json";
+
+bool IsInitialized(SectionName name) {
+    const SectionBase* section = ActiveSections::FindSection(name);
+    return section && section->Initialized() && !section->DeInitializing();
+}
+
+} // namespace
+
+GameDriver::GameDriver() {
+    WriteContent(StartSceneFile, R"({"+Start": {"StartSection": {}}})");
+    // Whichever build type the developer has chosen for playing, a test is an offline build number 1.
+    WriteContent("build-info.txt", "BuildType=Test?BuildNumber=1?BuildTarget=Linux");
+    Configure({});
+}
+
+void GameDriver::Configure(JsonObject section) {
+    if (!section.Find("AddressablePathsType")) section.Add("AddressablePathsType", "Local");
+    WriteContent("config.json", Json(JsonObject{{"Test", std::move(section)}}).ToText());
+}
+
+void GameDriver::WriteContent(std::string_view fileName, std::string_view bytes) {
+    Folder().Write(std::filesystem::path("content") / fileName, bytes);
+}
+
+void GameDriver::WriteSave(std::string_view text) {
+    Files::Write(DataFolder() / "data.json", text);
+}
+
+void GameDriver::KeepComic() {
+    Files::Delete(Folder().Path() / "content" / StartSceneFile);
+}
+
+Json GameDriver::NewPlayer(std::string_view patch) {
+    Json state = Json::Parse(patch);
+    const Json shipped = Json::Parse(Files::Read(Application::BakedContentRoot() / "_Data/mock/init-data.json"));
+    Repository::DictMerge(state, shipped, "a test's player");
+    return state;
+}
+
+void GameDriver::LaunchGame(Vector2Int screen) {
+    const auto entry = [] {
+        SetConsolePort(0);
+        Bootstrap::Launch();
+    };
+    Launch(entry, screen);
+}
+
+void GameDriver::Start(Vector2Int screen) {
+    LaunchGame(screen);
+    WaitForStartScreen();
+}
+
+void GameDriver::WaitForStartScreen() {
+    Await("the player's load", [] { return GlobalState::Initialized(); });
+    WaitUntil("the start section", [] { return IsInitialized(SectionName::Start); });
+    WaitFor("BeginButton");
+}
+
+void GameDriver::Begin() {
+    Tap("BeginButton");
+    const MapPoint& point = Deref(Player::GetCurrentMapPoint(GetPlayer()).Current());
+    WaitForSection(SectionsUtils::MapPointType2SectionName(point.Description().Type));
+}
+
+void GameDriver::Restart() {
+    const Weak<IContext> before = GlobalState::Context();
+    GEvent::Call(GlobalEvents::Restart);
+    Await("the restart", [&] { return GlobalState::Context().Get() != before.Get(); });
+    WaitForStartScreen();
+}
+
+void GameDriver::WaitForSection(SectionName name) {
+    WaitUntil("the section " + EnumName(name),
+              [name] { return IsInitialized(name) && SplashComponent::Instance().CanvasDisabled(); });
+}
+
+void GameDriver::Confirm(MessageType message) {
+    Await("an overlay", [this] { return IsShown("OkButton"); });
+    // It takes no taps while it appears.
+    Wait(0.5f);
+    const Weak<NotificationOverlayUIView> overlay = Scenes::FindComponent<NotificationOverlayUIView>();
+    const std::string expected = NotificationsComponent::GetText(message).Text;
+    if (overlay->Text->GetText() != expected) {
+        Fail(fmt::format("The overlay says \"{}\" instead of \"{}\"", overlay->Text->GetText(), expected));
+    }
+    Tap("OkButton");
+    WaitUntil("the overlay to close", [&] { return !overlay; });
+}
+
+void GameDriver::Await(std::string_view what, FunctionRef<bool()> condition) {
+    using namespace std::chrono_literals;
+    const auto deadline = std::chrono::steady_clock::now() + 60s;
+    while (!condition()) {
+        if (std::chrono::steady_clock::now() > deadline) Fail(fmt::format("Waited a real minute for {}", what));
+        Step();
+        std::this_thread::sleep_for(1ms);
+    }
+}
+
+Player& GameDriver::GetPlayer() {
+    return GlobalState::GetPlayer();
+}
+
+} // namespace Saltwake::Play

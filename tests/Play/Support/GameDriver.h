@@ -1,0 +1,58 @@
+#pragma once
+
+#include "App/Bootstrap/Library.h"
+#include "Base/Json.h"
+#include "Shell/Game/Screens/MessageType.h"
+#include "Shell/Game/Sections/SectionName.h"
+#include "tests/Play/Support/PlayDriver.h"
+
+namespace Saltwake::Models {
+class Player;
+}
+
+namespace Saltwake::Play {
+
+using namespace Bootstrap;
+
+/// Plays the real game, from the entry that `main` calls. The introductory comic is left out unless it is asked
+/// for, and the state console takes a free port, so that tests can run side by side.
+class GameDriver : public PlayDriver {
+public:
+    GameDriver();
+
+    // What the next launch finds.
+
+    /// A section of "config.json", such as `{{"Cheat", true}}`.
+    void Configure(JsonObject section);
+    /// Adds a content file, or hides the game's own of that name.
+    void WriteContent(std::string_view fileName, std::string_view bytes);
+    void WriteSave(std::string_view text);
+    void KeepComic();
+
+    /// The state of a new player with `patch` laid over it. Objects merge; any other value replaces.
+    static Json NewPlayer(std::string_view patch = "{}");
+    std::filesystem::path DataFolder() const { return Folder().Path() / "user/data"; }
+    std::filesystem::path CacheFolder() const { return Folder().Path() / "user/cache"; }
+
+    /// Runs no more than the first frame.
+    void LaunchGame(Vector2Int screen = DefaultScreen);
+    /// Launches the game and waits for the start screen.
+    void Start(Vector2Int screen = DefaultScreen);
+    /// Until its begin button can be tapped.
+    void WaitForStartScreen();
+    /// Taps the begin button and waits for the section of the player's map point.
+    void Begin();
+    /// Raises the event and waits for the start screen, with the player loaded afresh.
+    void Restart();
+
+    /// Until it is initialised and the curtain is gone.
+    void WaitForSection(SectionName name);
+    /// Waits for the overlay with that message, and taps its OK.
+    void Confirm(MessageType message);
+    /// `WaitUntil` for what depends on the network or a worker thread: its patience is in real time.
+    void Await(std::string_view what, FunctionRef<bool()> condition);
+
+    Player& GetPlayer();
+};
+
+} // namespace Saltwake::Play

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "tests/Play/Support/GameDriver.h"
+#include "tests/Support/Expect.h"
+#include "tests/Support/LogCapture.h"
+
+namespace Saltwake::Play {
+
+/// Gives each test a game to launch, and fails the test if any object outlives that game.
+class GameTest : public testing::Test {
+    LeakCheck _leakCheck;
+
+protected:
+    GameDriver game;
+};
+
+} // namespace Saltwake::Play
