@@ -50,7 +50,8 @@ Routine SignIn() {
             AdoptKeys(method->ServerKey());
             co_return;
         }
-        const bool isUnbound = methodName == AuthMethodConstants::GoogleGame && method->Error() == "nouser-error";
+        const bool isUnbound =
+            methodName == AuthMethodConstants::GoogleGame && method->Error() == "nouser-error";
         if (isUnbound) AuthMethodConstants::SetAuthMethod(AuthMethodConstants::Local);
         co_yield Notify(isUnbound ? MessageType::AuthNoUserError : MessageType::AuthError);
     }

@@ -74,7 +74,8 @@ void BeginRecording(std::string_view playerText) {
     GlobalState::SetSession((folder / "commands.txt").string());
 }
 
-void InstallPlayer(const PlayerAnswer& answer, CommunicationService& communication, DefaultContainer& services) {
+void InstallPlayer(const PlayerAnswer& answer, CommunicationService& communication,
+                   DefaultContainer& services) {
     BeginRecording(answer.Text);
     ContextSession session;
     session.SetupServerTime(answer.ServerTime);
@@ -119,8 +120,8 @@ Routine LoadOffline(Ref<DefaultContainer> services) {
         if (const auto saver = services->Find<SerializePlayerService>()) saver->StopSaving();
         const std::filesystem::path save = SerializePlayerService::SavePath();
         if (!Files::Exists(save)) throw;
-        throw Error(fmt::format("The saved game \"{}\" cannot be loaded, and was left as it is: {}", save.string(),
-                                error.what()));
+        throw Error(fmt::format("The saved game \"{}\" cannot be loaded, and was left as it is: {}",
+                                save.string(), error.what()));
     }
 }
 

@@ -54,8 +54,8 @@ Routine DropSections() {
 Routine RestartCoroutine() {
     // A section that is on its way starts only while the game counts as initialised, so it is let in first.
     while (SectionSwitcher::IsSwitching() || ActiveSections::Sections().empty()) {
-co_yield FutureUtil::Wait(PollSeconds)->Run();
-}
+        co_yield FutureUtil::Wait(PollSeconds)->Run();
+    }
     GlobalState::SetInitialized(false);
     co_yield RunStep(DropSections());
 

@@ -10,8 +10,8 @@
 #include "Runtime/SharedUtils/Services/Locator.h"
 #include "Shell/Config/Config.h"
 #include "Shell/Game/Common/GlobalState.h"
-#include "Shell/Game/ViewDescriptions/ViewBag.h"
 #include "Shell/Game/ViewDescriptions/TriggerViewDescription.h"
+#include "Shell/Game/ViewDescriptions/ViewBag.h"
 
 namespace Saltwake::Bootstrap {
 

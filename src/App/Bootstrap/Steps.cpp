@@ -23,7 +23,8 @@ Routine Supervise(Routine step) {
 }
 
 Ref<IFuture> CreateRepoErrorNotice() {
-    return NotificationsComponent::Instance().ShowNotificationAsync(OverlayUIType::Info, MessageType::RepoError,
+    return NotificationsComponent::Instance().ShowNotificationAsync(OverlayUIType::Info,
+                                                                    MessageType::RepoError,
                                                                     /*closeImmediately=*/false);
 }
 
@@ -34,7 +35,9 @@ Ref<IFuture> RunStep(Routine step) {
 }
 
 Ref<IFuture> Notify(MessageType message, OverlayUIType type) {
-    return NotificationsComponent::Instance().ShowNotificationAsync(type, message, /*closeImmediately=*/true)->Run();
+    return NotificationsComponent::Instance()
+        .ShowNotificationAsync(type, message, /*closeImmediately=*/true)
+        ->Run();
 }
 
 Ref<IFuture> NotifyRepoError() {

@@ -10,7 +10,8 @@ namespace Saltwake::SharedUtils {
 class ILocatorContainer;
 }
 
-/// The lists of all that the libraries bring to the game. A new library or service is one line in one of them.
+/// The lists of all that the libraries bring to the game. A new library or service is one line in one of
+/// them.
 
 namespace Saltwake::Bootstrap {
 

@@ -26,7 +26,8 @@ public:
 private:
     void OnSectionStart() override {
         SetInitialized(true);
-        if (_name == SectionName::World) return StartLoadingScreenComponent::Instance().CompleteLoadingProgress();
+        if (_name == SectionName::World)
+            return StartLoadingScreenComponent::Instance().CompleteLoadingProgress();
         TransitionManager::SetCurrentActive(_name);
         SplashComponent::Instance().RevealScreen();
     }
@@ -47,7 +48,8 @@ BootTest::BootTest() {
     for (const SectionName section : EnumValues<SectionName>()) {
         if (section == SectionName::Start) continue;
         const std::string name = EnumName(section);
-        game.WriteContent("Scenes/" + name + ".scene.json", R"({"+Section": {"BareSection": ")" + name + "\"}}");
+        game.WriteContent("Scenes/" + name + ".scene.json",
+                          R"({"+Section": {"BareSection": ")" + name + "\"}}");
     }
 }
 
@@ -60,7 +62,8 @@ std::string BootTest::PlayerName() {
 }
 
 void BootTest::Rename(const std::string& name) {
-    PlayerSettingsChangeNameCommand::Create(name, game.GetPlayer().GetChild<PlayerSettings>(BlEntityId::Settings));
+    PlayerSettingsChangeNameCommand::Create(name,
+                                            game.GetPlayer().GetChild<PlayerSettings>(BlEntityId::Settings));
 }
 
 void BootTest::ExpectFailure() {

@@ -32,7 +32,9 @@ constexpr std::string_view LastPack = "/repos/7/last.txt";
 
 struct SignedInPlayer : GameServices {
     bool IsAvailable() const override { return true; }
-    void Authenticate(std::function<void(SignInStatus)> finished) override { finished(SignInStatus::Success); }
+    void Authenticate(std::function<void(SignInStatus)> finished) override {
+        finished(SignInStatus::Success);
+    }
     void RequestServerSideAccess(bool, std::function<void(std::optional<std::string>)> finished) override {
         finished("secret-auth-code");
     }
@@ -58,7 +60,8 @@ protected:
     std::string Pack(const std::map<std::string, std::string>& extraFiles) {
         if (_gameData.IsNull()) game.Launch([this] { _gameData = ComposeRepo(); });
         const TemporaryFolder folder;
-        for (const auto& [key, collection] : _gameData.AsObject()) folder.Write("files/" + key, collection.ToText());
+        for (const auto& [key, collection] : _gameData.AsObject())
+            folder.Write("files/" + key, collection.ToText());
         for (const auto& [name, text] : extraFiles) folder.Write("files/" + name, text);
         Compression::CreateZip(folder.Path() / "files", folder.Path() / "pack");
         return Files::Read(folder.Path() / "pack");
@@ -91,7 +94,8 @@ TEST_F(Online, AFirstRunAsksEveryServerInTurnAndTellsNoSecret) {
     game.Confirm(MessageType::PrivacyPolicy);
     game.WaitForStartScreen();
 
-    EXPECT_THAT(server.Requests(Versions).at(0).Url, testing::MatchesRegex("/versions\\?rnd=[A-Za-z0-9_-]{22}"));
+    EXPECT_THAT(server.Requests(Versions).at(0).Url,
+                testing::MatchesRegex("/versions\\?rnd=[A-Za-z0-9_-]{22}"));
     const std::vector<HttpRequest> account = server.Requests(Account);
     ASSERT_EQ(account.size(), 2u);
     EXPECT_EQ(Header(account[0], "clientKey"), Files::Read(game.DataFolder() / "account.id"));
@@ -137,7 +141,8 @@ TEST_F(Online, ABuildThatIsNotListedGetsNoFurtherThanTheStore) {
     game.Wait(2);
     game.Screenshot("Boot/Upgrade");
 
-    EXPECT_THAT(store.Opened, testing::AllOf(testing::SizeIs(2), Each(testing::StartsWith("market://details?id="))));
+    EXPECT_THAT(store.Opened,
+                testing::AllOf(testing::SizeIs(2), Each(testing::StartsWith("market://details?id="))));
     EXPECT_THAT(server.Requests(Account), IsEmpty());
     game.Quit();
 }
@@ -185,8 +190,10 @@ TEST_F(Online, APackWithBrokenDataEndsTheGameAndIsNotKept) {
 }
 
 TEST_F(Online, TheSignInIsRepeatedUntilItSucceedsAndAFailedBindingIsOfferedOnce) {
-    const StandInServer::Reply failures[] = {
-        {.Body = "nouser-error"}, {.Status = 503}, {.Body = "garbled"}, {.Body = "a:b-c", .How = Delivery::Cut}};
+    const StandInServer::Reply failures[] = {{.Body = "nouser-error"},
+                                             {.Status = 503},
+                                             {.Body = "garbled"},
+                                             {.Body = "a:b-c", .How = Delivery::Cut}};
     for (const auto& failure : failures) server.Script(Account, failure);
     Use({"Auth"});
     game.LaunchGame();

@@ -44,10 +44,10 @@ TEST_F(ShippedGame, TheProcessFailsOnASaveThatCannotBeLoaded) {
     Files::Write(save, R"({"heroes": {"capt)");
 
     // The GL driver is unloaded before the end, and its tables would count as leaks.
-    const std::string command = fmt::format(
-        "XDG_DATA_HOME='{0}' XDG_CACHE_HOME='{0}' SDL_VIDEODRIVER=offscreen ALSOFT_DRIVERS=null "
-        "ASAN_OPTIONS=detect_leaks=0 timeout 60 '{1}' 2>'{0}/log'",
-        home.string(), (Application::BakedContentRoot().parent_path() / "bin/saltwake").string());
+    const std::string command =
+        fmt::format("XDG_DATA_HOME='{0}' XDG_CACHE_HOME='{0}' SDL_VIDEODRIVER=offscreen ALSOFT_DRIVERS=null "
+                    "ASAN_OPTIONS=detect_leaks=0 timeout 60 '{1}' 2>'{0}/log'",
+                    home.string(), (Application::BakedContentRoot().parent_path() / "bin/saltwake").string());
     const int status = std::system(command.c_str());
 
     EXPECT_EQ(WEXITSTATUS(status), EXIT_FAILURE);
@@ -139,8 +139,8 @@ TEST_F(Starting, TheTapLeadsToTheSectionOfTheMapPointOnceThatIsRepaired) {
     for (const auto& [patch, point] : cases) {
         SCOPED_TRACE(patch);
         Json save = Json::Parse(patch);
-Repository::DictMerge(save, played, "the case");
-game.WriteSave(save.ToText());
+        Repository::DictMerge(save, played, "the case");
+        game.WriteSave(save.ToText());
         game.Start();
         EXPECT_EQ(CurrentPoint(), point);
         game.Begin();
@@ -183,7 +183,9 @@ TEST_F(Starting, TheVoyageGoesOnWhileTheGameIsAwayUnlessItWasPaused) {
 TEST_F(Starting, APauseSchedulesTheRemindersAnewOnlyWhileTheyAreOn) {
     struct Scheduler : NotificationScheduler {
         int Pending = 100;
-        std::optional<int> Schedule(const LocalNotification&, const std::string&) override { return ++Pending; }
+        std::optional<int> Schedule(const LocalNotification&, const std::string&) override {
+            return ++Pending;
+        }
         void CancelAll() override { Pending = 0; }
     } scheduler;
     const NotificationScheduler::Override replacement(scheduler);

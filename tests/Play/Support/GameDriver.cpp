@@ -54,7 +54,8 @@ void GameDriver::KeepComic() {
 
 Json GameDriver::NewPlayer(std::string_view patch) {
     Json state = Json::Parse(patch);
-    const Json shipped = Json::Parse(Files::Read(Application::BakedContentRoot() / "_Data/mock/init-data.json"));
+    const Json shipped =
+        Json::Parse(Files::Read(Application::BakedContentRoot() / "_Data/mock/init-data.json"));
     Repository::DictMerge(state, shipped, "a test's player");
     return state;
 }
@@ -113,7 +114,8 @@ void GameDriver::Await(std::string_view what, FunctionRef<bool()> condition) {
     using namespace std::chrono_literals;
     const auto deadline = std::chrono::steady_clock::now() + 60s;
     while (!condition()) {
-        if (std::chrono::steady_clock::now() > deadline) Fail(fmt::format("Waited a real minute for {}", what));
+        if (std::chrono::steady_clock::now() > deadline)
+            Fail(fmt::format("Waited a real minute for {}", what));
         Step();
         std::this_thread::sleep_for(1ms);
     }

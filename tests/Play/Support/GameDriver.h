@@ -14,8 +14,8 @@ namespace Saltwake::Play {
 
 using namespace Bootstrap;
 
-/// Plays the real game, from the entry that `main` calls. The introductory comic is left out unless it is asked
-/// for, and the state console takes a free port, so that tests can run side by side.
+/// Plays the real game, from the entry that `main` calls. The introductory comic is left out unless it is
+/// asked for, and the state console takes a free port, so that tests can run side by side.
 class GameDriver : public PlayDriver {
 public:
     GameDriver();
