@@ -1,0 +1,18 @@
+#pragma once
+
+#include "World/Game.World/Library.h"
+
+#include <string>
+
+/// Prices as text, in red when the player cannot pay them.
+namespace Saltwake::World::SimpleResourcesViewUtil {
+
+/// For `playerAmount`: whatever the player holds now.
+constexpr int CurrentAmount = -1;
+
+std::string GetGoldCost(int price, int playerAmount = CurrentAmount);
+std::string GetArkaniteCost(int price, int playerAmount = CurrentAmount);
+std::string GetKeysCost(int price, int playerAmount = CurrentAmount);
+std::string GetAdCost(int price, int playerAmount = CurrentAmount);
+
+} // namespace Saltwake::World::SimpleResourcesViewUtil
