@@ -1,12 +1,19 @@
+#include "Model/Game.Models/Crafting/RecipeDescription.h"
+#include "Model/Game.Models/Crafting/Workbench.h"
 #include "Model/Game.Models/Encounters/CurrentEncounter.h"
 #include "Model/Game.Models/Enemies/Enemy.h"
 #include "Model/Game.Models/Heroes/Hero.h"
+#include "Model/Game.Models/Heroes/HeroHospital.h"
 #include "Model/Game.Models/Inventory/Inventory.h"
+#include "Model/Game.Models/ItemSlots/ItemSlot.h"
+#include "Model/Game.Models/Items/EquipItem.h"
+#include "Model/Game.Models/Items/ItemCollection.h"
 #include "Model/Game.Models/Jobs/Job.h"
 #include "Model/Game.Models/MapPoints/CurrentMapPoint.h"
 #include "Model/Game.Models/MapPoints/MapPoint.h"
 #include "Model/Game.Models/Parties/CurrentHeroParty.h"
 #include "Model/Game.Models/Parties/HeroParty.h"
+#include "Model/Game.Models/Ship/Boiler.h"
 #include "Model/Game.Models/ShipBuildings/ShipBuilding.h"
 #include "Model/Game.Models/Shops/IAShopOffer.h"
 #include "Shell/Game/Sequences/SequenceLoader.h"
@@ -148,6 +155,59 @@ TEST_F(Analytics, LifeAboardAndInTown) {
                                       "travel.quest_track quest_id: tutorialStep1, quest_type: Story, ",
                                       "funnel.quest_complete quest_id: tutorialStep1, quest_type: Story, ",
                                       "funnel.quest_start quest_id: tutorialStep2, quest_type: Story, "));
+}
+
+TEST_F(Analytics, EachKindOfGrowthHasItsEvent) {
+    Attach(R"({"simple-resources": {"gold": {"amount": 999999}}})");
+    Inventory& hold = Inventory::Of(GlobalState::GetPlayer());
+    const auto give = [&](std::string_view key, int amount) -> InventoryItem& {
+        return hold.PutItems(
+            CastTo<InventoryItemDescription>(Child<ItemCollection>(BlEntityId::Items)[key].Description()),
+            amount);
+    };
+    for (const char* key : {"wood", "coal", "rope", "ironOre", "ironIngot", "kelp", "herb", "coral", "pearl",
+                            "bronzeMask", "soulStoneCaptain"})
+        give(key, 99);
+
+    Hero& captain = ModelAt<Hero>("heroes.captain");
+    captain.SetExperience(Hero::GetExperience(captain.LevelCap()) - 1);
+    captain.LevelUp({{&CastTo<UseItem>(give("smallBook", 1)), 1}});
+    captain.Upgrade();
+    captain.ItemSlots().FindSlotByType(ItemSlotType::Passive)->Upgrade();
+    auto& ring = CastTo<EquipItem>(give("ring1", 1));
+    ring.Upgrade();
+    ring.Enchant(true);
+    hold.DesintegrateItems(ring, 1);
+    ModelAt<ShipUpgrade>("ship-upgrades.hull").LevelUp();
+    Boiler& boiler = ModelAt<Boiler>("ship-upgrades.boiler");
+    boiler.Consume(boiler.Description().Recipes->Item("coal"), 1);
+    ModelAt<Workbench>("workbenches.forge").CreateItem("rope", 1);
+    CastTo<UseItem>(give("healthPotion", 1)).Use(EffectGroupType::Auto, captain);
+
+    using testing::StartsWith;
+    EXPECT_THAT(
+        Sent(""),
+        ElementsAre(
+            StartsWith("prog.character_level_up character: captain, level: "),
+            "prog.character_upgrade character: captain, grade: 1, ",
+            StartsWith(
+                "prog.character_ability_upgrade character: captain, character_ability: Passive, grade: "),
+            "prog.equipment_upgrade equipment: ring1, grade: 0, ",
+            "prog.equipment_enchant equipment: ring1, level: 1, level_count: 1, ",
+            "ship.disenchant_item_success ", "prog.ship_upgrade map_point: ship, upgrade: hull, level: 1, ",
+            StartsWith("ship.boiler_use level: 0, time: "),
+            "travel.npc_shop_buy map_point: ship, npc_shop: forge, ",
+            "fight.consumables_use encounter_id: no, consumable: healthPotion, "));
+}
+
+TEST_F(Analytics, OnlyAPaidHealingIsReported) {
+    auto& service = Serve<AnalyticsService>();
+    for (const std::string_view freeWhen : {"", "false"}) {
+        service.Attach(LoadPlayer(fmt::format(R"({{"hospital": {{"free": {{"type": "{}"}}}}}})", freeWhen)));
+        ModelAt<Hero>("heroes.captain").SetHealth(1);
+        Child<HeroHospital>(BlEntityId::Hospital).Heal();
+    }
+    EXPECT_THAT(Sent(""), ElementsAre("travel.npc_zak_heal is_success: true, "));
 }
 
 TEST_F(Analytics, TheFunnelEndsWithTheFirstLoadAfterTheTutorial) {
