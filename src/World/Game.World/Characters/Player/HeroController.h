@@ -154,6 +154,8 @@ private:
     void ProbeSurroundings();
     void SlowDown();
 
+    /// Their releases may have gone to another hero.
+    void ForgetButtons();
     void WireControl(bool isConnected);
     void OnMovePerform(const InputContext& context);
     void OnMoveCancel();

@@ -24,7 +24,7 @@ struct ItemSlotHandlerArgs;
 namespace Saltwake::World {
 
 class CharacterView;
-class EquipItemViewDescription;
+struct EquipItemViewDescription;
 
 /// Makes a hero look like the weapon that it holds: the attack clips, the animator's flag, the collider, the
 /// effect and the floating weapon. It holds the assets of these until the hero's mapping drops it.
@@ -51,8 +51,6 @@ private:
     void Unload(const WeaponView& weapon);
     void OverrideClips(const WeaponView& weapon);
     void SetPartsActive(const WeaponView& weapon, bool active);
-    void RemoveFloatingWeapon();
-    void CreateFloatingWeapon(const WeaponView& weapon);
     void OnDrop() override;
 
     Weak<CharacterView> _character;

@@ -18,7 +18,6 @@ public:
 
 private:
     void HangFromCorner();
-    void PlaySound();
 
     Weak<CornerComponent> _corner;
     /// The flag of the clip that plays.

@@ -49,7 +49,7 @@ public:
 private:
     void SetStopping(bool isStopping);
     bool IsDirectionChanged() const;
-    void SoundStep(float cycle, float footfall, bool& hasSounded);
+    void SoundStep(float footfall, bool& hasSounded);
 
     /// The seconds since the input last pointed sideways.
     float _counter = 0;

@@ -69,6 +69,7 @@ protected:
     Animator& GetAnimator() const { return View().GetAnimator(); }
     const RawNode& Settings() const { return _settings; }
     WorldLevelData& LevelData() const { return *_levelData; }
+    bool IsCurrent() const { return GetFsm().IsCurrent(this); }
     bool IsHeroDead() const;
     /// To the hero's character view, for its effects and sounds.
     void SendMessage(std::string_view message, Object* argument = nullptr) const;
@@ -80,11 +81,17 @@ protected:
     void ConsumeStamina(float amount) const;
     /// Whether the hero has the state of its own, or from an effect of this source.
     bool IsGranted(std::string_view source) const;
+    /// The same, and raises a global event when it has not.
+    bool IsGranted(std::string_view source, std::string_view refusalEvent) const;
 
     void SetVal(int hash, bool value) const { View().SetAnimatorVar(hash, value); }
     void SetVal(int hash, float value) const { View().SetAnimatorVar(hash, value); }
     bool GetVal(int hash) const { return View().GetAnimatorVar(hash); }
     void SetTrigger(int hash) const { View().SetAnimatorTrigger(hash); }
+    /// How far the animation is through its current pass, from 0 to 1.
+    float CycleTime() const;
+    /// True once in each pass of the animation, when it has come to `time`. `hasPassed` keeps track of that.
+    bool Passes(float time, bool& hasPassed) const;
 
     /// Switches every other group of hit colliders off.
     void UseHitColliders(int hitColliderGroupIdx) const;

@@ -4,8 +4,6 @@
 
 namespace Saltwake::World {
 
-class DestructibleFloorComponent;
-
 /// The ground pound: a fast fall that breaks weak floors, and harms, stuns and throws back the enemies around
 /// the place where it ends.
 class HeroLandingState final : public HeroControllerFsmState {
@@ -31,11 +29,8 @@ public:
 
 private:
     void ApproachFloor();
-    void BreakFloor();
     void Damage();
 
-    /// The floor below, if it will give way.
-    Weak<DestructibleFloorComponent> _current;
     bool _landing = false;
     bool _impact = false;
 };

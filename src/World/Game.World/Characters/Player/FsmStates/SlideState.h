@@ -18,6 +18,7 @@ public:
     void ExitState() override;
     void OnTick() override;
     void ProcessJumpButton() override;
+    void PerformSlide() override;
     void PerformAttack() override;
     void PerformMovement() override;
 

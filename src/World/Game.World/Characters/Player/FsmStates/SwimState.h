@@ -32,7 +32,6 @@ private:
     void Swim();
     void Float();
     void PutAt(float height);
-    void Splash();
     void DriftAstern();
 
     Weak<Collider> _waterCollider;
