@@ -25,6 +25,9 @@ public:
     /// Null until it is built, and after DropFsm.
     Fsm* GetFsm() const { return _fsm; }
 
+    /// The input event by which it starts, unless a start names another.
+    void SetStartState(std::string state) { _startState = std::move(state); }
+
     /// Builds the machine, unless there is one or the host has no graph.
     void CreateFsm();
     // Both build the machine if need be, and do nothing while it runs. `state` names the input event, for

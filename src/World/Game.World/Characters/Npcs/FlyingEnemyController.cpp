@@ -1,0 +1,48 @@
+#include "World/Game.World/Characters/Npcs/FlyingEnemyController.h"
+
+#include "Model/Game.Models/Characters/ICharacterDescription.h"
+#include "Runtime/ZelmoFrameworkV2/Loops/Loops.h"
+#include "World/Game.World/Characters/_Base/CharacterCommonLogic.h"
+#include "World/Game.World/Characters/_Base/CharacterView.h"
+#include "World/Game.World/Characters/_Base/CharacterViewMappingBase.h"
+
+namespace Saltwake::World {
+
+namespace {
+
+constexpr Vector2 SwayExtents{0.25f, 0.5f};
+constexpr float SwayRadiansPerSecond = 3;
+
+} // namespace
+
+void FlyingEnemyController::OnInitializeController() {
+    _healthBarOriginPos = Character->View()->HealthBar->LocalPosition();
+    _effectsPanelRootOriginPos = Character->View()->EffectsPanelRoot->LocalPosition();
+    EnemyController::OnInitializeController();
+}
+
+void FlyingEnemyController::Tick() {
+    const float deltaTime = LTime::DeltaTime();
+    if (IsSpinning) Sway(deltaTime);
+    else if (_timeAccelerator > 0) Sway(-2 * deltaTime);
+
+    CharacterViewMappingBase& view = *Character->View();
+    view.SetPosition(view.Position() + Vector3(Velocity * deltaTime, 0));
+
+    const float time = SlowdownTime();
+    CharacterCommonLogic::DecreaseSpeed(*this, time);
+    Velocity.y = time > 0 ? Math::MoveTowards(Velocity.y, 0, MaxVerticalSpeed / time * deltaTime) : 0;
+}
+
+void FlyingEnemyController::Sway(float amplitudeChange) {
+    _timeAccelerator = Math::Clamp01(_timeAccelerator + amplitudeChange);
+    _angle += LTime::DeltaTime() * SwayRadiansPerSecond;
+    const Vector3 offset{_timeAccelerator * Vector2(std::cos(_angle), std::sin(_angle)) * SwayExtents, 0};
+
+    const CharacterViewMappingBase& view = *Character->View();
+    view.RootView->SetLocalPosition(offset);
+    view.HealthBar->SetLocalPosition(_healthBarOriginPos + offset);
+    view.EffectsPanelRoot->SetLocalPosition(_effectsPanelRootOriginPos + offset);
+}
+
+} // namespace Saltwake::World

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "World/Game.World/Characters/Npcs/EnemyControllers.h"
+
+namespace Saltwake::World {
+
+/// Moves freely, through walls and without gravity, and sways while it hovers.
+class FlyingEnemyController final : public EnemyController {
+public:
+    /// The sway grows in over a second while this is set, and dies down in half of one.
+    bool IsSpinning = false;
+
+    void Tick() override;
+
+private:
+    void OnInitializeController() override;
+    void Sway(float amplitudeChange);
+
+    float _angle = 0;
+    /// The sway's amplitude, from 0 to 1.
+    float _timeAccelerator = 0;
+    Vector3 _healthBarOriginPos;
+    Vector3 _effectsPanelRootOriginPos;
+};
+
+} // namespace Saltwake::World

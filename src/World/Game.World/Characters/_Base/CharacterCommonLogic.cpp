@@ -1,0 +1,173 @@
+#include "World/Game.World/Characters/_Base/CharacterCommonLogic.h"
+
+#include "Runtime/ZelmoFrameworkV2/Loops/Loops.h"
+#include "World/Game.World/Characters/Components/RaycastComponent.h"
+#include "World/Game.World/Characters/_Base/CharacterView.h"
+#include "World/Game.World/Characters/_Base/CharacterViewMappingBase.h"
+
+namespace Saltwake::World::CharacterCommonLogic {
+
+namespace {
+
+constexpr uint32_t GroundMask = LayerUtil::GetLayerMask(GameLayers::Ground);
+constexpr float Acceleration = 10;
+constexpr float EnemyContactSlowdown = 1.25f;
+constexpr float MaxTimeInAir = 2;
+constexpr float MaxDistanceToFloor = 100;
+constexpr float FloorTolerance = 0.0001f;
+constexpr Vector2 Down{0, -1};
+
+float LimitedTo(float speed, float limit) {
+    if (limit < 0) throw ArgumentError("A speed limit cannot be negative");
+    return Math::Clamp(speed, -limit, limit);
+}
+
+bool IsPassingThrough(const CharacterControllerBase& controller, const RayHit& hit) {
+    return controller.InAirColliders.Contains(hit.Collider) || controller.FallColliders.Contains(hit.Collider);
+}
+
+/// Where the current movement collider will be after the shift.
+Bounds ShiftedBody(const CharacterView& character, Vector2 shift) {
+    const Collider& collider = character.View()->GetActiveCollider();
+    const Vector2 center = GetColliderCenter(collider);
+    const Vector2 extents = collider.WorldBounds().Extents();
+    return {center - extents + shift, center + extents + shift};
+}
+
+/// The span of the points at which a side's probes touch solid ground, if they do.
+std::optional<Bounds> FindGround(CharacterView& character, int group, RaycastSide side, float shift) {
+    std::optional<Bounds> span;
+    for (const RayHit& hit : character.Controller()->FindCollisionsWithAdditionalDistance(group, GroundMask, std::abs(shift), {side})) {
+        span = span ? span->Including(hit.Point) : Bounds{hit.Point, hit.Point};
+    }
+    return span;
+}
+
+} // namespace
+
+void MoveX(CharacterControllerBase& controller, HorizontalDirection direction, float maxSpeed, float speedMod) {
+    const float gain = static_cast<float>(direction) * speedMod * maxSpeed * LTime::DeltaTime() * Acceleration;
+    controller.Velocity.x = LimitedTo(controller.Velocity.x + gain, maxSpeed);
+    if (controller.CheckIsContactedWithEnemy()) controller.Velocity.x /= EnemyContactSlowdown;
+}
+
+void DecreaseSpeed(CharacterControllerBase& controller, float time) {
+    // Without any time the stop is instant; the division could also give NaN.
+    const float step = time > 0 ? controller.MaxHorizontalSpeed / time * LTime::DeltaTime() : Math::Infinity;
+    controller.Velocity.x = Math::MoveTowards(controller.Velocity.x, 0, step);
+}
+
+void ApplyGravity(CharacterControllerBase& controller) {
+    const float deltaTime = LTime::DeltaTime();
+    controller.TimeInAir = controller.DisableGravity ? 0 : std::min(controller.TimeInAir + deltaTime, MaxTimeInAir);
+    if (controller.DisableGravity) return;
+
+    const Vector2 gravity = Physics::Gravity();
+    controller.Velocity += gravity * (glm::length(gravity) * controller.TimeInAir * deltaTime);
+    if (controller.OverrideDownfallVelocity != 0) controller.Velocity.y = controller.OverrideDownfallVelocity;
+}
+
+void LimitSpeedY(CharacterControllerBase& controller) {
+    if (controller.OverrideDownfallVelocity != 0) return;
+    controller.Velocity.y = LimitedTo(controller.Velocity.y, controller.MaxVerticalSpeed);
+}
+
+void MarkPlatformToJump(CharacterControllerBase& controller, const SceneObject* ignore) {
+    const float reach = std::abs(controller.Velocity.y * LTime::DeltaTime());
+    for (const int group : {RaycastGroupIdx::MarkPlatformCommon, RaycastGroupIdx::MarkPlatformChaseJump}) {
+        const std::vector<RayHit> hits = controller.FindCollisionsWithAdditionalDistance(
+            group, LayerUtil::GetLayerMask(GameLayers::Platform), reach, {RaycastSide::Up, RaycastSide::Left, RaycastSide::Right});
+        for (const RayHit& hit : hits) {
+            if (&hit.Collider->GetSceneObject() != ignore) controller.InAirColliders.Add(hit.Collider);
+        }
+    }
+}
+
+void ClearPlatformToJump(CharacterControllerBase& controller) {
+    const float feet = controller.Character->View()->Position().y;
+    controller.InAirColliders.RemoveIf([feet](const Collider& platform) { return platform.GetSceneObject().Position().y <= feet; });
+}
+
+Collider* GetColliderBelow(CharacterView& character) {
+    if (character.Controller()->DisableCollisions) return nullptr;
+    const auto hit = Physics::Raycast(Vector2(character.View()->Position()) + Vector2(0, 0.1f), Down, 0.2f, FloorMask);
+    return hit ? hit->Collider : nullptr;
+}
+
+void GetDistanceToFloor(CharacterView& character) {
+    CharacterControllerBase& controller = *character.Controller();
+    float best = MaxDistanceToFloor;
+    for (const RaycastComponent* probe : controller.FindFilteredRaycasts(RaycastGroupIdx::DistanceToFloor, {RaycastSide::Down})) {
+        const Vector2 origin{probe->GetSceneObject().Position().x, character.View()->Position().y};
+        const auto hit = Physics::Raycast(origin, probe->Direction, best, FloorMask);
+        if (hit && !controller.InAirColliders.Contains(hit->Collider)) best = std::min(best, hit->Distance);
+    }
+    controller.DistanceToFloor = best;
+}
+
+bool CheckIsOnInclinedSurface(CharacterControllerBase& controller, GameLayers layer) {
+    const std::vector<RayHit> hits = controller.FindCollisions(RaycastGroupIdx::InclinedSurface, LayerUtil::GetLayerMask(layer), {RaycastSide::Down});
+    if (hits.size() < 2) return false;
+
+    Bounds span{hits[0].Point, hits[0].Point};
+    for (const RayHit& hit : hits) {
+        if (!IsPassingThrough(controller, hit)) span = span.Including(hit.Point);
+    }
+    return span.Width() > 0 && span.Height() > 0;
+}
+
+Vector3 GetColliderCenter(const Collider& collider) {
+    const SceneObject& object = collider.GetSceneObject();
+    return object.Position() + Vector3(collider.Offset() * Vector2(object.Scale()), 0);
+}
+
+void ProcessCollisionCeil(CharacterView& character, int raycastGroupIdx, Vector2& shift) {
+    const std::optional<Bounds> ceiling = FindGround(character, raycastGroupIdx, RaycastSide::Up, shift.y);
+    if (!ceiling) return;
+
+    CharacterControllerBase& controller = *character.Controller();
+    const float top = ShiftedBody(character, shift).max.y;
+    if (ceiling->min.y < top) {
+        shift.y -= top - ceiling->min.y;
+        controller.IsNearCeil = true;
+    }
+    if (controller.IsNearCeil) controller.Velocity.y = 0;
+}
+
+void ProcessCollisionFloor(CharacterView& character, int raycastGroupIdx, Vector2& shift, uint32_t layerMask) {
+    CharacterControllerBase& controller = *character.Controller();
+    const std::vector<RayHit> hits = controller.FindCollisionsWithAdditionalDistance(raycastGroupIdx, layerMask, std::abs(shift.y), {RaycastSide::Down});
+    if (hits.empty()) return;
+
+    float floor = -Math::Infinity;
+    for (const RayHit& hit : hits) {
+        if (IsPassingThrough(controller, hit)) continue;
+        floor = std::max(floor, hit.Point.y);
+        controller.IsNearGround = true;
+    }
+
+    const float depth = floor - ShiftedBody(character, shift).min.y;
+    if (depth > -FloorTolerance) {
+        controller.IsOnGround = true;
+        shift.y = depth < FloorTolerance ? 0 : shift.y + depth;
+    }
+    if (controller.IsOnGround) controller.ClearFallColliders();
+}
+
+void ProcessCollisionLeft(CharacterView& character, int raycastGroupIdx, Vector2& shift) {
+    const std::optional<Bounds> wall = FindGround(character, raycastGroupIdx, RaycastSide::Left, shift.x);
+    const float depth = wall ? wall->max.x - ShiftedBody(character, shift).min.x : 0;
+    if (depth <= 0) return;
+    shift.x += depth;
+    character.Controller()->HasHorizontalCollision = true;
+}
+
+void ProcessCollisionRight(CharacterView& character, int raycastGroupIdx, Vector2& shift) {
+    const std::optional<Bounds> wall = FindGround(character, raycastGroupIdx, RaycastSide::Right, shift.x);
+    const float depth = wall ? ShiftedBody(character, shift).max.x - wall->min.x : 0;
+    if (depth <= 0) return;
+    shift.x -= depth;
+    character.Controller()->HasHorizontalCollision = true;
+}
+
+} // namespace Saltwake::World::CharacterCommonLogic

@@ -1,0 +1,96 @@
+#include "World/Game.World/Characters/_Base/CharacterControllerBase.h"
+
+#include "Base/Lists.h"
+#include "Model/Game.Models/Characters/ICharacter.h"
+#include "World/Game.World/Characters/Components/RaycastComponent.h"
+#include "World/Game.World/Characters/_Base/CharacterView.h"
+#include "World/Game.World/Characters/_Base/CharacterViewMappingBase.h"
+
+namespace Saltwake::World {
+
+const ICharacterDescription& CharacterControllerBase::CommonDescription() const {
+    return Character->Model().CharacterDescription();
+}
+
+float CharacterControllerBase::SlowdownTime() const {
+    return OverrideSlowDownTime > 0 ? OverrideSlowDownTime : CommonDescription().SlowdownTime;
+}
+
+void CharacterControllerBase::InitializeController() {
+    MaxHorizontalSpeed = CommonDescription().MaxHorizontalSpeed;
+    MaxVerticalSpeed = CommonDescription().MaxVerticalSpeed;
+    OnInitializeController();
+}
+
+bool CharacterControllerBase::Find(RaycastSides sides, RaycastSide side) {
+    return Contains(sides, side);
+}
+
+std::span<const Ref<RaycastComponent>> CharacterControllerBase::ProbesOf(int group) const {
+    const auto* probes = Character->View()->GetRaycastsGroup(group);
+    if (DisableCollisions || !probes || !probes->IsActive()) return {};
+    return probes->Components;
+}
+
+std::vector<RaycastComponent*> CharacterControllerBase::FindFilteredRaycasts(int group, RaycastSides sides) const {
+    std::vector<RaycastComponent*> probes;
+    for (RaycastComponent* probe : ProbesOf(group)) {
+        if (Find(sides, probe->Side)) probes.push_back(probe);
+    }
+    return probes;
+}
+
+void CharacterControllerBase::CastProbes(int group, uint32_t layerMask, float distance, float addDistance,
+                                         RaycastSides sides, FunctionRef<bool(std::span<const RayHit>)> goOn) {
+    for (const RaycastComponent* probe : ProbesOf(group)) {
+        if (!Find(sides, probe->Side)) continue;
+        if (distance < 0) distance = glm::length(probe->Direction);
+        const Vector2 origin = probe->GetSceneObject().Position();
+        if (!goOn(Physics::RaycastAll(origin, probe->Direction, distance + addDistance, layerMask, _raycastHits))) return;
+    }
+}
+
+std::vector<RayHit> CharacterControllerBase::FindCollisions(int group, uint32_t layerMask, float distance, float addDistance, RaycastSides sides) {
+    std::vector<RayHit> found;
+    CastProbes(group, layerMask, distance, addDistance, sides, [&](std::span<const RayHit> hits) {
+        if (found.empty() && !hits.empty()) found.reserve(8);
+        found.insert(found.end(), hits.begin(), hits.end());
+        return true;
+    });
+    return found;
+}
+
+std::vector<RayHit> CharacterControllerBase::FindCollisions(int group, uint32_t layerMask, RaycastSides sides) {
+    return FindCollisions(group, layerMask, OwnDistance, 0, sides);
+}
+
+std::vector<RayHit> CharacterControllerBase::FindCollisionsWithAdditionalDistance(int group, uint32_t layerMask, float addDistance, RaycastSides sides) {
+    return FindCollisions(group, layerMask, OwnDistance, addDistance, sides);
+}
+
+std::vector<RayHit> CharacterControllerBase::FindCollisionsWithOverrideDistance(int group, uint32_t layerMask, float distance, RaycastSides sides) {
+    return FindCollisions(group, layerMask, distance, 0, sides);
+}
+
+bool CharacterControllerBase::CheckCollisions(int group, uint32_t layerMask, float distance, float addDistance, RaycastSides sides) {
+    bool hasHit = false;
+    CastProbes(group, layerMask, distance, addDistance, sides, [&](std::span<const RayHit> hits) {
+        hasHit = !hits.empty();
+        return !hasHit;
+    });
+    return hasHit;
+}
+
+bool CharacterControllerBase::CheckCollisions(int group, uint32_t layerMask, RaycastSides sides) {
+    return CheckCollisions(group, layerMask, OwnDistance, 0, sides);
+}
+
+bool CharacterControllerBase::CheckCollisionsWithAdditionalDistance(int group, uint32_t layerMask, float addDistance, RaycastSides sides) {
+    return CheckCollisions(group, layerMask, OwnDistance, addDistance, sides);
+}
+
+bool CharacterControllerBase::CheckCollisionsWithOverrideDistance(int group, uint32_t layerMask, float distance, RaycastSides sides) {
+    return CheckCollisions(group, layerMask, distance, 0, sides);
+}
+
+} // namespace Saltwake::World

@@ -1,0 +1,246 @@
+#include "World/Game.World/Characters/_Base/CharacterViewMappingBase.h"
+
+#include "Base/Log.h"
+#include "Engine/Animation/Animator.h"
+#include "Engine/Audio/AudioSource.h"
+#include "Engine/Render/Renderer.h"
+#include "Runtime/ZelmoFrameworkV2/Behaviours/FutureExtension.h"
+#include "Runtime/ZelmoFrameworkV2/Loops/Loops.h"
+#include "Shell/Game/Audio/AudioMixerGroups.h"
+#include "Shell/Game/Components/Animation/AnimationEventsReceiver.h"
+#include "Shell/Game/Loops/CustomLoops.h"
+#include "Shell/Game/Utils/TransformExtension.h"
+#include "World/Game.World/Characters/Components/RaycastComponent.h"
+#include "World/Game.World/Characters/_Base/CharacterControllerBase.h"
+#include "World/Game.World/Characters/_Base/CharacterView.h"
+#include "World/Game.World/Characters/_Base/CharacterViewPtr.h"
+#include "Shell/Game/VisualEffects/Outline/GaussianBlurFutures.h"
+#include "Shell/Game/VisualEffects/Outline/GaussianStrokeComponent.h"
+
+namespace Saltwake::World {
+
+CharacterViewMappingBase::RaycastsGroup::RaycastsGroup(SceneObject& root) : _root(&root) {
+    for (RaycastComponent* probe : root.GetComponentsInChildren<RaycastComponent>()) {
+        if (probe->IsEnabled()) Components.emplace_back(probe);
+    }
+}
+
+bool CharacterViewMappingBase::RaycastsGroup::IsActive() const {
+    return _root->IsActive();
+}
+
+void CharacterViewMappingBase::RaycastsGroup::SetActive(bool active) {
+    _root->SetActive(active);
+}
+
+CharacterViewMappingBase::CharacterViewMappingBase(SceneObject& root) : Root(&root), RootView(&Require(root, "View")) {
+    OneShotAudioSource = &FindOrCreateAudioSource("AudioSource", /*loops=*/false);
+    LoopAudioSource = &FindOrCreateAudioSource("LoopAudioSource", /*loops=*/true);
+    FindParts();
+    FindOutline();
+    FindWeapons();
+}
+
+SceneObject& CharacterViewMappingBase::Require(const SceneObject& parent, std::string_view path) {
+    SceneObject* part = parent.Find(path);
+    if (!part) throw KeyNotFoundError(Strings::Fill("The character's \"{0}\" has no \"{1}\"", parent.Path(), path));
+    return *part;
+}
+
+AudioSource& CharacterViewMappingBase::FindOrCreateAudioSource(const std::string& name, bool loops) {
+    if (SceneObject* holder = RootView->Find(name)) return AudioMixerGroups::SetSFX(holder->GetOrAddComponent<AudioSource>());
+
+    AudioSource& source = SceneObject::Create(name, RootView)->AddComponent<AudioSource>();
+    source.SetLoop(loops);
+    return AudioMixerGroups::SetSFX(source);
+}
+
+void CharacterViewMappingBase::FindParts() {
+    HealthBar = Root->Find("HealthBar");
+    EffectsPanelRoot = Root->Find("EffectsPanelRoot");
+    Renderer = RootView->Find("Renderer");
+    MagicWeaponPoint = RootView->Find("MagicWeaponPoint");
+    VfxRoot = RootView->Find("Effects");
+    WeaponCollidersRoot = RootView->Find("Weapon");
+    TargetPoint = RootView->Find("TargetPoint");
+    if (!TargetPoint) Log::Warning("CharacterViewMappingBase::ctor/ Укажите TargetPoint {}", Root->Name());
+}
+
+void CharacterViewMappingBase::FindOutline() {
+    _gaussianStroke = RootView->GetComponentInChildren<GaussianStrokeComponent>();
+    if (!_gaussianStroke) return;
+    _defaultStrokeColor = _gaussianStroke->BlurColor;
+    _defaultStrokePower = _gaussianStroke->BlurPower;
+}
+
+void CharacterViewMappingBase::FindWeapons() {
+    if (WeaponCollidersRoot) {
+        for (Collider* collider : WeaponCollidersRoot->GetComponentsInChildren<Collider>(true)) {
+            WeaponColliders.Add(TransformExtension::GetPath(collider->GetSceneObject(), WeaponCollidersRoot), collider);
+        }
+    }
+}
+
+void CharacterViewMappingBase::AddCollider(int idx, std::string_view path) {
+    const SceneObject* holder = RootView->Find(path);
+    if (Collider* collider = holder ? holder->GetComponent<Collider>() : nullptr) _colliders.Add(idx, collider);
+}
+
+void CharacterViewMappingBase::AddHitColliderGroup(int idx, std::string_view path) {
+    SceneObject* group = RootView->Find(path);
+    if (!group) return;
+    _hitColliderGroups.Add(idx, group);
+    for (const Collider* collider : group->GetComponentsInChildren<Collider>(true)) {
+        collider->GetSceneObject().GetOrAddComponent<CharacterViewPtr>();
+    }
+}
+
+CharacterViewMappingBase::RaycastsGroup& CharacterViewMappingBase::AddRaycastsGroup(int raycastsGroupIdx, SceneObject& root) {
+    return _raycastsGroups.Add(raycastsGroupIdx, RaycastsGroup(root));
+}
+
+void CharacterViewMappingBase::InitializeView() {
+    for (AnimationEventsReceiver* receiver : Root->GetComponentsInChildren<AnimationEventsReceiver>()) {
+        receiver->AnimationEvent.Add({this, &CharacterViewMappingBase::OnAnimationEvent});
+    }
+    Root->GetOrAddComponent<CharacterViewPtr>();
+    for (CharacterViewPtr* pointer : Root->GetComponentsInChildren<CharacterViewPtr>(true)) pointer->Pointer = Character;
+
+    VfxRoot->SetParent(nullptr);
+
+    LoopOn(Loops::Update, {this, &CharacterViewMappingBase::OnUpdate});
+    LoopOn(CustomLoops::AnimatorUpdate, {this, &CharacterViewMappingBase::OnAnimatorUpdate});
+    GetAnimator().SetEnabled(false);
+    Play();
+}
+
+void CharacterViewMappingBase::OnAnimationEvent(Animator&, const AnimationParams& params) {
+    if (Character) Character->SendMessage(params.EventName, New<Box<AnimationParams>>(params));
+}
+
+void CharacterViewMappingBase::OnUpdate() {
+    if (!VfxRoot || VfxRoot->Parent()) return;
+    VfxRoot->SetPosition(Root->Position());
+    VfxRoot->SetLocalScale(RootView->LocalScale());
+}
+
+void CharacterViewMappingBase::OnAnimatorUpdate() {
+    Animator& animator = GetAnimator();
+    if (animator.GetSceneObject().IsActiveInHierarchy() && !animator.IsEnabled()) animator.Advance(LTime::DeltaTime());
+}
+
+void CharacterViewMappingBase::SetActive(bool active) {
+    Root->SetActive(active);
+    if (!active) return;
+    ResetAnimator();
+    if (GetAnimator().GetSceneObject().IsActiveInHierarchy()) GetAnimator().Advance(0);
+}
+
+void CharacterViewMappingBase::OnDeath() {}
+
+Vector3 CharacterViewMappingBase::Position() const {
+    return Root->Position();
+}
+
+void CharacterViewMappingBase::SetPosition(Vector3 position) {
+    Root->SetPosition(position);
+}
+
+Vector3 CharacterViewMappingBase::GetTargetPosition() const {
+    return TargetPoint ? TargetPoint->Position() : Position();
+}
+
+HorizontalDirection CharacterViewMappingBase::GetDirection() const {
+    return RootView->LocalScale().x > 0 ? HorizontalDirection::Right : HorizontalDirection::Left;
+}
+
+void CharacterViewMappingBase::SetDirection(HorizontalDirection direction) {
+    if (direction != HorizontalDirection::None) RootView->SetLocalScale({static_cast<float>(direction), 1, 1});
+    if (direction == _lastDirection) return;
+    _lastDirection = direction;
+    DirectionUpdated(direction);
+}
+
+void CharacterViewMappingBase::SortRenderers(int sortingOrder) {
+    _startSortingOrder = sortingOrder;
+    for (Engine::Renderer* renderer : Root->GetComponentsInChildren<Engine::Renderer>(true)) {
+        if (KeepsOwnSorting(*renderer)) continue;
+        renderer->SetSortingLayer(GetSortingLayer());
+        renderer->SetSortingOrder(renderer->SortingOrder() + sortingOrder);
+    }
+}
+
+int CharacterViewMappingBase::GetNextSortingOrder() {
+    constexpr int Step = 5;
+    _sortingOrderOffset += Step;
+    return _startSortingOrder + (SortingOrderLimit == 0 ? _sortingOrderOffset : _sortingOrderOffset % SortingOrderLimit);
+}
+
+void CharacterViewMappingBase::SetAnimatorVar(int hash, bool value, int animatorIdx) {
+    GetAnimator(animatorIdx).SetBool(hash, value);
+}
+
+void CharacterViewMappingBase::SetAnimatorVar(int hash, float value, int animatorIdx) {
+    GetAnimator(animatorIdx).SetFloat(hash, value);
+}
+
+bool CharacterViewMappingBase::GetAnimatorVar(int hash, int animatorIdx) const {
+    return GetAnimator(animatorIdx).GetBool(hash);
+}
+
+void CharacterViewMappingBase::SetAnimatorTrigger(int hash, int animatorIdx) {
+    GetAnimator(animatorIdx).SetTrigger(hash);
+}
+
+void CharacterViewMappingBase::ResetAnimator() {
+    GetAnimator().ResetParameters();
+}
+
+Collider& CharacterViewMappingBase::GetCollider(int colliderIdx) const {
+    return *_colliders.At(colliderIdx);
+}
+
+Collider& CharacterViewMappingBase::GetActiveCollider() const {
+    return GetCollider(Character->Controller()->CurrentColliderIdx);
+}
+
+void CharacterViewMappingBase::EnableHitColliderGroup(int idx, bool enable) {
+    _hitColliderGroups.At(idx)->SetActive(enable);
+}
+
+void CharacterViewMappingBase::DisableAllHitCollidersGroup() {
+    for (const auto& [idx, group] : _hitColliderGroups) group->SetActive(false);
+}
+
+CharacterViewMappingBase::RaycastsGroup* CharacterViewMappingBase::GetRaycastsGroup(int raycastsGroupIdx) {
+    return _raycastsGroups.Find(raycastsGroupIdx);
+}
+
+void CharacterViewMappingBase::GaussianStrokeEnable(bool enable) {
+    if (!_gaussianLock && _gaussianStroke) _gaussianStroke->SetEnabled(enable);
+}
+
+void CharacterViewMappingBase::SetGaussianStroke(Color color, int power, float time) {
+    if (_gaussianLock || !_gaussianStroke) return;
+    if (_strokeFuture) _strokeFuture->Cancel();
+    if (time > 0) {
+        _strokeFuture = New<GaussianBlurFuture>(*_gaussianStroke, color, power, time, Loops::Update);
+        FutureExtension::Bind(_strokeFuture, this)->Run();
+        return;
+    }
+    _gaussianStroke->BlurColor = color;
+    if (power >= 0) _gaussianStroke->BlurPower = power;
+}
+
+void CharacterViewMappingBase::ResetGaussianStroke(float time) {
+    SetGaussianStroke(_defaultStrokeColor, _defaultStrokePower, time);
+}
+
+void CharacterViewMappingBase::OnDrop() {
+    ControlLoopBehaviour::OnDrop();
+    DirectionUpdated.Clear();
+    if (VfxRoot) VfxRoot->Destroy();
+    Root->Destroy();
+}
+
+} // namespace Saltwake::World

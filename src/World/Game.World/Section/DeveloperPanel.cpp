@@ -1,0 +1,94 @@
+#include "World/Game.World/Section/DeveloperPanel.h"
+
+#include "Engine/Assets/Assets.h"
+#include "Engine/Platform/Preferences.h"
+#include "Engine/Platform/Screen.h"
+#include "Engine/UI/ImmediateGui.h"
+#include "Model/Game.Models/MapPoints/MapPointCollection.h"
+#include "Model/Game.Models/Player.h"
+#include "Model/Game.Models/Traveling/Traveling.h"
+#include "Model/Game.Models/Triggers/Trigger.h"
+#include "Runtime/SharedUtils/Services/Locator.h"
+#include "Shell/Game/Common/GlobalEvents.h"
+#include "Shell/Game/Common/GlobalState.h"
+#include "Shell/Game/Services/Communication/Commands/MapPointCommands.h"
+#include "Shell/Game/Services/Communication/Commands/Requests.h"
+#include "Shell/Game/Services/Communication/CommunicationService.h"
+#include "Shell/Game/Services/Communication/Futures/IRequestFuture.h"
+#include "Shell/Game/Services/SaveDataService.h"
+#include "Shell/Game/Transitions/TransitionManager.h"
+
+namespace Saltwake::World {
+
+namespace {
+
+/// The list has the tutorial's triggers in their order, and between them markers that begin with "_".
+void CompleteTriggersBefore(std::optional<std::string_view> marker) {
+    auto& triggers = GlobalState::GetPlayer().GetChild<TriggerCollection>(BlEntityId::Triggers);
+    const Json skipList = Json::Parse(Assets::ReadText("Skip/tutorSkipList").value());
+    for (const Json& entry : skipList.AsArray()) {
+        const std::string& key = entry.AsString();
+        if (key == marker) return;
+        if (!key.starts_with('_')) triggers[key].ForceComplete();
+    }
+}
+
+MapPoint& GetMapPoint(std::string_view key) {
+    return GlobalState::GetPlayer().GetChild<MapPointCollection>(BlEntityId::MapPoints)[key];
+}
+
+void GoTo(MapPoint& point) {
+    EnterMapPointCommand::Create(point);
+    TransitionManager::Switch(SectionsUtils::MapPointType2SectionName(point.Description().Type));
+}
+
+void TravelTo(MapPoint& point) {
+    GlobalState::GetPlayer().GetChild<Traveling>(BlEntityId::Traveling).SetPosition(point.X(), point.Y());
+    GoTo(point);
+}
+
+} // namespace
+
+void DeveloperPanel::Draw() {
+    const float x = static_cast<float>(Screen::Width()) / 2;
+    if (ImmediateGui::Instance().Button({x, 10, 150, 50}, "SHOW")) _showCheat = !_showCheat;
+    if (_requestFuture) RestartOnceReset();
+    else if (_showCheat) DrawButtons(x);
+}
+
+void DeveloperPanel::DrawButtons(float x) {
+    const auto button = [](float left, float top, std::string_view text) {
+        return ImmediateGui::Instance().Button({left, top, 150, 70}, text);
+    };
+    if (button(x, 100, "Reset")) Reset("mock/init-data");
+    if (button(x + 200, 100, "Restart")) GEvent::Call(GlobalEvents::Restart);
+    if (button(x, 200, "ResetCheat")) Reset("mock/init-data_cheat");
+    if (button(x, 300, "Skip2Ship")) SkipTutorial(TutorialSkip::ToShip);
+    if (button(x, 400, "Skip2Town")) SkipTutorial(TutorialSkip::ToTown);
+    if (button(x, 500, "Skip2End")) SkipTutorial(TutorialSkip::ToEnd);
+}
+
+void DeveloperPanel::Reset(std::string mockName) {
+    SaveDataService::WipeAll();
+    Preferences::DeleteAll();
+    _requestFuture = Locator::Resolve<CommunicationService>()->SendRequest(New<ResetPlayerRequest>(std::move(mockName)));
+}
+
+void DeveloperPanel::RestartOnceReset() {
+    if (!_requestFuture->IsDone() || _requestFuture->Result() != "reset") return;
+    _requestFuture = nullptr;
+    GEvent::Call(GlobalEvents::Restart);
+}
+
+void DeveloperPanel::SkipTutorial(TutorialSkip skip) {
+    if (skip == TutorialSkip::ToShip) {
+        CompleteTriggersBefore("_1_");
+        GoTo(GetMapPoint("ship"));
+    } else {
+        CompleteTriggersBefore(skip == TutorialSkip::ToTown ? std::optional("_2_") : std::nullopt);
+        TravelTo(GetMapPoint("1"));
+    }
+    WorldExtensions::Instance().TutorialSkipped(skip);
+}
+
+} // namespace Saltwake::World

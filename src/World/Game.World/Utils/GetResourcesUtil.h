@@ -1,0 +1,33 @@
+#pragma once
+
+#include "World/Game.World/Library.h"
+
+#include <span>
+#include <string>
+#include <vector>
+
+namespace Saltwake::Models {
+class DestructibleObject;
+class Enemy;
+} // namespace Saltwake::Models
+
+/// The assets that a group of game objects needs, according to their view descriptions.
+namespace Saltwake::World::GetResourcesUtil {
+
+using Addresses = std::vector<std::string>;
+
+// For the whole of the game data, in key order. An address that several entries share comes as often.
+
+Addresses GetProjectileResources();
+Addresses GetSurfaceResources();
+Addresses GetEffectResources();
+Addresses GetMapPointResources();
+Addresses GetFullBodyCharactersResources();
+Addresses GetItemsSfxResources();
+
+// For one level; each address comes once.
+
+Addresses GetDestructibleResources(std::span<DestructibleObject* const> objects);
+Addresses GetEnemyResources(std::span<Enemy* const> enemies);
+
+} // namespace Saltwake::World::GetResourcesUtil

@@ -1,0 +1,135 @@
+#include "tests/World/Support/WorldTest.h"
+
+#include "Engine/Input/InputSimulator.h"
+#include "Engine/Render/Camera.h"
+#include "Engine/Render/Graphics.h"
+#include "Engine/Scene/Template.h"
+#include "Model/Game.Models/Curves/FuncUtil.h"
+#include "Model/Game.Models/Enemies/Enemy.h"
+#include "Model/Game.Models/Factories.h"
+#include "Runtime/SharedUtils/Services/Locator.h"
+#include "Shell/Game/Common/GUI/CameraHelper.h"
+#include "Shell/Game/Common/GlobalState.h"
+#include "Shell/Game/Services/EntitiesTickService.h"
+#include "Shell/Game/ViewDescriptions/ViewBag.h"
+#include "World/Game.World/Characters/CharacterFactory.h"
+#include "World/Game.World/Registration.h"
+#include "World/Game.World/Section/WorldSetup.h"
+#include "World/Game.World/Utils/GetResourcesUtil.h"
+#include "World/Game.World/WorldSection.h"
+#include "tests/Model/Game.Models/Support/ShippedData.h"
+
+namespace Saltwake::World {
+
+WorldTest::WorldTest(DisplayMode display, SoundMode sound) : ShellTest(display, sound) {
+    RegisterWorldComponents();
+}
+
+WorldTest::~WorldTest() {
+    if (_level) LeaveLevel();
+    Locator::Unregister(WorldSetup::Container, /*destroy=*/true);
+    if (_player) _player->Destroy();
+}
+
+Player& WorldTest::StartPlayer(std::string_view dataPatch, std::string_view statePatch) {
+    const RawNode repositories(ShippedData::Patched(ShippedData::GameData(), dataPatch));
+    Factories::Register();
+    FuncUtil::Reset();
+    FuncUtil::Prepare(repositories.GetNode(BlEntityId::Funcs));
+    GlobalState::SetRawNodeRepositories(repositories);
+    ViewBag::Init(repositories);
+    WorldSetup::BindPresentation(repositories);
+
+    _player = New<Player>(RawNode(ShippedData::Patched(ShippedData::NewPlayer(), statePatch)), repositories, ContextSession());
+    _player->Initialize();
+    GlobalState::SetContext(_player);
+
+    WorldSetup::CreateContainer()->Register(New<EntitiesTickService>(*_player));
+    WorldSetup::SetCollisionMatrix();
+    return *_player;
+}
+
+void WorldTest::StartLevel(std::string_view scene) {
+    if (!_player) StartPlayer();
+    _scene = Scenes::Load(scene);
+    Scenes::SetActive(*_scene);
+    if (Camera* camera = _scene->FindComponent<Camera>()) {
+        CameraHelper::Add(CameraHelper::Main, camera);
+        camera->SetEnabled(false);
+    }
+    WorldSection::CreateWorldLevelData();
+    _level = Locator::Resolve<WorldLevelData>();
+    Step();
+}
+
+void WorldTest::LeaveLevel() {
+    _level->IsDestroying = true;
+    for (const Ref<CharacterView>& enemy : _level->Enemies.Values()) enemy->Drop();
+    _level->Enemies.Clear();
+    _level = nullptr;
+    WorldSection::DestroyWorldLevelData();
+    CameraHelper::Remove(CameraHelper::Main);
+    Scenes::UnloadAsync(*std::exchange(_scene, nullptr));
+    Step(2);
+}
+
+Vector3 WorldTest::Spot(std::string_view name) const {
+    return Deref(Deref(_scene->Find("Spots")).Find(name)).Position();
+}
+
+Ref<SceneObject> WorldTest::Place(std::string_view address, Vector3 position) {
+    return Assets::Load<Template>(address)->Instantiate(position);
+}
+
+CharacterView& WorldTest::SpawnEnemy(std::string_view kind, Vector3 position) {
+    return SpawnEnemy(_player->GetChild<EnemyCollection>(BlEntityId::Enemies)[kind].AddChild(), position);
+}
+
+CharacterView& WorldTest::SpawnEnemy(Enemy& model, Vector3 position) {
+    for (const std::string& address : GetResourcesUtil::GetEnemyResources(std::array{&model})) Preload(address);
+    const int sortingOrder = 100 * static_cast<int>(_level->Enemies.size());
+    const Ref<CharacterView> enemy = CharacterFactory::CreateEnemy(model, position, sortingOrder);
+    _level->Enemies.Add(&model, enemy);
+    enemy->SetActive(true);
+    Step(2);
+    return *enemy;
+}
+
+void WorldTest::Hold(std::string_view key, float seconds) {
+    InputSimulator::KeyDown(key);
+    StepSeconds(seconds);
+    InputSimulator::KeyUp(key);
+    Step();
+}
+
+Bitmap WorldTest::Screenshot(std::string_view name) {
+    Camera& camera = Deref(CameraHelper::Find(CameraHelper::Main));
+    camera.SetEnabled(true);
+    Bitmap picture = Graphics::Instance().Screenshot();
+    camera.SetEnabled(false);
+
+    const auto file = Application::BakedContentRoot().parent_path() / "screenshots" / (std::string(name) + ".png");
+    std::filesystem::create_directories(file.parent_path());
+    picture.SavePng(file);
+    return picture;
+}
+
+Bitmap WorldTest::Screenshot(std::string_view name, Vector2 center, float size) {
+    Camera& camera = Deref(CameraHelper::Find(CameraHelper::Main));
+    SceneObject& eye = camera.GetSceneObject();
+    const Vector3 position = eye.Position();
+    const float usualSize = camera.OrthographicSize();
+    const auto aim = [&](Vector3 newPosition, float newSize) {
+        eye.SetPosition(newPosition);
+        // The backdrop hangs from the camera, and has to fill its view.
+        eye.SetLocalScale({newSize / usualSize, newSize / usualSize, 1});
+        camera.SetOrthographicSize(newSize);
+    };
+
+    aim({center, position.z}, size);
+    Bitmap picture = Screenshot(name);
+    aim(position, usualSize);
+    return picture;
+}
+
+} // namespace Saltwake::World

@@ -1,0 +1,62 @@
+#pragma once
+
+#include "Engine/Render/Bitmap.h"
+#include "Model/Game.Models/Player.h"
+#include "World/Game.World/Characters/_Base/CharacterControllerBase.h"
+#include "World/Game.World/Characters/_Base/CharacterView.h"
+#include "World/Game.World/Characters/_Base/CharacterViewMappingBase.h"
+#include "World/Game.World/WorldLevelData.h"
+#include "tests/Shell/Support/ShellTest.h"
+
+namespace Saltwake::Models {
+class Enemy;
+}
+
+namespace Saltwake::World {
+
+/// A level as a play section sets it up, without the sections and the HUD: a real player on the shipped data,
+/// the view descriptions, the world's services, the model's ticks and a `WorldLevelData`.
+///
+///     StartLevel();
+///     CharacterView& enemy = SpawnEnemy("deckhand", Spot("Arena"));
+///     Hold("D", 0.5f);
+class WorldTest : public ShellTest {
+protected:
+    /// Screenshots need `DisplayMode::Offscreen`. Even then the level is drawn only for them.
+    explicit WorldTest(DisplayMode display = DisplayMode::None, SoundMode sound = SoundMode::None);
+    ~WorldTest() override;
+
+    /// Loads a new player; see `ShippedData::Patched` for the patches. Once in a test, before `StartLevel`,
+    /// which otherwise loads one without any.
+    Player& StartPlayer(std::string_view dataPatch = "{}", std::string_view statePatch = "{}");
+    /// Loads the scene and makes it the active one.
+    void StartLevel(std::string_view scene = "Proving");
+    /// Drops the characters and unloads the scene, as a play section does. The player stays.
+    void LeaveLevel();
+
+    Player& GetPlayer() const { return *_player; }
+    WorldLevelData& Level() const { return *_level; }
+    /// A place in the level, by the name of a child of its object "Spots".
+    Vector3 Spot(std::string_view name) const;
+    /// Instantiates a template in the level.
+    Ref<SceneObject> Place(std::string_view address, Vector3 position);
+
+    /// A new enemy of a kind of the game data: registered, active, and with its control components running.
+    CharacterView& SpawnEnemy(std::string_view kind, Vector3 position);
+    CharacterView& SpawnEnemy(Enemy& model, Vector3 position);
+
+    /// Holds a key down, through the window's event queue. `InputSimulator` does the rest.
+    void Hold(std::string_view key, float seconds = FrameTime);
+
+    /// Saves what the level's camera sees as "screenshots/<name>.png" in the build folder.
+    Bitmap Screenshot(std::string_view name);
+    /// The same, looking at a point with a half height of `size`.
+    Bitmap Screenshot(std::string_view name, Vector2 center, float size = 5.625f);
+
+private:
+    Ref<Player> _player;
+    Ref<Scene> _scene;
+    Ref<WorldLevelData> _level;
+};
+
+} // namespace Saltwake::World
