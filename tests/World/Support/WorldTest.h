@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Engine/Render/Bitmap.h"
+#include "Model/Game.Models/Characters/ICharacter.h"
 #include "Model/Game.Models/Player.h"
 #include "World/Game.World/Characters/_Base/CharacterControllerBase.h"
 #include "World/Game.World/Characters/_Base/CharacterView.h"

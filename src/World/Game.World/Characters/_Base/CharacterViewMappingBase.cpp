@@ -224,7 +224,7 @@ void CharacterViewMappingBase::SetGaussianStroke(Color color, int power, float t
     if (_gaussianLock || !_gaussianStroke) return;
     if (_strokeFuture) _strokeFuture->Cancel();
     if (time > 0) {
-        _strokeFuture = New<GaussianBlurFuture>(*_gaussianStroke, color, power, time, Loops::Update);
+        _strokeFuture = New<GaussianBlurFuture>(_gaussianStroke, color, power, time, Loops::Update);
         FutureExtension::Bind(_strokeFuture, this)->Run();
         return;
     }
