@@ -1,9 +1,9 @@
 #include "World/Game.World/Registration.h"
 
+#include "Engine/Scene/ComponentRegistry.h"
 #include "World/Game.World/Characters/Registration.h"
 #include "World/Game.World/Level/LevelMarkers.h"
 #include "World/Game.World/WorldSection.h"
-#include "Engine/Scene/ComponentRegistry.h"
 
 namespace Saltwake::World {
 

@@ -120,7 +120,8 @@ Routine WorldSection::UnInit() {
 
     for (const std::string_view canvas : {WorldCanvas, FlyingDamageCanvas}) {
         // A restart can come during the preload, before the canvases are registered.
-        if (SceneObject* object = Deref(Scenes::Find(SceneName)).Find(canvas)) UIManager::Instance().CloseAllUIObjects(object);
+        if (SceneObject* object = Deref(Scenes::Find(SceneName)).Find(canvas))
+            UIManager::Instance().CloseAllUIObjects(object);
         CanvasHelper::Remove(canvas);
     }
     co_yield New<EngineAsyncOperationFuture>(Scenes::UnloadAsync(SceneName))->Run();

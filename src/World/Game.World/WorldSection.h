@@ -6,8 +6,8 @@
 namespace Saltwake::World {
 
 /// The section of the scene "World", which stays loaded beneath every play section until a restart. It loads
-/// what all levels share, and holds their services and the canvases of the HUD. `WorldExtensions` is how other
-/// features take part.
+/// what all levels share, and holds their services and the canvases of the HUD. `WorldExtensions` is how
+/// other features take part.
 class WorldSection final : public SectionBase {
 public:
     static constexpr std::string_view WorldCanvas = "WorldCanvas";

@@ -18,7 +18,8 @@ struct CharacterViewTest : WorldTest {
 TEST_F(CharacterViewTest, EffectsFollowAndMirrorFromOutsideTheCharacter) {
     CharacterViewMappingBase& view = *SpawnWith(R"(
         "/View": {"SetParentScaleRootComponent": {}},
-        "+View/Effects/Spark": {"scale": [1, 2], "SpriteRenderer": "VFX/Shapes#Glow"})").View();
+        "+View/Effects/Spark": {"scale": [1, 2], "SpriteRenderer": "VFX/Shapes#Glow"})")
+                                          .View();
     std::vector<HorizontalDirection> turns;
     view.DirectionUpdated.Add([&](HorizontalDirection direction) { turns.push_back(direction); });
 
@@ -40,7 +41,8 @@ TEST_F(CharacterViewTest, ItsEffectsAreDrawnWithinItsOwnBlockOfOrders) {
     const auto& body = *second.Renderer->GetComponent<SpriteRenderer>();
     EXPECT_EQ(body.GetSortingLayer(), SortingLayer::Npc);
     EXPECT_EQ(body.SortingOrder(), 103);
-    for (int effect = 1; effect < 25; ++effect) EXPECT_EQ(second.GetNextSortingOrder(), 100 + effect * 5 % 100);
+    for (int effect = 1; effect < 25; ++effect)
+        EXPECT_EQ(second.GetNextSortingOrder(), 100 + effect * 5 % 100);
 }
 
 TEST_F(CharacterViewTest, AnimationEventsArriveAsMessagesAndAttachmentsFollowTheFrames) {

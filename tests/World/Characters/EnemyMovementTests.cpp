@@ -1,3 +1,4 @@
+#include "Base/Strings.h"
 #include "Runtime/ZelmoFrameworkV2/Loops/EngineLoopManager.h"
 #include "Shell/Game/Loops/CustomLoops.h"
 #include "World/Game.World/Characters/Npcs/FlyingEnemyController.h"
@@ -110,7 +111,7 @@ TEST_F(EnemyMovement, AFixedEnemySpringsBackEvenInLongFrames) {
     CharacterView& enemy = Start("Fixed", {0, 1.5f, 0});
     EXPECT_EQ(PlaceOf(enemy).y, 0);
 
-    EngineLoopManager::GetLoopTime(CustomLoops::Npc).SetCustomTimeScale(6);
+    EngineLoopManager::GetLoopTime(CustomLoops::Npc)->SetCustomTimeScale(6);
     enemy.Controller()->Velocity = {5, 5};
     Step();
     EXPECT_NEAR(PlaceOf(enemy).x, 5 * 0.4f * 0.1f, 0.001f);

@@ -1,6 +1,6 @@
 #include "Engine/Animation/Animator.h"
-#include "Model/Game.Models/Effects/EffectCollection.h"
 #include "Model/Game.Models/Effects/Effect.h"
+#include "Model/Game.Models/Effects/EffectCollection.h"
 #include "Model/Game.Models/Enemies/Enemy.h"
 #include "Runtime/FSM.Runtime/Fsm.h"
 #include "Shell/Game/Common/GameLayers.h"
@@ -13,8 +13,11 @@ namespace {
 
 struct EnemyReaction : WorldTest {
     void SetUp() override {
-        Write("Guard.animator.json", R"({"extends": "Animators/Enemy", "bools": ["Cast", "Block", "Dash"]})");
-        Write("Guard.template.json", R"({"use": "Characters/Enemies/Kit#Simple", "with": {"animator": "Guard", "graph": "Graphs/Enemies/Dummy"}})");
+        Write("Guarding.animator.json",
+              R"({"extends": "Animators/Enemy", "bools": ["Cast", "Block", "Dash"]})");
+        Write(
+            "Guard.template.json",
+            R"({"use": "Characters/Enemies/Kit#Simple", "with": {"animator": "Guarding", "graph": "Graphs/Enemies/Dummy"}})");
         StartPlayer(R"({
             "^enemies": {"deckhand": {"prefab": "Guard"}, "wisp": {"prefab": "Guard"}},
             "effects": {"bash": {"type": "Marker", "calc": "Marker", "tag": "ShieldBash", "duration": 9000},

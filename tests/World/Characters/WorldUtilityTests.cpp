@@ -16,7 +16,8 @@ TEST_F(WorldUtility, ScatteredPointsKeepTheirDistanceAndFillTheArea) {
     EXPECT_GT(points.size(), 25u);
     for (size_t index = 0; index < points.size(); ++index) {
         EXPECT_TRUE(area.Contains(points[index]));
-        for (size_t other = 0; other < index; ++other) EXPECT_GT(glm::distance(points[index], points[other]), 1);
+        for (size_t other = 0; other < index; ++other)
+            EXPECT_GT(glm::distance(points[index], points[other]), 1);
     }
 }
 
@@ -24,7 +25,8 @@ TEST_F(WorldUtility, OrdersAddUpUnlessTheFirstOnesAreRemembered) {
     const auto effect = Spawn(R"({"SpriteRenderer": {"Order": 5}})");
     const auto& renderer = *effect->GetComponent<SpriteRenderer>();
     SortingOrderUtil::InitialOrdering initial;
-    for (int time = 0; time < 2; ++time) SortingOrderUtil::SetOrder(*effect, SortingLayer::Npc, 10, true, false, &initial);
+    for (int time = 0; time < 2; ++time)
+        SortingOrderUtil::SetOrder(*effect, SortingLayer::Npc, 10, true, false, &initial);
     EXPECT_EQ(renderer.SortingOrder(), -29985);
     EXPECT_EQ(renderer.GetSortingLayer(), SortingLayer::Default);
 
@@ -38,7 +40,8 @@ TEST_F(WorldUtility, AnEffectsAssetsAreListedWithoutTheEmptyOnes) {
                     "^effects": {"zzz": {"status": "", "prefabs": ["A", "", "B"]}}})");
     const std::vector<std::string> addresses = GetResourcesUtil::GetEffectResources();
     ASSERT_GE(addresses.size(), 3u);
-    EXPECT_THAT(std::vector(addresses.end() - 3, addresses.end()), testing::ElementsAre("A", "B", "VFX/ChangeHeroVFX"));
+    EXPECT_THAT(std::vector(addresses.end() - 3, addresses.end()),
+                testing::ElementsAre("A", "B", "VFX/ChangeHeroVFX"));
 }
 
 TEST_F(WorldUtility, ALedgeThatBelongsToNoGroundIsReported) {

@@ -40,7 +40,8 @@ Player& WorldTest::StartPlayer(std::string_view dataPatch, std::string_view stat
     ViewBag::Init(repositories);
     WorldSetup::BindPresentation(repositories);
 
-    _player = New<Player>(RawNode(ShippedData::Patched(ShippedData::NewPlayer(), statePatch)), repositories, ContextSession());
+    _player = New<Player>(RawNode(ShippedData::Patched(ShippedData::NewPlayer(), statePatch)), repositories,
+                          ContextSession());
     _player->Initialize();
     GlobalState::SetContext(_player);
 
@@ -86,7 +87,8 @@ CharacterView& WorldTest::SpawnEnemy(std::string_view kind, Vector3 position) {
 }
 
 CharacterView& WorldTest::SpawnEnemy(Enemy& model, Vector3 position) {
-    for (const std::string& address : GetResourcesUtil::GetEnemyResources(std::array{&model})) Preload(address);
+    for (const std::string& address : GetResourcesUtil::GetEnemyResources(std::array{&model}))
+        Preload(address);
     const int sortingOrder = 100 * static_cast<int>(_level->Enemies.size());
     const Ref<CharacterView> enemy = CharacterFactory::CreateEnemy(model, position, sortingOrder);
     _level->Enemies.Add(&model, enemy);
@@ -108,7 +110,8 @@ Bitmap WorldTest::Screenshot(std::string_view name) {
     Bitmap picture = Graphics::Instance().Screenshot();
     camera.SetEnabled(false);
 
-    const auto file = Application::BakedContentRoot().parent_path() / "screenshots" / (std::string(name) + ".png");
+    const auto file =
+        Application::BakedContentRoot().parent_path() / "screenshots" / (std::string(name) + ".png");
     std::filesystem::create_directories(file.parent_path());
     picture.SavePng(file);
     return picture;

@@ -25,7 +25,8 @@ Ref<CharacterViewMappingBase> CreateCharacterViewMapping(EnemyType type, SceneOb
 
 /// Puts a whole enemy together from its template, which the asset manager must have loaded. The caller
 /// registers it and then activates it.
-Ref<CharacterView> CreateEnemy(Enemy& model, Vector3 position, int sortingOrder, SceneObject* parent = nullptr);
+Ref<CharacterView> CreateEnemy(Enemy& model, Vector3 position, int sortingOrder,
+                               SceneObject* parent = nullptr);
 
 } // namespace CharacterFactory
 

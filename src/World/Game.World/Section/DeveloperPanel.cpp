@@ -71,7 +71,8 @@ void DeveloperPanel::DrawButtons(float x) {
 void DeveloperPanel::Reset(std::string mockName) {
     SaveDataService::WipeAll();
     Preferences::DeleteAll();
-    _requestFuture = Locator::Resolve<CommunicationService>()->SendRequest(New<ResetPlayerRequest>(std::move(mockName)));
+    _requestFuture =
+        Locator::Resolve<CommunicationService>()->SendRequest(New<ResetPlayerRequest>(std::move(mockName)));
 }
 
 void DeveloperPanel::RestartOnceReset() {

@@ -1,9 +1,5 @@
 #include "World/Game.World/Section/WorldSetup.h"
 
-#include "Runtime/SharedUtils/Services/DefaultContainer.h"
-#include "Runtime/SharedUtils/Services/Locator.h"
-#include "Shell/Game/Utils/PhysicsUtil.h"
-#include "Shell/Game/ViewDescriptions/ViewBag.h"
 #include "Model/Game.Models/Crafting/RecipeDescription.h"
 #include "Model/Game.Models/Crafting/Workbench.h"
 #include "Model/Game.Models/Destructibles/DestructibleObject.h"
@@ -25,10 +21,14 @@
 #include "Model/Game.Models/ShipBuildings/ShipBuildingDescription.h"
 #include "Model/Game.Models/Shops/IAShopOffer.h"
 #include "Model/Game.Models/Story/Comics.h"
+#include "Runtime/SharedUtils/Services/DefaultContainer.h"
+#include "Runtime/SharedUtils/Services/Locator.h"
+#include "Shell/Game/Utils/PhysicsUtil.h"
 #include "Shell/Game/ViewDescriptions/ComicsViewDescription.h"
 #include "Shell/Game/ViewDescriptions/IAShopOfferViewDescription.h"
 #include "Shell/Game/ViewDescriptions/MapPointViewDescription.h"
 #include "Shell/Game/ViewDescriptions/SimpleResourceViewDescription.h"
+#include "Shell/Game/ViewDescriptions/ViewBag.h"
 #include "World/Game.World/ViewDescriptions/CharacterViewDescription.h"
 #include "World/Game.World/ViewDescriptions/DestructibleObjectViewDescription.h"
 #include "World/Game.World/ViewDescriptions/DropItemViewDescription.h"
@@ -39,6 +39,7 @@
 #include "World/Game.World/ViewDescriptions/InventoryItemViewDescription.h"
 #include "World/Game.World/ViewDescriptions/JobViewDescription.h"
 #include "World/Game.World/ViewDescriptions/ProjectileViewDescription.h"
+#include "World/Game.World/ViewDescriptions/RarityColors.h"
 #include "World/Game.World/ViewDescriptions/RecipeItemViewDescription.h"
 #include "World/Game.World/ViewDescriptions/RecipeViewDescription.h"
 #include "World/Game.World/ViewDescriptions/ShipBuildingViewDescription.h"
@@ -46,14 +47,11 @@
 #include "World/Game.World/ViewDescriptions/SurfaceViewDescription.h"
 #include "World/Game.World/ViewDescriptions/UseItemViewDescription.h"
 #include "World/Game.World/ViewDescriptions/WorkbenchViewDescription.h"
-#include "World/Game.World/ViewDescriptions/RarityColors.h"
-#include "World/Game.World/ViewDescriptions/WhereIsItem.h"
 
 namespace Saltwake::World::WorldSetup {
 
 void BindPresentation(const RawNode& repositories) {
     RarityColors::Create(repositories.GetNode("rarity"));
-    WhereIsItem::Create(repositories.GetNode("where-is-it"));
 
     ViewBag::Bind<EnemyDescription>([skills = repositories.GetNode("enemy-skills")](const RawNode& node) {
         return New<EnemyViewDescription>(node, skills);
@@ -86,10 +84,15 @@ Ref<ILocatorContainer> CreateContainer() {
 
 void SetCollisionMatrix() {
     using enum GameLayers;
-    constexpr std::pair<GameLayers, GameLayers> Pairs[] = {
-        {Enemy, PlayerProjectile},  {EnemyShield, PlayerProjectile}, {DestructibleObject, PlayerProjectile},
-        {Player, EnemyProjectile},  {PlayerShield, EnemyProjectile}, {Ground, PlayerProjectile},
-        {Ground, EnemyProjectile},  {Npc, Ground},                   {Npc, Platform}};
+    constexpr std::pair<GameLayers, GameLayers> Pairs[] = {{Enemy, PlayerProjectile},
+                                                           {EnemyShield, PlayerProjectile},
+                                                           {DestructibleObject, PlayerProjectile},
+                                                           {Player, EnemyProjectile},
+                                                           {PlayerShield, EnemyProjectile},
+                                                           {Ground, PlayerProjectile},
+                                                           {Ground, EnemyProjectile},
+                                                           {Npc, Ground},
+                                                           {Npc, Platform}};
 
     PhysicsUtil::ResetAllLayerCollisions();
     for (const auto& [first, second] : Pairs) PhysicsUtil::SetLayerCollision2D(first, second);

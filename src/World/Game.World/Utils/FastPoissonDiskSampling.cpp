@@ -15,15 +15,18 @@ class Sampler {
 public:
     Sampler(Bounds area, float minimumDistance)
         : _area(area), _minimumDistance(minimumDistance), _cellSize(minimumDistance * InvertRootTwo),
-          _lastCell(Numbers::CeilToInt(area.Width() / _cellSize), Numbers::CeilToInt(area.Height() / _cellSize)),
+          _lastCell(Numbers::CeilToInt(area.Width() / _cellSize),
+                    Numbers::CeilToInt(area.Height() / _cellSize)),
           _grid(static_cast<size_t>(_lastCell.x + 1) * (_lastCell.y + 1)) {}
 
     std::vector<Vector2> Run(int iterationPerPoint) {
-        Accept({UnsavedRandom::Range(_area.min.x, _area.max.x), UnsavedRandom::Range(_area.min.y, _area.max.y)});
+        Accept(
+            {UnsavedRandom::Range(_area.min.x, _area.max.x), UnsavedRandom::Range(_area.min.y, _area.max.y)});
         while (!_activePoints.empty()) {
             const int index = UnsavedRandom::Range(0, CountOf(_activePoints));
             bool hasSpawned = false;
-            for (int attempt = 0; attempt < iterationPerPoint; ++attempt) hasSpawned |= TryAround(_activePoints[index]);
+            for (int attempt = 0; attempt < iterationPerPoint; ++attempt)
+                hasSpawned |= TryAround(_activePoints[index]);
             if (!hasSpawned) _activePoints.erase(_activePoints.begin() + index);
         }
         return _samplePoints;
@@ -48,7 +51,8 @@ private:
         for (int x = std::max(0, cell.x - 2); x <= std::min(_lastCell.x, cell.x + 2); ++x) {
             for (int y = std::max(0, cell.y - 2); y <= std::min(_lastCell.y, cell.y + 2); ++y) {
                 const std::optional<Vector2>& other = Slot({x, y});
-                if (other && glm::dot(*other - point, *other - point) <= _minimumDistance * _minimumDistance) return true;
+                if (other && glm::dot(*other - point, *other - point) <= _minimumDistance * _minimumDistance)
+                    return true;
             }
         }
         return false;
@@ -75,8 +79,10 @@ private:
 
 } // namespace
 
-std::vector<Vector2> Sampling(Vector2 bottomLeft, Vector2 topRight, float minimumDistance, int iterationPerPoint) {
-    return Sampler({bottomLeft, topRight}, minimumDistance).Run(iterationPerPoint < 1 ? DefaultIterationPerPoint : iterationPerPoint);
+std::vector<Vector2> Sampling(Vector2 bottomLeft, Vector2 topRight, float minimumDistance,
+                              int iterationPerPoint) {
+    return Sampler({bottomLeft, topRight}, minimumDistance)
+        .Run(iterationPerPoint < 1 ? DefaultIterationPerPoint : iterationPerPoint);
 }
 
 } // namespace Saltwake::World::FastPoissonDiskSampling

@@ -3,8 +3,8 @@
 #include "Base/FunctionRef.h"
 #include "Base/Lists.h"
 #include "Model/Game.Models/BlEntityId.h"
-#include "Model/Game.Models/Enemies/Enemy.h"
 #include "Model/Game.Models/Destructibles/DestructibleObject.h"
+#include "Model/Game.Models/Enemies/Enemy.h"
 #include "Model/Game.Models/Items/EquipItem.h"
 #include "Model/Game.Models/Items/UseItem.h"
 #include "Shell/Game/Common/GlobalState.h"
@@ -24,7 +24,8 @@ namespace {
 /// What `addressesOf` names for each entry of a collection, without the empty ones.
 Addresses Collect(std::string_view collection, FunctionRef<Addresses(const IDescription&)> addressesOf) {
     Addresses addresses;
-    for (const IDescription& description : GlobalState::Context()->GetDataSources().GetChild(collection).GetSortedCollection()) {
+    for (const IDescription& description :
+         GlobalState::Context()->GetDataSources().GetChild(collection).GetSortedCollection()) {
         for (std::string& address : addressesOf(description)) {
             if (!address.empty()) addresses.push_back(std::move(address));
         }
@@ -78,7 +79,8 @@ Addresses GetItemsSfxResources() {
     return Collect(BlEntityId::Items, [](const IDescription& item) {
         Addresses sounds;
         if (Is<UseItemDescription>(&item)) sounds.push_back(ViewBag::Get<UseItemViewDescription>(item).Clip);
-        if (Is<EquipItemDescription>(&item)) sounds.push_back(ViewBag::Get<EquipItemViewDescription>(item).WearSfx);
+        if (Is<EquipItemDescription>(&item))
+            sounds.push_back(ViewBag::Get<EquipItemViewDescription>(item).WearSfx);
         return sounds;
     });
 }

@@ -20,7 +20,8 @@ std::vector<Vector3> ReadOffsets(const TextAsset& file) {
     for (const std::string& line : Strings::Split(Strings::Trim(file.Text()), '\n')) {
         const std::vector<std::string> pixels = Strings::Split(Strings::Trim(line), ':');
         if (pixels.size() != 2) throw FormatError(Strings::Fill("The offset \"{0}\" is not \"x:y\"", line));
-        positions.emplace_back(Numbers::ParseFloat(pixels[0]) / PixelsPerUnit, Numbers::ParseFloat(pixels[1]) / PixelsPerUnit, 0);
+        positions.emplace_back(Numbers::ParseFloat(pixels[0]) / PixelsPerUnit,
+                               Numbers::ParseFloat(pixels[1]) / PixelsPerUnit, 0);
     }
     return positions;
 }
@@ -45,7 +46,8 @@ void BackedOffsetsRoot::OnCreate() {
 
 bool BackedOffsetsRoot::InitializationCheck() {
     if (_npc) return true;
-    if (const auto* pointer = GetSceneObject().GetComponentInParent<CharacterViewPtr>()) _characterView = pointer->Pointer;
+    if (const auto* pointer = GetSceneObject().GetComponentInParent<CharacterViewPtr>())
+        _characterView = pointer->Pointer;
     return _characterView;
 }
 

@@ -23,7 +23,8 @@ void SetParentScaleRootComponent::OnCreate() {
 
 void SetParentScaleRootComponent::Initialize() {
     for (const SceneObject* root : _effectsRoots) {
-        for (Renderer* renderer : root->GetComponentsInChildren<Renderer>(true)) _allRenderers.emplace_back(renderer);
+        for (Renderer* renderer : root->GetComponentsInChildren<Renderer>(true))
+            _allRenderers.emplace_back(renderer);
     }
     if (!_parent) _characterView = Deref(GetSceneObject().GetComponentInParent<CharacterViewPtr>()).Pointer;
     if (const std::optional<float> x = FindDirection()) SetDirection(*x);

@@ -46,7 +46,8 @@ Vector2 SimpleEnemyController::ResolveShift() {
     Vector2 shift = Velocity * LTime::DeltaTime();
     IsNearGround = IsOnGround = IsNearCeil = false;
 
-    if (shift.x != 0 && (CheckIsOnInclinedSurface(*this, GameLayers::Ground) || CheckIsOnInclinedSurface(*this, GameLayers::Platform))) {
+    if (shift.x != 0 && (CheckIsOnInclinedSurface(*this, GameLayers::Ground) ||
+                         CheckIsOnInclinedSurface(*this, GameLayers::Platform))) {
         shift.y -= SlopeGrip * LTime::DeltaTime();
     }
     // The groups for walls and ladders, which a hero also asks, are never part of an enemy's mapping.
@@ -73,7 +74,8 @@ void FixedEnemyController::Settle() {
     constexpr float Reach = 2;
     CharacterViewMappingBase& view = *Character->View();
     // Without ground in reach it stays where the level put it.
-    if (const auto ground = Physics::Raycast(view.Position(), {0, -1}, Reach, FloorMask)) view.SetPosition({ground->Point, 0});
+    if (const auto ground = Physics::Raycast(view.Position(), {0, -1}, Reach, FloorMask))
+        view.SetPosition({ground->Point, 0});
     _originPosition = view.Position();
     IsOnGround = true;
     DistanceToFloor = 0;

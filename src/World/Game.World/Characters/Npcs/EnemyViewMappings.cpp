@@ -32,7 +32,9 @@ SimpleEnemyViewMapping::SimpleEnemyViewMapping(SceneObject& root) : EnemyViewMap
     AddCollider(ColliderIdx::Push, "PushCollider");
     AddHitColliderGroup(HitColliderGroupIdx::Shield, "ShieldCollider");
 
-    const auto addProbes = [&](int idx, std::string_view path) { AddRaycastsGroup(idx, Require(root, path)).SetActive(true); };
+    const auto addProbes = [&](int idx, std::string_view path) {
+        AddRaycastsGroup(idx, Require(root, path)).SetActive(true);
+    };
     addProbes(RaycastGroupIdx::Common, "Raycasts/Common");
     addProbes(RaycastGroupIdx::MarkPlatformCommon, "Raycasts/MarkPlatformCommon");
     addProbes(RaycastGroupIdx::DistanceToFloor, "Raycasts/DistanceToFloor");

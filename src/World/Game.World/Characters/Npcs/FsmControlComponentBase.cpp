@@ -15,7 +15,8 @@ void FsmControlComponentBase::OnCreate() {
 }
 
 bool FsmControlComponentBase::InitializationCheck() {
-    if (const auto* pointer = GetSceneObject().GetComponent<CharacterViewPtr>()) _character = pointer->Pointer;
+    if (const auto* pointer = GetSceneObject().GetComponent<CharacterViewPtr>())
+        _character = pointer->Pointer;
     if (_character) _model = &_character->Model();
     return HasModel();
 }

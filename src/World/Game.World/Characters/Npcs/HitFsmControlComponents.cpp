@@ -41,12 +41,14 @@ void HitFsmControlComponentBase::Stagger(const CharacterHandlerArgs& args) const
 }
 
 void HealthChangeFsmControlComponent::Subscribe() {
-    Model().Attach(Model().CommonCategories().HealthChanged, this, &HealthChangeFsmControlComponent::OnHealthChange);
+    Model().Attach(Model().CommonCategories().HealthChanged, this,
+                   &HealthChangeFsmControlComponent::OnHealthChange);
     Model().Attach(Model().CommonCategories().Died, this, &HealthChangeFsmControlComponent::OnDie);
 }
 
 void HealthChangeFsmControlComponent::Unsubscribe() {
-    Model().Detach(Model().CommonCategories().HealthChanged, this, &HealthChangeFsmControlComponent::OnHealthChange);
+    Model().Detach(Model().CommonCategories().HealthChanged, this,
+                   &HealthChangeFsmControlComponent::OnHealthChange);
     Model().Detach(Model().CommonCategories().Died, this, &HealthChangeFsmControlComponent::OnDie);
 }
 
@@ -84,14 +86,16 @@ void ArmorPiercingFsmControlComponent::OnDamaged(const CharacterHandlerArgs& arg
 
 void LooseControlFsmControlComponent::Initialize() {
     EffectCalculatorCollection& calculators = Model().EffectCalculators();
-    calculators.Attach(calculators.Categories().EffectAdded, this, &LooseControlFsmControlComponent::OnEffectAdd);
+    calculators.Attach(calculators.Categories().EffectAdded, this,
+                       &LooseControlFsmControlComponent::OnEffectAdd);
 }
 
 void LooseControlFsmControlComponent::OnComponentDestroy() {
     FsmControlComponentBase::OnComponentDestroy();
     if (!HasModel()) return;
     EffectCalculatorCollection& calculators = Model().EffectCalculators();
-    calculators.Detach(calculators.Categories().EffectAdded, this, &LooseControlFsmControlComponent::OnEffectAdd);
+    calculators.Detach(calculators.Categories().EffectAdded, this,
+                       &LooseControlFsmControlComponent::OnEffectAdd);
 }
 
 void LooseControlFsmControlComponent::OnEffectAdd(const EffectCalculatorHandlerArgs& args) {

@@ -23,7 +23,8 @@ float LimitedTo(float speed, float limit) {
 }
 
 bool IsPassingThrough(const CharacterControllerBase& controller, const RayHit& hit) {
-    return controller.InAirColliders.Contains(hit.Collider) || controller.FallColliders.Contains(hit.Collider);
+    return controller.InAirColliders.Contains(hit.Collider) ||
+           controller.FallColliders.Contains(hit.Collider);
 }
 
 /// Where the current movement collider will be after the shift.
@@ -37,7 +38,8 @@ Bounds ShiftedBody(const CharacterView& character, Vector2 shift) {
 /// The span of the points at which a side's probes touch solid ground, if they do.
 std::optional<Bounds> FindGround(CharacterView& character, int group, RaycastSide side, float shift) {
     std::optional<Bounds> span;
-    for (const RayHit& hit : character.Controller()->FindCollisionsWithAdditionalDistance(group, GroundMask, std::abs(shift), {side})) {
+    for (const RayHit& hit : character.Controller()->FindCollisionsWithAdditionalDistance(
+             group, GroundMask, std::abs(shift), {side})) {
         span = span ? span->Including(hit.Point) : Bounds{hit.Point, hit.Point};
     }
     return span;
@@ -45,8 +47,10 @@ std::optional<Bounds> FindGround(CharacterView& character, int group, RaycastSid
 
 } // namespace
 
-void MoveX(CharacterControllerBase& controller, HorizontalDirection direction, float maxSpeed, float speedMod) {
-    const float gain = static_cast<float>(direction) * speedMod * maxSpeed * LTime::DeltaTime() * Acceleration;
+void MoveX(CharacterControllerBase& controller, HorizontalDirection direction, float maxSpeed,
+           float speedMod) {
+    const float gain =
+        static_cast<float>(direction) * speedMod * maxSpeed * LTime::DeltaTime() * Acceleration;
     controller.Velocity.x = LimitedTo(controller.Velocity.x + gain, maxSpeed);
     if (controller.CheckIsContactedWithEnemy()) controller.Velocity.x /= EnemyContactSlowdown;
 }
@@ -59,7 +63,8 @@ void DecreaseSpeed(CharacterControllerBase& controller, float time) {
 
 void ApplyGravity(CharacterControllerBase& controller) {
     const float deltaTime = LTime::DeltaTime();
-    controller.TimeInAir = controller.DisableGravity ? 0 : std::min(controller.TimeInAir + deltaTime, MaxTimeInAir);
+    controller.TimeInAir =
+        controller.DisableGravity ? 0 : std::min(controller.TimeInAir + deltaTime, MaxTimeInAir);
     if (controller.DisableGravity) return;
 
     const Vector2 gravity = Physics::Gravity();
@@ -76,7 +81,8 @@ void MarkPlatformToJump(CharacterControllerBase& controller, const SceneObject* 
     const float reach = std::abs(controller.Velocity.y * LTime::DeltaTime());
     for (const int group : {RaycastGroupIdx::MarkPlatformCommon, RaycastGroupIdx::MarkPlatformChaseJump}) {
         const std::vector<RayHit> hits = controller.FindCollisionsWithAdditionalDistance(
-            group, LayerUtil::GetLayerMask(GameLayers::Platform), reach, {RaycastSide::Up, RaycastSide::Left, RaycastSide::Right});
+            group, LayerUtil::GetLayerMask(GameLayers::Platform), reach,
+            {RaycastSide::Up, RaycastSide::Left, RaycastSide::Right});
         for (const RayHit& hit : hits) {
             if (&hit.Collider->GetSceneObject() != ignore) controller.InAirColliders.Add(hit.Collider);
         }
@@ -85,19 +91,22 @@ void MarkPlatformToJump(CharacterControllerBase& controller, const SceneObject* 
 
 void ClearPlatformToJump(CharacterControllerBase& controller) {
     const float feet = controller.Character->View()->Position().y;
-    controller.InAirColliders.RemoveIf([feet](const Collider& platform) { return platform.GetSceneObject().Position().y <= feet; });
+    controller.InAirColliders.RemoveIf(
+        [feet](const Collider& platform) { return platform.GetSceneObject().Position().y <= feet; });
 }
 
 Collider* GetColliderBelow(CharacterView& character) {
     if (character.Controller()->DisableCollisions) return nullptr;
-    const auto hit = Physics::Raycast(Vector2(character.View()->Position()) + Vector2(0, 0.1f), Down, 0.2f, FloorMask);
+    const auto hit =
+        Physics::Raycast(Vector2(character.View()->Position()) + Vector2(0, 0.1f), Down, 0.2f, FloorMask);
     return hit ? hit->Collider : nullptr;
 }
 
 void GetDistanceToFloor(CharacterView& character) {
     CharacterControllerBase& controller = *character.Controller();
     float best = MaxDistanceToFloor;
-    for (const RaycastComponent* probe : controller.FindFilteredRaycasts(RaycastGroupIdx::DistanceToFloor, {RaycastSide::Down})) {
+    for (const RaycastComponent* probe :
+         controller.FindFilteredRaycasts(RaycastGroupIdx::DistanceToFloor, {RaycastSide::Down})) {
         const Vector2 origin{probe->GetSceneObject().Position().x, character.View()->Position().y};
         const auto hit = Physics::Raycast(origin, probe->Direction, best, FloorMask);
         if (hit && !controller.InAirColliders.Contains(hit->Collider)) best = std::min(best, hit->Distance);
@@ -106,7 +115,8 @@ void GetDistanceToFloor(CharacterView& character) {
 }
 
 bool CheckIsOnInclinedSurface(CharacterControllerBase& controller, GameLayers layer) {
-    const std::vector<RayHit> hits = controller.FindCollisions(RaycastGroupIdx::InclinedSurface, LayerUtil::GetLayerMask(layer), {RaycastSide::Down});
+    const std::vector<RayHit> hits = controller.FindCollisions(
+        RaycastGroupIdx::InclinedSurface, LayerUtil::GetLayerMask(layer), {RaycastSide::Down});
     if (hits.size() < 2) return false;
 
     Bounds span{hits[0].Point, hits[0].Point};
@@ -134,9 +144,11 @@ void ProcessCollisionCeil(CharacterView& character, int raycastGroupIdx, Vector2
     if (controller.IsNearCeil) controller.Velocity.y = 0;
 }
 
-void ProcessCollisionFloor(CharacterView& character, int raycastGroupIdx, Vector2& shift, uint32_t layerMask) {
+void ProcessCollisionFloor(CharacterView& character, int raycastGroupIdx, Vector2& shift,
+                           uint32_t layerMask) {
     CharacterControllerBase& controller = *character.Controller();
-    const std::vector<RayHit> hits = controller.FindCollisionsWithAdditionalDistance(raycastGroupIdx, layerMask, std::abs(shift.y), {RaycastSide::Down});
+    const std::vector<RayHit> hits = controller.FindCollisionsWithAdditionalDistance(
+        raycastGroupIdx, layerMask, std::abs(shift.y), {RaycastSide::Down});
     if (hits.empty()) return;
 
     float floor = -Math::Infinity;

@@ -32,7 +32,8 @@ std::span<const Ref<RaycastComponent>> CharacterControllerBase::ProbesOf(int gro
     return probes->Components;
 }
 
-std::vector<RaycastComponent*> CharacterControllerBase::FindFilteredRaycasts(int group, RaycastSides sides) const {
+std::vector<RaycastComponent*> CharacterControllerBase::FindFilteredRaycasts(int group,
+                                                                             RaycastSides sides) const {
     std::vector<RaycastComponent*> probes;
     for (RaycastComponent* probe : ProbesOf(group)) {
         if (Find(sides, probe->Side)) probes.push_back(probe);
@@ -41,16 +42,20 @@ std::vector<RaycastComponent*> CharacterControllerBase::FindFilteredRaycasts(int
 }
 
 void CharacterControllerBase::CastProbes(int group, uint32_t layerMask, float distance, float addDistance,
-                                         RaycastSides sides, FunctionRef<bool(std::span<const RayHit>)> goOn) {
+                                         RaycastSides sides,
+                                         FunctionRef<bool(std::span<const RayHit>)> goOn) {
     for (const RaycastComponent* probe : ProbesOf(group)) {
         if (!Find(sides, probe->Side)) continue;
         if (distance < 0) distance = glm::length(probe->Direction);
         const Vector2 origin = probe->GetSceneObject().Position();
-        if (!goOn(Physics::RaycastAll(origin, probe->Direction, distance + addDistance, layerMask, _raycastHits))) return;
+        if (!goOn(Physics::RaycastAll(origin, probe->Direction, distance + addDistance, layerMask,
+                                      _raycastHits)))
+            return;
     }
 }
 
-std::vector<RayHit> CharacterControllerBase::FindCollisions(int group, uint32_t layerMask, float distance, float addDistance, RaycastSides sides) {
+std::vector<RayHit> CharacterControllerBase::FindCollisions(int group, uint32_t layerMask, float distance,
+                                                            float addDistance, RaycastSides sides) {
     std::vector<RayHit> found;
     CastProbes(group, layerMask, distance, addDistance, sides, [&](std::span<const RayHit> hits) {
         if (found.empty() && !hits.empty()) found.reserve(8);
@@ -60,19 +65,26 @@ std::vector<RayHit> CharacterControllerBase::FindCollisions(int group, uint32_t 
     return found;
 }
 
-std::vector<RayHit> CharacterControllerBase::FindCollisions(int group, uint32_t layerMask, RaycastSides sides) {
+std::vector<RayHit> CharacterControllerBase::FindCollisions(int group, uint32_t layerMask,
+                                                            RaycastSides sides) {
     return FindCollisions(group, layerMask, OwnDistance, 0, sides);
 }
 
-std::vector<RayHit> CharacterControllerBase::FindCollisionsWithAdditionalDistance(int group, uint32_t layerMask, float addDistance, RaycastSides sides) {
+std::vector<RayHit> CharacterControllerBase::FindCollisionsWithAdditionalDistance(int group,
+                                                                                  uint32_t layerMask,
+                                                                                  float addDistance,
+                                                                                  RaycastSides sides) {
     return FindCollisions(group, layerMask, OwnDistance, addDistance, sides);
 }
 
-std::vector<RayHit> CharacterControllerBase::FindCollisionsWithOverrideDistance(int group, uint32_t layerMask, float distance, RaycastSides sides) {
+std::vector<RayHit> CharacterControllerBase::FindCollisionsWithOverrideDistance(int group, uint32_t layerMask,
+                                                                                float distance,
+                                                                                RaycastSides sides) {
     return FindCollisions(group, layerMask, distance, 0, sides);
 }
 
-bool CharacterControllerBase::CheckCollisions(int group, uint32_t layerMask, float distance, float addDistance, RaycastSides sides) {
+bool CharacterControllerBase::CheckCollisions(int group, uint32_t layerMask, float distance,
+                                              float addDistance, RaycastSides sides) {
     bool hasHit = false;
     CastProbes(group, layerMask, distance, addDistance, sides, [&](std::span<const RayHit> hits) {
         hasHit = !hits.empty();
@@ -85,11 +97,13 @@ bool CharacterControllerBase::CheckCollisions(int group, uint32_t layerMask, Ray
     return CheckCollisions(group, layerMask, OwnDistance, 0, sides);
 }
 
-bool CharacterControllerBase::CheckCollisionsWithAdditionalDistance(int group, uint32_t layerMask, float addDistance, RaycastSides sides) {
+bool CharacterControllerBase::CheckCollisionsWithAdditionalDistance(int group, uint32_t layerMask,
+                                                                    float addDistance, RaycastSides sides) {
     return CheckCollisions(group, layerMask, OwnDistance, addDistance, sides);
 }
 
-bool CharacterControllerBase::CheckCollisionsWithOverrideDistance(int group, uint32_t layerMask, float distance, RaycastSides sides) {
+bool CharacterControllerBase::CheckCollisionsWithOverrideDistance(int group, uint32_t layerMask,
+                                                                  float distance, RaycastSides sides) {
     return CheckCollisions(group, layerMask, distance, 0, sides);
 }
 

@@ -11,10 +11,12 @@
 namespace Saltwake::World {
 
 CharacterView::CharacterView(ICharacter& model)
-    : _model(&model), _viewDescription(&ViewBag::Get<CharacterViewDescription>(model.CharacterDescription())) {
+    : _model(&model),
+      _viewDescription(&ViewBag::Get<CharacterViewDescription>(model.CharacterDescription())) {
     const Action update{this, &CharacterView::OnUpdate};
     if (FactionsUtil::IsAllyFaction(model.GetFaction(), Factions::Enemy)) LoopOn(CustomLoops::Npc, update);
-    else if (FactionsUtil::IsAllyFaction(model.GetFaction(), Factions::Hero)) LoopOn(CustomLoops::Player, update);
+    else if (FactionsUtil::IsAllyFaction(model.GetFaction(), Factions::Hero))
+        LoopOn(CustomLoops::Player, update);
     model.Attach(model.CommonCategories().Died, this, &CharacterView::OnDied);
 }
 

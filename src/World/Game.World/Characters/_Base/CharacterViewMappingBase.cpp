@@ -10,12 +10,12 @@
 #include "Shell/Game/Components/Animation/AnimationEventsReceiver.h"
 #include "Shell/Game/Loops/CustomLoops.h"
 #include "Shell/Game/Utils/TransformExtension.h"
+#include "Shell/Game/VisualEffects/Outline/GaussianBlurFutures.h"
+#include "Shell/Game/VisualEffects/Outline/GaussianStrokeComponent.h"
 #include "World/Game.World/Characters/Components/RaycastComponent.h"
 #include "World/Game.World/Characters/_Base/CharacterControllerBase.h"
 #include "World/Game.World/Characters/_Base/CharacterView.h"
 #include "World/Game.World/Characters/_Base/CharacterViewPtr.h"
-#include "Shell/Game/VisualEffects/Outline/GaussianBlurFutures.h"
-#include "Shell/Game/VisualEffects/Outline/GaussianStrokeComponent.h"
 
 namespace Saltwake::World {
 
@@ -33,7 +33,8 @@ void CharacterViewMappingBase::RaycastsGroup::SetActive(bool active) {
     _root->SetActive(active);
 }
 
-CharacterViewMappingBase::CharacterViewMappingBase(SceneObject& root) : Root(&root), RootView(&Require(root, "View")) {
+CharacterViewMappingBase::CharacterViewMappingBase(SceneObject& root)
+    : Root(&root), RootView(&Require(root, "View")) {
     OneShotAudioSource = &FindOrCreateAudioSource("AudioSource", /*loops=*/false);
     LoopAudioSource = &FindOrCreateAudioSource("LoopAudioSource", /*loops=*/true);
     FindParts();
@@ -43,12 +44,14 @@ CharacterViewMappingBase::CharacterViewMappingBase(SceneObject& root) : Root(&ro
 
 SceneObject& CharacterViewMappingBase::Require(const SceneObject& parent, std::string_view path) {
     SceneObject* part = parent.Find(path);
-    if (!part) throw KeyNotFoundError(Strings::Fill("The character's \"{0}\" has no \"{1}\"", parent.Path(), path));
+    if (!part)
+        throw KeyNotFoundError(Strings::Fill("The character's \"{0}\" has no \"{1}\"", parent.Path(), path));
     return *part;
 }
 
 AudioSource& CharacterViewMappingBase::FindOrCreateAudioSource(const std::string& name, bool loops) {
-    if (SceneObject* holder = RootView->Find(name)) return AudioMixerGroups::SetSFX(holder->GetOrAddComponent<AudioSource>());
+    if (SceneObject* holder = RootView->Find(name))
+        return AudioMixerGroups::SetSFX(holder->GetOrAddComponent<AudioSource>());
 
     AudioSource& source = SceneObject::Create(name, RootView)->AddComponent<AudioSource>();
     source.SetLoop(loops);
@@ -76,14 +79,16 @@ void CharacterViewMappingBase::FindOutline() {
 void CharacterViewMappingBase::FindWeapons() {
     if (WeaponCollidersRoot) {
         for (Collider* collider : WeaponCollidersRoot->GetComponentsInChildren<Collider>(true)) {
-            WeaponColliders.Add(TransformExtension::GetPath(collider->GetSceneObject(), WeaponCollidersRoot), collider);
+            WeaponColliders.Add(TransformExtension::GetPath(collider->GetSceneObject(), WeaponCollidersRoot),
+                                collider);
         }
     }
 }
 
 void CharacterViewMappingBase::AddCollider(int idx, std::string_view path) {
     const SceneObject* holder = RootView->Find(path);
-    if (Collider* collider = holder ? holder->GetComponent<Collider>() : nullptr) _colliders.Add(idx, collider);
+    if (Collider* collider = holder ? holder->GetComponent<Collider>() : nullptr)
+        _colliders.Add(idx, collider);
 }
 
 void CharacterViewMappingBase::AddHitColliderGroup(int idx, std::string_view path) {
@@ -95,7 +100,8 @@ void CharacterViewMappingBase::AddHitColliderGroup(int idx, std::string_view pat
     }
 }
 
-CharacterViewMappingBase::RaycastsGroup& CharacterViewMappingBase::AddRaycastsGroup(int raycastsGroupIdx, SceneObject& root) {
+CharacterViewMappingBase::RaycastsGroup& CharacterViewMappingBase::AddRaycastsGroup(int raycastsGroupIdx,
+                                                                                    SceneObject& root) {
     return _raycastsGroups.Add(raycastsGroupIdx, RaycastsGroup(root));
 }
 
@@ -104,7 +110,8 @@ void CharacterViewMappingBase::InitializeView() {
         receiver->AnimationEvent.Add({this, &CharacterViewMappingBase::OnAnimationEvent});
     }
     Root->GetOrAddComponent<CharacterViewPtr>();
-    for (CharacterViewPtr* pointer : Root->GetComponentsInChildren<CharacterViewPtr>(true)) pointer->Pointer = Character;
+    for (CharacterViewPtr* pointer : Root->GetComponentsInChildren<CharacterViewPtr>(true))
+        pointer->Pointer = Character;
 
     VfxRoot->SetParent(nullptr);
 
@@ -126,7 +133,8 @@ void CharacterViewMappingBase::OnUpdate() {
 
 void CharacterViewMappingBase::OnAnimatorUpdate() {
     Animator& animator = GetAnimator();
-    if (animator.GetSceneObject().IsActiveInHierarchy() && !animator.IsEnabled()) animator.Advance(LTime::DeltaTime());
+    if (animator.GetSceneObject().IsActiveInHierarchy() && !animator.IsEnabled())
+        animator.Advance(LTime::DeltaTime());
 }
 
 void CharacterViewMappingBase::SetActive(bool active) {
@@ -155,7 +163,8 @@ HorizontalDirection CharacterViewMappingBase::GetDirection() const {
 }
 
 void CharacterViewMappingBase::SetDirection(HorizontalDirection direction) {
-    if (direction != HorizontalDirection::None) RootView->SetLocalScale({static_cast<float>(direction), 1, 1});
+    if (direction != HorizontalDirection::None)
+        RootView->SetLocalScale({static_cast<float>(direction), 1, 1});
     if (direction == _lastDirection) return;
     _lastDirection = direction;
     DirectionUpdated(direction);
@@ -173,7 +182,8 @@ void CharacterViewMappingBase::SortRenderers(int sortingOrder) {
 int CharacterViewMappingBase::GetNextSortingOrder() {
     constexpr int Step = 5;
     _sortingOrderOffset += Step;
-    return _startSortingOrder + (SortingOrderLimit == 0 ? _sortingOrderOffset : _sortingOrderOffset % SortingOrderLimit);
+    return _startSortingOrder +
+           (SortingOrderLimit == 0 ? _sortingOrderOffset : _sortingOrderOffset % SortingOrderLimit);
 }
 
 void CharacterViewMappingBase::SetAnimatorVar(int hash, bool value, int animatorIdx) {
