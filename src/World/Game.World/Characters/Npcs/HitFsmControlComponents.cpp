@@ -100,7 +100,7 @@ void LooseControlFsmControlComponent::OnComponentDestroy() {
 
 void LooseControlFsmControlComponent::OnEffectAdd(const EffectCalculatorHandlerArgs& args) {
     // Between its enemy's drop and the end of that frame there is no machine any more.
-    if (IsDoomed() || Model().IsDead()) return;
+    if (GetSceneObject().IsDoomed() || Model().IsDead()) return;
     if (args.AddedEffect->Description().Type == EffectType::Stun) StartWithEvent("Stun");
 }
 
