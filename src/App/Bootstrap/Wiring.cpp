@@ -17,6 +17,7 @@
 #include "Shell/Game/Services/View/QuestTrackingService.h"
 #include "Shell/Game/Services/View/ViewSynchronizationService.h"
 #include "Shell/Game/Settings/ClientSettingsService.h"
+#include "World/Game.World/Registration.h"
 
 namespace Saltwake::Bootstrap {
 namespace {
@@ -27,6 +28,7 @@ ApplicationStatic<std::optional<int>> consolePort;
 
 void RegisterComponents() {
     RegisterGameComponents();
+    World::RegisterWorldComponents();
     RegisterComponent<StartSection>("StartSection");
     RegisterComponent<GameLoop>("GameLoop");
 }

@@ -34,7 +34,7 @@ ApplicationStatic<bool> wasEntered;
 
 std::vector<std::string> SharedAssets() {
     using namespace GetResourcesUtil;
-    const Addresses lists[] = {{"UIAtlases/UIAtlas0"},
+    const Addresses lists[] = {{"UIAtlases/UIAtlas0", "UIAtlases/Portraits"},
                                GetProjectileResources(),
                                GetSurfaceResources(),
                                GetEffectResources(),
