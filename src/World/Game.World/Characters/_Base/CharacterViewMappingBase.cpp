@@ -16,6 +16,7 @@
 #include "World/Game.World/Characters/_Base/CharacterControllerBase.h"
 #include "World/Game.World/Characters/_Base/CharacterView.h"
 #include "World/Game.World/Characters/_Base/CharacterViewPtr.h"
+#include "World/Game.World/Effects/EventSpawnEffectComponent.h"
 
 namespace Saltwake::World {
 
@@ -113,6 +114,9 @@ void CharacterViewMappingBase::InitializeView() {
     for (CharacterViewPtr* pointer : Root->GetComponentsInChildren<CharacterViewPtr>(true))
         pointer->Pointer = Character;
 
+    for (EventSpawnEffectComponent* effects :
+         VfxRoot->GetComponentsInChildren<EventSpawnEffectComponent>(true))
+        effects->Initialize(*Character);
     VfxRoot->SetParent(nullptr);
 
     LoopOn(Loops::Update, {this, &CharacterViewMappingBase::OnUpdate});
