@@ -1,0 +1,193 @@
+#include "Engine/Scene/SceneObject.h"
+#include "Model/Game.Models/BlEntityId.h"
+#include "Model/Game.Models/Effects/EffectCalculatorCollection.h"
+#include "Model/Game.Models/Effects/EffectCollection.h"
+#include "Model/Game.Models/Parties/CurrentHeroParty.h"
+#include "Shell/Game/VisualEffects/Materials/MaterialFades.h"
+#include "Shell/Game/VisualEffects/Outline/GaussianStrokeComponent.h"
+#include "World/Game.World/Effects/EffectEmitters.h"
+#include "World/Game.World/Effects/FloatingViewBase.h"
+#include "World/Game.World/Effects/MarkerViewEffectCollection.h"
+#include "World/Game.World/Effects/Skills/DuelistSkillViewEffect.h"
+#include "World/Game.World/Effects/Skills/GoblinSkillViewEffect.h"
+#include "World/Game.World/Effects/Skills/PathfinderSkillViewEffect.h"
+#include "World/Game.World/Effects/ViewEffectsManager.h"
+#include "World/Game.World/VisualEffects/EventSpawnEffectParams.h"
+#include "tests/World/Effects/EffectViewTest.h"
+
+namespace Saltwake::World {
+namespace {
+
+/// Stands in for the projectiles' emitters: it counts its shots.
+struct CountingEmitter final : IEffectEmitter {
+    int Shots = 0;
+    float Angle = -1;
+    Vector3 At;
+
+    Vector3 Position() const override { return At; }
+    void SetStaticPosition(Vector3 position) override { At = position; }
+    void SetAngle(float degrees) override { Angle = degrees; }
+    float Range() const override { return 6; }
+    void SetSkillEmitter(bool) override {}
+    bool Emit() override {
+        ++Shots;
+        Emitted(At, Angle, nullptr);
+        return true;
+    }
+    void Drop() override {}
+};
+
+constexpr std::string_view Stand =
+    R"({"use": "Characters/Enemies/Kit#Fixed", "with": {"figure": "Characters/Captain"},
+    "/Renderer": {"GaussianStrokeComponent": {"blurColor": "#00000000"}},
+    "+GoblinTurret": {"use": "Characters/Heroes/SkillCompanions#GoblinTurret"},
+    "+PathfinderDrone": {"use": "Characters/Heroes/SkillCompanions#PathfinderDrone"},
+    "+View/DronePoint": {"use": "Characters/Heroes/SkillCompanions#DronePoint"},
+    "+View/MagicWeaponPoint": {"position": [0.7, 1.6]},
+    "+Orb": {"active": false, "FloatingMagicWeaponSettingsComponent": {"floatingPoint": "MagicWeaponPoint"},
+             "+Root": {"+View": {"+Renderer": {"SpriteRenderer": "VFX/Shapes#Glow", "LaserTagMaterialComponent": {}}}}}})";
+
+struct Companions : EffectViewTest {
+    Ref<CountingEmitter> emitter = New<CountingEmitter>();
+    CharacterView* hero = nullptr;
+
+    Companions() : EffectViewTest(DisplayMode::Offscreen) {
+        EffectEmitters::Register([this](ICharacter&, const EmitterDescription&) { return emitter; },
+                                 [this](SceneObject& holder, CharacterView&) {
+                                     emitter->At = holder.Position();
+                                     return emitter;
+                                 });
+    }
+    ~Companions() override { EffectEmitters::Unregister(); }
+
+    void Start(std::string_view dataPatch = "{}") {
+        Write("Stand.template.json", Stand);
+        StartPlayer(dataPatch);
+        StartLevel();
+        hero = &SpawnHero("captain", "Stand", Spot("Start"));
+    }
+
+    Ref<Effect> Mark(std::string_view key) {
+        Effect& effect = GetPlayer()
+                             .GetChild<EffectCollection>(BlEntityId::Effects)
+                             .Create(key, &hero->Model(), &hero->Model());
+        effect.Apply();
+        return &effect;
+    }
+
+    template <class T>
+    T* Behaviour(const Effect& marker) const {
+        auto* markers = hero->GetViewEffectsManager()->FindCollection(
+            hero->Model().EffectCalculators().GetCalc(EffectCalculatorType::Marker));
+        return markers
+                   ? Cast<T>(CastTo<MarkerViewEffectCollection>(*markers).FindBehaviour(marker.Description()))
+                   : nullptr;
+    }
+};
+
+TEST_F(Companions, AFloatingWeaponApproachesItsPointFastFromAfarAndSlowlyNearby) {
+    Start();
+    const auto weapon = New<FloatingMagicWeapon>(*hero, *hero->View()->Root->Find("Orb"));
+    weapon->Show();
+    SceneObject& copy = Deref(weapon->GetCopy());
+    const Vector3 point = hero->View()->MagicWeaponPoint->Position();
+    const struct {
+        float distance;
+        float step;
+    } cases[] = {{10, 30 * FrameTime}, {0.2f, 1 * FrameTime}, {0.01f, 0.01f}, {0.0005f, 0.0005f}};
+    for (const auto& c : cases) {
+        copy.SetPosition(point + Vector3(c.distance, 0, 0));
+        Step();
+        EXPECT_NEAR(c.distance - (copy.Position().x - point.x), c.step, 1e-4f) << c.distance;
+    }
+    weapon->Hide();
+    EXPECT_TRUE(weapon->IsLocked());
+    EXPECT_EQ(weapon->GetCopy(), nullptr);
+    EXPECT_NE(copy.GetComponent<ChangeAlphaComponent>(), nullptr) << "it fades out";
+    weapon->DropImmediately();
+}
+
+TEST_F(Companions, TheTurretIsThrownAheadTurnsToTheNearestEnemyInSightAndFires) {
+    Start(R"({"effects": {"turretMarker": {"tick": 500}}})");
+    CharacterView& near = SpawnEnemy("deckhand", Spot("Start") + Vector3(5, 0, 0));
+    SpawnEnemy("deckhand", Spot("Start") + Vector3(8, 0, 0));
+    SpawnEnemy("deckhand", Spot("Start") + Vector3(-10.5f, 0, 0));
+
+    std::vector<Vector3> shots;
+    hero->Message.Add([&](CharacterView&, std::string_view name, int, Object* argument) {
+        if (name == GoblinSkillViewEffect::GoblinTurretFiring)
+            shots.push_back(Cast<EventSpawnEffectParams>(argument)->Point);
+    });
+    const Ref<Effect> marker = Mark("turretMarker");
+    auto* turret = Behaviour<GoblinSkillViewEffect>(*marker);
+    ASSERT_NE(turret, nullptr);
+    ASSERT_NE(turret->Turret(), nullptr);
+    EXPECT_EQ(turret->BarrelAngle(), 0) << "the hero faces right";
+
+    StepSeconds(0.25f);
+    EXPECT_EQ(turret->LastTarget(), &near);
+    EXPECT_TRUE(turret->IsTargetLocked());
+    StepSeconds(1);
+    EXPECT_GE(emitter->Shots, 2);
+    EXPECT_LE(emitter->Shots, 3) << "no more than every half second";
+    EXPECT_EQ(shots.size(), static_cast<size_t>(emitter->Shots));
+    Screenshot("World/Effects/Turret", {3, 1.5f}, 3);
+
+    marker->Destroy();
+    EXPECT_EQ(Behaviour<GoblinSkillViewEffect>(*marker), nullptr);
+}
+
+TEST_F(Companions, TheTurretNeverAimsDownwardsCloseByAndTurnsTheShortWay) {
+    const struct {
+        float angle;
+        float closeRange;
+    } aims[] = {{200, 180}, {260, 180}, {300, 0}, {90, 90}, {180, 180}};
+    for (const auto& c : aims)
+        EXPECT_EQ(GoblinSkillViewEffect::CloseRangeAngle(c.angle), c.closeRange) << c.angle;
+    const struct {
+        float from, to, step, expected;
+    } turns[] = {{350, 10, 5, 355}, {10, 350, 5, 5}, {0, 3, 5, 3}, {90, 270, 700, 270}};
+    for (const auto& c : turns)
+        EXPECT_NEAR(GoblinSkillViewEffect::TurnTowards(c.from, c.to, c.step), c.expected, 1e-4f)
+            << c.from << " " << c.to;
+}
+
+TEST_F(Companions, TheDroneTiesTheNearestEnemyAndLeavesWhenItsHeroIsNoLongerInPlay) {
+    Start();
+    CharacterView& near = SpawnEnemy("deckhand", Spot("Start") + Vector3(4, 0, 0));
+    SpawnEnemy("deckhand", Spot("Start") + Vector3(7, 0, 0));
+    const Ref<Effect> marker = Mark("gullMarker");
+    auto* drone = Behaviour<PathfinderSkillViewEffect>(*marker);
+    ASSERT_NE(drone, nullptr);
+    ASSERT_NE(drone->GetCopy(), nullptr);
+    StepSeconds(0.7f);
+    EXPECT_EQ(drone->CurrentTarget(), &near);
+    Screenshot("World/Effects/Drone", {2, 2}, 3);
+
+    GetPlayer().GetChild<CurrentHeroParty>(BlEntityId::CurrentParty).Select(1, true);
+    EXPECT_TRUE(drone->IsLocked());
+    EXPECT_EQ(drone->GetCopy(), nullptr);
+    EXPECT_EQ(drone->CurrentTarget(), nullptr);
+    GetPlayer().GetChild<CurrentHeroParty>(BlEntityId::CurrentParty).Select(0, true);
+    EXPECT_NE(drone->GetCopy(), nullptr) << "a new copy comes with the hero";
+}
+
+TEST_F(Companions, TheDuelistsOutlineThinsAsTheSkillRunsOutAndIsRenewed) {
+    Start(R"({"effects": {"duel": {"::": "baseMarker", "tag": "Duelist", "duration": 4000}},
+              "^effects": {"duel": {"color": [255, 90, 60, 255], "power": 10}}})");
+    const Ref<Effect> marker = Mark("duel");
+    auto* duelist = Behaviour<DuelistSkillViewEffect>(*marker);
+    ASSERT_NE(duelist, nullptr);
+    auto& stroke = *hero->View()->Renderer->GetComponent<GaussianStrokeComponent>();
+    Step();
+    EXPECT_EQ(stroke.BlurPower, 12) << "13 at the start, less a frame";
+    StepSeconds(2);
+    EXPECT_EQ(stroke.BlurPower, 3 + 4);
+    EXPECT_EQ(stroke.BlurColor, Color::FromBytes(255, 90, 60, 255));
+    duelist->Restore();
+    Step();
+    EXPECT_EQ(stroke.BlurPower, 12);
+}
+
+} // namespace
+} // namespace Saltwake::World
