@@ -11,6 +11,7 @@
 #include "World/Game.World/Effects/Skills/DuelistSkillViewEffect.h"
 #include "World/Game.World/Effects/Skills/GoblinSkillViewEffect.h"
 #include "World/Game.World/Effects/Skills/PathfinderSkillViewEffect.h"
+#include "World/Game.World/Effects/Skills/SkillTargets.h"
 #include "World/Game.World/Effects/ViewEffectsManager.h"
 #include "World/Game.World/VisualEffects/EventSpawnEffectParams.h"
 #include "tests/World/Effects/EffectViewTest.h"
@@ -187,6 +188,38 @@ TEST_F(Companions, TheDuelistsOutlineThinsAsTheSkillRunsOutAndIsRenewed) {
     duelist->Restore();
     Step();
     EXPECT_EQ(stroke.BlurPower, 12);
+}
+
+TEST_F(Companions, GroundHidesAnEnemyFromTheTurretAndCostsTheDroneFiveUnits) {
+    Start();
+    // The ledge stands from x = 40 to 44, four units high.
+    CharacterView& hidden = SpawnEnemy("deckhand", {46, 0, 0});
+    CharacterView& visible = SpawnEnemy("deckhand", {35.5f, 0, 0});
+    SpawnEnemy("deckhand", {27, 3, 0}); // beyond the reach of ten
+    const Vector3 from{38.5f, 1, 0};
+
+    const std::vector<Target> turret = SkillTargets::Find(Level(), from, -1);
+    ASSERT_EQ(turret.size(), 1u);
+    EXPECT_EQ(turret[0].character.Get(), &visible);
+
+    const std::vector<Target> drone = SkillTargets::Find(Level(), from, 5);
+    ASSERT_EQ(drone.size(), 2u);
+    EXPECT_EQ(drone[0].character.Get(), &visible) << "the hidden one counts as more than ten away";
+    EXPECT_EQ(drone[1].character.Get(), &hidden);
+}
+
+TEST_F(Companions, AMarkedEnemyDyingFiresNothingWithoutTheViewOfItsOwner) {
+    Start(
+        R"({"effects": {"ember": {"::": "baseSpawnEmitter", "emitter": "emitters.fireAura", "duration": 5000}}})");
+    CharacterView& enemy = SpawnEnemy("deckhand", Spot("Arena"));
+    Effect& mark = GetPlayer()
+                       .GetChild<EffectCollection>(BlEntityId::Effects)
+                       .Create("ember", &hero->Model(), &enemy.Model());
+    mark.Apply();
+    ASSERT_EQ(enemy.Model().EffectCalculators().GetCalc(EffectCalculatorType::SpawnEmitter).EffectCount(), 1);
+    enemy.Model().Kill(false);
+    Step();
+    EXPECT_EQ(emitter->Shots, 0) << "the owner is no hero of the level's party";
 }
 
 } // namespace
