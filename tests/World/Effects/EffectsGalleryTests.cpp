@@ -74,5 +74,26 @@ TEST_F(EffectsGallery, TheCornerOfTheProvingLevelHasBreakablesPassersByAndAGlowi
     for (const Ref<DestructibleObjectView>& view : views) view->Drop();
 }
 
+TEST_F(EffectsGallery, AnInvisibleHeroIsTranslucentAndAHitSpraysTheBloodOfItsTarget) {
+    Write("Stand.template.json",
+          R"({"use": "Characters/Enemies/Kit#Fixed", "with": {"figure": "Characters/Captain"},
+        "/Renderer": {"GaussianStrokeComponent": {"blurColor": "#00000000"}}})");
+    StartPlayer(R"({"effects": {"cloak": {"::": "baseInvisibility", "duration": 5000}},
+                    "^effects": {"cloak": {"::": "baseInvisibility"}}})");
+    StartLevel();
+    const Vector3 corner = Spot("Corner");
+    CharacterView& hero = SpawnHero("captain", "Stand", corner + Vector3(-2, 0, 0));
+    CharacterView& enemy = SpawnEnemy("deckhand", corner + Vector3(1.5f, 0, 0));
+    enemy.View()->SetDirection(HorizontalDirection::Left);
+    Apply("cloak", hero, hero);
+    EXPECT_EQ(Badges(hero).size(), 1u);
+    StepSeconds(1.2f);
+    // The hero's own blow would end the cloak, so somebody else strikes.
+    Apply("deckhandStrike", SpawnEnemy("deckhand", corner + Vector3(-12, 0, 0)), enemy);
+    EXPECT_EQ(Badges(hero).size(), 1u);
+    StepSeconds(0.12f);
+    Screenshot("World/Effects/Cloak", {corner.x, 1.5f}, 2.5f);
+}
+
 } // namespace
 } // namespace Saltwake::World
