@@ -45,7 +45,7 @@ std::vector<float> EffectViewTest::Badges(const CharacterView& character) {
 
 CharacterView& EffectViewTest::SpawnHero(std::string_view heroKey, std::string_view address,
                                          Vector3 position) {
-    Hero& hero = GetPlayer().GetChild<HeroCollection>(BlEntityId::Heroes)[heroKey];
+    Models::Hero& hero = GetPlayer().GetChild<HeroCollection>(BlEntityId::Heroes)[heroKey];
     const Ref<SceneObject> root = Assets::Load<Template>(address)->Instantiate(position);
     const auto view = New<CharacterView>(hero);
     view->SetController(New<FixedEnemyController>());
