@@ -5,7 +5,6 @@
 #include "Model/Game.Models/Parties/CurrentHeroParty.h"
 #include "Shell/Game/VisualEffects/Materials/MaterialFades.h"
 #include "Shell/Game/VisualEffects/Outline/GaussianStrokeComponent.h"
-#include "World/Game.World/Effects/EffectEmitters.h"
 #include "World/Game.World/Effects/FloatingViewBase.h"
 #include "World/Game.World/Effects/MarkerViewEffectCollection.h"
 #include "World/Game.World/Effects/Skills/DuelistSkillViewEffect.h"
@@ -18,25 +17,6 @@
 
 namespace Saltwake::World {
 namespace {
-
-/// Stands in for the projectiles' emitters: it counts its shots.
-struct CountingEmitter final : IEffectEmitter {
-    int Shots = 0;
-    float Angle = -1;
-    Vector3 At;
-
-    Vector3 Position() const override { return At; }
-    void SetStaticPosition(Vector3 position) override { At = position; }
-    void SetAngle(float degrees) override { Angle = degrees; }
-    float Range() const override { return 6; }
-    void SetSkillEmitter(bool) override {}
-    bool Emit() override {
-        ++Shots;
-        Emitted(At, Angle, nullptr);
-        return true;
-    }
-    void Drop() override {}
-};
 
 constexpr std::string_view Stand =
     R"({"use": "Characters/Enemies/Kit#Fixed", "with": {"figure": "Characters/Captain"},
@@ -65,6 +45,7 @@ struct Companions : EffectViewTest {
         Write("Stand.template.json", Stand);
         StartPlayer(dataPatch);
         StartLevel();
+        Preload("VFX/PathfinderLine");
         hero = &SpawnHero("captain", "Stand", Spot("Start"));
     }
 
@@ -163,12 +144,14 @@ TEST_F(Companions, TheDroneTiesTheNearestEnemyAndLeavesWhenItsHeroIsNoLongerInPl
     ASSERT_NE(drone->GetCopy(), nullptr);
     StepSeconds(0.7f);
     EXPECT_EQ(drone->CurrentTarget(), &near);
+    ASSERT_NE(drone->Beam(), nullptr);
     Screenshot("World/Effects/Drone", {2, 2}, 3);
 
     GetPlayer().GetChild<CurrentHeroParty>(BlEntityId::CurrentParty).Select(1, true);
     EXPECT_TRUE(drone->IsLocked());
     EXPECT_EQ(drone->GetCopy(), nullptr);
     EXPECT_EQ(drone->CurrentTarget(), nullptr);
+    EXPECT_EQ(drone->Beam(), nullptr) << "the beam goes at once";
     GetPlayer().GetChild<CurrentHeroParty>(BlEntityId::CurrentParty).Select(0, true);
     EXPECT_NE(drone->GetCopy(), nullptr) << "a new copy comes with the hero";
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Model/Game.Models/Effects/Effect.h"
+#include "World/Game.World/Effects/EffectEmitters.h"
 #include "tests/World/Support/WorldTest.h"
 
 namespace Saltwake::Models {
@@ -8,6 +9,25 @@ class Hero;
 }
 
 namespace Saltwake::World {
+
+/// Stands in for the projectiles' emitters: it counts its shots.
+struct CountingEmitter final : IEffectEmitter {
+    int Shots = 0;
+    float Angle = -1;
+    Vector3 At;
+
+    Vector3 Position() const override { return At; }
+    void SetStaticPosition(Vector3 position) override { At = position; }
+    void SetAngle(float degrees) override { Angle = degrees; }
+    float Range() const override { return 6; }
+    void SetSkillEmitter(bool) override {}
+    bool Emit() override {
+        ++Shots;
+        Emitted(At, Angle, nullptr);
+        return true;
+    }
+    void Drop() override {}
+};
 
 /// Characters of the proving level with effects on them.
 class EffectViewTest : public WorldTest {

@@ -12,9 +12,9 @@
 #include "Runtime/ZelmoFrameworkV2/Timers/TimerUtil.h"
 #include "Shell/Game/Utils/BLFrameworkExtensions.h"
 #include "Shell/Game/Utils/VectorUtils.h"
+#include "World/Game.World/Aiming/LaserTag.h"
 #include "World/Game.World/Characters/_Base/CharacterView.h"
 #include "World/Game.World/Characters/_Base/CharacterViewMappingBase.h"
-#include "World/Game.World/Effects/SkillParts.h"
 #include "World/Game.World/WorldLevelData.h"
 
 namespace Saltwake::World {
@@ -89,7 +89,8 @@ void PathfinderSkillViewEffect::Tick() {
 }
 
 void PathfinderSkillViewEffect::FadeBeamOut() {
-    _laserTag->ChangeAlpha(_laserTag->CurrentAlpha(), 0, 0.5f, /*destroyAtEnd=*/true);
+    _laserTag->AutoDestroyAtMax = true;
+    _laserTag->ChangeAlpha(_laserTag->CurrentAlpha, 0, 0.5f);
     _tagIsHiding = true;
 }
 
@@ -118,11 +119,9 @@ void PathfinderSkillViewEffect::OnTick() {
     _currentTarget = nearest;
     SceneObject* targetPoint = nearest->View()->TargetPoint;
     if (targetPoint && _renderer) {
-        _laserTag = SkillParts::CreateBeam(_renderer->GetSceneObject(), *targetPoint, std::string(BeamAsset));
-        if (_laserTag) {
-            _laserTag->SetAutoDestroyAtMax(false);
-            _laserTag->ChangeAlpha(0, 1, 0.5f, /*destroyAtEnd=*/false);
-        }
+        _laserTag = New<LaserTag>(_renderer->GetSceneObject(), *targetPoint, LaserTag::PathfinderLine);
+        _laserTag->AutoDestroyAtMax = false;
+        _laserTag->ChangeAlpha(0, 1, 0.5f);
     }
     Hero* hero = _party ? _party->CurrentHero() : nullptr;
     EquipItem* magic = hero ? EquipmentUtil::FindMagic(*hero) : nullptr;

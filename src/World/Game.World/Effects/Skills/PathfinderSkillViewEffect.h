@@ -13,7 +13,7 @@ class Effect;
 
 namespace Saltwake::World {
 
-class ISkillBeam;
+class LaserTag;
 
 class PathfinderSummonSettingComponent final : public FloatingSettingsComponentBase {};
 
@@ -21,8 +21,6 @@ class PathfinderSummonSettingComponent final : public FloatingSettingsComponentB
 /// only while its hero is the one in play.
 class PathfinderSkillViewEffect final : public FloatingViewBase {
 public:
-    static constexpr std::string_view BeamAsset = "VFX/PathfinderLine";
-
     explicit PathfinderSkillViewEffect(CharacterView& character);
 
     void CreateRobot();
@@ -33,6 +31,7 @@ public:
     void DestroyEffects();
 
     CharacterView* CurrentTarget() const { return _currentTarget; }
+    LaserTag* Beam() const { return _laserTag; }
     const std::vector<Ref<Effect>>& CurrentEffects() const { return _currentEffects; }
     bool IsLocked() const { return _lock; }
 
@@ -48,7 +47,7 @@ private:
     Weak<SpriteRenderer> _renderer;
     Ref<CurrentHeroParty> _party;
     bool _lock = false;
-    Ref<ISkillBeam> _laserTag;
+    Ref<LaserTag> _laserTag;
     Weak<CharacterView> _currentTarget;
     bool _tagIsHiding = false;
 };

@@ -1,0 +1,67 @@
+#include "Engine/Render/ParticleEmitter.h"
+#include "Engine/Scene/SceneObject.h"
+#include "Model/Game.Models/BlEntityId.h"
+#include "Model/Game.Models/Characters/ICharacter.h"
+#include "Model/Game.Models/Parties/CurrentHeroParty.h"
+#include "World/Game.World/Characters/_Base/CharacterViewMappingBase.h"
+#include "World/Game.World/Party/HeroPartyView.h"
+#include "tests/World/Effects/EffectViewTest.h"
+
+namespace Saltwake::World {
+namespace {
+
+constexpr std::string_view Samurai = R"({"heroes": {"samurai": {"status": 1}},
+    "hero-parties": {"0": {"set": ["heroes.samurai", "heroes.captain", ""]}}})";
+
+struct HeroEffects : EffectViewTest {
+    Ref<CountingEmitter> emitter = New<CountingEmitter>();
+
+    HeroEffects() : EffectViewTest(DisplayMode::Offscreen) {
+        EffectEmitters::Register([this](ICharacter&, const EmitterDescription&) { return emitter; },
+                                 [this](SceneObject&, CharacterView&) { return emitter; });
+    }
+    ~HeroEffects() override { EffectEmitters::Unregister(); }
+
+    CurrentHeroParty& Party() const {
+        return GetPlayer().GetChild<CurrentHeroParty>(BlEntityId::CurrentParty);
+    }
+};
+
+TEST_F(HeroEffects, TheFireAuraBurnsTheEnemiesInItsRangeWhileItsHeroIsInPlay) {
+    StartPlayer(R"({"effects": {"fireAuraMarker": {"duration": 60000}}})", Samurai);
+    StartLevel();
+    StartParty(Spot("Start"));
+    CharacterView& near = SpawnEnemy("deckhand", Spot("Start") + Vector3(2, 0, 0));
+    CharacterView& far = SpawnEnemy("deckhand", Spot("Start") + Vector3(5, 0, 0));
+    const int full = near.Model().Health();
+
+    Apply("fireAuraMarker", Hero(), Hero());
+    StepSeconds(0.35f);
+    EXPECT_TRUE(Deref(Hero().View()->VfxRoot->Find("FireAura")).IsActive());
+    EXPECT_LT(near.Model().Health(), full);
+    EXPECT_EQ(far.Model().Health(), full) << "out of range";
+    Screenshot("World/Effects/FireAura", {Spot("Start").x + 1.5f, 1.5f}, 3);
+
+    Party().Select(1, true);
+    Step(3);
+    const int before = near.Model().Health();
+    StepSeconds(0.7f);
+    EXPECT_EQ(near.Model().Health(), before) << "the captain is in play, and the samurai's aura hurts nobody";
+}
+
+TEST_F(HeroEffects, AMarkedEnemyFiresItsEmitterAtItsDeathTheWayItsOwnerFaces) {
+    StartPlayer(
+        R"({"effects": {"ember": {"::": "baseSpawnEmitter", "emitter": "emitters.fireAura", "duration": 60000}}})");
+    StartLevel();
+    StartParty(Spot("Start"));
+    CharacterView& enemy = SpawnEnemy("deckhand", Spot("Arena"));
+    Apply("ember", Hero(), enemy);
+    const Vector3 point = enemy.View()->GetTargetPosition();
+    enemy.Model().Kill(false);
+    EXPECT_EQ(emitter->Shots, 1);
+    EXPECT_EQ(emitter->At, point);
+    EXPECT_EQ(emitter->Angle, 0) << "the hero faces right";
+}
+
+} // namespace
+} // namespace Saltwake::World
