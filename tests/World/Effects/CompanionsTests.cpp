@@ -45,7 +45,6 @@ struct Companions : EffectViewTest {
         Write("Stand.template.json", Stand);
         StartPlayer(dataPatch);
         StartLevel();
-        Preload("VFX/PathfinderLine");
         hero = &SpawnHero("captain", "Stand", Spot("Start"));
     }
 

@@ -1,6 +1,11 @@
 #include "World/Game.World/Effects/Registration.h"
 
+#include "Engine/Physics/Collider.h"
 #include "Engine/Scene/ComponentRegistry.h"
+#include "Engine/Scene/SceneObject.h"
+#include "World/Game.World/Characters/Player/HeroCombatHooks.h"
+#include "World/Game.World/Characters/_Base/CharacterView.h"
+#include "World/Game.World/Characters/_Base/CharacterViewMappingBase.h"
 #include "World/Game.World/Effects/ChangeColorComponent.h"
 #include "World/Game.World/Effects/DestructibleObjectView.h"
 #include "World/Game.World/Effects/EventSpawnEffectComponent.h"
@@ -25,6 +30,15 @@ void RegisterEffectComponents() {
     RegisterComponent<NpcSpawnerComponent>("NpcSpawnerComponent");
     RegisterComponent<GaussianBlurPlayerReactionComponent>("GaussianBlurPlayerReactionComponent");
     RegisterComponent<UpgradeSignComponent>("UpgradeSignComponent");
+
+    HeroCombatHooks& hooks = HeroCombatHooks::Instance();
+    hooks.FindDestructible = [](const Collider& collider) -> DestructibleObject* {
+        const auto* pointer = collider.GetSceneObject().GetComponent<DestructibleObjectPtr>();
+        return pointer ? pointer->Pointer.Get() : nullptr;
+    };
+    hooks.SwingMagicWeapon = [](CharacterView& hero) {
+        if (hero.View() && hero.View()->FloatingMagicWeapon) hero.View()->FloatingMagicWeapon->Attack();
+    };
 }
 
 } // namespace Saltwake::World
