@@ -4,6 +4,7 @@
 #include "Model/Game.Models/Characters/ICharacter.h"
 #include "Model/Game.Models/Parties/CurrentHeroParty.h"
 #include "World/Game.World/Characters/_Base/CharacterViewMappingBase.h"
+#include "World/Game.World/Effects/FloatingViewBase.h"
 #include "World/Game.World/Party/HeroPartyView.h"
 #include "tests/World/Effects/EffectViewTest.h"
 
@@ -61,6 +62,25 @@ TEST_F(HeroEffects, AMarkedEnemyFiresItsEmitterAtItsDeathTheWayItsOwnerFaces) {
     EXPECT_EQ(emitter->Shots, 1);
     EXPECT_EQ(emitter->At, point);
     EXPECT_EQ(emitter->Angle, 0) << "the hero faces right";
+}
+
+TEST_F(HeroEffects, AMageCarriesAFloatingOrbThatFollowsItsPointAndGoesWithTheStaff) {
+    StartPlayer(
+        "{}",
+        R"({"heroes": {"mage": {"status": 1}}, "hero-parties": {"0": {"set": ["heroes.mage", "", ""]}}})");
+    StartLevel();
+    StartParty(Spot("Start"));
+    const Ref<FloatingMagicWeapon> orb = Hero().View()->FloatingMagicWeapon;
+    ASSERT_NE(orb, nullptr);
+    ASSERT_NE(orb->GetCopy(), nullptr);
+    Hero().View()->SetPosition(Spot("Start") + Vector3(2, 0, 0));
+    StepSeconds(1);
+    const Vector3 point = Hero().View()->MagicWeaponPoint->Position();
+    EXPECT_LT(glm::length(orb->GetCopy()->Position() - point), 0.05f);
+    Screenshot("World/Effects/Orb", {Spot("Start").x + 2, 1.5f}, 2.5f);
+
+    Hero().Model().ChangeHealth(-100000);
+    EXPECT_TRUE(orb->IsLocked()) << "a dead hero's orb fades away";
 }
 
 } // namespace
