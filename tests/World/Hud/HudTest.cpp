@@ -3,21 +3,29 @@
 #include "Engine/Input/InputSimulator.h"
 #include "Engine/Scene/Scene.h"
 #include "Engine/Scene/Template.h"
+#include "Runtime/SharedUtils/Services/Locator.h"
 #include "Shell/Game/Common/GUI/CanvasHelper.h"
+#include "Shell/Game/Services/Communication/CommunicationService.h"
+#include "Shell/Game/Services/Communication/Providers/MockCommunicationProvider.h"
 #include "Shell/Game/UI/UIRegistry.h"
 #include "World/Game.World/Section/WorldExtensions.h"
+#include "World/Game.World/Section/WorldSetup.h"
 #include "World/Game.World/WorldSection.h"
 
 namespace Saltwake::World {
 
 HudTest::~HudTest() {
-    WorldExtensions::Instance().ClosingMainScreen();
+    if (UIManager::Instance().GetScreenUIObject<IUIObject>(WorldScreenTypes::MainButtons))
+        WorldExtensions::Instance().ClosingMainScreen();
     UIManager::Instance().CloseAllUIObjects();
     CanvasHelper::ClearAll();
 }
 
 void HudTest::StartHud(bool show) {
     StartLevel();
+    // Offline, as the shipped game plays: what the HUD's taps send is answered at once.
+    Locator::Get(WorldSetup::Container)
+        ->Register(New<CommunicationService>("", New<MockCommunicationProvider>()));
     for (const std::string& address : UIRegistry::PrefabPaths("Game.World")) Preload(address);
     for (const std::string& address : UIRegistry::PrefabPaths("Game")) Preload(address);
     Preload("UIAtlases/UIAtlas0");
