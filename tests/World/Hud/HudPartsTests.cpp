@@ -24,8 +24,10 @@
 #include "World/Game.World/Characters/Player/FsmStates/HeroControllerFsmState.h"
 #include "World/Game.World/Characters/Player/FsmStates/JumpState.h"
 #include "World/Game.World/Characters/Player/FsmStates/WallState.h"
+#include "World/Game.World/Characters/_Base/CharacterViewMappingBase.h"
 #include "World/Game.World/UI/Hud/BubblesUI.h"
 #include "World/Game.World/UI/Hud/ConsumablesSlotsUI.h"
+#include "World/Game.World/UI/Hud/HealthComponents.h"
 #include "World/Game.World/UI/Hud/HudLinks.h"
 #include "World/Game.World/UI/Hud/HudNotificationsUI.h"
 #include "World/Game.World/UI/Hud/MainButtonsUI.h"
@@ -456,6 +458,57 @@ TEST_F(HudButtons, TheMenuCoversThreePartsTakesNamesOfPlainLettersAndCopiesTheId
     StepSeconds(0.5f);
     EXPECT_TRUE(IsShown(Part<OnScreenJoystickUI>(ScreenJoystick)));
     EXPECT_TRUE(IsShown(Part<ResourcesUI>(Resources)));
+}
+
+} // namespace
+} // namespace Saltwake::World
+
+namespace Saltwake::World {
+namespace {
+
+using HealthBars = ParkingPlace;
+
+TEST_F(HealthBars, AnEnemysBarShowsFromItsFirstWoundAndGoesWithItsDeath) {
+    StartLevel();
+    CharacterView& enemy = SpawnEnemy("deckhand", Spot("Arena"));
+    SceneObject& bar = Deref(enemy.View()->Root->Find("HealthBar"));
+    const SceneObject& lives = Deref(bar.Find("Lives"));
+    const float fullWidth = lives.LocalScale().x;
+    Step(2);
+    EXPECT_FALSE(lives.IsActive()) << "hidden until the first change";
+
+    ICharacter& model = enemy.Model();
+    model.DoHarm({.amount = model.MaxHealth() / 4});
+    Step();
+    EXPECT_TRUE(lives.IsActive());
+    EXPECT_NEAR(lives.LocalScale().x, fullWidth * static_cast<float>(model.Health()) / model.MaxHealth(),
+                1e-4f);
+    Screenshot("Hud_EnemyHealthBar", Vector2(Spot("Arena")) + Vector2{0, 1.4f}, 1.8f);
+
+    model.DoHarm({.amount = model.MaxHealth()});
+    Step();
+    EXPECT_TRUE(model.IsDead());
+    EXPECT_FALSE(lives.IsActive());
+}
+
+TEST_F(HealthBars, AFillIsColouredFromRedThroughYellowToGreen) {
+    Ref<SceneObject> fill = Spawn(
+        R"({"use": "UI/Kit#Canvas", "+Fill": {"Image": {"Style": "BarFill", "Fill": 1}, "ColorizeHealthComponent": {}}})");
+    Image& image = Deref(fill->Find("Fill")->GetComponent<Image>());
+    Step();
+    const auto near = [](Color a, Color b) {
+        return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) < 1e-3f;
+    };
+    EXPECT_TRUE(near(image.GetColor(), {0, 1, 0, 1}));
+    image.SetFillAmount(0.75f);
+    Step();
+    EXPECT_TRUE(near(image.GetColor(), {0.5f, 0.96078431f, 0.0078431f, 1})) << "halfway from yellow to green";
+    image.SetFillAmount(0.7505f);
+    Step();
+    EXPECT_TRUE(near(image.GetColor(), {0.5f, 0.96078431f, 0.0078431f, 1})) << "too small a change";
+    image.SetFillAmount(0);
+    Step();
+    EXPECT_TRUE(near(image.GetColor(), {1, 0, 0, 1}));
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "World/Game.World/UI/Hud/BubblesUI.h"
 #include "World/Game.World/UI/Hud/ConsumablesSlotsUI.h"
 #include "World/Game.World/UI/Hud/ControlButtonsUI.h"
+#include "World/Game.World/UI/Hud/HealthComponents.h"
 #include "World/Game.World/UI/Hud/HudNotificationsUI.h"
 #include "World/Game.World/UI/Hud/MainButtonsUI.h"
 #include "World/Game.World/UI/Hud/MainMenuUI.h"
@@ -39,6 +40,8 @@ void RegisterHudComponents() {
                RewardHudLegendUI, RewardHudRelicUI, StaminaMeterUI, VignetteUI, BubblesUI>("Game.World");
     RegisterComponent<ConsumableItemView>("ConsumableItemView");
     RegisterComponent<OnScreenButtonAnimatorComponent>("OnScreenButtonAnimatorComponent");
+    RegisterComponent<HealthBarUIComponent>("HealthBarUIComponent");
+    RegisterComponent<ColorizeHealthComponent>("ColorizeHealthComponent");
 
     WorldExtensions& world = WorldExtensions::Instance();
     world.CreatingMainScreen.Add(&CreateMainScreen);
