@@ -7,6 +7,7 @@
 #include "Engine/UI/Image.h"
 #include "Engine/UI/OpacityGroup.h"
 #include "Engine/UI/Text.h"
+#include "Engine/UI/TextField.h"
 #include "Model/BLFrameworkV3/Core/PathUtil.h"
 #include "Model/BLFrameworkV3/Essentials/Reward.h"
 #include "Model/Game.Models/Characters/EquipmentUtil.h"
@@ -16,6 +17,7 @@
 #include "Model/Game.Models/Items/ItemCollection.h"
 #include "Model/Game.Models/Items/UseItem.h"
 #include "Model/Game.Models/Parties/CurrentHeroParty.h"
+#include "Model/Game.Models/Settings/PlayerSettings.h"
 #include "Runtime/ZelmoFrameworkV2/Events/GEvent.h"
 #include "Shell/Game/Common/GlobalState.h"
 #include "Shell/Game/Localization/Locale.h"
@@ -445,6 +447,14 @@ TEST_F(HudButtons, TheMenuCoversThreePartsTakesNamesOfPlainLettersAndCopiesTheId
     Tap(UIRect::Of(*Node("MainMenu").Find("Frame/Entries/Character/CharacterButton")).WorldBounds().Center());
     EXPECT_TRUE(Node("NickName").IsActiveInHierarchy());
 
+    // Only plain letters, digits and blanks go in; the name is sent whenever the field lets go.
+    Tap("NickName");
+    InputSimulator::Type("_Ma é");
+    Step();
+    Tap(Middle("Heading"));
+    const auto& settings = GetPlayer().GetChild<PlayerSettings>(BlEntityId::Settings);
+    EXPECT_EQ(settings.GetPlayerName(), Deref(Node("NickName").GetComponent<TextField>()).GetText());
+    EXPECT_TRUE(settings.GetPlayerName().ends_with("Ma ")) << settings.GetPlayerName();
     for (const auto& [typed, kept] : std::vector<std::pair<char32_t, char32_t>>{{U'a', U'a'},
                                                                                 {U'Z', U'Z'},
                                                                                 {U'7', U'7'},

@@ -102,9 +102,9 @@ void ControlButtonsUI::OnManaChange(const CoreParams& params) {
     const EquipItem* magic = EquipmentUtil::FindMagic(hero);
     const bool isFull = magic && hero.Mana() == magic->Description().ManaCost;
     OnScreenButtonAnimatorComponent& button = *View().PowerAttackButton;
-    const bool wasEnabled = button.IsEnabled();
     button.SetEnabled(isFull);
-    if (isFull && !wasEnabled && button.GetSceneObject().IsActiveInHierarchy())
+    // The model raises the change once, when the mana reaches the cost that holds it.
+    if (isFull && button.GetSceneObject().IsActiveInHierarchy())
         AudioSourcePool::Instance().Play(View().SkillFillSound, 1, 0);
     DrawMana();
 }

@@ -15,6 +15,7 @@
 #include "World/Game.World/UI/Hud/OnScreenJoystickUI.h"
 #include "World/Game.World/UI/Hud/ResourcesUI.h"
 #include "World/Game.World/UI/Hud/StaminaMeterUI.h"
+#include "World/Game.World/UI/Hud/UIActivityController.h"
 #include "World/Game.World/UI/Hud/VignetteUI.h"
 #include "World/Game.World/UI/Hud/WorldScreenUI.h"
 
@@ -46,6 +47,8 @@ void RegisterHudComponents() {
     WorldExtensions& world = WorldExtensions::Instance();
     world.CreatingMainScreen.Add(&CreateMainScreen);
     world.ClosingMainScreen.Add(&CloseMainScreen);
+    // A restart follows, which gives the control back with a new level.
+    world.ServerFailed.Add([] { UIActivityController::ActivateCommonUI(false); });
 }
 
 } // namespace Saltwake::World
