@@ -12,6 +12,7 @@
 #include "Runtime/ZelmoFrameworkV2/Events/GEvent.h"
 #include "Shell/Game/Localization/Locale.h"
 #include "World/Game.World/Characters/Player/FsmStates/WallState.h"
+#include "World/Game.World/Party/HeroPartyView.h"
 #include "World/Game.World/UI/Hud/ResourcesUI.h"
 #include "World/Game.World/UI/Hud/StaminaMeterUI.h"
 #include "tests/World/Hud/HudTest.h"
@@ -53,7 +54,7 @@ TEST_P(HudScreens, EveryPartFitsTheScreenInBothLanguages) {
     StartPlayer("{}", R"({"current-map-point": {"current": "map-points.smugglers"}})");
     Player& player = GetPlayer();
     auto& party = player.GetChild<CurrentHeroParty>(BlEntityId::CurrentParty);
-    Hero& captain = Deref(party.CurrentHero());
+    Models::Hero& captain = Deref(party.CurrentHero());
     auto& potion = CastTo<UseItem>(PathUtil::GetModel<IModel>(player, "items.healthPotion").GetChild("1"));
     party.Current().GetSlot(0).EquipItem(potion);
     StartHud();
@@ -62,7 +63,8 @@ TEST_P(HudScreens, EveryPartFitsTheScreenInBothLanguages) {
     // A fight: short of breath, half the mana for the power attack, a potion cooling, loot, and a blow.
     party.ChangeStamina(-60, true);
     captain.ChangeMana(Deref(EquipmentUtil::FindMagic(captain)).Description().ManaCost / 2);
-    Part<StaminaMeterUI>(WorldScreenTypes::Stamina).UpdatePosition(Spot("Start"));
+    Part<StaminaMeterUI>(WorldScreenTypes::Stamina)
+        .UpdatePosition(Spot("Start") + Vector3{0, HeroPartyView::StaminaMeterHeight, 0});
     captain.ChangeHealth(-captain.Health() / 3);
     Tap("Slot1");
     for (const char* item : {"pearl", "wood", "healthPotion"}) {

@@ -5,12 +5,14 @@
 #include "Engine/Scene/Template.h"
 #include "Runtime/SharedUtils/Services/Locator.h"
 #include "Shell/Game/Common/GUI/CanvasHelper.h"
+#include "Shell/Game/Sections/ActiveSections.h"
 #include "Shell/Game/Services/Communication/CommunicationService.h"
 #include "Shell/Game/Services/Communication/Providers/MockCommunicationProvider.h"
 #include "Shell/Game/UI/UIRegistry.h"
 #include "World/Game.World/Section/WorldExtensions.h"
 #include "World/Game.World/Section/WorldSetup.h"
 #include "World/Game.World/WorldSection.h"
+#include "tests/Shell/Support/TestSection.h"
 
 namespace Saltwake::World {
 
@@ -19,10 +21,16 @@ HudTest::~HudTest() {
         WorldExtensions::Instance().ClosingMainScreen();
     UIManager::Instance().CloseAllUIObjects();
     CanvasHelper::ClearAll();
+    if (ActiveSections::FindSection(SectionName::World)) ActiveSections::RemoveSection(SectionName::World);
 }
 
-void HudTest::StartHud(bool show) {
+void HudTest::StartHud(bool show, bool withParty) {
     StartLevel();
+    if (withParty) StartParty(Spot("Start"));
+    // The world is running, as it does beneath every level.
+    const Ref<TestSection> world = New<TestSection>();
+    world->SetInitialized(true);
+    ActiveSections::AddSection(SectionName::World, *world);
     // Offline, as the shipped game plays: what the HUD's taps send is answered at once.
     Locator::Get(WorldSetup::Container)
         ->Register(New<CommunicationService>("", New<MockCommunicationProvider>()));

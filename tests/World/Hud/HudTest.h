@@ -18,7 +18,7 @@ protected:
     ~HudTest() override;
 
     /// Loads a player first unless the test has; `show` false leaves every part hidden, as it starts.
-    void StartHud(bool show = true);
+    void StartHud(bool show = true, bool withParty = false);
     WorldScreenUI& Screen() const;
 
     template <class T>

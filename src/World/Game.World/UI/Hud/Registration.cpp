@@ -28,6 +28,11 @@ void CreateMainScreen(SceneObject& worldCanvas) {
     if (manager.CreateMainScreen(New<WorldScreenUI>(), &worldCanvas)) manager.HideMainScreen(true);
 }
 
+void PlaceStaminaMeter(Vector2 screen) {
+    if (auto* meter = UIManager::Instance().GetScreenUIObject<StaminaMeterUI>(WorldScreenTypes::Stamina))
+        meter->PlaceOnScreen(screen);
+}
+
 void CloseMainScreen() {
     UIManager::Instance().CloseMainScreen<WorldScreenUI>(true);
 }
@@ -47,6 +52,7 @@ void RegisterHudComponents() {
     WorldExtensions& world = WorldExtensions::Instance();
     world.CreatingMainScreen.Add(&CreateMainScreen);
     world.ClosingMainScreen.Add(&CloseMainScreen);
+    world.PlacingStaminaMeter.Add(&PlaceStaminaMeter);
     // A restart follows, which gives the control back with a new level.
     world.ServerFailed.Add([] { UIActivityController::ActivateCommonUI(false); });
 }

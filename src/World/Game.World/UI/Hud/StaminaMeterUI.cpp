@@ -49,7 +49,10 @@ void StaminaMeterUI::UpdateStamina(float newStamina) {
 void StaminaMeterUI::UpdatePosition(Vector3 position) {
     const Camera* camera = CameraHelper::Find(CameraHelper::Main);
     if (!camera) return;
-    const Vector3 screen = camera->WorldToScreen(position);
+    PlaceOnScreen(Vector2(camera->WorldToScreen(position)));
+}
+
+void StaminaMeterUI::PlaceOnScreen(Vector2 screen) {
     RectTransform().GetSceneObject().SetPosition({screen.x, screen.y, 0});
 }
 

@@ -32,6 +32,8 @@ public:
     void UpdateStamina(float newStamina);
     /// Puts the meter over a point of the world.
     void UpdatePosition(Vector3 position);
+    /// The same with the point already on the screen, in pixels.
+    void PlaceOnScreen(Vector2 screen);
 
 private:
     void OnInitialize() override;
