@@ -1,6 +1,7 @@
 #include "World/Game.World/UI/Shared/Markers.h"
 
 #include "Engine/Scene/Fields.h"
+#include "Shell/Game/UI/UIManager.h"
 
 namespace Saltwake::World {
 
@@ -60,5 +61,10 @@ Ref<SkillMarkerUIBase> Create(SkillMarkerType type) {
 }
 
 } // namespace SkillMarkerUIFactory
+
+void AddSkillMarker(SkillMarkerType type, AnySceneObject container, IUIObject& owner) {
+    if (type != SkillMarkerType::None)
+        owner.GetUIManager().CreateUiObject(SkillMarkerUIFactory::Create(type), container, &owner);
+}
 
 } // namespace Saltwake::World

@@ -100,4 +100,8 @@ namespace SkillMarkerUIFactory {
 Ref<SkillMarkerUIBase> Create(SkillMarkerType type);
 } // namespace SkillMarkerUIFactory
 
+/// Creates the marker of the type in the container, as a child of `owner`; a hero without a way of moving or
+/// a weapon gets none.
+void AddSkillMarker(SkillMarkerType type, AnySceneObject container, IUIObject& owner);
+
 } // namespace Saltwake::World

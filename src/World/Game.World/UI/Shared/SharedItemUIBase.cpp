@@ -370,13 +370,11 @@ Ref<SharedItemUIBase> SharedHeroUpgradeItemUI::Clone(AnySceneObject) {
 }
 
 void SharedHeroUpgradeItemUI::UpdateSkillIcon() {
-    const SkillMarkerType type = HeroesViewUtil::GetSkillMarkerTypeBySkill(_hero->Description());
-    GetUIManager().CreateUiObject(SkillMarkerUIFactory::Create(type), View().SkillContainer, this);
+    AddSkillMarker(HeroesViewUtil::GetSkillMarkerTypeBySkill(_hero->Description()), View().SkillContainer, *this);
 }
 
 void SharedHeroUpgradeItemUI::UpdateWeaponIcon() {
-    const SkillMarkerType type = HeroesViewUtil::GetSkillMarkerTypeByWeapon(_hero->Description());
-    GetUIManager().CreateUiObject(SkillMarkerUIFactory::Create(type), View().SkillContainer, this);
+    AddSkillMarker(HeroesViewUtil::GetSkillMarkerTypeByWeapon(_hero->Description()), View().SkillContainer, *this);
 }
 
 void SharedHeroUpgradeItemUI::ChangeAmountSelected(int amount) {
