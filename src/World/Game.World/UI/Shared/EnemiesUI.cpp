@@ -63,7 +63,9 @@ void EnemySlotUI::UpdateState() {
     const RarityViewDescription& colors = RarityColors::Item(EnemyRarity(*_enemyDescription));
     View().Border->SetColor(_isActivated ? colors.BorderActive : colors.Border);
     View().Grade->SetColor(_isActivated ? colors.GradeActive : colors.Grade);
-    View().ImageBack->SetColor(_isActivated ? colors.BackActive : _isSelected ? colors.BackSelect : colors.Back);
+    View().ImageBack->SetColor(_isActivated  ? colors.BackActive
+                               : _isSelected ? colors.BackSelect
+                                             : colors.Back);
 }
 
 // The row.
@@ -89,7 +91,8 @@ void EnemiesUI::UpdateEnemies(const std::vector<const EnemyDescription*>& enemyD
         if (slot) {
             GetUIManager().ShowUiObject(slot.Get());
         } else {
-            slot = GetUIManager().CreateUiObject(New<EnemySlotUI>(*description, false, false), GetSceneObject(), this);
+            slot = GetUIManager().CreateUiObject(New<EnemySlotUI>(*description, false, false),
+                                                 GetSceneObject(), this);
             Listen(slot, &EnemySlotUI::SlotClicked, {this, &EnemiesUI::OnSlotClicked});
             _enemyUISlots[description] = slot;
         }

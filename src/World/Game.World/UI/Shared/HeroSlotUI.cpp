@@ -91,11 +91,13 @@ void HeroSlotUI::ShowHealthBar(bool isShow) {
 }
 
 void HeroSlotUI::SetLevel() {
-    View().LevelText->SetText(std::to_string(_hero->Level() + 1) + Locale::GetString("CreateParty_HeroLevel"));
+    View().LevelText->SetText(std::to_string(_hero->Level() + 1) +
+                              Locale::GetString("CreateParty_HeroLevel"));
 }
 
 void HeroSlotUI::SetHealth() {
-    View().HealthBarImage->SetFillAmount(static_cast<float>(_hero->Health()) / static_cast<float>(_hero->MaxHealth()));
+    View().HealthBarImage->SetFillAmount(static_cast<float>(_hero->Health()) /
+                                         static_cast<float>(_hero->MaxHealth()));
 }
 
 void HeroSlotUI::SetRarity(int grade) {
@@ -106,15 +108,19 @@ void HeroSlotUI::SetRarity(int grade) {
     View().Border->SetColor(border);
     View().LevelBack->SetColor(border);
     View().Grade->SetColor(_isActivated ? colors.GradeActive : colors.Grade);
-    View().ImageBack->SetColor(_isActivated ? colors.BackActive : isSelectedLook ? colors.BackSelect : colors.Back);
+    View().ImageBack->SetColor(_isActivated     ? colors.BackActive
+                               : isSelectedLook ? colors.BackSelect
+                                                : colors.Back);
 }
 
 void HeroSlotUI::UpdateSkillIcon() {
-    AddSkillMarker(HeroesViewUtil::GetSkillMarkerTypeBySkill(_hero->Description()), View().SkillContainer, *this);
+    AddSkillMarker(HeroesViewUtil::GetSkillMarkerTypeBySkill(_hero->Description()), View().SkillContainer,
+                   *this);
 }
 
 void HeroSlotUI::UpdateWeaponIcon() {
-    AddSkillMarker(HeroesViewUtil::GetSkillMarkerTypeByWeapon(_hero->Description()), View().SkillContainer, *this);
+    AddSkillMarker(HeroesViewUtil::GetSkillMarkerTypeByWeapon(_hero->Description()), View().SkillContainer,
+                   *this);
 }
 
 } // namespace Saltwake::World

@@ -53,7 +53,8 @@ void ItemsUIBase::Update(OrderedMap<Key, Ref<SharedInventoryItemUIBase>>& cells,
     }
 }
 
-InventoryItemsUI::InventoryItemsUI(Inventory& inventory, std::vector<InventoryItem*> items, bool isActivatable)
+InventoryItemsUI::InventoryItemsUI(Inventory& inventory, std::vector<InventoryItem*> items,
+                                   bool isActivatable)
     : ItemsUIBase(isActivatable), _items(std::move(items)), _inventory(&inventory) {}
 
 void InventoryItemsUI::OnInitialize() {
@@ -104,20 +105,21 @@ void InventoryItemDescriptionsUI::OnInitialize() {
     UpdateItems(_items, false);
 }
 
-void InventoryItemDescriptionsUI::UpdateItems(const std::vector<const InventoryItemDescription*>& itemDescriptions,
-                                              bool reorder) {
+void InventoryItemDescriptionsUI::UpdateItems(
+    const std::vector<const InventoryItemDescription*>& itemDescriptions, bool reorder) {
     _items = itemDescriptions;
-    Update<const InventoryItemDescription*>(_itemSlots, itemDescriptions, reorder,
-                                            [this](const InventoryItemDescription* description) {
-                                                return SharedItemUIFactory::Create(*_inventory, *description, nullptr);
-                                            });
+    Update<const InventoryItemDescription*>(
+        _itemSlots, itemDescriptions, reorder, [this](const InventoryItemDescription* description) {
+            return SharedItemUIFactory::Create(*_inventory, *description, nullptr);
+        });
 }
 
 void InventoryItemDescriptionsUI::OnCellCreated(SharedInventoryItemUIBase& cell) {
     cell.ShowAmountBlock(false);
 }
 
-SharedInventoryItemUIBase& InventoryItemDescriptionsUI::CellOf(const InventoryItemDescription& description) const {
+SharedInventoryItemUIBase&
+InventoryItemDescriptionsUI::CellOf(const InventoryItemDescription& description) const {
     const Ref<SharedInventoryItemUIBase> cell = _itemSlots.GetOr(&description);
     if (!cell) throw KeyNotFoundError("The list has no cell of the item " + description.Key());
     return *cell;
@@ -170,7 +172,8 @@ void ItemInfoOverlayUI::CreatePanel(UIRect& container) {
     } else if (auto* description = As<const InventoryItemDescription>(_itemDescription.Get())) {
         Inventory& inventory = Inventory::Of(*GlobalState::Context());
         const auto panel = GetUIManager().CreateUiObject(
-            SharedItemInfoUIFactory::CreateInventoryItemInfo(inventory, *description, _item.Get()), container, this);
+            SharedItemInfoUIFactory::CreateInventoryItemInfo(inventory, *description, _item.Get()), container,
+            this);
         if (description->Stacked) panel->ShowCounter();
     }
 }
@@ -181,8 +184,8 @@ SharedRewardInfoOverlayUI::SharedRewardInfoOverlayUI(Ref<IRewardResult> rewardRe
 }
 
 void SharedRewardInfoOverlayUI::CreatePanel(UIRect& container) {
-    GetUIManager().CreateUiObject(SharedItemInfoUIFactory::CreateSharedRewardInfo(_rewardResult.Get()), container,
-                                  this);
+    GetUIManager().CreateUiObject(SharedItemInfoUIFactory::CreateSharedRewardInfo(_rewardResult.Get()),
+                                  container, this);
 }
 
 SharedPriceInfoOverlayUI::SharedPriceInfoOverlayUI(Ref<IPrice> price) : _price(std::move(price)) {
@@ -190,7 +193,8 @@ SharedPriceInfoOverlayUI::SharedPriceInfoOverlayUI(Ref<IPrice> price) : _price(s
 }
 
 void SharedPriceInfoOverlayUI::CreatePanel(UIRect& container) {
-    GetUIManager().CreateUiObject(SharedItemInfoUIFactory::CreateSharedPriceInfo(_price.Get()), container, this);
+    GetUIManager().CreateUiObject(SharedItemInfoUIFactory::CreateSharedPriceInfo(_price.Get()), container,
+                                  this);
 }
 
 } // namespace Saltwake::World

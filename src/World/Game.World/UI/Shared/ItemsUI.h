@@ -29,10 +29,11 @@ protected:
     /// A tap on a cell: it is activated when the list is activatable, and reported in any case.
     void OnItemClick(SharedInventoryItemUIBase& cell);
     virtual void OnCellCreated(SharedInventoryItemUIBase&) {}
-    /// Shows the cells of `keys` in their order and hides the rest; a key without a cell gets one from `make`.
+    /// Shows the cells of `keys` in their order and hides the rest; a key without a cell gets one from
+    /// `make`.
     template <class Key>
-    void Update(OrderedMap<Key, Ref<SharedInventoryItemUIBase>>& cells, const std::vector<Key>& keys, bool reorder,
-                FunctionRef<Ref<SharedInventoryItemUIBase>(Key)> make);
+    void Update(OrderedMap<Key, Ref<SharedInventoryItemUIBase>>& cells, const std::vector<Key>& keys,
+                bool reorder, FunctionRef<Ref<SharedInventoryItemUIBase>(Key)> make);
 
 private:
     const bool _isActivatable;
@@ -53,7 +54,9 @@ public:
     void UpdateItemUI(InventoryItem& item);
     void GrayOut(InventoryItem& item, bool isGrayOut);
     void Lock(InventoryItem& item, bool isLock);
-    const OrderedMap<InventoryItem*, Ref<SharedInventoryItemUIBase>>& GetItemSlots() const { return _itemSlots; }
+    const OrderedMap<InventoryItem*, Ref<SharedInventoryItemUIBase>>& GetItemSlots() const {
+        return _itemSlots;
+    }
 
 private:
     void OnInitialize() override;

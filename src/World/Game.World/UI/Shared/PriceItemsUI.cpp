@@ -71,7 +71,8 @@ void PriceItemsUI::OnInitialize() {
 
 void PriceItemsUI::OnDrop() {
     ItemClicked = nullptr;
-    if (_itemInfoOverlay && _itemInfoOverlay->Alive()) GetUIManager().CloseWindow(_itemInfoOverlay.Get(), true, false);
+    if (_itemInfoOverlay && _itemInfoOverlay->Alive())
+        GetUIManager().CloseWindow(_itemInfoOverlay.Get(), true, false);
     UIObject::OnDrop();
 }
 
@@ -80,13 +81,15 @@ void PriceItemsUI::CreatePrices() {
         if (auto* itemPrice = As<InventoryItemPrice>(price.Get())) {
             const InventoryItemDescription& description = itemPrice->ItemDescription();
             auto cell = GetUIManager().CreateUiObject(
-                SharedItemUIFactory::Create(*_inventory, description, _inventory->FindItemByDescription(description)),
+                SharedItemUIFactory::Create(*_inventory, description,
+                                            _inventory->FindItemByDescription(description)),
                 _parent, this);
             cell->OverrideAmountTextWithReqAmount(itemPrice->GetAmount());
             Listen(cell, &SharedInventoryItemUIBase::Clicked, {this, &PriceItemsUI::OnItemPriceClicked});
             _itemsUIList.push_back(cell);
         } else if (auto* currency = As<SimpleResourcePrice>(price.Get())) {
-            const auto& view = ViewBag::Get<SimpleResourceViewDescription>(currency->Resource().Description());
+            const auto& view =
+                ViewBag::Get<SimpleResourceViewDescription>(currency->Resource().Description());
             auto cell = GetUIManager().CreateUiObject(
                 New<SimpleResourcePriceUI>(price, SharedIcons::Find(*_atlas, view.Icon), view.Rarity,
                                            currency->GetAmount()),
@@ -108,8 +111,8 @@ void PriceItemsUI::CreatePrices() {
 
 bool PriceItemsUI::AskOwner(const SharedItemUIBase& cell) {
     if (!ItemClicked || _combine) return false;
-    const auto position =
-        std::ranges::find_if(_itemsUIList, [&](const Ref<SharedItemUIBase>& each) { return each.Get() == &cell; });
+    const auto position = std::ranges::find_if(
+        _itemsUIList, [&](const Ref<SharedItemUIBase>& each) { return each.Get() == &cell; });
     const auto index = static_cast<size_t>(position - _itemsUIList.begin());
     return index < _prices.size() && ItemClicked(static_cast<int>(index), *_prices[index]);
 }
@@ -184,7 +187,8 @@ void ResourcesForUpgradeUI::UpdatePrice() {
             New<SharedMatItemUI>(*_inventory, description, _inventory->FindItemByDescription(description)),
             View().ItemsContent, this);
         cell->OverrideAmountTextWithReqAmount(itemPrice->GetAmount());
-        Listen(cell, &SharedInventoryItemUIBase::Clicked, [this](SharedInventoryItemUIBase& clicked) { ItemClicked(clicked); });
+        Listen(cell, &SharedInventoryItemUIBase::Clicked,
+               [this](SharedInventoryItemUIBase& clicked) { ItemClicked(clicked); });
         _itemUIs.push_back(cell);
     }
 }

@@ -44,7 +44,8 @@ private:
 /// A row of what the player pays: a cell for each single price, sorted by rarity when asked. Attach it to the
 /// container of the cells:
 ///
-///     GetUIManager().CreateUiObjectOn(New<PriceItemsUI>(prices, View().Costs, false, true), View().Costs, this);
+///     GetUIManager().CreateUiObjectOn(New<PriceItemsUI>(prices, View().Costs, false, true), View().Costs,
+///     this);
 class PriceItemsUI final : public UIObject<EmptyView> {
 public:
     static constexpr std::string_view UIAtlas = "UIAtlases/UIAtlas0";

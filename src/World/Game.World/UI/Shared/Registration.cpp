@@ -27,6 +27,12 @@ void RegisterSharedWidgets() {
                SharedSimpleResourcePriceInfoUI, SearchInfoButtonUI>(module);
     RegisterUI<HeaderEffectUI, UpgradeEffectUI, UpgradeEffectSuccessUI, UpgradeEffectFailUI,
                UpgradeEffectNeutralUI, AffixTextUI>(module);
+    RegisterUI<InventoryItemsUI, InventoryItemDescriptionsUI, ItemInfoOverlayUI, SharedRewardInfoOverlayUI,
+               SharedPriceInfoOverlayUI>(module);
+    RegisterUI<SimpleResourceRewardUI, ReputationRewardUI, RecipeItemRewardUI, RewardItemsUI,
+               RewardResultItemsUI, RewardOverlayUI>(module);
+    RegisterUI<SimpleResourcePriceUI, PriceItemsUI, ResourcesForUpgradeUI>(module);
+    RegisterUI<HeroSlotUI, EnemySlotUI, EnemiesUI, EnemySkillUI, EnemyInfoUI, EnemyInfoOverlayUI>(module);
 }
 
 } // namespace Saltwake::World

@@ -62,7 +62,8 @@ void RewardRowBase::OnInitialize() {
 }
 
 void RewardRowBase::OnDrop() {
-    if (_itemInfoOverlay && _itemInfoOverlay->Alive()) GetUIManager().CloseWindow(_itemInfoOverlay.Get(), true, false);
+    if (_itemInfoOverlay && _itemInfoOverlay->Alive())
+        GetUIManager().CloseWindow(_itemInfoOverlay.Get(), true, false);
     UIObject::OnDrop();
 }
 
@@ -77,7 +78,8 @@ void RewardRowBase::CreateRewards(bool fromResults) {
         std::string amount;
         if (auto* item = As<InventoryAddItemRewardResult>(shown.Get())) {
             const auto& description = CastTo<const InventoryItemDescription>(item->Collection->Description());
-            auto itemCell = SharedItemUIFactory::Create(*_inventory, description, fromResults ? item->Item.Get() : nullptr);
+            auto itemCell = SharedItemUIFactory::Create(*_inventory, description,
+                                                        fromResults ? item->Item.Get() : nullptr);
             cell = itemCell;
             amount = std::to_string(item->Amount);
             GetUIManager().CreateUiObject(itemCell, _parent, this);
@@ -88,16 +90,18 @@ void RewardRowBase::CreateRewards(bool fromResults) {
             Ref<SharedRewardUIBase> rewardCell;
             if (auto* reputation = As<FactionReputationRewardResult>(shown.Get())) {
                 const auto& view = ViewBag::Get<FactionViewDescription>(reputation->Faction->Description());
-                rewardCell = New<ReputationRewardUI>(shown, SharedIcons::Find(*_atlas, view.Icon), view.Rarity,
-                                                     std::to_string(reputation->Reputation));
+                rewardCell = New<ReputationRewardUI>(shown, SharedIcons::Find(*_atlas, view.Icon),
+                                                     view.Rarity, std::to_string(reputation->Reputation));
             } else if (auto* resource = As<SimpleResourceRewardResult>(shown.Get())) {
-                const auto& view = ViewBag::Get<SimpleResourceViewDescription>(resource->Resource->Description());
-                rewardCell = New<SimpleResourceRewardUI>(shown, SharedIcons::Find(*_atlas, view.Icon), view.Rarity,
-                                                         std::to_string(resource->Amount));
+                const auto& view =
+                    ViewBag::Get<SimpleResourceViewDescription>(resource->Resource->Description());
+                rewardCell = New<SimpleResourceRewardUI>(shown, SharedIcons::Find(*_atlas, view.Icon),
+                                                         view.Rarity, std::to_string(resource->Amount));
             } else if (auto* blueprint = As<RecipeItemRewardResult>(shown.Get())) {
                 const ItemDescriptionBase& description = blueprint->Collection->Description();
                 const auto& view = ViewBag::Get<RecipeItemViewDescription>(description);
-                rewardCell = New<RecipeItemRewardUI>(shown, SharedIcons::Find(*_atlas, view.Icon), description.Rarity);
+                rewardCell =
+                    New<RecipeItemRewardUI>(shown, SharedIcons::Find(*_atlas, view.Icon), description.Rarity);
             } else {
                 continue;
             }
@@ -144,7 +148,8 @@ void RewardRowBase::OpenInfoOverlay(Ref<IUIObject> overlay) {
 
 RewardItemsUI::RewardItemsUI(std::vector<Ref<IReward>> rewards, AnySceneObject parent, bool combine,
                              bool sortItems, bool isActivatable, bool reverseSorting)
-    : RewardRowBase(parent, combine, sortItems, isActivatable, reverseSorting), _rewards(std::move(rewards)) {}
+    : RewardRowBase(parent, combine, sortItems, isActivatable, reverseSorting), _rewards(std::move(rewards)) {
+}
 
 void RewardItemsUI::OnInitialize() {
     RewardRowBase::OnInitialize();
@@ -189,7 +194,8 @@ SharedItemUIBase* RewardItemsUI::GetItemUI(const IReward& reward) const {
 void RewardItemsUI::OnItemClicked(SharedItemUIBase& cell) {
     if (_isActivatable) ActivateItem(cell);
     if (RewardClicked && !_combine) {
-        const auto position = std::ranges::find_if(_itemsUIList, [&](const Ref<SharedItemUIBase>& each) { return each.Get() == &cell; });
+        const auto position = std::ranges::find_if(
+            _itemsUIList, [&](const Ref<SharedItemUIBase>& each) { return each.Get() == &cell; });
         const auto index = static_cast<size_t>(position - _itemsUIList.begin());
         if (index < _rewards.size() && RewardClicked(static_cast<int>(index), *_rewards[index])) return;
     }
@@ -201,7 +207,8 @@ void RewardItemsUI::OnItemClicked(SharedItemUIBase& cell) {
 }
 
 RewardResultItemsUI::RewardResultItemsUI(std::vector<Ref<IRewardResult>> rewardResults, AnySceneObject parent,
-                                         bool combine, bool sortItems, bool isActivatable, bool reverseSorting)
+                                         bool combine, bool sortItems, bool isActivatable,
+                                         bool reverseSorting)
     : RewardRowBase(parent, combine, sortItems, isActivatable, reverseSorting) {
     _rewardResults = std::move(rewardResults);
 }
@@ -218,7 +225,8 @@ void RewardResultItemsUI::UpdateRewards(std::vector<Ref<IRewardResult>> rewardRe
 }
 
 void RewardResultItemsUI::OnItemClicked(SharedItemUIBase& cell) {
-    const auto position = std::ranges::find_if(_itemsUIList, [&](const Ref<SharedItemUIBase>& each) { return each.Get() == &cell; });
+    const auto position = std::ranges::find_if(
+        _itemsUIList, [&](const Ref<SharedItemUIBase>& each) { return each.Get() == &cell; });
     // A composite's cell shows its first part, and that is what the panel describes.
     OpenInfoOverlay(New<SharedRewardInfoOverlayUI>(_cellResults.at(position - _itemsUIList.begin())));
 }
@@ -242,7 +250,8 @@ RewardOverlayUI::RewardOverlayUI(std::vector<Ref<IRewardResult>> rewardResults, 
     : _rewardResults(std::move(rewardResults)), _combine(combine), _sortItems(sortItems),
       _isActivatable(isActivatable), _isPlaySound(isPlaySound) {}
 
-RewardOverlayUI::RewardOverlayUI(OrderedMap<InventoryItem*, int> rewardItems) : _itemsAmount(std::move(rewardItems)) {}
+RewardOverlayUI::RewardOverlayUI(OrderedMap<InventoryItem*, int> rewardItems)
+    : _itemsAmount(std::move(rewardItems)) {}
 
 void RewardOverlayUI::OnInitialize() {
     UIObject::OnInitialize();
@@ -252,10 +261,11 @@ void RewardOverlayUI::OnInitialize() {
     OnClick(View().ConfirmButton, {this, &RewardOverlayUI::OnConfirmButtonClick});
 
     if (_rewards) {
-        CreateChildOn<RewardItemsUI>(content, *_rewards, content, _combine, _sortItems, _isActivatable, false);
+        CreateChildOn<RewardItemsUI>(content, *_rewards, content, _combine, _sortItems, _isActivatable,
+                                     false);
     } else if (_rewardResults) {
-        CreateChildOn<RewardResultItemsUI>(content, *_rewardResults, content, _combine, _sortItems, _isActivatable,
-                                           false);
+        CreateChildOn<RewardResultItemsUI>(content, *_rewardResults, content, _combine, _sortItems,
+                                           _isActivatable, false);
     }
     std::vector<InventoryItem*> items;
     for (const auto& [item, amount] : _itemsAmount) items.push_back(item);
@@ -269,7 +279,8 @@ void RewardOverlayUI::OnInitialize() {
 
 void RewardOverlayUI::OnItemClicked(SharedItemUIBase& cell) {
     auto& itemCell = CastTo<SharedInventoryItemUIBase>(cell);
-    GetUIManager().CreateWindow(New<ItemInfoOverlayUI>(itemCell.Description(), itemCell.Item()), false, false);
+    GetUIManager().CreateWindow(New<ItemInfoOverlayUI>(itemCell.Description(), itemCell.Item()), false,
+                                false);
 }
 
 void RewardOverlayUI::OnConfirmButtonClick() {

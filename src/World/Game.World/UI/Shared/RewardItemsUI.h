@@ -17,7 +17,8 @@ public:
     IRewardResult& RewardResult() const { return *_rewardResult; }
 
 protected:
-    SharedRewardUIBase(Ref<IRewardResult> result, Ref<Sprite> icon, int rarity, std::optional<std::string> amount);
+    SharedRewardUIBase(Ref<IRewardResult> result, Ref<Sprite> icon, int rarity,
+                       std::optional<std::string> amount);
 
     void OnInitialize() override;
     void OnDrop() override;
@@ -56,7 +57,8 @@ public:
     void ActivateItem(SharedItemUIBase& cell);
 
 protected:
-    RewardRowBase(AnySceneObject parent, bool combine, bool sortItems, bool isActivatable, bool reverseSorting);
+    RewardRowBase(AnySceneObject parent, bool combine, bool sortItems, bool isActivatable,
+                  bool reverseSorting);
 
     void OnInitialize() override;
     void OnDrop() override;
@@ -148,8 +150,8 @@ public:
 
     RewardOverlayUI(std::vector<Ref<IReward>> rewards, bool combine, bool sortItems, bool isActivatable,
                     bool isPlaySound);
-    RewardOverlayUI(std::vector<Ref<IRewardResult>> rewardResults, bool combine, bool sortItems, bool isActivatable,
-                    bool isPlaySound);
+    RewardOverlayUI(std::vector<Ref<IRewardResult>> rewardResults, bool combine, bool sortItems,
+                    bool isActivatable, bool isPlaySound);
     explicit RewardOverlayUI(OrderedMap<InventoryItem*, int> rewardItems);
 
 private:

@@ -133,7 +133,8 @@ void SharedItemInfoUIBase::UpdateSearchBlock(std::string_view key) {
     for (const Ref<SearchInfoButtonUI>& line : _searchInfos) GetUIManager().CloseUiObject(line.Get());
     _searchInfos.clear();
 
-    std::vector<ItemSource> sources = Deref(WhereIsItem::Instance()).GetSources(key);
+    const WhereIsItem* whereIsItem = WhereIsItem::Instance();
+    std::vector<ItemSource> sources = whereIsItem ? whereIsItem->GetSources(key) : std::vector<ItemSource>{};
     View().SearchHeader->SetActive(!sources.empty());
     View().SearchContainer->GetSceneObject().SetActive(!sources.empty());
     std::ranges::stable_partition(sources, [](const ItemSource& source) {

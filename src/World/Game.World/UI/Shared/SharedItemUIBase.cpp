@@ -370,11 +370,13 @@ Ref<SharedItemUIBase> SharedHeroUpgradeItemUI::Clone(AnySceneObject) {
 }
 
 void SharedHeroUpgradeItemUI::UpdateSkillIcon() {
-    AddSkillMarker(HeroesViewUtil::GetSkillMarkerTypeBySkill(_hero->Description()), View().SkillContainer, *this);
+    AddSkillMarker(HeroesViewUtil::GetSkillMarkerTypeBySkill(_hero->Description()), View().SkillContainer,
+                   *this);
 }
 
 void SharedHeroUpgradeItemUI::UpdateWeaponIcon() {
-    AddSkillMarker(HeroesViewUtil::GetSkillMarkerTypeByWeapon(_hero->Description()), View().SkillContainer, *this);
+    AddSkillMarker(HeroesViewUtil::GetSkillMarkerTypeByWeapon(_hero->Description()), View().SkillContainer,
+                   *this);
 }
 
 void SharedHeroUpgradeItemUI::ChangeAmountSelected(int amount) {
