@@ -20,7 +20,7 @@ protected:
     explicit SharedWidgetsTest(DisplayMode display = DisplayMode::None) : WorldTest(display) {}
 
     void SetUp() override {
-        StartPlayer();
+        StartPlayer(dataPatch);
         for (const char* atlas : {"UIAtlases/UIAtlas0", "UIAtlases/Portraits"}) Preload(atlas);
         for (const std::string& address : UIRegistry::PrefabPaths("Game.World")) Preload(address);
         canvas = Spawn(R"({"use": "UI/Kit#Canvas", "name": "Canvas"})");
@@ -48,6 +48,8 @@ protected:
         return Spawn(json, canvas.Get());
     }
 
+    /// Game data to add to the shipped data, set before `SetUp`.
+    std::string dataPatch = "{}";
     UIManager& ui = UIManager::Instance();
     Ref<SceneObject> canvas;
 };
