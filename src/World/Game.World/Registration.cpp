@@ -3,6 +3,7 @@
 #include "Engine/Scene/ComponentRegistry.h"
 #include "World/Game.World/Characters/Registration.h"
 #include "World/Game.World/Level/LevelMarkers.h"
+#include "World/Game.World/Level/ZakZakComponents.h"
 #include "World/Game.World/UI/Shared/Registration.h"
 #include "World/Game.World/WorldSection.h"
 
@@ -13,6 +14,7 @@ void RegisterWorldComponents() {
     RegisterCharacterComponents();
     RegisterLevelMarkerComponents();
     RegisterSharedWidgets();
+    RegisterZakZakComponents();
 }
 
 } // namespace Saltwake::World
