@@ -336,6 +336,27 @@ TEST_F(SharedWidgets, TheCellOfACompositeResultOpensThePanelOfItsFirstPart) {
     EXPECT_EQ(CountWindows<SharedRewardInfoOverlayUI>(), 1);
 }
 
+TEST_F(SharedWidgets, TheRewardPanelOfItemsShowsTheirAmountsAndClosesWhenTaken) {
+    InventoryItem& pearls = Put("pearl", 9);
+    OrderedMap<InventoryItem*, int> amounts;
+    amounts[&pearls] = 4;
+    const Ref<SceneObject> stage = Board(R"({"Rect": "fill"})");
+    int shown = 0;
+    SharedWindows::Instance().ShowPendingNewHeroes = [&] { ++shown; };
+    const auto overlay = Create(New<RewardOverlayUI>(amounts), stage);
+    const Peek look = Look(*overlay);
+    SceneObject& content = look.Part("ItemsContent");
+    ASSERT_EQ(content.Children().size(), 1u);
+    EXPECT_EQ(Peek{*content.Children()[0]}.TextOf("Amount"), "4");
+    EXPECT_TRUE(look.Shows("Vfx"));
+
+    look.Part("ConfirmButton").GetComponent<Button>()->Clicked();
+    StepSeconds(0.5f);
+    EXPECT_FALSE(overlay->Alive());
+    EXPECT_EQ(shown, 1);
+    EXPECT_TRUE(ui.Windows().empty());
+}
+
 TEST_F(SharedWidgets, ACurrencyPriceIsRedWhenItsOwnCurrencyIsShort) {
     Resource("gold").Set(1000);
     Resource("arkanite").Set(10);
