@@ -236,7 +236,8 @@ TEST_F(HeroFight, ADeadHeroHandsControlToTheNextOneAlive) {
     EXPECT_EQ(PartyModel().CurrentHero()->Key(), "archer");
     EXPECT_NEAR(HeroView().View()->Position().x, position.x, 0.5f);
     Hold("D", 0.5f);
-    EXPECT_GT(HeroView().View()->Position().x, position.x + 1) << "the archer runs under the player's control";
+    EXPECT_GT(HeroView().View()->Position().x, position.x + 1)
+        << "the archer runs under the player's control";
 }
 
 } // namespace
