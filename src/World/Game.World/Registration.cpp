@@ -2,6 +2,7 @@
 
 #include "Engine/Scene/ComponentRegistry.h"
 #include "World/Game.World/Characters/Registration.h"
+#include "World/Game.World/FsmActions/Registration.h"
 #include "World/Game.World/Level/LevelMarkers.h"
 #include "World/Game.World/Level/ZakZakComponents.h"
 #include "World/Game.World/UI/Shared/Registration.h"
@@ -15,6 +16,8 @@ void RegisterWorldComponents() {
     RegisterLevelMarkerComponents();
     RegisterSharedWidgets();
     RegisterZakZakComponents();
+    // With the components, so that the content checker knows the graphs' actions as the game does.
+    RegisterWorldFsmActions();
 }
 
 } // namespace Saltwake::World
