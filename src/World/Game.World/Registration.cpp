@@ -4,6 +4,8 @@
 #include "World/Game.World/Characters/Registration.h"
 #include "World/Game.World/FsmActions/Registration.h"
 #include "World/Game.World/Level/LevelMarkers.h"
+#include "World/Game.World/Level/ZakZakComponents.h"
+#include "World/Game.World/UI/Shared/Registration.h"
 #include "World/Game.World/WorldSection.h"
 
 namespace Saltwake::World {
@@ -12,6 +14,8 @@ void RegisterWorldComponents() {
     RegisterComponent<WorldSection>("WorldSection");
     RegisterCharacterComponents();
     RegisterLevelMarkerComponents();
+    RegisterSharedWidgets();
+    RegisterZakZakComponents();
     // With the components, so that the content checker knows the graphs' actions as the game does.
     RegisterWorldFsmActions();
 }
