@@ -3,6 +3,7 @@
 #include "Engine/Scene/ComponentRegistry.h"
 #include "World/Game.World/Characters/Registration.h"
 #include "World/Game.World/Level/LevelMarkers.h"
+#include "World/Game.World/Projectiles/Registration.h"
 #include "World/Game.World/WorldSection.h"
 
 namespace Saltwake::World {
@@ -11,6 +12,7 @@ void RegisterWorldComponents() {
     RegisterComponent<WorldSection>("WorldSection");
     RegisterCharacterComponents();
     RegisterLevelMarkerComponents();
+    RegisterProjectileComponents();
 }
 
 } // namespace Saltwake::World
