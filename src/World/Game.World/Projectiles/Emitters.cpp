@@ -31,10 +31,10 @@
 namespace Saltwake::World {
 namespace {
 
-/// Projectile descriptions by path. An entry belongs to the player whose data it came from, so a later
-/// player never reads one, and a restart empties the cache.
-std::unordered_map<std::string, Ref<const ProjectileDescription>>& Cache() {
-    static std::unordered_map<std::string, Ref<const ProjectileDescription>> cache;
+/// Projectile descriptions by path. An entry belongs to the player whose data it came from and goes with it,
+/// so a later player never reads one; a restart empties the cache.
+std::unordered_map<std::string, Weak<const ProjectileDescription>>& Cache() {
+    static std::unordered_map<std::string, Weak<const ProjectileDescription>> cache;
     static const bool subscribed = [] {
         GEvent::Attach(GlobalEvents::Restart, [] { EmitterBase::ClearCache(); }, nullptr, /*global=*/true);
         return true;
@@ -145,7 +145,8 @@ const ProjectileDescription& EmitterBase::GetProjectileDescription(IContext& con
                                                                    const std::string& path) {
     auto& cache = Cache();
     const auto cached = cache.find(path);
-    if (cached != cache.end() && &cached->second->GetContext() == &context) return *cached->second;
+    if (cached != cache.end() && cached->second && &cached->second->GetContext() == &context)
+        return *cached->second;
     const Ref<ProjectileDescription> description =
         PathUtil::GetDescription<ProjectileDescription>(context, path);
     if (!description) throw KeyNotFoundError("EmitterBase/No projectile at \"" + path + "\"");

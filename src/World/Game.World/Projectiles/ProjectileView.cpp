@@ -107,13 +107,6 @@ void ProjectileView::Create() {
     go->SetActive(false);
     DroppableObjectExtensions::AttachDroppable(*go, this);
 
-    if (!_view->TargetPrefab.empty()) {
-        const Ref<SceneObject> marker =
-            LoadTemplate(_view->TargetPrefab)->Instantiate(Vector3(TargetPosition.value_or(Vector2()), 0));
-        _targetGo = marker;
-        New<SpriteAlphaCompositeFuture>(marker, 0.0f, 1.0f, 0.5f)->Run();
-    }
-
     if (SceneObject* rotated = go->Find("Rotated")) {
         _rotatedPs = rotated;
         for (ParticleEmitter* system : rotated->GetComponentsInChildren<ParticleEmitter>(true))
@@ -162,6 +155,16 @@ void ProjectileView::Create() {
         // An arc with neither a character nor a point to land on.
         Drop();
         return;
+    }
+
+    // The marker goes where the projectile will land: the given point, or else the end of its arc.
+    std::optional<Vector2> landing = TargetPosition;
+    if (const auto* curve = As<CurveMovingBehaviour>(_movingBehaviour.Get()); curve && !landing)
+        landing = curve->EndPosition();
+    if (!_view->TargetPrefab.empty() && landing) {
+        const Ref<SceneObject> marker = LoadTemplate(_view->TargetPrefab)->Instantiate(Vector3(*landing, 0));
+        _targetGo = marker;
+        New<SpriteAlphaCompositeFuture>(marker, 0.0f, 1.0f, 0.5f)->Run();
     }
 
     for (auto [child, name] : {std::pair{&_hit, "Hit"}, {&_scaledTrail, "ScaledTrail"}, {&_trail, "Trail"}}) {
@@ -639,7 +642,6 @@ void ProjectileView::OnDrop() {
         fade->Run();
     }
     Emitter = nullptr;
-    _spawnedEmitter = nullptr;
 }
 
 } // namespace Saltwake::World
