@@ -63,16 +63,16 @@ TEST_F(ProjectileFlight, AFastProjectileIsTestedAtEveryUnitOfItsPath) {
 
 TEST_F(ProjectileFlight, ArrowsStickInWallsAndFadeWhileOrbsBurstAtOnce) {
     StartLevel();
-    const auto wall = Wall(3, 0.5f);
-    const auto arrow = Fire(Shooter(), "arrow", R"({"type": "Linear", "startSpeed": 20})", {0, 1, 0}, 0);
-    const auto orb = Fire(Shooter(), "orb", R"({"type": "Linear", "startSpeed": 20})", {0, 3, 0}, 0);
-    StepSeconds(0.3f);
+    // The shooting range's backstop begins at x = -30.
+    const auto arrow = Fire(Shooter(), "arrow", R"({"type": "Linear", "startSpeed": 20})", {-36, 1, 0}, 0);
+    const auto orb = Fire(Shooter(), "orb", R"({"type": "Linear", "startSpeed": 20})", {-36, 2.2f, 0}, 0);
+    StepSeconds(0.4f);
     EXPECT_FALSE(orb->Alive());
     ASSERT_TRUE(arrow->Alive());
     ASSERT_TRUE(arrow->GetSceneObject());
-    Screenshot("Projectiles/ArrowInWall", {2.5f, 1.5f}, 2);
-    EXPECT_NEAR(arrow->GetSceneObject()->Position().x, 2.75f, 0.1f);
-    StepSeconds(2.5f);
+    Screenshot("Projectiles/ArrowInWall", {-31, 1.5f}, 2);
+    EXPECT_NEAR(arrow->GetSceneObject()->Position().x, -30, 0.5f) << "its head in the rock";
+    StepSeconds(2.4f);
     EXPECT_TRUE(arrow->Alive()) << "an arrow stays for 3 s";
     StepSeconds(1.6f);
     EXPECT_FALSE(arrow->Alive());
@@ -112,6 +112,33 @@ TEST_F(ProjectileFlight, AShieldContactWithoutAShieldItemStrikesTheCharacter) {
     const auto harpoon = Fire(Shooter(), "harpoon", R"({"type": "Linear", "startSpeed": 0})", {-5, 1, 0}, 0);
     harpoon->ContactWith({ProjectileCollisionType::Shield, &enemy, nullptr, nullptr});
     EXPECT_LT(enemy.Model().Health(), enemy.Model().MaxHealth());
+}
+
+TEST_F(ProjectileFlight, AShieldBlocksTheHitOrParriesItBackAtTheShooter) {
+    StartPlayer(R"({"enemies": {"deckhand": {"slots": {"shield": {"slotType": "Shield", "default": "items.shield1"}}}}})");
+    StartLevel();
+    const auto countLive = [] {
+        int count = 0;
+        for (const auto& [name, live] : Object::LiveInstances())
+            if (name.ends_with("ProjectileView")) count += live;
+        return count;
+    };
+    CharacterView& enemy = SpawnEnemy("deckhand", Spot("Arena"));
+    const CollisionData shield{ProjectileCollisionType::Shield, &enemy, nullptr, nullptr};
+
+    const auto blocked = Fire(Shooter(), "harpoon", R"({"type": "Linear", "startSpeed": 0})", {-5, 1, 0}, 0);
+    blocked->ContactWith(shield);
+    EXPECT_FALSE(blocked->Alive());
+    EXPECT_LT(enemy.Model().Health(), enemy.Model().MaxHealth()) << "a block still lets the hit through";
+
+    const int health = enemy.Model().Health();
+    enemy.Controller()->IsParring = true;
+    const auto parried = Fire(Shooter(), "harpoon", R"({"type": "Linear", "startSpeed": 0})", {-5, 1, 0}, 0);
+    const int before = countLive();
+    parried->ContactWith(shield);
+    EXPECT_FALSE(parried->Alive());
+    EXPECT_EQ(countLive(), before + 1) << "a reflected copy flies back";
+    EXPECT_EQ(enemy.Model().Health(), health) << "a parry takes no hit";
 }
 
 TEST_F(ProjectileFlight, AnExplosionBurstsIntoItsEmitterOnceAndIgnoresLaterRequests) {
