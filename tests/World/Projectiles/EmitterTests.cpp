@@ -115,5 +115,30 @@ TEST_F(Emitters, AWallOrTheConeHidesAnEnemyUnlessTheEmitterSeesThroughWalls) {
     }
 }
 
+TEST_F(Emitters, AFiringPointBuildsTheEmittersOfTheItemInItsSlot) {
+    StartPlayer(R"({"items": {"deckhandWeapon": {"emitters": ["emitters.harpoon", "emitters.bossFan"]}}})");
+    StartLevel();
+    CharacterView& enemy = SpawnEnemy("deckhand", Spot("Arena"));
+    Write("FiringPoint.template.json",
+          R"({"ItemEmitterComponent": {"slotType": "weapon", "emitSound": "SFX/sfx_proj_bow"},
+                                           "+Spare": {"ItemEmitterComponent": {"slotType": "Shield"}}})");
+    const Ref<SceneObject> point = Place("FiringPoint", {4, 1, 0});
+    point->SetParent(enemy.View()->Root.Get());
+    auto& byType = *point->GetComponent<ItemEmitterComponent>();
+    byType.Create(enemy);
+    ASSERT_TRUE(byType.Validate());
+    ASSERT_EQ(byType.Emitters().size(), 2u);
+    EXPECT_EQ(&byType.GetEmitter(1).Description->GetProjectileDescription(), &Projectile("bossHarpoon"));
+    EXPECT_EQ(byType.GetEmitter(0).Position(), point->Position()) << "it tracks its point";
+    EXPECT_TRUE(byType.GetEmitter(1).Emit(EmitData::Empty));
+
+    auto& missing = *point->Find("Spare")->GetComponent<ItemEmitterComponent>();
+    EXPECT_THROW(missing.Create(enemy), InvalidOperationError) << "a deckhand has no shield";
+    const Ref<EmitterBase> first = &byType.GetEmitter(0);
+    point->Destroy();
+    Step();
+    EXPECT_FALSE(first->Alive()) << "its emitters go with the point";
+}
+
 } // namespace
 } // namespace Saltwake::World

@@ -115,7 +115,8 @@ TEST_F(ProjectileFlight, AShieldContactWithoutAShieldItemStrikesTheCharacter) {
 }
 
 TEST_F(ProjectileFlight, AShieldBlocksTheHitOrParriesItBackAtTheShooter) {
-    StartPlayer(R"({"enemies": {"deckhand": {"slots": {"shield": {"slotType": "Shield", "default": "items.shield1"}}}}})");
+    StartPlayer(
+        R"({"enemies": {"deckhand": {"slots": {"shield": {"slotType": "Shield", "default": "items.shield1"}}}}})");
     StartLevel();
     const auto countLive = [] {
         int count = 0;
