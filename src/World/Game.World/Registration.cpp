@@ -2,6 +2,7 @@
 
 #include "Engine/Scene/ComponentRegistry.h"
 #include "World/Game.World/Characters/Registration.h"
+#include "World/Game.World/FsmActions/Registration.h"
 #include "World/Game.World/Level/LevelMarkers.h"
 #include "World/Game.World/Projectiles/Registration.h"
 #include "World/Game.World/WorldSection.h"
@@ -13,6 +14,8 @@ void RegisterWorldComponents() {
     RegisterCharacterComponents();
     RegisterLevelMarkerComponents();
     RegisterProjectileComponents();
+    // With the components, so that the content checker knows the graphs' actions as the game does.
+    RegisterWorldFsmActions();
 }
 
 } // namespace Saltwake::World
