@@ -5,8 +5,8 @@
 #include "World/Game.World/FsmActions/Registration.h"
 #include "World/Game.World/Level/LevelMarkers.h"
 #include "World/Game.World/Level/ZakZakComponents.h"
-#include "World/Game.World/UI/Shared/Registration.h"
 #include "World/Game.World/Projectiles/Registration.h"
+#include "World/Game.World/UI/Shared/Registration.h"
 #include "World/Game.World/WorldSection.h"
 
 namespace Saltwake::World {
