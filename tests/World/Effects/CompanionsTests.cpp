@@ -29,17 +29,9 @@ constexpr std::string_view Stand =
              "+Root": {"+View": {"+Renderer": {"SpriteRenderer": "VFX/Shapes#Glow", "LaserTagMaterialComponent": {}}}}}})";
 
 struct Companions : EffectViewTest {
-    Ref<CountingEmitter> emitter = New<CountingEmitter>();
     CharacterView* hero = nullptr;
 
-    Companions() : EffectViewTest(DisplayMode::Offscreen) {
-        EffectEmitters::Register([this](ICharacter&, const EmitterDescription&) { return emitter; },
-                                 [this](SceneObject& holder, CharacterView&) {
-                                     emitter->At = holder.Position();
-                                     return emitter;
-                                 });
-    }
-    ~Companions() override { EffectEmitters::Unregister(); }
+    Companions() : EffectViewTest(DisplayMode::Offscreen) {}
 
     void Start(std::string_view dataPatch = "{}") {
         Write("Stand.template.json", Stand);
@@ -89,33 +81,44 @@ TEST_F(Companions, AFloatingWeaponApproachesItsPointFastFromAfarAndSlowlyNearby)
 }
 
 TEST_F(Companions, TheTurretIsThrownAheadTurnsToTheNearestEnemyInSightAndFires) {
-    Start(R"({"effects": {"turretMarker": {"tick": 500}}})");
-    CharacterView& near = SpawnEnemy("deckhand", Spot("Start") + Vector3(5, 0, 0));
-    SpawnEnemy("deckhand", Spot("Start") + Vector3(8, 0, 0));
-    SpawnEnemy("deckhand", Spot("Start") + Vector3(-10.5f, 0, 0));
+    StartPlayer(
+        R"({"effects": {"turretMarker": {"tick": 500}}})",
+        R"({"heroes": {"tinker": {"status": 1}}, "hero-parties": {"0": {"set": ["heroes.tinker", "", ""]}}})");
+    StartLevel();
+    StartParty(Spot("Start"));
+    CharacterView& tinker = HeroView();
+    CharacterView& near = SpawnEnemy("deckhand", Spot("Start") + Vector3(6, 0, 0));
+    SpawnEnemy("deckhand", Spot("Start") + Vector3(9, 0, 0));
 
     std::vector<Vector3> shots;
-    hero->Message.Add([&](CharacterView&, std::string_view name, int, Object* argument) {
+    tinker.Message.Add([&](CharacterView&, std::string_view name, int, Object* argument) {
         if (name == GoblinSkillViewEffect::GoblinTurretFiring)
             shots.push_back(Cast<EventSpawnEffectParams>(argument)->Point);
     });
-    const Ref<Effect> marker = Mark("turretMarker");
-    auto* turret = Behaviour<GoblinSkillViewEffect>(*marker);
+    Effect& marker = GetPlayer()
+                         .GetChild<EffectCollection>(BlEntityId::Effects)
+                         .Create("turretMarker", &tinker.Model(), &tinker.Model());
+    marker.Apply();
+    auto* markers = tinker.GetViewEffectsManager()->FindCollection(
+        tinker.Model().EffectCalculators().GetCalc(EffectCalculatorType::Marker));
+    auto* turret = Cast<GoblinSkillViewEffect>(
+        CastTo<MarkerViewEffectCollection>(Deref(markers)).FindBehaviour(marker.Description()));
     ASSERT_NE(turret, nullptr);
     ASSERT_NE(turret->Turret(), nullptr);
     EXPECT_EQ(turret->BarrelAngle(), 0) << "the hero faces right";
 
-    StepSeconds(0.25f);
+    StepSeconds(0.6f);
+    EXPECT_GT(turret->Turret()->Position().x, Spot("Start").x + 0.5f) << "thrown ahead";
+    EXPECT_NEAR(turret->Turret()->Position().y, 0, 0.1f) << "and landed";
     EXPECT_EQ(turret->LastTarget(), &near);
     EXPECT_TRUE(turret->IsTargetLocked());
     StepSeconds(1);
-    EXPECT_GE(emitter->Shots, 2);
-    EXPECT_LE(emitter->Shots, 3) << "no more than every half second";
-    EXPECT_EQ(shots.size(), static_cast<size_t>(emitter->Shots));
-    Screenshot("World/Effects/Turret", {3, 1.5f}, 3);
+    EXPECT_GE(shots.size(), 2u);
+    EXPECT_LE(shots.size(), 3u) << "no more than every half second";
+    Screenshot("World/Effects/Turret", {Spot("Start").x + 3, 1.5f}, 3);
 
-    marker->Destroy();
-    EXPECT_EQ(Behaviour<GoblinSkillViewEffect>(*marker), nullptr);
+    marker.Destroy();
+    EXPECT_EQ(CastTo<MarkerViewEffectCollection>(*markers).FindBehaviour(marker.Description()), nullptr);
 }
 
 TEST_F(Companions, TheTurretNeverAimsDownwardsCloseByAndTurnsTheShortWay) {
@@ -201,7 +204,7 @@ TEST_F(Companions, AMarkedEnemyDyingFiresNothingWithoutTheViewOfItsOwner) {
     ASSERT_EQ(enemy.Model().EffectCalculators().GetCalc(EffectCalculatorType::SpawnEmitter).EffectCount(), 1);
     enemy.Model().Kill(false);
     Step();
-    EXPECT_EQ(emitter->Shots, 0) << "the owner is no hero of the level's party";
+    EXPECT_EQ(Projectiles(), 0) << "the owner is no hero of the level's party";
 }
 
 } // namespace

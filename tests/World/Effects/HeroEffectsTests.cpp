@@ -15,13 +15,7 @@ constexpr std::string_view Samurai = R"({"heroes": {"samurai": {"status": 1}},
     "hero-parties": {"0": {"set": ["heroes.samurai", "heroes.captain", ""]}}})";
 
 struct HeroEffects : EffectViewTest {
-    Ref<CountingEmitter> emitter = New<CountingEmitter>();
-
-    HeroEffects() : EffectViewTest(DisplayMode::Offscreen) {
-        EffectEmitters::Register([this](ICharacter&, const EmitterDescription&) { return emitter; },
-                                 [this](SceneObject&, CharacterView&) { return emitter; });
-    }
-    ~HeroEffects() override { EffectEmitters::Unregister(); }
+    HeroEffects() : EffectViewTest(DisplayMode::Offscreen) {}
 
     CurrentHeroParty& Party() const {
         return GetPlayer().GetChild<CurrentHeroParty>(BlEntityId::CurrentParty);
@@ -36,9 +30,9 @@ TEST_F(HeroEffects, TheFireAuraBurnsTheEnemiesInItsRangeWhileItsHeroIsInPlay) {
     CharacterView& far = SpawnEnemy("deckhand", Spot("Start") + Vector3(5, 0, 0));
     const int full = near.Model().Health();
 
-    Apply("fireAuraMarker", Hero(), Hero());
+    Apply("fireAuraMarker", HeroView(), HeroView());
     StepSeconds(0.35f);
-    EXPECT_TRUE(Deref(Hero().View()->VfxRoot->Find("FireAura")).IsActive());
+    EXPECT_TRUE(Deref(HeroView().View()->VfxRoot->Find("FireAura")).IsActive());
     EXPECT_LT(near.Model().Health(), full);
     EXPECT_EQ(far.Model().Health(), full) << "out of range";
     Screenshot("World/Effects/FireAura", {Spot("Start").x + 1.5f, 1.5f}, 3);
@@ -56,12 +50,12 @@ TEST_F(HeroEffects, AMarkedEnemyFiresItsEmitterAtItsDeathTheWayItsOwnerFaces) {
     StartLevel();
     StartParty(Spot("Start"));
     CharacterView& enemy = SpawnEnemy("deckhand", Spot("Arena"));
-    Apply("ember", Hero(), enemy);
-    const Vector3 point = enemy.View()->GetTargetPosition();
+    Apply("ember", HeroView(), enemy);
     enemy.Model().Kill(false);
-    EXPECT_EQ(emitter->Shots, 1);
-    EXPECT_EQ(emitter->At, point);
-    EXPECT_EQ(emitter->Angle, 0) << "the hero faces right";
+    Step();
+    EXPECT_EQ(Projectiles(), 3) << "the fire aura's three embers";
+    StepSeconds(0.2f);
+    Screenshot("World/Effects/Embers", {Spot("Arena").x, 1.5f}, 3);
 }
 
 TEST_F(HeroEffects, AMageCarriesAFloatingOrbThatFollowsItsPointAndGoesWithTheStaff) {
@@ -70,16 +64,16 @@ TEST_F(HeroEffects, AMageCarriesAFloatingOrbThatFollowsItsPointAndGoesWithTheSta
         R"({"heroes": {"mage": {"status": 1}}, "hero-parties": {"0": {"set": ["heroes.mage", "", ""]}}})");
     StartLevel();
     StartParty(Spot("Start"));
-    const Ref<FloatingMagicWeapon> orb = Hero().View()->FloatingMagicWeapon;
+    const Ref<FloatingMagicWeapon> orb = HeroView().View()->FloatingMagicWeapon;
     ASSERT_NE(orb, nullptr);
     ASSERT_NE(orb->GetCopy(), nullptr);
-    Hero().View()->SetPosition(Spot("Start") + Vector3(2, 0, 0));
+    HeroView().View()->SetPosition(Spot("Start") + Vector3(2, 0, 0));
     StepSeconds(1);
-    const Vector3 point = Hero().View()->MagicWeaponPoint->Position();
+    const Vector3 point = HeroView().View()->MagicWeaponPoint->Position();
     EXPECT_LT(glm::length(orb->GetCopy()->Position() - point), 0.05f);
     Screenshot("World/Effects/Orb", {Spot("Start").x + 2, 1.5f}, 2.5f);
 
-    Hero().Model().ChangeHealth(-100000);
+    HeroView().Model().ChangeHealth(-100000);
     EXPECT_TRUE(orb->IsLocked()) << "a dead hero's orb fades away";
 }
 

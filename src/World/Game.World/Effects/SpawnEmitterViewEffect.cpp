@@ -8,9 +8,9 @@
 #include "Shell/Game/Utils/BLFrameworkExtensions.h"
 #include "World/Game.World/Characters/_Base/CharacterView.h"
 #include "World/Game.World/Characters/_Base/CharacterViewMappingBase.h"
-#include "World/Game.World/Effects/EffectEmitters.h"
 #include "World/Game.World/Effects/EffectViewUtil.h"
 #include "World/Game.World/Effects/ViewEffectsManager.h"
+#include "World/Game.World/Projectiles/Emitters.h"
 #include "World/Game.World/WorldLevelData.h"
 
 namespace Saltwake::World {
@@ -36,13 +36,12 @@ void SpawnEmitterViewEffect::OnTargetDied() {
     const Vector3 point = _target->View()->GetTargetPosition();
     _viewEffectsManager->SpawnRandomPrefab(*_effect, *_target, point);
 
-    const Ref<IEffectEmitter> emitter = EffectEmitters::Create(*_owner, *emitterDescription);
-    if (!emitter) return;
+    const Ref<EmitterBase> emitter = EmitterFactory::Create(*_owner, *emitterDescription);
     const bool facesRight = ownerView->View()->GetDirection() == HorizontalDirection::Right;
     emitter->SetAngle(facesRight ? emitterDescription->Node().GetFloat("rightDirection", 0)
                                  : emitterDescription->Node().GetFloat("leftDirection", 180));
     emitter->SetStaticPosition(point);
-    emitter->Emit();
+    emitter->Emit(EmitData::Empty);
     emitter->Drop();
 }
 

@@ -8,14 +8,15 @@
 #include "Model/Game.Models/Effects/Kinds/MarkerEffect.h"
 #include "Model/Game.Models/Heroes/Hero.h"
 #include "Model/Game.Models/Parties/CurrentHeroParty.h"
+#include "Model/Game.Models/Projectiles/EmitterDescription.h"
 #include "Runtime/SharedUtils/Services/Locator.h"
 #include "Runtime/ZelmoFrameworkV2/Loops/LoopTime.h"
 #include "Runtime/ZelmoFrameworkV2/Timers/TimerUtil.h"
 #include "Shell/Game/Utils/BLFrameworkExtensions.h"
 #include "World/Game.World/Characters/_Base/CharacterView.h"
 #include "World/Game.World/Characters/_Base/CharacterViewMappingBase.h"
-#include "World/Game.World/Effects/EffectEmitters.h"
 #include "World/Game.World/Effects/Skills/SkillTargets.h"
+#include "World/Game.World/Projectiles/Emitters.h"
 #include "World/Game.World/WorldLevelData.h"
 
 #include <cmath>
@@ -58,9 +59,13 @@ void GadgetSkillViewEffect::CreateRobot() {
     _settings = go->GetComponentInChildren<GadgetSummonSettingsComponent>(true);
     if (_settings && _settings->floatingPoint) go->SetPosition(_settings->floatingPoint->Position());
     DropEmitter();
-    if (character) _emitterComponent = EffectEmitters::CreateOn(*go, *character);
+    auto* emitters = go->GetComponentInChildren<ItemEmitterComponent>(true);
+    if (emitters && character) {
+        emitters->Create(*character);
+        if (emitters->Validate()) _emitterComponent = &emitters->GetEmitter(0);
+    }
     if (_emitterComponent) {
-        _emitterComponent->SetSkillEmitter(true);
+        _emitterComponent->SkillEmitter = true;
         _emitterComponent->Emitted.Add({this, &GadgetSkillViewEffect::OnEmit});
     }
     SceneObject* renderer = rootView ? rootView->Find("Renderer") : nullptr;
@@ -90,7 +95,7 @@ void GadgetSkillViewEffect::Hide() {
 bool GadgetSkillViewEffect::IsSomeoneNear() const {
     if (!_emitterComponent || !_worldLevelData) return false;
     const Vector3 from = _emitterComponent->Position();
-    const float range = _emitterComponent->Range();
+    const float range = _emitterComponent->Description->Range;
     std::vector<Ref<CharacterView>> living = _worldLevelData->SortLivingEnemies().Values();
     for (const Ref<CharacterView>& enemy : living) {
         if (enemy->View() && glm::length(enemy->View()->GetTargetPosition() - from) <= range) return true;
@@ -111,10 +116,10 @@ void GadgetSkillViewEffect::Fire() {
         if (look) _renderer->SetSprite(look);
     }
     if (!near) return;
-    if (_eta >= _tickRate && _emitterComponent && _emitterComponent->Emit()) _eta = 0;
+    if (_eta >= _tickRate && _emitterComponent && _emitterComponent->Emit(EmitData::Empty)) _eta = 0;
 }
 
-void GadgetSkillViewEffect::OnEmit(Vector3, float angle, Object*) {
+void GadgetSkillViewEffect::OnEmit(Vector3, float angle, const EmitData&) {
     const Vector3 direction{std::cos(angle * Math::DegreesToRadians),
                             std::sin(angle * Math::DegreesToRadians), 0};
     SetDirection(direction.x);
@@ -140,8 +145,8 @@ void GadgetSkillViewEffect::Tick() {
 
 void GadgetSkillViewEffect::DropEmitter() {
     if (!_emitterComponent) return;
-    _emitterComponent->Emitted.Remove({this, &GadgetSkillViewEffect::OnEmit});
-    std::exchange(_emitterComponent, nullptr)->Drop();
+    // The emitter belongs to the component on the copy, which drops it with the copy.
+    std::exchange(_emitterComponent, nullptr)->Emitted.Remove({this, &GadgetSkillViewEffect::OnEmit});
 }
 
 void GadgetSkillViewEffect::OnDrop() {

@@ -13,7 +13,8 @@ struct MarkerEffectDescription;
 
 namespace Saltwake::World {
 
-class IEffectEmitter;
+class EmitterBase;
+struct EmitData;
 class WorldLevelData;
 
 class GadgetSummonSettingsComponent final : public FloatingSettingsComponentBase {
@@ -47,14 +48,14 @@ public:
 
 private:
     void OnSelect();
-    void OnEmit(Vector3 position, float angle, Object* data);
+    void OnEmit(Vector3 position, float angle, const EmitData& data);
     void DropEmitter();
     void OnDrop() override;
 
     Weak<GadgetSummonSettingsComponent> _settings;
     Ref<WorldLevelData> _worldLevelData;
     Ref<CurrentHeroParty> _party;
-    Ref<IEffectEmitter> _emitterComponent;
+    Ref<EmitterBase> _emitterComponent;
     float _tickRate;
     Weak<SpriteRenderer> _renderer;
     Vector3 _recoilDirection;

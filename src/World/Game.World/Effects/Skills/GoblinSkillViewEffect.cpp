@@ -13,8 +13,7 @@
 #include "Shell/Game/VisualEffects/Materials/MaterialFades.h"
 #include "World/Game.World/Characters/_Base/CharacterView.h"
 #include "World/Game.World/Characters/_Base/CharacterViewMappingBase.h"
-#include "World/Game.World/Effects/EffectEmitters.h"
-#include "World/Game.World/Effects/SkillParts.h"
+#include "World/Game.World/Projectiles/Emitters.h"
 #include "World/Game.World/VisualEffects/EventSpawnEffectParams.h"
 #include "World/Game.World/WorldLevelData.h"
 
@@ -41,24 +40,26 @@ GoblinSkillViewEffect::GoblinSkillViewEffect(CharacterView& character, MarkerEff
         Log::Error("GoblinSkillViewEffect::ctor/{} has no GoblinTurret", mapping.Root->Name());
         return;
     }
+    GravityScale = 7;
+    ElasticityY = 0.1f;
     _turret = Engine::Instantiate(*original);
     _turret->SetActive(true);
-    _body = SkillParts::CreateBody(*_turret, mapping.Position());
-    if (_body) {
-        _body->SetGravityScale(7);
-        _body->SetElasticityY(0.1f);
-    }
+    Setup(*_turret, mapping.Position(), /*physicLoop=*/true);
     for (ParticleEmitter* particles : _turret->GetComponentsInChildren<ParticleEmitter>(true))
         _rotatedParticleSystems.emplace_back(particles);
     _machineGunBarrel = &Deref(_turret->Find("MachineGunBarrel"));
     _firePoint = &Deref(_machineGunBarrel->Find("FirePoint"));
     _machineGunBarrelImg = _machineGunBarrel->Find("Img");
-    _emitter = EffectEmitters::CreateOn(*_firePoint, character);
+    if (auto* emitters = _firePoint->GetComponent<ItemEmitterComponent>()) {
+        emitters->Create(character);
+        if (emitters->Validate()) _emitter = &emitters->GetEmitter(0);
+    }
     if (_emitter) {
-        _emitter->SetSkillEmitter(true);
+        _emitter->SkillEmitter = true;
         _emitter->Emitted.Add({this, &GoblinSkillViewEffect::OnEmit});
     }
     LoopOn(Loops::Update, {this, &GoblinSkillViewEffect::OnUpdate});
+    Play();
     Throw();
 }
 
@@ -68,13 +69,9 @@ void GoblinSkillViewEffect::Throw() {
     const bool left = mapping.GetDirection() == HorizontalDirection::Left;
     _toAngle = left ? 180.f : 0.f;
     SetBarrelAngle(_toAngle);
-    if (!_body) {
-        _turret->SetPosition(mapping.Position());
-        return;
-    }
-    _body->SetPosition(mapping.Position());
-    _body->SetTimeInAir(0);
-    _body->SetVelocity({left ? -3.f : 3.f, 2});
+    SetPosition(mapping.Position());
+    TimeInAir = 0;
+    Velocity = {left ? -3.f : 3.f, 2};
 }
 
 void GoblinSkillViewEffect::OnDurationRestore(const CoreParams&, const EffectCalculatorHandlerArgs& args) {
@@ -101,7 +98,7 @@ void GoblinSkillViewEffect::OnUpdate() {
         _eta = 0;
         if (!_emitter) return;
         _emitter->SetAngle(_toAngle);
-        _emitter->Emit();
+        _emitter->Emit(EmitData::Empty);
         const auto params = New<EventSpawnEffectParams>();
         params->Point = _emitter->Position();
         if (_character) _character->SendMessage(GoblinTurretFiring, params.Get());
@@ -145,7 +142,7 @@ void GoblinSkillViewEffect::Aiming(float dt) {
     _targetLocked = off < 1;
 }
 
-void GoblinSkillViewEffect::OnEmit(Vector3, float angle, Object*) {
+void GoblinSkillViewEffect::OnEmit(Vector3, float angle, const EmitData&) {
     if (_machineGunBarrelImg) _machineGunBarrelImg->SetLocalPosition({-0.18f, 0, 0});
     for (const Weak<ParticleEmitter>& particles : _rotatedParticleSystems) {
         if (!particles) continue;
@@ -156,18 +153,14 @@ void GoblinSkillViewEffect::OnEmit(Vector3, float angle, Object*) {
 
 void GoblinSkillViewEffect::OnDrop() {
     LoopOffAll();
-    if (_emitter) {
-        _emitter->Emitted.Remove({this, &GoblinSkillViewEffect::OnEmit});
-        _emitter->Drop();
-    }
-    if (_body) _body->Drop();
+    if (_emitter) _emitter->Emitted.Remove({this, &GoblinSkillViewEffect::OnEmit});
     if (_turret) {
         const Ref<SceneObject> turret = std::exchange(_turret, nullptr);
         const Ref<IFuture> fade = New<MaterialInstanceAlphaCompositeFuture>(turret.Get(), 1.f, 0.f, 0.5f);
         fade->AddListener(FutureCompletionState::Both, [turret] { turret->Destroy(); });
         fade->Run();
     }
-    LoopBehaviour::OnDrop();
+    PhysicalObject::OnDrop();
 }
 
 } // namespace Saltwake::World

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Runtime/ZelmoFrameworkV2/Behaviours/LoopBehaviour.h"
 #include "World/Game.World/Effects/Skills/SkillTargets.h"
+#include "World/Game.World/Projectiles/PhysicalObject.h"
 
 namespace Saltwake::BL {
 struct CoreParams;
@@ -19,12 +19,12 @@ struct EffectCalculatorHandlerArgs;
 namespace Saltwake::World {
 
 class CharacterView;
-class IEffectEmitter;
-class ISkillBody;
+class EmitterBase;
+struct EmitData;
 
 /// A machine-gun turret thrown ahead of its hero, which turns its barrel to the nearest enemy in sight and
 /// fires at it. Re-applying the skill throws it again.
-class GoblinSkillViewEffect final : public LoopBehaviour {
+class GoblinSkillViewEffect final : public PhysicalObject {
 public:
     static constexpr std::string_view GoblinTurretFiring = "GoblinTurretFiring";
 
@@ -46,13 +46,13 @@ private:
     void OnUpdate();
     void FindNewTarget(float dt);
     void Aiming(float dt);
-    void OnEmit(Vector3 position, float angle, Object* data);
+    void OnEmit(Vector3 position, float angle, const EmitData& data);
     void SetBarrelAngle(float angle);
     void OnDrop() override;
 
     float _tickRate;
     float _eta;
-    Ref<IEffectEmitter> _emitter;
+    Ref<EmitterBase> _emitter;
     Weak<SceneObject> _firePoint;
     Weak<SceneObject> _machineGunBarrel;
     Weak<SceneObject> _machineGunBarrelImg;
@@ -62,7 +62,6 @@ private:
     Weak<CharacterView> _character;
     Ref<WorldLevelData> _worldLevelData;
     Ref<SceneObject> _turret;
-    Ref<ISkillBody> _body;
     float _toAngle = 0;
     Weak<CharacterView> _lastTarget;
     float _setTargetEta = 0;
