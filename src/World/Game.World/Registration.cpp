@@ -2,7 +2,7 @@
 
 #include "Engine/Scene/ComponentRegistry.h"
 #include "World/Game.World/Characters/Registration.h"
-#include "World/Game.World/Level/LevelMarkers.h"
+#include "World/Game.World/Level/LevelRegistration.h"
 #include "World/Game.World/WorldSection.h"
 
 namespace Saltwake::World {
@@ -10,7 +10,7 @@ namespace Saltwake::World {
 void RegisterWorldComponents() {
     RegisterComponent<WorldSection>("WorldSection");
     RegisterCharacterComponents();
-    RegisterLevelMarkerComponents();
+    RegisterLevelComponents();
 }
 
 } // namespace Saltwake::World
