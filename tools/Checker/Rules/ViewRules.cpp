@@ -8,6 +8,7 @@
 #include "Shell/Game/ViewDescriptions/SimpleResourceViewDescription.h"
 #include "Shell/Game/ViewDescriptions/TriggerViewDescription.h"
 #include "Shell/Game/ViewDescriptions/ViewBag.h"
+#include "World/Game.World/ViewDescriptions/SurfaceViewDescription.h"
 #include "World/Game.World/ViewDescriptions/DropItemViewDescription.h"
 #include "World/Game.World/ViewDescriptions/EffectViewDescription.h"
 #include "World/Game.World/ViewDescriptions/EnemyViewDescription.h"
@@ -149,6 +150,7 @@ constexpr ViewKind ViewKinds[] = {
     {"ship-buildings.*.recipes", CheckReadable<RecipeViewDescription>},
     {"ship-upgrades", CheckReadable<ShipUpgradeViewDescription>},
     {"simple-resources", CheckReadable<SimpleResourceViewDescription>},
+    {"surfaces", CheckReadable<SurfaceViewDescription>},
     {"triggers", CheckQuestView},
     {"triggers.*.triggers", CheckQuestView},
     {"workbenches", CheckReadable<WorkbenchViewDescription>},

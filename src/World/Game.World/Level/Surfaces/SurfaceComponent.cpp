@@ -70,6 +70,7 @@ uint32_t SurfaceComponent::TargetLayers() {
 void SurfaceComponent::OnEnable() {
     if (Collider* collider = GetSceneObject().GetComponent<Collider>()) collider->SetEnabled(true);
     if (_tickTimer) _tickTimer->Play();
+    ShowBurning(true);
 }
 
 void SurfaceComponent::OnDisable() {
@@ -78,6 +79,16 @@ void SurfaceComponent::OnDisable() {
         _tickTimer->Pause();
         _tickTimer->Reset();
     }
+    ShowBurning(false);
+}
+
+void SurfaceComponent::ShowBurning(bool burning) {
+    // A switched surface shows that it is harmless while it is off.
+    if (ParticleEmitter* particles = _particles) {
+        if (burning) particles->Play();
+        else particles->Stop();
+    }
+    if (Light* light = _light) light->SetEnabled(burning);
 }
 
 void SurfaceComponent::OnComponentDestroy() {

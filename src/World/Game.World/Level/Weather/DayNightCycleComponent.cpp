@@ -146,9 +146,7 @@ void DayNightCycleComponent::UpdateCycle() {
     const Color color = (day ? _dayGradient : _nightGradient).Evaluate(t);
     const float intensity = (day ? _dayIntensity : _nightIntensity).Evaluate(t);
     sun->RadialBlurStrength = (day ? _sunRadialBlurStrength : _moonRadialBlurStrength).Evaluate(t);
-    if (_sunSpriteRenderer && _sunSpriteRenderer->SharedMaterial() &&
-        _sunSpriteRenderer->SharedMaterial()->Has(PowProperty))
-        _sunSpriteRenderer->OwnMaterial().SetFloat(PowProperty, day ? _sunPow : _moonPow);
+    if (sun->HasTextures()) sun->GetMaterial().SetFloat(PowProperty, day ? _sunPow : _moonPow);
 
     WeatherControllerComponent* weather = _weatherControllerComponent;
     float stars = 0;
