@@ -1,5 +1,6 @@
 #include "tests/World/Level/LevelYardTest.h"
 
+#include "Engine/CameraRig/VirtualCamera.h"
 #include "Engine/Scene/Scene.h"
 #include "Runtime/SharedUtils/Services/ILocatorContainer.h"
 #include "Runtime/SharedUtils/Services/Locator.h"
@@ -14,8 +15,19 @@ void LevelYardTest::StartYard(std::string_view statePatch) {
     StartLevel("LevelYard");
 }
 
+void LevelYardTest::Look(std::string_view name, Vector2 center, float size) {
+    auto& camera = Get<VirtualCamera>("VirtualCamera");
+    camera.SetOrthographicSize(size);
+    camera.ForcePosition(center);
+    Step(2);
+    Screenshot(name);
+}
+
 SceneObject& LevelYardTest::Find(std::string_view path) const {
-    return Deref(Scenes::FindObject(path));
+    // Only the root need be active.
+    const size_t slash = path.find('/');
+    SceneObject& root = Deref(Scenes::FindObject(path.substr(0, slash)));
+    return slash == std::string_view::npos ? root : Deref(root.Find(path.substr(slash + 1)));
 }
 
 } // namespace Saltwake::World

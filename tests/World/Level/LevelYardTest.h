@@ -12,6 +12,8 @@ protected:
 
     void StartYard(std::string_view statePatch = "{}");
     SceneObject& Find(std::string_view path) const;
+    /// Moves the level's camera there and lets the backdrop follow before the picture is taken.
+    void Look(std::string_view name, Vector2 center, float size = 5.625f);
     template <class T>
     T& Get(std::string_view path) const {
         return Deref(Find(path).GetComponent<T>());

@@ -16,17 +16,17 @@ TEST_F(OpenSky, DayNightAndRainAreDrawn) {
     auto& cycle = Get<DayNightCycleComponent>("Backdrop/Cycle");
     cycle.SetTime(135);
     StepSeconds(0.5f);
-    Screenshot("Level/Noon", {4, 3}, 6);
+    Look("Level/Noon", {4, 3}, 6);
 
     cycle.SetTime(310);
     StepSeconds(0.5f);
-    Screenshot("Level/Night", {4, 3}, 6);
+    Look("Level/Night", {4, 3}, 6);
 
     cycle.SetTime(120);
     auto& weather = Get<WeatherControllerComponent>("Backdrop/Weather");
     weather.ActivateTile(100, /*instantly=*/true);
     StepSeconds(0.5f);
-    Screenshot("Level/Rain", {4, 3}, 6);
+    Look("Level/Rain", {4, 3}, 6);
 }
 
 } // namespace

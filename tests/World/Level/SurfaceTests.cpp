@@ -2,10 +2,10 @@
 #include "Model/BLFrameworkV3/Core/ContextBase.h"
 #include "Model/BLFrameworkV3/Core/PathUtil.h"
 #include "Model/Game.Models/BlEntityId.h"
+#include "Model/Game.Models/Characters/ICharacter.h"
 #include "Model/Game.Models/Effects/Effect.h"
 #include "Model/Game.Models/Effects/EffectCalculator.h"
 #include "Model/Game.Models/Effects/EffectCalculatorCollection.h"
-#include "Model/Game.Models/Characters/ICharacter.h"
 #include "Model/Game.Models/Heroes/Hero.h"
 #include "Model/Game.Models/Projectiles/SurfaceDescription.h"
 #include "World/Game.World/Characters/_Base/CharacterViewPtr.h"
@@ -25,7 +25,8 @@ protected:
     }
 
     const SurfaceDescription& Surface(std::string_view key) const {
-        return CastTo<SurfaceDescription>(GetPlayer().GetDataSources().GetChild(BlEntityId::Surfaces).GetChild(key));
+        return CastTo<SurfaceDescription>(
+            GetPlayer().GetDataSources().GetChild(BlEntityId::Surfaces).GetChild(key));
     }
     Hero& Captain() const { return GetPlayer().GetChild<HeroCollection>(BlEntityId::Heroes)["captain"]; }
     /// Counts the effects of one entry of "effects" that reach the character, new or renewed.
@@ -52,14 +53,15 @@ TEST_F(Surfaces, AFireGrateBurnsWhoeverStandsInItWhileItFlares) {
     for (float now = 0; now < 8; now += FrameTime) {
         Step();
         EXPECT_EQ(collider.IsEnabled(), grate.IsEnabled());
-        if (changes.empty() || changes.back().second != grate.IsEnabled()) changes.emplace_back(now, grate.IsEnabled());
+        if (changes.empty() || changes.back().second != grate.IsEnabled())
+            changes.emplace_back(now, grate.IsEnabled());
     }
     ASSERT_GE(changes.size(), 4u);
     EXPECT_TRUE(changes[1].second);
     EXPECT_NEAR(changes[2].first - changes[1].first, 2, 0.05f);
     EXPECT_NEAR(changes[3].first - changes[2].first, 2.5f, 0.05f);
     EXPECT_LT(deckhand.Model().Health(), deckhand.Model().MaxHealth());
-    Screenshot("Level/Grate", {11, 2.5f}, 4);
+    Look("Level/Grate", {11, 2.5f}, 4);
 }
 
 TEST_F(Surfaces, SpitBrineSpreadsUpToAGapOrAWallAndPoisonsWhoeverItReaches) {
@@ -90,7 +92,7 @@ TEST_F(Surfaces, SpitBrineSpreadsUpToAGapOrAWallAndPoisonsWhoeverItReaches) {
     const auto poisoned = CountEffects(SpawnEnemy("deckhand", {28.5f, 0, 0}).Model(), "brinePoison");
     StepSeconds(0.6f);
     EXPECT_EQ(*poisoned, 1);
-    Screenshot("Level/Brine", {28.5f, 1.5f}, 3);
+    Look("Level/Brine", {28.5f, 1.5f}, 3);
 
     // Three seconds, then a fade of two, and the pool is gone.
     StepSeconds(5);

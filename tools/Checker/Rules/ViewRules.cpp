@@ -8,7 +8,6 @@
 #include "Shell/Game/ViewDescriptions/SimpleResourceViewDescription.h"
 #include "Shell/Game/ViewDescriptions/TriggerViewDescription.h"
 #include "Shell/Game/ViewDescriptions/ViewBag.h"
-#include "World/Game.World/ViewDescriptions/SurfaceViewDescription.h"
 #include "World/Game.World/ViewDescriptions/DropItemViewDescription.h"
 #include "World/Game.World/ViewDescriptions/EffectViewDescription.h"
 #include "World/Game.World/ViewDescriptions/EnemyViewDescription.h"
@@ -19,6 +18,7 @@
 #include "World/Game.World/ViewDescriptions/RecipeViewDescription.h"
 #include "World/Game.World/ViewDescriptions/ShipBuildingViewDescription.h"
 #include "World/Game.World/ViewDescriptions/ShipUpgradeViewDescription.h"
+#include "World/Game.World/ViewDescriptions/SurfaceViewDescription.h"
 #include "World/Game.World/ViewDescriptions/WorkbenchViewDescription.h"
 
 #include <algorithm>
