@@ -3,6 +3,8 @@
 #include "Engine/Scene/ComponentRegistry.h"
 #include "World/Game.World/Characters/Registration.h"
 #include "World/Game.World/Level/LevelRegistration.h"
+#include "World/Game.World/FsmActions/Registration.h"
+#include "World/Game.World/Level/LevelMarkers.h"
 #include "World/Game.World/WorldSection.h"
 
 namespace Saltwake::World {
@@ -11,6 +13,9 @@ void RegisterWorldComponents() {
     RegisterComponent<WorldSection>("WorldSection");
     RegisterCharacterComponents();
     RegisterLevelComponents();
+    RegisterLevelMarkerComponents();
+    // With the components, so that the content checker knows the graphs' actions as the game does.
+    RegisterWorldFsmActions();
 }
 
 } // namespace Saltwake::World
