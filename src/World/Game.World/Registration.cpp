@@ -2,9 +2,9 @@
 
 #include "Engine/Scene/ComponentRegistry.h"
 #include "World/Game.World/Characters/Registration.h"
-#include "World/Game.World/Level/LevelRegistration.h"
 #include "World/Game.World/FsmActions/Registration.h"
 #include "World/Game.World/Level/LevelMarkers.h"
+#include "World/Game.World/Level/LevelRegistration.h"
 #include "World/Game.World/WorldSection.h"
 
 namespace Saltwake::World {
