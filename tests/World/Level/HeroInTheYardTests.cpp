@@ -1,4 +1,5 @@
 #include "Engine/Audio/AudioSource.h"
+#include "Engine/CameraRig/CameraConfiner.h"
 #include "Engine/CameraRig/VirtualCamera.h"
 #include "Engine/Input/InputSimulator.h"
 #include "Engine/Physics/Collider.h"
@@ -6,6 +7,7 @@
 #include "Model/Game.Models/Encounters/CurrentEncounter.h"
 #include "Model/Game.Models/Encounters/Encounter.h"
 #include "Shell/Game/Services/SaveDataService.h"
+#include "Shell/Game/VisualEffects/Materials/MaterialDrivers.h"
 #include "World/Game.World/Characters/Player/FsmStates/HeroStateNames.h"
 #include "World/Game.World/Characters/Player/HeroController.h"
 #include "World/Game.World/Level/Cameras/LevelCameras.h"
@@ -161,6 +163,8 @@ TEST_F(HeroInTheYard, TheLookoutHandsTheViewToItsCameraAfterTwoSeconds) {
     EXPECT_TRUE(zone.IsSwitched()) << "the visits add up";
     EXPECT_EQ(lookout.Priority(), 15);
     EXPECT_EQ(main.Priority(), 5);
+    const Collider* bounds = Find("CameraBounds").GetComponent<PolygonCollider>();
+    EXPECT_EQ(lookout.GetSceneObject().GetComponent<CameraConfiner>()->BoundingShape.Get(), bounds);
     StepSeconds(1);
     Screenshot("Level/Lookout");
 
@@ -178,6 +182,17 @@ TEST_F(HeroInTheYard, TheSurfIsHeardOnlyNearTheShore) {
         HeroView().View()->Root->SetPosition(Find("Traps/Surf").Position() - Vector3(distance, 0, 0));
         StepSeconds(0.3f);
         EXPECT_EQ(Find("Traps/Surf").IsActive(), heard) << distance;
+    }
+}
+
+TEST_F(HeroInTheYard, TheMistScrollsWithTheCamera) {
+    StartParty(Spot("Start"));
+    const auto& mist = Get<HSVMaterialComponent>("Backdrop/Mist");
+    for (const float x : {0.f, 12.5f, -3.f}) {
+        Get<VirtualCamera>("VirtualCamera").ForcePosition({x, 2.5f});
+        Step(2);
+        const float cameraX = Find("Camera").Position().x;
+        EXPECT_FLOAT_EQ(mist.UvOffset.x, -std::fmod(cameraX * 0.008f, 1.f)) << x;
     }
 }
 

@@ -14,6 +14,9 @@ using OpenSky = LevelYardTest;
 TEST_F(OpenSky, DayNightAndRainAreDrawn) {
     StartYard();
     auto& cycle = Get<DayNightCycleComponent>("Backdrop/Cycle");
+    cycle.SetTime(100);
+    StepSeconds(0.5f);
+    Screenshot("Level/Morning");
     cycle.SetTime(135);
     StepSeconds(0.5f);
     Look("Level/Noon", {4, 3}, 6);

@@ -1,4 +1,6 @@
+#include "Engine/Animation/Animator.h"
 #include "Engine/Physics/Collider.h"
+#include "Engine/Scene/Time.h"
 #include "Model/BLFrameworkV3/Core/ContextBase.h"
 #include "Model/BLFrameworkV3/Core/PathUtil.h"
 #include "Model/Game.Models/BlEntityId.h"
@@ -9,6 +11,7 @@
 #include "Model/Game.Models/Heroes/Hero.h"
 #include "Model/Game.Models/Projectiles/SurfaceDescription.h"
 #include "World/Game.World/Characters/_Base/CharacterViewPtr.h"
+#include "World/Game.World/Level/Surfaces/AnimatedSurfaceComponent.h"
 #include "World/Game.World/Level/Surfaces/SurfaceComponent.h"
 #include "World/Game.World/Level/Surfaces/SurfaceView.h"
 #include "World/Game.World/Utils/GetResourcesUtil.h"
@@ -134,6 +137,31 @@ TEST_F(Surfaces, TheLevelsOwnSurfaceHurtsBothSidesButAHerosOwnOnlyEnemies) {
     stray->Create();
     StepSeconds(0.55f);
     EXPECT_EQ(*burnt, 1) << "the enemy's own fire spares it";
+}
+
+TEST_F(Surfaces, ATrapIsOnForItsTimeOnAndOffForItsTimeOffByTheClock) {
+    const Ref<SceneObject> trap = Spawn(R"({"Animator": {"Controller": "Level/Animators/Trap"},
+        "AnimationComponent": {"offset": 0.5, "timeOn": 1, "timeOff": 2, "startOnAwake": true},
+        "+Spikes": {"BoxCollider": {}}})");
+    auto& cycle = Deref(trap->GetComponent<AnimationComponent>());
+    auto& animator = Deref(trap->GetComponent<Animator>());
+    int sprung = 0;
+    cycle.Animated.Add([&] { ++sprung; });
+
+    // The phase is the clock's time less the offset, within the three seconds of a cycle.
+    std::vector<std::pair<float, bool>> changes;
+    for (int frame = 0; frame < 500; ++frame) {
+        Step();
+        const float phase = std::fmod(Time::Now() - 0.5f, 3.f);
+        const bool on = animator.GetBool("On");
+        if (changes.empty() || changes.back().second != on) changes.emplace_back(phase, on);
+    }
+    ASSERT_GE(changes.size(), 4u);
+    for (size_t index = 1; index < changes.size(); ++index) {
+        const auto [phase, on] = changes[index];
+        EXPECT_NEAR(on ? std::min(phase, 3 - phase) : phase, on ? 0 : 1, 0.02f) << index;
+    }
+    EXPECT_EQ(sprung, std::ranges::count(changes, true, &std::pair<float, bool>::second));
 }
 
 } // namespace

@@ -76,6 +76,7 @@ TEST_F(Weather, TheSkyFollowsTheShipsCellAndFadesOverThreeSeconds) {
 
     SailTo(SeaCell(false));
     EXPECT_EQ(Controller().CurrentTile(), 0);
+    EXPECT_FALSE(Locator::Resolve<CurrentRainMap>()->MapWasChanged) << "the same weather map";
     // A fade is counted in steps of maxDeltaStep times the frame time: 1 / 0.33 seconds.
     StepSeconds(1.5f);
     EXPECT_NEAR(Rain().ParticlesValue(), 0.5f, 0.03f);
