@@ -112,6 +112,7 @@ TEST_F(HeroInTheYard, ARockFallsOnceTheHeroIsUnderItAndIsGoneForGood) {
     LeaveLevel();
     StartLevel("LevelYard");
     StartParty(Spot("Rock") + Vector3(-4, 0, 0));
+    RecordShots();
     const auto& rock = Get<FallingRockComponent>("Traps/Rock");
     ASSERT_TRUE(rock.IsArmed());
     EXPECT_FLOAT_EQ(rock.WatchedArea().min.y, 0);
@@ -134,8 +135,19 @@ TEST_F(HeroInTheYard, ARockFallsOnceTheHeroIsUnderItAndIsGoneForGood) {
     EXPECT_FALSE(Find("Traps/Rock").IsActive()) << "fallen on an earlier visit";
 }
 
+TEST_F(HeroInTheYard, ARockFallsOnAHeroWhoStaysUnderIt) {
+    StartParty(Spot("Rock"));
+    const int health = Health();
+    StepSeconds(0.75f);
+    Look("Level/RockFalls", {42, 3.5f}, 4.5f);
+    StepSeconds(1);
+    EXPECT_FALSE(Find("Traps/Rock").IsActive());
+    EXPECT_LT(Health(), health);
+}
+
 TEST_F(HeroInTheYard, TheTurretFiresAlongItsBarrelEveryTwoSecondsWhileTheHeroIsNear) {
     StartParty(Spot("Start"));
+    RecordShots();
     StepSeconds(4);
     EXPECT_TRUE(Shots.empty()) << "52 units away";
 
@@ -144,6 +156,7 @@ TEST_F(HeroInTheYard, TheTurretFiresAlongItsBarrelEveryTwoSecondsWhileTheHeroIsN
     ASSERT_EQ(Shots.size(), 2u);
     EXPECT_EQ(Shots[0].Emitter, "levelTurret");
     EXPECT_FLOAT_EQ(Shots[0].Angle, 180) << "it faces west";
+    EXPECT_LT(Health(), HeroView().Model().MaxHealth()) << "its rivets struck";
     Look("Level/Turret", {50, 2}, 4);
 }
 

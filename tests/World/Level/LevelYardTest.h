@@ -17,8 +17,9 @@ protected:
 
     LevelYardTest() : WorldTest(DisplayMode::Offscreen) {}
 
-    /// With the level's emitters recording their shots in `Shots`.
     void StartYard(std::string_view statePatch = "{}");
+    /// Has the rock and the turret, once they are armed, note their shots in `Shots`.
+    void RecordShots();
     SceneObject& Find(std::string_view path) const;
     /// Moves the level's camera there and lets the backdrop follow before the picture is taken.
     void Look(std::string_view name, Vector2 center, float size = 5.625f);

@@ -3,19 +3,26 @@
 #include "Engine/Scene/ComponentRegistry.h"
 #include "World/Game.World/Level/Cameras/LevelCameras.h"
 #include "World/Game.World/Level/Hazards/LevelHazards.h"
-#include "World/Game.World/Level/LevelMarkers.h"
 #include "World/Game.World/Level/Parallax/ParallaxComponents.h"
 #include "World/Game.World/Level/Platforms/MovingPlatformComponent.h"
 #include "World/Game.World/Level/SoaringZoneComponent.h"
 #include "World/Game.World/Level/Surfaces/AnimatedSurfaceComponent.h"
 #include "World/Game.World/Level/Surfaces/SurfaceComponent.h"
+#include "World/Game.World/Level/Surfaces/SurfaceView.h"
 #include "World/Game.World/Level/Weather/DayNightCycleComponent.h"
 #include "World/Game.World/Level/Weather/WeatherControllerComponent.h"
+#include "World/Game.World/Projectiles/SurfaceSpawner.h"
 
 namespace Saltwake::World {
 
 void RegisterLevelComponents() {
-    RegisterLevelMarkerComponents();
+    SurfaceSpawner::Register(
+        [](ICharacter& owner, const SurfaceDescription& description, Vector3 position) {
+            New<FixedSurfaceView>(&owner, description, position)->Create();
+        },
+        [](ICharacter& owner, const SurfaceDescription& description, Vector3 position) {
+            New<SurfaceView>(&owner, description, position)->Create();
+        });
     RegisterParallaxComponents();
     RegisterComponent<AmbientSoundComponent>("AmbientSoundComponent");
     RegisterComponent<AnimatedSurfaceComponent>("AnimatedSurfaceComponent");

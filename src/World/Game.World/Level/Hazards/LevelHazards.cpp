@@ -6,15 +6,19 @@
 #include "Engine/Render/ParticleEmitter.h"
 #include "Engine/Scene/Fields.h"
 #include "Engine/Scene/Time.h"
+#include "Model/BLFrameworkV3/Core/ContextBase.h"
+#include "Model/Game.Models/BlEntityId.h"
 #include "Model/Game.Models/Enemies/Enemy.h"
+#include "Model/Game.Models/Projectiles/EmitterDescription.h"
 #include "Runtime/ZelmoFrameworkV2/Loops/Loops.h"
 #include "Shell/Game/Common/GameLayers.h"
+#include "Shell/Game/Common/GlobalState.h"
 #include "Shell/Game/Components/Cameras/CameraShake.h"
 #include "Shell/Game/Services/SaveDataService.h"
 #include "World/Game.World/Characters/_Base/CharacterView.h"
 #include "World/Game.World/Characters/_Base/CharacterViewMappingBase.h"
-#include "World/Game.World/Level/Hazards/LevelEmitter.h"
 #include "World/Game.World/Level/LevelUtil.h"
+#include "World/Game.World/Projectiles/Emitters.h"
 #include "World/Game.World/WorldLevelData.h"
 
 namespace Saltwake::World {
@@ -32,9 +36,13 @@ void Remember(const std::string& key) {
         SaveDataService::CreateKey(Section, *encounter, key);
 }
 
-Ref<ILevelEmitter> CreateEmitter(const std::string& key, SceneObject& tracked) {
-    return LevelEmitters::Create(LevelUtil::GetLevelHazardOwner(), LevelEmitters::FindDescription(key),
-                                 tracked);
+/// Fires for the level itself, from wherever the hazard stands.
+Ref<EmitterBase> CreateEmitter(const std::string& key, SceneObject& tracked) {
+    IDescription& emitters = GlobalState::Context()->GetDataSources().GetChild(BlEntityId::Emitters);
+    const Ref<EmitterBase> emitter = EmitterFactory::Create(
+        LevelUtil::GetLevelHazardOwner(), CastTo<EmitterDescription>(emitters.GetChild(key)));
+    emitter->SetTrackingTransform(&tracked);
+    return emitter;
 }
 
 } // namespace
@@ -99,7 +107,7 @@ void FallingRockComponent::OnFixedStep() {
 void FallingRockComponent::Drop() {
     _work = false;
     _emitter->SetAngle(LevelUtil::ShootingAngle(GetSceneObject()));
-    _emitter->Emit();
+    _emitter->Emit(EmitData::Empty);
     LevelUtil::PlaySound(_audioClip, GetSceneObject().Position());
     GetSceneObject().SetActive(false);
 }
@@ -179,7 +187,7 @@ void TurretComponent::OnUpdate() {
         const Vector3 away = hero->View()->Position() - GetSceneObject().Position();
         if (glm::dot(away, away) < Range * Range) {
             _emitter->SetAngle(LevelUtil::ShootingAngle(GetSceneObject()));
-            _emitter->Emit();
+            _emitter->Emit(EmitData::Empty);
             LevelUtil::PlaySound(_audioClip, GetSceneObject().Position());
         }
     }

@@ -14,7 +14,7 @@ class ParticleEmitter;
 
 namespace Saltwake::World {
 
-class ILevelEmitter;
+class EmitterBase;
 class WorldLevelData;
 
 /// A rock that hangs over a stretch of ground and falls, as a projectile, soon after the hero walks under it.
@@ -29,6 +29,8 @@ public:
     bool IsArmed() const { return _work; }
     /// The watched stretch: from the ground up to the rock.
     Bounds WatchedArea() const { return _rect; }
+    /// Empty until the rock is armed.
+    const Ref<EmitterBase>& Emitter() const { return _emitter; }
 
     void Describe(Fields& fields) override;
     void OnFixedStep() override;
@@ -50,7 +52,7 @@ private:
     bool _work = false;
     bool _prepare = false;
     float _eta = 0;
-    Ref<ILevelEmitter> _emitter;
+    Ref<EmitterBase> _emitter;
 };
 
 /// A floor that gives way under a hero who slams down on it. It stays broken in that encounter.
@@ -84,6 +86,8 @@ class TurretComponent final : public WaitForInitializationComponent {
 public:
     static constexpr float Range = 30;
 
+    const Ref<EmitterBase>& Emitter() const { return _emitter; }
+
     void Describe(Fields& fields) override;
     void OnUpdate() override;
 
@@ -98,7 +102,7 @@ private:
     Ref<AudioClip> _audioClip;
 
     float _disableTimeElapsed = -1;
-    Ref<ILevelEmitter> _emitter;
+    Ref<EmitterBase> _emitter;
     Ref<WorldLevelData> _worldLevelData;
 };
 
