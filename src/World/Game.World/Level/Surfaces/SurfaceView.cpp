@@ -1,5 +1,6 @@
 #include "World/Game.World/Level/Surfaces/SurfaceView.h"
 
+#include "Engine/Assets/Assets.h"
 #include "Engine/Physics/Collider.h"
 #include "Engine/Render/Light.h"
 #include "Engine/Render/ParticleEmitter.h"
@@ -22,8 +23,12 @@ namespace {
 constexpr float Bridged = 0.1f;
 const uint32_t GroundMask = LayerUtil::GetLayerMask({GameLayers::Ground, GameLayers::Platform});
 
+/// The world section loads every surface's template beforehand; a level that runs without it loads it now.
 Ref<SceneObject> Instantiate(const SurfaceViewDescription& view, Vector3 position) {
-    return AssetManager::GetAsset<Template>(view.Prefab)->Instantiate(position);
+    const Ref<Template> prefab = AssetManager::IsAssetLoaded(view.Prefab)
+                                     ? AssetManager::GetAsset<Template>(view.Prefab)
+                                     : Assets::Load<Template>(view.Prefab);
+    return prefab->Instantiate(position);
 }
 
 } // namespace
