@@ -18,7 +18,9 @@ constexpr std::string_view Party = R"({"heroes": {"archer": {"status": 1}, "mage
     "hero-parties": {"0": {"set": ["heroes.captain", "heroes.archer", "heroes.mage"]}}})";
 
 struct HeroParties : WorldTest {
-    CurrentHeroParty& PartyModel() const { return GetPlayer().GetChild<CurrentHeroParty>(BlEntityId::CurrentParty); }
+    CurrentHeroParty& PartyModel() const {
+        return GetPlayer().GetChild<CurrentHeroParty>(BlEntityId::CurrentParty);
+    }
     class Hero& HeroOf(std::string_view key) const {
         return GetPlayer().GetChild<HeroCollection>(BlEntityId::Heroes)[key];
     }
