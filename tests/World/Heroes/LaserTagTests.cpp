@@ -1,5 +1,6 @@
 #include "Engine/Render/LineRenderer.h"
 #include "Engine/Scene/SceneObject.h"
+#include "Model/Game.Models/Characters/ICharacter.h"
 #include "World/Game.World/Aiming/LaserTag.h"
 #include "tests/World/Support/WorldTest.h"
 
@@ -77,6 +78,16 @@ TEST_F(LaserTags, FollowWhatTheyTrackAndGoWithIt) {
     Step(2);
     EXPECT_FALSE(tag->Alive());
     self->Destroy();
+}
+
+TEST_F(LaserTags, GoWhenTheCharacterTheyAreBoundToDies) {
+    CharacterView& deckhand = SpawnEnemy("deckhand", Spot("Arena"));
+    const auto tag = New<LaserTag>(Vector3(Spot("Arena")), Spot("Start"), LaserTag::RedLine);
+    tag->BindToCharacter(deckhand.Model());
+    Step();
+    EXPECT_TRUE(tag->Alive());
+    deckhand.Model().Kill(false);
+    EXPECT_FALSE(tag->Alive());
 }
 
 } // namespace
