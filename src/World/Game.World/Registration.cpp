@@ -2,6 +2,7 @@
 
 #include "Engine/Scene/ComponentRegistry.h"
 #include "World/Game.World/Characters/Registration.h"
+#include "World/Game.World/FsmActions/Registration.h"
 #include "World/Game.World/Level/LevelMarkers.h"
 #include "World/Game.World/WorldSection.h"
 
@@ -11,6 +12,8 @@ void RegisterWorldComponents() {
     RegisterComponent<WorldSection>("WorldSection");
     RegisterCharacterComponents();
     RegisterLevelMarkerComponents();
+    // With the components, so that the content checker knows the graphs' actions as the game does.
+    RegisterWorldFsmActions();
 }
 
 } // namespace Saltwake::World
