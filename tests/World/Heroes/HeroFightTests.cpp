@@ -241,7 +241,7 @@ TEST_F(HeroFight, TheSamuraiLaysAFireTrailAlongTheGroundToBothSides) {
         laid.push_back(at.x);
         frames.insert(frame);
     };
-    const float x = Hero().View()->Position().x;
+    const float x = HeroView().View()->Position().x;
     HeroModel().ChangeMana(1000);
     Press("Q");
     ASSERT_TRUE(IsIn(S::Skill));

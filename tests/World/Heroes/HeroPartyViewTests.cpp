@@ -21,7 +21,7 @@ struct HeroParties : WorldTest {
     CurrentHeroParty& PartyModel() const {
         return GetPlayer().GetChild<CurrentHeroParty>(BlEntityId::CurrentParty);
     }
-    class Hero& HeroOf(std::string_view key) const {
+    Hero& HeroOf(std::string_view key) const {
         return GetPlayer().GetChild<HeroCollection>(BlEntityId::Heroes)[key];
     }
 };

@@ -45,7 +45,7 @@ TEST_F(HeroPlay, TheGamepadDrivesTheHeroAsBound) {
         "hero-parties": {"0": {"set": ["heroes.captain", "heroes.archer", ""]}}})");
     StartLevel();
     StartParty(Spot("Start"));
-    const float x = Hero().View()->Position().x;
+    const float x = HeroView().View()->Position().x;
     const auto tap = [&](std::string_view button, int frames = 1) {
         VirtualControl control(button);
         control.Press();
@@ -60,7 +60,7 @@ TEST_F(HeroPlay, TheGamepadDrivesTheHeroAsBound) {
         EXPECT_TRUE(IsIn(S::Run));
     }
     StepSeconds(0.4f);
-    EXPECT_GT(Hero().View()->Position().x, x + 1);
+    EXPECT_GT(HeroView().View()->Position().x, x + 1);
 
     tap("Gamepad/South");
     EXPECT_TRUE(IsIn(S::Jump));
@@ -71,7 +71,7 @@ TEST_F(HeroPlay, TheGamepadDrivesTheHeroAsBound) {
     tap("Gamepad/East", 30);
     EXPECT_TRUE(HeroControl().GetFsm().Previous()->StateNameHash() == S::ShieldBlock || IsIn(S::ShieldBlock));
     StepSeconds(1);
-    class Hero& captain = HeroControl().GetHero();
+    Hero& captain = HeroControl().GetHero();
     captain.ChangeMana(1000);
     tap("Gamepad/North");
     EXPECT_TRUE(IsIn(S::Skill));

@@ -94,7 +94,7 @@ TEST_F(HeroTour, TheCaptainCrouchesTurnsPoundsAndSwingsInTheAir) {
     Watch(0.5f);
     ExpectPassed(S::RunTurn, "RunTurn");
 
-    CharacterView& deckhand = SpawnEnemy("deckhand", Hero().View()->Position() + Vector3(2, 0, 0));
+    CharacterView& deckhand = SpawnEnemy("deckhand", HeroView().View()->Position() + Vector3(2, 0, 0));
     const int health = deckhand.Model().Health();
     Press("Space");
     Watch(0.3f);
@@ -112,7 +112,7 @@ TEST_F(HeroTour, TheCaptainCrouchesTurnsPoundsAndSwingsInTheAir) {
     Watch(1.5f);
     ExpectPassed(S::MeleeJumpAttack, "MeleeJumpAttack");
     EXPECT_TRUE(IsIn(S::Idle));
-    Screenshot("World/Captain", Vector2(Hero().View()->Position()) + Vector2(0, 1.5f), 3);
+    Screenshot("World/Captain", Vector2(HeroView().View()->Position()) + Vector2(0, 1.5f), 3);
 }
 
 TEST_F(HeroTour, TheCaptainGrabsALedgeClimbsALadderAndSwimsAcrossThePool) {
@@ -122,29 +122,29 @@ TEST_F(HeroTour, TheCaptainGrabsALedgeClimbsALadderAndSwimsAcrossThePool) {
     Watch(1.5f);
     Up("D");
     ExpectPassed(S::Climb, "Climb");
-    EXPECT_GT(Hero().View()->Position().y, 3.5f) << "up on the ledge";
+    EXPECT_GT(HeroView().View()->Position().y, 3.5f) << "up on the ledge";
 
     Visit("Ladder");
     HoldFor("W", 2.5f);
     Watch(0.5f);
     ExpectPassed(S::Ladder, "Ladder");
-    EXPECT_GT(Hero().View()->Position().y, 6) << "up on the ladder's top";
+    EXPECT_GT(HeroView().View()->Position().y, 6) << "up on the ladder's top";
 
     Visit("Pool");
     Down("D");
     Watch(1);
     EXPECT_TRUE(IsIn(S::Swim));
-    Screenshot("World/Swim", Vector2(Hero().View()->Position()) + Vector2(0, 1), 3);
+    Screenshot("World/Swim", Vector2(HeroView().View()->Position()) + Vector2(0, 1), 3);
     Watch(1.5f);
     Press("Space");
     Watch(1);
     Up("D");
     ExpectPassed(S::Swim, "Swim");
-    EXPECT_GT(Hero().View()->Position().x, 74) << "out on the far side";
+    EXPECT_GT(HeroView().View()->Position().x, 74) << "out on the far side";
 }
 
 TEST_F(HeroTour, TheWorldHurtsAndStunsTheCaptainAndHisDoorsTakeHimInAndOut) {
-    class Hero& captain = HeroControl().GetHero();
+    Hero& captain = HeroControl().GetHero();
     auto& effects = captain.GetContext().GetChild<EffectCollection>(BlEntityId::Effects);
     // As the deckhand's swing lands.
     CharacterView& deckhand = SpawnEnemy("deckhand", Spot("Start") + Vector3(1.5f, 0, 0));
@@ -169,7 +169,7 @@ TEST_F(HeroTour, TheWorldHurtsAndStunsTheCaptainAndHisDoorsTakeHimInAndOut) {
 }
 
 TEST_F(HeroTour, TheTinkerClimbsAWallAndJumpsOffOthersAndTheSamuraiDashesAndSlides) {
-    CharacterView& captain = Hero();
+    CharacterView& captain = HeroView();
     Select("2");
     EXPECT_TRUE(Cast<HeroController>(captain.Controller())->CheckState(S::Empty)) << "the captain rests";
 
