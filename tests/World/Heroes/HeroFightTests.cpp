@@ -10,6 +10,7 @@
 #include "World/Game.World/Characters/Player/FsmStates/SkillState.h"
 #include "World/Game.World/Characters/Player/HeroCombatHooks.h"
 #include "World/Game.World/Characters/Player/HeroController.h"
+#include "World/Game.World/FsmActions/FsmWorldLinks.h"
 #include "World/Game.World/Party/HeroPartyView.h"
 #include "World/Game.World/Skills/AssassinSkillBehaviourComponent.h"
 #include "tests/World/Support/WorldTest.h"
@@ -269,6 +270,23 @@ TEST(AssassinTrail, SpacesItsPointsHalfAUnitToOneAndAHalfApartAndEndsAtTheReach)
             EXPECT_LE(points[i] - points[i - 1], 1.5f);
         }
     }
+}
+
+TEST_F(HeroFight, WithoutAHeroEmitterOfItsOwnTheBowFiresAsTheEnemiesDo) {
+    Start(Party);
+    HeroCombatHooks::Instance().Fire = nullptr;
+    std::vector<std::string> emitted;
+    FsmWorldLinks::Instance().Emit = [&](CharacterView& owner, std::string_view emitter, std::optional<float>,
+                                         CharacterView*) {
+        EXPECT_EQ(&owner, &HeroView());
+        emitted.emplace_back(emitter);
+        return true;
+    };
+    Press("2");
+    Press("Backspace");
+    Watch(0.8f);
+    FsmWorldLinks::Instance().Emit = nullptr;
+    EXPECT_EQ(emitted, std::vector<std::string>{"BowEmitter"});
 }
 
 TEST_F(HeroFight, ADeadHeroHandsControlToTheNextOneAlive) {
