@@ -207,3 +207,32 @@ TEST_F(HeroTour, TheTinkerClimbsAWallAndJumpsOffOthersAndTheSamuraiDashesAndSlid
 
 } // namespace
 } // namespace Saltwake::World
+
+namespace Saltwake::World {
+namespace {
+
+struct HeroLooks : WorldTest {
+    HeroLooks() : WorldTest(DisplayMode::Offscreen) {}
+};
+
+TEST_F(HeroLooks, EachHeroHasABodyAndAWeaponOfItsOwn) {
+    StartPlayer("{}", R"({"heroes": {"archer": {"status": 1}, "mage": {"status": 1}},
+        "hero-parties": {"0": {"set": ["heroes.captain", "heroes.archer", "heroes.mage"]}}})");
+    StartLevel();
+    HeroPartyView& party = StartParty(Spot("Arena"));
+    for (const auto& [key, name] : {std::pair{"1", "Captain"}, {"2", "Archer"}, {"3", "Mage"}}) {
+        InputSimulator::KeyDown(key);
+        Step();
+        InputSimulator::KeyUp(key);
+        StepSeconds(1.1f);
+        InputSimulator::KeyDown("Backspace");
+        Step();
+        InputSimulator::KeyUp("Backspace");
+        StepSeconds(0.22f);
+        Screenshot(std::string("World/Attack") + name, Vector2(party.Position()) + Vector2(0.8f, 1.2f), 2.2f);
+        StepSeconds(1);
+    }
+}
+
+} // namespace
+} // namespace Saltwake::World
