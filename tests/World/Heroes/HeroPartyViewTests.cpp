@@ -1,4 +1,6 @@
+#include "Engine/Animation/Animator.h"
 #include "Engine/Platform/Preferences.h"
+#include "Engine/Render/SpriteRenderer.h"
 #include "Engine/Scene/SceneObject.h"
 #include "Model/BLFrameworkV3/Core/ContextSession.h"
 #include "Model/Game.Models/BlEntityId.h"
@@ -74,6 +76,17 @@ TEST_F(HeroParties, TeleportWithTheCameraInTheSameFrameOnlyWhenAsked) {
     Step();
     EXPECT_EQ(teleports, 2);
     EXPECT_NEAR(camera.Position().x, Spot("Wall").x, 0.5f);
+}
+
+TEST_F(HeroParties, FadeTheHeroOutAndIn) {
+    StartLevel();
+    HeroPartyView& view = StartParty(Spot("Start"));
+    const auto& sprite =
+        Deref(view.Current()->View()->GetAnimator().GetSceneObject().GetComponent<SpriteRenderer>());
+    Await(view.Hide(0.2f));
+    EXPECT_EQ(sprite.GetColor().a, 0);
+    Await(view.Show(0.2f));
+    EXPECT_EQ(sprite.GetColor().a, 1);
 }
 
 TEST_F(HeroParties, ShowTheDeathLessonAtMostOnceInEightHours) {
