@@ -32,6 +32,8 @@ TEST_F(HeroParties, WaitForEveryHeroBeforeTheCurrentOneMoves) {
     StartPlayer("{}", Party);
     StartLevel();
     auto& party = PartyModel();
+    EXPECT_EQ(Level().Hero(), nullptr) << "no hero before the party view";
+    EXPECT_FALSE(WorldLevelData::ResolveReady());
     Level().HeroParty = New<HeroPartyView>(party);
     Await(Level().HeroParty->Load());
     Level().HeroParty->Create(Spot("Start"), true);

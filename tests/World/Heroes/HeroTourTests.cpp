@@ -1,4 +1,6 @@
+#include "Engine/Animation/Animator.h"
 #include "Engine/Input/InputSimulator.h"
+#include "Engine/Scene/SceneObject.h"
 #include "Model/BLFrameworkV3/Core/ContextBase.h"
 #include "Model/Game.Models/BlEntityId.h"
 #include "Model/Game.Models/Characters/EquipmentUtil.h"
@@ -6,8 +8,10 @@
 #include "Model/Game.Models/Heroes/Hero.h"
 #include "Model/Game.Models/Items/EquipItem.h"
 #include "Model/Game.Models/Parties/CurrentHeroParty.h"
+#include "Shell/Game/VisualEffects/Materials/MaterialDrivers.h"
 #include "World/Game.World/Characters/Player/FsmStates/HeroControllerFsmState.h"
 #include "World/Game.World/Characters/Player/HeroController.h"
+#include "World/Game.World/Characters/Player/HeroViewMapping.h"
 #include "World/Game.World/Party/HeroPartyView.h"
 #include "tests/World/Support/WorldTest.h"
 
@@ -203,6 +207,44 @@ TEST_F(HeroTour, TheTinkerClimbsAWallAndJumpsOffOthersAndTheSamuraiDashesAndSlid
     Watch(1.5f);
     Up("D");
     ExpectPassed(S::ChaseJump, "ChaseJump");
+}
+
+TEST_F(HeroTour, AHeroKilledOnALadderFallsDiesAndHandsOver) {
+    Visit("Ladder");
+    HoldFor("W", 0.6f);
+    ASSERT_TRUE(IsIn(S::Ladder));
+    Hero& captain = HeroControl().GetHero();
+    captain.ChangeHealth(-100000);
+    Watch(4);
+    EXPECT_TRUE(visited.contains(S::Damage));
+    EXPECT_TRUE(visited.contains(S::Death));
+    EXPECT_NE(&HeroControl().GetHero(), &captain) << "the tinker took over";
+}
+
+TEST_F(HeroTour, AHeroWhoDrownedIsSeenAgainWhenBackAndDissolvesAgainWhenDrowningAgain) {
+    Hero& captain = HeroControl().GetHero();
+    HeroViewMapping& view = HeroControl().View();
+    const auto fade = [&] {
+        return view.GetAnimator().GetSceneObject().GetComponent<CharacterLitMaterialComponent>()->Fade;
+    };
+    const auto drown = [&] {
+        Visit("Pool");
+        HoldFor("D", 1);
+        ASSERT_TRUE(IsIn(S::Swim));
+        captain.ChangeHealth(-100000);
+        Watch(0.5f);
+        EXPECT_GT(fade(), 0.2f) << "dissolving, not gone at once";
+        EXPECT_LT(fade(), 0.8f);
+        Watch(1.5f);
+        EXPECT_NE(&HeroControl().GetHero(), &captain);
+    };
+    drown();
+    captain.ChangeHealth(100000);
+    Select("1");
+    ASSERT_EQ(&HeroControl().GetHero(), &captain);
+    Visit("Start");
+    EXPECT_EQ(fade(), 1) << "seen again";
+    drown();
 }
 
 } // namespace
