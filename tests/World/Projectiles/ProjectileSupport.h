@@ -22,7 +22,7 @@ namespace Saltwake::World {
 struct ProjectileTest : WorldTest {
     explicit ProjectileTest(DisplayMode display = DisplayMode::None) : WorldTest(display) {}
 
-    Hero& Shooter() const {
+    Models::Hero& Shooter() const {
         return Deref(GetPlayer().GetChild<CurrentHeroParty>(BlEntityId::CurrentParty).CurrentHero());
     }
 
