@@ -10,6 +10,7 @@
 #include "Model/Game.Models/Projectiles/MovingBehaviourDescription.h"
 #include "Model/Game.Models/Projectiles/ProjectileDescription.h"
 #include "Shell/Game/Common/GameLayers.h"
+#include "Shell/Game/Utils/VectorUtils.h"
 #include "World/Game.World/Projectiles/Emitters.h"
 #include "World/Game.World/Projectiles/MoveBehaviours.h"
 #include "World/Game.World/Projectiles/ProjectileView.h"
