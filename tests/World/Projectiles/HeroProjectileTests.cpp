@@ -44,9 +44,11 @@ TEST_F(HeroProjectiles, TheArchersArrowAndTheMagesBoltsStrikeEnemiesAhead) {
     CharacterView& target = SpawnEnemy("deckhand", Spot("Arena") + Vector3(6, 0, 0));
     Press("2");
     ASSERT_EQ(Hero().Model().Key(), "archer");
+    const int mana = Hero().Model().Mana();
     Press("Backspace");
     StepSeconds(1);
     EXPECT_TRUE(Hurt(target)) << "the bow's arrow";
+    EXPECT_GT(Hero().Model().Mana(), mana) << "a hit restores mana";
     Screenshot("Projectiles/ArcherShot", Vector2(Hero().View()->Position()) + Vector2(3, 1), 3.5f);
 
     const int health = target.Model().Health();
@@ -81,7 +83,7 @@ TEST_F(HeroProjectiles, EmbersCircleTheHeroAndBurnWhoeverComesNear) {
 TEST_F(HeroProjectiles, AnEnemysShotsFindTheHeroByEachOfTheirFlights) {
     Start();
     const Vector3 hero = Hero().View()->GetTargetPosition();
-    for (const char* key : {"harpoon", "spit", "knell", "bossFan"}) {
+    for (const char* key : {"harpoon", "spit", "knell", "bossFan", "bossHarpoon", "bossBarrage"}) {
         SCOPED_TRACE(key);
         CharacterView& shooter = SpawnEnemy("deckhand", Spot("Arena") + Vector3(6, 0, 0));
         const int health = Hero().Model().Health();
@@ -97,6 +99,25 @@ TEST_F(HeroProjectiles, AnEnemysShotsFindTheHeroByEachOfTheirFlights) {
         Hero().Model().ChangeHealth(1000);
         Step(2);
     }
+}
+
+TEST_F(HeroProjectiles, AParryingHeroSendsTheHarpoonBackAtItsThrower) {
+    Start();
+    ASSERT_EQ(Hero().Model().Key(), "captain");
+    CharacterView& thrower = SpawnEnemy("deckhand", Spot("Arena") + Vector3(4, 0, 0));
+    const int health = Hero().Model().Health();
+    const Ref<EmitterBase> emitter = EmitterFactory::Create(thrower.Model(), EmitterAt("harpoon"));
+    emitter->SetStaticPosition(thrower.View()->GetTargetPosition() + Vector3(-0.8f, 0, 0));
+    emitter->SetAngle(180);
+    StepSeconds(2);
+    Press("LeftShift");
+    Step();
+    EXPECT_TRUE(HeroControl().IsParring);
+    EXPECT_TRUE(emitter->Emit(EmitData::Empty));
+    StepSeconds(1.5f);
+    EXPECT_EQ(Hero().Model().Health(), health) << "parried";
+    EXPECT_TRUE(Hurt(thrower)) << "by its own harpoon";
+    emitter->Drop();
 }
 
 TEST_F(HeroProjectiles, LootIsThrownOutFliesToTheHeroAndReachesTheInventory) {
