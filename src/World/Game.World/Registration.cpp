@@ -4,7 +4,10 @@
 #include "World/Game.World/Characters/Registration.h"
 #include "World/Game.World/FsmActions/Registration.h"
 #include "World/Game.World/Level/LevelMarkers.h"
+#include "World/Game.World/Level/ZakZakComponents.h"
 #include "World/Game.World/Projectiles/Registration.h"
+#include "World/Game.World/UI/Hud/Registration.h"
+#include "World/Game.World/UI/Shared/Registration.h"
 #include "World/Game.World/WorldSection.h"
 
 namespace Saltwake::World {
@@ -13,6 +16,9 @@ void RegisterWorldComponents() {
     RegisterComponent<WorldSection>("WorldSection");
     RegisterCharacterComponents();
     RegisterLevelMarkerComponents();
+    RegisterHudComponents();
+    RegisterSharedWidgets();
+    RegisterZakZakComponents();
     RegisterProjectileComponents();
     // With the components, so that the content checker knows the graphs' actions as the game does.
     RegisterWorldFsmActions();

@@ -61,7 +61,7 @@ struct HeroFight : WorldTest {
         return static_cast<State&>(Deref(HeroControl().GetFsm().Find(State::Name)));
     }
 
-    class Hero& HeroModel() const { return HeroControl().GetHero(); }
+    Hero& HeroModel() const { return HeroControl().GetHero(); }
     CurrentHeroParty& PartyModel() const { return Level().HeroParty->CurrentParty(); }
     float NormalizedTime() const { return HeroControl().View().GetAnimator().CurrentState().NormalizedTime; }
 
@@ -125,7 +125,7 @@ TEST_F(HeroFight, AnAttackRightAfterACancelledSwingSwingsNoMore) {
 TEST_F(HeroFight, ATapParriesAndAHoldBlocksWhileTheStaminaLasts) {
     Start();
     int parries = 0;
-    Hero().Message.Add([&](CharacterView&, std::string_view message, int, Object*) {
+    HeroView().Message.Add([&](CharacterView&, std::string_view message, int, Object*) {
         parries += message == "CreateParrySuccessfulEffect";
     });
 
@@ -186,7 +186,7 @@ TEST_F(HeroFight, TheCaptainChargesIntoAnEnemyAndStrikesThoseAround) {
 TEST_F(HeroFight, TheArcherShootsAndTheMageCastsBySwitchingHeroes) {
     Start(Party);
     Press("2");
-    ASSERT_EQ(&Hero().Model(), PartyModel().CurrentHero());
+    ASSERT_EQ(&HeroView().Model(), PartyModel().CurrentHero());
     EXPECT_EQ(PartyModel().CurrentHero()->Key(), "archer");
 
     Press("Backspace");
@@ -229,14 +229,15 @@ TEST_F(HeroFight, TheArcherShootsAndTheMageCastsBySwitchingHeroes) {
 
 TEST_F(HeroFight, ADeadHeroHandsControlToTheNextOneAlive) {
     Start(Party);
-    const Vector3 position = Hero().View()->Position();
+    const Vector3 position = HeroView().View()->Position();
     HeroModel().ChangeHealth(-10000);
     Watch(3);
     EXPECT_TRUE(visited.contains(S::Death));
     EXPECT_EQ(PartyModel().CurrentHero()->Key(), "archer");
-    EXPECT_NEAR(Hero().View()->Position().x, position.x, 0.5f);
+    EXPECT_NEAR(HeroView().View()->Position().x, position.x, 0.5f);
     Hold("D", 0.5f);
-    EXPECT_GT(Hero().View()->Position().x, position.x + 1) << "the archer runs under the player's control";
+    EXPECT_GT(HeroView().View()->Position().x, position.x + 1)
+        << "the archer runs under the player's control";
 }
 
 } // namespace

@@ -17,13 +17,13 @@ TEST_F(HeroPlay, TheCaptainRunsAndJumps) {
     StartLevel();
     StartParty(Spot("Start"));
     EXPECT_TRUE(IsIn(S::Idle));
-    const float x = Hero().View()->Position().x;
+    const float x = HeroView().View()->Position().x;
     InputSimulator::KeyDown("D");
     StepSeconds(0.3f);
     EXPECT_TRUE(IsIn(S::Run));
     InputSimulator::KeyUp("D");
     StepSeconds(0.5f);
-    EXPECT_GT(Hero().View()->Position().x, x + 1);
+    EXPECT_GT(HeroView().View()->Position().x, x + 1);
     EXPECT_TRUE(IsIn(S::Idle));
     Hold("Space", 0.1f);
     EXPECT_TRUE(IsIn(S::Jump));

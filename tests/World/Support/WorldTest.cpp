@@ -116,12 +116,12 @@ HeroPartyView& WorldTest::StartParty(Vector3 position) {
     return *_level->HeroParty;
 }
 
-CharacterView& WorldTest::Hero() const {
+CharacterView& WorldTest::HeroView() const {
     return Deref(_level->Hero());
 }
 
 HeroController& WorldTest::HeroControl() const {
-    return Deref(Cast<HeroController>(Hero().Controller()));
+    return Deref(Cast<HeroController>(HeroView().Controller()));
 }
 
 bool WorldTest::IsIn(int state) const {

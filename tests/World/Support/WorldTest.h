@@ -52,7 +52,7 @@ protected:
     /// The player's current party, on screen at `position`, ready and under the player's control.
     HeroPartyView& StartParty(Vector3 position);
     /// The view of the hero under control.
-    CharacterView& Hero() const;
+    CharacterView& HeroView() const;
     HeroController& HeroControl() const;
     /// Whether the hero's current state is the one of this `HeroStateNames`.
     bool IsIn(int state) const;
