@@ -43,22 +43,22 @@ TEST_F(HeroProjectiles, TheArchersArrowAndTheMagesBoltsStrikeEnemiesAhead) {
     Start();
     CharacterView& target = SpawnEnemy("deckhand", Spot("Arena") + Vector3(6, 0, 0));
     Press("2");
-    ASSERT_EQ(Hero().Model().Key(), "archer");
-    const int mana = Hero().Model().Mana();
+    ASSERT_EQ(HeroView().Model().Key(), "archer");
+    const int mana = HeroView().Model().Mana();
     Press("Backspace");
     StepSeconds(1);
     EXPECT_TRUE(Hurt(target)) << "the bow's arrow";
-    EXPECT_GT(Hero().Model().Mana(), mana) << "a hit restores mana";
-    Screenshot("Projectiles/ArcherShot", Vector2(Hero().View()->Position()) + Vector2(3, 1), 3.5f);
+    EXPECT_GT(HeroView().Model().Mana(), mana) << "a hit restores mana";
+    Screenshot("Projectiles/ArcherShot", Vector2(HeroView().View()->Position()) + Vector2(3, 1), 3.5f);
 
     const int health = target.Model().Health();
     StepSeconds(1);
     Press("3");
-    ASSERT_EQ(Hero().Model().Key(), "mage");
-    Hero().Model().ChangeMana(1000);
+    ASSERT_EQ(HeroView().Model().Key(), "mage");
+    HeroView().Model().ChangeMana(1000);
     Press("Q");
     StepSeconds(0.6f);
-    Screenshot("Projectiles/WaterBolts", Vector2(Hero().View()->Position()) + Vector2(3, 1), 3.5f);
+    Screenshot("Projectiles/WaterBolts", Vector2(HeroView().View()->Position()) + Vector2(3, 1), 3.5f);
     StepSeconds(1.5f);
     EXPECT_LT(target.Model().Health(), health) << "the skill's weaving bolts find it";
 }
@@ -67,13 +67,13 @@ TEST_F(HeroProjectiles, EmbersCircleTheHeroAndBurnWhoeverComesNear) {
     Start();
     CharacterView& near = SpawnEnemy("deckhand", Spot("Arena") + Vector3(1.8f, 0, 0));
     CharacterView& far = SpawnEnemy("deckhand", Spot("Arena") + Vector3(7, 0, 0));
-    const Ref<EmitterBase> aura = EmitterFactory::Create(Hero().Model(), EmitterAt("fireAura"));
-    aura->SetStaticPosition(Hero().View()->GetTargetPosition());
+    const Ref<EmitterBase> aura = EmitterFactory::Create(HeroView().Model(), EmitterAt("fireAura"));
+    aura->SetStaticPosition(HeroView().View()->GetTargetPosition());
     aura->Emit(EmitData::Empty);
     StepSeconds(0.2f);
     Hold("D", 0.3f);
     StepSeconds(0.8f);
-    Screenshot("Projectiles/FireAura", Vector2(Hero().View()->Position()) + Vector2(0, 1), 3);
+    Screenshot("Projectiles/FireAura", Vector2(HeroView().View()->Position()) + Vector2(0, 1), 3);
     StepSeconds(1);
     EXPECT_TRUE(Hurt(near));
     EXPECT_FALSE(Hurt(far));
@@ -82,30 +82,30 @@ TEST_F(HeroProjectiles, EmbersCircleTheHeroAndBurnWhoeverComesNear) {
 
 TEST_F(HeroProjectiles, AnEnemysShotsFindTheHeroByEachOfTheirFlights) {
     Start();
-    const Vector3 hero = Hero().View()->GetTargetPosition();
+    const Vector3 hero = HeroView().View()->GetTargetPosition();
     for (const char* key : {"harpoon", "spit", "knell", "bossFan", "bossHarpoon", "bossBarrage"}) {
         SCOPED_TRACE(key);
         CharacterView& shooter = SpawnEnemy("deckhand", Spot("Arena") + Vector3(6, 0, 0));
-        const int health = Hero().Model().Health();
+        const int health = HeroView().Model().Health();
         const Ref<EmitterBase> emitter = EmitterFactory::Create(shooter.Model(), EmitterAt(key));
         emitter->SetStaticPosition(shooter.View()->GetTargetPosition());
         emitter->SetAngle(VectorExtensions::ToAngle(hero - shooter.View()->GetTargetPosition()));
         ASSERT_TRUE(emitter->Emit(EmitData::Empty));
         StepSeconds(3);
-        EXPECT_LT(Hero().Model().Health(), health);
+        EXPECT_LT(HeroView().Model().Health(), health);
         emitter->Drop();
         Level().Enemies.Remove(&shooter.Model());
         shooter.Drop();
-        Hero().Model().ChangeHealth(1000);
+        HeroView().Model().ChangeHealth(1000);
         Step(2);
     }
 }
 
 TEST_F(HeroProjectiles, AParryingHeroSendsTheHarpoonBackAtItsThrower) {
     Start();
-    ASSERT_EQ(Hero().Model().Key(), "captain");
+    ASSERT_EQ(HeroView().Model().Key(), "captain");
     CharacterView& thrower = SpawnEnemy("deckhand", Spot("Arena") + Vector3(4, 0, 0));
-    const int health = Hero().Model().Health();
+    const int health = HeroView().Model().Health();
     const Ref<EmitterBase> emitter = EmitterFactory::Create(thrower.Model(), EmitterAt("harpoon"));
     emitter->SetStaticPosition(thrower.View()->GetTargetPosition() + Vector3(-0.8f, 0, 0));
     emitter->SetAngle(180);
@@ -115,7 +115,7 @@ TEST_F(HeroProjectiles, AParryingHeroSendsTheHarpoonBackAtItsThrower) {
     EXPECT_TRUE(HeroControl().IsParring);
     EXPECT_TRUE(emitter->Emit(EmitData::Empty));
     StepSeconds(1.5f);
-    EXPECT_EQ(Hero().Model().Health(), health) << "parried";
+    EXPECT_EQ(HeroView().Model().Health(), health) << "parried";
     EXPECT_TRUE(Hurt(thrower)) << "by its own harpoon";
     emitter->Drop();
 }
@@ -136,10 +136,10 @@ TEST_F(HeroProjectiles, LootIsThrownOutFliesToTheHeroAndReachesTheInventory) {
     auto& inventory = GetPlayer().GetChild<Inventory>(BlEntityId::Inventory);
     const int before = inventory.CountItems();
 
-    const auto view = New<DropItemView>(loot, Hero().View()->Position() + Vector3(-2.5f, 1, 0), false);
+    const auto view = New<DropItemView>(loot, HeroView().View()->Position() + Vector3(-2.5f, 1, 0), false);
     EXPECT_GT(view->Velocity.x, 0) << "out to the side that the hero faces";
     StepSeconds(0.3f);
-    Screenshot("Drops/Thrown", Vector2(Hero().View()->Position()) + Vector2(-1, 1), 2.5f);
+    Screenshot("Drops/Thrown", Vector2(HeroView().View()->Position()) + Vector2(-1, 1), 2.5f);
     bool homed = false;
     for (int frame = 0; frame < 240 && view->GetSceneObject()->IsActive(); ++frame) {
         Step();
