@@ -241,9 +241,10 @@ void ProjectileView::OnProjectileUpdate() {
             const int steps = static_cast<int>(distance);
             for (int step = 0; step < steps && goOn; ++step) goOn = stepAndCheck(direction);
         }
-        if (goOn) stepAndCheck(direction * std::fmod(distance, 1.0f));
+        if (goOn) goOn = stepAndCheck(direction * std::fmod(distance, 1.0f));
+        // A contact or a bounce ends the pass.
+        if (!goOn) return;
     }
-    if (!Alive()) return;
 
     _elapsedExplosionTime += dt;
     if (_elapsedExplosionTime >= _description->ExplosionTime &&
