@@ -177,6 +177,17 @@ TEST_F(ProjectileFlight, AnArcWithNeitherCharacterNorPointEndsAtOnce) {
     EXPECT_NEAR(aimed->ContactPoint().x, 6, 0.6f);
 }
 
+TEST_F(ProjectileFlight, AProjectileWithoutATemplateOrWithAnOddColliderIsRefused) {
+    Write("OddShot.template.json", R"({"PolygonCollider": [[0, 0], [0.5, 0], [0, 0.5]]})");
+    StartPlayer(
+        R"({"projectiles": {"odd": {}, "bare": {}}, "^projectiles": {"odd": {"prefab": "OddShot"}}})");
+    StartLevel();
+    EXPECT_THROW(Fire(Shooter(), "bare", R"({"type": "Linear"})", {0, 1, 0}, 0), InvalidOperationError);
+    EXPECT_THROW(Fire(Shooter(), "odd", R"({"type": "Linear"})", {0, 1, 0}, 0), InvalidOperationError);
+    Step();
+    EXPECT_EQ(Scenes::Active().Find("OddShot"), nullptr) << "nothing is left lying about";
+}
+
 TEST_F(ProjectileFlight, NothingOfAThousandProjectilesOutlivesTheLevel) {
     StartLevel();
     CharacterView& enemy = SpawnEnemy("deckhand", Spot("Arena"));
