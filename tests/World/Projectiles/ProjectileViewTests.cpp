@@ -50,6 +50,26 @@ TEST_F(ProjectileFlight, EachFlightCarriesItsProjectileIntoAnEnemy) {
     }
 }
 
+TEST_F(ProjectileFlight, EveryProjectileOfTheGameCanBeSeenInFlight) {
+    StartLevel();
+    std::vector<Ref<ProjectileView>> shown;
+    float x = -58;
+    for (const IDescription& projectile :
+         GetPlayer().GetDataSources().GetChild("projectiles").GetSortedCollection()) {
+        SCOPED_TRACE(projectile.Key());
+        shown.push_back(Fire(Shooter(), projectile.Key(),
+                             R"({"type": "Linear", "startSpeed": 0.01, "lifeTime": 9})",
+                             {x, 2.5f + 0.6f * static_cast<float>(shown.size() % 2), 0}, 20));
+        x += 1.1f;
+    }
+    StepSeconds(0.3f);
+    for (const Ref<ProjectileView>& projectile : shown) {
+        EXPECT_TRUE(projectile->Alive());
+        EXPECT_TRUE(projectile->GetSceneObject() && projectile->GetSceneObject()->IsActive());
+    }
+    Screenshot("Projectiles/All", {(x - 58) / 2, 2.8f}, 5.5f);
+}
+
 TEST_F(ProjectileFlight, AFastProjectileIsTestedAtEveryUnitOfItsPath) {
     StartLevel();
     // 100 units a second cross more than a unit each frame; without the sweep it would pass the wall.
