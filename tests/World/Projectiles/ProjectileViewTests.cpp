@@ -1,5 +1,8 @@
 #include "Base/UnsavedRandom.h"
+#include "Model/Game.Models/Items/DropItem.h"
+#include "Model/Game.Models/Items/ItemCollection.h"
 #include "Runtime/ZelmoFrameworkV2/Loops/Loops.h"
+#include "World/Game.World/Drops/DropItemView.h"
 #include "tests/Support/LogCapture.h"
 #include "tests/World/Projectiles/ProjectileSupport.h"
 
@@ -224,6 +227,10 @@ TEST_F(ProjectileFlight, NothingOfAThousandProjectilesOutlivesTheLevel) {
         }
         fan->Drop();
         bombs->Drop();
+        // Loot that its owner forgot goes with the level too.
+        New<DropItemView>(
+            CastTo<DropItem>(GetPlayer().GetChild<ItemCollection>(BlEntityId::Drop)["rope"].AddChild()),
+            Vector3(0, 1, 0), false);
     }
     StepSeconds(0.5f);
     LeaveLevel();
@@ -232,7 +239,8 @@ TEST_F(ProjectileFlight, NothingOfAThousandProjectilesOutlivesTheLevel) {
     for (const auto& [name, live] : Object::LiveInstances()) {
         const int was = before.contains(name) ? before.at(name) : 0;
         if (name.ends_with("Description")) continue;
-        for (const char* kind : {"ProjectileView", "Behaviour", "Emitter", "FakeProjectile", "SceneObject"}) {
+        for (const char* kind :
+             {"ProjectileView", "Behaviour", "Emitter", "FakeProjectile", "DropItemView", "SceneObject"}) {
             if (name.find(kind) != std::string::npos) EXPECT_LE(live, was) << name;
         }
     }
