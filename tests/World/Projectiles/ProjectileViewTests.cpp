@@ -195,9 +195,19 @@ TEST_F(ProjectileFlight, AnArcWithNeitherCharacterNorPointEndsAtOnce) {
     const auto aimed = Fire(Shooter(), "spit", R"({"type": "Curve", "startSpeed": 1})", {0, 1, 0}, 0, nullptr,
                             Vector2(6, 0));
     EXPECT_TRUE(aimed->Alive());
+    const auto surfaces = [] {
+        int count = 0;
+        for (const auto& [name, live] : Object::LiveInstances())
+            if (name.ends_with("SurfaceView")) count += live;
+        return count;
+    };
+    const int before = surfaces();
     StepSeconds(1.2f);
     EXPECT_FALSE(aimed->Alive());
     EXPECT_NEAR(aimed->ContactPoint().x, 6, 0.6f);
+    EXPECT_EQ(surfaces(), before + 1) << "the gob leaves a pool of brine where it lands";
+    StepSeconds(0.4f);
+    Screenshot("Projectiles/BrinePool", {6, 1}, 2);
 }
 
 TEST_F(ProjectileFlight, AProjectileWithoutATemplateOrWithAnOddColliderIsRefused) {
