@@ -2,6 +2,7 @@
 
 #include "Engine/Scene/ComponentRegistry.h"
 #include "World/Game.World/Characters/Registration.h"
+#include "World/Game.World/Effects/Registration.h"
 #include "World/Game.World/FsmActions/Registration.h"
 #include "World/Game.World/Level/LevelMarkers.h"
 #include "World/Game.World/Level/LevelRegistration.h"
@@ -18,6 +19,7 @@ void RegisterWorldComponents() {
     RegisterCharacterComponents();
     RegisterLevelComponents();
     RegisterLevelMarkerComponents();
+    RegisterEffectComponents();
     RegisterHudComponents();
     RegisterSharedWidgets();
     RegisterZakZakComponents();

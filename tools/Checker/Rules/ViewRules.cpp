@@ -8,6 +8,7 @@
 #include "Shell/Game/ViewDescriptions/SimpleResourceViewDescription.h"
 #include "Shell/Game/ViewDescriptions/TriggerViewDescription.h"
 #include "Shell/Game/ViewDescriptions/ViewBag.h"
+#include "World/Game.World/ViewDescriptions/DestructibleObjectViewDescription.h"
 #include "World/Game.World/ViewDescriptions/DropItemViewDescription.h"
 #include "World/Game.World/ViewDescriptions/EffectViewDescription.h"
 #include "World/Game.World/ViewDescriptions/EnemyViewDescription.h"
@@ -142,6 +143,7 @@ struct ViewKind {
 
 constexpr ViewKind ViewKinds[] = {
     {"comics", CheckReadable<ComicsViewDescription>},
+    {"destructibles", CheckReadable<DestructibleObjectViewDescription>, IsEmpty},
     {"drop", CheckReadable<DropItemViewDescription>, IsEmpty},
     {"effects", CheckReadable<EffectViewDescription>, AnyEffect},
     {"enemies", CheckEnemyView, IsEmpty},
