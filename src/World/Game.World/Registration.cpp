@@ -5,6 +5,7 @@
 #include "World/Game.World/Effects/Registration.h"
 #include "World/Game.World/FsmActions/Registration.h"
 #include "World/Game.World/Level/LevelMarkers.h"
+#include "World/Game.World/Level/LevelRegistration.h"
 #include "World/Game.World/Level/ZakZakComponents.h"
 #include "World/Game.World/Projectiles/Registration.h"
 #include "World/Game.World/UI/Hud/Registration.h"
@@ -16,6 +17,7 @@ namespace Saltwake::World {
 void RegisterWorldComponents() {
     RegisterComponent<WorldSection>("WorldSection");
     RegisterCharacterComponents();
+    RegisterLevelComponents();
     RegisterLevelMarkerComponents();
     RegisterEffectComponents();
     RegisterHudComponents();

@@ -20,6 +20,7 @@
 #include "World/Game.World/ViewDescriptions/RecipeViewDescription.h"
 #include "World/Game.World/ViewDescriptions/ShipBuildingViewDescription.h"
 #include "World/Game.World/ViewDescriptions/ShipUpgradeViewDescription.h"
+#include "World/Game.World/ViewDescriptions/SurfaceViewDescription.h"
 #include "World/Game.World/ViewDescriptions/WorkbenchViewDescription.h"
 
 #include <algorithm>
@@ -157,6 +158,7 @@ constexpr ViewKind ViewKinds[] = {
     {"ship-buildings.*.recipes", CheckReadable<RecipeViewDescription>},
     {"ship-upgrades", CheckReadable<ShipUpgradeViewDescription>},
     {"simple-resources", CheckReadable<SimpleResourceViewDescription>},
+    {"surfaces", CheckReadable<SurfaceViewDescription>},
     {"triggers", CheckQuestView},
     {"triggers.*.triggers", CheckQuestView},
     {"workbenches", CheckReadable<WorkbenchViewDescription>},
