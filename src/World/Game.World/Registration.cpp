@@ -4,6 +4,7 @@
 #include "World/Game.World/Characters/Registration.h"
 #include "World/Game.World/FsmActions/Registration.h"
 #include "World/Game.World/Level/LevelMarkers.h"
+#include "World/Game.World/Quests/QuestReactionComponents.h"
 #include "World/Game.World/WorldSection.h"
 
 namespace Saltwake::World {
@@ -12,6 +13,7 @@ void RegisterWorldComponents() {
     RegisterComponent<WorldSection>("WorldSection");
     RegisterCharacterComponents();
     RegisterLevelMarkerComponents();
+    RegisterQuestComponents();
     // With the components, so that the content checker knows the graphs' actions as the game does.
     RegisterWorldFsmActions();
 }

@@ -36,9 +36,11 @@ struct BehaviourActions : WorldTest {
             "with": {"animator": "ActorMoves", "graph": "ActorGraph"},
             "/Renderer": {"CharacterLitMaterialComponent": {}},
             "+View/ShieldCollider": {"layer": "EnemyShield", "BoxCollider": {"Size": [0.3, 1.6], "Offset": [0.5, 0.8]}}})");
+        Write("Wisp.template.json", R"({"use": "Characters/Enemies/Kit#Simple",
+            "/Renderer": {"CharacterLitMaterialComponent": {}}})");
         StartPlayer(
-            R"({"^enemies": {"deckhand": {"prefab": "Actor"}, "wisp": {"prefab": "Actor", "type": "Simple"},
-                                      "bellringer": {"prefab": "Actor", "prefabs": ["Actor"]},
+            R"({"^enemies": {"deckhand": {"prefab": "Actor"}, "wisp": {"prefab": "Wisp", "type": "Simple"},
+                                      "bellringer": {"prefab": "Actor", "prefabs": ["Wisp"]},
                                       "skitter": {"prefab": "Characters/Enemies/Deckhand"}}})");
         StartLevel();
         // A bench of ground far from the level: a floor from 198 to 206 and a wall from 206 to 207.

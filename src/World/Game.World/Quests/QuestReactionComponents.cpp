@@ -14,6 +14,7 @@
 #include "Shell/Game/Sections/ActiveSections.h"
 #include "World/Game.World/FsmActions/QuestActions.h"
 #include "World/Game.World/Quests/QuestPointerComponent.h"
+#include "World/Game.World/Section/WorldExtensions.h"
 
 namespace Saltwake::World {
 
@@ -42,7 +43,8 @@ void QuestReactionComponentBase::Switch() const {
         if (target) target->SetActive(_showHide);
     }
     // A copy, since a child may be destroyed or moved by what it switches on.
-    for (const Ref<SceneObject>& child : std::vector(GetSceneObject().Children())) child->SetActive(_showHide);
+    for (const Ref<SceneObject>& child : std::vector(GetSceneObject().Children()))
+        child->SetActive(_showHide);
 }
 
 void QuestActivatedReactionComponent::Apply() {
@@ -72,12 +74,14 @@ void QuestNotCompletedReactionComponent::Apply() {
 
 void QuestOnActivationReactionComponent::Initialize() {
     QuestReactionComponentBase::Initialize();
-    GetTrigger().Attach(GetTrigger().Categories().Activated, this, &QuestOnActivationReactionComponent::OnActivated);
+    GetTrigger().Attach(GetTrigger().Categories().Activated, this,
+                        &QuestOnActivationReactionComponent::OnActivated);
 }
 
 void QuestOnActivationReactionComponent::OnComponentDestroy() {
     if (HasTrigger())
-        GetTrigger().Detach(GetTrigger().Categories().Activated, this, &QuestOnActivationReactionComponent::OnActivated);
+        GetTrigger().Detach(GetTrigger().Categories().Activated, this,
+                            &QuestOnActivationReactionComponent::OnActivated);
 }
 
 void QuestOnActivationReactionComponent::OnActivated(const TriggerHandlerArgs&) {
@@ -92,12 +96,14 @@ void QuestOnActivationReactionComponent::Apply() {
 
 void QuestOnCompletionReactionComponent::Initialize() {
     QuestReactionComponentBase::Initialize();
-    GetTrigger().Attach(GetTrigger().Categories().Completed, this, &QuestOnCompletionReactionComponent::OnCompleted);
+    GetTrigger().Attach(GetTrigger().Categories().Completed, this,
+                        &QuestOnCompletionReactionComponent::OnCompleted);
 }
 
 void QuestOnCompletionReactionComponent::OnComponentDestroy() {
     if (HasTrigger())
-        GetTrigger().Detach(GetTrigger().Categories().Completed, this, &QuestOnCompletionReactionComponent::OnCompleted);
+        GetTrigger().Detach(GetTrigger().Categories().Completed, this,
+                            &QuestOnCompletionReactionComponent::OnCompleted);
 }
 
 void QuestOnCompletionReactionComponent::OnCompleted(const TriggerHandlerArgs&) {
@@ -118,9 +124,8 @@ void QuestWatcherComponent::CollectReactions() {
     if (std::exchange(_collected, true)) return;
     for (QuestReactionComponentBase* reaction : GetSceneObject().GetComponents<QuestReactionComponentBase>())
         _reactions.emplace_back(reaction);
-    std::ranges::stable_sort(_reactions, {}, [](const Weak<QuestReactionComponentBase>& reaction) {
-        return reaction->Idx();
-    });
+    std::ranges::stable_sort(
+        _reactions, {}, [](const Weak<QuestReactionComponentBase>& reaction) { return reaction->Idx(); });
 }
 
 bool QuestWatcherComponent::InitializationCheck() {
@@ -200,6 +205,9 @@ void RegisterQuestComponents() {
     RegisterComponent<QuestIdComponent>("QuestIdComponent");
     RegisterComponent<QuestRootComponent>("QuestRootComponent");
     RegisterComponent<QuestPointerComponent>("QuestPointerComponent");
+    std::vector<std::string>& shared = WorldExtensions::Instance().SharedAssets;
+    if (std::ranges::find(shared, QuestPointerComponent::Prefab) == shared.end())
+        shared.emplace_back(QuestPointerComponent::Prefab);
 }
 
 } // namespace Saltwake::World

@@ -127,7 +127,8 @@ public:
     void OnUpdate() override;
 
     const std::string& QuestId() const { return _questId; }
-    /// Takes the key of the nearest quest-id component at or above the object; leaves it as it is without one.
+    /// Takes the key of the nearest quest-id component at or above the object; leaves it as it is without
+    /// one.
     static void FindParentQuestIdComponent(const SceneObject& object, std::string& questId);
 
 private:
