@@ -267,8 +267,9 @@ TEST_F(BehaviourActions, ASummonerKeepsItsCountOfSummonedEnemies) {
     StepSeconds(1.5f);
     EXPECT_EQ(Level().Enemies.size(), 3u) << "none while all live";
     summoned[0]->Kill(false);
-    StepSeconds(1.5f);
-    EXPECT_EQ(Level().Enemies.size(), 3u) << "the dead one is replaced and forgotten";
+    StepUntil([&] { return !Level().Enemies.Contains(summoned[0]); }, 3);
+    EXPECT_EQ(Level().Enemies.size(), 2u) << "the dead one is forgotten when the summoner tries again";
+    StepUntil([&] { return Level().Enemies.size() == 3; }, 3);
     EXPECT_FALSE(Level().Enemies.Contains(summoned[0]));
 }
 
