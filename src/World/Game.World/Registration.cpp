@@ -5,6 +5,10 @@
 #include "World/Game.World/FsmActions/Registration.h"
 #include "World/Game.World/Level/LevelMarkers.h"
 #include "World/Game.World/Quests/QuestReactionComponents.h"
+#include "World/Game.World/UI/Hud/Registration.h"
+#include "World/Game.World/Level/ZakZakComponents.h"
+#include "World/Game.World/Projectiles/Registration.h"
+#include "World/Game.World/UI/Shared/Registration.h"
 #include "World/Game.World/WorldSection.h"
 
 namespace Saltwake::World {
@@ -14,6 +18,10 @@ void RegisterWorldComponents() {
     RegisterCharacterComponents();
     RegisterLevelMarkerComponents();
     RegisterQuestComponents();
+    RegisterHudComponents();
+    RegisterSharedWidgets();
+    RegisterZakZakComponents();
+    RegisterProjectileComponents();
     // With the components, so that the content checker knows the graphs' actions as the game does.
     RegisterWorldFsmActions();
 }
