@@ -4,10 +4,10 @@
 #include "World/Game.World/Characters/Registration.h"
 #include "World/Game.World/FsmActions/Registration.h"
 #include "World/Game.World/Level/LevelMarkers.h"
-#include "World/Game.World/Quests/QuestReactionComponents.h"
-#include "World/Game.World/UI/Hud/Registration.h"
 #include "World/Game.World/Level/ZakZakComponents.h"
 #include "World/Game.World/Projectiles/Registration.h"
+#include "World/Game.World/Quests/QuestReactionComponents.h"
+#include "World/Game.World/UI/Hud/Registration.h"
 #include "World/Game.World/UI/Shared/Registration.h"
 #include "World/Game.World/WorldSection.h"
 
