@@ -1,0 +1,89 @@
+#include "Engine/Animation/Animator.h"
+#include "Model/Game.Models/Characters/ICharacterCategories.h"
+#include "Model/Game.Models/Effects/Effect.h"
+#include "Model/Game.Models/Effects/EffectCollection.h"
+#include "Runtime/FSM.Runtime/Fsm.h"
+#include "Shell/Game/StateMachines/FsmComponent.h"
+#include "World/Game.World/Characters/_Base/AnimationHash.h"
+#include "World/Game.World/Party/HeroPartyView.h"
+#include "tests/World/Support/WorldTest.h"
+
+namespace Saltwake::World {
+namespace {
+
+/// The shipped enemies against the captain on the proving level, each on its own.
+struct EnemyKinds : WorldTest, testing::WithParamInterface<const char*> {
+    EnemyKinds() : WorldTest(DisplayMode::Offscreen) {}
+
+    static const std::string& InputOf(const CharacterView& enemy) {
+        return enemy.View()->Root->GetComponent<FsmComponent>()->GetFsm()->CurrentInputEventName();
+    }
+    static std::string StateOf(const CharacterView& enemy) {
+        const FsmState* state = enemy.View()->Root->GetComponent<FsmComponent>()->GetFsm()->Current();
+        return state ? state->Id() : "";
+    }
+    /// Neither in a blow nor behind a shield or a spell, so that a hit staggers it.
+    static bool IsOpen(const CharacterView& enemy) {
+        using namespace AnimationHash;
+        const CharacterControllerBase& controller = *enemy.Controller();
+        if (controller.IsAttacking || controller.IsDamaged) return false;
+        return std::ranges::none_of(
+            std::initializer_list<int>{Cast, Summon, Dash, Block, DodgeBack, DodgeForward},
+            [&](int hash) { return enemy.View()->GetAnimatorVar(hash); });
+    }
+};
+
+TEST_P(EnemyKinds, NoticesTheHeroSignalsAndHurtsReelsIsStunnedAndDies) {
+    const std::string kind = GetParam();
+    StartPlayer(R"({"heroes": {"captain": {"health": 100000}}})");
+    StartLevel();
+    Preload("VFX/RedLine");
+    const Vector3 start = Spot("Arena");
+    StartParty(start);
+    const bool flies = kind == "gloomgull";
+    CharacterView& enemy = SpawnEnemy(kind, start + Vector3(7, flies ? 3.f : 0.f, 0));
+    enemy.View()->SetDirection(HorizontalDirection::Left);
+    int signals = 0;
+    enemy.Message.Add([&](CharacterView&, std::string_view, int hash, Object*) {
+        signals += hash == CharacterView::MessageHash("CreateAttackSignEffect");
+    });
+    ICharacter& hero = HeroView().Model();
+    const int heroHealth = hero.Health();
+
+    const auto stepUntil = [&](const char* what, FunctionRef<bool()> condition, float seconds) {
+        for (float time = 0; time < seconds && !condition(); time += FrameTime) Step();
+        EXPECT_TRUE(condition()) << kind << " " << what << ", in " << StateOf(enemy);
+    };
+    stepUntil("notices the hero", [&] { return enemy.Controller()->SawEnemy; }, 8);
+    stepUntil("signals its attack", [&] { return signals > 0; }, 12);
+    stepUntil("hurts the hero", [&] { return hero.Health() < heroHealth; }, 15);
+    Screenshot("World/Enemies/" + kind, Vector2(HeroView().View()->Position()) + Vector2(2, 2));
+
+    StepUntil([&] { return IsOpen(enemy); }, 6);
+    enemy.Model().DoHarm({.attacker = &hero, .amount = 1});
+    EXPECT_EQ(InputOf(enemy), "Damage");
+    EXPECT_EQ(StateOf(enemy), "Hurt");
+
+    GetPlayer()
+        .GetChild<EffectCollection>(BlEntityId::Effects)
+        .Create("chargeStun", &hero, &enemy.Model())
+        .Apply();
+    EXPECT_EQ(StateOf(enemy), "Stunned");
+    EXPECT_TRUE(enemy.View()->GetAnimatorVar(AnimationHash::Stun));
+
+    std::optional<bool> leftLoot;
+    enemy.Model().Attach(enemy.Model().CommonCategories().Died,
+                         [&](const CharacterHandlerArgs& args) { leftLoot = !args.NoDrop; });
+    enemy.Model().DoHarm({.attacker = &hero, .amount = 100000});
+    EXPECT_EQ(StateOf(enemy), "Dead");
+    EXPECT_EQ(leftLoot, true) << "its encounter throws out its drop";
+    StepSeconds(2.5f);
+    EXPECT_TRUE(enemy.View()->GetAnimatorVar(AnimationHash::Death1));
+}
+
+INSTANTIATE_TEST_SUITE_P(Shipped, EnemyKinds,
+                         testing::Values("deckhand", "bulwark", "harpooner", "gloomgull", "skitter", "wraith",
+                                         "bellringer"));
+
+} // namespace
+} // namespace Saltwake::World
