@@ -41,7 +41,7 @@ struct BehaviourActions : WorldTest {
         StartPlayer(
             R"({"^enemies": {"deckhand": {"prefab": "Actor"}, "wisp": {"prefab": "Wisp", "type": "Simple"},
                                       "bellringer": {"prefab": "Actor", "prefabs": ["Wisp"]},
-                                      "skitter": {"prefab": "Characters/Enemies/Deckhand"}}})");
+                                      "skitter": {"prefab": "Characters/Enemies/Dummy"}}})");
         StartLevel();
         // A bench of ground far from the level: a floor from 198 to 206 and a wall from 206 to 207.
         Spawn(R"({"layer": "Ground", "position": [202, -0.5], "BoxCollider": [8, 1]})");

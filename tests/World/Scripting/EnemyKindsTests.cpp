@@ -35,7 +35,8 @@ struct EnemyKinds : WorldTest, testing::WithParamInterface<const char*> {
 
 TEST_P(EnemyKinds, NoticesTheHeroSignalsAndHurtsReelsIsStunnedAndDies) {
     const std::string kind = GetParam();
-    StartPlayer(R"({"heroes": {"captain": {"health": 100000}}})");
+    StartPlayer(
+        R"({"heroes": {"captain": {"health": 100000}}, "^enemies": {"deckhand": {"prefab": "Characters/Enemies/Deckhand"}}})");
     StartLevel();
     Preload("VFX/RedLine");
     const Vector3 start = Spot("Arena");
