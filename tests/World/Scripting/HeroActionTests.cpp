@@ -1,4 +1,6 @@
 #include "Engine/Animation/Animator.h"
+#include "Engine/Physics/RigidBody.h"
+#include "Engine/Render/LineRenderer.h"
 #include "Engine/Scene/SceneObject.h"
 #include "Runtime/FSM.Runtime/Fsm.h"
 #include "Shell/Game/Components/Animation/AnimationEventsReceiver.h"
@@ -16,7 +18,8 @@ struct HeroActions : WorldTest {
     void SetUp() override {
         Write("Brawler.template.json",
               R"({"use": "Characters/Enemies/Kit#Simple", "with": {"graph": "BrawlerGraph"},
-            "+View/Weapon": {"layer": "EnemyProjectile", "+Blade": {"position": [0.8, 1], "BoxCollider": [1.2, 1]}}})");
+            "+View/Weapon": {"layer": "EnemyProjectile", "+Blade": {"position": [0.8, 1], "BoxCollider": [1.2, 1]}},
+            "+View/AttackHighlight": {"active": false, "LineRenderer": {"Points": [[0, 0], [0, 0], [0, 0], [0, 0]], "Material": "Materials/Additive"}}})");
         Write("Glider.template.json",
               R"({"use": "Characters/Enemies/Kit#Flying", "with": {"graph": "BrawlerGraph"}})");
         StartPlayer(
@@ -141,6 +144,63 @@ TEST_F(HeroActions, AFlyerClosesInAndCirclesTheHero) {
     }
     EXPECT_GT(nearest, 1.2f);
     EXPECT_LT(farthest, 4);
+}
+
+TEST_F(HeroActions, AScenePutsTheHeroOutOfControlAndGivesAllOfItBackAtOnce) {
+    Graph("Take", R"("Take": {"finish": "Again", "actions": [{"type": "_takeControl_", "take": true}]},
+                     "Again": {"finish": "Hold", "actions": [{"type": "_takeControl_", "take": true}]},
+                     "Hold": {"actions": []},
+                     "Give": {"finish": "Done", "actions": [{"type": "_takeControl_"}]})");
+    CharacterView& npc = SpawnEnemy("deckhand", {6, 0, 0});
+    auto& hero = static_cast<HeroController&>(*HeroView().Controller());
+    EXPECT_TRUE(hero.CheckDisabledControlCause(DisableControlCauseEnum::UI));
+    npc.View()->Root->GetComponent<FsmComponent>()->GetFsm()->ToState("Give");
+    EXPECT_FALSE(hero.CheckDisabledControlCause(DisableControlCauseEnum::UI));
+}
+
+TEST_F(HeroActions, ABossLightsTheArenaFloorForASecond) {
+    Graph("Warn",
+          R"("Warn": {"finish": "Done", "actions": [{"type": "_arenaattackhighlight_", "ht": "Vertical"}]},
+                     "Wrong": {"actions": [{"type": "_arenaattackhighlight_", "ht": ""}]})");
+    CharacterView& boss = SpawnEnemy("deckhand", {8, 0, 0});
+    SceneObject& band = Deref(boss.View()->RootView->Find("AttackHighlight"));
+    EXPECT_TRUE(band.IsActive());
+    LineRenderer& line = Deref(band.GetComponent<LineRenderer>());
+    EXPECT_GT(line.StartWidth(), 40) << "from wall to wall";
+    EXPECT_NEAR(line.Points()[0].y - line.Points()[2].y, 1, 0.001f);
+    StepSeconds(1.1f);
+    EXPECT_EQ(StateOf(boss), "Done");
+    EXPECT_FALSE(band.IsActive());
+    EXPECT_THROW(boss.View()->Root->GetComponent<FsmComponent>()->GetFsm()->ToState("Wrong"), ArgumentError);
+}
+
+TEST_F(HeroActions, AnAimingLineIsLaidAtTheHeroAndGravityCanBeSwitched) {
+    Preload("VFX/RedLine");
+    Graph("Aim",
+          R"("Aim": {"finish": "Float", "actions": [{"type": "_lasertag_", "ass": "VFX/RedLine", "t": 0.5,
+                                                          "data": [[0, 0, 0, 0, 0, 0, 0], [0.5, 1, 0, 0, 0, 0, 0], [1, 0, 0, 0, 0, 0, 0]]}]},
+                    "Float": {"finish": "Done", "actions": [{"type": "_setgravity_", "g": false}]})");
+    const size_t before =
+        Object::LiveInstances().contains("LaserTag") ? Object::LiveInstances().at("LaserTag") : 0;
+    CharacterView& enemy = SpawnEnemy("deckhand", {6, 0, 0});
+    EXPECT_EQ(StateOf(enemy), "Done");
+    EXPECT_TRUE(enemy.Controller()->DisableGravity);
+    EXPECT_EQ(Object::LiveInstances().at("LaserTag"), before + 1) << "the line fades by itself";
+}
+
+TEST_F(HeroActions, ATownspersonStrollsUntilTheWayEnds) {
+    Write("Stroll.json", R"({"type": "fsm-runtime", "inputs": {"start": {"title": "Start", "to": "Walk"}},
+        "states": {"Walk": {"finish": "Walk", "actions": [{"type": "_npcwalk_", "sp": 1.5, "to": {"CantWalk": "Stop"}}]},
+                   "Stop": {"actions": []}}})");
+    const Ref<SceneObject> walker = Spawn(
+        R"({"position": [2, 0], "layer": "Npc", "FsmComponent": {"fsmAsset": "Stroll", "autoStart": true},
+        "RigidBody": {}, "BoxCollider": {"Size": [0.6, 1.6], "Offset": [0, 0.8]}})");
+    const Ref<SceneObject> stranded =
+        Spawn(R"({"position": [500, 40], "FsmComponent": {"fsmAsset": "Stroll", "autoStart": true}})");
+    StepSeconds(3);
+    EXPECT_GT(std::abs(walker->Position().x - 2), 1) << "it walked";
+    EXPECT_EQ(std::abs(walker->LocalScale().x), 1);
+    EXPECT_EQ(stranded->GetComponent<FsmComponent>()->GetFsm()->Current()->Id(), "Stop") << "no ground ahead";
 }
 
 } // namespace
