@@ -109,6 +109,15 @@ TEST_F(HeroActions, ADashPushesTheHeroAndGivesItsControlBack) {
     EXPECT_TRUE(pushed);
     EXPECT_FALSE(hero.CheckDisabledControlCause(DisableControlCauseEnum::Pushed));
     EXPECT_LT(X(HeroView()), -1) << "carried before the dash";
+
+    CharacterView& gone = SpawnEnemy("deckhand", Vector3(X(HeroView()) + 1.5f, 0, 0));
+    gone.View()->SetDirection(HorizontalDirection::Left);
+    gone.View()->Root->GetComponent<FsmComponent>()->GetFsm()->ToState("Dash");
+    StepUntil([&] { return hero.CheckDisabledControlCause(DisableControlCauseEnum::Pushed); }, 2);
+    gone.Drop();
+    Step();
+    EXPECT_FALSE(hero.CheckDisabledControlCause(DisableControlCauseEnum::Pushed))
+        << "not even a dropped dasher keeps it";
 }
 
 TEST_F(HeroActions, ATeleporterAppearsBehindTheHero) {
