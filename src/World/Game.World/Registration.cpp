@@ -2,11 +2,15 @@
 
 #include "Engine/Scene/ComponentRegistry.h"
 #include "World/Game.World/Characters/Registration.h"
+#include "World/Game.World/Effects/Registration.h"
 #include "World/Game.World/FsmActions/Registration.h"
 #include "World/Game.World/Level/LevelMarkers.h"
 #include "World/Game.World/Level/ZakZakComponents.h"
 #include "World/Game.World/Projectiles/Registration.h"
 #include "World/Game.World/Quests/QuestReactionComponents.h"
+#include "World/Game.World/Level/LevelRegistration.h"
+#include "World/Game.World/Level/ZakZakComponents.h"
+#include "World/Game.World/Projectiles/Registration.h"
 #include "World/Game.World/UI/Hud/Registration.h"
 #include "World/Game.World/UI/Shared/Registration.h"
 #include "World/Game.World/WorldSection.h"
@@ -16,8 +20,10 @@ namespace Saltwake::World {
 void RegisterWorldComponents() {
     RegisterComponent<WorldSection>("WorldSection");
     RegisterCharacterComponents();
+    RegisterLevelComponents();
     RegisterLevelMarkerComponents();
     RegisterQuestComponents();
+    RegisterEffectComponents();
     RegisterHudComponents();
     RegisterSharedWidgets();
     RegisterZakZakComponents();

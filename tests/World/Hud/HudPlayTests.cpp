@@ -12,7 +12,7 @@ namespace {
 namespace S = HeroStateNames;
 
 struct HudPlay : HudTest {
-    float HeroX() const { return Hero().View()->Position().x; }
+    float HeroX() const { return HeroView().View()->Position().x; }
     bool MenuIsInteractable() {
         return Deref(Node("MainMenuButton").GetComponent<Button>()).IsInteractable();
     }
