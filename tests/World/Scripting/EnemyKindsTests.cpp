@@ -82,6 +82,26 @@ TEST_P(EnemyKinds, NoticesTheHeroSignalsAndHurtsReelsIsStunnedAndDies) {
     EXPECT_TRUE(enemy.View()->GetAnimatorVar(AnimationHash::Death1));
 }
 
+using EnemyGallery = EnemyKinds;
+
+TEST_F(EnemyGallery, TheCrewStandsInLine) {
+    StartPlayer(R"({"^enemies": {"deckhand": {"prefab": "Characters/Enemies/Deckhand"}}})");
+    StartLevel();
+    const char* kinds[] = {"deckhand",   "bulwark", "harpooner", "skitter", "wraith",
+                           "bellringer", "totem",   "gloomgull", "wisp"};
+    float x = -10;
+    for (const char* kind : kinds) {
+        const bool flies = std::string_view(kind) == "gloomgull" || std::string_view(kind) == "wisp";
+        CharacterView& enemy = SpawnEnemy(kind, {x, flies ? 2.5f : 0.f, 0});
+        enemy.View()->SetDirection(HorizontalDirection::Left);
+        // They stand for the picture.
+        enemy.View()->Root->GetComponent<FsmComponent>()->GetFsm()->Cancel();
+        x += 2.4f;
+    }
+    Step(3);
+    Screenshot("World/Enemies/Gallery", {-0.4f, 2}, 5.6f);
+}
+
 INSTANTIATE_TEST_SUITE_P(Shipped, EnemyKinds,
                          testing::Values("deckhand", "bulwark", "harpooner", "gloomgull", "skitter", "wraith",
                                          "bellringer"));
