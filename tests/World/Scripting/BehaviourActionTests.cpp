@@ -310,6 +310,20 @@ TEST_F(BehaviourActions, ADissolveFadesTheBodyAndRemovesTheCharacter) {
     EXPECT_FALSE(keep->View()) << "dropped";
 }
 
+TEST_F(BehaviourActions, ADissolveEffectHidesTheCharacterAndItsEffectsPanel) {
+    Graph("Vanish",
+          R"("Vanish": {"finish": "Done", "actions": [{"type": "_disEffect_", "f": 1, "t": 0, "time": 0.4}]},
+                       "Done": {"actions": []})");
+    CharacterView& enemy = SpawnEnemy("deckhand", {204, 0, 0});
+    auto& body = Deref(enemy.View()->Root->GetComponentInChildren<CharacterLitMaterialComponent>());
+    EXPECT_FALSE(enemy.View()->EffectsPanelRoot->IsActive());
+    EXPECT_GT(body.Fade, 0.5f);
+    StepSeconds(0.5f);
+    EXPECT_EQ(StateOf(enemy), "Done");
+    EXPECT_EQ(body.Fade, 0);
+    EXPECT_FALSE(enemy.View()->EffectsPanelRoot->IsActive()) << "for good";
+}
+
 TEST_F(BehaviourActions, AnAttackWaitsForThePreviousAnimationAndStrikesOnItsEvent) {
     std::vector<std::string> shots;
     FsmWorldLinks::Instance().Emit = [&](CharacterView&, std::string_view emitter, std::optional<float> angle,

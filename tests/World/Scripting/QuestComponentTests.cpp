@@ -63,6 +63,17 @@ TEST_F(QuestComponents, OfTwoReactionsThatHoldTheHigherRankWins) {
     EXPECT_FALSE(both->Find("Child")->IsActive());
 }
 
+TEST_F(QuestComponents, AQuestInProgressIsFollowedOnEveryFrame) {
+    const Ref<SceneObject> lamp =
+        Spawn(R"({"QuestInProgressComponent": {"questId": "tutorialStep2", "showHide": true},
+                                            "+Light": {"active": false}})");
+    Step(3);
+    EXPECT_FALSE(lamp->Find("Light")->IsActive());
+    Quest().Activate();
+    Step();
+    EXPECT_TRUE(lamp->Find("Light")->IsActive()) << "without any notice";
+}
+
 TEST_F(QuestComponents, AQuestKeyComesFromTheNearestHolderAbove) {
     const Ref<SceneObject> root =
         Spawn(R"({"QuestIdComponent": {"questId": "tutorialStep2"}, "+Inner": {"+Leaf": {}}})");
