@@ -43,7 +43,9 @@ TEST_P(EnemyKinds, NoticesTheHeroSignalsAndHurtsReelsIsStunnedAndDies) {
     StartParty(start);
     const bool flies = kind == "gloomgull";
     CharacterView& enemy = SpawnEnemy(kind, start + Vector3(7, flies ? 3.f : 0.f, 0));
+    // It patrols from where it faces, and looks mostly ahead.
     enemy.View()->SetDirection(HorizontalDirection::Left);
+    enemy.View()->Root->GetComponent<FsmComponent>()->GetFsm()->StartWithEvent("Start");
     int signals = 0;
     enemy.Message.Add([&](CharacterView&, std::string_view, int hash, Object*) {
         signals += hash == CharacterView::MessageHash("CreateAttackSignEffect");
@@ -100,6 +102,23 @@ TEST_F(EnemyGallery, TheCrewStandsInLine) {
     }
     Step(3);
     Screenshot("World/Enemies/Gallery", {-0.4f, 2}, 5.6f);
+}
+
+TEST_F(EnemyGallery, AnArcherTakesAimAlongARedLine) {
+    StartPlayer(R"({"heroes": {"captain": {"health": 100000}}})");
+    StartLevel();
+    Preload("VFX/RedLine");
+    StartParty(Spot("Arena"));
+    CharacterView& archer = SpawnEnemy("harpooner", Spot("Arena") + Vector3(8, 0, 0));
+    archer.View()->SetDirection(HorizontalDirection::Left);
+    archer.View()->Root->GetComponent<FsmComponent>()->GetFsm()->StartWithEvent("Start");
+    StepUntil([&] { return archer.View()->GetAnimatorVar(AnimationHash::Cast); }, 10);
+    const auto lines = [] {
+        return Object::LiveInstances().contains("LaserTag") ? Object::LiveInstances().at("LaserTag") : 0;
+    };
+    EXPECT_EQ(lines(), 1u);
+    StepSeconds(0.45f);
+    Screenshot("World/Enemies/ArcherAims", Vector2(Spot("Arena")) + Vector2(4, 1.5f), 4);
 }
 
 INSTANTIATE_TEST_SUITE_P(Shipped, EnemyKinds,
