@@ -2,6 +2,7 @@
 
 #include "Engine/Scene/ComponentRegistry.h"
 #include "World/Game.World/Characters/Registration.h"
+#include "World/Game.World/InteractiveObjects/Registration.h"
 #include "World/Game.World/Level/LevelMarkers.h"
 #include "World/Game.World/WorldSection.h"
 
@@ -11,6 +12,7 @@ void RegisterWorldComponents() {
     RegisterComponent<WorldSection>("WorldSection");
     RegisterCharacterComponents();
     RegisterLevelMarkerComponents();
+    RegisterInteractiveObjectComponents();
 }
 
 } // namespace Saltwake::World
