@@ -4,6 +4,7 @@
 #include "World/Game.World/Characters/Registration.h"
 #include "World/Game.World/InteractiveObjects/Registration.h"
 #include "World/Game.World/Level/LevelMarkers.h"
+#include "World/Game.World/UI/Hud/HudWidgets.h"
 #include "World/Game.World/WorldSection.h"
 
 namespace Saltwake::World {
@@ -13,6 +14,7 @@ void RegisterWorldComponents() {
     RegisterCharacterComponents();
     RegisterLevelMarkerComponents();
     RegisterInteractiveObjectComponents();
+    RegisterHudWidgetComponents();
 }
 
 } // namespace Saltwake::World
