@@ -30,7 +30,7 @@ private:
 
 class UiWindowInteractiveObjectButtonUI final : public InteractiveObjectButtonUIBase {
 public:
-    static constexpr UIPrefabAttribute Prefab{"UI/InteractiveObjects/WindowButton"};
+    static constexpr UIPrefabAttribute Prefab{"UI/InteractiveObjects/Use"};
     static constexpr std::string_view UIAtlas = "UIAtlases/UIAtlas0";
     /// Heard by the ship, which opens its boiler or its cabin jobs.
     static inline const std::string BoilerWindow = GEvent::GetUniqueCategory();
