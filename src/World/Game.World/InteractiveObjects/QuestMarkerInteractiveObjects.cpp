@@ -151,6 +151,7 @@ void QuestMarkerInteractiveObject::Initialize() {
 
 void QuestMarkerInteractiveObject::OnComponentDestroy() {
     DetachAll(_binders);
+    _button = nullptr;
     MarkerInteractiveObject::OnComponentDestroy();
     DropTimer(_timer);
 }

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "Shell/Game/UI/UIManager.h"
+#include "tests/World/Support/WorldTest.h"
+
+namespace Saltwake::Models {
+class Hero;
+}
+
+namespace Saltwake::World {
+
+class HeroPartyView;
+
+/// A level with the HUD's canvases and services, the UI manager, a running section, and a hero that stands
+/// where the test puts it: a character of the level in the party view's place.
+///
+///     StartHud();
+///     MoveHero(Spot("Start"));
+///     auto& row = Open<InteractiveObjectsUI>();
+class HudTest : public WorldTest {
+protected:
+    HudTest() : WorldTest(DisplayMode::Offscreen) {}
+    ~HudTest() override;
+
+    void StartHud(std::string_view dataPatch = "{}", std::string_view statePatch = "{}");
+    void MoveHero(Vector3 position);
+    CharacterView& HeroView() const { return *_heroView; }
+    Hero& CurrentHero() const;
+
+    SceneObject& WorldCanvas() const { return *_worldCanvas; }
+
+    /// Taps it with the mouse, as a finger would; fails when a player could not.
+    void Tap(SceneObject& object);
+
+    /// A HUD part, made on "WorldCanvas".
+    template <class T, class... Args>
+    Ref<T> Open(Args&&... args) {
+        return UIManager::Instance().CreateUiObject(New<T>(std::forward<Args>(args)...), WorldCanvas());
+    }
+
+    /// Looks at the screen in each of the given sizes and in both languages; the pictures go to
+    /// "screenshots/Hud/<name>_<width>x<height>_<language>.png", and overflowing texts fail the test.
+    void Inspect(std::string_view name, FunctionRef<void()> arrange = [] {});
+    /// Every text in the language of that code from now on.
+    void UseLanguage(std::string_view code);
+
+private:
+    Ref<SceneObject> _worldCanvas;
+    Ref<SceneObject> _flyingCanvas;
+    Ref<HeroPartyView> _party;
+    Ref<CharacterView> _heroView;
+    Ref<Object> _section;
+};
+
+} // namespace Saltwake::World
