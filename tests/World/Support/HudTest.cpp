@@ -87,6 +87,18 @@ Hero& HudTest::CurrentHero() const {
     return Deref(GetPlayer().GetChild<CurrentHeroParty>(BlEntityId::CurrentParty).CurrentHero());
 }
 
+SceneObject& HudTest::Part(const SceneObject& root, std::string_view name) {
+    for (const Ref<SceneObject>& child : root.Children()) {
+        if (child->Name() == name) return *child;
+    }
+    for (const Ref<SceneObject>& child : root.Children()) {
+        try {
+            return Part(*child, name);
+        } catch (const KeyNotFoundError&) {}
+    }
+    throw KeyNotFoundError(fmt::format("{} has no part \"{}\"", root.Path(), name));
+}
+
 void HudTest::Tap(SceneObject& object) {
     const UISystem::TapPoint tap = UISystem::Instance().FindTapPoint(object);
     ASSERT_TRUE(tap.Point) << object.Path() << ": " << tap.Problem;

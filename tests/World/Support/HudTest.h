@@ -29,6 +29,13 @@ protected:
 
     SceneObject& WorldCanvas() const { return *_worldCanvas; }
 
+    /// The first object of that name below `root`, depth first; throws when there is none.
+    static SceneObject& Part(const SceneObject& root, std::string_view name);
+    template <class T>
+    static T& PartOf(const SceneObject& root, std::string_view name) {
+        return Deref(Part(root, name).GetComponent<T>());
+    }
+
     /// Taps it with the mouse, as a finger would; fails when a player could not.
     void Tap(SceneObject& object);
 

@@ -146,7 +146,8 @@ void HealthBarPanelUI::OnEffectRemoved(const EffectCalculatorHandlerArgs& args) 
     const Effect* effect = args.RemovedEffect;
     if (!HudEffects::HasIcon(effect)) return;
     DrawEffects();
-    if (effect->Description().IsPartyEffect && effect->Description().Permanent)
+    // The copies that the other heroes carry end with it: its end is shown once.
+    if (effect->Description().IsPartyEffect && effect->Description().Permanent && !effect->IsShared())
         CreateChild<AuraDeathEffectUI>(View().AuraDeathContainer.Get(), HudEffects::ViewOf(*effect), *_atlas);
 }
 
