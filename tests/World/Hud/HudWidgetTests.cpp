@@ -9,6 +9,8 @@
 #include "Model/Game.Models/Heroes/Hero.h"
 #include "Model/Game.Models/Parties/CurrentHeroParty.h"
 #include "Model/Game.Models/Parties/HeroParty.h"
+#include "Runtime/SharedUtils/Services/Locator.h"
+#include "Shell/Game/Localization/Locale.h"
 #include "Shell/Game/Services/View/ViewSynchronizationService.h"
 #include "Shell/Game/Settings/Control/PlayerControlWrapper.h"
 #include "World/Game.World/InteractiveObjects/DialogComponentBase.h"
@@ -20,7 +22,6 @@
 #include "World/Game.World/UI/Hud/HudLinks.h"
 #include "World/Game.World/ViewDescriptions/EffectViewDescription.h"
 #include "World/Game.World/WorldLevelData.h"
-#include "Runtime/SharedUtils/Services/Locator.h"
 #include "tests/World/Support/HudTest.h"
 
 namespace Saltwake::World {
@@ -31,8 +32,14 @@ std::string EffectsPatch() {
     std::string effects, views;
     for (int i = 0; i < 24; ++i) {
         const std::string comma = i ? ", " : "";
-        effects += comma + fmt::format(R"("hudBoon{}": {{"::": "baseHOT", "amount": 0, "tick": 1000, "duration": 60000}})", i);
-        views += comma + fmt::format(R"("hudBoon{}": {{"icon": "Icon_Boon{}", "nameId": "IO_Use", "textId": "IO_Use"}})", i, i == 23 ? 0 : i);
+        effects +=
+            comma +
+            fmt::format(R"("hudBoon{}": {{"::": "baseHOT", "amount": 0, "tick": 1000, "duration": 60000}})",
+                        i);
+        views +=
+            comma +
+            fmt::format(R"("hudBoon{}": {{"icon": "Icon_Boon{}", "nameId": "IO_Use", "textId": "IO_Use"}})",
+                        i, i == 23 ? 0 : i);
     }
     return fmt::format(R"({{"effects": {{{}, "hudAura": {{"::": "captainPassive"}}}},
                            "^effects": {{{}, "hudAura": {{"icon": "Icon_Aura", "nameId": "IO_Use", "textId": "IO_Use"}}}}}})",
@@ -47,7 +54,9 @@ struct HudWidgets : HudTest {
 
     Hero& Archer() const { return GetPlayer().GetChild<HeroCollection>(BlEntityId::Heroes)["archer"]; }
     Effect& Give(std::string_view key, Hero& hero, Hero* owner = nullptr) {
-        Effect& effect = GetPlayer().GetChild<EffectCollection>(BlEntityId::Effects).Create(key, owner ? owner : &hero, &hero);
+        Effect& effect = GetPlayer()
+                             .GetChild<EffectCollection>(BlEntityId::Effects)
+                             .Create(key, owner ? owner : &hero, &hero);
         effect.Apply();
         return effect;
     }
@@ -59,7 +68,9 @@ struct HudWidgets : HudTest {
         std::vector<std::string> names;
         for (const auto& icon : icons) {
             const Ref<Sprite>& sprite = PartOf<Image>(icon->GetSceneObject(), "Icon").GetSprite();
-            names.push_back(icon->GetEffect() ? icon->GetEffect()->Description().Key() : sprite ? sprite->Name() : "");
+            names.push_back(icon->GetEffect() ? icon->GetEffect()->Description().Key()
+                            : sprite          ? sprite->Name()
+                                              : "");
         }
         return names;
     }
@@ -81,7 +92,8 @@ TEST_F(HudWidgets, TheHealthBarWarnsBelowATenthAndPulsesInStep) {
     StepSeconds(0.3f);
     const float beat = sync->GetSynchronizationNormalizedTime(ViewSynchronizationType::LowHP);
     EXPECT_NEAR(PartOf<ClipPlayer>(panel->GetSceneObject(), "LowHealth").NormalizedTime(), beat, 0.05f);
-    EXPECT_NEAR(PartOf<ClipPlayer>(slots->Slots()[0]->GetSceneObject(), "LowHealth").NormalizedTime(), beat, 0.05f);
+    EXPECT_NEAR(PartOf<ClipPlayer>(slots->Slots()[0]->GetSceneObject(), "LowHealth").NormalizedTime(), beat,
+                0.05f);
 
     SetHealth(captain, 11);
     EXPECT_FALSE(panel->IsLowHealthAnimating());
@@ -107,7 +119,8 @@ TEST_F(HudWidgets, ARowHoldsTwentyTwoEffectIcons) {
     Give("hudBoon22", captain);
     Step();
     ASSERT_EQ(panel->EffectIcons().size(), 22u);
-    EXPECT_EQ(IconNames(panel->EffectIcons()).back(), "Icon_MoreEffects") << "twenty-one and the icon for more";
+    EXPECT_EQ(IconNames(panel->EffectIcons()).back(), "Icon_MoreEffects")
+        << "twenty-one and the icon for more";
 }
 
 TEST_F(HudWidgets, AReserveHeroShowsOnlyItsLastingEffects) {
@@ -123,7 +136,8 @@ TEST_F(HudWidgets, AReserveHeroShowsOnlyItsLastingEffects) {
     EXPECT_NE(std::ranges::find(shown, "hudAura"), shown.end()) << "a reserve hero's lasting effect";
     EXPECT_EQ(std::ranges::find(shown, "hudBoon1"), shown.end()) << "but not its passing one";
     EXPECT_EQ(slots->Slots()[1]->EffectIconCount(), archerIcons + 2) << "the archer's own slot shows both";
-    EXPECT_EQ(slots->Slots()[0]->EffectIconCount(), captainIcons) << "the archer's aura on the captain is the archer's";
+    EXPECT_EQ(slots->Slots()[0]->EffectIconCount(), captainIcons)
+        << "the archer's aura on the captain is the archer's";
 
     for (int i = 2; i < 9; ++i) Give(fmt::format("hudBoon{}", i), Archer());
     Step();
@@ -156,7 +170,9 @@ TEST_F(HudWidgets, TheBossBarDrainsBehindItsHealth) {
     Step();
     enemy->DoHarm({.amount = enemy->MaxHealth() - enemy->MaxHealth() * 4 / 10});
     Step();
-    const auto fill = [&](std::string_view part) { return PartOf<Image>(bar->GetSceneObject(), part).FillAmount(); };
+    const auto fill = [&](std::string_view part) {
+        return PartOf<Image>(bar->GetSceneObject(), part).FillAmount();
+    };
     EXPECT_NEAR(fill("Health"), 0.4f, 0.01f);
     EXPECT_NEAR(fill("DrainHealth"), 1, 0.01f);
     StepSeconds(3);
@@ -226,7 +242,8 @@ TEST_F(HudWidgets, HealsOfLessThanAPointShowNothing) {
 
 TEST_F(HudWidgets, ABubbleTypesItsLineAndGoes) {
     const auto bubble = UIManager::Instance().CreateUiObject(
-        New<DialogBubbleUI>(HeroView().View()->Root.operator*(), "Ten chars.", 1.f, true, 0.05f), WorldCanvas());
+        New<DialogBubbleUI>(HeroView().View()->Root.operator*(), "Ten chars.", 1.f, true, 0.05f),
+        WorldCanvas());
     Text& text = PartOf<Text>(bubble->GetSceneObject(), "TextTransform");
     StepSeconds(0.3f);
     EXPECT_LE(text.MaxVisibleCharacters(), 1);
@@ -241,7 +258,8 @@ TEST_F(HudWidgets, ABubbleTypesItsLineAndGoes) {
     StepSeconds(0.4f);
     EXPECT_FALSE(bubble->Alive()) << "the second closes it";
 
-    const auto quiet = UIManager::Instance().CreateUiObject(New<DialogBubbleUI>(Vector3(0, 2, 0), "Hold.", 0.f, true, 0.f), WorldCanvas());
+    const auto quiet = UIManager::Instance().CreateUiObject(
+        New<DialogBubbleUI>(Vector3(0, 2, 0), "Hold.", 0.f, true, 0.f), WorldCanvas());
     quiet->SetCantSkip();
     Step();
     quiet->Skip();
@@ -253,10 +271,12 @@ TEST_F(HudWidgets, ABubbleTypesItsLineAndGoes) {
 }
 
 TEST_F(HudWidgets, ABystanderSpeaksOnceForEachVisit) {
-    Ref<SceneObject> sailor = Spawn(R"({"position": [-10, 0], "BoxCollider": {"Size": [3, 3], "Offset": [0, 1.5]},
+    Ref<SceneObject> sailor =
+        Spawn(R"({"position": [-10, 0], "BoxCollider": {"Size": [3, 3], "Offset": [0, 1.5]},
         "BubbleComponent": {"phrases": ["Bubble_Proving_Greeting", "Bubble_Proving_Tide", "Bubble_Proving_Gulls"], "timeout": 0.5},
         "BubbleReplaceTextComponent": {"phrases": ["IO_Talk"], "reputation": 101}})");
-    Ref<SceneObject> walker = Spawn(R"({"layer": "Player", "position": [-30, 0], "BoxCollider": {"Size": [1, 2], "Offset": [0, 1]}})");
+    Ref<SceneObject> walker = Spawn(
+        R"({"layer": "Player", "position": [-30, 0], "BoxCollider": {"Size": [1, 2], "Offset": [0, 1]}})");
     auto& remarks = Deref(sailor->GetComponent<BubbleComponent>());
     std::vector<int> said;
     for (int visit = 0; visit < 4; ++visit) {
@@ -286,7 +306,8 @@ TEST_F(HudWidgets, ABystanderSpeaksOnceForEachVisit) {
     sailor->AddComponent<BubbleReplaceTextComponent>();
     sailor->GetComponents<BubbleReplaceTextComponent>().back()->Phrases = {"IO_Quest"};
     sailor->GetComponents<BubbleReplaceTextComponent>().back()->Reputation = 50;
-    EXPECT_EQ(remarks.GetPhrasesId(), std::vector<std::string>{"IO_Quest"}) << "a standing from 1 to 100 picks its phrases";
+    EXPECT_EQ(remarks.GetPhrasesId(), std::vector<std::string>{"IO_Quest"})
+        << "a standing from 1 to 100 picks its phrases";
 }
 
 TEST_F(HudWidgets, APickOfAHeroThatCannotTakeOverSaysSo) {
@@ -328,6 +349,51 @@ TEST_F(HudWidgets, TheSwitchCooldownCountsDown) {
     cooldown = 0;
     Step();
     EXPECT_FALSE(timer.IsActive());
+}
+
+TEST_F(HudWidgets, TheHudReadsInBothLanguagesOnEveryScreen) {
+    MoveHero(Spot("Start") + Vector3(-2, 0, 0));
+    CharacterView& boss = SpawnEnemy("deckhand", Spot("Arena"));
+    Hero& captain = CurrentHero();
+    for (const std::string_view effect : {"DOTPoison", "fishStew", "staminaTonic", "baseStun"})
+        Give(effect, captain);
+    Give("fishStew", Archer());
+    SetHealth(captain, 8);
+    SetHealth(Archer(), 60);
+    GetPlayer().GetChild<CurrentHeroParty>(BlEntityId::CurrentParty).ChangeStamina(-50, false);
+    float cooldown = 0.6f;
+    HudLinks::Instance().SelectCooldown = [&] { return cooldown; };
+
+    const auto panel = Open<HealthBarPanelUI>();
+    const auto slots = Open<HeroSelectUI>();
+    const auto bar = Open<BossHealthBarPanelUI>(*Cast<Enemy>(&boss.Model()));
+    const auto flying = New<FlyingTextManager>(GetPlayer(), Level());
+    boss.Model().DoHarm({.amount = 12});
+    StepSeconds(0.5f);
+    Inspect("Widgets", [&] {
+        UIManager::Instance().CreateUiObject(New<WorldBubbleUI>(HeroView().View()->Root.operator*(),
+                                                                Locale::GetString("Bubble_Proving_Gulls"),
+                                                                5.f, true, 0.f),
+                                             BubblesParent());
+        flying->StartText(boss.Model(), {.amount = 37, .isCritical = true}, 0);
+        flying->StartText(boss.Model(), {.amount = 12}, 0);
+        flying->StartText(captain, {.amount = 9}, 0);
+        StepSeconds(0.3f);
+    });
+
+    // The rows take their texts when they are made, so the list opens anew in each language.
+    Inspect("EffectsList", [&] {
+        if (HealthBarEffectsPanelUI* open = panel->EffectsList()) {
+            Tap(Part(open->GetSceneObject(), "CloseButton"));
+            StepSeconds(0.5f);
+            ASSERT_EQ(panel->EffectsList(), nullptr);
+        }
+        Tap(Part(panel->GetSceneObject(), "EffectsPanelButton"));
+        StepSeconds(0.5f);
+        ASSERT_NE(panel->EffectsList(), nullptr);
+        EXPECT_EQ(panel->EffectsList()->RowCount(), panel->EffectIcons().size());
+    });
+    flying->Drop();
 }
 
 } // namespace

@@ -15,6 +15,7 @@
 #include "World/Game.World/InteractiveObjects/PortalInteractiveObject.h"
 #include "World/Game.World/InteractiveObjects/QuestMarkerInteractiveObjects.h"
 #include "World/Game.World/InteractiveObjects/UiWindowInteractiveObject.h"
+#include "World/Game.World/Section/WorldExtensions.h"
 #include "tests/World/Support/HudTest.h"
 
 namespace Saltwake::World {
@@ -26,14 +27,14 @@ struct NotedDialog final : DialogComponentBase {
     void StartDialog(std::string_view state) override { Started.emplace_back(state); }
 };
 
-constexpr Vector3 Stand{-40, 0, 0};
+constexpr Vector3 Stand{-12, 0, 0};
 
 struct InteractiveObjects : HudTest {
     InteractiveObjects() {
         RegisterComponent<NotedDialog>("NotedDialog");
         StartHud(R"({"triggers": {"hudFerry": {"auto": false}},
                      "^triggers": {"hudFerry": {"type": "Other", "nameId": "IO_Quest"}}})");
-        MoveHero({-10, 0, 0});
+        MoveHero({6, 0, 0});
         Row = Open<InteractiveObjectsUI>();
         Step();
     }
@@ -45,7 +46,8 @@ struct InteractiveObjects : HudTest {
     /// An object at the stand; `kind` is a component and its fields.
     template <class T>
     T& Put(std::string_view kind, Vector3 position = Stand) {
-        const Ref<SceneObject> object = Spawn(fmt::format(R"({{"position": [{}, {}], {}}})", position.x, position.y, kind));
+        const Ref<SceneObject> object =
+            Spawn(fmt::format(R"({{"position": [{}, {}], {}}})", position.x, position.y, kind));
         Step();
         return Deref(object->GetComponent<T>());
     }
@@ -91,15 +93,15 @@ TEST_F(InteractiveObjects, AButtonComesWithinReachAndGoesBeyondIt) {
 
 TEST_F(InteractiveObjects, AnObjectOutsideItsActiveZoneNeverOffersItsButton) {
     const auto zoned = [](int offset) {
-        return R"("PortalInteractiveObject": {"activeZone": "Zone"}, "+Zone": {"position": [)" + std::to_string(offset) +
-               R"(, 0], "BoxCollider": {"Size": [2, 2], "IsTrigger": true}})";
+        return R"("PortalInteractiveObject": {"activeZone": "Zone"}, "+Zone": {"position": [)" +
+               std::to_string(offset) + R"(, 0], "BoxCollider": {"Size": [2, 2], "IsTrigger": true}})";
     };
     auto& outside = Put<PortalInteractiveObject>(zoned(5), Stand);
-    auto& inside = Put<PortalInteractiveObject>(zoned(0), {-30, 0, 0});
+    auto& inside = Put<PortalInteractiveObject>(zoned(0), {-16, 0, 0});
     MoveHero(Stand);
     Step(2);
     EXPECT_EQ(Row->FindButton(outside), nullptr);
-    MoveHero({-30, 0, 0});
+    MoveHero({-16, 0, 0});
     Step(2);
     EXPECT_NE(Row->FindButton(inside), nullptr);
 }
@@ -107,10 +109,12 @@ TEST_F(InteractiveObjects, AnObjectOutsideItsActiveZoneNeverOffersItsButton) {
 TEST_F(InteractiveObjects, ButtonsLineUpByTheirOrder) {
     WorldWindows::Register(UiWindowType::CraftWindowUI, [](const std::string&) {});
     Put<MapPointInteractiveObject>(R"("MapPointInteractiveObject": {"mapPointKey": "ship"})");
-    Put<UiWindowInteractiveObject>(R"("UiWindowInteractiveObject": {"windowType": "CraftWindowUI", "nameId": "IO_Workbench"})");
+    Put<UiWindowInteractiveObject>(
+        R"("UiWindowInteractiveObject": {"windowType": "CraftWindowUI", "nameId": "IO_Workbench"})");
     Put<UiWindowInteractiveObject>(R"("UiWindowInteractiveObject": {"windowType": "EnchantmentWindowUI"})");
     Put<PortalInteractiveObject>(R"("PortalInteractiveObject": {})");
-    Put<QuestMarkerInteractiveObject>(R"("QuestMarkerInteractiveObject": {"questId": "hudFerry", "activate": true})");
+    Put<QuestMarkerInteractiveObject>(
+        R"("QuestMarkerInteractiveObject": {"questId": "hudFerry", "activate": true})");
     MoveHero(Stand);
     Step(2);
     EXPECT_EQ(ShownLabels(), (std::vector<std::string>{"Quest", "Step in", "Use", "Workbench", "Go"}));
@@ -128,7 +132,8 @@ TEST_F(InteractiveObjects, ATapActsOnceASecond) {
         R"("UiWindowInteractiveObject": {"windowType": "CraftWindowUI", "param1": "workbenches.forge"})");
     auto& portal = Put<PortalInteractiveObject>(R"("PortalInteractiveObject": {})");
     int stepsThrough = 0;
-    GEvent::Attach(PortalInteractiveObjectButtonUI::Clicked, [&](Object* argument) { stepsThrough += argument == &portal; });
+    GEvent::Attach(PortalInteractiveObjectButtonUI::Clicked,
+                   [&](Object* argument) { stepsThrough += argument == &portal; });
     MoveHero(Stand);
     Step(2);
 
@@ -139,7 +144,8 @@ TEST_F(InteractiveObjects, ATapActsOnceASecond) {
     StepSeconds(1);
     Tap(ButtonOf(bench));
     EXPECT_EQ(opened, 2);
-    EXPECT_EQ(Deref(ButtonOf(bench).Find("Button/Icon")->GetComponent<Image>()).GetSprite()->Name(), "IconCross")
+    EXPECT_EQ(Deref(ButtonOf(bench).Find("Button/Icon")->GetComponent<Image>()).GetSprite()->Name(),
+              "IconCross")
         << "a window object without a sprite of its own";
 
     Tap(ButtonOf(portal));
@@ -149,8 +155,10 @@ TEST_F(InteractiveObjects, ATapActsOnceASecond) {
 }
 
 TEST_F(InteractiveObjects, AWindowThatNothingOpensStaysShutQuietly) {
-    auto& hold = Put<UiWindowInteractiveObject>(R"("UiWindowInteractiveObject": {"windowType": "ShipyardWindowUI"})");
-    auto& boiler = Put<UiWindowInteractiveObject>(R"("UiWindowInteractiveObject": {"windowType": "BoilerWindow"})");
+    auto& hold =
+        Put<UiWindowInteractiveObject>(R"("UiWindowInteractiveObject": {"windowType": "ShipyardWindowUI"})");
+    auto& boiler =
+        Put<UiWindowInteractiveObject>(R"("UiWindowInteractiveObject": {"windowType": "BoilerWindow"})");
     bool boilerAsked = false;
     GEvent::Attach(UiWindowInteractiveObjectButtonUI::BoilerWindow, [&] { boilerAsked = true; });
     MoveHero(Stand);
@@ -167,17 +175,18 @@ TEST_F(InteractiveObjects, AWindowThatNothingOpensStaysShutQuietly) {
 TEST_F(InteractiveObjects, ButtonsComeBackAfterACutSceneClosedThem) {
     auto& dialogObject = Put<DialogInteractiveObject>(
         R"("NotedDialog": {}, "DialogInteractiveObject": {"checkWhenStayInZone": true, "buttonTextId": "IO_Boat"})");
-    auto& portal = Put<PortalInteractiveObject>(R"("PortalInteractiveObject": {})", Stand + Vector3(0.5f, 0, 0));
+    auto& portal =
+        Put<PortalInteractiveObject>(R"("PortalInteractiveObject": {})", Stand + Vector3(0.5f, 0, 0));
     MoveHero(Stand);
     Step(2);
     ASSERT_NE(Row->FindButton(dialogObject), nullptr);
     EXPECT_TRUE(dialogObject.HasButton()) << "a shown button keeps its mark while the hero stays";
 
-    Row->CloseAllButtons();
+    WorldExtensions::Instance().Suspended();
     Step(2);
     ASSERT_NE(Row->FindButton(dialogObject), nullptr) << "an object that asks every frame gets a new one";
     EXPECT_EQ(Row->FindButton(portal), nullptr);
-    MoveHero({-10, 0, 0});
+    MoveHero({6, 0, 0});
     Step(2);
     MoveHero(Stand);
     Step(2);
@@ -248,7 +257,8 @@ TEST_F(InteractiveObjects, AQuestGiverHandsOutItsQuestOnce) {
 }
 
 TEST_F(InteractiveObjects, AQuestBoardOffersNoButton) {
-    auto& board = Put<QuestBoardInteractiveObject>(R"("QuestBoardInteractiveObject": {"questBoardId": "Quamir"})");
+    auto& board =
+        Put<QuestBoardInteractiveObject>(R"("QuestBoardInteractiveObject": {"questBoardId": "Quamir"})");
     MoveHero(Stand);
     Step(3);
     EXPECT_EQ(Row->FindButton(board), nullptr);

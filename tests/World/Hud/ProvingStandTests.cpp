@@ -2,8 +2,8 @@
 #include "Model/Game.Models/MapPoints/CurrentMapPoint.h"
 #include "Model/Game.Models/MapPoints/MapPoint.h"
 #include "Model/Game.Models/MapPoints/MapPointCollection.h"
-#include "Model/Game.Models/Traveling/Traveling.h"
 #include "Model/Game.Models/Player.h"
+#include "Model/Game.Models/Traveling/Traveling.h"
 #include "Model/Game.Models/Triggers/Trigger.h"
 #include "World/Game.World/InteractiveObjects/BuildingDoorInteractiveObject.h"
 #include "World/Game.World/InteractiveObjects/InteractiveObjectsUI.h"
@@ -21,18 +21,22 @@ struct ProvingStand : HudTest {
     ProvingStand() {
         StartHud();
         Row = Open<InteractiveObjectsUI>();
-        WorldWindows::Register(UiWindowType::CraftWindowUI, [this](const std::string& param) { Opened.push_back(param); });
+        WorldWindows::Register(UiWindowType::CraftWindowUI,
+                               [this](const std::string& param) { Opened.push_back(param); });
     }
     ~ProvingStand() override { WorldWindows::Unregister(UiWindowType::CraftWindowUI); }
 
-    SceneObject& Object(std::string_view name) const { return Deref(Scenes::Active().Find("HudObjects")->Find(name)); }
+    SceneObject& Object(std::string_view name) const {
+        return Deref(Scenes::Active().Find("HudObjects")->Find(name));
+    }
 
     /// Walks up to the object and gives its button.
     SceneObject* Approach(std::string_view name) {
         SceneObject& object = Object(name);
         MoveHero(object.Position() + Vector3(1, 0, 0));
         Step(3);
-        for (const Ref<SceneObject>& button : Row->GetSceneObject().Find("Container")->Children()) return button.Get();
+        for (const Ref<SceneObject>& button : Row->GetSceneObject().Find("Container")->Children())
+            return button.Get();
         return nullptr;
     }
 
@@ -85,7 +89,8 @@ TEST_F(ProvingStand, EveryObjectButTheBoardOffersItsButtonAndActs) {
     Tap(*gate);
     StepSeconds(1);
     // The test has no play sections to switch between.
-    for (const std::string& error : log.TakeErrors()) EXPECT_NE(error.find("The section Start is not running"), std::string::npos) << error;
+    for (const std::string& error : log.TakeErrors())
+        EXPECT_NE(error.find("The section Start is not running"), std::string::npos) << error;
     const MapPoint* current = GetPlayer().GetChild<CurrentMapPoint>(BlEntityId::CurrentMapPoint).Current();
     EXPECT_EQ(Deref(current).Description().Key(), "driftwood") << "the gate enters its place";
 }

@@ -7,6 +7,7 @@
 #include "Engine/UI/UISystem.h"
 #include "Model/Game.Models/Heroes/Hero.h"
 #include "Model/Game.Models/Parties/CurrentHeroParty.h"
+#include "Model/Game.Models/Triggers/Trigger.h"
 #include "Runtime/SharedUtils/Services/Locator.h"
 #include "Shell/Game/Common/GUI/CanvasHelper.h"
 #include "Shell/Game/Localization/Locale.h"
@@ -14,11 +15,10 @@
 #include "Shell/Game/Services/Communication/CommunicationService.h"
 #include "Shell/Game/Services/Communication/Providers/MockCommunicationProvider.h"
 #include "Shell/Game/Services/View/ViewSynchronizationService.h"
-#include "Model/Game.Models/Triggers/Trigger.h"
 #include "Shell/Game/UI/UIManager.h"
+#include "Shell/Game/UI/UIRegistry.h"
 #include "Shell/Game/ViewDescriptions/TriggerViewDescription.h"
 #include "Shell/Game/ViewDescriptions/ViewBag.h"
-#include "Shell/Game/UI/UIRegistry.h"
 #include "World/Game.World/Section/WorldSetup.h"
 #include "World/Game.World/UI/Hud/HudLinks.h"
 #include "World/Game.World/WorldSection.h"
@@ -56,7 +56,8 @@ void HudTest::StartHud(std::string_view dataPatch, std::string_view statePatch) 
     services->Register(New<ViewSynchronizationService>());
     services->Register(New<CommunicationService>("hud", New<MockCommunicationProvider>()));
     for (const std::string& address : UIRegistry::PrefabPaths("Game.World")) Preload(address);
-    for (const std::string_view address : {"UIAtlases/UIAtlas0", "UIAtlases/Portraits", "VFX/IOParticles"}) Preload(address);
+    for (const std::string_view address : {"UIAtlases/UIAtlas0", "UIAtlases/Portraits", "VFX/IOParticles"})
+        Preload(address);
     StartLevel();
 
     const auto section = New<TestSection>();
@@ -68,6 +69,7 @@ void HudTest::StartHud(std::string_view dataPatch, std::string_view statePatch) 
     _flyingCanvas = Spawn(R"({"name": "FlyingDamageCanvas", "use": "UI/Kit#Canvas"})");
     CanvasHelper::Add(WorldSection::WorldCanvas);
     CanvasHelper::Add(WorldSection::FlyingDamageCanvas);
+    CanvasHelper::SetCurrentCanvas(WorldSection::WorldCanvas);
 
     auto& party = GetPlayer().GetChild<CurrentHeroParty>(BlEntityId::CurrentParty);
     _party = New<HeroPartyView>(party);
@@ -94,7 +96,8 @@ SceneObject& HudTest::Part(const SceneObject& root, std::string_view name) {
     for (const Ref<SceneObject>& child : root.Children()) {
         try {
             return Part(*child, name);
-        } catch (const KeyNotFoundError&) {}
+        } catch (const KeyNotFoundError&) {
+        }
     }
     throw KeyNotFoundError(fmt::format("{} has no part \"{}\"", root.Path(), name));
 }
@@ -125,7 +128,8 @@ void HudTest::Inspect(std::string_view name, FunctionRef<void()> arrange) {
             Step(2);
             Screenshot("Hud/" + fmt::format("{}_{}x{}_{}", name, size.x, size.y, language));
             for (const Text* text : UISystem::Instance().FindOverflowingTexts())
-                ADD_FAILURE() << text->GetSceneObject().Path() << " overflows in " << language << " at " << size.x << "x" << size.y;
+                ADD_FAILURE() << text->GetSceneObject().Path() << " overflows in " << language << " at "
+                              << size.x << "x" << size.y;
         }
     }
     UseLanguage("en");

@@ -121,7 +121,8 @@ void BuildingDoorInteractiveObjectButtonUI::FindCameras() {
 }
 
 void BuildingDoorInteractiveObjectButtonUI::InnerOnClick() {
-    _interactiveObject->OpenDoor(BuildingDoorInteractiveObject::OpenScale, BuildingDoorInteractiveObject::OpenTime,
+    _interactiveObject->OpenDoor(BuildingDoorInteractiveObject::OpenScale,
+                                 BuildingDoorInteractiveObject::OpenTime,
                                  {this, &BuildingDoorInteractiveObjectButtonUI::Open});
     const Ref<WorldLevelData> level = Locator::Resolve<WorldLevelData>();
     if (const CharacterView* hero = level ? level->Hero() : nullptr) {
@@ -137,7 +138,8 @@ void BuildingDoorInteractiveObjectButtonUI::Open() {
     SetHeroLights(outside);
     if (cameras->Inside) cameras->Inside->SetPriority(outside ? BackPriority : FrontPriority);
     if (cameras->Outside) cameras->Outside->SetPriority(outside ? FrontPriority : BackPriority);
-    if (_dayNightCycle) _dayNightCycle->MoveAdditionalIntensity(outside ? OutsideLight : InsideLight, LightTime);
+    if (_dayNightCycle)
+        _dayNightCycle->MoveAdditionalIntensity(outside ? OutsideLight : InsideLight, LightTime);
     _interactiveObject->SwapSides();
     _interactiveObject->RestoreScale();
 }

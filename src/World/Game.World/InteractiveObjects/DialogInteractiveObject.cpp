@@ -25,7 +25,8 @@ Ref<InteractiveObjectButtonUIBase> DialogInteractiveObject::CreateButton() {
 void DialogInteractiveObjectButtonUI::OnInitialize() {
     InteractiveObjectButtonUIBase::OnInitialize();
     // The key replaces the template's own, and follows the language as that did.
-    if (const std::string& textId = _interactiveObject->ButtonTextId(); !textId.empty()) View().Name->SetKey(textId);
+    if (const std::string& textId = _interactiveObject->ButtonTextId(); !textId.empty())
+        View().Name->SetKey(textId);
 }
 
 void DialogInteractiveObjectButtonUI::InnerOnClick() {

@@ -22,7 +22,8 @@ void InteractiveObjectButtonUIBase::OnInitialize() {
 }
 
 void InteractiveObjectButtonUIBase::OnDrop() {
-    if (const Ref<ITimer> timer = std::exchange(_unlockTimer, nullptr); timer && timer->Alive()) timer->Drop();
+    if (const Ref<ITimer> timer = std::exchange(_unlockTimer, nullptr); timer && timer->Alive())
+        timer->Drop();
     UIObject::OnDrop();
 }
 
@@ -30,8 +31,9 @@ void InteractiveObjectButtonUIBase::Click() {
     if (_lock) return;
     _lock = true;
     if (_unlockTimer && _unlockTimer->Alive()) _unlockTimer->Drop();
-    _unlockTimer = TimerUtil::CreateRealtime(Loops::Timer, LockTime, {this, &InteractiveObjectButtonUIBase::Unlock},
-                                             this, /*once=*/true, /*callInCurrentFrame=*/false);
+    _unlockTimer =
+        TimerUtil::CreateRealtime(Loops::Timer, LockTime, {this, &InteractiveObjectButtonUIBase::Unlock},
+                                  this, /*once=*/true, /*callInCurrentFrame=*/false);
     InnerOnClick();
 }
 

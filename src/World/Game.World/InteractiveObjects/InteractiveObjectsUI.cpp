@@ -6,6 +6,7 @@
 #include "World/Game.World/InteractiveObjects/InteractiveObjectBase.h"
 #include "World/Game.World/InteractiveObjects/InteractiveObjectButtonUIBase.h"
 #include "World/Game.World/InteractiveObjects/UiWindowInteractiveObject.h"
+#include "World/Game.World/Section/WorldExtensions.h"
 
 #include <algorithm>
 
@@ -23,7 +24,8 @@ bool IsOpen(const Ref<InteractiveObjectButtonUIBase>& button) {
 
 /// Window objects are ordered among themselves by the name of their window.
 std::string NameKey(const InteractiveObjectBase& object) {
-    if (const auto* window = As<UiWindowInteractiveObject>(&object)) return std::string(EnumName(window->WindowType()));
+    if (const auto* window = As<UiWindowInteractiveObject>(&object))
+        return std::string(EnumName(window->WindowType()));
     return {};
 }
 
@@ -39,9 +41,12 @@ void InteractiveObjectsUI::OnInitialize() {
     GEvent::Attach(InteractiveObjectBase::ObjectAdded, {this, &InteractiveObjectsUI::OnAdd}, this);
     GEvent::Attach(InteractiveObjectBase::ObjectStayed, {this, &InteractiveObjectsUI::OnStay}, this);
     GEvent::Attach(InteractiveObjectBase::ObjectRemoved, {this, &InteractiveObjectsUI::OnRemove}, this);
+    // A cut-scene suspends the world.
+    WorldExtensions::Instance().Suspended.Add({this, &InteractiveObjectsUI::CloseAllButtons});
 }
 
 void InteractiveObjectsUI::OnDrop() {
+    WorldExtensions::Instance().Suspended.Remove({this, &InteractiveObjectsUI::CloseAllButtons});
     CloseAllButtons();
     _objects.clear();
     UIObject::OnDrop();
@@ -67,7 +72,8 @@ InteractiveObjectButtonUIBase* InteractiveObjectsUI::FindButton(const Interactiv
 }
 
 bool InteractiveObjectsUI::IsMapped(const InteractiveObjectBase& object) {
-    const auto found = std::ranges::find_if(_objects, [&](const Entry& entry) { return entry.Object.Get() == &object; });
+    const auto found =
+        std::ranges::find_if(_objects, [&](const Entry& entry) { return entry.Object.Get() == &object; });
     if (found == _objects.end()) return false;
     if (IsOpen(found->Button)) return true;
     // Closed behind our back, as by a cut-scene: the object is to get a new button.
@@ -78,17 +84,20 @@ bool InteractiveObjectsUI::IsMapped(const InteractiveObjectBase& object) {
 void InteractiveObjectsUI::OnAdd(Object* argument) {
     InteractiveObjectBase& object = ObjectOf(argument);
     if (IsMapped(object)) return;
-    if (Ref<InteractiveObjectButtonUIBase> button = object.CreateButton()) ShowButton(object, std::move(button));
+    if (Ref<InteractiveObjectButtonUIBase> button = object.CreateButton())
+        ShowButton(object, std::move(button));
 }
 
 void InteractiveObjectsUI::OnStay(Object* argument) {
     InteractiveObjectBase& object = ObjectOf(argument);
     if (IsMapped(object)) return;
     object.SetHasButton(false);
-    if (Ref<InteractiveObjectButtonUIBase> button = object.CreateButton()) ShowButton(object, std::move(button));
+    if (Ref<InteractiveObjectButtonUIBase> button = object.CreateButton())
+        ShowButton(object, std::move(button));
 }
 
-void InteractiveObjectsUI::ShowButton(InteractiveObjectBase& object, Ref<InteractiveObjectButtonUIBase> button) {
+void InteractiveObjectsUI::ShowButton(InteractiveObjectBase& object,
+                                      Ref<InteractiveObjectButtonUIBase> button) {
     object.PlayParticles(true);
     GetUIManager().CreateUiObject(button, View().Container.Get());
     _objects.push_back({&object, std::move(button)});
@@ -99,7 +108,8 @@ void InteractiveObjectsUI::ShowButton(InteractiveObjectBase& object, Ref<Interac
 
 void InteractiveObjectsUI::OnRemove(Object* argument) {
     InteractiveObjectBase& object = ObjectOf(argument);
-    const auto found = std::ranges::find_if(_objects, [&](const Entry& entry) { return entry.Object.Get() == &object; });
+    const auto found =
+        std::ranges::find_if(_objects, [&](const Entry& entry) { return entry.Object.Get() == &object; });
     if (found == _objects.end()) return;
     const Ref<InteractiveObjectButtonUIBase> button = found->Button;
     _objects.erase(found);

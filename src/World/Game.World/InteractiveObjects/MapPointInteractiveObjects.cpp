@@ -7,6 +7,7 @@
 #include "Model/Game.Models/MapPoints/MapPointCollection.h"
 #include "Model/Game.Models/Player.h"
 #include "Model/Game.Models/Traveling/Traveling.h"
+#include "Runtime/SharedUtils/Services/Locator.h"
 #include "Runtime/ZelmoFrameworkV2/Loops/Loops.h"
 #include "Runtime/ZelmoFrameworkV2/Timers/TimerUtil.h"
 #include "Shell/Game/Common/GlobalState.h"
@@ -17,14 +18,14 @@
 #include "World/Game.World/Characters/_Base/CharacterView.h"
 #include "World/Game.World/Characters/_Base/CharacterViewMappingBase.h"
 #include "World/Game.World/WorldLevelData.h"
-#include "Runtime/SharedUtils/Services/Locator.h"
 
 namespace Saltwake::World {
 
 namespace {
 
 MapPointType CurrentMapPointType() {
-    const MapPoint* current = GlobalState::GetPlayer().GetChild<CurrentMapPoint>(BlEntityId::CurrentMapPoint).Current();
+    const MapPoint* current =
+        GlobalState::GetPlayer().GetChild<CurrentMapPoint>(BlEntityId::CurrentMapPoint).Current();
     return current ? current->Description().Type : MapPointType::Undefined;
 }
 
@@ -47,7 +48,8 @@ void LandBoat(ITimer&) {
             GlobalState::GetPlayer().GetChild<MapPointCollection>(BlEntityId::MapPoints)["ship"]);
         TransitionManager::Switch(SectionName::Ship);
     } else if (type == MapPointType::Ship) {
-        EnterMapPoint(Deref(GlobalState::GetPlayer().GetChild<Traveling>(BlEntityId::Traveling).FindMapPoint()));
+        EnterMapPoint(
+            Deref(GlobalState::GetPlayer().GetChild<Traveling>(BlEntityId::Traveling).FindMapPoint()));
     }
 }
 

@@ -118,7 +118,8 @@ void MarkerInteractiveObject::OnTick() {
     _rad += _markSpeed * LTime::DeltaTime();
     // The cosine takes radians, so the phase wraps at a full turn and the mark bobs on smoothly.
     if (_rad >= FullTurn) _rad -= FullTurn;
-    first._spr->GetSceneObject().SetLocalPosition(_localPosition + Vector3(0, _markRadius * std::cos(_rad), 0));
+    first._spr->GetSceneObject().SetLocalPosition(_localPosition +
+                                                  Vector3(0, _markRadius * std::cos(_rad), 0));
     first._isMarkerUpdated = true;
 }
 

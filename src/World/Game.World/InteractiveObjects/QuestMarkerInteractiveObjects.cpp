@@ -38,7 +38,8 @@ bool ActivationPasses(Trigger& trigger) {
 }
 
 void DropTimer(Ref<ITimer>& timer) {
-    if (const Ref<ITimer> dropped = std::exchange(timer, nullptr); dropped && dropped->Alive()) dropped->Drop();
+    if (const Ref<ITimer> dropped = std::exchange(timer, nullptr); dropped && dropped->Alive())
+        dropped->Drop();
 }
 
 void DetachAll(std::vector<BL::EventBinder>& binders) {
@@ -62,10 +63,12 @@ bool QuestBoardInteractiveObject::InitializationCheck() {
 
 void QuestBoardInteractiveObject::Initialize() {
     MarkerInteractiveObject::Initialize();
-    _questBoard = &GlobalState::GetPlayer().GetChild<QuestBoardCollection>(BlEntityId::QuestBoards)[_questBoardId];
+    _questBoard =
+        &GlobalState::GetPlayer().GetChild<QuestBoardCollection>(BlEntityId::QuestBoards)[_questBoardId];
     TriggerCollection& triggers = Triggers();
     const TriggerCategories& categories = triggers.Categories();
-    _binders.push_back(triggers.Attach(categories.Association.Completed, this, &QuestBoardInteractiveObject::Check));
+    _binders.push_back(
+        triggers.Attach(categories.Association.Completed, this, &QuestBoardInteractiveObject::Check));
     _binders.push_back(triggers.Attach(categories.Activated, this, &QuestBoardInteractiveObject::Check));
     _binders.push_back(triggers.Attach(categories.Deactivated, this, &QuestBoardInteractiveObject::Check));
     _binders.push_back(triggers.Attach(categories.Dismissed, this, &QuestBoardInteractiveObject::Check));
@@ -108,7 +111,8 @@ int QuestBoardInteractiveObject::BoardState(const QuestBoard& board) {
 void QuestBoardInteractiveObject::Check() {
     if (_animator) {
         bool allCompleted = true;
-        for (const Link<Trigger>& trigger : _questBoard->Triggers()) allCompleted = allCompleted && trigger->Completed();
+        for (const Link<Trigger>& trigger : _questBoard->Triggers())
+            allCompleted = allCompleted && trigger->Completed();
         _animator->SetBool(On, allCompleted && _questBoard->CheckRefresh());
     }
     SetState(BoardState(*_questBoard));
@@ -142,8 +146,10 @@ void QuestMarkerInteractiveObject::Initialize() {
     MarkerInteractiveObject::Initialize();
     if (!_dialogComponent) _dialogComponent = GetSceneObject().GetComponent<DialogComponentBase>();
     _trigger = &Triggers()[_questId];
-    _binders.push_back(_trigger->Attach(_trigger->Categories().Activated, this, &QuestMarkerInteractiveObject::ButtonDrop));
-    _binders.push_back(_trigger->Attach(_trigger->Categories().Completed, this, &QuestMarkerInteractiveObject::ButtonDrop));
+    _binders.push_back(
+        _trigger->Attach(_trigger->Categories().Activated, this, &QuestMarkerInteractiveObject::ButtonDrop));
+    _binders.push_back(
+        _trigger->Attach(_trigger->Categories().Completed, this, &QuestMarkerInteractiveObject::ButtonDrop));
     Check();
     _timer = TimerUtil::Create(Loops::Timer, CheckPeriod, {this, &QuestMarkerInteractiveObject::OnTimer},
                                /*once=*/false, /*callInCurrentFrame=*/false);
@@ -179,7 +185,8 @@ Ref<InteractiveObjectButtonUIBase> QuestMarkerInteractiveObject::CreateButton() 
 
 // The button.
 
-QuestMarkerInteractiveObjectButtonUI::QuestMarkerInteractiveObjectButtonUI(QuestMarkerInteractiveObject& interactiveObject)
+QuestMarkerInteractiveObjectButtonUI::QuestMarkerInteractiveObjectButtonUI(
+    QuestMarkerInteractiveObject& interactiveObject)
     : _interactiveObject(&interactiveObject), _trigger(&interactiveObject.GetTrigger()) {}
 
 void QuestMarkerInteractiveObjectButtonUI::OnInitialize() {
@@ -188,7 +195,8 @@ void QuestMarkerInteractiveObjectButtonUI::OnInitialize() {
     const auto icon = [&](std::string_view activate, std::string_view complete, bool taking) {
         return taking ? activate : complete;
     };
-    const bool taking = _interactiveObject->ActivateFlag() && !_trigger->Activated() && !_trigger->Completed();
+    const bool taking =
+        _interactiveObject->ActivateFlag() && !_trigger->Activated() && !_trigger->Completed();
     const bool handing = !taking && _interactiveObject->CompleteFlag() && _trigger->Activated();
     std::string_view sprite;
     if (taking || handing) {
@@ -198,11 +206,13 @@ void QuestMarkerInteractiveObjectButtonUI::OnInitialize() {
         case QuestType::Story:
         case QuestType::Service: sprite = icon("StoryQuest", "Quest1Story", taking); break;
         default:
-            throw OutOfRangeError(fmt::format("QuestMarkerInteractiveObjectButtonUI::OnInitialize/Quest type {} has no icon",
-                                              EnumName(view.Type)));
+            throw OutOfRangeError(
+                fmt::format("QuestMarkerInteractiveObjectButtonUI::OnInitialize/Quest type {} has no icon",
+                            EnumName(view.Type)));
         }
     }
-    View().Icon->SetSprite(sprite.empty() ? nullptr : AssetManager::GetAsset<SpriteAtlas>(UIAtlas)->Find(sprite));
+    View().Icon->SetSprite(sprite.empty() ? nullptr
+                                          : AssetManager::GetAsset<SpriteAtlas>(UIAtlas)->Find(sprite));
     View().Name->SetKey(view.ShortName().empty() ? view.Name.Id : view.ShortName.Id);
 }
 
@@ -226,7 +236,8 @@ void QuestMarkerInteractiveObjectButtonUI::InnerOnClick() {
         }
         CompleteTriggerCommand::Create(trigger);
         if (!object.EnterMapPointOnComplete().empty()) EnterMapPoint(object.EnterMapPointOnComplete());
-        else if (!object.ShowComixOnComplete().empty()) FutureUtil::Coroutine(ShowComix(object.ShowComixOnComplete()))->Run();
+        else if (!object.ShowComixOnComplete().empty())
+            FutureUtil::Coroutine(ShowComix(object.ShowComixOnComplete()))->Run();
     }
 }
 
@@ -238,7 +249,8 @@ Routine QuestMarkerInteractiveObjectButtonUI::ShowComix(std::string comixKey) {
     SplashComponent& splash = SplashComponent::Instance();
     co_yield splash.CurtainScreen();
     Comics& comics = GlobalState::GetPlayer().GetChild<ComicsCollection>(BlEntityId::Comics)[comixKey];
-    const Ref<SequenceLoader> loader = New<SequenceLoader>(ViewBag::Get<ComicsViewDescription>(comics.Description()).Comics);
+    const Ref<SequenceLoader> loader =
+        New<SequenceLoader>(ViewBag::Get<ComicsViewDescription>(comics.Description()).Comics);
     co_yield loader->Load();
     splash.EnableCanvas(false);
     co_yield loader->WaitFinish();

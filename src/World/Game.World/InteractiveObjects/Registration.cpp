@@ -22,10 +22,11 @@ void RegisterInteractiveObjectComponents() {
     RegisterComponent<QuestBoardInteractiveObject>("QuestBoardInteractiveObject");
     RegisterComponent<QuestMarkerInteractiveObject>("QuestMarkerInteractiveObject");
 
-    RegisterUI<InteractiveObjectsUI, BoatPointInteractiveObjectButtonUI, BuildingEnterDoorInteractiveObjectButtonUI,
-               BuildingExitDoorInteractiveObjectButtonUI, DialogInteractiveObjectButtonUI,
-               EnterMapPointInteractiveObjectButtonUI, PortalInteractiveObjectButtonUI,
-               UiWindowInteractiveObjectButtonUI, QuestMarkerInteractiveObjectButtonUI>("Game.World");
+    RegisterUI<InteractiveObjectsUI, BoatPointInteractiveObjectButtonUI,
+               BuildingEnterDoorInteractiveObjectButtonUI, BuildingExitDoorInteractiveObjectButtonUI,
+               DialogInteractiveObjectButtonUI, EnterMapPointInteractiveObjectButtonUI,
+               PortalInteractiveObjectButtonUI, UiWindowInteractiveObjectButtonUI,
+               QuestMarkerInteractiveObjectButtonUI>("Game.World");
 }
 
 } // namespace Saltwake::World

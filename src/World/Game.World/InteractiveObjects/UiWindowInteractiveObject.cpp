@@ -20,7 +20,8 @@ Ref<InteractiveObjectButtonUIBase> UiWindowInteractiveObject::CreateButton() {
     return New<UiWindowInteractiveObjectButtonUI>(*this);
 }
 
-UiWindowInteractiveObjectButtonUI::UiWindowInteractiveObjectButtonUI(UiWindowInteractiveObject& interactiveObject)
+UiWindowInteractiveObjectButtonUI::UiWindowInteractiveObjectButtonUI(
+    UiWindowInteractiveObject& interactiveObject)
     : _interactiveObject(&interactiveObject), _windowType(interactiveObject.WindowType()),
       _param1(interactiveObject.Param1()), _nameId(interactiveObject.NameId()),
       _spriteName(interactiveObject.SpriteName().empty() ? "IconCross" : interactiveObject.SpriteName()) {}
@@ -51,7 +52,8 @@ void UiWindowInteractiveObjectButtonUI::InnerOnClick() {
     case UiWindowType::None: break;
     }
     throw OutOfRangeError(
-        fmt::format("UiWindowInteractiveObjectButtonUI::InnerOnClick/Unexpected window type {}", static_cast<int>(_windowType)));
+        fmt::format("UiWindowInteractiveObjectButtonUI::InnerOnClick/Unexpected window type {}",
+                    static_cast<int>(_windowType)));
 }
 
 } // namespace Saltwake::World

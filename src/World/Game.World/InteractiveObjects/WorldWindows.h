@@ -24,8 +24,8 @@ enum class UiWindowType {
     CabinWindowUI = 11
 };
 SALTWAKE_ENUM_NAMES(UiWindowType, None, DungeonEntranceWindowUI, CraftWindowUI, ProductionWindowUI,
-                    QuestBoardWindowUI, EnchantmentWindowUI, ShipyardWindowUI, BoilerWindow, InventoryWindowUI,
-                    GardenProductionWindowUI, KitchenWindowUI, CabinWindowUI)
+                    QuestBoardWindowUI, EnchantmentWindowUI, ShipyardWindowUI, BoilerWindow,
+                    InventoryWindowUI, GardenProductionWindowUI, KitchenWindowUI, CabinWindowUI)
 
 /// How the world opens the windows of the features that stand on it. The application registers an opener for
 /// each window that the game has; a window without one stays shut, and nothing is said.

@@ -37,14 +37,17 @@ void BossHealthBarPanelUI::OnDrop() {
 
 void BossHealthBarPanelUI::OnHealthChanged() {
     const int maxHealth = _enemy->MaxHealth();
-    _currentHealthAmount = maxHealth > 0 ? static_cast<float>(_enemy->Health()) / static_cast<float>(maxHealth) : 0.f;
+    _currentHealthAmount =
+        maxHealth > 0 ? static_cast<float>(_enemy->Health()) / static_cast<float>(maxHealth) : 0.f;
     View().Health->SetFillAmount(_currentHealthAmount);
 }
 
 void BossHealthBarPanelUI::OnUpdate() {
     Image& drain = *View().DrainHealth;
     const float fill = drain.FillAmount();
-    if (std::abs(fill - _currentHealthAmount) < 1e-6f * std::max(std::abs(fill), std::abs(_currentHealthAmount))) return;
+    if (std::abs(fill - _currentHealthAmount) <
+        1e-6f * std::max(std::abs(fill), std::abs(_currentHealthAmount)))
+        return;
     drain.SetFillAmount(std::max(_currentHealthAmount, fill - DrainHealthSpeed * LTime::DeltaTime()));
 }
 

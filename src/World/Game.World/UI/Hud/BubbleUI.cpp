@@ -11,6 +11,7 @@
 #include "Runtime/Futures/CompositeFuture.h"
 #include "Runtime/Futures/Future.h"
 #include "Runtime/Futures/FutureWatcher.h"
+#include "Runtime/SharedUtils/Services/Locator.h"
 #include "Runtime/ZelmoFrameworkV2/Loops/Loops.h"
 #include "Shell/Game/Common/GUI/CameraHelper.h"
 #include "Shell/Game/Common/GUI/CanvasHelper.h"
@@ -26,7 +27,6 @@
 #include "World/Game.World/UI/Hud/HudLinks.h"
 #include "World/Game.World/WorldLevelData.h"
 #include "World/Game.World/WorldSection.h"
-#include "Runtime/SharedUtils/Services/Locator.h"
 
 namespace Saltwake::World {
 
@@ -64,7 +64,8 @@ void BubbleUIBaseView::Describe(Fields& fields) {
 BubbleUIBase::BubbleUIBase(std::string phrase, float timeout, bool center, float typeWriterSpeed)
     : _typeWriterSpeed(typeWriterSpeed), _phrase(std::move(phrase)), _timeout(timeout), _center(center) {}
 
-BubbleUIBase::BubbleUIBase(Vector3 position, std::string phrase, float timeout, bool center, float typeWriterSpeed)
+BubbleUIBase::BubbleUIBase(Vector3 position, std::string phrase, float timeout, bool center,
+                           float typeWriterSpeed)
     : BubbleUIBase(std::move(phrase), timeout, center, typeWriterSpeed) {
     _position = position;
     _usePos = true;
@@ -158,8 +159,7 @@ void BubbleUIBase::Place() {
     if (!_usePos) {
         if (_heroPartyView && _heroPartyView->Current() && _heroPartyView->Current()->View())
             point = _heroPartyView->Current()->View()->Position();
-        else if (_worldPoint)
-            point = _worldPoint->Position();
+        else if (_worldPoint) point = _worldPoint->Position();
         point += Vector3(0, Lift, 0);
     }
     const Vector3 screen = _camera->WorldToScreen(point);
@@ -237,7 +237,9 @@ void BubbleComponent::OnUpdate() {
     _wait = 0;
 
     const bool heroInside =
-        !Physics::Overlap(*_collider, ColliderFilter::WithoutTriggers(LayerUtil::GetLayerMask(GameLayers::Player))).empty();
+        !Physics::Overlap(*_collider,
+                          ColliderFilter::WithoutTriggers(LayerUtil::GetLayerMask(GameLayers::Player)))
+             .empty();
     if (!heroInside) {
         _lock = false;
         if (_bubbleUI && _bubbleUI->Alive()) _bubbleUI->HideAndDrop();
@@ -260,7 +262,8 @@ void BubbleComponent::OnUpdate() {
 std::vector<std::string> BubbleComponent::GetPhrasesId() {
     int chosen = -1;
     int best = 0;
-    const std::vector<BubbleReplaceTextComponent*> replacements = GetSceneObject().GetComponents<BubbleReplaceTextComponent>();
+    const std::vector<BubbleReplaceTextComponent*> replacements =
+        GetSceneObject().GetComponents<BubbleReplaceTextComponent>();
     for (int i = 0; i < static_cast<int>(replacements.size()); ++i) {
         const int reputation = replacements[i]->Reputation;
         if (reputation >= 1 && reputation <= 100 && reputation > best) {
@@ -281,7 +284,8 @@ void BubbleComponent::CreateBubble() {
     std::string text = Locale::GetString(phrases[_lastPhraseIdx]);
     Ref<WorldBubbleUI> bubble;
     const Ref<WorldLevelData> level = Locator::Resolve<WorldLevelData>();
-    if (_player && level && level->HeroParty) bubble = New<WorldBubbleUI>(*level->HeroParty, std::move(text), _timeout, _center, 0);
+    if (_player && level && level->HeroParty)
+        bubble = New<WorldBubbleUI>(*level->HeroParty, std::move(text), _timeout, _center, 0);
     else bubble = New<WorldBubbleUI>(GetSceneObject(), std::move(text), _timeout, _center, 0);
     bubble->Dropped.Add({this, &BubbleComponent::OnBubbleDropped});
     _bubbleUI = bubble;

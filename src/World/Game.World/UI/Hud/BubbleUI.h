@@ -43,8 +43,10 @@ public:
 protected:
     BubbleUIBase(std::string phrase, float timeout, bool center, float typeWriterSpeed);
     BubbleUIBase(Vector3 position, std::string phrase, float timeout, bool center, float typeWriterSpeed);
-    BubbleUIBase(SceneObject& worldPoint, std::string phrase, float timeout, bool center, float typeWriterSpeed);
-    BubbleUIBase(HeroPartyView& heroPartyView, std::string phrase, float timeout, bool center, float typeWriterSpeed);
+    BubbleUIBase(SceneObject& worldPoint, std::string phrase, float timeout, bool center,
+                 float typeWriterSpeed);
+    BubbleUIBase(HeroPartyView& heroPartyView, std::string phrase, float timeout, bool center,
+                 float typeWriterSpeed);
 
     void OnInitialize() override;
     /// Starts the show routine.
@@ -80,7 +82,8 @@ public:
     using BubbleUIBase::BubbleUIBase;
     DialogBubbleUI(Vector3 position, std::string phrase, float timeout, bool center, float typeWriterSpeed)
         : BubbleUIBase(position, std::move(phrase), timeout, center, typeWriterSpeed) {}
-    DialogBubbleUI(SceneObject& worldPoint, std::string phrase, float timeout, bool center, float typeWriterSpeed)
+    DialogBubbleUI(SceneObject& worldPoint, std::string phrase, float timeout, bool center,
+                   float typeWriterSpeed)
         : BubbleUIBase(worldPoint, std::move(phrase), timeout, center, typeWriterSpeed) {}
 
     /// The dialog ends the bubble itself.
@@ -101,9 +104,11 @@ public:
 
     WorldBubbleUI(Vector3 position, std::string phrase, float timeout, bool center, float typeWriterSpeed)
         : BubbleUIBase(position, std::move(phrase), timeout, center, typeWriterSpeed) {}
-    WorldBubbleUI(SceneObject& worldPoint, std::string phrase, float timeout, bool center, float typeWriterSpeed)
+    WorldBubbleUI(SceneObject& worldPoint, std::string phrase, float timeout, bool center,
+                  float typeWriterSpeed)
         : BubbleUIBase(worldPoint, std::move(phrase), timeout, center, typeWriterSpeed) {}
-    WorldBubbleUI(HeroPartyView& heroPartyView, std::string phrase, float timeout, bool center, float typeWriterSpeed)
+    WorldBubbleUI(HeroPartyView& heroPartyView, std::string phrase, float timeout, bool center,
+                  float typeWriterSpeed)
         : BubbleUIBase(heroPartyView, std::move(phrase), timeout, center, typeWriterSpeed) {}
 
     void Skip() { HideAndDrop(); }

@@ -2,6 +2,7 @@
 
 #include "Base/Numbers.h"
 #include "Base/UnsavedRandom.h"
+#include "Engine/Render/Camera.h"
 #include "Engine/UI/Text.h"
 #include "Model/BLFrameworkV3/Core/EventHandler.h"
 #include "Model/Game.Models/Characters/ICharacter.h"
@@ -18,7 +19,6 @@
 #include "World/Game.World/Characters/_Base/CharacterViewMappingBase.h"
 #include "World/Game.World/WorldLevelData.h"
 #include "World/Game.World/WorldSection.h"
-#include "Engine/Render/Camera.h"
 
 namespace Saltwake::World {
 
@@ -56,7 +56,8 @@ void FlyingTextUI::OnSequenceDisable() {
     if (GetSceneObject().IsActive()) GetSceneObject().SetActive(false);
 }
 
-void FlyingTextUI::Start(Vector3 worldPosition, Factions faction, const DamageData& damageData, int healAmount) {
+void FlyingTextUI::Start(Vector3 worldPosition, Factions faction, const DamageData& damageData,
+                         int healAmount) {
     _pos = worldPosition;
     _dir = Math::Normalized(Vector3(UnsavedRandom::Range(-0.5f, 0.5f), 1, 0));
     _speed = Speed;
@@ -122,15 +123,20 @@ FlyingTextManager::FlyingTextManager(IContext& context, WorldLevelData& worldLev
     : _worldLevelData(&worldLevelData) {
     auto& heroes = context.GetChild<HeroCollection>(BlEntityId::Heroes);
     auto& enemies = context.GetChild<EnemyCollection>(BlEntityId::Enemies);
-    BLFrameworkExtensions::Bind(heroes.Attach(heroes.Categories().Damaged, this, &FlyingTextManager::OnDamaged), this);
-    BLFrameworkExtensions::Bind(heroes.Attach(heroes.Categories().HealthChanged, this, &FlyingTextManager::OnHealthChanged), this);
-    BLFrameworkExtensions::Bind(enemies.Attach(enemies.Categories().Damaged, this, &FlyingTextManager::OnDamaged), this);
-    BLFrameworkExtensions::Bind(enemies.Attach(enemies.Categories().HealthChanged, this, &FlyingTextManager::OnHealthChanged), this);
+    BLFrameworkExtensions::Bind(
+        heroes.Attach(heroes.Categories().Damaged, this, &FlyingTextManager::OnDamaged), this);
+    BLFrameworkExtensions::Bind(
+        heroes.Attach(heroes.Categories().HealthChanged, this, &FlyingTextManager::OnHealthChanged), this);
+    BLFrameworkExtensions::Bind(
+        enemies.Attach(enemies.Categories().Damaged, this, &FlyingTextManager::OnDamaged), this);
+    BLFrameworkExtensions::Bind(
+        enemies.Attach(enemies.Categories().HealthChanged, this, &FlyingTextManager::OnHealthChanged), this);
     for (int i = 0; i < PoolSize; ++i) _pool.push_back(NewText());
 }
 
 Ref<FlyingTextUI> FlyingTextManager::NewText() const {
-    const Ref<FlyingTextUI> text = New<FlyingTextUI>(CanvasHelper::Get(WorldSection::FlyingDamageCanvas).GetSceneObject());
+    const Ref<FlyingTextUI> text =
+        New<FlyingTextUI>(CanvasHelper::Get(WorldSection::FlyingDamageCanvas).GetSceneObject());
     text->Create();
     return text;
 }

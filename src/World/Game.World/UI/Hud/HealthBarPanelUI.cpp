@@ -48,7 +48,8 @@ void HealthBarPanelEffectUIView::Describe(Fields& fields) {
     fields.Required("Animation", Animation);
 }
 
-HealthBarPanelEffectUI::HealthBarPanelEffectUI(Effect* effect, const EffectViewDescription* view, SpriteAtlas& atlas)
+HealthBarPanelEffectUI::HealthBarPanelEffectUI(Effect* effect, const EffectViewDescription* view,
+                                               SpriteAtlas& atlas)
     : _view(view), _atlas(&atlas), _effect(effect) {}
 
 void HealthBarPanelEffectUI::OnInitialize() {
@@ -67,7 +68,8 @@ void HealthBarPanelEffectUI::OnInitialize() {
 void HealthBarPanelEffectUI::OnUpdate() {
     ClipPlayer& animation = *View().Animation;
     const float clipLength = animation.Length(animation.DefaultClipName());
-    if (clipLength >= static_cast<float>(_effect->GetEffectLifetime()) / 1000 && !animation.IsPlaying()) animation.Play();
+    if (clipLength >= static_cast<float>(_effect->GetEffectLifetime()) / 1000 && !animation.IsPlaying())
+        animation.Play();
 }
 
 // The panel.
@@ -202,14 +204,16 @@ void HealthBarPanelUI::DrawEffects() {
     for (const Link<Hero>& link : _party->Current().Characters()) {
         Hero* hero = link.Get();
         if (!hero || hero->IsDead()) continue;
-        HudEffects::Collect(*hero, entries,
-                            [&](Effect& effect) { return hero == current || effect.Description().Permanent; });
+        HudEffects::Collect(*hero, entries, [&](Effect& effect) {
+            return hero == current || effect.Description().Permanent;
+        });
     }
     HudEffects::OrderAndCut(entries, entries.size());
     if (_healthBarEffectsPanelUI) _healthBarEffectsPanelUI->UpdateEffects(entries);
     HudEffects::OrderAndCut(entries, MaxEffectsInRow);
     for (const HudEffects::Entry& entry : entries)
-        _effectUIs.push_back(CreateChild<HealthBarPanelEffectUI>(View().Effects.Get(), entry.Effect, entry.View, *_atlas));
+        _effectUIs.push_back(
+            CreateChild<HealthBarPanelEffectUI>(View().Effects.Get(), entry.Effect, entry.View, *_atlas));
 }
 
 void HealthBarPanelUI::UpdatePanelEffects(const std::vector<HudEffects::Entry>& effects) {
@@ -227,7 +231,8 @@ void HealthBarPanelUI::OpenEffectsList() {
 }
 
 void HealthBarPanelUI::CloseEffectsList() {
-    if (const Ref<HealthBarEffectsPanelUI> list = std::exchange(_healthBarEffectsPanelUI, nullptr); list && list->Alive())
+    if (const Ref<HealthBarEffectsPanelUI> list = std::exchange(_healthBarEffectsPanelUI, nullptr);
+        list && list->Alive())
         GetUIManager().CloseWindow(list.Get(), /*showPreviousWindow=*/false, /*immediately=*/true);
 }
 
@@ -255,7 +260,8 @@ void HealthBarEffectsPanelUI::UpdateEffects(const std::vector<HudEffects::Entry>
     _effectUIs.clear();
     for (const HudEffects::Entry& entry : effects) {
         if (entry.Effect)
-            _effectUIs.push_back(CreateChild<HealthBarEffectsPanelEffectUI>(View().EffectsContainer.Get(), *entry.Effect, *_atlas));
+            _effectUIs.push_back(CreateChild<HealthBarEffectsPanelEffectUI>(View().EffectsContainer.Get(),
+                                                                            *entry.Effect, *_atlas));
     }
 }
 

@@ -74,7 +74,8 @@ void HeroSelectUI::OnInitialize() {
 void HeroSelectUI::OnDrop() {
     PlayerControlWrapper::Common& input = PlayerControlWrapper::Shared();
     input.SelectPressStarted.Remove({this, &HeroSelectUI::OnSelectPressStart});
-    if (std::exchange(_listensToRelease, false)) input.SelectPressed.Remove({this, &HeroSelectUI::OnSelectPress});
+    if (std::exchange(_listensToRelease, false))
+        input.SelectPressed.Remove({this, &HeroSelectUI::OnSelectPress});
     SlotSelected.Clear();
     _heroSlots.clear();
     InteractableUIObject::OnDrop();
@@ -92,7 +93,8 @@ void HeroSelectUI::UpdateHeroSlots() {
     for (const VisibleSlot& slot : _party->GetVSlots()) {
         if (slot.virtualIdx >= static_cast<int>(anchors.size())) break;
         Hero& hero = *_party->Current().Characters().at(slot.realIdx);
-        _heroSlots.push_back(CreateChild<HeroSelectUISlot>(anchors[slot.virtualIdx].Get(), hero, slot.virtualIdx));
+        _heroSlots.push_back(
+            CreateChild<HeroSelectUISlot>(anchors[slot.virtualIdx].Get(), hero, slot.virtualIdx));
     }
     // New slots take the state that the bar applied last.
     SetInteractable(_canSwitch);
@@ -138,7 +140,8 @@ void HeroSelectUI::OnSelectPressStart(int index) {
     if (index < 1 || index > static_cast<int>(_heroSlots.size())) return;
     Hero& hero = _heroSlots[index - 1]->GetHero();
     if (hero.IsDead()) return;
-    const CharacterView* view = _worldLevelData->HeroParty ? _worldLevelData->HeroParty->Heroes().GetOr(&hero) : nullptr;
+    const CharacterView* view =
+        _worldLevelData->HeroParty ? _worldLevelData->HeroParty->Heroes().GetOr(&hero) : nullptr;
     if (CanSwitch(view)) return;
     if (const auto& notice = HudLinks::Instance().ShowNotice) notice(NoticeType, Locale::GetString(NoticeId));
 }
@@ -157,7 +160,8 @@ void HeroSelectUI::SetInteractable(bool isInteractable) {
 void HeroSelectUI::ShowHeroSlot(int index, bool isShow) {
     if (index >= 0 && index < static_cast<int>(_heroSlots.size())) _heroSlots[index]->ShowSlot(isShow);
     const auto& anchors = View().HeroSlots;
-    if (index >= 0 && index < static_cast<int>(anchors.size())) anchors[index]->GetSceneObject().SetActive(isShow);
+    if (index >= 0 && index < static_cast<int>(anchors.size()))
+        anchors[index]->GetSceneObject().SetActive(isShow);
 }
 
 void HeroSelectUI::HighlightHeroSlot(int index, bool isHighlight) {
@@ -240,7 +244,8 @@ void HeroSelectUISlot::ShowSlot(bool isShow) {
 void HeroSelectUISlot::UpdateHealth() {
     const int health = _hero->Health();
     const int maxHealth = _hero->MaxHealth();
-    View().HealthBar->SetFillAmount(maxHealth > 0 ? static_cast<float>(health) / static_cast<float>(maxHealth) : 0.f);
+    View().HealthBar->SetFillAmount(maxHealth > 0 ? static_cast<float>(health) / static_cast<float>(maxHealth)
+                                                  : 0.f);
     View().DeathOverlay->SetActive(health == 0);
     View().ManaSlot->SetActive(health != 0);
 
@@ -290,7 +295,8 @@ void HeroSelectUISlot::UpdateEffects() {
     });
     HudEffects::OrderAndCut(entries, MaxEffectsInRow);
     for (const HudEffects::Entry& entry : entries)
-        _effectUIs.push_back(CreateChild<HealthBarPanelEffectUI>(View().Effects.Get(), entry.Effect, entry.View, *_atlas));
+        _effectUIs.push_back(
+            CreateChild<HealthBarPanelEffectUI>(View().Effects.Get(), entry.Effect, entry.View, *_atlas));
 }
 
 void HeroSelectUISlot::UpdateSelectCooldown(float selectCooldown) {

@@ -32,14 +32,16 @@ bool HasIcon(const Models::Effect* effect) {
     return effect && !ViewOf(*effect).Icon.empty();
 }
 
-void Collect(ICharacter& character, std::vector<Entry>& into, const std::function<bool(Models::Effect&)>& take) {
+void Collect(ICharacter& character, std::vector<Entry>& into,
+             const std::function<bool(Models::Effect&)>& take) {
     for (const Ref<IModel>& child : character.EffectCalculators().GetSortedChildren()) {
         const auto& calculator = CastTo<EffectCalculator>(*child);
         for (const Link<Models::Effect>& link : calculator.Effects()) {
             Models::Effect& effect = *link;
             const EffectViewDescription& view = ViewOf(effect);
             if (view.Icon.empty()) continue;
-            const bool taken = std::ranges::any_of(into, [&](const Entry& entry) { return entry.View->Icon == view.Icon; });
+            const bool taken =
+                std::ranges::any_of(into, [&](const Entry& entry) { return entry.View->Icon == view.Icon; });
             if (!taken && take(effect)) into.push_back({&effect, &view});
         }
     }

@@ -29,7 +29,8 @@ bool HasIcon(const Models::Effect* effect);
 
 /// Adds the character's effects to `into`, in the order of its calculators, the first for each icon only.
 /// `take` decides on the effects whose icon is still free.
-void Collect(ICharacter& character, std::vector<Entry>& into, const std::function<bool(Models::Effect&)>& take);
+void Collect(ICharacter& character, std::vector<Entry>& into,
+             const std::function<bool(Models::Effect&)>& take);
 /// Sorts by the effects' display order; more than `maxInRow` keep `maxInRow - 1` and the icon for more.
 void OrderAndCut(std::vector<Entry>& entries, size_t maxInRow);
 

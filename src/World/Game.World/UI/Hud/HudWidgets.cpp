@@ -16,9 +16,9 @@ void RegisterHudWidgetComponents() {
     RegisterComponent<BubbleComponent>("BubbleComponent");
     RegisterComponent<BubbleReplaceTextComponent>("BubbleReplaceTextComponent");
 
-    RegisterUI<HealthBarPanelUI, HealthBarPanelEffectUI, HealthBarEffectsPanelUI, HealthBarEffectsPanelEffectUI,
-               AuraDeathEffectUI, BossHealthBarPanelUI, DialogBubbleUI, WorldBubbleUI, HeroSelectUI,
-               HeroSelectUISlot>("Game.World");
+    RegisterUI<HealthBarPanelUI, HealthBarPanelEffectUI, HealthBarEffectsPanelUI,
+               HealthBarEffectsPanelEffectUI, AuraDeathEffectUI, BossHealthBarPanelUI, DialogBubbleUI,
+               WorldBubbleUI, HeroSelectUI, HeroSelectUISlot>("Game.World");
 }
 
 } // namespace Saltwake::World
