@@ -92,6 +92,11 @@ void Application::Stop() {
     current = nullptr;
 }
 
+void Application::SetVirtualFrameTime(float seconds) {
+    if (!_settings.VirtualFrameTime) throw InvalidOperationError("The clock is not virtual");
+    _settings.VirtualFrameTime = seconds;
+}
+
 void Application::Step() {
     AdvanceTime();
     CallModules(&Module::OnEvents);

@@ -46,6 +46,8 @@ public:
 
     /// 0 lifts the cap.
     void SetTargetFrameRate(int framesPerSecond) { _targetFrameRate = framesPerSecond; }
+    /// For a program that runs on a virtual clock: the length of each frame from the next one on.
+    void SetVirtualFrameTime(float seconds);
     int TargetFrameRate() const { return _targetFrameRate; }
 
     /// Without drawing, frames do all but render and present, which lets tests run ahead quickly.

@@ -2,9 +2,13 @@
 
 #include "Engine/Scene/ComponentRegistry.h"
 #include "World/Game.World/Characters/Registration.h"
+#include "World/Game.World/FsmActions/Registration.h"
 #include "World/Game.World/InteractiveObjects/Registration.h"
 #include "World/Game.World/Level/LevelMarkers.h"
+#include "World/Game.World/Level/ZakZakComponents.h"
+#include "World/Game.World/Projectiles/Registration.h"
 #include "World/Game.World/UI/Hud/HudWidgets.h"
+#include "World/Game.World/UI/Shared/Registration.h"
 #include "World/Game.World/WorldSection.h"
 
 namespace Saltwake::World {
@@ -15,6 +19,11 @@ void RegisterWorldComponents() {
     RegisterLevelMarkerComponents();
     RegisterInteractiveObjectComponents();
     RegisterHudWidgetComponents();
+    RegisterSharedWidgets();
+    RegisterZakZakComponents();
+    RegisterProjectileComponents();
+    // With the components, so that the content checker knows the graphs' actions as the game does.
+    RegisterWorldFsmActions();
 }
 
 } // namespace Saltwake::World

@@ -1,6 +1,7 @@
 #include "Engine/Animation/ClipPlayer.h"
 #include "Engine/Input/InputSimulator.h"
 #include "Engine/Render/Sprite.h"
+#include "Engine/UI/Button.h"
 #include "Engine/UI/Image.h"
 #include "Engine/UI/Text.h"
 #include "Model/Game.Models/Effects/Effect.h"
@@ -12,8 +13,10 @@
 #include "Runtime/SharedUtils/Services/Locator.h"
 #include "Shell/Game/Localization/Locale.h"
 #include "Shell/Game/Services/View/ViewSynchronizationService.h"
+#include "Shell/Game/Settings/Control/DisableControlCauseEnum.h"
 #include "Shell/Game/Settings/Control/PlayerControlWrapper.h"
 #include "World/Game.World/InteractiveObjects/DialogComponentBase.h"
+#include "World/Game.World/Party/HeroPartyView.h"
 #include "World/Game.World/UI/Hud/BossHealthBarPanelUI.h"
 #include "World/Game.World/UI/Hud/BubbleUI.h"
 #include "World/Game.World/UI/Hud/FlyingTextUI.h"
@@ -205,9 +208,10 @@ TEST_F(HudWidgets, NumbersFlyForHitsAndWholeHeals) {
     StepSeconds(1);
     EXPECT_EQ(flying->PooledCount(), 11u) << "the pool grew by one";
 
-    deckhand.SetActive(false);
-    flying->StartText(enemy, {.amount = 5}, 0);
-    EXPECT_EQ(flying->FlyingCount(), 0u) << "no number for a character out of sight";
+    flying->StartText(Archer(), {.amount = 5}, 0);
+    EXPECT_EQ(flying->FlyingCount(), 0u) << "no number for a reserve hero, who is out of sight";
+    flying->StartText(CurrentHero(), {.amount = 5}, 0);
+    EXPECT_EQ(flying->FlyingCount(), 1u);
     flying->Drop();
 }
 
@@ -316,39 +320,51 @@ TEST_F(HudWidgets, APickOfAHeroThatCannotTakeOverSaysSo) {
         notices.push_back(fmt::format("{}: {}", type, text));
     };
     const auto slots = Open<HeroSelectUI>();
-    Step();
+    Step(2);
     ASSERT_EQ(slots->Slots().size(), 2u);
     EXPECT_EQ(slots->CurrentSlot(), slots->Slots()[0].Get());
     EXPECT_TRUE(Part(slots->Slots()[0]->GetSceneObject(), "Select").IsActive());
+    const auto interactable = [&](int slot) {
+        return PartOf<Engine::Button>(slots->Slots()[slot]->GetSceneObject(), "Button").IsInteractable();
+    };
+    EXPECT_TRUE(interactable(1));
 
     auto& select = PlayerControlWrapper::Shared().SelectPressStarted;
     select(3);
     select(1);
     EXPECT_TRUE(notices.empty()) << "no third hero, and the current one";
 
+    Level().HeroParty->IncDisableControlCause(DisableControlCauseEnum::UI);
+    Step();
+    EXPECT_FALSE(interactable(1)) << "while no hero can take over";
     select(2);
     EXPECT_EQ(notices, std::vector<std::string>{"heroSelect: You cannot switch heroes right now"});
+    Level().HeroParty->DecDisableControlCause(DisableControlCauseEnum::UI);
+    Step();
+    EXPECT_TRUE(interactable(1)) << "in the first frame that one can";
 
     Archer().ChangeHealth(-Archer().Health());
+    Level().HeroParty->IncDisableControlCause(DisableControlCauseEnum::UI);
     select(2);
     EXPECT_EQ(notices.size(), 1u) << "nothing for a dead hero";
+    Level().HeroParty->DecDisableControlCause(DisableControlCauseEnum::UI);
 }
 
-TEST_F(HudWidgets, TheSwitchCooldownCountsDown) {
-    float cooldown = 1;
-    HudLinks::Instance().SelectCooldown = [&] { return cooldown; };
+TEST_F(HudWidgets, ATapOnASlotSwitchesHeroesAndTheCooldownCountsDown) {
     const auto slots = Open<HeroSelectUI>();
+    StepSeconds(0.5f);
+    Tap(slots->Slots()[1]->GetSceneObject());
     Step(2);
-    SceneObject& timer = Part(slots->Slots()[1]->GetSceneObject(), "Timer");
+    ASSERT_EQ(CurrentHero().Description().Key(), "archer") << "the slot's key switches heroes";
+    EXPECT_EQ(slots->CurrentSlot(), slots->Slots()[1].Get());
+    SceneObject& timer = Part(slots->Slots()[0]->GetSceneObject(), "Timer");
     EXPECT_TRUE(timer.IsActive());
-    EXPECT_EQ(PartOf<Text>(timer, "TimerAmount").GetText(), "1.0");
-    cooldown = 0.46f;
-    Step();
-    EXPECT_EQ(PartOf<Text>(timer, "TimerAmount").GetText(), "0.5");
-    EXPECT_NEAR(Deref(timer.GetComponent<Image>()).FillAmount(), 0.46f, 1e-6f);
-    cooldown = 0;
-    Step();
-    EXPECT_FALSE(timer.IsActive());
+    const float shown = std::stof(PartOf<Text>(timer, "TimerAmount").GetText());
+    EXPECT_GT(shown, 0.8f);
+    EXPECT_LE(shown, 1);
+    EXPECT_NEAR(Deref(timer.GetComponent<Image>()).FillAmount(), Level().HeroParty->SelectCooldown, 1e-6f);
+    StepSeconds(1.1f);
+    EXPECT_FALSE(timer.IsActive()) << "gone when the cooldown is over";
 }
 
 TEST_F(HudWidgets, TheHudReadsInBothLanguagesOnEveryScreen) {
@@ -361,8 +377,7 @@ TEST_F(HudWidgets, TheHudReadsInBothLanguagesOnEveryScreen) {
     SetHealth(captain, 8);
     SetHealth(Archer(), 60);
     GetPlayer().GetChild<CurrentHeroParty>(BlEntityId::CurrentParty).ChangeStamina(-50, false);
-    float cooldown = 0.6f;
-    HudLinks::Instance().SelectCooldown = [&] { return cooldown; };
+    Level().HeroParty->ResetSelectCooldown();
 
     const auto panel = Open<HealthBarPanelUI>();
     const auto slots = Open<HeroSelectUI>();

@@ -75,6 +75,8 @@ TEST_F(ProvingStand, EveryObjectButTheBoardOffersItsButtonAndActs) {
     StepSeconds(0.4f);
     EXPECT_EQ(captain.State(), MarkerInteractiveObject::Completed) << "the captain waits for the first quest";
     Screenshot("Hud/ProvingStand_Captain", Vector2(Object("Captain").Position()) + Vector2(0, 2.5f));
+    quest = Approach("Captain");
+    ASSERT_NE(quest, nullptr);
     Tap(*quest);
     EXPECT_TRUE(captain.GetTrigger().Completed());
 

@@ -19,33 +19,21 @@
 #include "Shell/Game/UI/UIRegistry.h"
 #include "Shell/Game/ViewDescriptions/TriggerViewDescription.h"
 #include "Shell/Game/ViewDescriptions/ViewBag.h"
+#include "World/Game.World/Characters/_Base/CharacterView.h"
+#include "World/Game.World/Characters/_Base/CharacterViewMappingBase.h"
+#include "World/Game.World/Party/HeroPartyView.h"
 #include "World/Game.World/Section/WorldSetup.h"
 #include "World/Game.World/UI/Hud/HudLinks.h"
 #include "World/Game.World/WorldSection.h"
 #include "tests/Shell/Support/TestSection.h"
 
-// The party view holds the heroes' views, which these tests do without: they lend it a character of the
-// level to stand in for the current hero.
-#define private public
-#include "World/Game.World/Party/HeroPartyView.h"
-#undef private
-
 namespace Saltwake::World {
-
-/// Only until the party view has a constructor of its own to link with.
-[[gnu::weak]] HeroPartyView::HeroPartyView(CurrentHeroParty& party) : _currentParty(&party) {}
 
 HudTest::~HudTest() {
     UIManager::Instance().DropAllUI();
     HudLinks::Instance() = {};
     for (const std::string_view canvas : {WorldSection::WorldCanvas, WorldSection::FlyingDamageCanvas})
         CanvasHelper::Remove(canvas);
-    if (_party) {
-        Level().HeroParty = nullptr;
-        _party->_current = nullptr;
-        _party->_heroes.Clear();
-        _party->Drop();
-    }
     if (std::exchange(_section, nullptr)) ActiveSections::RemoveSection(SectionName::World);
 }
 
@@ -71,18 +59,11 @@ void HudTest::StartHud(std::string_view dataPatch, std::string_view statePatch) 
     CanvasHelper::Add(WorldSection::FlyingDamageCanvas);
     CanvasHelper::SetCurrentCanvas(WorldSection::WorldCanvas);
 
-    auto& party = GetPlayer().GetChild<CurrentHeroParty>(BlEntityId::CurrentParty);
-    _party = New<HeroPartyView>(party);
-    _heroView = &SpawnEnemy("deckhand", Spot("Start"));
-    _party->_current = _heroView;
-    _party->_heroes.Add(party.CurrentHero(), _heroView);
-    _party->_isReady = true;
-    Level().HeroParty = _party;
-    Step();
+    StartParty(Spot("Start"));
 }
 
 void HudTest::MoveHero(Vector3 position) {
-    _heroView->View()->SetPosition(position);
+    HeroView().View()->SetPosition(position);
 }
 
 Hero& HudTest::CurrentHero() const {

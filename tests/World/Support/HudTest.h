@@ -11,8 +11,8 @@ namespace Saltwake::World {
 
 class HeroPartyView;
 
-/// A level with the HUD's canvases and services, the UI manager, a running section, and a hero that stands
-/// where the test puts it: a character of the level in the party view's place.
+/// A level with the HUD's canvases and services, the UI manager, a running section, and the party, whose
+/// hero stands where the test puts it.
 ///
 ///     StartHud();
 ///     MoveHero(Spot("Start"));
@@ -24,7 +24,6 @@ protected:
 
     void StartHud(std::string_view dataPatch = "{}", std::string_view statePatch = "{}");
     void MoveHero(Vector3 position);
-    CharacterView& HeroView() const { return *_heroView; }
     Hero& CurrentHero() const;
 
     SceneObject& WorldCanvas() const { return *_worldCanvas; }
@@ -54,8 +53,6 @@ protected:
 private:
     Ref<SceneObject> _worldCanvas;
     Ref<SceneObject> _flyingCanvas;
-    Ref<HeroPartyView> _party;
-    Ref<CharacterView> _heroView;
     Ref<Object> _section;
 };
 

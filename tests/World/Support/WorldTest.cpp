@@ -7,12 +7,15 @@
 #include "Model/Game.Models/Curves/FuncUtil.h"
 #include "Model/Game.Models/Enemies/Enemy.h"
 #include "Model/Game.Models/Factories.h"
+#include "Model/Game.Models/Parties/CurrentHeroParty.h"
 #include "Runtime/SharedUtils/Services/Locator.h"
 #include "Shell/Game/Common/GUI/CameraHelper.h"
 #include "Shell/Game/Common/GlobalState.h"
 #include "Shell/Game/Services/EntitiesTickService.h"
 #include "Shell/Game/ViewDescriptions/ViewBag.h"
 #include "World/Game.World/Characters/CharacterFactory.h"
+#include "World/Game.World/Characters/Player/HeroController.h"
+#include "World/Game.World/Party/HeroPartyView.h"
 #include "World/Game.World/Registration.h"
 #include "World/Game.World/Section/WorldSetup.h"
 #include "World/Game.World/Utils/GetResourcesUtil.h"
@@ -65,6 +68,7 @@ void WorldTest::StartLevel(std::string_view scene) {
 
 void WorldTest::LeaveLevel() {
     _level->IsDestroying = true;
+    if (_level->HeroParty) std::exchange(_level->HeroParty, nullptr)->Drop();
     for (const Ref<CharacterView>& enemy : _level->Enemies.Values()) enemy->Drop();
     _level->Enemies.Clear();
     _level = nullptr;
@@ -95,6 +99,29 @@ CharacterView& WorldTest::SpawnEnemy(Enemy& model, Vector3 position) {
     enemy->SetActive(true);
     Step(2);
     return *enemy;
+}
+
+HeroPartyView& WorldTest::StartParty(Vector3 position) {
+    auto& party = _player->GetChild<CurrentHeroParty>(BlEntityId::CurrentParty);
+    _level->HeroParty = New<HeroPartyView>(party);
+    Await(_level->HeroParty->Load());
+    _level->HeroParty->Create(position, true);
+    for (int frame = 0; frame < 300 && !_level->HeroParty->IsReady(); ++frame) Step();
+    EXPECT_TRUE(_level->HeroParty->IsReady()) << "the party is still loading";
+    Step(2);
+    return *_level->HeroParty;
+}
+
+CharacterView& WorldTest::HeroView() const {
+    return Deref(_level->Hero());
+}
+
+HeroController& WorldTest::HeroControl() const {
+    return Deref(Cast<HeroController>(HeroView().Controller()));
+}
+
+bool WorldTest::IsIn(int state) const {
+    return HeroControl().CheckState(state);
 }
 
 void WorldTest::Hold(std::string_view key, float seconds) {

@@ -15,6 +15,9 @@ class Enemy;
 
 namespace Saltwake::World {
 
+class HeroController;
+class HeroPartyView;
+
 /// A level as a play section sets it up, without the sections and the HUD: a real player on the shipped data,
 /// the view descriptions, the world's services, the model's ticks and a `WorldLevelData`.
 ///
@@ -45,6 +48,14 @@ protected:
     /// A new enemy of a kind of the game data: registered, active, and with its control components running.
     CharacterView& SpawnEnemy(std::string_view kind, Vector3 position);
     CharacterView& SpawnEnemy(Enemy& model, Vector3 position);
+
+    /// The player's current party, on screen at `position`, ready and under the player's control.
+    HeroPartyView& StartParty(Vector3 position);
+    /// The view of the hero under control.
+    CharacterView& HeroView() const;
+    HeroController& HeroControl() const;
+    /// Whether the hero's current state is the one of this `HeroStateNames`.
+    bool IsIn(int state) const;
 
     /// Holds a key down, through the window's event queue. `InputSimulator` does the rest.
     void Hold(std::string_view key, float seconds = FrameTime);

@@ -83,6 +83,12 @@ public:
         CloseWindow(typeid(T), showPreviousWindow, immediately);
     }
     void CloseWindow(const IUIObject* window, bool showPreviousWindow = true, bool immediately = false);
+    /// At once, without its hide or any event, and without showing the window below: for a window that a new
+    /// one of its class replaces. Nothing happens when there is none.
+    template <class T>
+    void CloseWindowImmediately() {
+        if (WindowInfo* entry = FindEntry(typeid(T))) CloseWindowImmediately(*entry);
+    }
     void CloseAllWindows(bool immediately = false);
 
     // Free objects. One that has a parent UI object is closed along with it.

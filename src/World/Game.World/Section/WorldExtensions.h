@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Base/Math.h"
 #include "Base/Signal.h"
 #include "World/Game.World/Library.h"
 
@@ -46,6 +47,15 @@ struct WorldExtensions {
     Signal<TutorialSkip> TutorialSkipped;
     /// The services are gone, and the canvases go next.
     Signal<> ClosingMainScreen;
+
+    // For the HUD, from the party on screen.
+
+    /// Each frame, the screen point over the current hero where its stamina shows.
+    Signal<Vector2> PlacingStaminaMeter;
+    /// The party died some time ago, and the player may want to learn how to do better.
+    Signal<> OpeningDeathTutorial;
+    /// The section has been built; heroes that have newly joined can be shown.
+    Signal<> OfferingNewHeroes;
 };
 
 } // namespace Saltwake::World

@@ -46,12 +46,14 @@
 #include "World/Game.World/ViewDescriptions/ShipUpgradeViewDescription.h"
 #include "World/Game.World/ViewDescriptions/SurfaceViewDescription.h"
 #include "World/Game.World/ViewDescriptions/UseItemViewDescription.h"
+#include "World/Game.World/ViewDescriptions/WhereIsItem.h"
 #include "World/Game.World/ViewDescriptions/WorkbenchViewDescription.h"
 
 namespace Saltwake::World::WorldSetup {
 
 void BindPresentation(const RawNode& repositories) {
     RarityColors::Create(repositories.GetNode("rarity"));
+    WhereIsItem::Create(repositories.GetNode("where-is-it"));
 
     ViewBag::Bind<EnemyDescription>([skills = repositories.GetNode("enemy-skills")](const RawNode& node) {
         return New<EnemyViewDescription>(node, skills);

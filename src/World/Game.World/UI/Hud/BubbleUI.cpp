@@ -157,8 +157,7 @@ void BubbleUIBase::Place() {
     if (!_camera) return;
     Vector3 point = _position;
     if (!_usePos) {
-        if (_heroPartyView && _heroPartyView->Current() && _heroPartyView->Current()->View())
-            point = _heroPartyView->Current()->View()->Position();
+        if (_heroPartyView) point = _heroPartyView->Position();
         else if (_worldPoint) point = _worldPoint->Position();
         point += Vector3(0, Lift, 0);
     }

@@ -129,8 +129,7 @@ void HeroSelectUI::OnUpdate() {
         _canSwitch = canSwitch;
         SetInteractable(canSwitch);
     }
-    const auto& cooldown = HudLinks::Instance().SelectCooldown;
-    const float seconds = cooldown ? cooldown() : 0.f;
+    const float seconds = _worldLevelData->HeroParty ? _worldLevelData->HeroParty->SelectCooldown : 0.f;
     for (const Ref<HeroSelectUISlot>& slot : _heroSlots) slot->UpdateSelectCooldown(seconds);
 }
 

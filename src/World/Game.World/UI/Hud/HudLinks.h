@@ -11,9 +11,9 @@ class SceneObject;
 
 namespace Saltwake::World {
 
-/// What the widgets of this folder borrow from the parts of the world screen and from the party view, which
-/// fill it in when they are made. A widget whose link is empty does without: it shows no notice, puts its
-/// bubbles on "WorldCanvas", colours no bar and counts no cooldown.
+/// What the widgets of this folder borrow from the other parts of the world screen, which fill it in when
+/// they are made. A widget whose link is empty does without: it shows no notice, puts its bubbles on
+/// "WorldCanvas" and colours no bar.
 struct HudLinks {
     static HudLinks& Instance();
 
@@ -23,8 +23,6 @@ struct HudLinks {
     std::function<SceneObject*()> BubblesContainer;
     /// Colours a health bar's image by its fill, where the image has the HUD's colouring component.
     std::function<void(SceneObject& image, float fill)> ColorizeHealth;
-    /// Seconds left of the party's hero-switch cooldown.
-    std::function<float()> SelectCooldown;
 };
 
 } // namespace Saltwake::World

@@ -1,6 +1,8 @@
 #include "World/Game.World/Characters/Player/FsmStates/HeroStateTable.h"
 
 #include "Model/Game.Models/Heroes/HeroDescription.h"
+#include "World/Game.World/Characters/Player/FsmStates/AttackStates.h"
+#include "World/Game.World/Characters/Player/FsmStates/BlockStates.h"
 #include "World/Game.World/Characters/Player/FsmStates/ChaseJumpState.h"
 #include "World/Game.World/Characters/Player/FsmStates/ClimbState.h"
 #include "World/Game.World/Characters/Player/FsmStates/ClimbingWallState.h"
@@ -14,6 +16,7 @@
 #include "World/Game.World/Characters/Player/FsmStates/LadderState.h"
 #include "World/Game.World/Characters/Player/FsmStates/RunTurnState.h"
 #include "World/Game.World/Characters/Player/FsmStates/SitState.h"
+#include "World/Game.World/Characters/Player/FsmStates/SkillState.h"
 #include "World/Game.World/Characters/Player/FsmStates/SlideState.h"
 #include "World/Game.World/Characters/Player/FsmStates/StunState.h"
 #include "World/Game.World/Characters/Player/FsmStates/SwimState.h"
@@ -52,7 +55,15 @@ void AddHeroStates(HeroController& controller) {
     Add<WallState>(controller);
     Add<ClimbingWallState>(controller);
     Add<ChaseJumpState>(controller);
+    Add<MeleeAttackState>(controller);
+    Add<MeleeJumpAttackState>(controller);
+    Add<RangeAttackState>(controller);
+    Add<RangeJumpAttackState>(controller);
     Add<HeroLandingState>(controller);
+    Add<SkillState>(controller);
+    Add<BlockShieldSelectorState>(controller);
+    Add<BlockShieldParryState>(controller);
+    Add<BlockShieldState>(controller);
 }
 
 } // namespace Saltwake::World

@@ -1,0 +1,120 @@
+#include "World/Game.World/Level/ZakZakComponents.h"
+
+#include "Engine/Scene/ComponentRegistry.h"
+#include "Engine/Scene/Fields.h"
+#include "Engine/Scene/Time.h"
+#include "Model/BLFrameworkV3/Core/ContextBase.h"
+#include "Model/Game.Models/BlEntityId.h"
+#include "Model/Game.Models/Heroes/HeroHospital.h"
+#include "Shell/Game/Audio/AudioSourcePool.h"
+#include "Shell/Game/Common/GlobalState.h"
+#include "Shell/Game/Localization/Locale.h"
+#include "Shell/Game/Utils/TimeFormatsUtil.h"
+#include "World/Game.World/UI/Shared/HudNotices.h"
+
+namespace Saltwake::World {
+
+namespace ZakZak {
+
+HeroHospital& Hospital() {
+    return GlobalState::Context()->GetChild<HeroHospital>(BlEntityId::Hospital);
+}
+
+bool Heal() {
+    HeroHospital& hospital = Hospital();
+    hospital.Heal();
+    if (hospital.LastHealingResult()) return true;
+    HudNotices::Show("Healing", Locale::GetString("Inventory_Notification_Healing"));
+    return false;
+}
+
+} // namespace ZakZak
+
+namespace {
+
+/// Whether a refresh is due, counting the frame's time.
+bool IsDue(float& skip) {
+    skip += Time::DeltaTime();
+    if (skip < ZakZakControllerComponent::RefreshTime) return false;
+    skip = 0;
+    return true;
+}
+
+const AnimatorKey On{"On"};
+
+} // namespace
+
+// The lamp.
+
+void ZakZakControllerComponent::Describe(Fields& fields) {
+    fields.Optional("particles", _particles);
+    fields.Optional("clip", _clip);
+}
+
+void ZakZakControllerComponent::OnComponentStart() {
+    _animator = GetSceneObject().GetComponent<Animator>();
+}
+
+void ZakZakControllerComponent::Initialize() {
+    _heroHospital = &ZakZak::Hospital();
+    _heroHospital->Attach(_heroHospital->Categories().Healed, this, &ZakZakControllerComponent::OnHeal);
+}
+
+void ZakZakControllerComponent::OnComponentDestroy() {
+    if (_heroHospital)
+        _heroHospital->Detach(_heroHospital->Categories().Healed, this, &ZakZakControllerComponent::OnHeal);
+}
+
+void ZakZakControllerComponent::OnUpdate() {
+    if (!IsReady() || !IsDue(_skip)) return;
+    if (_animator) _animator->SetBool(On, _heroHospital->LastMs() == 0);
+}
+
+void ZakZakControllerComponent::OnHeal(const CoreParams&) {
+    if (!_heroHospital->LastHealingResult()) return;
+    const Vector3 position = GetSceneObject().Position();
+    AudioSourcePool::Instance().Play(_clip, AudioSourcePool::CalcSfxVolumeWithCamera(position, 1), 0);
+    if (_particles) _particles->Play();
+}
+
+// The clock.
+
+std::string ZakZakTimerComponent::FormatCooldown(int remainingMs) {
+    return TimeFormatsUtil::HM(remainingMs / 1000 + 59, ":");
+}
+
+void ZakZakTimerComponent::OnComponentStart() {
+    _worldText = GetSceneObject().GetComponentInChildren<WorldText>(true);
+    _text = GetSceneObject().GetComponentInChildren<Text>(true);
+}
+
+void ZakZakTimerComponent::Initialize() {
+    _heroHospital = &ZakZak::Hospital();
+    _heroHospital->Attach(_heroHospital->Categories().Healed, this, &ZakZakTimerComponent::OnHeal);
+}
+
+void ZakZakTimerComponent::OnComponentDestroy() {
+    if (_heroHospital)
+        _heroHospital->Detach(_heroHospital->Categories().Healed, this, &ZakZakTimerComponent::OnHeal);
+}
+
+void ZakZakTimerComponent::OnUpdate() {
+    if (IsReady() && IsDue(_skip)) ShowCooldown();
+}
+
+void ZakZakTimerComponent::OnHeal(const CoreParams&) {
+    if (_heroHospital->LastHealingResult()) ShowCooldown();
+}
+
+void ZakZakTimerComponent::ShowCooldown() {
+    const std::string text = FormatCooldown(_heroHospital->LastMs());
+    if (_worldText) _worldText->SetText(text);
+    else if (_text) _text->SetText(text);
+}
+
+void RegisterZakZakComponents() {
+    RegisterComponent<ZakZakControllerComponent>("ZakZakControllerComponent");
+    RegisterComponent<ZakZakTimerComponent>("ZakZakTimerComponent");
+}
+
+} // namespace Saltwake::World

@@ -1,0 +1,244 @@
+#include "Engine/Animation/Animator.h"
+#include "Engine/Input/InputSimulator.h"
+#include "Model/Game.Models/Characters/EquipmentUtil.h"
+#include "Model/Game.Models/Heroes/Hero.h"
+#include "Model/Game.Models/Items/EquipItem.h"
+#include "Model/Game.Models/Parties/CurrentHeroParty.h"
+#include "World/Game.World/Characters/Player/FsmStates/AttackStates.h"
+#include "World/Game.World/Characters/Player/FsmStates/HeroStateNames.h"
+#include "World/Game.World/Characters/Player/FsmStates/SkillState.h"
+#include "World/Game.World/Characters/Player/HeroCombatHooks.h"
+#include "World/Game.World/Characters/Player/HeroController.h"
+#include "World/Game.World/Party/HeroPartyView.h"
+#include "tests/World/Support/WorldTest.h"
+
+#include <set>
+
+namespace Saltwake::World {
+namespace {
+
+namespace S = HeroStateNames;
+
+/// The whole party, and enemies that take a beating without striking back.
+constexpr std::string_view Party = R"({"heroes": {"archer": {"status": 1}, "mage": {"status": 1}},
+    "hero-parties": {"0": {"set": ["heroes.captain", "heroes.archer", "heroes.mage"]}}})";
+constexpr std::string_view Punchbags = R"({"enemies": {"deckhand": {"health": 400, "meleeAttack": 0}}})";
+
+struct HeroFight : WorldTest {
+    HeroFight() {
+        HeroCombatHooks::Instance().Fire = [this](const HeroShot& shot) -> std::optional<Vector3> {
+            shots.push_back(
+                {std::string(shot.EmitterKey), shot.Index, shot.Facing, shot.UseWeaponAffixes, shot.IsSkill});
+            return shot.Hero.View()->GetTargetPosition();
+        };
+    }
+    ~HeroFight() override { HeroCombatHooks::Instance() = {}; }
+
+    void Start(std::string_view party = "{}") {
+        StartPlayer(Punchbags, party);
+        StartLevel();
+        StartParty(Spot("Arena"));
+    }
+
+    void Press(std::string_view key) {
+        InputSimulator::KeyDown(key);
+        Watch(FrameTime);
+        InputSimulator::KeyUp(key);
+        Watch(FrameTime);
+    }
+
+    /// Steps, and notes every state that the hero is in meanwhile.
+    void Watch(float seconds) {
+        for (float time = 0; time < seconds; time += FrameTime) {
+            Step();
+            if (const SimpleFsmStateBase* state = HeroControl().GetFsm().Current())
+                visited.insert(state->StateNameHash());
+        }
+    }
+
+    template <class State>
+    State& StateOf() const {
+        return static_cast<State&>(Deref(HeroControl().GetFsm().Find(State::Name)));
+    }
+
+    Hero& HeroModel() const { return HeroControl().GetHero(); }
+    CurrentHeroParty& PartyModel() const { return Level().HeroParty->CurrentParty(); }
+    float NormalizedTime() const { return HeroControl().View().GetAnimator().CurrentState().NormalizedTime; }
+
+    struct Shot {
+        std::string key;
+        int index;
+        HorizontalDirection facing;
+        bool useWeaponAffixes;
+        bool isSkill;
+    };
+    std::vector<Shot> shots;
+    std::set<int> visited;
+};
+
+TEST_F(HeroFight, AComboOfThreeSwingsHurtsMoreWithEachSwingAndWrapsAround) {
+    Start();
+    CharacterView& enemy = SpawnEnemy("deckhand", Spot("Arena") + Vector3(1.3f, 0, 0));
+    auto& melee = StateOf<MeleeAttackState>();
+    std::vector<int> losses;
+    std::vector<int> swings;
+    int health = enemy.Model().Health();
+
+    Press("Backspace");
+    ASSERT_TRUE(IsIn(S::MeleeAttack));
+    EXPECT_EQ(PartyModel().Stamina(), CurrentHeroParty::MaxStamina - 10) << "the cutlass costs 10";
+    for (int frame = 0; frame < 400 && swings.size() < 4; ++frame) {
+        if (!IsIn(S::MeleeAttack)) break;
+        if (swings.empty() || swings.back() != melee.GetAttackNum()) {
+            if (!swings.empty()) losses.push_back(health - enemy.Model().Health());
+            health = enemy.Model().Health();
+            swings.push_back(melee.GetAttackNum());
+        }
+        // A press before half of the swing is ignored, and one after it queues the next.
+        if (NormalizedTime() >= 0.55f && swings.size() < 4) Press("Backspace");
+        else Step();
+    }
+    ASSERT_EQ(swings, (std::vector{0, 1, 2, 0}));
+    ASSERT_EQ(losses.size(), 3u);
+    EXPECT_GT(losses[0], 0);
+    EXPECT_LT(losses[0], losses[2]) << "the third swing is a quarter stronger, the first a quarter weaker";
+
+    StepUntil([&] { return IsIn(S::Idle); }, 3);
+    EXPECT_FALSE(HeroControl().IsAttacking);
+}
+
+TEST_F(HeroFight, AnAttackRightAfterACancelledSwingSwingsNoMore) {
+    Start();
+    Press("Backspace");
+    StepUntil([&] { return NormalizedTime() >= 0.35f; }, 1);
+    Press("A");
+    EXPECT_FALSE(IsIn(S::MeleeAttack)) << "turning round cancels the swing";
+    const float stamina = PartyModel().Stamina();
+    InputSimulator::KeyDown("Backspace");
+    Step();
+    EXPECT_EQ(Deref(HeroControl().GetFsm().Previous()).StateNameHash(), S::MeleeAttack)
+        << "entered, and left again in its first tick";
+    EXPECT_FALSE(IsIn(S::MeleeAttack));
+    EXPECT_EQ(PartyModel().Stamina(), stamina) << "a swingless entry costs nothing";
+}
+
+TEST_F(HeroFight, ATapParriesAndAHoldBlocksWhileTheStaminaLasts) {
+    Start();
+    int parries = 0;
+    HeroView().Message.Add([&](CharacterView&, std::string_view message, int, Object*) {
+        parries += message == "CreateParrySuccessfulEffect";
+    });
+
+    Press("LeftShift");
+    Watch(0.4f);
+    EXPECT_TRUE(visited.contains(S::BlockSelector));
+    EXPECT_TRUE(visited.contains(S::ShieldParry));
+    EXPECT_FALSE(visited.contains(S::ShieldBlock));
+    EXPECT_EQ(PartyModel().Stamina(), CurrentHeroParty::MaxStamina - 10);
+
+    visited.clear();
+    InputSimulator::KeyDown("LeftShift");
+    Watch(0.5f);
+    ASSERT_TRUE(IsIn(S::ShieldBlock));
+    EXPECT_TRUE(HeroControl().IsBlocking);
+    EquipItem& shield = Deref(EquipmentUtil::FindShield(HeroModel()));
+    const float held = PartyModel().Stamina();
+    shield.Use(EffectGroupType::BlockSelf, HeroModel());
+    EXPECT_LT(PartyModel().Stamina(), held - 5) << "a blocked blow costs its stamina";
+    Watch(1);
+    EXPECT_LT(PartyModel().Stamina(), held - 12) << "holding costs some every second";
+    InputSimulator::KeyUp("LeftShift");
+    Watch(0.4f);
+    EXPECT_TRUE(IsIn(S::Idle));
+    EXPECT_FALSE(HeroControl().IsBlocking);
+    EXPECT_EQ(parries, 0);
+
+    Watch(2);
+    Press("LeftShift");
+    Step();
+    ASSERT_TRUE(IsIn(S::ShieldParry));
+    EXPECT_TRUE(HeroControl().IsParring);
+    shield.Use(EffectGroupType::ParrySelf, HeroModel());
+    EXPECT_EQ(parries, 1);
+    Watch(0.5f);
+    EXPECT_FALSE(HeroControl().IsParring) << "the parry window has closed";
+}
+
+TEST_F(HeroFight, TheCaptainChargesIntoAnEnemyAndStrikesThoseAround) {
+    Start();
+    CharacterView& first = SpawnEnemy("deckhand", Spot("Arena") + Vector3(3, 0, 0));
+    CharacterView& second = SpawnEnemy("deckhand", Spot("Arena") + Vector3(4.5f, 0, 0));
+    const int health = first.Model().Health();
+    Press("Q");
+    EXPECT_FALSE(IsIn(S::Skill)) << "without the mana the skill is not ready";
+
+    HeroModel().ChangeMana(1000);
+    Press("Q");
+    ASSERT_TRUE(IsIn(S::Skill));
+    Watch(2);
+    EXPECT_TRUE(visited.contains(S::Idle));
+    EXPECT_LT(first.Model().Health(), health);
+    EXPECT_LT(second.Model().Health(), health) << "within the charge's range";
+    EXPECT_EQ(HeroModel().Mana(), 0);
+    EXPECT_FALSE(HeroControl().IsAttacking);
+}
+
+TEST_F(HeroFight, TheArcherShootsAndTheMageCastsBySwitchingHeroes) {
+    Start(Party);
+    Press("2");
+    ASSERT_EQ(&HeroView().Model(), PartyModel().CurrentHero());
+    EXPECT_EQ(PartyModel().CurrentHero()->Key(), "archer");
+
+    Press("Backspace");
+    EXPECT_TRUE(IsIn(S::RangeAttack));
+    Watch(0.8f);
+    ASSERT_EQ(shots.size(), 1u);
+    EXPECT_EQ(shots[0].key, "BowEmitter");
+    EXPECT_TRUE(shots[0].useWeaponAffixes);
+    EXPECT_FALSE(shots[0].isSkill);
+
+    // Within the second after a switch, the next is refused.
+    Press("3");
+    Press("3");
+    EXPECT_EQ(PartyModel().CurrentHero()->Key(), "archer");
+    Watch(1);
+    Press("3");
+    EXPECT_EQ(PartyModel().CurrentHero()->Key(), "mage");
+
+    Hold("D", 0.3f);
+    Press("Space");
+    Watch(0.1f);
+    Press("Backspace");
+    EXPECT_TRUE(IsIn(S::RangeJumpAttack));
+    Watch(1.5f);
+    ASSERT_EQ(shots.size(), 2u);
+    EXPECT_EQ(shots[1].key, "StaffEmitter");
+    EXPECT_EQ(shots[1].index, 0);
+    EXPECT_EQ(shots[1].facing, HorizontalDirection::Right);
+
+    HeroModel().ChangeMana(1000);
+    Watch(1);
+    Press("Q");
+    ASSERT_TRUE(IsIn(S::Skill));
+    Watch(1);
+    ASSERT_EQ(shots.size(), 3u);
+    EXPECT_EQ(shots[2].key, "SkillEmitter");
+    EXPECT_TRUE(shots[2].isSkill);
+    EXPECT_LT(HeroModel().Mana(), 1000) << "the skill took its mana";
+}
+
+TEST_F(HeroFight, ADeadHeroHandsControlToTheNextOneAlive) {
+    Start(Party);
+    const Vector3 position = HeroView().View()->Position();
+    HeroModel().ChangeHealth(-10000);
+    Watch(3);
+    EXPECT_TRUE(visited.contains(S::Death));
+    EXPECT_EQ(PartyModel().CurrentHero()->Key(), "archer");
+    EXPECT_NEAR(HeroView().View()->Position().x, position.x, 0.5f);
+    Hold("D", 0.5f);
+    EXPECT_GT(HeroView().View()->Position().x, position.x + 1)
+        << "the archer runs under the player's control";
+}
+
+} // namespace
+} // namespace Saltwake::World
