@@ -5,8 +5,15 @@
 #include "Engine/Scene/ComponentRegistry.h"
 #include "Engine/UI/Image.h"
 #include "Engine/UI/Text.h"
+#include "Model/Game.Models/MapPoints/CurrentMapPoint.h"
+#include "Model/Game.Models/MapPoints/MapPoint.h"
+#include "Model/Game.Models/MapPoints/MapPointCollection.h"
+#include "Model/Game.Models/Player.h"
+#include "Model/Game.Models/Traveling/Traveling.h"
 #include "Model/Game.Models/Triggers/Trigger.h"
+#include "Shell/Game/Settings/Control/DisableControlCauseEnum.h"
 #include "Shell/Game/UI/UIManager.h"
+#include "World/Game.World/Characters/Player/HeroController.h"
 #include "World/Game.World/InteractiveObjects/BuildingDoorInteractiveObject.h"
 #include "World/Game.World/InteractiveObjects/DialogComponentBase.h"
 #include "World/Game.World/InteractiveObjects/DialogInteractiveObject.h"
@@ -234,6 +241,34 @@ TEST_F(InteractiveObjects, ADoorSwingsOpenAndChangesTheCameras) {
     EXPECT_EQ(priority("VirtualCamera"), 6);
     EXPECT_TRUE(door.GetSceneObject().Find("Hall")->IsActive());
     EXPECT_FALSE(door.GetSceneObject().Find("Street")->IsActive());
+}
+
+TEST_F(InteractiveObjects, TheBoatRowsAshoreAfterASecondInWhichTheHeroStandsStill) {
+    auto& jetty = Put<BoatMapPointInteractiveObject>(R"("BoatMapPointInteractiveObject": {})");
+    MoveHero(Stand);
+    Step(2);
+    ASSERT_NE(Row->FindButton(jetty), nullptr);
+    EXPECT_EQ(PartOf<Text>(ButtonOf(jetty), "Name").GetText(), "Ashore") << "the party is on the ship";
+    const auto here = [&] {
+        return Deref(GetPlayer().GetChild<CurrentMapPoint>(BlEntityId::CurrentMapPoint).Current())
+            .Description()
+            .Key();
+    };
+    Tap(ButtonOf(jetty));
+    EXPECT_TRUE(HeroControl().CheckDisabledControlCause(DisableControlCauseEnum::Boating));
+    StepSeconds(1.1f);
+    EXPECT_FALSE(HeroControl().CheckDisabledControlCause(DisableControlCauseEnum::Boating));
+    EXPECT_EQ(here(), "ship") << "out at sea the boat has nowhere to go";
+
+    LogCapture log;
+    MapPoint& driftwood = GetPlayer().GetChild<MapPointCollection>(BlEntityId::MapPoints)["driftwood"];
+    GetPlayer().GetChild<Traveling>(BlEntityId::Traveling).SetPosition(driftwood.X(), driftwood.Y());
+    Tap(ButtonOf(jetty));
+    StepSeconds(1.1f);
+    EXPECT_EQ(here(), "driftwood");
+    // The test has no play sections to switch between.
+    for (const std::string& error : log.TakeErrors())
+        EXPECT_NE(error.find("is not running"), std::string::npos) << error;
 }
 
 TEST_F(InteractiveObjects, AQuestGiverHandsOutItsQuestOnce) {

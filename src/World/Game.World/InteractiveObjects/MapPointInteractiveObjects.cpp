@@ -48,8 +48,10 @@ void LandBoat(ITimer&) {
             GlobalState::GetPlayer().GetChild<MapPointCollection>(BlEntityId::MapPoints)["ship"]);
         TransitionManager::Switch(SectionName::Ship);
     } else if (type == MapPointType::Ship) {
-        EnterMapPoint(
-            Deref(GlobalState::GetPlayer().GetChild<Traveling>(BlEntityId::Traveling).FindMapPoint()));
+        // Out at sea there is nowhere to row to.
+        if (MapPoint* point =
+                GlobalState::GetPlayer().GetChild<Traveling>(BlEntityId::Traveling).FindMapPoint())
+            EnterMapPoint(*point);
     }
 }
 

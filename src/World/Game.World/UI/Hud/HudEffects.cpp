@@ -16,15 +16,16 @@ namespace Saltwake::World::HudEffects {
 
 namespace {
 
-ApplicationStatic<std::map<const IDescription*, Ref<const EffectViewDescription>>> views;
+/// By the description's path, which outlasts a reload of the player as the view bag does.
+ApplicationStatic<std::map<std::string, Ref<const EffectViewDescription>, std::less<>>> views;
 
 } // namespace
 
 const EffectViewDescription& ViewOf(const Models::Effect& effect) {
-    const IDescription* description = &effect.Description();
-    auto found = views->find(description);
+    const std::string& path = effect.Description().GetPath();
+    auto found = views->find(path);
     if (found == views->end())
-        found = views->emplace(description, &ViewBag::Get<EffectViewDescription>(effect.Description())).first;
+        found = views->emplace(path, &ViewBag::Get<EffectViewDescription>(effect.Description())).first;
     return *found->second;
 }
 
