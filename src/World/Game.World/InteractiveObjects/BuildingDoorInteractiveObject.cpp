@@ -98,6 +98,13 @@ void BuildingDoorInteractiveObject::OnTick() {
     door.SetLocalScale(scale);
 }
 
+void BuildingDoorInteractiveObject::OnComponentDestroy() {
+    // The end action holds the button, which holds the door.
+    _work = false;
+    _callback = nullptr;
+    InteractiveObjectBase::OnComponentDestroy();
+}
+
 void BuildingDoorInteractiveObject::RestoreScale() {
     ScaledObject().SetLocalScale(_initScale);
 }

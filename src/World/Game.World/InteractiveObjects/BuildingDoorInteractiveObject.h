@@ -40,6 +40,7 @@ private:
     void OnZoneEnter() override {}
     void OnZoneExit() override {}
     void OnTick() override;
+    void OnComponentDestroy() override;
 
     SceneObject& ScaledObject() const;
 
