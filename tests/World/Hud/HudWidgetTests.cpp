@@ -367,6 +367,34 @@ TEST_F(HudWidgets, ATapOnASlotSwitchesHeroesAndTheCooldownCountsDown) {
     EXPECT_FALSE(timer.IsActive()) << "gone when the cooldown is over";
 }
 
+TEST_F(HudWidgets, TheBarsAndNumbersFollowAFight) {
+    const auto panel = Open<HealthBarPanelUI>();
+    const auto flying = New<FlyingTextManager>(GetPlayer(), Level());
+    MoveHero(Spot("Start"));
+    CharacterView& deckhand = SpawnEnemy("deckhand", Spot("Start") + Vector3(1.2f, 0, 0));
+    auto* enemy = Cast<Enemy>(&deckhand.Model());
+    const auto bar = Open<BossHealthBarPanelUI>(*enemy);
+    Hold("D", 0.1f);
+
+    size_t mostInFlight = 0;
+    for (int swing = 0; swing < 8 && !enemy->IsDead(); ++swing) {
+        InputSimulator::KeyDown("Backspace");
+        Step();
+        InputSimulator::KeyUp("Backspace");
+        for (int frame = 0; frame < 30; ++frame) {
+            Step();
+            mostInFlight = std::max(mostInFlight, flying->FlyingCount());
+        }
+    }
+    ASSERT_LT(enemy->Health(), enemy->MaxHealth()) << "the hero's blows land";
+    EXPECT_GE(mostInFlight, 1u) << "each blow puts up its number";
+    EXPECT_NEAR(PartOf<Image>(bar->GetSceneObject(), "Health").FillAmount(),
+                static_cast<float>(enemy->Health()) / static_cast<float>(enemy->MaxHealth()), 1e-5f);
+    EXPECT_EQ(PartOf<Text>(panel->GetSceneObject(), "Current").GetText(),
+              std::to_string(CurrentHero().Health()));
+    flying->Drop();
+}
+
 TEST_F(HudWidgets, TheHudReadsInBothLanguagesOnEveryScreen) {
     MoveHero(Spot("Start") + Vector3(-2, 0, 0));
     CharacterView& boss = SpawnEnemy("deckhand", Spot("Arena"));
