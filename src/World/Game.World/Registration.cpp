@@ -8,6 +8,7 @@
 #include "World/Game.World/Level/ZakZakComponents.h"
 #include "World/Game.World/Projectiles/Registration.h"
 #include "World/Game.World/UI/Hud/HudWidgets.h"
+#include "World/Game.World/UI/Hud/Registration.h"
 #include "World/Game.World/UI/Shared/Registration.h"
 #include "World/Game.World/WorldSection.h"
 
@@ -19,6 +20,7 @@ void RegisterWorldComponents() {
     RegisterLevelMarkerComponents();
     RegisterInteractiveObjectComponents();
     RegisterHudWidgetComponents();
+    RegisterHudComponents();
     RegisterSharedWidgets();
     RegisterZakZakComponents();
     RegisterProjectileComponents();

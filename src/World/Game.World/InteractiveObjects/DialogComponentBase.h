@@ -3,6 +3,7 @@
 #include "Engine/Scene/Component.h"
 #include "Runtime/ZelmoFrameworkV2/Events/GEvent.h"
 #include "World/Game.World/Library.h"
+#include "World/Game.World/UI/Hud/HudLinks.h"
 
 #include <string_view>
 
@@ -13,8 +14,8 @@ namespace Saltwake::World {
 class DialogComponentBase : public Component {
 public:
     /// Raised, with the dialog component, when a dialog begins and when it has given everything back.
-    static inline const std::string Start = GEvent::GetUniqueCategory();
-    static inline const std::string Finish = GEvent::GetUniqueCategory();
+    static inline const std::string& Start = HudLinks::DialogStart();
+    static inline const std::string& Finish = HudLinks::DialogFinish();
 
     /// Runs the dialog's graph from the state of that name.
     virtual void StartDialog(std::string_view state) = 0;

@@ -1,10 +1,10 @@
 #include "World/Game.World/InteractiveObjects/InteractiveObjectBase.h"
 
+#include "Engine/Assets/Assets.h"
 #include "Engine/Physics/Collider.h"
 #include "Engine/Render/ParticleEmitter.h"
 #include "Engine/Scene/Fields.h"
 #include "Engine/Scene/Template.h"
-#include "Runtime/AssetsManagement/AssetManager.h"
 #include "Runtime/SharedUtils/Services/Locator.h"
 #include "Runtime/ZelmoFrameworkV2/Behaviours/ControlLoopBehaviour.h"
 #include "Runtime/ZelmoFrameworkV2/Loops/Loops.h"
@@ -124,7 +124,7 @@ void InteractiveObjectBase::DeactivateObject() {
 
 bool InteractiveObjectBase::PlayParticles(bool play) {
     if (play && _addParticles && !_particlesObject) {
-        _particlesObject = AssetManager::GetAsset<Template>(ParticleVFX)->Instantiate(&GetSceneObject());
+        _particlesObject = Assets::Load<Template>(ParticleVFX)->Instantiate(&GetSceneObject());
         _particlesObject->SetLocalPosition({0, 0, 0});
         _particles = _particlesObject->GetComponentInChildren<ParticleEmitter>(true);
         if (_particles) _particles->Stop();

@@ -2,10 +2,10 @@
 
 #include "Base/Strings.h"
 #include "Engine/ApplicationStatic.h"
+#include "Engine/Assets/Assets.h"
 #include "Engine/Render/Sprite.h"
 #include "Engine/Render/SpriteRenderer.h"
 #include "Engine/Scene/Fields.h"
-#include "Runtime/AssetsManagement/AssetManager.h"
 #include "Runtime/ZelmoFrameworkV2/Behaviours/LoopBehaviour.h"
 #include "Runtime/ZelmoFrameworkV2/Loops/Loops.h"
 
@@ -106,7 +106,7 @@ void MarkerInteractiveObject::ApplyState() {
     case Completed: sprite = CompleteSpr, color = ActiveColor; break;
     default: return;
     }
-    mark.SetSprite(AssetManager::GetAsset<SpriteAtlas>(UIAtlas)->Find(sprite));
+    mark.SetSprite(Assets::Load<SpriteAtlas>(UIAtlas)->Find(sprite));
     mark.SetColor(color);
     mark.SetEnabled(true);
 }

@@ -1,6 +1,7 @@
 #include "World/Game.World/InteractiveObjects/QuestMarkerInteractiveObjects.h"
 
 #include "Engine/Animation/Animator.h"
+#include "Engine/Assets/Assets.h"
 #include "Engine/Render/Sprite.h"
 #include "Engine/Scene/Fields.h"
 #include "Engine/UI/Image.h"
@@ -11,7 +12,6 @@
 #include "Model/Game.Models/QuestBoards/QuestBoard.h"
 #include "Model/Game.Models/Story/Comics.h"
 #include "Model/Game.Models/Triggers/Trigger.h"
-#include "Runtime/AssetsManagement/AssetManager.h"
 #include "Runtime/ZelmoFrameworkV2/Loops/Loops.h"
 #include "Runtime/ZelmoFrameworkV2/Timers/TimerUtil.h"
 #include "Shell/Game/Common/GlobalState.h"
@@ -211,8 +211,7 @@ void QuestMarkerInteractiveObjectButtonUI::OnInitialize() {
                             EnumName(view.Type)));
         }
     }
-    View().Icon->SetSprite(sprite.empty() ? nullptr
-                                          : AssetManager::GetAsset<SpriteAtlas>(UIAtlas)->Find(sprite));
+    View().Icon->SetSprite(sprite.empty() ? nullptr : Assets::Load<SpriteAtlas>(UIAtlas)->Find(sprite));
     View().Name->SetKey(view.ShortName().empty() ? view.Name.Id : view.ShortName.Id);
 }
 

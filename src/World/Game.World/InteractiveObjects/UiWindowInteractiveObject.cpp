@@ -1,10 +1,10 @@
 #include "World/Game.World/InteractiveObjects/UiWindowInteractiveObject.h"
 
+#include "Engine/Assets/Assets.h"
 #include "Engine/Render/Sprite.h"
 #include "Engine/Scene/Fields.h"
 #include "Engine/UI/Image.h"
 #include "Engine/UI/Text.h"
-#include "Runtime/AssetsManagement/AssetManager.h"
 
 namespace Saltwake::World {
 
@@ -33,7 +33,7 @@ InteractiveObjectButtonUIBase::ButtonOrder UiWindowInteractiveObjectButtonUI::Ge
 void UiWindowInteractiveObjectButtonUI::OnInitialize() {
     InteractiveObjectButtonUIBase::OnInitialize();
     if (!_nameId.empty()) View().Name->SetKey(_nameId);
-    View().Icon->SetSprite(AssetManager::GetAsset<SpriteAtlas>(UIAtlas)->Find(_spriteName));
+    View().Icon->SetSprite(Assets::Load<SpriteAtlas>(UIAtlas)->Find(_spriteName));
 }
 
 void UiWindowInteractiveObjectButtonUI::InnerOnClick() {

@@ -24,7 +24,8 @@
 #include "World/Game.World/Characters/_Base/CharacterViewMappingBase.h"
 #include "World/Game.World/InteractiveObjects/DialogComponentBase.h"
 #include "World/Game.World/Party/HeroPartyView.h"
-#include "World/Game.World/UI/Hud/HudLinks.h"
+#include "World/Game.World/UI/Hud/BubblesUI.h"
+#include "World/Game.World/UI/Hud/WorldScreenTypes.h"
 #include "World/Game.World/WorldLevelData.h"
 #include "World/Game.World/WorldSection.h"
 
@@ -46,11 +47,12 @@ Ref<IFuture> Fade(SceneObject& root, float from, float to) {
 
 } // namespace
 
-SceneObject* BubblesParent() {
-    if (const auto& container = HudLinks::Instance().BubblesContainer) {
-        if (SceneObject* parent = container()) return parent;
-    }
-    return &CanvasHelper::Get(WorldSection::WorldCanvas).GetSceneObject();
+void ShowBubble(IUIObject& bubble) {
+    if (auto* bubbles = UIManager::Instance().GetScreenUIObject<BubblesUI>(WorldScreenTypes::Bubbles))
+        bubbles->CreateBubble(bubble);
+    else
+        UIManager::Instance().CreateUiObject(&bubble,
+                                             CanvasHelper::Get(WorldSection::WorldCanvas).GetSceneObject());
 }
 
 void BubbleUIBaseView::Describe(Fields& fields) {
@@ -288,7 +290,7 @@ void BubbleComponent::CreateBubble() {
     else bubble = New<WorldBubbleUI>(GetSceneObject(), std::move(text), _timeout, _center, 0);
     bubble->Dropped.Add({this, &BubbleComponent::OnBubbleDropped});
     _bubbleUI = bubble;
-    UIManager::Instance().CreateUiObject(bubble, BubblesParent());
+    ShowBubble(*bubble);
 }
 
 void BubbleComponent::OnBubbleDropped(IDroppableObject&) {

@@ -117,8 +117,8 @@ private:
     void OnInitialize() override;
 };
 
-/// The bubbles are made under the world screen's bubbles part, or on "WorldCanvas" while there is none.
-SceneObject* BubblesParent();
+/// Opens the bubble in the world screen's bubbles part, or on "WorldCanvas" while there is none.
+void ShowBubble(IUIObject& bubble);
 
 /// Other phrases for a `BubbleComponent` beside it, for a standing with the faction from 1 to 100.
 class BubbleReplaceTextComponent final : public Component {

@@ -2,6 +2,7 @@
 
 #include "Base/Numbers.h"
 #include "Engine/Animation/ClipPlayer.h"
+#include "Engine/Assets/Assets.h"
 #include "Engine/Render/Material.h"
 #include "Engine/Render/Sprite.h"
 #include "Engine/Scene/Fields.h"
@@ -15,14 +16,13 @@
 #include "Model/Game.Models/Parties/CurrentHeroParty.h"
 #include "Model/Game.Models/Parties/HeroParty.h"
 #include "Model/Game.Models/Player.h"
-#include "Runtime/AssetsManagement/AssetManager.h"
 #include "Runtime/SharedUtils/Services/Locator.h"
 #include "Runtime/ZelmoFrameworkV2/Loops/Loops.h"
 #include "Shell/Game/Common/GlobalState.h"
 #include "Shell/Game/Services/View/ViewSynchronizationService.h"
 #include "Shell/Game/UI/UIManager.h"
 #include "Shell/Game/Utils/TimeFormatsUtil.h"
-#include "World/Game.World/UI/Hud/HudLinks.h"
+#include "World/Game.World/UI/Hud/HealthComponents.h"
 #include "World/Game.World/ViewDescriptions/EffectViewDescription.h"
 
 namespace Saltwake::World {
@@ -106,7 +106,7 @@ void HealthBarPanelUI::OnInitialize() {
     Observe(heroes, heroes.Categories().EffectCalculator.EffectRemoved, &HealthBarPanelUI::OnEffectRemoved);
     _party->StaminaChanged.Add({this, &HealthBarPanelUI::OnStaminaChanged});
 
-    _atlas = AssetManager::GetAsset<SpriteAtlas>(Atlas);
+    _atlas = Assets::Load<SpriteAtlas>(Atlas);
     OnClick(View().EffectsPanelButton.Get(), {this, &HealthBarPanelUI::OpenEffectsList});
     DrawStamina();
     DrawHealth();
@@ -183,9 +183,9 @@ void HealthBarPanelUI::DrawHealth() {
         DetachLowHealth();
     }
 
-    if (const auto& colorize = HudLinks::Instance().ColorizeHealth) {
-        colorize(View().Health->GetSceneObject(), fill);
-        colorize(View().Back->GetSceneObject(), fill);
+    for (Image* image : {View().Health.Get(), View().Back.Get()}) {
+        if (auto* colorize = image->GetSceneObject().GetComponent<ColorizeHealthComponent>())
+            colorize->ColorizeHealth(fill);
     }
 }
 

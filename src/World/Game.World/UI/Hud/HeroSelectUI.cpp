@@ -2,6 +2,7 @@
 
 #include "Base/Numbers.h"
 #include "Engine/Animation/ClipPlayer.h"
+#include "Engine/Assets/Assets.h"
 #include "Engine/Render/Sprite.h"
 #include "Engine/Scene/Fields.h"
 #include "Engine/UI/Button.h"
@@ -17,7 +18,6 @@
 #include "Model/Game.Models/Parties/CurrentHeroParty.h"
 #include "Model/Game.Models/Parties/HeroParty.h"
 #include "Model/Game.Models/Player.h"
-#include "Runtime/AssetsManagement/AssetManager.h"
 #include "Runtime/SharedUtils/Services/Locator.h"
 #include "Runtime/ZelmoFrameworkV2/Loops/Loops.h"
 #include "Shell/Game/Common/GlobalState.h"
@@ -31,7 +31,8 @@
 #include "World/Game.World/Characters/_Base/CharacterView.h"
 #include "World/Game.World/Party/HeroPartyView.h"
 #include "World/Game.World/UI/Hud/HealthBarPanelUI.h"
-#include "World/Game.World/UI/Hud/HudLinks.h"
+#include "World/Game.World/UI/Hud/HudNotificationsUI.h"
+#include "World/Game.World/UI/Hud/WorldScreenTypes.h"
 #include "World/Game.World/ViewDescriptions/CharacterViewDescription.h"
 #include "World/Game.World/ViewDescriptions/EffectViewDescription.h"
 #include "World/Game.World/WorldLevelData.h"
@@ -142,7 +143,9 @@ void HeroSelectUI::OnSelectPressStart(int index) {
     const CharacterView* view =
         _worldLevelData->HeroParty ? _worldLevelData->HeroParty->Heroes().GetOr(&hero) : nullptr;
     if (CanSwitch(view)) return;
-    if (const auto& notice = HudLinks::Instance().ShowNotice) notice(NoticeType, Locale::GetString(NoticeId));
+    if (auto* notices =
+            GetUIManager().GetScreenUIObject<HudNotificationsUI>(WorldScreenTypes::HudNotification))
+        notices->TryShowNotificationMessage(std::string(NoticeType), Locale::GetString(NoticeId));
 }
 
 void HeroSelectUI::OnSelectPress() {
@@ -194,7 +197,7 @@ void HeroSelectUISlot::OnInitialize() {
     InteractableUIObject::OnInitialize();
     View().Effects->GetSceneObject().DestroyChildren();
     _viewSynchronizationService = Locator::Resolve<ViewSynchronizationService>();
-    _atlas = AssetManager::GetAsset<SpriteAtlas>(Atlas);
+    _atlas = Assets::Load<SpriteAtlas>(Atlas);
 
     Observe(*_hero, _hero->Categories().HealthChanged, &HeroSelectUISlot::UpdateHealth);
     Observe(*_hero, _hero->Categories().ManaChanged, &HeroSelectUISlot::UpdateMana);
@@ -203,7 +206,7 @@ void HeroSelectUISlot::OnInitialize() {
 
     const auto& view = ViewBag::Get<CharacterViewDescription>(_hero->Description());
     View().Name->SetKey(view.Name.Id);
-    Ref<Sprite> portrait = AssetManager::GetAsset<SpriteAtlas>(PortraitAtlas)->Find(view.Icon);
+    Ref<Sprite> portrait = Assets::Load<SpriteAtlas>(PortraitAtlas)->Find(view.Icon);
     if (!portrait) portrait = _atlas->Find(view.Icon);
     View().Portrait->SetSprite(portrait);
 

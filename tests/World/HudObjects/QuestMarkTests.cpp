@@ -3,7 +3,7 @@
 #include "Model/Game.Models/Player.h"
 #include "Model/Game.Models/QuestBoards/QuestBoard.h"
 #include "World/Game.World/InteractiveObjects/QuestMarkerInteractiveObjects.h"
-#include "tests/World/Support/HudTest.h"
+#include "tests/World/HudObjects/HudObjectsTest.h"
 
 #include <cmath>
 
@@ -33,7 +33,7 @@ constexpr std::string_view Progress = R"({
     }
 })";
 
-struct QuestMarks : HudTest {
+struct QuestMarks : HudObjectsTest {
     QuestMarks() { StartHud(Quests, Progress); }
 
     QuestMarkerInteractiveObject& Giver(std::string_view fields, Vector3 position = {-20, 0, 0}) {

@@ -23,7 +23,7 @@
 #include "World/Game.World/InteractiveObjects/QuestMarkerInteractiveObjects.h"
 #include "World/Game.World/InteractiveObjects/UiWindowInteractiveObject.h"
 #include "World/Game.World/Section/WorldExtensions.h"
-#include "tests/World/Support/HudTest.h"
+#include "tests/World/HudObjects/HudObjectsTest.h"
 
 namespace Saltwake::World {
 namespace {
@@ -36,7 +36,7 @@ struct NotedDialog final : DialogComponentBase {
 
 constexpr Vector3 Stand{-12, 0, 0};
 
-struct InteractiveObjects : HudTest {
+struct InteractiveObjects : HudObjectsTest {
     InteractiveObjects() {
         RegisterComponent<NotedDialog>("NotedDialog");
         StartHud(R"({"triggers": {"hudFerry": {"auto": false}},

@@ -16,16 +16,18 @@
 #include "Shell/Game/Settings/Control/DisableControlCauseEnum.h"
 #include "Shell/Game/Settings/Control/PlayerControlWrapper.h"
 #include "World/Game.World/InteractiveObjects/DialogComponentBase.h"
+#include "World/Game.World/InteractiveObjects/DialogInteractiveObject.h"
+#include "World/Game.World/InteractiveObjects/PortalInteractiveObject.h"
 #include "World/Game.World/Party/HeroPartyView.h"
 #include "World/Game.World/UI/Hud/BossHealthBarPanelUI.h"
 #include "World/Game.World/UI/Hud/BubbleUI.h"
 #include "World/Game.World/UI/Hud/FlyingTextUI.h"
 #include "World/Game.World/UI/Hud/HealthBarPanelUI.h"
 #include "World/Game.World/UI/Hud/HeroSelectUI.h"
-#include "World/Game.World/UI/Hud/HudLinks.h"
+#include "World/Game.World/UI/Hud/HudNotificationsUI.h"
 #include "World/Game.World/ViewDescriptions/EffectViewDescription.h"
 #include "World/Game.World/WorldLevelData.h"
-#include "tests/World/Support/HudTest.h"
+#include "tests/World/HudObjects/HudObjectsTest.h"
 
 namespace Saltwake::World {
 namespace {
@@ -52,7 +54,7 @@ std::string EffectsPatch() {
 constexpr std::string_view TwoHeroes = R"({"heroes": {"captain": {"status": 1}, "archer": {"status": 1}},
                                           "hero-parties": {"0": {"set": ["heroes.captain", "heroes.archer", ""]}}})";
 
-struct HudWidgets : HudTest {
+struct HudWidgets : HudObjectsTest {
     HudWidgets() { StartHud(EffectsPatch(), TwoHeroes); }
 
     Hero& Archer() const { return GetPlayer().GetChild<HeroCollection>(BlEntityId::Heroes)["archer"]; }
@@ -315,12 +317,11 @@ TEST_F(HudWidgets, ABystanderSpeaksOnceForEachVisit) {
 }
 
 TEST_F(HudWidgets, APickOfAHeroThatCannotTakeOverSaysSo) {
-    std::vector<std::string> notices;
-    HudLinks::Instance().ShowNotice = [&](std::string_view type, std::string_view text) {
-        notices.push_back(fmt::format("{}: {}", type, text));
-    };
-    const auto slots = Open<HeroSelectUI>();
-    Step(2);
+    OpenWorldScreen();
+    HeroSelectUI* slots = &ScreenPart<HeroSelectUI>(WorldScreenTypes::HeroSelect);
+    const SceneObject& notices =
+        ScreenPart<HudNotificationsUI>(WorldScreenTypes::HudNotification).GetSceneObject();
+    constexpr std::string_view Refusal = "You cannot switch heroes right now";
     ASSERT_EQ(slots->Slots().size(), 2u);
     EXPECT_EQ(slots->CurrentSlot(), slots->Slots()[0].Get());
     EXPECT_TRUE(Part(slots->Slots()[0]->GetSceneObject(), "Select").IsActive());
@@ -332,21 +333,26 @@ TEST_F(HudWidgets, APickOfAHeroThatCannotTakeOverSaysSo) {
     auto& select = PlayerControlWrapper::Shared().SelectPressStarted;
     select(3);
     select(1);
-    EXPECT_TRUE(notices.empty()) << "no third hero, and the current one";
+    Step();
+    EXPECT_FALSE(Shows(notices, Refusal)) << "no third hero, and the current one";
 
     Level().HeroParty->IncDisableControlCause(DisableControlCauseEnum::UI);
     Step();
     EXPECT_FALSE(interactable(1)) << "while no hero can take over";
     select(2);
-    EXPECT_EQ(notices, std::vector<std::string>{"heroSelect: You cannot switch heroes right now"});
+    Step();
+    EXPECT_TRUE(Shows(notices, Refusal));
     Level().HeroParty->DecDisableControlCause(DisableControlCauseEnum::UI);
     Step();
     EXPECT_TRUE(interactable(1)) << "in the first frame that one can";
 
     Archer().ChangeHealth(-Archer().Health());
     Level().HeroParty->IncDisableControlCause(DisableControlCauseEnum::UI);
+    StepSeconds(5);
+    ASSERT_FALSE(Shows(notices, Refusal));
     select(2);
-    EXPECT_EQ(notices.size(), 1u) << "nothing for a dead hero";
+    Step();
+    EXPECT_FALSE(Shows(notices, Refusal)) << "nothing for a dead hero";
     Level().HeroParty->DecDisableControlCause(DisableControlCauseEnum::UI);
 }
 
@@ -407,17 +413,17 @@ TEST_F(HudWidgets, TheHudReadsInBothLanguagesOnEveryScreen) {
     GetPlayer().GetChild<CurrentHeroParty>(BlEntityId::CurrentParty).ChangeStamina(-50, false);
     Level().HeroParty->ResetSelectCooldown();
 
-    const auto panel = Open<HealthBarPanelUI>();
-    const auto slots = Open<HeroSelectUI>();
+    OpenWorldScreen();
+    Spawn(R"({"position": [-1, 0], "PortalInteractiveObject": {"distance": 2}})");
+    Spawn(R"({"position": [-1.5, 0], "DialogInteractiveObject": {"distance": 2}})");
+    HealthBarPanelUI* panel = &ScreenPart<HealthBarPanelUI>(WorldScreenTypes::HealthBarPanel);
     const auto bar = Open<BossHealthBarPanelUI>(*Cast<Enemy>(&boss.Model()));
     const auto flying = New<FlyingTextManager>(GetPlayer(), Level());
     boss.Model().DoHarm({.amount = 12});
     StepSeconds(0.5f);
     Inspect("Widgets", [&] {
-        UIManager::Instance().CreateUiObject(New<WorldBubbleUI>(HeroView().View()->Root.operator*(),
-                                                                Locale::GetString("Bubble_Proving_Gulls"),
-                                                                5.f, true, 0.f),
-                                             BubblesParent());
+        ShowBubble(*New<WorldBubbleUI>(*Level().HeroParty, Locale::GetString("Bubble_Proving_Gulls"), 5.f,
+                                       true, 0.f));
         flying->StartText(boss.Model(), {.amount = 37, .isCritical = true}, 0);
         flying->StartText(boss.Model(), {.amount = 12}, 0);
         flying->StartText(captain, {.amount = 9}, 0);

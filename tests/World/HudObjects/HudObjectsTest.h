@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Shell/Game/UI/UIManager.h"
+#include "World/Game.World/UI/Hud/WorldScreenTypes.h"
 #include "tests/World/Support/WorldTest.h"
 
 namespace Saltwake::Models {
@@ -17,10 +18,10 @@ class HeroPartyView;
 ///     StartHud();
 ///     MoveHero(Spot("Start"));
 ///     auto& row = Open<InteractiveObjectsUI>();
-class HudTest : public WorldTest {
+class HudObjectsTest : public WorldTest {
 protected:
-    HudTest() : WorldTest(DisplayMode::Offscreen) {}
-    ~HudTest() override;
+    HudObjectsTest() : WorldTest(DisplayMode::Offscreen) {}
+    ~HudObjectsTest() override;
 
     void StartHud(std::string_view dataPatch = "{}", std::string_view statePatch = "{}");
     void MoveHero(Vector3 position);
@@ -34,6 +35,16 @@ protected:
     static T& PartOf(const SceneObject& root, std::string_view name) {
         return Deref(Part(root, name).GetComponent<T>());
     }
+
+    /// The whole world screen on "WorldCanvas", shown, with the parts that this fixture's widgets make.
+    void OpenWorldScreen();
+    /// A part of the open world screen.
+    template <class T>
+    T& ScreenPart(WorldScreenTypes flag) const {
+        return Deref(UIManager::Instance().GetScreenUIObject<T>(flag));
+    }
+    /// Whether a text of the object or below it reads so.
+    static bool Shows(const SceneObject& root, std::string_view text);
 
     /// Taps it with the mouse, as a finger would; fails when a player could not.
     void Tap(SceneObject& object);

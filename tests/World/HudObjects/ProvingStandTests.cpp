@@ -11,13 +11,13 @@
 #include "World/Game.World/InteractiveObjects/PortalInteractiveObject.h"
 #include "World/Game.World/InteractiveObjects/QuestMarkerInteractiveObjects.h"
 #include "World/Game.World/InteractiveObjects/UiWindowInteractiveObject.h"
-#include "tests/World/Support/HudTest.h"
+#include "tests/World/HudObjects/HudObjectsTest.h"
 
 namespace Saltwake::World {
 namespace {
 
 /// The stand of the proving level, walked from west to east.
-struct ProvingStand : HudTest {
+struct ProvingStand : HudObjectsTest {
     ProvingStand() {
         StartHud();
         Row = Open<InteractiveObjectsUI>();

@@ -1,4 +1,4 @@
-#include "tests/World/Support/HudTest.h"
+#include "tests/World/HudObjects/HudObjectsTest.h"
 
 #include "Engine/Input/InputSimulator.h"
 #include "Engine/Platform/Window.h"
@@ -22,14 +22,18 @@
 #include "World/Game.World/Characters/_Base/CharacterView.h"
 #include "World/Game.World/Characters/_Base/CharacterViewMappingBase.h"
 #include "World/Game.World/Party/HeroPartyView.h"
+#include "World/Game.World/Section/WorldExtensions.h"
 #include "World/Game.World/Section/WorldSetup.h"
 #include "World/Game.World/UI/Hud/HudLinks.h"
+#include "World/Game.World/UI/Hud/HudWidgets.h"
 #include "World/Game.World/WorldSection.h"
 #include "tests/Shell/Support/TestSection.h"
 
 namespace Saltwake::World {
 
-HudTest::~HudTest() {
+HudObjectsTest::~HudObjectsTest() {
+    if (UIManager::Instance().GetScreenUIObject<IUIObject>(WorldScreenTypes::MainButtons))
+        WorldExtensions::Instance().ClosingMainScreen();
     UIManager::Instance().DropAllUI();
     HudLinks::Instance() = {};
     for (const std::string_view canvas : {WorldSection::WorldCanvas, WorldSection::FlyingDamageCanvas})
@@ -37,7 +41,7 @@ HudTest::~HudTest() {
     if (std::exchange(_section, nullptr)) ActiveSections::RemoveSection(SectionName::World);
 }
 
-void HudTest::StartHud(std::string_view dataPatch, std::string_view statePatch) {
+void HudObjectsTest::StartHud(std::string_view dataPatch, std::string_view statePatch) {
     StartPlayer(dataPatch, statePatch);
     ViewBag::Bind<TriggerDescription, TriggerViewDescription>();
     const auto services = Locator::Get(WorldSetup::Container);
@@ -62,15 +66,15 @@ void HudTest::StartHud(std::string_view dataPatch, std::string_view statePatch) 
     StartParty(Spot("Start"));
 }
 
-void HudTest::MoveHero(Vector3 position) {
+void HudObjectsTest::MoveHero(Vector3 position) {
     HeroView().View()->SetPosition(position);
 }
 
-Hero& HudTest::CurrentHero() const {
+Hero& HudObjectsTest::CurrentHero() const {
     return Deref(GetPlayer().GetChild<CurrentHeroParty>(BlEntityId::CurrentParty).CurrentHero());
 }
 
-SceneObject& HudTest::Part(const SceneObject& root, std::string_view name) {
+SceneObject& HudObjectsTest::Part(const SceneObject& root, std::string_view name) {
     for (const Ref<SceneObject>& child : root.Children()) {
         if (child->Name() == name) return *child;
     }
@@ -83,7 +87,27 @@ SceneObject& HudTest::Part(const SceneObject& root, std::string_view name) {
     throw KeyNotFoundError(fmt::format("{} has no part \"{}\"", root.Path(), name));
 }
 
-void HudTest::Tap(SceneObject& object) {
+void HudObjectsTest::OpenWorldScreen() {
+    RegisterHudWidgetParts();
+    for (const std::string& address : UIRegistry::PrefabPaths("Game")) Preload(address);
+    WorldExtensions::Instance().CreatingMainScreen(WorldCanvas());
+    Step();
+    ASSERT_NE(UIManager::Instance().GetScreenUIObject<IUIObject>(WorldScreenTypes::MainButtons), nullptr)
+        << "no world screen";
+    ASSERT_NE(UIManager::Instance().GetScreenUIObject<IUIObject>(WorldScreenTypes::HeroSelect), nullptr)
+        << "no hero select";
+    UIManager::Instance().ShowMainScreen(true);
+    Step(2);
+}
+
+bool HudObjectsTest::Shows(const SceneObject& root, std::string_view text) {
+    for (Text* shown : root.GetComponentsInChildren<Text>()) {
+        if (shown->GetText() == text) return true;
+    }
+    return false;
+}
+
+void HudObjectsTest::Tap(SceneObject& object) {
     const UISystem::TapPoint tap = UISystem::Instance().FindTapPoint(object);
     ASSERT_TRUE(tap.Point) << object.Path() << ": " << tap.Problem;
     InputSimulator::MouseMove(*tap.Point);
@@ -93,11 +117,11 @@ void HudTest::Tap(SceneObject& object) {
     Step();
 }
 
-void HudTest::UseLanguage(std::string_view code) {
+void HudObjectsTest::UseLanguage(std::string_view code) {
     Await(Locale::LoadLocale(std::string(code)));
 }
 
-void HudTest::Inspect(std::string_view name, FunctionRef<void()> arrange) {
+void HudObjectsTest::Inspect(std::string_view name, FunctionRef<void()> arrange) {
     constexpr Vector2Int Sizes[] = {{1280, 960}, {1280, 720}, {1680, 720}};
     const auto folder = Application::BakedContentRoot().parent_path() / "screenshots" / "Hud";
     std::filesystem::create_directories(folder);
