@@ -10,6 +10,7 @@
 #include "World/Game.World/Characters/Player/HeroController.h"
 #include "World/Game.World/Characters/_Base/CharacterView.h"
 #include "World/Game.World/Characters/_Base/CharacterViewMappingBase.h"
+#include "World/Game.World/Level/Weather/DayNightCycleComponent.h"
 #include "World/Game.World/Party/HeroPartyView.h"
 #include "World/Game.World/WorldLevelData.h"
 
@@ -117,7 +118,7 @@ void BuildingDoorInteractiveObject::SwapSides() {
 BuildingDoorInteractiveObjectButtonUI::BuildingDoorInteractiveObjectButtonUI(
     BuildingDoorInteractiveObject& interactiveObject)
     : _interactiveObject(&interactiveObject) {
-    _dayNightCycle = Scenes::FindComponent<DayNightLightBase>();
+    _dayNightCycle = Scenes::FindComponent<DayNightCycleComponent>();
     FindCameras();
 }
 
@@ -146,7 +147,7 @@ void BuildingDoorInteractiveObjectButtonUI::Open() {
     if (cameras->Inside) cameras->Inside->SetPriority(outside ? BackPriority : FrontPriority);
     if (cameras->Outside) cameras->Outside->SetPriority(outside ? FrontPriority : BackPriority);
     if (_dayNightCycle)
-        _dayNightCycle->MoveAdditionalIntensity(outside ? OutsideLight : InsideLight, LightTime);
+        _dayNightCycle->ChangeAdditionalIntensity(outside ? OutsideLight : InsideLight, LightTime);
     _interactiveObject->SwapSides();
     _interactiveObject->RestoreScale();
 }

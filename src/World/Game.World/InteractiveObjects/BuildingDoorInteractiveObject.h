@@ -9,13 +9,7 @@ class VirtualCamera;
 
 namespace Saltwake::World {
 
-/// The light of a level that the doors of its buildings dim and raise. The level's day-night component
-/// derives from it.
-class DayNightLightBase : public Component {
-public:
-    /// Moves the light that is added to the time of day to `intensity` over `time` seconds.
-    virtual void MoveAdditionalIntensity(float intensity, float time) = 0;
-};
+class DayNightCycleComponent;
 
 /// A door into a building or out of it. Its button swings the door open, walks the hero through and changes
 /// the camera and the light between inside and out.
@@ -73,7 +67,7 @@ private:
     static void FindCameras();
 
     Ref<BuildingDoorInteractiveObject> _interactiveObject;
-    Weak<DayNightLightBase> _dayNightCycle;
+    Weak<DayNightCycleComponent> _dayNightCycle;
 };
 
 class BuildingEnterDoorInteractiveObjectButtonUI final : public BuildingDoorInteractiveObjectButtonUI {
