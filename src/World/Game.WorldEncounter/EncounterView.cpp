@@ -82,7 +82,7 @@ EncounterView::EncounterView(IContext&) {
 
     Player& player = GlobalState::GetPlayer();
     _heroParty = New<HeroPartyView>(player.GetChild<CurrentHeroParty>(BlEntityId::CurrentParty));
-    _heroParty->PartyTeleported.Add({this, &EncounterView::OnPartyTeleport});
+    _heroParty->PartyTeleported.Add(Signal<EncounterRoom*>::Handler::Weakly(this, &EncounterView::OnPartyTeleport));
     _worldLevelData = Locator::Resolve<WorldLevelData>();
     _worldLevelData->HeroParty = _heroParty;
 
@@ -118,7 +118,7 @@ Routine EncounterView::InnerCreate() {
     _shadowCasterCulling = New<ShadowCasterCulling>();
     for (const Ref<EncounterRoom>& room : _encounter->Rooms()) {
         const auto view = New<RoomView>(*room, *_encounter, *_root);
-        view->RoomEntered.Add({this, &EncounterView::OnRoomEnter});
+        view->RoomEntered.Add(Signal<EncounterRoom&>::Handler::Weakly(this, &EncounterView::OnRoomEnter));
         _rooms.Add(room, view);
         _shadowCasterCulling->AddZone(view->GetRect(), view->GetShadowCasters());
     }

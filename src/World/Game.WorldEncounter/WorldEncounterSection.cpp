@@ -147,6 +147,10 @@ Routine WorldEncounterSection::UnInit() {
     co_yield New<EngineAsyncOperationFuture>(Scenes::UnloadAsync(EnumName(Name())))->Run();
 }
 
+void WorldEncounterSection::OnApplicationQuit() {
+    if (const Ref<EncounterView> view = std::exchange(_encounter, nullptr)) view->Drop();
+}
+
 void WorldEncounterSection::Suspend() {
     if (Initialized()) UIManager::Instance().HideMainScreen(false);
     UIActivityController::ActivateCommonUI(false);

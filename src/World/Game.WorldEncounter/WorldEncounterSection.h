@@ -28,6 +28,8 @@ public:
     SectionName Name() const override { return SectionName::Encounter; }
     void Suspend() override;
     void Resume() override;
+    /// Drops the view, so that what it keeps on the device is written and nothing of the level outlives it.
+    void OnApplicationQuit() override;
 
     EncounterView* View() const { return _encounter.Get(); }
 
