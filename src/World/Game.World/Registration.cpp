@@ -1,9 +1,12 @@
 #include "World/Game.World/Registration.h"
 
 #include "Engine/Scene/ComponentRegistry.h"
+#include "World/Game.World/Aiming/AimingLines.h"
 #include "World/Game.World/Characters/Registration.h"
+#include "World/Game.World/Effects/Registration.h"
 #include "World/Game.World/FsmActions/Registration.h"
 #include "World/Game.World/Level/LevelMarkers.h"
+#include "World/Game.World/Level/LevelRegistration.h"
 #include "World/Game.World/Level/ZakZakComponents.h"
 #include "World/Game.World/Projectiles/Registration.h"
 #include "World/Game.World/UI/Hud/Registration.h"
@@ -15,13 +18,16 @@ namespace Saltwake::World {
 void RegisterWorldComponents() {
     RegisterComponent<WorldSection>("WorldSection");
     RegisterCharacterComponents();
+    RegisterLevelComponents();
     RegisterLevelMarkerComponents();
+    RegisterEffectComponents();
     RegisterHudComponents();
     RegisterSharedWidgets();
     RegisterZakZakComponents();
     RegisterProjectileComponents();
     // With the components, so that the content checker knows the graphs' actions as the game does.
     RegisterWorldFsmActions();
+    LinkAimingLines();
 }
 
 } // namespace Saltwake::World

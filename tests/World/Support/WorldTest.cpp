@@ -55,6 +55,8 @@ Player& WorldTest::StartPlayer(std::string_view dataPatch, std::string_view stat
 
 void WorldTest::StartLevel(std::string_view scene) {
     if (!_player) StartPlayer();
+    // The world section holds the line that a skill draws for the whole run.
+    Preload("VFX/PathfinderLine");
     _scene = Scenes::Load(scene);
     Scenes::SetActive(*_scene);
     if (Camera* camera = _scene->FindComponent<Camera>()) {
@@ -68,7 +70,11 @@ void WorldTest::StartLevel(std::string_view scene) {
 
 void WorldTest::LeaveLevel() {
     _level->IsDestroying = true;
-    if (_level->HeroParty) std::exchange(_level->HeroParty, nullptr)->Drop();
+    // The party is still registered while it drops: its heroes answer the input that the drop cancels.
+    if (_level->HeroParty) {
+        _level->HeroParty->Drop();
+        _level->HeroParty = nullptr;
+    }
     for (const Ref<CharacterView>& enemy : _level->Enemies.Values()) enemy->Drop();
     _level->Enemies.Clear();
     _level = nullptr;

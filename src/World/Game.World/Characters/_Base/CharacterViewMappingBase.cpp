@@ -1,5 +1,7 @@
 #include "World/Game.World/Characters/_Base/CharacterViewMappingBase.h"
 
+#include "World/Game.World/Projectiles/Emitters.h"
+
 #include "Base/Log.h"
 #include "Engine/Animation/Animator.h"
 #include "Engine/Audio/AudioSource.h"
@@ -16,6 +18,8 @@
 #include "World/Game.World/Characters/_Base/CharacterControllerBase.h"
 #include "World/Game.World/Characters/_Base/CharacterView.h"
 #include "World/Game.World/Characters/_Base/CharacterViewPtr.h"
+#include "World/Game.World/Effects/EventSpawnEffectComponent.h"
+#include "World/Game.World/Effects/FloatingViewBase.h"
 
 namespace Saltwake::World {
 
@@ -83,6 +87,10 @@ void CharacterViewMappingBase::FindWeapons() {
                                 collider);
         }
     }
+    if (const SceneObject* emitters = RootView->Find("Emitter")) {
+        for (ItemEmitterComponent* emitter : emitters->GetComponentsInChildren<ItemEmitterComponent>())
+            Emitters.Add(emitter->GetSceneObject().Name(), emitter);
+    }
 }
 
 void CharacterViewMappingBase::AddCollider(int idx, std::string_view path) {
@@ -112,7 +120,11 @@ void CharacterViewMappingBase::InitializeView() {
     Root->GetOrAddComponent<CharacterViewPtr>();
     for (CharacterViewPtr* pointer : Root->GetComponentsInChildren<CharacterViewPtr>(true))
         pointer->Pointer = Character;
+    for (const Ref<ItemEmitterComponent>& emitter : Emitters.Values()) emitter->Create(*Character);
 
+    for (EventSpawnEffectComponent* effects :
+         VfxRoot->GetComponentsInChildren<EventSpawnEffectComponent>(true))
+        effects->Initialize(*Character);
     VfxRoot->SetParent(nullptr);
 
     LoopOn(Loops::Update, {this, &CharacterViewMappingBase::OnUpdate});
@@ -139,12 +151,18 @@ void CharacterViewMappingBase::OnAnimatorUpdate() {
 
 void CharacterViewMappingBase::SetActive(bool active) {
     Root->SetActive(active);
+    if (FloatingMagicWeapon) {
+        if (active) FloatingMagicWeapon->Show();
+        else FloatingMagicWeapon->Hide();
+    }
     if (!active) return;
     ResetAnimator();
     if (GetAnimator().GetSceneObject().IsActiveInHierarchy()) GetAnimator().Advance(0);
 }
 
-void CharacterViewMappingBase::OnDeath() {}
+void CharacterViewMappingBase::OnDeath() {
+    if (FloatingMagicWeapon) FloatingMagicWeapon->Hide();
+}
 
 Vector3 CharacterViewMappingBase::Position() const {
     return Root->Position();
@@ -249,6 +267,7 @@ void CharacterViewMappingBase::ResetGaussianStroke(float time) {
 void CharacterViewMappingBase::OnDrop() {
     ControlLoopBehaviour::OnDrop();
     DirectionUpdated.Clear();
+    if (FloatingMagicWeapon) std::exchange(FloatingMagicWeapon, nullptr)->DropImmediately();
     if (VfxRoot) VfxRoot->Destroy();
     Root->Destroy();
 }
