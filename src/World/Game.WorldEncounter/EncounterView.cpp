@@ -30,6 +30,7 @@
 #include "World/Game.World/Characters/_Base/CharacterView.h"
 #include "World/Game.World/Characters/_Base/CharacterViewMappingBase.h"
 #include "World/Game.World/Drops/DropItemView.h"
+#include "World/Game.World/Effects/DestructibleObjectView.h"
 #include "World/Game.World/Party/HeroPartyView.h"
 #include "World/Game.World/UI/Hud/WorldScreenTypes.h"
 #include "World/Game.World/Utils/GetResourcesUtil.h"
@@ -59,11 +60,6 @@ std::vector<T*> Models(const std::vector<Link<T>>& links) {
 }
 
 } // namespace
-
-EncounterView::DestructibleFactory& EncounterView::DestructibleViewFactory() {
-    static DestructibleFactory factory;
-    return factory;
-}
 
 std::vector<Ref<IReward>> EncounterView::PickedRewards() {
     std::vector<Ref<IReward>> rewards;
@@ -168,7 +164,7 @@ void EncounterView::PlaceContents(RoomView& roomView, std::vector<Ref<CharacterV
         if (object.Health() != 0) {
             if (description.Prefab.empty()) continue;
             const auto instance = AssetManager::GetAsset<Template>(description.Prefab)->Instantiate(&point);
-            if (DestructibleViewFactory()) _destructibleObjects.Add(&object, DestructibleViewFactory()(object, *instance));
+            _destructibleObjects.Add(&object, New<DestructibleObjectView>(object, *instance));
         } else if (!description.RemainPrefab.empty()) {
             AssetManager::GetAsset<Template>(description.RemainPrefab)->Instantiate(&point);
         }
@@ -263,11 +259,7 @@ void EncounterView::OnItemDrop(const CoreParams&, const EncounterHandlerArgs& ar
         position = Deref(_worldLevelData->FindCharacterView(*enemy)).View()->Position();
         pickUpImmediately = ViewBag::Get<EnemyViewDescription>(enemy->Description()).EnemyType == EnemyType::Flying;
     } else if (DestructibleObject* object = args.DestructibleObject.Get()) {
-        position = Deref(_rooms.Find(Ref<EncounterRoom>(_encounter->CurrentRoom())))->GetSceneObject().Position();
-        for (auto& [room, view] : _rooms) {
-            for (const Link<DestructibleObject>& link : room->DestructibleObjects)
-                if (link.Get() == object) position = view->GetDestructibleSpawnPoint(object->SpawnPointKey()).Position();
-        }
+        position = Deref(_destructibleObjects.Find(Ref<DestructibleObject>(object)))->Position();
     }
     _items.push_back(New<DropItemView>(item, position + Vector3{0, 1, 0}, pickUpImmediately));
 }
@@ -296,8 +288,7 @@ void EncounterView::OnDrop() {
     UIManager& ui = UIManager::Instance();
     if (_runAwayButton) ui.CloseMainScreenUIObject(WorldScreenTypes::RunAwayButton);
     if (_shadowCasterCulling) _shadowCasterCulling->Drop();
-    for (auto& [object, view] : _destructibleObjects)
-        if (auto* droppable = dynamic_cast<IDroppableObject*>(view.Get())) droppable->Drop();
+    for (auto& [object, view] : _destructibleObjects) view->Drop();
     _destructibleObjects.Clear();
     for (auto& [model, view] : _worldLevelData->Enemies) view->Drop();
     _worldLevelData->Enemies.Clear();

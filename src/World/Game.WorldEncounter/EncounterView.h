@@ -29,6 +29,7 @@ class EntitiesTickService;
 }
 namespace Saltwake::World {
 class CharacterView;
+class DestructibleObjectView;
 class DropItemView;
 class HeroPartyView;
 class WorldLevelData;
@@ -49,10 +50,6 @@ class EncounterView final : public DroppableObjectBase {
 public:
     static constexpr std::string_view RunAwayLootSfx = "SFX/sfx_heroes_drop_loot";
     static constexpr int MaxSquareDistanceToEntrance = 100;
-
-    /// Places a breakable object's view on its spawn point; the world's view of breakables fills it in.
-    using DestructibleFactory = std::function<Ref<Object>(DestructibleObject& object, SceneObject& instance)>;
-    static DestructibleFactory& DestructibleViewFactory();
 
     explicit EncounterView(IContext& context);
 
@@ -87,7 +84,7 @@ private:
     void OnDrop() override;
 
     int _globalOrdering = 0;
-    OrderedMap<Ref<DestructibleObject>, Ref<Object>> _destructibleObjects;
+    OrderedMap<Ref<DestructibleObject>, Ref<DestructibleObjectView>> _destructibleObjects;
     Ref<Encounter> _encounter;
     Ref<SceneObject> _root;
     OrderedMap<Ref<EncounterRoom>, Ref<RoomView>> _rooms;

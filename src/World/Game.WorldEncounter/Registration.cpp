@@ -12,7 +12,6 @@ namespace Saltwake::WorldEncounter {
 
 void RegisterEncounterComponents() {
     RegisterComponent<WorldEncounterSection>("WorldEncounterSection");
-    RegisterComponent<SpawnPointComponent>("SpawnPointComponent");
     RegisterComponent<RoomAuraComponent>("RoomAuraComponent");
     RegisterComponent<GateComponent>("GateComponent");
     RegisterComponent<RoomBossComponent>("RoomBossComponent");

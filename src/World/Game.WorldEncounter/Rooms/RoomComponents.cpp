@@ -15,10 +15,6 @@ ApplicationStatic<std::vector<EncounterRoom*>> roomsToChange;
 
 } // namespace
 
-void SpawnPointComponent::Describe(Fields& fields) {
-    fields.Optional("destructible", _destructible);
-}
-
 void RoomAuraComponent::Describe(Fields& fields) {
     fields.Optional("auraType", AuraType);
 }

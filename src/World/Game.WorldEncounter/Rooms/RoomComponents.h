@@ -14,17 +14,6 @@ struct EncounterRoom;
 
 namespace Saltwake::WorldEncounter {
 
-/// Where an enemy of the room stands, or with `destructible` a breakable object; the model names it by its
-/// object's name. Its children are decorations that belong with a living enemy.
-class SpawnPointComponent final : public Component {
-public:
-    bool Destructible() const { return _destructible; }
-    void Describe(Fields& fields) override;
-
-private:
-    bool _destructible = false;
-};
-
 /// Marks a room whose skill aura the mini-map shows.
 class RoomAuraComponent final : public Component {
 public:

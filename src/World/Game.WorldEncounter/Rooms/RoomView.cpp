@@ -15,6 +15,8 @@
 #include "Shell/Game/Services/SaveDataService.h"
 #include "Shell/Game/ViewDescriptions/ViewBag.h"
 #include "Shell/Game/VisualEffects/LightHelpers.h"
+#include "World/Game.World/Effects/DestructibleObjectView.h"
+#include "World/Game.World/Level/Cameras/LevelCameras.h"
 #include "World/Game.WorldEncounter/Boss/RoomBossComponent.h"
 #include "World/Game.WorldEncounter/Rooms/RoomComponents.h"
 #include "World/Game.WorldEncounter/Rooms/RoomViewDescription.h"
@@ -43,12 +45,14 @@ RoomView::RoomView(EncounterRoom& room, Encounter& encounter, SceneObject& paren
 
     ChooseVariant(encounter);
 
-    for (auto* point : _go->GetComponentsInChildren<SpawnPointComponent>(/*includeInactive=*/true)) {
-        auto& points = point->Destructible() ? _destructibleSpawnPoints : _spawnPoints;
-        const std::string& name = point->GetSceneObject().Name();
-        if (!points.emplace(name, &point->GetSceneObject()).second)
-            throw ContentError(fmt::format("The room \"{}\" has two spawn points \"{}\"", description.Prefab, name));
-    }
+    auto enter = [&](auto& points, SceneObject& point) {
+        if (!points.emplace(point.Name(), &point).second)
+            throw ContentError(fmt::format("The room \"{}\" has two spawn points \"{}\"", description.Prefab, point.Name()));
+    };
+    for (auto* point : _go->GetComponentsInChildren<SpawnPointComponent>(/*includeInactive=*/true))
+        enter(_spawnPoints, point->GetSceneObject());
+    for (auto* point : _go->GetComponentsInChildren<DestructibleSpawnPointComponent>(/*includeInactive=*/true))
+        enter(_destructibleSpawnPoints, point->GetSceneObject());
 
     if (SceneObject* masks = _go->Find("Masks")) masks->SetActive(false);
 
