@@ -17,6 +17,7 @@ void RegisterEncounterComponents() {
     RegisterComponent<RoomBossComponent>("RoomBossComponent");
     RegisterComponent<EncounterTeleportInteractiveObject>("EncounterTeleportInteractiveObject");
     RegisterComponent<ExitEncounterInteractiveObject>("ExitEncounterInteractiveObject");
+    WorldEncounterSection::RegisterBossActions();
     RegisterUI<RunAwayButtonUI, RunAwayWindowUI, VictoryWindowUI, DefeatWindowUI>("Game.WorldEncounter");
 }
 

@@ -41,8 +41,8 @@
 namespace Saltwake::WorldEncounter {
 namespace {
 
-/// The registrations of the first start, which every later encounter of the process shares.
-bool initialized = false;
+/// The registrations of the first start, which every later encounter of the run shares.
+ApplicationStatic<bool> initialized;
 
 template <class Action>
 void AddAction() {
@@ -55,9 +55,15 @@ WorldEncounterSection::WorldEncounterSection()
     : _sequenceSceneDisabler(New<SequenceSceneDisabler>(std::string(ContentName))) {}
 
 void WorldEncounterSection::RegisterOnce() {
-    if (initialized) return;
-    initialized = true;
+    if (*initialized) return;
+    *initialized = true;
     ViewBag::Bind<RoomDescription, RoomViewDescription>();
+    RegisterBossActions();
+}
+
+void WorldEncounterSection::RegisterBossActions() {
+    // The table of kinds outlives the application, and the content checker reads it without a section.
+    if (FsmFactory::Contains(FsmDzinBossUltaAttackAction::Id)) return;
     AddAction<FsmDzinBossUltaAttackAction>();
     AddAction<FsmStartBossBattleAction>();
     AddAction<FsmFinishBossBattleAction>();
@@ -141,7 +147,7 @@ Routine WorldEncounterSection::UnInit() {
     WorldSection::DestroyWorldLevelData();
 
     AssetManager::ResetReferenceCounterForAsset(Content);
-    co_yield AssetManager::ReleaseAllZeroReferencedAssets();
+    co_yield AssetManager::ReleaseAllZeroReferencedAssets()->Run();
     if (Scenes::IsLoaded(ContentName))
         co_yield New<EngineAsyncOperationFuture>(Scenes::UnloadAsync(ContentName))->Run();
     co_yield New<EngineAsyncOperationFuture>(Scenes::UnloadAsync(EnumName(Name())))->Run();

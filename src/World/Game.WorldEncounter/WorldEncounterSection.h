@@ -35,6 +35,8 @@ public:
 
     /// Deletes what the device keeps of encounters that the player no longer has.
     static void CleanMapCache();
+    /// The five actions of the bosses' machines, once.
+    static void RegisterBossActions();
 
 private:
     void OnSectionStart() override;

@@ -14,6 +14,7 @@
 #include "World/Game.World/WorldLevelData.h"
 #include "World/Game.WorldEncounter/EncounterView.h"
 #include "World/Game.WorldEncounter/WorldEncounterSection.h"
+#include "Engine/Input/InputSimulator.h"
 #include "tests/Play/Support/GameTest.h"
 #include "tests/Shell/Support/TestSection.h"
 
@@ -45,6 +46,24 @@ protected:
         return Deref(game.GetPlayer().GetChild<CurrentEncounter>(BlEntityId::CurrentEncounter).Current());
     }
     CharacterView& Hero() { return Deref(Locator::Resolve<WorldLevelData>()->Hero()); }
+    Vector3 HeroPosition() { return Hero().View()->Position(); }
+
+    /// Walks to one side with the keys, jumping whenever the hero stops, until the party is in another
+    /// room. Gives up after `seconds`.
+    bool WalkIntoNextRoom(std::string_view key, float seconds = 30) {
+        const EncounterRoom* start = Running().CurrentRoom();
+        InputSimulator::KeyDown(key);
+        float lastX = HeroPosition().x;
+        for (float time = 0; time < seconds && Running().CurrentRoom() == start; time += 0.3f) {
+            game.Wait(0.3f);
+            const float x = HeroPosition().x;
+            if (std::abs(x - lastX) < 0.2f) game.PressKey("Space", 0.35f);
+            lastX = x;
+        }
+        InputSimulator::KeyUp(key);
+        game.Step();
+        return Running().CurrentRoom() != start;
+    }
 };
 
 TEST_F(EncounterPlay, TheStartScreenLeadsIntoTheFirstRoomOfTheEncounter) {
@@ -53,6 +72,37 @@ TEST_F(EncounterPlay, TheStartScreenLeadsIntoTheFirstRoomOfTheEncounter) {
     game.Screenshot("Encounter/FirstRoom");
     EXPECT_EQ(Running().CurrentRoom(), Running().Rooms().front().Get());
     EXPECT_EQ(Section().View()->Rooms().size(), Running().Rooms().size());
+}
+
+TEST_F(EncounterPlay, GatesFollowThePartyRoomByRoomToTheExit) {
+    EnterEncounter("tutorial");
+    const auto& rooms = Running().Rooms();
+    for (size_t i = 1; i < rooms.size(); ++i) {
+        ASSERT_TRUE(WalkIntoNextRoom("D")) << "stuck in room " << i - 1 << " at " << HeroPosition().x << ", "
+                                           << HeroPosition().y;
+        EXPECT_EQ(Running().CurrentRoom(), rooms[i].Get());
+    }
+    game.Wait(0.5f);
+    game.Screenshot("Encounter/LastRoom");
+    // And back through the door behind.
+    ASSERT_TRUE(WalkIntoNextRoom("A"));
+    EXPECT_EQ(Running().CurrentRoom(), rooms[rooms.size() - 2].Get());
+}
+
+TEST_F(EncounterPlay, RunningAwayGoesBackToTheShipOnce) {
+    EnterEncounter("tutorial");
+    game.Tap("RunAwayButton/Button");
+    game.WaitFor("RunAwayWindow");
+    game.Wait(0.5f);
+    game.Screenshot("Encounter/RunAway");
+    game.Tap("ApproveButton");
+    // The HUD comes back for the second before the switch; a second tap must not start another.
+    game.Wait(0.3f);
+    if (game.IsShown("RunAwayButton/Button")) game.Tap("RunAwayButton/Button");
+    EXPECT_FALSE(game.IsShown("RunAwayWindow"));
+    game.WaitUntil("the ship", [] { return Scenes::IsLoaded("Ship"); });
+    EXPECT_EQ(Deref(Player::GetCurrentMapPoint(game.GetPlayer()).Current()).Key(), "ship");
+    EXPECT_TRUE(game.GetPlayer().GetChild<CurrentEncounter>(BlEntityId::CurrentEncounter).RanAway());
 }
 
 } // namespace
