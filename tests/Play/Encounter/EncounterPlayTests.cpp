@@ -2,6 +2,7 @@
 #include "Engine/Scene/Scene.h"
 #include "Model/Game.Models/Encounters/CurrentEncounter.h"
 #include "Model/Game.Models/Encounters/Encounter.h"
+#include "Model/Game.Models/Enemies/Enemy.h"
 #include "Model/Game.Models/MapPoints/CurrentMapPoint.h"
 #include "Model/Game.Models/MapPoints/MapPoint.h"
 #include "Model/Game.Models/MapPoints/MapPointCollection.h"
@@ -103,6 +104,35 @@ TEST_F(EncounterPlay, RunningAwayGoesBackToTheShipOnce) {
     game.WaitUntil("the ship", [] { return Scenes::IsLoaded("Ship"); });
     EXPECT_EQ(Deref(Player::GetCurrentMapPoint(game.GetPlayer()).Current()).Key(), "ship");
     EXPECT_TRUE(game.GetPlayer().GetChild<CurrentEncounter>(BlEntityId::CurrentEncounter).RanAway());
+}
+
+TEST_F(EncounterPlay, ALoadInTheMiddleComesBackToTheSameRoomsAndTheSameDead) {
+    EnterEncounter("tutorial");
+    ASSERT_TRUE(WalkIntoNextRoom("D"));
+    Encounter& before = Running();
+    std::vector<std::string> layout;
+    for (const auto& room : before.Rooms())
+        layout.push_back(fmt::format("{} {} {}", room->Description.Key(), room->X, room->Y));
+    Enemy& fallen = *before.CurrentRoom()->Enemies.front();
+    fallen.Kill(/*selfKill=*/false);
+    const std::string fallenSpot = fallen.SpawnPointKey();
+    game.Wait(1);
+    const EncounterRoom& here = *before.CurrentRoom();
+    const std::string hereKey = fmt::format("{} {}", here.X, here.Y);
+
+    game.Start();
+    game.Begin();
+    Encounter& after = Running();
+    std::vector<std::string> again;
+    for (const auto& room : after.Rooms())
+        again.push_back(fmt::format("{} {} {}", room->Description.Key(), room->X, room->Y));
+    EXPECT_EQ(again, layout);
+    EXPECT_EQ(fmt::format("{} {}", after.CurrentRoom()->X, after.CurrentRoom()->Y), hereKey);
+    const Enemy& stillFallen = *after.CurrentRoom()->Enemies.front();
+    EXPECT_TRUE(stillFallen.IsDead());
+    EXPECT_EQ(Locator::Resolve<WorldLevelData>()->FindCharacterView(const_cast<Enemy&>(stillFallen)), nullptr);
+    EXPECT_EQ(stillFallen.SpawnPointKey(), fallenSpot);
+    game.Screenshot("Encounter/AfterLoad");
 }
 
 } // namespace
