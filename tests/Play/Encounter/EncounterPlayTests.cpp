@@ -12,6 +12,7 @@
 #include "Shell/Game/Services/Communication/Commands/MapPointCommands.h"
 #include "World/Game.World/Characters/_Base/CharacterView.h"
 #include "World/Game.World/Characters/_Base/CharacterViewMappingBase.h"
+#include "World/Game.World/Party/HeroPartyView.h"
 #include "World/Game.World/WorldLevelData.h"
 #include "World/Game.WorldEncounter/EncounterView.h"
 #include "World/Game.WorldEncounter/WorldEncounterSection.h"
@@ -133,6 +134,26 @@ TEST_F(EncounterPlay, ALoadInTheMiddleComesBackToTheSameRoomsAndTheSameDead) {
     EXPECT_EQ(Locator::Resolve<WorldLevelData>()->FindCharacterView(const_cast<Enemy&>(stillFallen)), nullptr);
     EXPECT_EQ(stillFallen.SpawnPointKey(), fallenSpot);
     game.Screenshot("Encounter/AfterLoad");
+}
+
+TEST_F(EncounterPlay, TheLastHerosFallOpensTheDefeatWindowAndLeadsBack) {
+    EnterEncounter("tutorial");
+    // The enemies of the first rooms stand still, so the sea's cold does what they would.
+    std::vector<Ref<ICharacter>> heroes;
+    for (const auto& [model, view] : Locator::Resolve<WorldLevelData>()->HeroParty->Heroes()) heroes.push_back(model);
+    for (const Ref<ICharacter>& hero : heroes) {
+        EXPECT_FALSE(game.IsShown("DefeatWindow"));
+        hero->ChangeHealth(-hero->MaxHealth());
+        game.Wait(0.2f);
+    }
+    EXPECT_FALSE(game.IsShown("DefeatWindow")) << "it waits two seconds";
+    game.WaitFor("DefeatWindow", 3);
+    game.Wait(0.5f);
+    game.Screenshot("Encounter/Defeat");
+    EXPECT_FALSE(game.IsShown("Frame/Body/ItemsText")) << "nothing was lost";
+    game.Tap("ExitButton");
+    game.WaitUntil("the ship", [] { return Scenes::IsLoaded("Ship"); });
+    EXPECT_EQ(Deref(Player::GetCurrentMapPoint(game.GetPlayer()).Current()).Key(), "ship");
 }
 
 } // namespace
