@@ -14,7 +14,10 @@
 #include "World/Game.World/Characters/_Base/CharacterViewMappingBase.h"
 #include "World/Game.World/Party/HeroPartyView.h"
 #include "World/Game.World/WorldLevelData.h"
+#include "World/Game.WorldEncounter/Boss/RoomBossComponent.h"
 #include "World/Game.WorldEncounter/EncounterView.h"
+#include "World/Game.WorldEncounter/Rooms/RoomView.h"
+#include "World/Game.WorldEncounter/Teleports/EncounterTeleports.h"
 #include "World/Game.WorldEncounter/WorldEncounterSection.h"
 #include "Engine/Input/InputSimulator.h"
 #include "tests/Play/Support/GameTest.h"
@@ -154,6 +157,27 @@ TEST_F(EncounterPlay, TheLastHerosFallOpensTheDefeatWindowAndLeadsBack) {
     game.Tap("ExitButton");
     game.WaitUntil("the ship", [] { return Scenes::IsLoaded("Ship"); });
     EXPECT_EQ(Deref(Player::GetCurrentMapPoint(game.GetPlayer()).Current()).Key(), "ship");
+}
+
+TEST_F(EncounterPlay, TheBossOpensItsFightWhenThePartyComesNear) {
+    game.WriteSave(GameDriver::NewPlayer(R"({"traveling": {"x": 26.5, "y": 34.5}})").ToText());
+    EnterEncounter("lighthouse");
+    EncounterView& view = Deref(Section().View());
+    EncounterRoom* arena = nullptr;
+    for (const auto& [room, roomView] : view.Rooms())
+        if (room->Description.Key() == "caveArena") arena = room.Get();
+    ASSERT_NE(arena, nullptr);
+    // Straight to the arena's door, as the teleport of the well leads near it.
+    TeleportParty(view.HeroParty(), Deref(Deref(view.Rooms().Find(Ref<EncounterRoom>(arena)))->GetStartPoint()),
+                  *arena);
+    game.Wait(0.5f);
+    EXPECT_EQ(Running().CurrentRoom(), arena);
+    EXPECT_NE(RoomBossComponent::Instance(), nullptr);
+    InputSimulator::KeyDown("D");
+    game.WaitUntil("the boss's banner", [] { return Deref(RoomBossComponent::Instance()).Barriers().front()->IsActive(); }, 15);
+    InputSimulator::KeyUp("D");
+    game.Wait(1.5f);
+    game.Screenshot("Encounter/Boss");
 }
 
 } // namespace

@@ -29,6 +29,7 @@ public:
     EncounterRoom* Room() const { return _room.Get(); }
     SceneObject* GameObjectRoom() const { return _gameObjectRoom.Get(); }
     VirtualCamera* GetVirtualCamera() const { return _virtualCamera.Get(); }
+    const std::vector<Weak<SceneObject>>& Barriers() const { return _barriers; }
 
     void Setup(EncounterRoom& room, SceneObject& roomObject);
     void BossBattleEnable(bool isActive, IModel* boss);
