@@ -18,6 +18,7 @@
 #include "Shell/Game/Services/View/ViewSynchronizationService.h"
 #include "Shell/Game/Settings/ClientSettingsService.h"
 #include "World/Game.World/Registration.h"
+#include "World/Game.World/UI/Hud/HudWidgets.h"
 #include "World/Game.WorldEncounter/Registration.h"
 
 namespace Saltwake::Bootstrap {
@@ -30,6 +31,7 @@ ApplicationStatic<std::optional<int>> consolePort;
 void RegisterComponents() {
     RegisterGameComponents();
     World::RegisterWorldComponents();
+    World::RegisterHudWidgetParts();
     WorldEncounter::RegisterEncounterComponents();
     RegisterComponent<StartSection>("StartSection");
     RegisterComponent<GameLoop>("GameLoop");
