@@ -18,7 +18,8 @@ void RegisterEncounterComponents() {
     RegisterComponent<EncounterTeleportInteractiveObject>("EncounterTeleportInteractiveObject");
     RegisterComponent<ExitEncounterInteractiveObject>("ExitEncounterInteractiveObject");
     WorldEncounterSection::RegisterBossActions();
-    RegisterUI<RunAwayButtonUI, RunAwayWindowUI, VictoryWindowUI, DefeatWindowUI>("Game.WorldEncounter");
+    RegisterUI<RunAwayButtonUI, RunAwayWindowUI, VictoryWindowUI, DefeatWindowUI,
+               EncounterTeleportInteractiveObjectButtonUI, ExitEncounterInteractiveObjectButtonUI>("Game.WorldEncounter");
 }
 
 } // namespace Saltwake::WorldEncounter

@@ -17,19 +17,28 @@
 namespace Saltwake::WorldEncounter {
 
 void EncounterTeleportInteractiveObject::Describe(Fields& fields) {
+    InteractiveObjectBase::Describe(fields);
     fields.Optional("teleportId", _teleportId);
     fields.Optional("teleportType", _teleportType);
     fields.Optional("locked", _locked);
 }
 
-bool EncounterTeleportInteractiveObject::CanUse() const {
+Ref<InteractiveObjectButtonUIBase> EncounterTeleportInteractiveObject::CreateButton() {
+    if (_locked) return nullptr;
     // A teleport that nothing pairs with leads nowhere, and offers nothing.
-    return !_locked && ConnectedTeleport && ConnectedTeleport->Room && HeroParty;
+    if (!ConnectedTeleport || !ConnectedTeleport->Room || !HeroParty) return nullptr;
+    return New<EncounterTeleportInteractiveObjectButtonUI>(*HeroParty, ConnectedTeleport->GetSceneObject(),
+                                                           *ConnectedTeleport->Room);
 }
 
-void EncounterTeleportInteractiveObject::Use() {
-    if (!CanUse()) return;
-    TeleportParty(*HeroParty, ConnectedTeleport->GetSceneObject(), *ConnectedTeleport->Room);
+EncounterTeleportInteractiveObjectButtonUI::EncounterTeleportInteractiveObjectButtonUI(HeroPartyView& heroPartyView,
+                                                                                       SceneObject& teleport,
+                                                                                       EncounterRoom& room)
+    : _heroPartyView(&heroPartyView), _teleport(&teleport), _room(&room) {}
+
+void EncounterTeleportInteractiveObjectButtonUI::InnerOnClick() {
+    if (!_heroPartyView || !_teleport) return;
+    TeleportParty(*_heroPartyView, *_teleport, *_room);
 }
 
 void TeleportParty(HeroPartyView& party, SceneObject& target, EncounterRoom& room) {
@@ -43,7 +52,11 @@ void TeleportParty(HeroPartyView& party, SceneObject& target, EncounterRoom& roo
     }
 }
 
-void ExitEncounterInteractiveObject::Use() {
+Ref<InteractiveObjectButtonUIBase> ExitEncounterInteractiveObject::CreateButton() {
+    return New<ExitEncounterInteractiveObjectButtonUI>();
+}
+
+void ExitEncounterInteractiveObjectButtonUI::InnerOnClick() {
     UIManager::Instance().CreateWindow(New<VictoryWindowUI>(), /*hidePrevWindow=*/true);
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 
 #include "Base/Enum.h"
-#include "Engine/Scene/Component.h"
+#include "World/Game.World/InteractiveObjects/InteractiveObjectBase.h"
+#include "World/Game.World/InteractiveObjects/InteractiveObjectButtonUIBase.h"
 #include "World/Game.WorldEncounter/Library.h"
 
 namespace Saltwake::Models {
@@ -16,8 +17,9 @@ namespace Saltwake::WorldEncounter {
 enum class TeleportType { None = 0, Boss = 1 };
 SALTWAKE_ENUM_NAMES(TeleportType, None, Boss)
 
-/// A teleport of a room, paired when the encounter is built with the one of the same id in another room.
-class EncounterTeleportInteractiveObject final : public Component {
+/// A teleport of a room, paired when the encounter is built with the one of the same id in another room. Its
+/// button moves the party there.
+class EncounterTeleportInteractiveObject final : public InteractiveObjectBase {
 public:
     /// Empty when it has no partner.
     Weak<EncounterTeleportInteractiveObject> ConnectedTeleport;
@@ -29,26 +31,57 @@ public:
     bool Locked() const { return _locked; }
     void SetLocked(bool locked) { _locked = locked; }
 
-    /// Whether the hero may use it: unlocked, and with a partner to lead to.
-    bool CanUse() const;
-    /// Moves the party to the partner and starts the living enemies' behaviour anew.
-    void Use();
+    /// None while locked, and none without a partner to lead to.
+    Ref<InteractiveObjectButtonUIBase> CreateButton() override;
 
     void Describe(Fields& fields) override;
 
 private:
+    void OnZoneEnter() override {}
+    void OnZoneExit() override {}
+
     std::string _teleportId;
     TeleportType _teleportType = TeleportType::None;
     bool _locked = false;
 };
 
+class EncounterTeleportInteractiveObjectButtonUI final : public InteractiveObjectButtonUIBase {
+public:
+    static constexpr UIPrefabAttribute Prefab{"UI/InteractiveObjects/Teleport"};
+
+    EncounterTeleportInteractiveObjectButtonUI(HeroPartyView& heroPartyView, SceneObject& teleport, EncounterRoom& room);
+
+    ButtonOrder GetOrder() const override { return ButtonOrder::Use; }
+
+private:
+    void InnerOnClick() override;
+
+    Weak<HeroPartyView> _heroPartyView;
+    Weak<SceneObject> _teleport;
+    Ref<EncounterRoom> _room;
+};
+
 /// Moves the current hero to `target` in `room`, snapping the camera, and lets every living enemy lose track.
 void TeleportParty(HeroPartyView& party, SceneObject& target, EncounterRoom& room);
 
-/// The end of the encounter: using it opens the victory window.
-class ExitEncounterInteractiveObject final : public Component {
+/// The end of the encounter: its button opens the victory window.
+class ExitEncounterInteractiveObject final : public InteractiveObjectBase {
 public:
-    void Use();
+    Ref<InteractiveObjectButtonUIBase> CreateButton() override;
+
+private:
+    void OnZoneEnter() override {}
+    void OnZoneExit() override {}
+};
+
+class ExitEncounterInteractiveObjectButtonUI final : public InteractiveObjectButtonUIBase {
+public:
+    static constexpr UIPrefabAttribute Prefab{"UI/InteractiveObjects/Exit"};
+
+    ButtonOrder GetOrder() const override { return ButtonOrder::Movement; }
+
+private:
+    void InnerOnClick() override;
 };
 
 } // namespace Saltwake::WorldEncounter
