@@ -55,11 +55,18 @@ protected:
 
     /// Walks to one side with the keys, jumping whenever the hero stops, until the party is in another
     /// room. Gives up after `seconds`.
-    bool WalkIntoNextRoom(std::string_view key, float seconds = 30) {
+    bool WalkIntoNextRoom(std::string_view key, float seconds = 30, bool fighting = false) {
         const EncounterRoom* start = Running().CurrentRoom();
+        WalkUntil(key, [&] { return Running().CurrentRoom() != start; }, seconds, fighting);
+        return Running().CurrentRoom() != start;
+    }
+
+    /// Walks, jumping where the hero stops and swinging on the way when `fighting`.
+    void WalkUntil(std::string_view key, FunctionRef<bool()> done, float seconds, bool fighting = false) {
         InputSimulator::KeyDown(key);
         float lastX = HeroPosition().x;
-        for (float time = 0; time < seconds && Running().CurrentRoom() == start; time += 0.3f) {
+        for (float time = 0; time < seconds && !done(); time += 0.3f) {
+            if (fighting) game.PressKey("Alt", 0.1f);
             game.Wait(0.3f);
             const float x = HeroPosition().x;
             if (std::abs(x - lastX) < 0.2f) game.PressKey("Space", 0.35f);
@@ -67,7 +74,6 @@ protected:
         }
         InputSimulator::KeyUp(key);
         game.Step();
-        return Running().CurrentRoom() != start;
     }
 };
 
@@ -178,6 +184,21 @@ TEST_F(EncounterPlay, TheBossOpensItsFightWhenThePartyComesNear) {
     InputSimulator::KeyUp("D");
     game.Wait(1.5f);
     game.Screenshot("Encounter/Boss");
+}
+
+TEST_F(EncounterPlay, AFightThroughTheRoomsEndsInVictoryAtTheExit) {
+    EnterEncounter("tutorial");
+    const auto& rooms = Running().Rooms();
+    for (size_t i = 1; i < rooms.size(); ++i) ASSERT_TRUE(WalkIntoNextRoom("D", 40, /*fighting=*/true));
+    WalkUntil("D", [&] { return game.IsShown("InteractiveObjects/Exit"); }, 20);
+    game.Screenshot("Encounter/Exit");
+    game.Tap("InteractiveObjects/Exit");
+    game.WaitFor("VictoryWindow");
+    game.Wait(0.5f);
+    game.Screenshot("Encounter/Victory");
+    game.Tap("VictoryWindow/Frame/Body/Buttons/ExitButton");
+    game.WaitUntil("the ship", [] { return Scenes::IsLoaded("Ship"); });
+    EXPECT_EQ(Deref(Player::GetCurrentMapPoint(game.GetPlayer()).Current()).Key(), "ship");
 }
 
 } // namespace
