@@ -14,8 +14,8 @@
 #include "Model/Game.Models/Parties/CurrentHeroParty.h"
 #include "Model/Game.Models/Player.h"
 #include "Runtime/AssetsManagement/AssetManager.h"
-#include "Runtime/Futures/CompositeFuture.h"
 #include "Runtime/FSM.Runtime/Fsm.h"
+#include "Runtime/Futures/CompositeFuture.h"
 #include "Runtime/SharedUtils/Services/Locator.h"
 #include "Runtime/ZelmoFrameworkV2/Timers/TimerUtil.h"
 #include "Shell/Game/Audio/AudioSourcePool.h"
@@ -73,17 +73,20 @@ std::vector<Ref<IReward>> EncounterView::PickedRewards() {
 EncounterView::EncounterView(IContext&) {
     _root = SceneObject::Create("Root");
     CurrentEncounter& current = TheCurrentEncounter();
-    BLFrameworkExtensions::Bind(current.Attach(current.Categories().RanAway, this, &EncounterView::OnRunAway), this);
+    BLFrameworkExtensions::Bind(current.Attach(current.Categories().RanAway, this, &EncounterView::OnRunAway),
+                                this);
     _encounter = &Deref(current.Current());
 
     Player& player = GlobalState::GetPlayer();
     _heroParty = New<HeroPartyView>(player.GetChild<CurrentHeroParty>(BlEntityId::CurrentParty));
-    _heroParty->PartyTeleported.Add(Signal<EncounterRoom*>::Handler::Weakly(this, &EncounterView::OnPartyTeleport));
+    _heroParty->PartyTeleported.Add(
+        Signal<EncounterRoom*>::Handler::Weakly(this, &EncounterView::OnPartyTeleport));
     _worldLevelData = Locator::Resolve<WorldLevelData>();
     _worldLevelData->HeroParty = _heroParty;
 
     auto& heroes = player.GetChild<HeroCollection>(BlEntityId::Heroes);
-    BLFrameworkExtensions::Bind(heroes.Attach(heroes.Categories().Died, this, &EncounterView::OnHeroDie), this);
+    BLFrameworkExtensions::Bind(heroes.Attach(heroes.Categories().Died, this, &EncounterView::OnHeroDie),
+                                this);
     _entitiesTickService = Locator::Resolve<EntitiesTickService>();
 }
 
@@ -98,7 +101,8 @@ Ref<IFuture> EncounterView::Load() {
     for (const Ref<EncounterRoom>& room : _encounter->Rooms()) {
         load(ViewBag::Get<RoomViewDescription>(room->Description).Prefab, true);
         const auto objects = Models(room->DestructibleObjects);
-        for (const std::string& address : GetResourcesUtil::GetDestructibleResources(objects)) load(address, true);
+        for (const std::string& address : GetResourcesUtil::GetDestructibleResources(objects))
+            load(address, true);
         const auto enemies = Models(room->Enemies);
         for (const std::string& address : GetResourcesUtil::GetEnemyResources(enemies)) load(address, true);
     }
@@ -136,8 +140,8 @@ Routine EncounterView::InnerCreate() {
 
     TimerUtil::Create(Loops::Timer, 1, {this, &EncounterView::OnTick}, false, false)->Bind(this);
     TimerUtil::Create(Loops::Timer, 0.2f, {this, &EncounterView::Timer200Ms}, false, false)->Bind(this);
-    BLFrameworkExtensions::Bind(_encounter->Attach(_encounter->Categories().ItemDropped, this, &EncounterView::OnItemDrop),
-                                this);
+    BLFrameworkExtensions::Bind(
+        _encounter->Attach(_encounter->Categories().ItemDropped, this, &EncounterView::OnItemDrop), this);
 
     if (!_encounter->Items().empty()) {
         const auto& last = Deref(_rooms.Find(Ref<EncounterRoom>(_encounter->LastRoom())));
@@ -207,7 +211,8 @@ void EncounterView::ConnectTeleports() {
         EncounterTeleportInteractiveObject* partner = nullptr;
         for (auto& [otherRoom, other] : _teleports) {
             if (other == teleport || other->TeleportId() != teleport->TeleportId()) continue;
-            if (partner) throw ContentError("More than two teleports share the id \"" + teleport->TeleportId() + "\"");
+            if (partner)
+                throw ContentError("More than two teleports share the id \"" + teleport->TeleportId() + "\"");
             partner = other.Get();
         }
         if (!partner) continue;
@@ -257,7 +262,8 @@ void EncounterView::OnItemDrop(const CoreParams&, const EncounterHandlerArgs& ar
     bool pickUpImmediately = false;
     if (Enemy* enemy = args.Enemy.Get()) {
         position = Deref(_worldLevelData->FindCharacterView(*enemy)).View()->Position();
-        pickUpImmediately = ViewBag::Get<EnemyViewDescription>(enemy->Description()).EnemyType == EnemyType::Flying;
+        pickUpImmediately =
+            ViewBag::Get<EnemyViewDescription>(enemy->Description()).EnemyType == EnemyType::Flying;
     } else if (DestructibleObject* object = args.DestructibleObject.Get()) {
         position = Deref(_destructibleObjects.Find(Ref<DestructibleObject>(object)))->Position();
     }

@@ -44,8 +44,8 @@ class RunAwayButtonUI;
 class ShadowCasterCulling;
 
 /// The running encounter in the level: every room of the model's current encounter, the party at the start of
-/// the current room, the living enemies at their spawn points, the drops kept from an earlier visit, the paired
-/// teleports and the run-away button; then it follows the rooms, the drops and the party's fate.
+/// the current room, the living enemies at their spawn points, the drops kept from an earlier visit, the
+/// paired teleports and the run-away button; then it follows the rooms, the drops and the party's fate.
 class EncounterView final : public DroppableObjectBase {
 public:
     static constexpr std::string_view RunAwayLootSfx = "SFX/sfx_heroes_drop_loot";

@@ -19,7 +19,8 @@ void RegisterEncounterComponents() {
     RegisterComponent<ExitEncounterInteractiveObject>("ExitEncounterInteractiveObject");
     WorldEncounterSection::RegisterBossActions();
     RegisterUI<RunAwayButtonUI, RunAwayWindowUI, VictoryWindowUI, DefeatWindowUI,
-               EncounterTeleportInteractiveObjectButtonUI, ExitEncounterInteractiveObjectButtonUI>("Game.WorldEncounter");
+               EncounterTeleportInteractiveObjectButtonUI, ExitEncounterInteractiveObjectButtonUI>(
+        "Game.WorldEncounter");
 }
 
 } // namespace Saltwake::WorldEncounter

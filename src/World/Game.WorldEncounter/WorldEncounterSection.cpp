@@ -171,7 +171,8 @@ void WorldEncounterSection::Resume() {
 
 void WorldEncounterSection::CleanMapCache() {
     std::set<std::string> active;
-    for (const auto& encounter : GlobalState::GetPlayer().GetChild<ActiveEncounters>(BlEntityId::ActiveEncounters).Encounters())
+    for (const auto& encounter :
+         GlobalState::GetPlayer().GetChild<ActiveEncounters>(BlEntityId::ActiveEncounters).Encounters())
         active.insert(std::to_string(encounter->Hash()));
     for (const std::string& key : SaveDataService::GetPrimaryKeys(RoomView::SaveArea))
         if (!active.contains(key)) SaveDataService::DeletePrimaryKey(RoomView::SaveArea, key);

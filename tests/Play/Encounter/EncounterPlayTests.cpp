@@ -1,3 +1,4 @@
+#include "Engine/Input/InputSimulator.h"
 #include "Engine/Scene/ComponentRegistry.h"
 #include "Engine/Scene/Scene.h"
 #include "Model/Game.Models/Encounters/CurrentEncounter.h"
@@ -19,7 +20,6 @@
 #include "World/Game.WorldEncounter/Rooms/RoomView.h"
 #include "World/Game.WorldEncounter/Teleports/EncounterTeleports.h"
 #include "World/Game.WorldEncounter/WorldEncounterSection.h"
-#include "Engine/Input/InputSimulator.h"
 #include "tests/Play/Support/GameTest.h"
 #include "tests/Shell/Support/TestSection.h"
 
@@ -89,8 +89,8 @@ TEST_F(EncounterPlay, GatesFollowThePartyRoomByRoomToTheExit) {
     EnterEncounter("tutorial");
     const auto& rooms = Running().Rooms();
     for (size_t i = 1; i < rooms.size(); ++i) {
-        ASSERT_TRUE(WalkIntoNextRoom("D")) << "stuck in room " << i - 1 << " at " << HeroPosition().x << ", "
-                                           << HeroPosition().y;
+        ASSERT_TRUE(WalkIntoNextRoom("D"))
+            << "stuck in room " << i - 1 << " at " << HeroPosition().x << ", " << HeroPosition().y;
         EXPECT_EQ(Running().CurrentRoom(), rooms[i].Get());
     }
     game.Wait(0.5f);
@@ -140,7 +140,8 @@ TEST_F(EncounterPlay, ALoadInTheMiddleComesBackToTheSameRoomsAndTheSameDead) {
     EXPECT_EQ(fmt::format("{} {}", after.CurrentRoom()->X, after.CurrentRoom()->Y), hereKey);
     const Enemy& stillFallen = *after.CurrentRoom()->Enemies.front();
     EXPECT_TRUE(stillFallen.IsDead());
-    EXPECT_EQ(Locator::Resolve<WorldLevelData>()->FindCharacterView(const_cast<Enemy&>(stillFallen)), nullptr);
+    EXPECT_EQ(Locator::Resolve<WorldLevelData>()->FindCharacterView(const_cast<Enemy&>(stillFallen)),
+              nullptr);
     EXPECT_EQ(stillFallen.SpawnPointKey(), fallenSpot);
     game.Screenshot("Encounter/AfterLoad");
 }
@@ -149,7 +150,8 @@ TEST_F(EncounterPlay, TheLastHerosFallOpensTheDefeatWindowAndLeadsBack) {
     EnterEncounter("tutorial");
     // The enemies of the first rooms stand still, so the sea's cold does what they would.
     std::vector<Ref<ICharacter>> heroes;
-    for (const auto& [model, view] : Locator::Resolve<WorldLevelData>()->HeroParty->Heroes()) heroes.push_back(model);
+    for (const auto& [model, view] : Locator::Resolve<WorldLevelData>()->HeroParty->Heroes())
+        heroes.push_back(model);
     for (const Ref<ICharacter>& hero : heroes) {
         EXPECT_FALSE(game.IsShown("DefeatWindow"));
         hero->ChangeHealth(-hero->MaxHealth());
@@ -174,13 +176,15 @@ TEST_F(EncounterPlay, TheBossOpensItsFightWhenThePartyComesNear) {
         if (room->Description.Key() == "caveArena") arena = room.Get();
     ASSERT_NE(arena, nullptr);
     // Straight to the arena's door, as the teleport of the well leads near it.
-    TeleportParty(view.HeroParty(), Deref(Deref(view.Rooms().Find(Ref<EncounterRoom>(arena)))->GetStartPoint()),
-                  *arena);
+    TeleportParty(view.HeroParty(),
+                  Deref(Deref(view.Rooms().Find(Ref<EncounterRoom>(arena)))->GetStartPoint()), *arena);
     game.Wait(0.5f);
     EXPECT_EQ(Running().CurrentRoom(), arena);
     EXPECT_NE(RoomBossComponent::Instance(), nullptr);
     InputSimulator::KeyDown("D");
-    game.WaitUntil("the boss's banner", [] { return Deref(RoomBossComponent::Instance()).Barriers().front()->IsActive(); }, 15);
+    game.WaitUntil(
+        "the boss's banner",
+        [] { return Deref(RoomBossComponent::Instance()).Barriers().front()->IsActive(); }, 15);
     InputSimulator::KeyUp("D");
     game.Wait(1.5f);
     game.Screenshot("Encounter/Boss");

@@ -34,7 +34,8 @@ RoomBossComponent& BossRoom() {
     return *room;
 }
 
-const ColliderFilter ArenaMask = ColliderFilter::WithoutTriggers(LayerUtil::GetLayerMask({GameLayers::Ground, GameLayers::Platform}));
+const ColliderFilter ArenaMask =
+    ColliderFilter::WithoutTriggers(LayerUtil::GetLayerMask({GameLayers::Ground, GameLayers::Platform}));
 
 /// The single emitter component of the boss under a slot key.
 ItemEmitterComponent& EmitterOf(CharacterViewMappingBase& view, std::string_view key) {
@@ -121,7 +122,9 @@ void FsmArenaTeleportAction::OnEnter() {
     const Vector2 heroAim = Xy(TargetPositionOf(hero));
     switch (_teleportPosition) {
     case TeleportPosition::Center: MoveTo({mid, floor, 0}); break;
-    case TeleportPosition::ToPlayer: MoveTo({heroAim.x < mid ? heroAim.x + 6 : heroAim.x - 6, floor, 0}); break;
+    case TeleportPosition::ToPlayer:
+        MoveTo({heroAim.x < mid ? heroAim.x + 6 : heroAim.x - 6, floor, 0});
+        break;
     case TeleportPosition::Attack45: {
         EmitterBase& emitter = EmitterOf(View(), SlotKey).GetEmitter(0);
         const float a = _height - (heroAim.y - _bottomBound.y);

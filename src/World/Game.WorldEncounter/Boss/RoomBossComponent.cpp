@@ -58,7 +58,8 @@ void RoomBossComponent::BossBattleEnable(bool isActive, IModel* boss) {
         auto* enemy = dynamic_cast<Enemy*>(boss);
         if (*healthBarFactory) {
             _healthBarPanelUI = (*healthBarFactory)(enemy);
-            if (_healthBarPanelUI) ui.CreateUiObject(_healthBarPanelUI, CanvasHelper::GetCurrentCanvas().GetSceneObject());
+            if (_healthBarPanelUI)
+                ui.CreateUiObject(_healthBarPanelUI, CanvasHelper::GetCurrentCanvas().GetSceneObject());
         }
         if (notices && enemy) notices->ShowStartBossBattleNotification(*enemy);
     } else if (!isActive && _healthBarPanelUI) {

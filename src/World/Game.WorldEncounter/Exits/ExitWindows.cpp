@@ -6,9 +6,9 @@
 #include "Engine/Scene/SceneObject.h"
 #include "Engine/UI/Button.h"
 #include "Engine/UI/UIRect.h"
+#include "Model/Game.Models/Encounters/CurrentEncounter.h"
 #include "Model/Game.Models/MapPoints/CurrentMapPoint.h"
 #include "Model/Game.Models/MapPoints/MapPoint.h"
-#include "Model/Game.Models/Encounters/CurrentEncounter.h"
 #include "Model/Game.Models/Parties/CurrentHeroParty.h"
 #include "Model/Game.Models/Player.h"
 #include "Runtime/SharedUtils/Services/Locator.h"
@@ -46,7 +46,8 @@ void StartCharacters() {
 void DisableHeroHits() {
     const Ref<WorldLevelData> level = WorldLevelData::ResolveReady();
     if (!level) return;
-    if (CharacterView* hero = level->Hero(); hero && hero->View()) hero->View()->DisableAllHitCollidersGroup();
+    if (CharacterView* hero = level->Hero(); hero && hero->View())
+        hero->View()->DisableAllHitCollidersGroup();
 }
 
 void ClearItems(LootWindowView& view) {
@@ -58,7 +59,8 @@ void ClearItems(LootWindowView& view) {
 void FillLootRow(UIObjectBase& owner, LootWindowView& view, std::vector<Ref<IReward>> rewards) {
     const bool any = !rewards.empty();
     SceneObject& container = view.ItemsContainer->GetSceneObject();
-    UIManager::Instance().CreateUiObjectOn(New<RewardItemsUI>(std::move(rewards), &container, /*combine=*/true,
+    UIManager::Instance().CreateUiObjectOn(New<RewardItemsUI>(std::move(rewards), &container,
+                                                              /*combine=*/true,
                                                               /*sortItems=*/true, /*isActivatable=*/false,
                                                               /*reverseSorting=*/false),
                                            &container, &owner);

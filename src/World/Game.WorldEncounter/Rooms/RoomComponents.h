@@ -1,8 +1,8 @@
 #pragma once
 
+#include "Base/Signal.h"
 #include "Engine/Physics/Physics.h"
 #include "Engine/Scene/Component.h"
-#include "Base/Signal.h"
 #include "World/Game.WorldEncounter/Library.h"
 
 namespace Saltwake::Engine {

@@ -47,11 +47,13 @@ RoomView::RoomView(EncounterRoom& room, Encounter& encounter, SceneObject& paren
 
     auto enter = [&](auto& points, SceneObject& point) {
         if (!points.emplace(point.Name(), &point).second)
-            throw ContentError(fmt::format("The room \"{}\" has two spawn points \"{}\"", description.Prefab, point.Name()));
+            throw ContentError(
+                fmt::format("The room \"{}\" has two spawn points \"{}\"", description.Prefab, point.Name()));
     };
     for (auto* point : _go->GetComponentsInChildren<SpawnPointComponent>(/*includeInactive=*/true))
         enter(_spawnPoints, point->GetSceneObject());
-    for (auto* point : _go->GetComponentsInChildren<DestructibleSpawnPointComponent>(/*includeInactive=*/true))
+    for (auto* point :
+         _go->GetComponentsInChildren<DestructibleSpawnPointComponent>(/*includeInactive=*/true))
         enter(_destructibleSpawnPoints, point->GetSceneObject());
 
     if (SceneObject* masks = _go->Find("Masks")) masks->SetActive(false);
@@ -78,7 +80,8 @@ RoomView::RoomView(EncounterRoom& room, Encounter& encounter, SceneObject& paren
 
     _go->SetPosition({static_cast<float>(room.X), static_cast<float>(-room.Y), 0});
 
-    for (ShadowCaster* caster : GetShadowCasters()) caster->GetSceneObject().GetOrAddComponent<ShadowCasterBox2D>();
+    for (ShadowCaster* caster : GetShadowCasters())
+        caster->GetSceneObject().GetOrAddComponent<ShadowCasterBox2D>();
 }
 
 void RoomView::ChooseVariant(Encounter& encounter) {
@@ -97,8 +100,8 @@ void RoomView::ChooseVariant(Encounter& encounter) {
     // What the file holds may come from an older template or be damaged: then the room draws anew.
     std::optional<int> index;
     if (const auto stored = SaveDataService::ReadKey(SaveArea, primaryKey, key)) {
-        if (const auto number = Numbers::TryParseInt(*stored); number && *number >= 0 &&
-                                                            *number < static_cast<int>(children.size()))
+        if (const auto number = Numbers::TryParseInt(*stored);
+            number && *number >= 0 && *number < static_cast<int>(children.size()))
             index = *number;
     }
     if (!index) {
@@ -112,7 +115,8 @@ Bounds RoomView::GetRect() const {
     const RoomDescription& description = _room->Description;
     const Vector2 corner{static_cast<float>(description.XOffset + _room->X),
                          static_cast<float>(1 - description.Height - description.YOffset - _room->Y)};
-    return Bounds::FromCorner(corner, {static_cast<float>(description.Width), static_cast<float>(description.Height)});
+    return Bounds::FromCorner(
+        corner, {static_cast<float>(description.Width), static_cast<float>(description.Height)});
 }
 
 std::vector<ShadowCaster*> RoomView::GetShadowCasters() const {
@@ -148,7 +152,8 @@ bool RoomView::IsUsedDoor(int x, int y) const {
     return std::ranges::find(_room->UsedDoors, Vector2Int{x, y}) != _room->UsedDoors.end();
 }
 
-void RoomView::CreateEntranceCollider(std::string_view side, int x, int y, int size, SceneObject& closeParent) {
+void RoomView::CreateEntranceCollider(std::string_view side, int x, int y, int size,
+                                      SceneObject& closeParent) {
     const Ref<SceneObject> entrance = SceneObject::Create("Entrance");
     entrance->SetLayer(closeParent.Layer());
     entrance->AddComponent<BoxCollider>().SetTrigger(true);

@@ -31,9 +31,8 @@ Ref<InteractiveObjectButtonUIBase> EncounterTeleportInteractiveObject::CreateBut
                                                            *ConnectedTeleport->Room);
 }
 
-EncounterTeleportInteractiveObjectButtonUI::EncounterTeleportInteractiveObjectButtonUI(HeroPartyView& heroPartyView,
-                                                                                       SceneObject& teleport,
-                                                                                       EncounterRoom& room)
+EncounterTeleportInteractiveObjectButtonUI::EncounterTeleportInteractiveObjectButtonUI(
+    HeroPartyView& heroPartyView, SceneObject& teleport, EncounterRoom& room)
     : _heroPartyView(&heroPartyView), _teleport(&teleport), _room(&room) {}
 
 void EncounterTeleportInteractiveObjectButtonUI::InnerOnClick() {

@@ -49,7 +49,8 @@ class EncounterTeleportInteractiveObjectButtonUI final : public InteractiveObjec
 public:
     static constexpr UIPrefabAttribute Prefab{"UI/InteractiveObjects/Teleport"};
 
-    EncounterTeleportInteractiveObjectButtonUI(HeroPartyView& heroPartyView, SceneObject& teleport, EncounterRoom& room);
+    EncounterTeleportInteractiveObjectButtonUI(HeroPartyView& heroPartyView, SceneObject& teleport,
+                                               EncounterRoom& room);
 
     ButtonOrder GetOrder() const override { return ButtonOrder::Use; }
 
