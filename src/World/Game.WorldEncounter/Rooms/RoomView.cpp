@@ -2,6 +2,7 @@
 
 #include "Base/Errors.h"
 #include "Base/Numbers.h"
+#include "Base/Strings.h"
 #include "Base/UnsavedRandom.h"
 #include "Engine/Physics/Collider.h"
 #include "Engine/Render/Camera.h"
@@ -20,8 +21,6 @@
 #include "World/Game.WorldEncounter/Boss/RoomBossComponent.h"
 #include "World/Game.WorldEncounter/Rooms/RoomComponents.h"
 #include "World/Game.WorldEncounter/Rooms/RoomViewDescription.h"
-
-#include <fmt/format.h>
 
 namespace Saltwake::WorldEncounter {
 
