@@ -32,6 +32,7 @@
 #include "World/Game.World/Drops/DropItemView.h"
 #include "World/Game.World/Effects/DestructibleObjectView.h"
 #include "World/Game.World/Party/HeroPartyView.h"
+#include "World/Game.World/UI/Hud/FlyingTextUI.h"
 #include "World/Game.World/UI/Hud/WorldScreenTypes.h"
 #include "World/Game.World/Utils/GetResourcesUtil.h"
 #include "World/Game.World/ViewDescriptions/DestructibleObjectViewDescription.h"
@@ -70,7 +71,7 @@ std::vector<Ref<IReward>> EncounterView::PickedRewards() {
     return rewards;
 }
 
-EncounterView::EncounterView(IContext&) {
+EncounterView::EncounterView(IContext& context) {
     _root = SceneObject::Create("Root");
     CurrentEncounter& current = TheCurrentEncounter();
     BLFrameworkExtensions::Bind(current.Attach(current.Categories().RanAway, this, &EncounterView::OnRunAway),
@@ -83,6 +84,7 @@ EncounterView::EncounterView(IContext&) {
         Signal<EncounterRoom*>::Handler::Weakly(this, &EncounterView::OnPartyTeleport));
     _worldLevelData = Locator::Resolve<WorldLevelData>();
     _worldLevelData->HeroParty = _heroParty;
+    _flyingTextManager = New<FlyingTextManager>(context, *_worldLevelData);
 
     auto& heroes = player.GetChild<HeroCollection>(BlEntityId::Heroes);
     BLFrameworkExtensions::Bind(heroes.Attach(heroes.Categories().Died, this, &EncounterView::OnHeroDie),
@@ -291,6 +293,7 @@ void EncounterView::CreateDefeatUI(std::vector<Ref<IReward>> rewards) {
 }
 
 void EncounterView::OnDrop() {
+    _flyingTextManager->Drop();
     UIManager& ui = UIManager::Instance();
     if (_runAwayButton) ui.CloseMainScreenUIObject(WorldScreenTypes::RunAwayButton);
     if (_shadowCasterCulling) _shadowCasterCulling->Drop();

@@ -30,6 +30,7 @@ class EntitiesTickService;
 namespace Saltwake::World {
 class CharacterView;
 class DestructibleObjectView;
+class FlyingTextManager;
 class DropItemView;
 class HeroPartyView;
 class WorldLevelData;
@@ -52,6 +53,8 @@ public:
     static constexpr int MaxSquareDistanceToEntrance = 100;
 
     explicit EncounterView(IContext& context);
+
+    FlyingTextManager& GetFlyingTextManager() const { return *_flyingTextManager; }
 
     Ref<IFuture> Load();
     Ref<IFuture> Create();
@@ -95,6 +98,7 @@ private:
     Ref<ShadowCasterCulling> _shadowCasterCulling;
     Ref<RunAwayButtonUI> _runAwayButton;
     Ref<DefeatWindowUI> _defeatUI;
+    Ref<FlyingTextManager> _flyingTextManager;
     std::vector<std::string> _loadedAssets;
     Ref<EntitiesTickService> _entitiesTickService;
     bool _defeated = false;

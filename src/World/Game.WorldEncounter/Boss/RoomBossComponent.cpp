@@ -10,6 +10,7 @@
 #include "Shell/Game/Common/GUI/CanvasHelper.h"
 #include "Shell/Game/Common/GlobalState.h"
 #include "Shell/Game/UI/UIManager.h"
+#include "World/Game.World/UI/Hud/BossHealthBarPanelUI.h"
 #include "World/Game.World/UI/Hud/HudNotificationsUI.h"
 #include "World/Game.World/UI/Hud/WorldScreenTypes.h"
 
@@ -17,16 +18,11 @@ namespace Saltwake::WorldEncounter {
 namespace {
 
 ApplicationStatic<Weak<RoomBossComponent>> instance;
-ApplicationStatic<std::function<Ref<IUIObject>(Enemy*)>> healthBarFactory;
 
 } // namespace
 
 RoomBossComponent* RoomBossComponent::Instance() {
     return instance->Get();
-}
-
-std::function<Ref<IUIObject>(Enemy*)>& RoomBossComponent::HealthBarFactory() {
-    return *healthBarFactory;
 }
 
 void RoomBossComponent::OnCreate() {
@@ -56,10 +52,9 @@ void RoomBossComponent::BossBattleEnable(bool isActive, IModel* boss) {
     auto* notices = ui.GetScreenUIObject<HudNotificationsUI>(WorldScreenTypes::HudNotification);
     if (isActive && boss) {
         auto* enemy = dynamic_cast<Enemy*>(boss);
-        if (*healthBarFactory) {
-            _healthBarPanelUI = (*healthBarFactory)(enemy);
-            if (_healthBarPanelUI)
-                ui.CreateUiObject(_healthBarPanelUI, CanvasHelper::GetCurrentCanvas().GetSceneObject());
+        if (enemy) {
+            _healthBarPanelUI = New<BossHealthBarPanelUI>(*enemy);
+            ui.CreateUiObject(_healthBarPanelUI, CanvasHelper::GetCurrentCanvas().GetSceneObject());
         }
         if (notices && enemy) notices->ShowStartBossBattleNotification(*enemy);
     } else if (!isActive && _healthBarPanelUI) {

@@ -5,7 +5,6 @@
 #include "Shell/Game/UI/UIObject.h"
 #include "World/Game.WorldEncounter/Library.h"
 
-#include <functional>
 
 namespace Saltwake::Engine {
 class VirtualCamera;
@@ -23,8 +22,6 @@ class RoomBossComponent final : public WaitForInitializationComponent {
 public:
     /// Of the loaded encounter; null without a boss room.
     static RoomBossComponent* Instance();
-    /// Makes the boss's health bar; the HUD's panel fills it in. None leaves the fight without a bar.
-    static std::function<Ref<IUIObject>(Enemy* boss)>& HealthBarFactory();
 
     EncounterRoom* Room() const { return _room.Get(); }
     SceneObject* GameObjectRoom() const { return _gameObjectRoom.Get(); }
