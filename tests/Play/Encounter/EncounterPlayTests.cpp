@@ -167,6 +167,28 @@ TEST_F(EncounterPlay, TheLastHerosFallOpensTheDefeatWindowAndLeadsBack) {
     EXPECT_EQ(Deref(Player::GetCurrentMapPoint(game.GetPlayer()).Current()).Key(), "ship");
 }
 
+TEST_F(EncounterPlay, TheWellsTeleportLeadsToTheArenasLanding) {
+    game.WriteSave(GameDriver::NewPlayer(R"({"traveling": {"x": 26.5, "y": 34.5}})").ToText());
+    EnterEncounter("lighthouse");
+    EncounterView& view = Deref(Section().View());
+    auto find = [&](std::string_view key) -> EncounterRoom& {
+        for (const auto& [room, roomView] : view.Rooms())
+            if (room->Description.Key() == key) return *room;
+        throw std::runtime_error("no room " + std::string(key));
+    };
+    EncounterRoom& well = find("caveWell");
+    EncounterRoom& landing = find("caveLanding");
+    ASSERT_EQ(view.Teleports().size(), 2u);
+    TeleportParty(view.HeroParty(),
+                  Deref(Deref(view.Rooms().Find(Ref<EncounterRoom>(&well)))->GetStartPoint()), well);
+    game.Wait(0.5f);
+    WalkUntil("D", [&] { return game.IsShown("InteractiveObjects/Teleport"); }, 15);
+    game.Screenshot("Encounter/Teleport");
+    game.Tap("InteractiveObjects/Teleport");
+    game.Wait(0.5f);
+    EXPECT_EQ(Running().CurrentRoom(), &landing);
+}
+
 TEST_F(EncounterPlay, TheBossOpensItsFightWhenThePartyComesNear) {
     game.WriteSave(GameDriver::NewPlayer(R"({"traveling": {"x": 26.5, "y": 34.5}})").ToText());
     EnterEncounter("lighthouse");

@@ -5,7 +5,6 @@
 #include "Shell/Game/UI/UIObject.h"
 #include "World/Game.WorldEncounter/Library.h"
 
-
 namespace Saltwake::Engine {
 class VirtualCamera;
 }
