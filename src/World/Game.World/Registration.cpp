@@ -5,6 +5,7 @@
 #include "World/Game.World/FsmActions/Registration.h"
 #include "World/Game.World/Level/LevelMarkers.h"
 #include "World/Game.World/Level/ZakZakComponents.h"
+#include "World/Game.World/Projectiles/Registration.h"
 #include "World/Game.World/UI/Shared/Registration.h"
 #include "World/Game.World/WorldSection.h"
 
@@ -16,6 +17,7 @@ void RegisterWorldComponents() {
     RegisterLevelMarkerComponents();
     RegisterSharedWidgets();
     RegisterZakZakComponents();
+    RegisterProjectileComponents();
     // With the components, so that the content checker knows the graphs' actions as the game does.
     RegisterWorldFsmActions();
 }

@@ -14,6 +14,7 @@
 #include "World/Game.World/ViewDescriptions/EquipItemViewDescription.h"
 #include "World/Game.World/ViewDescriptions/FactionViewDescription.h"
 #include "World/Game.World/ViewDescriptions/JobViewDescription.h"
+#include "World/Game.World/ViewDescriptions/ProjectileViewDescription.h"
 #include "World/Game.World/ViewDescriptions/RecipeItemViewDescription.h"
 #include "World/Game.World/ViewDescriptions/RecipeViewDescription.h"
 #include "World/Game.World/ViewDescriptions/ShipBuildingViewDescription.h"
@@ -95,6 +96,10 @@ void CheckOfferView(const ViewedEntry& entry) {
         entry.Require(Color::TryParse(color).has_value(), fmt::format("\"{}\" is no colour", color));
 }
 
+void CheckProjectileView(const ViewedEntry& entry) {
+    entry.Require(!Read<ProjectileViewDescription>(entry)->Prefab.empty(), "needs a \"prefab\" to fly");
+}
+
 void CheckEnemyView(const ViewedEntry& entry) {
     New<EnemyViewDescription>(entry.View, entry.Data.Root().GetNode("enemy-skills"));
 }
@@ -145,6 +150,7 @@ constexpr ViewKind ViewKinds[] = {
     {"items", CheckItemView, IsEnemyGear},
     {"jobs", CheckReadable<JobViewDescription>},
     {"map-points", CheckMapPointView},
+    {"projectiles", CheckProjectileView},
     {"ship-buildings", CheckReadable<ShipBuildingViewDescription>},
     {"ship-buildings.*.recipes", CheckReadable<RecipeViewDescription>},
     {"ship-upgrades", CheckReadable<ShipUpgradeViewDescription>},

@@ -1,0 +1,211 @@
+#include "Base/UnsavedRandom.h"
+#include "Runtime/ZelmoFrameworkV2/Loops/Loops.h"
+#include "tests/Support/LogCapture.h"
+#include "tests/World/Projectiles/ProjectileSupport.h"
+
+namespace Saltwake::World {
+namespace {
+
+struct ProjectileFlight : ProjectileTest {
+    ProjectileFlight() : ProjectileTest(DisplayMode::Offscreen) {}
+};
+
+TEST_F(ProjectileFlight, EachFlightCarriesItsProjectileIntoAnEnemy) {
+    StartLevel();
+    const struct {
+        const char* name;
+        const char* projectile;
+        const char* moving;
+        float angle;
+        bool aimed;
+        bool atPoint;
+    } flights[] = {
+        {"Linear", "arrow", R"({"type": "Linear", "startSpeed": 12, "acceleration": 4})", 0},
+        {"AutoTarget", "waterBolt", R"({"type": "AutoTarget", "startSpeed": 8, "acceleration": 4})", 60,
+         true},
+        {"Gravity", "splinter", R"({"type": "Gravity", "startSpeed": 9, "gScale": 1, "size": [0.3, 0.3, 0]})",
+         5},
+        {"Curve", "spit", R"({"type": "Curve", "startSpeed": 1.2, "up": 3})", 0, true},
+        {"Target", "orb", R"({"type": "Target", "startSpeed": 9, "straightforward": 0.3})", 90, true},
+        {"TargetPosition", "knell", R"({"type": "TargetPosition", "startSpeed": 6, "straightforward": 2})",
+         120, false, true},
+    };
+    for (const auto& flight : flights) {
+        SCOPED_TRACE(flight.name);
+        CharacterView& enemy = SpawnEnemy("deckhand", Spot("Arena"));
+        const int health = enemy.Model().Health();
+        const Vector3 aim = enemy.View()->GetTargetPosition();
+        const auto projectile = Fire(
+            Shooter(), flight.projectile, flight.moving, {Spot("Arena").x - 5, 1.2f, 0}, flight.angle,
+            flight.aimed ? &enemy : nullptr, flight.atPoint ? std::optional(Vector2(aim)) : std::nullopt);
+        StepSeconds(0.25f);
+        if (std::string_view(flight.name) == "Curve")
+            Screenshot("Projectiles/CurveInFlight", Vector2(aim), 4);
+        for (int frame = 0; frame < 300 && projectile->Alive(); ++frame) Step();
+        EXPECT_FALSE(projectile->Alive());
+        EXPECT_LT(enemy.Model().Health(), health) << "the enemy was not hit";
+        Level().Enemies.Remove(&enemy.Model());
+        enemy.Drop();
+        Step(2);
+    }
+}
+
+TEST_F(ProjectileFlight, AFastProjectileIsTestedAtEveryUnitOfItsPath) {
+    StartLevel();
+    // 100 units a second cross more than a unit each frame; without the sweep it would pass the wall.
+    const auto wall = Wall(3, 1);
+    const auto projectile =
+        Fire(Shooter(), "rivet", R"({"type": "Linear", "startSpeed": 100})", {0, 1, 0}, 0);
+    StepSeconds(0.2f);
+    EXPECT_FALSE(projectile->Alive());
+    EXPECT_NEAR(projectile->ContactPoint().x, 2.5f, 0.05f) << "where the wall begins";
+}
+
+TEST_F(ProjectileFlight, ArrowsStickInWallsAndFadeWhileOrbsBurstAtOnce) {
+    StartLevel();
+    // The shooting range's backstop begins at x = -30.
+    const auto arrow = Fire(Shooter(), "arrow", R"({"type": "Linear", "startSpeed": 20})", {-36, 1, 0}, 0);
+    const auto orb = Fire(Shooter(), "orb", R"({"type": "Linear", "startSpeed": 20})", {-36, 2.2f, 0}, 0);
+    StepSeconds(0.4f);
+    EXPECT_FALSE(orb->Alive());
+    ASSERT_TRUE(arrow->Alive());
+    ASSERT_TRUE(arrow->GetSceneObject());
+    Screenshot("Projectiles/ArrowInWall", {-31, 1.5f}, 2);
+    EXPECT_NEAR(arrow->GetSceneObject()->Position().x, -30, 0.5f) << "its head in the rock";
+    StepSeconds(2.4f);
+    EXPECT_TRUE(arrow->Alive()) << "an arrow stays for 3 s";
+    StepSeconds(1.6f);
+    EXPECT_FALSE(arrow->Alive());
+}
+
+TEST_F(ProjectileFlight, AReflectingProjectileBouncesOffOneWallAndEndsAtTheNext) {
+    StartLevel();
+    const auto left = Wall(-3);
+    const auto right = Wall(3);
+    const auto orb =
+        Fire(Shooter(), "orb3", R"({"type": "Linear", "startSpeed": 15, "lifeTime": 5})", {0, 1, 0}, 0);
+    ASSERT_EQ(orb->ReflectionsAmount(), 1);
+    StepSeconds(0.3f);
+    ASSERT_TRUE(orb->Alive());
+    EXPECT_EQ(orb->ReflectionsAmount(), 0);
+    EXPECT_LT(orb->MovingBehaviour()->MovingDirection().x, 0) << "it turned back";
+    StepSeconds(0.5f);
+    EXPECT_FALSE(orb->Alive());
+    EXPECT_LT(orb->ContactPoint().x, -2.5f);
+}
+
+TEST_F(ProjectileFlight, APiercingProjectileFliesOnThroughItsFirstEnemy) {
+    StartLevel();
+    CharacterView& first = SpawnEnemy("deckhand", {4, 0, 0});
+    CharacterView& second = SpawnEnemy("deckhand", {8, 0, 0});
+    const auto arrow = Fire(Shooter(), "arrow3", R"({"type": "Linear", "startSpeed": 14})", {0, 1.2f, 0}, 0);
+    StepSeconds(1);
+    EXPECT_LT(first.Model().Health(), first.Model().MaxHealth());
+    EXPECT_LT(second.Model().Health(), second.Model().MaxHealth());
+    EXPECT_EQ(arrow->PiercingAmount(), 0);
+    EXPECT_FALSE(arrow->Alive());
+}
+
+TEST_F(ProjectileFlight, AShieldContactWithoutAShieldItemStrikesTheCharacter) {
+    StartLevel();
+    CharacterView& enemy = SpawnEnemy("deckhand", Spot("Arena"));
+    const auto harpoon = Fire(Shooter(), "harpoon", R"({"type": "Linear", "startSpeed": 0})", {-5, 1, 0}, 0);
+    harpoon->ContactWith({ProjectileCollisionType::Shield, &enemy, nullptr, nullptr});
+    EXPECT_LT(enemy.Model().Health(), enemy.Model().MaxHealth());
+}
+
+TEST_F(ProjectileFlight, AShieldBlocksTheHitOrParriesItBackAtTheShooter) {
+    StartPlayer(
+        R"({"enemies": {"deckhand": {"slots": {"shield": {"slotType": "Shield", "default": "items.shield1"}}}}})");
+    StartLevel();
+    const auto countLive = [] {
+        int count = 0;
+        for (const auto& [name, live] : Object::LiveInstances())
+            if (name.ends_with("ProjectileView")) count += live;
+        return count;
+    };
+    CharacterView& enemy = SpawnEnemy("deckhand", Spot("Arena"));
+    const CollisionData shield{ProjectileCollisionType::Shield, &enemy, nullptr, nullptr};
+
+    const auto blocked = Fire(Shooter(), "harpoon", R"({"type": "Linear", "startSpeed": 0})", {-5, 1, 0}, 0);
+    blocked->ContactWith(shield);
+    EXPECT_FALSE(blocked->Alive());
+    EXPECT_LT(enemy.Model().Health(), enemy.Model().MaxHealth()) << "a block still lets the hit through";
+
+    const int health = enemy.Model().Health();
+    enemy.Controller()->IsParring = true;
+    const auto parried = Fire(Shooter(), "harpoon", R"({"type": "Linear", "startSpeed": 0})", {-5, 1, 0}, 0);
+    const int before = countLive();
+    parried->ContactWith(shield);
+    EXPECT_FALSE(parried->Alive());
+    EXPECT_EQ(countLive(), before + 1) << "a reflected copy flies back";
+    EXPECT_EQ(enemy.Model().Health(), health) << "a parry takes no hit";
+}
+
+TEST_F(ProjectileFlight, AnExplosionBurstsIntoItsEmitterOnceAndIgnoresLaterRequests) {
+    // Slow splinters, so that both are still in the air when they are counted.
+    StartPlayer(R"({"emitters": {"splinters": {"moving": {"startSpeed": 1}}}})");
+    StartLevel();
+    const auto countProjectiles = [] {
+        int count = 0;
+        for (const auto& [name, live] : Object::LiveInstances())
+            if (name.ends_with("ProjectileView")) count += live;
+        return count;
+    };
+    // Down onto the open floor.
+    const auto bomb =
+        Fire(Shooter(), "bossBarrage", R"({"type": "Linear", "startSpeed": 15})", {0, 4, 0}, 270);
+    const int before = countProjectiles();
+    for (int frame = 0; frame < 60 && !bomb->SpawnedEmitter(); ++frame) Step();
+    ASSERT_TRUE(bomb->SpawnedEmitter());
+    EXPECT_FALSE(bomb->SpawnedEmitter()->Alive()) << "its emitter fires once";
+    EXPECT_EQ(countProjectiles(), before + 2) << "two splinters";
+    Screenshot("Projectiles/Burst", {0, 1.5f}, 2.5f);
+    // The emitter dropped itself; another request must not reach it.
+    EXPECT_NO_THROW(bomb->SpawnEmitter({0, 1, 0}, 0.5f));
+}
+
+TEST_F(ProjectileFlight, AnArcWithNeitherCharacterNorPointEndsAtOnce) {
+    StartLevel();
+    const auto lost = Fire(Shooter(), "spit", R"({"type": "Curve", "startSpeed": 1})", {0, 1, 0}, 0);
+    EXPECT_FALSE(lost->Alive());
+    const auto aimed = Fire(Shooter(), "spit", R"({"type": "Curve", "startSpeed": 1})", {0, 1, 0}, 0, nullptr,
+                            Vector2(6, 0));
+    EXPECT_TRUE(aimed->Alive());
+    StepSeconds(1.2f);
+    EXPECT_FALSE(aimed->Alive());
+    EXPECT_NEAR(aimed->ContactPoint().x, 6, 0.6f);
+}
+
+TEST_F(ProjectileFlight, NothingOfAThousandProjectilesOutlivesTheLevel) {
+    StartLevel();
+    CharacterView& enemy = SpawnEnemy("deckhand", Spot("Arena"));
+    const auto before = Object::LiveInstances();
+    {
+        const Ref<EmitterBase> fan = EmitterFactory::Create(Shooter(), EmitterAt("bossFan"));
+        const Ref<EmitterBase> bombs = EmitterFactory::Create(Shooter(), EmitterAt("bossBarrage"));
+        fan->SetStaticPosition({-2, 1.2f, 0});
+        bombs->SetStaticPosition({-2, 2, 0});
+        for (int volley = 0; volley < 250; ++volley) {
+            fan->Emit(EmitData::Empty);
+            bombs->Emit({&enemy, std::nullopt});
+            Step();
+        }
+        fan->Drop();
+        bombs->Drop();
+    }
+    StepSeconds(0.5f);
+    LeaveLevel();
+    Step(3);
+    Object::Collect();
+    for (const auto& [name, live] : Object::LiveInstances()) {
+        const int was = before.contains(name) ? before.at(name) : 0;
+        if (name.ends_with("Description")) continue;
+        for (const char* kind : {"ProjectileView", "Behaviour", "Emitter", "FakeProjectile", "SceneObject"}) {
+            if (name.find(kind) != std::string::npos) EXPECT_LE(live, was) << name;
+        }
+    }
+}
+
+} // namespace
+} // namespace Saltwake::World
