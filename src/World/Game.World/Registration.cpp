@@ -6,6 +6,7 @@
 #include "World/Game.World/Level/LevelMarkers.h"
 #include "World/Game.World/Level/ZakZakComponents.h"
 #include "World/Game.World/Projectiles/Registration.h"
+#include "World/Game.World/UI/Hud/Registration.h"
 #include "World/Game.World/UI/Shared/Registration.h"
 #include "World/Game.World/WorldSection.h"
 
@@ -15,6 +16,7 @@ void RegisterWorldComponents() {
     RegisterComponent<WorldSection>("WorldSection");
     RegisterCharacterComponents();
     RegisterLevelMarkerComponents();
+    RegisterHudComponents();
     RegisterSharedWidgets();
     RegisterZakZakComponents();
     RegisterProjectileComponents();
