@@ -9,8 +9,10 @@
 #include "Shell/Game/Audio/AudioSourcePool.h"
 #include "Shell/Game/Common/GlobalState.h"
 #include "Shell/Game/Localization/Locale.h"
+#include "Shell/Game/UI/UIManager.h"
 #include "Shell/Game/Utils/TimeFormatsUtil.h"
-#include "World/Game.World/UI/Shared/HudNotices.h"
+#include "World/Game.World/UI/Hud/HudNotificationsUI.h"
+#include "World/Game.World/UI/Hud/WorldScreenTypes.h"
 
 namespace Saltwake::World {
 
@@ -24,7 +26,10 @@ bool Heal() {
     HeroHospital& hospital = Hospital();
     hospital.Heal();
     if (hospital.LastHealingResult()) return true;
-    HudNotices::Show("Healing", Locale::GetString("Inventory_Notification_Healing"));
+    auto* notices =
+        UIManager::Instance().GetScreenUIObject<HudNotificationsUI>(WorldScreenTypes::HudNotification);
+    if (notices)
+        notices->TryShowNotificationMessage("Healing", Locale::GetString("Inventory_Notification_Healing"));
     return false;
 }
 
