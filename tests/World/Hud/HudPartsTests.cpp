@@ -66,7 +66,7 @@ struct ParkingPlace : HudTest {
     CurrentHeroParty& Party() const {
         return GetPlayer().GetChild<CurrentHeroParty>(BlEntityId::CurrentParty);
     }
-    Models::Hero& Captain() const { return Deref(Party().CurrentHero()); }
+    Hero& Captain() const { return Deref(Party().CurrentHero()); }
 };
 
 using WorldScreen = ParkingPlace;
@@ -209,7 +209,7 @@ using ActionButtons = ParkingPlace;
 
 TEST_F(ActionButtons, ThePowerAttackArmsOnlyAtFullManaAndTheIconsFollowTheHero) {
     StartHud();
-    Models::Hero& captain = Captain();
+    Hero& captain = Captain();
     const int cost = Deref(EquipmentUtil::FindMagic(captain)).Description().ManaCost;
     const auto& power = Deref(Node("PowerAttackButton").GetComponent<OnScreenButtonAnimatorComponent>());
     const Image& gauge = Deref(Node("ManaIcon").GetComponent<Image>());
@@ -385,7 +385,7 @@ TEST_F(Meters, StaminaShowsBelowItsMaximumAndTheRedEdgeFollowsOnlyDamage) {
     Step();
     EXPECT_FALSE(Node("WorldCanvas").Find("WorldScreen/StaminaMeter/Root")->IsActive());
 
-    Models::Hero& captain = Captain();
+    Hero& captain = Captain();
     const Image& edge =
         Deref(Node("WorldCanvas").Find("WorldScreen/Vignette/Animation/Image")->GetComponent<Image>());
     const float threshold = 0.3f * static_cast<float>(captain.MaxHealth());

@@ -54,7 +54,7 @@ TEST_P(HudScreens, EveryPartFitsTheScreenInBothLanguages) {
     StartPlayer("{}", R"({"current-map-point": {"current": "map-points.smugglers"}})");
     Player& player = GetPlayer();
     auto& party = player.GetChild<CurrentHeroParty>(BlEntityId::CurrentParty);
-    Models::Hero& captain = Deref(party.CurrentHero());
+    Hero& captain = Deref(party.CurrentHero());
     auto& potion = CastTo<UseItem>(PathUtil::GetModel<IModel>(player, "items.healthPotion").GetChild("1"));
     party.Current().GetSlot(0).EquipItem(potion);
     StartHud();
