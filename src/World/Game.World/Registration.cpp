@@ -2,8 +2,10 @@
 
 #include "Engine/Scene/ComponentRegistry.h"
 #include "World/Game.World/Characters/Registration.h"
+#include "World/Game.World/Effects/Registration.h"
 #include "World/Game.World/FsmActions/Registration.h"
 #include "World/Game.World/Level/LevelMarkers.h"
+#include "World/Game.World/Level/LevelRegistration.h"
 #include "World/Game.World/Level/ZakZakComponents.h"
 #include "World/Game.World/Projectiles/Registration.h"
 #include "World/Game.World/UI/Hud/Registration.h"
@@ -15,7 +17,9 @@ namespace Saltwake::World {
 void RegisterWorldComponents() {
     RegisterComponent<WorldSection>("WorldSection");
     RegisterCharacterComponents();
+    RegisterLevelComponents();
     RegisterLevelMarkerComponents();
+    RegisterEffectComponents();
     RegisterHudComponents();
     RegisterSharedWidgets();
     RegisterZakZakComponents();

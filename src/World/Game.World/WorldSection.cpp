@@ -19,6 +19,7 @@
 #include "Shell/Game/Services/Communication/CommunicationService.h"
 #include "Shell/Game/UI/UIManager.h"
 #include "Shell/Game/UI/UIRegistry.h"
+#include "World/Game.World/Level/Weather/CurrentRainMap.h"
 #include "World/Game.World/Section/WorldSetup.h"
 #include "World/Game.World/Utils/GetResourcesUtil.h"
 #include "World/Game.World/WorldLevelData.h"
@@ -107,6 +108,7 @@ void WorldSection::Enter() {
     CanvasHelper::Add(WorldCanvas);
     CanvasHelper::Add(FlyingDamageCanvas);
     WorldExtensions::Instance().CreatingMainScreen(CanvasHelper::Get(WorldCanvas).GetSceneObject());
+    services->Register(New<CurrentRainMap>(GlobalState::GetPlayer()));
     WorldExtensions::Instance().CreatingServices(*services);
 
     GlobalState::GetPlayer().GetChild<EnemyCollection>(BlEntityId::Enemies).CleanSummonedEnemies();

@@ -55,6 +55,8 @@ Player& WorldTest::StartPlayer(std::string_view dataPatch, std::string_view stat
 
 void WorldTest::StartLevel(std::string_view scene) {
     if (!_player) StartPlayer();
+    // The world section holds the line that a skill draws for the whole run.
+    Preload("VFX/PathfinderLine");
     _scene = Scenes::Load(scene);
     Scenes::SetActive(*_scene);
     if (Camera* camera = _scene->FindComponent<Camera>()) {

@@ -8,6 +8,7 @@
 #include "Shell/Game/ViewDescriptions/SimpleResourceViewDescription.h"
 #include "Shell/Game/ViewDescriptions/TriggerViewDescription.h"
 #include "Shell/Game/ViewDescriptions/ViewBag.h"
+#include "World/Game.World/ViewDescriptions/DestructibleObjectViewDescription.h"
 #include "World/Game.World/ViewDescriptions/DropItemViewDescription.h"
 #include "World/Game.World/ViewDescriptions/EffectViewDescription.h"
 #include "World/Game.World/ViewDescriptions/EnemyViewDescription.h"
@@ -19,6 +20,7 @@
 #include "World/Game.World/ViewDescriptions/RecipeViewDescription.h"
 #include "World/Game.World/ViewDescriptions/ShipBuildingViewDescription.h"
 #include "World/Game.World/ViewDescriptions/ShipUpgradeViewDescription.h"
+#include "World/Game.World/ViewDescriptions/SurfaceViewDescription.h"
 #include "World/Game.World/ViewDescriptions/WorkbenchViewDescription.h"
 
 #include <algorithm>
@@ -141,6 +143,7 @@ struct ViewKind {
 
 constexpr ViewKind ViewKinds[] = {
     {"comics", CheckReadable<ComicsViewDescription>},
+    {"destructibles", CheckReadable<DestructibleObjectViewDescription>, IsEmpty},
     {"drop", CheckReadable<DropItemViewDescription>, IsEmpty},
     {"effects", CheckReadable<EffectViewDescription>, AnyEffect},
     {"enemies", CheckEnemyView, IsEmpty},
@@ -155,6 +158,7 @@ constexpr ViewKind ViewKinds[] = {
     {"ship-buildings.*.recipes", CheckReadable<RecipeViewDescription>},
     {"ship-upgrades", CheckReadable<ShipUpgradeViewDescription>},
     {"simple-resources", CheckReadable<SimpleResourceViewDescription>},
+    {"surfaces", CheckReadable<SurfaceViewDescription>},
     {"triggers", CheckQuestView},
     {"triggers.*.triggers", CheckQuestView},
     {"workbenches", CheckReadable<WorkbenchViewDescription>},

@@ -55,9 +55,14 @@ void SoaringZoneComponent::Blow() {
 void SoaringZoneComponent::Lift(const CharacterView& hero, JumpState& jump) {
     const float soaringSpeed = Cast<HeroDescription>(&hero.Model().CharacterDescription())->SoaringSpeed;
     if (!std::exchange(_isActive, true)) _currentSpeedUp = soaringSpeed;
-    if (!_edge) _edge = _boxCollider->WorldBounds().max.y - EdgeHeight;
+    if (!_edge) {
+        const Bounds box = _boxCollider->WorldBounds();
+        _edge = Bounds::FromCorner(box.min, {box.Width(), box.Height() - EdgeHeight});
+    }
 
-    const bool isInside = hero.View()->Position().y < *_edge;
+    const Vector2 position(hero.View()->Position());
+    const bool isInside = position.x >= _edge->min.x && position.x < _edge->max.x &&
+                          position.y >= _edge->min.y && position.y < _edge->max.y;
     const float step = (isInside ? RateInside : RateAtEdge) * LTime::DeltaTime();
     _currentSpeedUp = Math::MoveTowards(_currentSpeedUp, isInside ? _speedUp : soaringSpeed, step);
     jump.OverrideDownfallVelocity(_currentSpeedUp);

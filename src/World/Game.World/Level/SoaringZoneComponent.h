@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Base/Math.h"
 #include "Shell/Game/Components/LoopingComponent.h"
 #include "World/Game.World/Library.h"
 
@@ -30,8 +31,8 @@ private:
 
     Weak<BoxCollider> _boxCollider;
     Ref<WorldLevelData> _worldLevelData;
-    /// The top of the full draught, measured once for each jump.
-    std::optional<float> _edge;
+    /// The full draught below its top two units, measured once for each jump.
+    std::optional<Bounds> _edge;
     float _currentSpeedUp = 0;
     bool _isActive = false;
 };

@@ -3,6 +3,7 @@
 #include "Engine/Animation/Animator.h"
 #include "Engine/Animation/Clip.h"
 #include "Engine/Scene/SceneObject.h"
+#include "Engine/Scene/Template.h"
 #include "Model/Game.Models/Characters/EquipmentUtil.h"
 #include "Model/Game.Models/Heroes/Hero.h"
 #include "Model/Game.Models/ItemSlots/ItemSlot.h"
@@ -14,6 +15,7 @@
 #include "Shell/Game/ViewDescriptions/ViewBag.h"
 #include "World/Game.World/Characters/_Base/CharacterView.h"
 #include "World/Game.World/Characters/_Base/CharacterViewMappingBase.h"
+#include "World/Game.World/Effects/FloatingViewBase.h"
 #include "World/Game.World/ViewDescriptions/EquipItemViewDescription.h"
 
 namespace Saltwake::World {
@@ -65,6 +67,7 @@ Routine HeroWeaponSwitcher::Switch() {
         OverrideClips(*_shown);
         if (previous) SetPartsActive(*previous, false);
         SetPartsActive(*_shown, true);
+        ShowFloatingWeapon(*_shown);
         if (previous) Unload(*previous);
     }
     _coroutine = nullptr;
@@ -112,6 +115,15 @@ void HeroWeaponSwitcher::SetPartsActive(const WeaponView& weapon, bool active) {
     _character->View()->GetAnimator().SetBool(weapon.AnimatorVar, active);
     SetChildActive(_weaponColliderRoot, weapon.Collider, active);
     SetChildActive(_weaponVfx, weapon.VfxName, active);
+}
+
+void HeroWeaponSwitcher::ShowFloatingWeapon(const WeaponView& weapon) {
+    CharacterViewMappingBase& mapping = *_character->View();
+    if (mapping.FloatingMagicWeapon) std::exchange(mapping.FloatingMagicWeapon, nullptr)->DropImmediately();
+    if (weapon.WeaponPrefab.empty()) return;
+    mapping.FloatingMagicWeapon =
+        New<FloatingMagicWeapon>(*_character, AssetManager::GetAsset<Template>(weapon.WeaponPrefab)->Root());
+    if (_character->IsActive()) mapping.FloatingMagicWeapon->Show();
 }
 
 void HeroWeaponSwitcher::OnDrop() {

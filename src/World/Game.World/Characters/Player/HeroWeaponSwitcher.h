@@ -51,6 +51,8 @@ private:
     void Unload(const WeaponView& weapon);
     void OverrideClips(const WeaponView& weapon);
     void SetPartsActive(const WeaponView& weapon, bool active);
+    /// Puts the weapon's floating companion, if it names one, in place of the one before.
+    void ShowFloatingWeapon(const WeaponView& weapon);
     void OnDrop() override;
 
     Weak<CharacterView> _character;

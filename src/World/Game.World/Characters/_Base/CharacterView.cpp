@@ -6,6 +6,7 @@
 #include "Shell/Game/ViewDescriptions/ViewBag.h"
 #include "World/Game.World/Characters/_Base/CharacterControllerBase.h"
 #include "World/Game.World/Characters/_Base/CharacterViewMappingBase.h"
+#include "World/Game.World/Effects/ViewEffectsManager.h"
 #include "World/Game.World/ViewDescriptions/CharacterViewDescription.h"
 
 namespace Saltwake::World {
@@ -40,8 +41,10 @@ void CharacterView::SetController(Ref<CharacterControllerBase> controller) {
 void CharacterView::SetView(Ref<CharacterViewMappingBase> view) {
     const bool isReplacement = _view;
     if (isReplacement) _view->Drop();
+    if (_viewEffectsManager) std::exchange(_viewEffectsManager, nullptr)->Drop();
     _view = std::move(view);
     _view->Character = this;
+    _viewEffectsManager = New<ViewEffectsManager>(*this);
     if (isReplacement) _view->InitializeView();
     if (!_isActive) _view->SetActive(false);
 }
@@ -63,6 +66,7 @@ void CharacterView::SendMessage(std::string_view message, Object* argument) {
 }
 
 void CharacterView::OnUpdate() {
+    if (_viewEffectsManager) _viewEffectsManager->Tick();
     if (_isActive && _controller) _controller->Tick();
 }
 
@@ -74,6 +78,7 @@ void CharacterView::OnDrop() {
     LoopBehaviour::OnDrop();
     _model->Detach(_model->CommonCategories().Died, this, &CharacterView::OnDied);
     Message.Clear();
+    if (_viewEffectsManager) _viewEffectsManager->Drop();
     if (_view) _view->Drop();
     if (_controller) _controller->Drop();
     // Only now, because a hero's last state still reaches for the mapping when its controller is dropped.

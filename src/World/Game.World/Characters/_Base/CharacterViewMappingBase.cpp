@@ -16,6 +16,8 @@
 #include "World/Game.World/Characters/_Base/CharacterControllerBase.h"
 #include "World/Game.World/Characters/_Base/CharacterView.h"
 #include "World/Game.World/Characters/_Base/CharacterViewPtr.h"
+#include "World/Game.World/Effects/EventSpawnEffectComponent.h"
+#include "World/Game.World/Effects/FloatingViewBase.h"
 
 namespace Saltwake::World {
 
@@ -113,6 +115,9 @@ void CharacterViewMappingBase::InitializeView() {
     for (CharacterViewPtr* pointer : Root->GetComponentsInChildren<CharacterViewPtr>(true))
         pointer->Pointer = Character;
 
+    for (EventSpawnEffectComponent* effects :
+         VfxRoot->GetComponentsInChildren<EventSpawnEffectComponent>(true))
+        effects->Initialize(*Character);
     VfxRoot->SetParent(nullptr);
 
     LoopOn(Loops::Update, {this, &CharacterViewMappingBase::OnUpdate});
@@ -139,12 +144,18 @@ void CharacterViewMappingBase::OnAnimatorUpdate() {
 
 void CharacterViewMappingBase::SetActive(bool active) {
     Root->SetActive(active);
+    if (FloatingMagicWeapon) {
+        if (active) FloatingMagicWeapon->Show();
+        else FloatingMagicWeapon->Hide();
+    }
     if (!active) return;
     ResetAnimator();
     if (GetAnimator().GetSceneObject().IsActiveInHierarchy()) GetAnimator().Advance(0);
 }
 
-void CharacterViewMappingBase::OnDeath() {}
+void CharacterViewMappingBase::OnDeath() {
+    if (FloatingMagicWeapon) FloatingMagicWeapon->Hide();
+}
 
 Vector3 CharacterViewMappingBase::Position() const {
     return Root->Position();
@@ -249,6 +260,7 @@ void CharacterViewMappingBase::ResetGaussianStroke(float time) {
 void CharacterViewMappingBase::OnDrop() {
     ControlLoopBehaviour::OnDrop();
     DirectionUpdated.Clear();
+    if (FloatingMagicWeapon) std::exchange(FloatingMagicWeapon, nullptr)->DropImmediately();
     if (VfxRoot) VfxRoot->Destroy();
     Root->Destroy();
 }

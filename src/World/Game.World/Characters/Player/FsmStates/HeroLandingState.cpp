@@ -1,12 +1,17 @@
 #include "World/Game.World/Characters/Player/FsmStates/HeroLandingState.h"
 
 #include "Base/Lists.h"
+#include "Engine/Physics/Collider.h"
+#include "Engine/Physics/Physics.h"
 #include "Model/BLFrameworkV3/Core/ContextBase.h"
 #include "Model/Game.Models/BlEntityId.h"
 #include "Model/Game.Models/Effects/EffectCollection.h"
 #include "Model/Game.Models/Heroes/Hero.h"
+#include "Shell/Game/Common/GameLayers.h"
 #include "World/Game.World/Characters/_Base/CharacterView.h"
 #include "World/Game.World/DataContainers/EffectViewExtraData.h"
+#include "World/Game.World/Level/Hazards/LevelHazards.h"
+#include "World/Game.World/Level/Surfaces/SurfaceComponent.h"
 #include "World/Game.World/WorldLevelData.h"
 
 namespace Saltwake::World {
@@ -16,6 +21,8 @@ constexpr float FallSpeed = -30;
 // What the impact reaches.
 const Vector2 AreaOffset{0, 1.5f};
 const Vector2 AreaSize{10, 4};
+// How far below the aiming point the pound washes poured surfaces off a floor that breaks.
+constexpr float SurfaceReach = 2;
 
 } // namespace
 
@@ -29,6 +36,8 @@ void HeroLandingState::TryToEnableState() {
 void HeroLandingState::EnterState(Object* argument) {
     ConsumeStamina(UseStaminaCost());
     _impact = false;
+    _current = nullptr;
+    _floorSought = false;
     SendMessage("CreateHeroLandingEffect");
     Controller().StopUpdateDirectionFlag = true;
     Controller().OverrideDownfallVelocity = FallSpeed;
@@ -60,8 +69,28 @@ void HeroLandingState::OnTick() {
 }
 
 void HeroLandingState::ApproachFloor() {
+    if (!std::exchange(_floorSought, true)) {
+        const auto floor = Physics::Raycast(Vector2(View().Position()), {0, -1}, Distance,
+                                            LayerUtil::GetLayerMask(GameLayers::Ground));
+        if (floor) _current = floor->Collider->GetSceneObject().GetComponent<DestructibleFloorComponent>();
+    }
+    if (_current) {
+        if (Controller().IsNearGround) BreakFloor();
+        return;
+    }
     _landing = true;
     SetVal(AnimationHash::HeroLanding, true);
+}
+
+void HeroLandingState::BreakFloor() {
+    const Vector2 aim(View().GetTargetPosition());
+    for (const RayHit& hit : Physics::RaycastAll(aim, {0, -1}, SurfaceReach)) {
+        const auto* surface = hit.Collider->GetSceneObject().GetComponent<SurfaceComponent>();
+        if (surface && surface->Dynamic) hit.Collider->GetSceneObject().Destroy();
+    }
+    std::exchange(_current, nullptr)->Break();
+    // The pound goes on through the hole, to whatever lies below.
+    _floorSought = false;
 }
 
 void HeroLandingState::Damage() {

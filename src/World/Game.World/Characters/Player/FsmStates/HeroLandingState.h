@@ -4,6 +4,8 @@
 
 namespace Saltwake::World {
 
+class DestructibleFloorComponent;
+
 /// The ground pound: a fast fall that breaks weak floors, and harms, stuns and throws back the enemies around
 /// the place where it ends.
 class HeroLandingState final : public HeroControllerFsmState {
@@ -29,10 +31,14 @@ public:
 
 private:
     void ApproachFloor();
+    void BreakFloor();
     void Damage();
 
     bool _landing = false;
     bool _impact = false;
+    /// The weak floor below, found once the pound is near it.
+    Weak<DestructibleFloorComponent> _current;
+    bool _floorSought = false;
 };
 
 } // namespace Saltwake::World

@@ -1,0 +1,81 @@
+#include "Engine/Render/ParticleEmitter.h"
+#include "Engine/Scene/SceneObject.h"
+#include "Model/Game.Models/BlEntityId.h"
+#include "Model/Game.Models/Characters/ICharacter.h"
+#include "Model/Game.Models/Parties/CurrentHeroParty.h"
+#include "World/Game.World/Characters/_Base/CharacterViewMappingBase.h"
+#include "World/Game.World/Effects/FloatingViewBase.h"
+#include "World/Game.World/Party/HeroPartyView.h"
+#include "tests/World/Effects/EffectViewTest.h"
+
+namespace Saltwake::World {
+namespace {
+
+constexpr std::string_view Samurai = R"({"heroes": {"samurai": {"status": 1}},
+    "hero-parties": {"0": {"set": ["heroes.samurai", "heroes.captain", ""]}}})";
+
+struct HeroEffects : EffectViewTest {
+    HeroEffects() : EffectViewTest(DisplayMode::Offscreen) {}
+
+    CurrentHeroParty& Party() const {
+        return GetPlayer().GetChild<CurrentHeroParty>(BlEntityId::CurrentParty);
+    }
+};
+
+TEST_F(HeroEffects, TheFireAuraBurnsTheEnemiesInItsRangeWhileItsHeroIsInPlay) {
+    StartPlayer(R"({"effects": {"fireAuraMarker": {"duration": 60000}}})", Samurai);
+    StartLevel();
+    StartParty(Spot("Start"));
+    CharacterView& near = SpawnEnemy("deckhand", Spot("Start") + Vector3(2, 0, 0));
+    CharacterView& far = SpawnEnemy("deckhand", Spot("Start") + Vector3(5, 0, 0));
+    const int full = near.Model().Health();
+
+    Apply("fireAuraMarker", HeroView(), HeroView());
+    StepSeconds(0.35f);
+    EXPECT_TRUE(Deref(HeroView().View()->VfxRoot->Find("FireAura")).IsActive());
+    EXPECT_LT(near.Model().Health(), full);
+    EXPECT_EQ(far.Model().Health(), full) << "out of range";
+    Screenshot("World/Effects/FireAura", {Spot("Start").x + 1.5f, 1.5f}, 3);
+
+    Party().Select(1, true);
+    Step(3);
+    const int before = near.Model().Health();
+    StepSeconds(0.7f);
+    EXPECT_EQ(near.Model().Health(), before) << "the captain is in play, and the samurai's aura hurts nobody";
+}
+
+TEST_F(HeroEffects, AMarkedEnemyFiresItsEmitterAtItsDeathTheWayItsOwnerFaces) {
+    StartPlayer(
+        R"({"effects": {"ember": {"::": "baseSpawnEmitter", "emitter": "emitters.fireAura", "duration": 60000}}})");
+    StartLevel();
+    StartParty(Spot("Start"));
+    CharacterView& enemy = SpawnEnemy("deckhand", Spot("Arena"));
+    Apply("ember", HeroView(), enemy);
+    enemy.Model().Kill(false);
+    Step();
+    EXPECT_EQ(Projectiles(), 3) << "the fire aura's three embers";
+    StepSeconds(0.2f);
+    Screenshot("World/Effects/Embers", {Spot("Arena").x, 1.5f}, 3);
+}
+
+TEST_F(HeroEffects, AMageCarriesAFloatingOrbThatFollowsItsPointAndGoesWithTheStaff) {
+    StartPlayer(
+        "{}",
+        R"({"heroes": {"mage": {"status": 1}}, "hero-parties": {"0": {"set": ["heroes.mage", "", ""]}}})");
+    StartLevel();
+    StartParty(Spot("Start"));
+    const Ref<FloatingMagicWeapon> orb = HeroView().View()->FloatingMagicWeapon;
+    ASSERT_NE(orb, nullptr);
+    ASSERT_NE(orb->GetCopy(), nullptr);
+    HeroView().View()->SetPosition(Spot("Start") + Vector3(2, 0, 0));
+    StepSeconds(1);
+    const Vector3 point = HeroView().View()->MagicWeaponPoint->Position();
+    EXPECT_LT(glm::length(orb->GetCopy()->Position() - point), 0.05f);
+    Screenshot("World/Effects/Orb", {Spot("Start").x + 2, 1.5f}, 2.5f);
+
+    HeroView().Model().ChangeHealth(-100000);
+    EXPECT_TRUE(orb->IsLocked()) << "a dead hero's orb fades away";
+}
+
+} // namespace
+} // namespace Saltwake::World

@@ -1,0 +1,36 @@
+#include "Engine/Platform/Preferences.h"
+#include "Engine/Scene/Scene.h"
+#include "Model/Game.Models/BlEntityId.h"
+#include "Model/Game.Models/Traveling/Traveling.h"
+#include "World/Game.World/Level/Weather/DayNightCycleComponent.h"
+#include "World/Game.World/Level/Weather/WeatherControllerComponent.h"
+#include "tests/World/Level/LevelYardTest.h"
+
+namespace Saltwake::World {
+namespace {
+
+using OpenSky = LevelYardTest;
+
+TEST_F(OpenSky, DayNightAndRainAreDrawn) {
+    StartYard();
+    auto& cycle = Get<DayNightCycleComponent>("Backdrop/Cycle");
+    cycle.SetTime(100);
+    StepSeconds(0.5f);
+    Screenshot("Level/Morning");
+    cycle.SetTime(135);
+    StepSeconds(0.5f);
+    Look("Level/Noon", {4, 3}, 6);
+
+    cycle.SetTime(310);
+    StepSeconds(0.5f);
+    Look("Level/Night", {4, 3}, 6);
+
+    cycle.SetTime(120);
+    auto& weather = Get<WeatherControllerComponent>("Backdrop/Weather");
+    weather.ActivateTile(100, /*instantly=*/true);
+    StepSeconds(0.5f);
+    Look("Level/Rain", {4, 3}, 6);
+}
+
+} // namespace
+} // namespace Saltwake::World
