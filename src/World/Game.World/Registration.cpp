@@ -1,6 +1,7 @@
 #include "World/Game.World/Registration.h"
 
 #include "Engine/Scene/ComponentRegistry.h"
+#include "World/Game.World/Aiming/AimingLines.h"
 #include "World/Game.World/Characters/Registration.h"
 #include "World/Game.World/Effects/Registration.h"
 #include "World/Game.World/FsmActions/Registration.h"
@@ -26,6 +27,7 @@ void RegisterWorldComponents() {
     RegisterProjectileComponents();
     // With the components, so that the content checker knows the graphs' actions as the game does.
     RegisterWorldFsmActions();
+    LinkAimingLines();
 }
 
 } // namespace Saltwake::World

@@ -1,5 +1,6 @@
 #include "Engine/Animation/Animator.h"
 #include "Engine/Input/InputSimulator.h"
+#include "Engine/Scene/Scene.h"
 #include "Model/Game.Models/Characters/EquipmentUtil.h"
 #include "Model/Game.Models/Heroes/Hero.h"
 #include "Model/Game.Models/Items/EquipItem.h"
@@ -9,7 +10,9 @@
 #include "World/Game.World/Characters/Player/FsmStates/SkillState.h"
 #include "World/Game.World/Characters/Player/HeroCombatHooks.h"
 #include "World/Game.World/Characters/Player/HeroController.h"
+#include "World/Game.World/FsmActions/FsmWorldLinks.h"
 #include "World/Game.World/Party/HeroPartyView.h"
+#include "World/Game.World/Skills/AssassinSkillBehaviourComponent.h"
 #include "tests/World/Support/WorldTest.h"
 
 #include <set>
@@ -225,6 +228,65 @@ TEST_F(HeroFight, TheArcherShootsAndTheMageCastsBySwitchingHeroes) {
     EXPECT_EQ(shots[2].key, "SkillEmitter");
     EXPECT_TRUE(shots[2].isSkill);
     EXPECT_LT(HeroModel().Mana(), 1000) << "the skill took its mana";
+}
+
+TEST_F(HeroFight, TheSamuraiLaysAFireTrailAlongTheGroundToBothSides) {
+    Start(
+        R"({"heroes": {"samurai": {"status": 1}}, "hero-parties": {"0": {"set": ["heroes.samurai", "", ""]}}})");
+    std::vector<float> laid;
+    std::set<int> frames;
+    int frame = 0;
+    HeroCombatHooks::Instance().LayFixedSurface = [&](ICharacter& owner, const SurfaceDescription&,
+                                                      Vector3 at, bool) {
+        EXPECT_EQ(&owner, &HeroModel());
+        laid.push_back(at.x);
+        frames.insert(frame);
+    };
+    const float x = HeroView().View()->Position().x;
+    HeroModel().ChangeMana(1000);
+    Press("Q");
+    ASSERT_TRUE(IsIn(S::Skill));
+    for (; frame < 90; ++frame) Step();
+    EXPECT_TRUE(IsIn(S::Idle));
+    EXPECT_GT(frames.size(), 3u) << "laid bit by bit";
+    ASSERT_GE(laid.size(), 10u);
+
+    for (const float at : laid)
+        EXPECT_LE(std::abs(at - x), 7 - 0.7f + 1e-3f) << "never beyond the skill's reach";
+    EXPECT_GT(std::ranges::max(laid), x + 5) << "to the right";
+    EXPECT_LT(std::ranges::min(laid), x - 5) << "and to the left";
+    EXPECT_EQ(Scenes::FindObject("spawner"), nullptr) << "the spawner has gone";
+}
+
+TEST(AssassinTrail, SpacesItsPointsHalfAUnitToOneAndAHalfApartAndEndsAtTheReach) {
+    for (const float reach : {0.3f, 1.f, 6.5f}) {
+        std::vector<float> points;
+        AssassinSkillBehaviourComponent::Fill(points, reach);
+        ASSERT_FALSE(points.empty());
+        EXPECT_EQ(points.back(), reach);
+        EXPECT_GE(points.front(), std::min(0.5f, reach));
+        for (size_t i = 1; i + 1 < points.size(); ++i) {
+            EXPECT_GE(points[i] - points[i - 1], 0.5f);
+            EXPECT_LE(points[i] - points[i - 1], 1.5f);
+        }
+    }
+}
+
+TEST_F(HeroFight, WithoutAHeroEmitterOfItsOwnTheBowFiresAsTheEnemiesDo) {
+    Start(Party);
+    HeroCombatHooks::Instance().Fire = nullptr;
+    std::vector<std::string> emitted;
+    FsmWorldLinks::Instance().Emit = [&](CharacterView& owner, std::string_view emitter, std::optional<float>,
+                                         CharacterView*) {
+        EXPECT_EQ(&owner, &HeroView());
+        emitted.emplace_back(emitter);
+        return true;
+    };
+    Press("2");
+    Press("Backspace");
+    Watch(0.8f);
+    FsmWorldLinks::Instance().Emit = nullptr;
+    EXPECT_EQ(emitted, std::vector<std::string>{"BowEmitter"});
 }
 
 TEST_F(HeroFight, ADeadHeroHandsControlToTheNextOneAlive) {

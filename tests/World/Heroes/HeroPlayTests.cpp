@@ -1,4 +1,5 @@
 #include "Engine/Input/InputSimulator.h"
+#include "Engine/Input/VirtualControl.h"
 #include "Model/Game.Models/Heroes/Hero.h"
 #include "Model/Game.Models/Parties/CurrentHeroParty.h"
 #include "World/Game.World/Characters/Player/FsmStates/HeroStateNames.h"
@@ -29,6 +30,54 @@ TEST_F(HeroPlay, TheCaptainRunsAndJumps) {
     EXPECT_TRUE(IsIn(S::Jump));
     StepSeconds(1.5f);
     EXPECT_TRUE(IsIn(S::Idle));
+}
+
+} // namespace
+} // namespace Saltwake::World
+
+namespace Saltwake::World {
+namespace {
+
+namespace S = HeroStateNames;
+
+TEST_F(HeroPlay, TheGamepadDrivesTheHeroAsBound) {
+    StartPlayer("{}", R"({"heroes": {"archer": {"status": 1}},
+        "hero-parties": {"0": {"set": ["heroes.captain", "heroes.archer", ""]}}})");
+    StartLevel();
+    StartParty(Spot("Start"));
+    const float x = HeroView().View()->Position().x;
+    const auto tap = [&](std::string_view button, int frames = 1) {
+        VirtualControl control(button);
+        control.Press();
+        Step(frames);
+        control.Release();
+        Step();
+    };
+    {
+        VirtualControl stick("Gamepad/LeftStick");
+        stick.SetVector({1, 0});
+        StepSeconds(0.4f);
+        EXPECT_TRUE(IsIn(S::Run));
+    }
+    StepSeconds(0.4f);
+    EXPECT_GT(HeroView().View()->Position().x, x + 1);
+
+    tap("Gamepad/South");
+    EXPECT_TRUE(IsIn(S::Jump));
+    StepSeconds(1.5f);
+    tap("Gamepad/West");
+    EXPECT_TRUE(IsIn(S::MeleeAttack));
+    StepSeconds(1);
+    tap("Gamepad/East", 30);
+    EXPECT_TRUE(HeroControl().GetFsm().Previous()->StateNameHash() == S::ShieldBlock || IsIn(S::ShieldBlock));
+    StepSeconds(1);
+    Hero& captain = HeroControl().GetHero();
+    captain.ChangeMana(1000);
+    tap("Gamepad/North");
+    EXPECT_TRUE(IsIn(S::Skill));
+    StepSeconds(2);
+    tap("Gamepad/DPad/Up");
+    EXPECT_NE(&HeroControl().GetHero(), &captain) << "the second hero took over";
 }
 
 } // namespace

@@ -1,6 +1,9 @@
 #include "Engine/Render/LineRenderer.h"
+#include "Engine/Scene/Scene.h"
 #include "Engine/Scene/SceneObject.h"
+#include "Model/Game.Models/Characters/ICharacter.h"
 #include "World/Game.World/Aiming/LaserTag.h"
+#include "World/Game.World/FsmActions/FsmWorldLinks.h"
 #include "tests/World/Support/WorldTest.h"
 
 namespace Saltwake::World {
@@ -77,6 +80,37 @@ TEST_F(LaserTags, FollowWhatTheyTrackAndGoWithIt) {
     Step(2);
     EXPECT_FALSE(tag->Alive());
     self->Destroy();
+}
+
+TEST_F(LaserTags, GoWhenTheCharacterTheyAreBoundToDies) {
+    CharacterView& deckhand = SpawnEnemy("deckhand", Spot("Arena"));
+    const auto tag = New<LaserTag>(Vector3(Spot("Arena")), Spot("Start"), LaserTag::RedLine);
+    tag->BindToCharacter(deckhand.Model());
+    Step();
+    EXPECT_TRUE(tag->Alive());
+    deckhand.Model().Kill(false);
+    EXPECT_FALSE(tag->Alive());
+}
+
+TEST_F(LaserTags, DrawTheAimingLinesOfEnemies) {
+    const Ref<SceneObject> self = SceneObject::Create("Self");
+    const Ref<SceneObject> target = SceneObject::Create("Target");
+    target->SetPosition({3, 1, 0});
+    const Ref<IAimingLine> line =
+        FsmWorldLinks::Instance().CreateTrackingLine(*target, *self, LaserTag::RedLine);
+    ASSERT_TRUE(line);
+    line->ChangeAlpha(0, 1, 0.1f);
+    StepSeconds(0.05f);
+    EXPECT_GT(line->CurrentAlpha(), 0);
+    auto* renderer = Deref(Scenes::FindObject("RedLine")).GetComponentInChildren<LineRenderer>();
+    ASSERT_NE(renderer, nullptr);
+    EXPECT_NEAR(renderer->Points().back().x, 3, 1e-4f);
+
+    StepSeconds(0.1f);
+    EXPECT_EQ(Scenes::FindObject("RedLine"), nullptr) << "gone at the end of its fade";
+    line->SetPos({0, 0, 0}, {1, 1, 0});
+    self->Destroy();
+    target->Destroy();
 }
 
 } // namespace

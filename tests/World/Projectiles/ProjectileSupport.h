@@ -10,6 +10,7 @@
 #include "Model/Game.Models/Projectiles/MovingBehaviourDescription.h"
 #include "Model/Game.Models/Projectiles/ProjectileDescription.h"
 #include "Shell/Game/Common/GameLayers.h"
+#include "Shell/Game/Utils/VectorUtils.h"
 #include "World/Game.World/Projectiles/Emitters.h"
 #include "World/Game.World/Projectiles/MoveBehaviours.h"
 #include "World/Game.World/Projectiles/ProjectileView.h"
@@ -22,7 +23,7 @@ namespace Saltwake::World {
 struct ProjectileTest : WorldTest {
     explicit ProjectileTest(DisplayMode display = DisplayMode::None) : WorldTest(display) {}
 
-    Hero& Shooter() const {
+    Models::Hero& Shooter() const {
         return Deref(GetPlayer().GetChild<CurrentHeroParty>(BlEntityId::CurrentParty).CurrentHero());
     }
 

@@ -1,5 +1,8 @@
 #include "Base/UnsavedRandom.h"
+#include "Model/Game.Models/Items/DropItem.h"
+#include "Model/Game.Models/Items/ItemCollection.h"
 #include "Runtime/ZelmoFrameworkV2/Loops/Loops.h"
+#include "World/Game.World/Drops/DropItemView.h"
 #include "tests/Support/LogCapture.h"
 #include "tests/World/Projectiles/ProjectileSupport.h"
 
@@ -48,6 +51,26 @@ TEST_F(ProjectileFlight, EachFlightCarriesItsProjectileIntoAnEnemy) {
         enemy.Drop();
         Step(2);
     }
+}
+
+TEST_F(ProjectileFlight, EveryProjectileOfTheGameCanBeSeenInFlight) {
+    StartLevel();
+    std::vector<Ref<ProjectileView>> shown;
+    float x = -58;
+    for (const IDescription& projectile :
+         GetPlayer().GetDataSources().GetChild("projectiles").GetSortedCollection()) {
+        SCOPED_TRACE(projectile.Key());
+        shown.push_back(Fire(Shooter(), projectile.Key(),
+                             R"({"type": "Linear", "startSpeed": 0.01, "lifeTime": 9})",
+                             {x, 2.5f + 0.6f * static_cast<float>(shown.size() % 2), 0}, 20));
+        x += 1.1f;
+    }
+    StepSeconds(0.3f);
+    for (const Ref<ProjectileView>& projectile : shown) {
+        EXPECT_TRUE(projectile->Alive());
+        EXPECT_TRUE(projectile->GetSceneObject() && projectile->GetSceneObject()->IsActive());
+    }
+    Screenshot("Projectiles/All", {(x - 58) / 2, 2.8f}, 5.5f);
 }
 
 TEST_F(ProjectileFlight, AFastProjectileIsTestedAtEveryUnitOfItsPath) {
@@ -172,9 +195,30 @@ TEST_F(ProjectileFlight, AnArcWithNeitherCharacterNorPointEndsAtOnce) {
     const auto aimed = Fire(Shooter(), "spit", R"({"type": "Curve", "startSpeed": 1})", {0, 1, 0}, 0, nullptr,
                             Vector2(6, 0));
     EXPECT_TRUE(aimed->Alive());
+    const auto surfaces = [] {
+        int count = 0;
+        for (const auto& [name, live] : Object::LiveInstances())
+            if (name.ends_with("SurfaceView")) count += live;
+        return count;
+    };
+    const int before = surfaces();
     StepSeconds(1.2f);
     EXPECT_FALSE(aimed->Alive());
     EXPECT_NEAR(aimed->ContactPoint().x, 6, 0.6f);
+    EXPECT_EQ(surfaces(), before + 1) << "the gob leaves a pool of brine where it lands";
+    StepSeconds(0.4f);
+    Screenshot("Projectiles/BrinePool", {6, 1}, 2);
+}
+
+TEST_F(ProjectileFlight, AProjectileWithoutATemplateOrWithAnOddColliderIsRefused) {
+    Write("OddShot.template.json", R"({"PolygonCollider": [[0, 0], [0.5, 0], [0, 0.5]]})");
+    StartPlayer(
+        R"({"projectiles": {"odd": {}, "bare": {}}, "^projectiles": {"odd": {"prefab": "OddShot"}}})");
+    StartLevel();
+    EXPECT_THROW(Fire(Shooter(), "bare", R"({"type": "Linear"})", {0, 1, 0}, 0), InvalidOperationError);
+    EXPECT_THROW(Fire(Shooter(), "odd", R"({"type": "Linear"})", {0, 1, 0}, 0), InvalidOperationError);
+    Step();
+    EXPECT_EQ(Scenes::Active().Find("OddShot"), nullptr) << "nothing is left lying about";
 }
 
 TEST_F(ProjectileFlight, NothingOfAThousandProjectilesOutlivesTheLevel) {
@@ -193,6 +237,10 @@ TEST_F(ProjectileFlight, NothingOfAThousandProjectilesOutlivesTheLevel) {
         }
         fan->Drop();
         bombs->Drop();
+        // Loot that its owner forgot goes with the level too.
+        New<DropItemView>(
+            CastTo<DropItem>(GetPlayer().GetChild<ItemCollection>(BlEntityId::Drop)["rope"].AddChild()),
+            Vector3(0, 1, 0), false);
     }
     StepSeconds(0.5f);
     LeaveLevel();
@@ -201,7 +249,8 @@ TEST_F(ProjectileFlight, NothingOfAThousandProjectilesOutlivesTheLevel) {
     for (const auto& [name, live] : Object::LiveInstances()) {
         const int was = before.contains(name) ? before.at(name) : 0;
         if (name.ends_with("Description")) continue;
-        for (const char* kind : {"ProjectileView", "Behaviour", "Emitter", "FakeProjectile", "SceneObject"}) {
+        for (const char* kind :
+             {"ProjectileView", "Behaviour", "Emitter", "FakeProjectile", "DropItemView", "SceneObject"}) {
             if (name.find(kind) != std::string::npos) EXPECT_LE(live, was) << name;
         }
     }

@@ -70,7 +70,11 @@ void WorldTest::StartLevel(std::string_view scene) {
 
 void WorldTest::LeaveLevel() {
     _level->IsDestroying = true;
-    if (_level->HeroParty) std::exchange(_level->HeroParty, nullptr)->Drop();
+    // The party is still registered while it drops: its heroes answer the input that the drop cancels.
+    if (_level->HeroParty) {
+        _level->HeroParty->Drop();
+        _level->HeroParty = nullptr;
+    }
     for (const Ref<CharacterView>& enemy : _level->Enemies.Values()) enemy->Drop();
     _level->Enemies.Clear();
     _level = nullptr;

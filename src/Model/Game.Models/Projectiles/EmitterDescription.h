@@ -39,6 +39,9 @@ struct EmitterDescription final : DescriptionBase {
     const std::string ProjectilePath = Node().GetString("projectile");
     const Ref<MovingBehaviourDescription> MovingBehaviour =
         MovingBehaviourDescriptionFactory::Create(Node().GetNode("moving"));
+    /// The firing angles, in degrees, of a character that faces left and of one that faces right.
+    const float LeftDirection = Node().GetFloat("leftDirection", 180);
+    const float RightDirection = Node().GetFloat("rightDirection", 0);
     /// The emitter is removed once it has fired.
     const bool Once = Node().GetBool("once");
     const Models::SpreadData SpreadData{Node().GetNode("spread")};

@@ -18,6 +18,7 @@
 #include "Runtime/SharedUtils/Services/Locator.h"
 #include "Shell/Game/Audio/AudioComponents.h"
 #include "Shell/Game/Common/GameLayers.h"
+#include "Shell/Game/Components/DroppablePullerComponent.h"
 #include "Shell/Game/Components/SceneComponents.h"
 #include "Shell/Game/Utils/BLFrameworkExtensions.h"
 #include "Shell/Game/ViewDescriptions/ViewBag.h"
@@ -58,6 +59,8 @@ DropItemView::DropItemView(DropItem& item, Vector3 position, bool pickUpImmediat
         this);
 
     _go = Load<Template>(Prefab)->Instantiate(position);
+    // Unloading the level takes the view along, should its owner not have dropped it first.
+    DroppableObjectExtensions::AttachDroppable(*_go, this);
     const std::string gradeName = std::to_string(_view->Grade);
     SceneObject* grade = _go->Find(gradeName);
     if (!grade)
@@ -217,7 +220,7 @@ void DropItemView::OnRunAway(const CoreParams&, const CurrentEncounterHandlerArg
 }
 
 void DropItemView::OnDrop() {
-    _go->Destroy();
+    if (!_go->IsDoomed()) _go->Destroy();
     PhysicalObject::OnDrop();
 }
 

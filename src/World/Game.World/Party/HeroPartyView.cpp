@@ -205,7 +205,7 @@ void HeroPartyView::Teleport(Vector3 position, EncounterRoom* encounterRoom, boo
     PartyTeleported(encounterRoom);
     if (!forceCameraPosition || !_virtualCamera) return;
     _cameraPoint->SetPosition(position + Vector3(0, CameraPointHeight, 0) + CameraPointOffset);
-    _virtualCamera->ForcePosition(Vector2(_cameraPoint->Position()));
+    _virtualCamera->ForcePosition(Vector2(position));
     _virtualCamera->CancelDamping();
 }
 

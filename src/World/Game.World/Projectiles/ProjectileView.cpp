@@ -102,6 +102,9 @@ ProjectileView::ProjectileView(ICharacter& owner, Vector3 startPosition, float s
 ProjectileView::~ProjectileView() = default;
 
 void ProjectileView::Create() {
+    if (_view->Prefab.empty())
+        throw InvalidOperationError("ProjectileView::Create/" + _description->GetPath() +
+                                    " has no \"prefab\" to fly");
     const Ref<SceneObject> go = LoadTemplate(_view->Prefab)->Instantiate(_startPosition, _startAngle);
     _go = go;
     go->SetActive(false);
@@ -122,9 +125,11 @@ void ProjectileView::Create() {
     Collider* collider = go->GetComponent<Collider>();
     _colliderBox = As<BoxCollider>(collider);
     _colliderCircle = As<CircleCollider>(collider);
-    if (!_colliderBox && !_colliderCircle)
+    if (!_colliderBox && !_colliderCircle) {
+        go->Destroy();
         throw InvalidOperationError("ProjectileView::Create/" + _view->Prefab +
                                     " must have a box or a circle collider");
+    }
     _collider = collider;
     collider->SetTrigger(true);
 
@@ -241,9 +246,10 @@ void ProjectileView::OnProjectileUpdate() {
             const int steps = static_cast<int>(distance);
             for (int step = 0; step < steps && goOn; ++step) goOn = stepAndCheck(direction);
         }
-        if (goOn) stepAndCheck(direction * std::fmod(distance, 1.0f));
+        if (goOn) goOn = stepAndCheck(direction * std::fmod(distance, 1.0f));
+        // A contact or a bounce ends the pass.
+        if (!goOn) return;
     }
-    if (!Alive()) return;
 
     _elapsedExplosionTime += dt;
     if (_elapsedExplosionTime >= _description->ExplosionTime &&

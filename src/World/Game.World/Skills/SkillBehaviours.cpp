@@ -67,15 +67,14 @@ EmitterSkillBehaviour::EmitterSkillBehaviour(CharacterView& character, const Raw
 }
 
 void EmitterSkillBehaviour::OnStart() {
-    const auto& fire = HeroCombatHooks::Instance().Fire;
-    if (AnimationParams.StrValue.empty() || !fire) return;
-    const HeroShot shot{*character,
-                        AnimationParams.StrValue,
-                        AnimationParams.IntValue,
-                        character->View()->GetDirection(),
-                        false,
-                        true};
-    if (fire(shot)) Skill().Use(EffectGroupType::Auto, character->Model());
+    if (AnimationParams.StrValue.empty()) return;
+    const HeroShot shot{.Hero = *character,
+                        .EmitterKey = AnimationParams.StrValue,
+                        .Index = AnimationParams.IntValue,
+                        .Facing = character->View()->GetDirection(),
+                        .IsSkill = true};
+    // Without an emitter of that name nothing is fired, and the skill costs nothing.
+    if (HeroCombatHooks::Instance().Shoot(shot)) Skill().Use(EffectGroupType::Auto, character->Model());
 }
 
 ChargeAndEffectSkillBehaviour::ChargeAndEffectSkillBehaviour(CharacterView& character,

@@ -41,6 +41,9 @@ struct HeroShot {
 struct HeroCombatHooks {
     static HeroCombatHooks& Instance();
 
+    /// By `Fire`; without it, by the first pattern of the emitter that the enemies fire too.
+    std::optional<Vector3> Shoot(const HeroShot& shot) const;
+
     /// Fires, and tells from where; nothing when the hero's template has no emitter of that name.
     std::function<std::optional<Vector3>(const HeroShot&)> Fire;
     /// An emitter of its own for the hero, fired once from `position` and then dropped.

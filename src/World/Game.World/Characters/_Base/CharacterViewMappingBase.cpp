@@ -1,5 +1,7 @@
 #include "World/Game.World/Characters/_Base/CharacterViewMappingBase.h"
 
+#include "World/Game.World/Projectiles/Emitters.h"
+
 #include "Base/Log.h"
 #include "Engine/Animation/Animator.h"
 #include "Engine/Audio/AudioSource.h"
@@ -85,6 +87,10 @@ void CharacterViewMappingBase::FindWeapons() {
                                 collider);
         }
     }
+    if (const SceneObject* emitters = RootView->Find("Emitter")) {
+        for (ItemEmitterComponent* emitter : emitters->GetComponentsInChildren<ItemEmitterComponent>())
+            Emitters.Add(emitter->GetSceneObject().Name(), emitter);
+    }
 }
 
 void CharacterViewMappingBase::AddCollider(int idx, std::string_view path) {
@@ -114,6 +120,7 @@ void CharacterViewMappingBase::InitializeView() {
     Root->GetOrAddComponent<CharacterViewPtr>();
     for (CharacterViewPtr* pointer : Root->GetComponentsInChildren<CharacterViewPtr>(true))
         pointer->Pointer = Character;
+    for (const Ref<ItemEmitterComponent>& emitter : Emitters.Values()) emitter->Create(*Character);
 
     for (EventSpawnEffectComponent* effects :
          VfxRoot->GetComponentsInChildren<EventSpawnEffectComponent>(true))

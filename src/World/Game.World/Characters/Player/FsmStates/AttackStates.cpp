@@ -103,8 +103,7 @@ void AttackStateBaseCommon::TrySpawnEmitterAffix(EquipItem& equipItem, Character
 void FireWeaponShot(CharacterView& hero, EquipItem& weapon, const std::string& emitterKey, int index,
                     HorizontalDirection facing) {
     HeroCombatHooks& hooks = HeroCombatHooks::Instance();
-    if (!hooks.Fire) return;
-    const std::optional<Vector3> from = hooks.Fire({hero, emitterKey, index, facing, true, false});
+    const std::optional<Vector3> from = hooks.Shoot({hero, emitterKey, index, facing, true, false});
     if (!from) return;
     AttackStateBaseCommon::TrySpawnEmitterAffix(weapon, hero, from);
     if (hooks.SwingMagicWeapon) hooks.SwingMagicWeapon(hero);

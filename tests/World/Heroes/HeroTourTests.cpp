@@ -1,0 +1,280 @@
+#include "Engine/Animation/Animator.h"
+#include "Engine/Input/InputSimulator.h"
+#include "Engine/Scene/SceneObject.h"
+#include "Model/BLFrameworkV3/Core/ContextBase.h"
+#include "Model/Game.Models/BlEntityId.h"
+#include "Model/Game.Models/Characters/EquipmentUtil.h"
+#include "Model/Game.Models/Effects/EffectCollection.h"
+#include "Model/Game.Models/Heroes/Hero.h"
+#include "Model/Game.Models/Items/EquipItem.h"
+#include "Model/Game.Models/Parties/CurrentHeroParty.h"
+#include "Shell/Game/VisualEffects/Materials/MaterialDrivers.h"
+#include "World/Game.World/Characters/Player/FsmStates/HeroControllerFsmState.h"
+#include "World/Game.World/Characters/Player/HeroController.h"
+#include "World/Game.World/Characters/Player/HeroViewMapping.h"
+#include "World/Game.World/Party/HeroPartyView.h"
+#include "tests/World/Support/WorldTest.h"
+
+#include <set>
+
+namespace Saltwake::World {
+namespace {
+
+namespace S = HeroStateNames;
+
+/// The sword and shield, the climber and the dasher.
+constexpr std::string_view Party = R"({"heroes": {"tinker": {"status": 1}, "samurai": {"status": 1}},
+    "hero-parties": {"0": {"set": ["heroes.captain", "heroes.tinker", "heroes.samurai"]}}})";
+
+/// Walks the heroes through the proving level by the keys, as a player would.
+struct HeroTour : WorldTest {
+    HeroTour() : WorldTest(DisplayMode::Offscreen) {}
+
+    void SetUp() override {
+        StartPlayer("{}", Party);
+        StartLevel();
+        StartParty(Spot("Start"));
+    }
+
+    void Down(std::string_view key) {
+        InputSimulator::KeyDown(key);
+        Watch(FrameTime);
+    }
+    void Up(std::string_view key) {
+        InputSimulator::KeyUp(key);
+        Watch(FrameTime);
+    }
+    void Press(std::string_view key) {
+        Down(key);
+        Up(key);
+    }
+    void HoldFor(std::string_view key, float seconds) {
+        Down(key);
+        Watch(seconds);
+        Up(key);
+    }
+
+    /// Steps, and notes every state that the hero enters meanwhile, also those that last less than a frame.
+    void Watch(float seconds) {
+        for (float time = 0; time < seconds; time += FrameTime) {
+            Step();
+            Note();
+        }
+    }
+    void Note() {
+        if (const SimpleFsmStateBase* state = HeroControl().GetFsm().Current())
+            visited.insert(state->StateNameHash());
+    }
+
+    void Visit(std::string_view spot) {
+        Level().HeroParty->Teleport(Spot(spot), nullptr, true);
+        Watch(0.3f);
+        visited.clear();
+    }
+    void Select(std::string_view key) {
+        Watch(HeroPartyView::SelectCooldownTime);
+        Press(key);
+        Watch(0.2f);
+    }
+
+    /// Entered, and left again since.
+    void ExpectPassed(int state, std::string_view name) {
+        EXPECT_TRUE(visited.contains(state)) << "never in " << name;
+        EXPECT_FALSE(IsIn(state)) << "still in " << name;
+    }
+
+    std::set<int> visited;
+};
+
+TEST_F(HeroTour, TheCaptainCrouchesTurnsPoundsAndSwingsInTheAir) {
+    HoldFor("S", 0.6f);
+    Watch(0.4f);
+    ExpectPassed(S::Sit, "Sit");
+
+    Down("D");
+    Watch(0.6f);
+    Up("D");
+    HoldFor("A", 0.4f);
+    Watch(0.5f);
+    ExpectPassed(S::RunTurn, "RunTurn");
+
+    CharacterView& deckhand = SpawnEnemy("deckhand", HeroView().View()->Position() + Vector3(2, 0, 0));
+    const int health = deckhand.Model().Health();
+    Press("Space");
+    Watch(0.3f);
+    Down("S");
+    Press("Space");
+    Up("S");
+    Watch(1.5f);
+    ExpectPassed(S::HeroLanding, "HeroLanding");
+    EXPECT_LT(deckhand.Model().Health(), health) << "the pound reaches the deckhand";
+    deckhand.Model().Kill(true);
+
+    Press("Space");
+    Watch(0.25f);
+    Press("Backspace");
+    Watch(1.5f);
+    ExpectPassed(S::MeleeJumpAttack, "MeleeJumpAttack");
+    EXPECT_TRUE(IsIn(S::Idle));
+    Screenshot("World/Captain", Vector2(HeroView().View()->Position()) + Vector2(0, 1.5f), 3);
+}
+
+TEST_F(HeroTour, TheCaptainGrabsALedgeClimbsALadderAndSwimsAcrossThePool) {
+    Visit("Ledge");
+    Down("D");
+    Press("Space");
+    Watch(1.5f);
+    Up("D");
+    ExpectPassed(S::Climb, "Climb");
+    EXPECT_GT(HeroView().View()->Position().y, 3.5f) << "up on the ledge";
+
+    Visit("Ladder");
+    HoldFor("W", 2.5f);
+    Watch(0.5f);
+    ExpectPassed(S::Ladder, "Ladder");
+    EXPECT_GT(HeroView().View()->Position().y, 6) << "up on the ladder's top";
+
+    Visit("Pool");
+    Down("D");
+    Watch(1);
+    EXPECT_TRUE(IsIn(S::Swim));
+    Screenshot("World/Swim", Vector2(HeroView().View()->Position()) + Vector2(0, 1), 3);
+    Watch(1.5f);
+    Press("Space");
+    Watch(1);
+    Up("D");
+    ExpectPassed(S::Swim, "Swim");
+    EXPECT_GT(HeroView().View()->Position().x, 74) << "out on the far side";
+}
+
+TEST_F(HeroTour, TheWorldHurtsAndStunsTheCaptainAndHisDoorsTakeHimInAndOut) {
+    Hero& captain = HeroControl().GetHero();
+    auto& effects = captain.GetContext().GetChild<EffectCollection>(BlEntityId::Effects);
+    // As the deckhand's swing lands.
+    CharacterView& deckhand = SpawnEnemy("deckhand", Spot("Start") + Vector3(1.5f, 0, 0));
+    Deref(EquipmentUtil::FindWeapon(deckhand.Model())).Use(EffectGroupType::Auto, captain);
+    Note();
+    Watch(1);
+    ExpectPassed(S::Damage, "Damage");
+    EXPECT_LT(captain.Health(), captain.MaxHealth());
+
+    effects.Create("heroLandingStun", &captain, &captain).Apply();
+    Watch(0.2f);
+    EXPECT_TRUE(IsIn(S::Stun));
+    Watch(5);
+    ExpectPassed(S::Stun, "Stun");
+
+    // The door button of the HUD asks for these.
+    for (const int door : {S::EnterIn, S::EnterOut}) {
+        ASSERT_TRUE(HeroControl().GetFsm().SetState(door));
+        Watch(1);
+        ExpectPassed(door, "a door");
+    }
+}
+
+TEST_F(HeroTour, TheTinkerClimbsAWallAndJumpsOffOthersAndTheSamuraiDashesAndSlides) {
+    CharacterView& captain = HeroView();
+    Select("2");
+    EXPECT_TRUE(Cast<HeroController>(captain.Controller())->CheckState(S::Empty)) << "the captain rests";
+
+    Visit("ClimbingWall");
+    HoldFor("W", 1.5f);
+    Press("Space");
+    Watch(1.5f);
+    ExpectPassed(S::ClimbingWall, "ClimbingWall");
+
+    Visit("Wall");
+    Down("D");
+    Press("Space");
+    Watch(0.6f);
+    Up("D");
+    Watch(0.3f);
+    EXPECT_TRUE(visited.contains(S::Wall)) << "never on the wall";
+    Press("Space");
+    Watch(2);
+    ExpectPassed(S::Wall, "Wall");
+
+    Select("3");
+    Visit("Arena");
+    Down("D");
+    Watch(0.4f);
+    Press("LeftShift");
+    Watch(0.8f);
+    ExpectPassed(S::Slide, "Slide");
+    Press("Space");
+    Watch(0.2f);
+    Press("LeftShift");
+    Watch(1.5f);
+    Up("D");
+    ExpectPassed(S::ChaseJump, "ChaseJump");
+}
+
+TEST_F(HeroTour, AHeroKilledOnALadderFallsDiesAndHandsOver) {
+    Visit("Ladder");
+    HoldFor("W", 0.6f);
+    ASSERT_TRUE(IsIn(S::Ladder));
+    Hero& captain = HeroControl().GetHero();
+    captain.ChangeHealth(-100000);
+    Watch(4);
+    EXPECT_TRUE(visited.contains(S::Damage));
+    EXPECT_TRUE(visited.contains(S::Death));
+    EXPECT_NE(&HeroControl().GetHero(), &captain) << "the tinker took over";
+}
+
+TEST_F(HeroTour, AHeroWhoDrownedIsSeenAgainWhenBackAndDissolvesAgainWhenDrowningAgain) {
+    Hero& captain = HeroControl().GetHero();
+    HeroViewMapping& view = HeroControl().View();
+    const auto fade = [&] {
+        return view.GetAnimator().GetSceneObject().GetComponent<CharacterLitMaterialComponent>()->Fade;
+    };
+    const auto drown = [&] {
+        Visit("Pool");
+        HoldFor("D", 1);
+        ASSERT_TRUE(IsIn(S::Swim));
+        captain.ChangeHealth(-100000);
+        Watch(0.5f);
+        EXPECT_GT(fade(), 0.2f) << "dissolving, not gone at once";
+        EXPECT_LT(fade(), 0.8f);
+        Watch(1.5f);
+        EXPECT_NE(&HeroControl().GetHero(), &captain);
+    };
+    drown();
+    captain.ChangeHealth(100000);
+    Select("1");
+    ASSERT_EQ(&HeroControl().GetHero(), &captain);
+    Visit("Start");
+    EXPECT_EQ(fade(), 1) << "seen again";
+    drown();
+}
+
+} // namespace
+} // namespace Saltwake::World
+
+namespace Saltwake::World {
+namespace {
+
+struct HeroLooks : WorldTest {
+    HeroLooks() : WorldTest(DisplayMode::Offscreen) {}
+};
+
+TEST_F(HeroLooks, EachHeroHasABodyAndAWeaponOfItsOwn) {
+    StartPlayer("{}", R"({"heroes": {"archer": {"status": 1}, "mage": {"status": 1}},
+        "hero-parties": {"0": {"set": ["heroes.captain", "heroes.archer", "heroes.mage"]}}})");
+    StartLevel();
+    HeroPartyView& party = StartParty(Spot("Arena"));
+    for (const auto& [key, name] : {std::pair{"1", "Captain"}, {"2", "Archer"}, {"3", "Mage"}}) {
+        InputSimulator::KeyDown(key);
+        Step();
+        InputSimulator::KeyUp(key);
+        StepSeconds(1.1f);
+        InputSimulator::KeyDown("Backspace");
+        Step();
+        InputSimulator::KeyUp("Backspace");
+        StepSeconds(0.22f);
+        Screenshot(std::string("World/Attack") + name, Vector2(party.Position()) + Vector2(0.8f, 1.2f), 2.2f);
+        StepSeconds(1);
+    }
+}
+
+} // namespace
+} // namespace Saltwake::World
