@@ -9,6 +9,7 @@
 #include "World/Game.World/Level/LevelRegistration.h"
 #include "World/Game.World/Level/ZakZakComponents.h"
 #include "World/Game.World/Projectiles/Registration.h"
+#include "World/Game.World/Quests/QuestReactionComponents.h"
 #include "World/Game.World/UI/Hud/Registration.h"
 #include "World/Game.World/UI/Shared/Registration.h"
 #include "World/Game.World/WorldSection.h"
@@ -20,6 +21,7 @@ void RegisterWorldComponents() {
     RegisterCharacterComponents();
     RegisterLevelComponents();
     RegisterLevelMarkerComponents();
+    RegisterQuestComponents();
     RegisterEffectComponents();
     RegisterHudComponents();
     RegisterSharedWidgets();

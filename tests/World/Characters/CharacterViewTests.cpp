@@ -8,7 +8,7 @@ namespace {
 struct CharacterViewTest : WorldTest {
     /// A deckhand with more in its template.
     CharacterView& SpawnWith(std::string_view members) {
-        Write("Own.template.json", R"({"use": "Characters/Enemies/Deckhand", )" + std::string(members) + "}");
+        Write("Own.template.json", R"({"use": "Characters/Enemies/Dummy", )" + std::string(members) + "}");
         StartPlayer(R"({"^enemies": {"deckhand": {"prefab": "Own"}}})");
         StartLevel();
         return SpawnEnemy("deckhand", {2, 0, 0});

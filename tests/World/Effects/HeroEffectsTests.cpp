@@ -2,9 +2,13 @@
 #include "Engine/Scene/SceneObject.h"
 #include "Model/Game.Models/BlEntityId.h"
 #include "Model/Game.Models/Characters/ICharacter.h"
+#include "Model/Game.Models/Effects/EffectCalculatorCollection.h"
 #include "Model/Game.Models/Parties/CurrentHeroParty.h"
 #include "World/Game.World/Characters/_Base/CharacterViewMappingBase.h"
 #include "World/Game.World/Effects/FloatingViewBase.h"
+#include "World/Game.World/Effects/MarkerViewEffectCollection.h"
+#include "World/Game.World/Effects/Skills/GadgetSkillViewEffect.h"
+#include "World/Game.World/Effects/ViewEffectsManager.h"
 #include "World/Game.World/Party/HeroPartyView.h"
 #include "tests/World/Effects/EffectViewTest.h"
 
@@ -75,6 +79,35 @@ TEST_F(HeroEffects, AMageCarriesAFloatingOrbThatFollowsItsPointAndGoesWithTheSta
 
     HeroView().Model().ChangeHealth(-100000);
     EXPECT_TRUE(orb->IsLocked()) << "a dead hero's orb fades away";
+}
+
+TEST_F(HeroEffects, TheRobotFrownsAtAnEnemyInRangeAndLeavesWithItsHero) {
+    StartPlayer(
+        R"({"effects": {"gadget": {"::": "baseMarker", "tag": "GadgetSkill", "duration": 60000, "tick": 600}}})",
+        R"({"heroes": {"tinker": {"status": 1}}, "hero-parties": {"0": {"set": ["heroes.tinker", "heroes.captain", ""]}}})");
+    StartLevel();
+    StartParty(Spot("Start"));
+    Effect& marker = Apply("gadget", HeroView(), HeroView());
+    auto* markers = HeroView().GetViewEffectsManager()->FindCollection(
+        HeroView().Model().EffectCalculators().GetCalc(EffectCalculatorType::Marker));
+    auto* robot = Cast<GadgetSkillViewEffect>(
+        CastTo<MarkerViewEffectCollection>(Deref(markers)).FindBehaviour(marker.Description()));
+    ASSERT_NE(robot, nullptr);
+    StepSeconds(0.5f);
+    EXPECT_FALSE(robot->IsAggressive());
+
+    CharacterView& enemy = SpawnEnemy("deckhand", Spot("Start") + Vector3(5, 0, 0));
+    StepSeconds(0.3f);
+    EXPECT_TRUE(robot->IsSomeoneNear());
+    EXPECT_TRUE(robot->IsAggressive());
+    const int health = enemy.Model().Health();
+    StepSeconds(1.5f);
+    EXPECT_LT(enemy.Model().Health(), health) << "its shots land";
+    Screenshot("World/Effects/Robot", {Spot("Start").x + 2.5f, 1.8f}, 3);
+
+    Party().Select(1, true);
+    Step(2);
+    EXPECT_EQ(robot->GetCopy(), nullptr) << "it leaves with its hero";
 }
 
 } // namespace

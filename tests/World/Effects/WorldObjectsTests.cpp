@@ -13,7 +13,7 @@
 #include "World/Game.World/Effects/DestructibleObjectView.h"
 #include "World/Game.World/Effects/EventSpawnEffectComponent.h"
 #include "World/Game.World/Effects/LevelDecorComponents.h"
-#include "World/Game.World/Effects/SpriteHealthBar.h"
+#include "World/Game.World/UI/Hud/SpriteHealthBar.h"
 #include "World/Game.World/VisualEffects/EventSpawnEffectParams.h"
 #include "tests/World/Effects/EffectViewTest.h"
 

@@ -3,9 +3,12 @@
 #include "Engine/CameraRig/VirtualCamera.h"
 #include "Engine/Input/InputSimulator.h"
 #include "Engine/Physics/Collider.h"
+#include "Model/BLFrameworkV3/Core/ContextBase.h"
 #include "Model/Game.Models/BlEntityId.h"
 #include "Model/Game.Models/Encounters/CurrentEncounter.h"
 #include "Model/Game.Models/Encounters/Encounter.h"
+#include "Model/Game.Models/Enemies/Enemy.h"
+#include "Model/Game.Models/Projectiles/SurfaceDescription.h"
 #include "Shell/Game/Services/SaveDataService.h"
 #include "Shell/Game/VisualEffects/Materials/MaterialDrivers.h"
 #include "World/Game.World/Characters/Player/FsmStates/HeroStateNames.h"
@@ -13,6 +16,7 @@
 #include "World/Game.World/Level/Cameras/LevelCameras.h"
 #include "World/Game.World/Level/Hazards/LevelHazards.h"
 #include "World/Game.World/Level/Platforms/MovingPlatformComponent.h"
+#include "World/Game.World/Level/Surfaces/SurfaceView.h"
 #include "tests/World/Level/LevelYardTest.h"
 
 namespace Saltwake::World {
@@ -33,6 +37,10 @@ protected:
         return encounter;
     }
     void Walk(std::string_view key, float seconds) { Hold(key, seconds); }
+    const SurfaceDescription& Surface(std::string_view key) const {
+        return CastTo<SurfaceDescription>(
+            GetPlayer().GetDataSources().GetChild(BlEntityId::Surfaces).GetChild(key));
+    }
 };
 
 TEST_F(HeroInTheYard, SpikesSpringTogetherAndHurtTheHero) {
@@ -94,6 +102,12 @@ TEST_F(HeroInTheYard, APressureBridgeFoldsUpUnderTheHeroAWhileAfterItIsPressed) 
 TEST_F(HeroInTheYard, APoundBreaksAWeakFloorThatStaysBrokenInTheEncounter) {
     const Encounter& encounter = Enter();
     StartParty(Spot("WeakFloor"));
+    // Brine poured on the planks goes down with them; a fixed patch stays.
+    Enemy& spitter = GetPlayer().GetChild<EnemyCollection>(BlEntityId::Enemies)["deckhand"].AddChild();
+    const auto brine = New<SurfaceView>(&spitter, Surface("brine"), Spot("WeakFloor") + Vector3(-1, 0, 0));
+    brine->Create();
+    const auto fire = New<FixedSurfaceView>(&spitter, Surface("fire"), Spot("WeakFloor") + Vector3(1, 0, 0));
+    fire->Create();
     Hold("Space", 0.15f);
     StepSeconds(0.25f);
     InputSimulator::KeyDown("S");
@@ -105,6 +119,8 @@ TEST_F(HeroInTheYard, APoundBreaksAWeakFloorThatStaysBrokenInTheEncounter) {
     EXPECT_LT(HeroAt().y, -3.5f) << "down in the pit";
     Look("Level/Pounded", {36.5f, -1}, 4);
     EXPECT_TRUE(SaveDataService::CheckKey("Encounter", std::to_string(encounter.Hash()), "DF36_0"));
+    EXPECT_FALSE(brine->Alive());
+    EXPECT_TRUE(fire->Alive());
 }
 
 TEST_F(HeroInTheYard, ARockFallsOnceTheHeroIsUnderItAndIsGoneForGood) {

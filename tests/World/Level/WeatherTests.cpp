@@ -93,6 +93,11 @@ TEST_F(Weather, TheSkyFollowsTheShipsCellAndFadesOverThreeSeconds) {
     EXPECT_EQ(Controller().CurrentTile(), 100) << "a text that is no number is ignored";
     GEvent::Call(WeatherControllerComponent::BlockingTileResetWeather);
     EXPECT_EQ(Controller().CurrentTile(), 0);
+
+    // A tutorial's storm comes at once.
+    GEvent::Call(WeatherControllerComponent::SetWeather,
+                 New<WeatherControllerComponent::SetWeatherArgs>(std::pair{100, true}));
+    EXPECT_EQ(Rain().ParticlesValue(), 1);
 }
 
 TEST_F(Weather, TheRainsSoundFadesOutBeforeTheNextBeginsAndThatFadesIn) {

@@ -35,7 +35,9 @@ WorldTest::~WorldTest() {
 }
 
 Player& WorldTest::StartPlayer(std::string_view dataPatch, std::string_view statePatch) {
-    const RawNode repositories(ShippedData::Patched(ShippedData::GameData(), dataPatch));
+    // A deckhand stands still unless the test gives it a graph that moves.
+    const Json trials = ShippedData::Patched(ShippedData::GameData(), TrialDeckhand);
+    const RawNode repositories(ShippedData::Patched(trials, dataPatch));
     Factories::Register();
     FuncUtil::Reset();
     FuncUtil::Prepare(repositories.GetNode(BlEntityId::Funcs));

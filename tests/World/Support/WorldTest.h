@@ -30,6 +30,10 @@ protected:
     explicit WorldTest(DisplayMode display = DisplayMode::None, SoundMode sound = SoundMode::None);
     ~WorldTest() override;
 
+    /// The game data that every test starts from: the deckhand is the trial dummy, which only reels and dies.
+    static constexpr std::string_view TrialDeckhand =
+        R"({"^enemies": {"deckhand": {"prefab": "Characters/Enemies/Dummy"}}})";
+
     /// Loads a new player; see `ShippedData::Patched` for the patches. Once in a test, before `StartLevel`,
     /// which otherwise loads one without any.
     Player& StartPlayer(std::string_view dataPatch = "{}", std::string_view statePatch = "{}");

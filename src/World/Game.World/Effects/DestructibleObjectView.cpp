@@ -18,7 +18,7 @@
 #include "Shell/Game/ViewDescriptions/ViewBag.h"
 #include "Shell/Game/VisualEffects/Materials/MaterialInstanceComponent.h"
 #include "World/Game.World/Effects/BlinkCharacterFuture.h"
-#include "World/Game.World/Effects/SpriteHealthBar.h"
+#include "World/Game.World/UI/Hud/SpriteHealthBar.h"
 #include "World/Game.World/ViewDescriptions/DestructibleObjectViewDescription.h"
 
 namespace Saltwake::World {

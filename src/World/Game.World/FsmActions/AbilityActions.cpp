@@ -50,7 +50,7 @@ int& FsmSummonAction::GlobalOrdering() {
 }
 
 void FsmSummonAction::OnEnter() {
-    if (_summonedBefore && Time::Now() - _ts < _cooldown) {
+    if (Time::Now() - _ts < _cooldown) {
         Finish();
         return;
     }
@@ -122,7 +122,6 @@ void FsmSummonAction::SummonOne(std::vector<Weak<SceneObject>>& points) {
     }
     summoned->SetActive(true);
     _ts = Time::Now();
-    _summonedBefore = true;
 }
 
 void FsmShieldBlockAction::OnEnter() {

@@ -41,7 +41,6 @@ private:
     const float _cooldown;
     // These live as long as the summoner's machine.
     float _ts = 0;
-    bool _summonedBefore = false;
     std::vector<Ref<Enemy>> _summons;
     std::vector<Weak<SceneObject>> _summonPoints;
     bool _pointsFound = false;

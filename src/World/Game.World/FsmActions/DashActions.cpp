@@ -100,8 +100,7 @@ void FsmSpringAction::Push(CharacterView& hero, bool shieldInWay) {
 }
 
 void FsmSpringAction::OnFinish() {
-    if (!HasCharacter()) return;
-    Character().SendMessage(DestroySpringEffect);
+    // The hero gets its control back even when the dasher is gone in the middle of its dash.
     if (std::exchange(_isPushing, false)) {
         if (CharacterView* hero = Hero()) {
             if (std::exchange(_loseControl, false))
@@ -109,6 +108,8 @@ void FsmSpringAction::OnFinish() {
             hero->Controller()->Velocity /= 3.f;
         }
     }
+    if (!HasCharacter()) return;
+    Character().SendMessage(DestroySpringEffect);
     if (Controller().ImmuneToImpulse) Controller().Velocity /= 3.f;
     Controller().ImmuneToImpulse = false;
 }

@@ -36,10 +36,12 @@ public:
 };
 
 /// What the behaviour actions use of features that stand beside them: the projectile emitters of the
-/// characters, the aiming lines and the effect views. Those features fill it in when the game is wired;
-/// while a link is empty, the actions go on without that part.
+/// characters, the aiming lines and the effect views. The emitters and the lines are those of the world; a
+/// test may put others in their place. While a link is empty, the actions go on without that part.
 struct FsmWorldLinks {
     static FsmWorldLinks& Instance();
+
+    FsmWorldLinks();
 
     /// Fires the first emitter of the character's item emitter component of that name, if the component's
     /// slot holds an item. Without an angle it fires by its description's right or left direction, as the
