@@ -18,6 +18,7 @@
 #include "Shell/Game/Services/View/ViewSynchronizationService.h"
 #include "Shell/Game/Settings/ClientSettingsService.h"
 #include "World/Game.World/Registration.h"
+#include "World/Game.World/UI/Hud/HudWidgets.h"
 
 namespace Saltwake::Bootstrap {
 namespace {
@@ -29,6 +30,7 @@ ApplicationStatic<std::optional<int>> consolePort;
 void RegisterComponents() {
     RegisterGameComponents();
     World::RegisterWorldComponents();
+    World::RegisterHudWidgetParts();
     RegisterComponent<StartSection>("StartSection");
     RegisterComponent<GameLoop>("GameLoop");
 }

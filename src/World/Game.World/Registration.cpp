@@ -5,11 +5,13 @@
 #include "World/Game.World/Characters/Registration.h"
 #include "World/Game.World/Effects/Registration.h"
 #include "World/Game.World/FsmActions/Registration.h"
+#include "World/Game.World/InteractiveObjects/Registration.h"
 #include "World/Game.World/Level/LevelMarkers.h"
 #include "World/Game.World/Level/LevelRegistration.h"
 #include "World/Game.World/Level/ZakZakComponents.h"
 #include "World/Game.World/Projectiles/Registration.h"
 #include "World/Game.World/Quests/QuestReactionComponents.h"
+#include "World/Game.World/UI/Hud/HudWidgets.h"
 #include "World/Game.World/UI/Hud/Registration.h"
 #include "World/Game.World/UI/Shared/Registration.h"
 #include "World/Game.World/WorldSection.h"
@@ -22,6 +24,8 @@ void RegisterWorldComponents() {
     RegisterLevelComponents();
     RegisterLevelMarkerComponents();
     RegisterQuestComponents();
+    RegisterInteractiveObjectComponents();
+    RegisterHudWidgetComponents();
     RegisterEffectComponents();
     RegisterHudComponents();
     RegisterSharedWidgets();

@@ -35,20 +35,20 @@ ApplicationStatic<bool> wasEntered;
 
 std::vector<std::string> SharedAssets() {
     using namespace GetResourcesUtil;
-    const Addresses lists[] = {
-        {"UIAtlases/UIAtlas0", "UIAtlases/Portraits"},
-        GetProjectileResources(),
-        GetSurfaceResources(),
-        GetEffectResources(),
-        {"DropItems/DropItemBase"},
-        GetMapPointResources(),
-        GetFullBodyCharactersResources(),
-        GetItemsSfxResources(),
-        Addresses{"VFX/RedLine", "VFX/AttackLine", "VFX/PathfinderLine", "VFX/AttackHighlight"},
-        WorldExtensions::Instance().SharedAssets,
-        UIRegistry::PrefabPaths("Game.World"),
-        UIRegistry::PrefabPaths("Game"),
-        {"SFX/UI/sfx_ui_move_build"}};
+    const Addresses lists[] = {{"UIAtlases/UIAtlas0", "UIAtlases/Portraits"},
+                               GetProjectileResources(),
+                               GetSurfaceResources(),
+                               GetEffectResources(),
+                               {"DropItems/DropItemBase"},
+                               GetMapPointResources(),
+                               GetFullBodyCharactersResources(),
+                               GetItemsSfxResources(),
+                               Addresses{"VFX/RedLine", "VFX/AttackLine", "VFX/PathfinderLine",
+                                         "VFX/AttackHighlight", "VFX/IOParticles"},
+                               WorldExtensions::Instance().SharedAssets,
+                               UIRegistry::PrefabPaths("Game.World"),
+                               UIRegistry::PrefabPaths("Game"),
+                               {"SFX/UI/sfx_ui_move_build"}};
     Addresses addresses;
     for (const Addresses& list : lists) addresses.insert(addresses.end(), list.begin(), list.end());
     return addresses;

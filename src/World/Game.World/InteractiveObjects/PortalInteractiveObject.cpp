@@ -1,0 +1,20 @@
+#include "World/Game.World/InteractiveObjects/PortalInteractiveObject.h"
+
+namespace Saltwake::World {
+
+Ref<InteractiveObjectButtonUIBase> PortalInteractiveObject::CreateButton() {
+    return New<PortalInteractiveObjectButtonUI>(*this);
+}
+
+void PortalInteractiveObject::OnComponentDestroy() {
+    PortalActivated.Clear();
+    InteractiveObjectBase::OnComponentDestroy();
+}
+
+void PortalInteractiveObjectButtonUI::InnerOnClick() {
+    GEvent::Call(Clicked, _interactiveObject.Get());
+    // One may step through again at once.
+    _lock = false;
+}
+
+} // namespace Saltwake::World
