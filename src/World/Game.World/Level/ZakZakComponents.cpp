@@ -10,7 +10,9 @@
 #include "Shell/Game/Common/GlobalState.h"
 #include "Shell/Game/Localization/Locale.h"
 #include "Shell/Game/UI/UIManager.h"
+#include "Shell/Game/UI/UIRegistry.h"
 #include "Shell/Game/Utils/TimeFormatsUtil.h"
+#include "World/Game.World/Level/ZakZakInteractiveObject.h"
 #include "World/Game.World/UI/Hud/HudNotificationsUI.h"
 #include "World/Game.World/UI/Hud/WorldScreenTypes.h"
 
@@ -120,6 +122,8 @@ void ZakZakTimerComponent::ShowCooldown() {
 void RegisterZakZakComponents() {
     RegisterComponent<ZakZakControllerComponent>("ZakZakControllerComponent");
     RegisterComponent<ZakZakTimerComponent>("ZakZakTimerComponent");
+    RegisterComponent<ZakZakInteractiveObject>("ZakZakInteractiveObject");
+    RegisterUI<ZakZakInteractiveObjectButtonUI>("Game.World");
 }
 
 } // namespace Saltwake::World
