@@ -19,6 +19,7 @@
 #include "Shell/Game/Settings/ClientSettingsService.h"
 #include "World/Game.World/Registration.h"
 #include "World/Game.World/UI/Hud/HudWidgets.h"
+#include "World/Game.WorldEncounter/Registration.h"
 #include "World/Game.WorldShip/Registration.h"
 
 namespace Saltwake::Bootstrap {
@@ -32,6 +33,7 @@ void RegisterComponents() {
     RegisterGameComponents();
     World::RegisterWorldComponents();
     World::RegisterHudWidgetParts();
+    WorldEncounter::RegisterEncounterComponents();
     WorldShip::RegisterShipComponents();
     RegisterComponent<StartSection>("StartSection");
     RegisterComponent<GameLoop>("GameLoop");
