@@ -12,6 +12,8 @@
 #include "World/Game.WorldShip/WorldShipSection.h"
 #include "tests/Play/Support/GameTest.h"
 
+#include <cmath>
+
 namespace Saltwake::Play {
 namespace {
 
@@ -44,6 +46,16 @@ TEST_F(OnTheShip, TheStartScreenLandsOnTheDeckWhereTheHeroWalksAndTheShipSails) 
     EXPECT_GT(Ship().PosX(), 8.6f);
     EXPECT_FALSE(Ship().IsFinished());
     game.Screenshot("Ship/AtSea");
+    // The islands on the way come in from the right and pass behind the ship.
+    const auto passing = [&] {
+        for (const Ref<BackgroundCaseBase>& island : Section().View()->Route())
+            if (SceneObject* far = island->Background() ? island->Background()->Find("Far") : nullptr;
+                far && std::abs(far->Position().x) < 4)
+                return true;
+        return false;
+    };
+    game.WaitUntil("an island beside the ship", passing, 60);
+    game.Screenshot("Ship/IslandPassing");
     for (const auto& [name, size] :
          {std::pair{"4x3", Vector2Int{1024, 768}}, std::pair{"21x9", Vector2Int{1680, 720}}}) {
         game.Resize(size);
