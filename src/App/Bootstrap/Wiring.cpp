@@ -19,6 +19,9 @@
 #include "Shell/Game/Settings/ClientSettingsService.h"
 #include "World/Game.World/Registration.h"
 #include "World/Game.World/UI/Hud/HudWidgets.h"
+#include "World/Game.WorldDungeon/Registration.h"
+#include "World/Game.WorldLocation/Registration.h"
+#include "World/Game.WorldTown/Registration.h"
 
 namespace Saltwake::Bootstrap {
 namespace {
@@ -31,6 +34,9 @@ void RegisterComponents() {
     RegisterGameComponents();
     World::RegisterWorldComponents();
     World::RegisterHudWidgetParts();
+    WorldLocation::RegisterLocationComponents();
+    WorldTown::RegisterTownComponents();
+    WorldDungeon::RegisterDungeonComponents();
     RegisterComponent<StartSection>("StartSection");
     RegisterComponent<GameLoop>("GameLoop");
 }
