@@ -20,6 +20,7 @@
 #include "World/Game.World/Registration.h"
 #include "World/Game.World/UI/Hud/HudWidgets.h"
 #include "World/Game.WorldDungeon/Registration.h"
+#include "World/Game.WorldEncounter/Registration.h"
 #include "World/Game.WorldLocation/Registration.h"
 #include "World/Game.WorldTown/Registration.h"
 
@@ -34,6 +35,7 @@ void RegisterComponents() {
     RegisterGameComponents();
     World::RegisterWorldComponents();
     World::RegisterHudWidgetParts();
+    WorldEncounter::RegisterEncounterComponents();
     WorldLocation::RegisterLocationComponents();
     WorldTown::RegisterTownComponents();
     WorldDungeon::RegisterDungeonComponents();
