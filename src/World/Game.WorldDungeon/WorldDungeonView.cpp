@@ -65,7 +65,7 @@ Ref<IFuture> WorldDungeonView::DropAsync() {
 Routine WorldDungeonView::InnerDropAsync() {
     const Ref<WorldDungeonView> self = this;
     AssetManager::ResetReferenceCounterForAsset(_sceneBundle);
-    co_yield AssetManager::ReleaseZeroReferencedAsset(_sceneBundle);
+    co_yield AssetManager::ReleaseZeroReferencedAsset(_sceneBundle)->Run();
     _canBeDropped = true;
     _heroParty->Drop();
     Drop();

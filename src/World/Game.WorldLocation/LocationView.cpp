@@ -253,7 +253,7 @@ Routine LocationView::InnerDropAsync() {
     const Ref<LocationView> self = this;
     DropContents();
     AssetManager::ResetReferenceCounterForAsset(_sceneBundle);
-    co_yield AssetManager::ReleaseZeroReferencedAsset(_sceneBundle);
+    co_yield AssetManager::ReleaseZeroReferencedAsset(_sceneBundle)->Run();
     _canBeDropped = true;
     _heroParty->Drop();
     Drop();

@@ -109,7 +109,7 @@ Ref<IFuture> TownView::DropAsync() {
 Routine TownView::InnerDropAsync() {
     const Ref<TownView> self = this;
     AssetManager::ResetReferenceCounterForAsset(_sceneBundle);
-    co_yield AssetManager::ReleaseZeroReferencedAsset(_sceneBundle);
+    co_yield AssetManager::ReleaseZeroReferencedAsset(_sceneBundle)->Run();
     _canBeDropped = true;
     _heroParty->Drop();
     Drop();

@@ -1,10 +1,14 @@
 #include "Engine/Input/InputSimulator.h"
+#include "Engine/Platform/Preferences.h"
 #include "Engine/Scene/ComponentRegistry.h"
 #include "Engine/Scene/Scene.h"
 #include "Engine/Scene/SceneObject.h"
+#include "Model/Game.Models/Heroes/Hero.h"
 #include "Model/Game.Models/MapPoints/CurrentMapPoint.h"
 #include "Model/Game.Models/MapPoints/MapPoint.h"
 #include "Model/Game.Models/MapPoints/MapPointCollection.h"
+#include "Model/Game.Models/Parties/CurrentHeroParty.h"
+#include "Model/Game.Models/Parties/HeroParty.h"
 #include "Model/Game.Models/Player.h"
 #include "Runtime/SharedUtils/Services/Locator.h"
 #include "Shell/Game/Localization/Locale.h"
@@ -12,6 +16,7 @@
 #include "World/Game.World/Characters/_Base/CharacterView.h"
 #include "World/Game.World/Characters/_Base/CharacterViewMappingBase.h"
 #include "World/Game.World/Effects/LevelDecorComponents.h"
+#include "World/Game.World/Party/HeroPartyView.h"
 #include "World/Game.World/WorldLevelData.h"
 #include "World/Game.WorldDungeon/WorldDungeonSection.h"
 #include "World/Game.WorldDungeon/WorldDungeonView.h"
@@ -126,6 +131,22 @@ TEST_F(PlaySections, TheLocationPlacesItsEnemiesAndBreakablesAndAWalkCrossesIt) 
     Walk("D", 3);
     EXPECT_GT(HeroPosition().x, start + 3);
     game.Screenshot("Sections/LocationStrand");
+}
+
+TEST_F(PlaySections, WhenTheWholePartyFallsInALocationItWakesOnTheShip) {
+    BeginAt({"driftwood"});
+    for (Models::Hero* hero :
+         game.GetPlayer().GetChild<CurrentHeroParty>(BlEntityId::CurrentParty).Current().GetAll())
+        hero->ChangeHealth(-1000000);
+    game.Wait(1.5f);
+    EXPECT_TRUE(Scenes::IsLoaded("Location")) << "the party lies there for two seconds";
+    game.WaitUntil("the ship", [] { return Scenes::IsLoaded("Ship") && !Scenes::IsLoaded("Location"); });
+    const auto& point = Player::GetCurrentMapPoint(game.GetPlayer());
+    EXPECT_EQ(Deref(point.Current()).Key(), "ship");
+    EXPECT_EQ(Deref(point.Previous()).Key(), "driftwood");
+    EXPECT_EQ(Preferences::GetInt(HeroPartyView::PartyIsDead), 1);
+    EXPECT_FALSE(Scenes::IsLoaded("Driftwood")) << "the level goes with its section";
+    EXPECT_FALSE(Scenes::IsLoaded("LocationContent"));
 }
 
 TEST_F(PlaySections, TheDungeonHallStartsAtItsStartOrAtTheExitOfTheDescentLeft) {
