@@ -115,6 +115,20 @@ TEST_F(PlaySections, TheTownHasItsStreetItsStrollingFolkAndADoorIntoTheTavern) {
     game.Screenshot("Sections/TownTavern");
 }
 
+TEST_F(PlaySections, TheTownSpeaksRussianAfterARestart) {
+    BeginAt({"1"});
+    Locale::SaveLocale("ru");
+    game.Restart();
+    game.Begin();
+    ASSERT_EQ(Deref(Player::GetCurrentMapPoint(game.GetPlayer()).Current()).Key(), "1");
+    InputSimulator::KeyDown("A");
+    game.WaitUntil("the tavern's door", [&] { return std::abs(HeroPosition().x - -8.f) < 1.f; }, 8);
+    InputSimulator::KeyUp("A");
+    game.WaitFor("Enter/Button");
+    game.Wait(1);
+    game.Screenshot("Sections/Town_ru");
+}
+
 TEST_F(PlaySections, TheLocationPlacesItsEnemiesAndBreakablesAndAWalkCrossesIt) {
     BeginAt({"driftwood"});
     auto& section =
@@ -159,8 +173,6 @@ TEST_F(PlaySections, TheDungeonHallStartsAtItsStartOrAtTheExitOfTheDescentLeft) 
     const float start = HeroPosition().x;
     Walk("D", 2);
     EXPECT_GT(HeroPosition().x, start + 3);
-    Locale::SaveLocale("ru");
-    game.Screenshot("Sections/DungeonRu");
 }
 
 TEST_F(PlaySections, ReturningFromADungeonEncounterStandsBeforeItsDescent) {
