@@ -19,7 +19,10 @@
 #include "Shell/Game/Settings/ClientSettingsService.h"
 #include "World/Game.World/Registration.h"
 #include "World/Game.World/UI/Hud/HudWidgets.h"
+#include "World/Game.WorldDungeon/Registration.h"
 #include "World/Game.WorldEncounter/Registration.h"
+#include "World/Game.WorldLocation/Registration.h"
+#include "World/Game.WorldTown/Registration.h"
 
 namespace Saltwake::Bootstrap {
 namespace {
@@ -33,6 +36,9 @@ void RegisterComponents() {
     World::RegisterWorldComponents();
     World::RegisterHudWidgetParts();
     WorldEncounter::RegisterEncounterComponents();
+    WorldLocation::RegisterLocationComponents();
+    WorldTown::RegisterTownComponents();
+    WorldDungeon::RegisterDungeonComponents();
     RegisterComponent<StartSection>("StartSection");
     RegisterComponent<GameLoop>("GameLoop");
 }
