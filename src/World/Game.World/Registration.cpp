@@ -3,6 +3,7 @@
 #include "Engine/Scene/ComponentRegistry.h"
 #include "World/Game.World/Aiming/AimingLines.h"
 #include "World/Game.World/Characters/Registration.h"
+#include "World/Game.World/Dialogs/Registration.h"
 #include "World/Game.World/Effects/Registration.h"
 #include "World/Game.World/FsmActions/Registration.h"
 #include "World/Game.World/InteractiveObjects/Registration.h"
@@ -33,6 +34,7 @@ void RegisterWorldComponents() {
     RegisterProjectileComponents();
     // With the components, so that the content checker knows the graphs' actions as the game does.
     RegisterWorldFsmActions();
+    RegisterDialogComponents();
     LinkAimingLines();
 }
 
