@@ -12,6 +12,7 @@
 #include "World/Game.World/Level/ZakZakComponents.h"
 #include "World/Game.World/Projectiles/Registration.h"
 #include "World/Game.World/Quests/QuestReactionComponents.h"
+#include "World/Game.World/Tutorial/Registration.h"
 #include "World/Game.World/UI/Hud/HudWidgets.h"
 #include "World/Game.World/UI/Hud/Registration.h"
 #include "World/Game.World/UI/Shared/Registration.h"
@@ -35,6 +36,7 @@ void RegisterWorldComponents() {
     // With the components, so that the content checker knows the graphs' actions as the game does.
     RegisterWorldFsmActions();
     RegisterDialogComponents();
+    RegisterTutorialComponents();
     LinkAimingLines();
 }
 
