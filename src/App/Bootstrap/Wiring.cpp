@@ -19,6 +19,7 @@
 #include "Shell/Game/Settings/ClientSettingsService.h"
 #include "World/Game.World/Registration.h"
 #include "World/Game.World/UI/Hud/HudWidgets.h"
+#include "World/Game.WorldEncounter/Registration.h"
 
 namespace Saltwake::Bootstrap {
 namespace {
@@ -31,6 +32,7 @@ void RegisterComponents() {
     RegisterGameComponents();
     World::RegisterWorldComponents();
     World::RegisterHudWidgetParts();
+    WorldEncounter::RegisterEncounterComponents();
     RegisterComponent<StartSection>("StartSection");
     RegisterComponent<GameLoop>("GameLoop");
 }
