@@ -1,3 +1,4 @@
+#include "Engine/Platform/Preferences.h"
 #include "Engine/Scene/SceneObject.h"
 #include "Model/Game.Models/Heroes/Hero.h"
 #include "Model/Game.Models/Parties/HeroParty.h"
@@ -11,6 +12,7 @@
 #include "Shell/Game/UI/UIManager.h"
 #include "World/Game.World/FsmActions/QuestActions.h"
 #include "World/Game.World/InteractiveObjects/DialogComponentBase.h"
+#include "World/Game.World/Level/Weather/WeatherControllerComponent.h"
 #include "World/Game.World/Section/WorldSetup.h"
 #include "World/Game.World/Tutorial/TutorialStagingComponents.h"
 #include "World/Game.World/Tutorial/TutorialState.h"
@@ -160,6 +162,41 @@ TEST_F(Tutorial, TheChartRestrictionLastsUntilTheNextState) {
     Spawn(R"({"TutorialSetTutorialStateComponent": {}})");
     Step();
     EXPECT_FALSE(TutorialState::CheckTownPositionClick);
+}
+
+TEST_F(Tutorial, AFinishedWalkIsRememberedAndStandsAtItsEndLater) {
+    constexpr std::string_view Walk =
+        R"({"TutorialStartPlayingSplineComponent": {"walker": "Walker", "faceDirection": true,
+        "keepPositionPrimaryKey": "Walks", "keepPositionKey": "quay"},
+        "+Walker": {"active": false, "SplineFollower": {"Points": [[0, 0], [-4, 0]], "Duration": 0.5, "PlayOnCreate": true}}})";
+    Ref<SceneObject> stage = Spawn(Walk);
+    SceneObject& walker = Deref(stage->Find("Walker"));
+    Step();
+    EXPECT_TRUE(walker.IsActive()) << "the walk begins at once without a curtain to wait for";
+    StepSeconds(0.8f);
+    EXPECT_NEAR(walker.Position().x, -4, 0.01f);
+    EXPECT_EQ(walker.LocalScale().x, -1) << "it faced the way it went";
+    EXPECT_TRUE(SaveDataService::CheckKey("Global", "Walks", "quay"));
+
+    stage->Destroy();
+    stage = Spawn(Walk);
+    Step();
+    EXPECT_NEAR(Deref(stage->Find("Walker")).Position().x, -4, 0.01f) << "a later load shows it at its end";
+    StepSeconds(0.3f);
+    EXPECT_NEAR(Deref(stage->Find("Walker")).Position().x, -4, 0.01f) << "and it does not walk again";
+}
+
+TEST_F(Tutorial, TheWeatherStepStoresADayTimeOnlyWhenItHasOne) {
+    Preferences::DeleteKey("OGlobalTime");
+    Spawn(R"({"TutorialSetWeatherComponent": {"weatherTileIndex": 100}})");
+    Step(2);
+    EXPECT_FALSE(Preferences::HasKey("OGlobalTime"));
+    EXPECT_EQ(WeatherControllerComponent::OverrideWeatherTile, 100);
+    Spawn(R"({"TutorialSetWeatherComponent": {"weatherTileIndex": 0, "time": 5}})");
+    Step(2);
+    EXPECT_EQ(Preferences::GetFloat("OGlobalTime"), 5.f);
+    Preferences::DeleteKey("OGlobalTime");
+    WeatherControllerComponent::OverrideWeatherTile = -1;
 }
 
 } // namespace
