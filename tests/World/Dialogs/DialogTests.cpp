@@ -182,6 +182,21 @@ TEST_F(Dialogs, ASecondCloseKeepsTheFirstScaleAndAnUnlinkedAnswerEndsTheLine) {
     EXPECT_FALSE(stage->IsActive()) << "the finish with \"hide\" puts the dialog away";
 }
 
+TEST_F(Dialogs, ADialogThatStartsWhenEnabledWaitsForItsLevel) {
+    const Ref<SceneObject> eager =
+        Spawn(R"({"use": "Dialogs/Rehearsal", "DialogComponent": {"startOnEnable": true}})");
+    auto& eagerDialog = Deref(eager->GetComponent<DialogComponent>());
+    EXPECT_FALSE(eagerDialog.IsStarted()) << "the enabling of the load comes before the level is ready";
+    Step(3);
+    ASSERT_FALSE(eagerDialog.IsEnabled());
+    EXPECT_FALSE(eagerDialog.IsStarted());
+    eagerDialog.SetEnabled(true);
+    EXPECT_TRUE(eagerDialog.IsStarted()) << "a later enabling starts a run";
+    EXPECT_FALSE(HeroObeys());
+    eagerDialog.FinishDialog();
+    EXPECT_TRUE(HeroObeys());
+}
+
 TEST_F(Dialogs, TheShuttersSlideOnceAtATimeAndAnnounceTheirRemovalAtItsEnd) {
     const Ref<CameraShuttersUI> shutters = New<CameraShuttersUI>(WorldCanvas());
     shutters->Create();
