@@ -11,6 +11,7 @@
 #include "World/Game.World/Level/ZakZakComponents.h"
 #include "World/Game.World/Projectiles/Registration.h"
 #include "World/Game.World/Quests/QuestReactionComponents.h"
+#include "World/Game.World/UI/Character/Registration.h"
 #include "World/Game.World/UI/Hud/HudWidgets.h"
 #include "World/Game.World/UI/Hud/Registration.h"
 #include "World/Game.World/UI/Shared/Registration.h"
@@ -29,6 +30,7 @@ void RegisterWorldComponents() {
     RegisterEffectComponents();
     RegisterHudComponents();
     RegisterSharedWidgets();
+    RegisterCharacterWindows();
     RegisterZakZakComponents();
     RegisterProjectileComponents();
     // With the components, so that the content checker knows the graphs' actions as the game does.
