@@ -8,9 +8,9 @@
 #include "Model/Game.Models/Effects/Kinds/ExperienceEffect.h"
 #include "Model/Game.Models/Heroes/Hero.h"
 #include "Model/Game.Models/Inventory/Inventory.h"
+#include "Model/Game.Models/ItemSlots/ItemSlot.h"
 #include "Model/Game.Models/Items/EquipItem.h"
 #include "Model/Game.Models/Items/UseItem.h"
-#include "Model/Game.Models/ItemSlots/ItemSlot.h"
 #include "Model/Game.Models/Parties/CurrentHeroParty.h"
 #include "Model/Game.Models/Parties/HeroParty.h"
 #include "Model/Game.Models/Resources/SimpleResource.h"
@@ -52,7 +52,8 @@ namespace {
 
 ItemSlot& SlotOf(Hero& hero, ItemSlotType type) {
     ItemSlot* slot = hero.ItemSlots().FindSlotByType(type);
-    if (!(slot != nullptr)) throw InvalidOperationError("CharacterWindowUI::SlotOf/Hero has no slot of that type");
+    if (!(slot != nullptr))
+        throw InvalidOperationError("CharacterWindowUI::SlotOf/Hero has no slot of that type");
     return *slot;
 }
 
@@ -75,7 +76,8 @@ void ItemSlotUIView::Describe(Fields& fields) {
     fields.Required("ItemImage", ItemImage);
 }
 
-ItemSlotUI::ItemSlotUI(ItemSlot& slot, Ref<SpriteAtlas> atlas) : _itemSlot(&slot), _uiAtlas(std::move(atlas)) {}
+ItemSlotUI::ItemSlotUI(ItemSlot& slot, Ref<SpriteAtlas> atlas)
+    : _itemSlot(&slot), _uiAtlas(std::move(atlas)) {}
 
 void ItemSlotUI::OnInitialize() {
     UIObject::OnInitialize();
@@ -182,7 +184,8 @@ void CharacterWindowUI::OnInitialize() {
         if (!book) continue;
         const std::vector<std::string>& effects = book->Description().GetEffects(EffectGroupType::Auto);
         if (effects.empty()) continue;
-        _expFromBooks[book] = PathUtil::GetDescription<ExperienceEffectDescription>(context, effects[0])->Amount;
+        _expFromBooks[book] =
+            PathUtil::GetDescription<ExperienceEffectDescription>(context, effects[0])->Amount;
     }
 
     UpdateHeroSlots();
@@ -211,7 +214,8 @@ void CharacterWindowUI::UpdateHeroSlots() {
     auto& currentParty = context.GetChild<CurrentHeroParty>(BlEntityId::CurrentParty);
     HeroParty& party = currentParty.Current();
     auto inParty = [&](const Hero& hero) {
-        return std::ranges::any_of(party.Characters(), [&](const Link<Hero>& link) { return link.Get() == &hero; });
+        return std::ranges::any_of(party.Characters(),
+                                   [&](const Link<Hero>& link) { return link.Get() == &hero; });
     };
 
     std::vector<Hero*> heroes;
@@ -220,7 +224,8 @@ void CharacterWindowUI::UpdateHeroSlots() {
     }
     auto weaponOrder = [](Hero& hero) {
         ItemSlot* weapon = hero.ItemSlots().FindSlotByType(ItemSlotType::Weapon);
-        return weapon && weapon->GetItem() ? ItemsViewUtil::GetOrderByTag(weapon->GetItem()->Description()) : 14;
+        return weapon && weapon->GetItem() ? ItemsViewUtil::GetOrderByTag(weapon->GetItem()->Description())
+                                           : 14;
     };
     std::ranges::stable_sort(heroes, [&](Hero* a, Hero* b) {
         if (inParty(*a) != inParty(*b)) return inParty(*a);
@@ -285,8 +290,9 @@ void CharacterWindowUI::UpdateHeroView(bool isHeroWindow) {
     view.WeaponImageUpgrade->GetSceneObject().SetActive(!isCatalyst);
     view.WeaponImageCatalyst->GetSceneObject().SetActive(isCatalyst);
     view.WeaponImageUpgradeCatalyst->GetSceneObject().SetActive(isCatalyst);
-    Engine::Image& target = isHeroWindow ? (isCatalyst ? *view.WeaponImageCatalyst : *view.WeaponImage)
-                                         : (isCatalyst ? *view.WeaponImageUpgradeCatalyst : *view.WeaponImageUpgrade);
+    Engine::Image& target = isHeroWindow
+                                ? (isCatalyst ? *view.WeaponImageCatalyst : *view.WeaponImage)
+                                : (isCatalyst ? *view.WeaponImageUpgradeCatalyst : *view.WeaponImageUpgrade);
     if (Ref<Sprite> art = _atlas->Find(weaponView.ArtImage)) {
         target.SetSprite(art);
         target.SetNativeSize();
@@ -297,7 +303,8 @@ void CharacterWindowUI::UpdateHeroInfo() {
     Hero& hero = CurrentHero();
     CharacterWindowUIView& view = View();
     if (_rareMarker) GetUIManager().CloseUiObject(_rareMarker.Get());
-    _rareMarker = GetUIManager().CreateUiObject(RareMarkerUIFactory::Create(hero.Grade()), view.RareMarkerContainer, this);
+    _rareMarker = GetUIManager().CreateUiObject(RareMarkerUIFactory::Create(hero.Grade()),
+                                                view.RareMarkerContainer, this);
 
     view.HeroName->SetText(ViewBag::Get<CharacterViewDescription>(hero.Description()).Name());
     view.WeaponType->SetText(ItemsViewUtil::GetTagString(FirstTagOf(hero, ItemSlotType::Weapon)));
@@ -306,9 +313,8 @@ void CharacterWindowUI::UpdateHeroInfo() {
     view.LevelMax->SetText("/" + std::to_string(hero.LevelCap() + 1));
     const int from = hero.Level2Exp();
     const int to = hero.NextLevel2Exp();
-    view.LevelBar->SetFillAmount(to == from ? 1.f
-                                            : static_cast<float>(hero.Experience() - from) /
-                                                  static_cast<float>(to - from));
+    view.LevelBar->SetFillAmount(
+        to == from ? 1.f : static_cast<float>(hero.Experience() - from) / static_cast<float>(to - from));
     view.MaxHealth->SetText(StringUtil::GetRoundedString(static_cast<float>(hero.MaxHealth())));
     view.AttackStrangth->SetText(StringUtil::GetRoundedString(HeroesUtils::GetAttackPower(hero)));
     view.MeleeArmour->SetText(StringUtil::GetRoundedString(HeroesUtils::GetArmour(DamageType::Melee, hero)));
@@ -376,8 +382,10 @@ void CharacterWindowUI::OnItemSlotClick(ItemSlotType type, ItemSlotUI& slot) {
     } else {
         _equipmentWindow = GetUIManager().CreateUiObjectOn(New<EquipmentWindowUI>(*_inventory, _items, hero),
                                                            View().EquipWindowRoot, this);
-        Listen(_equipmentWindow, &EquipmentWindowUI::ItemUnEquiped, {this, &CharacterWindowUI::OnItemSlotUnEquiped});
-        Listen(_equipmentWindow, &EquipmentWindowUI::ItemEquiped, {this, &CharacterWindowUI::OnItemSlotEquiped});
+        Listen(_equipmentWindow, &EquipmentWindowUI::ItemUnEquiped,
+               {this, &CharacterWindowUI::OnItemSlotUnEquiped});
+        Listen(_equipmentWindow, &EquipmentWindowUI::ItemEquiped,
+               {this, &CharacterWindowUI::OnItemSlotEquiped});
         Listen(_equipmentWindow, &IUIObject::Hidden, {this, &CharacterWindowUI::OnEquipmentWindowHide});
     }
     _equipmentWindow->UpdateState(SlotOf(hero, type), hero);
@@ -430,7 +438,8 @@ void CharacterWindowUI::ShowUpgradeUI() {
     _heroUpgradeUI = GetUIManager().CreateUiObjectOn(New<HeroUpgradeUI>(*_inventory, hero, _expFromBooks),
                                                      View().HeroUpgrade, this);
     Listen(_heroUpgradeUI, &IUIObject::Hidden, {this, &CharacterWindowUI::OnHeroUpgradeHide});
-    Listen(_heroUpgradeUI, &HeroUpgradeUI::StateChanged, {this, &CharacterWindowUI::OnHeroUpgradeStateChange});
+    Listen(_heroUpgradeUI, &HeroUpgradeUI::StateChanged,
+           {this, &CharacterWindowUI::OnHeroUpgradeStateChange});
     Listen(_heroUpgradeUI, &HeroUpgradeUI::ItemClicked, {this, &CharacterWindowUI::ShowItemOverlay});
     Listen(_heroUpgradeUI, &HeroUpgradeUI::LevelUp, {this, &CharacterWindowUI::OnLevelUp});
     Listen(_heroUpgradeUI, &HeroUpgradeUI::Upgraded, {this, &CharacterWindowUI::OnUpgrade});
@@ -467,7 +476,8 @@ void CharacterWindowUI::OnMoreInfoButtonClick() {
     if (_moreHeroInfoUI) {
         GetUIManager().ShowUiObject(_moreHeroInfoUI.Get());
     } else {
-        _moreHeroInfoUI = GetUIManager().CreateUiObjectOn(New<MoreHeroInfoUI>(), View().MoreHeroInfoOverlay, this);
+        _moreHeroInfoUI =
+            GetUIManager().CreateUiObjectOn(New<MoreHeroInfoUI>(), View().MoreHeroInfoOverlay, this);
     }
     _moreHeroInfoUI->UpdateInfo(CurrentHero());
 }

@@ -5,8 +5,8 @@
 #include "Model/BLFrameworkV3/Essentials/Requirement.h"
 #include "Model/Game.Models/Heroes/Hero.h"
 #include "Model/Game.Models/Inventory/Inventory.h"
-#include "Model/Game.Models/Items/EquipItem.h"
 #include "Model/Game.Models/ItemSlots/ItemSlot.h"
+#include "Model/Game.Models/Items/EquipItem.h"
 #include "Runtime/AssetsManagement/AssetManager.h"
 #include "Shell/Game/Audio/AudioSourcePool.h"
 #include "Shell/Game/Localization/Locale.h"
@@ -91,14 +91,16 @@ void EquipmentWindowUI::HideItemsInfo() {
 
 ItemSlot& EquipmentWindowUI::HeroSlot() const {
     ItemSlot* slot = _hero->ItemSlots().FindSlotByType(_currentSelectedSlotType);
-    if (!(slot != nullptr)) throw InvalidOperationError("EquipmentWindowUI::HeroSlot/Hero has no slot of that type");
+    if (!(slot != nullptr))
+        throw InvalidOperationError("EquipmentWindowUI::HeroSlot/Hero has no slot of that type");
     return *slot;
 }
 
 void EquipmentWindowUI::UpdateState(ItemSlot& itemSlot, Hero& hero) {
     _hero = &hero;
-    for (Engine::Button* button : {View().AddButton.Get(), View().TakeOffButton.Get(), View().CompareButton.Get(),
-                                   View().RollUpButton.Get(), View().ChangeButton.Get()})
+    for (Engine::Button* button :
+         {View().AddButton.Get(), View().TakeOffButton.Get(), View().CompareButton.Get(),
+          View().RollUpButton.Get(), View().ChangeButton.Get()})
         button->GetSceneObject().SetActive(false);
     UpdateItems(itemSlot);
 }
@@ -126,8 +128,8 @@ void EquipmentWindowUI::UpdateItems(ItemSlot& slot) {
     if (_inventoryItemsUI) {
         _inventoryItemsUI->UpdateItems(candidates, true);
     } else {
-        _inventoryItemsUI = GetUIManager().CreateUiObjectOn(New<InventoryItemsUI>(*_inventory, candidates, true),
-                                                            View().ItemsContent, this);
+        _inventoryItemsUI = GetUIManager().CreateUiObjectOn(
+            New<InventoryItemsUI>(*_inventory, candidates, true), View().ItemsContent, this);
         Listen(_inventoryItemsUI, &ItemsUIBase::ItemActivated, {this, &EquipmentWindowUI::OnItemActivate});
     }
     _currentItemSlotSelected = &slot;
@@ -141,8 +143,8 @@ void EquipmentWindowUI::OnItemActivate(SharedItemUIBase& cell) {
     InventoryItem* item = itemCell.Item();
     View().ItemInfo->SetActive(true);
     if (!_itemInfo) {
-        _itemInfo = GetUIManager().CreateUiObject(New<SharedEquipmentItemInfoUI>(*_inventory, item->Description(), item),
-                                                  View().ItemInfo, this);
+        _itemInfo = GetUIManager().CreateUiObject(
+            New<SharedEquipmentItemInfoUI>(*_inventory, item->Description(), item), View().ItemInfo, this);
     } else {
         GetUIManager().ShowUiObject(_itemInfo.Get());
         _itemInfo->UpdateInfo(item->Description(), item);
@@ -159,7 +161,7 @@ void EquipmentWindowUI::UpdateButtons() {
     View().AddButton->GetSceneObject().SetActive(owner == nullptr);
     View().ChangeButton->GetSceneObject().SetActive(owner != nullptr && owner != _hero.Get());
     View().TakeOffButton->GetSceneObject().SetActive(owner == _hero.Get() &&
-                                                      chosen->Description().SlotType != ItemSlotType::Weapon);
+                                                     chosen->Description().SlotType != ItemSlotType::Weapon);
     View().CompareButton->GetSceneObject().SetActive(!compareOpen && HeroSlot().GetItem() != nullptr);
     View().RollUpButton->GetSceneObject().SetActive(compareOpen);
 }
@@ -172,7 +174,8 @@ void EquipmentWindowUI::RefreshCell(EquipItem* item) {
 void EquipmentWindowUI::PlayWearSound(const EquipItem& item) {
     const std::string& address = ViewBag::Get<EquipItemViewDescription>(item.Description()).WearSfx;
     if (address.empty()) return;
-    if (Ref<AudioClip> clip = AssetManager::GetAsset<AudioClip>(address)) AudioSourcePool::Instance().Play(clip, 1, 0);
+    if (Ref<AudioClip> clip = AssetManager::GetAsset<AudioClip>(address))
+        AudioSourcePool::Instance().Play(clip, 1, 0);
 }
 
 void EquipmentWindowUI::OnAddButtonClick() {
@@ -202,7 +205,8 @@ void EquipmentWindowUI::OnTakeOffButtonClick() {
 void EquipmentWindowUI::OnChangeButtonClick() {
     auto& chosen = dynamic_cast<EquipItem&>(*_currentSelectedItem);
     Hero* wearer = WearerOf(chosen);
-    const std::string name = wearer ? std::string(ViewBag::Get<CharacterViewDescription>(wearer->Description()).Name()) : "";
+    const std::string name =
+        wearer ? std::string(ViewBag::Get<CharacterViewDescription>(wearer->Description()).Name()) : "";
     View().ApproveText->SetText(name + Locale::GetString("Characters_ChangeItem_Approve"));
     View().ApproveOverlay->SetActive(true);
 }
@@ -214,9 +218,12 @@ void EquipmentWindowUI::OnCancelApproveButtonClick() {
 void EquipmentWindowUI::OnConfirmAproveButtonClick() {
     auto& taken = dynamic_cast<EquipItem&>(*_currentSelectedItem);
     ICharacter* wearer = taken.Owner();
-    if (!(wearer != nullptr)) throw InvalidOperationError("EquipmentWindowUI::OnConfirmAproveButtonClick/Item is worn by nobody");
+    if (!(wearer != nullptr))
+        throw InvalidOperationError("EquipmentWindowUI::OnConfirmAproveButtonClick/Item is worn by nobody");
     ItemSlot* otherSlot = wearer->ItemSlots().FindSlotByType(_currentSelectedSlotType);
-    if (!(otherSlot != nullptr && otherSlot->GetItem() == &taken)) throw InvalidOperationError("EquipmentWindowUI::OnConfirmAproveButtonClick/Wearer's slot does not hold the item");
+    if (!(otherSlot != nullptr && otherSlot->GetItem() == &taken))
+        throw InvalidOperationError(
+            "EquipmentWindowUI::OnConfirmAproveButtonClick/Wearer's slot does not hold the item");
     ItemSlot& mySlot = HeroSlot();
     EquipItem* mine = mySlot.GetItem();
     // Closed slots take nothing: test them before the item leaves its wearer, so that nothing changes.
@@ -244,7 +251,8 @@ void EquipmentWindowUI::OnCompareButtonClick() {
         View().CompareItemInfo->SetActive(true);
         if (!_compareItemInfo) {
             _compareItemInfo = GetUIManager().CreateUiObject(
-                New<SharedEquipmentItemInfoUI>(*_inventory, worn->Description(), worn), View().CompareItemInfo, this);
+                New<SharedEquipmentItemInfoUI>(*_inventory, worn->Description(), worn),
+                View().CompareItemInfo, this);
         } else {
             GetUIManager().ShowUiObject(_compareItemInfo.Get());
             _compareItemInfo->UpdateInfo(worn->Description(), worn);

@@ -12,11 +12,11 @@
 #include "Model/Game.Models/Heroes/Hero.h"
 #include "Model/Game.Models/Heroes/HeroRules.h"
 #include "Model/Game.Models/Inventory/Inventory.h"
+#include "Model/Game.Models/ItemSlots/ItemSlot.h"
 #include "Model/Game.Models/Items/EquipItem.h"
 #include "Model/Game.Models/Items/ItemCollection.h"
 #include "Model/Game.Models/Items/ItemRules.h"
 #include "Model/Game.Models/Items/UseItem.h"
-#include "Model/Game.Models/ItemSlots/ItemSlot.h"
 #include "Model/Game.Models/Resources/ResourceRules.h"
 #include "Model/Game.Models/Resources/SimpleResource.h"
 #include "Shell/Game/Common/GlobalState.h"
@@ -55,7 +55,7 @@ int GoldOf(SimpleResourceCollection& resources) {
 DamageType WeaponDamageType(Hero& hero) {
     ItemSlot* weapon = hero.ItemSlots().FindSlotByType(ItemSlotType::Weapon);
     return weapon && weapon->GetItem() && weapon->GetItem()->Description().HasEmitter() ? DamageType::Range
-                                                                                   : DamageType::Melee;
+                                                                                        : DamageType::Melee;
 }
 
 void ShowText(Engine::Text& text, bool active) {
@@ -141,9 +141,11 @@ void HeroUpgradeParameterUIView::Describe(Fields& fields) {
 
 // ---- rows of the confirmation
 
-HeroUpgradeParameterUI::HeroUpgradeParameterUI(std::string header, std::string parameter,
-                                               std::vector<std::pair<std::string, std::string>> additionalParams)
-    : _header(std::move(header)), _parameter(std::move(parameter)), _additionalParams(std::move(additionalParams)) {}
+HeroUpgradeParameterUI::HeroUpgradeParameterUI(
+    std::string header, std::string parameter,
+    std::vector<std::pair<std::string, std::string>> additionalParams)
+    : _header(std::move(header)), _parameter(std::move(parameter)),
+      _additionalParams(std::move(additionalParams)) {}
 
 void HeroUpgradeParameterUI::OnInitialize() {
     UIObject::OnInitialize();
@@ -198,7 +200,8 @@ void HeroUpgradeOverlayUI::OnDrop() {
 }
 
 void HeroUpgradeOverlayUI::AddRow(Ref<HeroUpgradeParameterUI> row) {
-    _upgradeParameters.push_back(GetUIManager().CreateUiObject(std::move(row), View().ParametersContent, this));
+    _upgradeParameters.push_back(
+        GetUIManager().CreateUiObject(std::move(row), View().ParametersContent, this));
 }
 
 void HeroUpgradeOverlayUI::BuildRows() {
@@ -217,7 +220,8 @@ void HeroUpgradeOverlayUI::BuildRows() {
             continue;
         std::optional<int> reachable;
         std::vector<int> numbers;
-        for (const auto& [key, grade] : slot.Description().Grades) numbers.push_back(Saltwake::Numbers::ParseInt(key));
+        for (const auto& [key, grade] : slot.Description().Grades)
+            numbers.push_back(Saltwake::Numbers::ParseInt(key));
         std::ranges::sort(numbers);
         for (int number : numbers) {
             ItemSlotGradeDescription& entry = slot.Description().Grades[std::to_string(number)];
@@ -240,7 +244,8 @@ void HeroUpgradeOverlayUI::BuildRows() {
         }
     }
     if (!pairs.empty())
-        AddRow(New<HeroUpgradeParameterUI>(Locale::GetString("HeroUpgrade_NewSkillMaxLevel"), "", std::move(pairs)));
+        AddRow(New<HeroUpgradeParameterUI>(Locale::GetString("HeroUpgrade_NewSkillMaxLevel"), "",
+                                           std::move(pairs)));
 }
 
 void HeroUpgradeOverlayUI::UpdateState(Hero& hero) {
@@ -248,7 +253,8 @@ void HeroUpgradeOverlayUI::UpdateState(Hero& hero) {
     BuildRows();
     GradesDescription& next = hero.Description().Grades->Item(std::to_string(hero.Grade() + 1));
     if (!_resourcesUI) {
-        _resourcesUI = GetUIManager().CreateUiObjectOn(New<ResourcesForUpgradeUI>(next.Price), View().ResourcesRoot, this);
+        _resourcesUI = GetUIManager().CreateUiObjectOn(New<ResourcesForUpgradeUI>(next.Price),
+                                                       View().ResourcesRoot, this);
         Listen(_resourcesUI, &ResourcesForUpgradeUI::ItemClicked,
                [this](SharedInventoryItemUIBase& cell) { ItemClicked(cell); });
     } else {
@@ -280,8 +286,8 @@ void HeroUpgradeUI::OnInitialize() {
     UIObject::OnInitialize();
     HeroLevelUpInfoUIView& levelUp = *View().LevelUpView;
     HeroUpgradeInfoUIView& upgrade = *View().UpgradeView;
-    for (UIRect* container : {levelUp.ItemsContent.Get(), upgrade.ItemsContent.Get(), upgrade.HeroContent1.Get(),
-                              upgrade.HeroContent2.Get()})
+    for (UIRect* container : {levelUp.ItemsContent.Get(), upgrade.ItemsContent.Get(),
+                              upgrade.HeroContent1.Get(), upgrade.HeroContent2.Get()})
         container->GetSceneObject().DestroyChildren();
     _resources = &GlobalState::Context()->GetChild<SimpleResourceCollection>(BlEntityId::SimpleResources);
     OnClick(View().BackButton, [this] { GetUIManager().HideUiObject(this); });
@@ -386,17 +392,21 @@ void HeroUpgradeUI::UpdateLevelUpHeroNewInfo() {
     view.Exp2LevelUp->SetText(std::to_string(to - from));
     view.LevelBarPlus->SetFillAmount(
         to == from ? 1.f
-                   : std::clamp(static_cast<float>(hero.Experience() + shownAdded - from) / static_cast<float>(to - from),
+                   : std::clamp(static_cast<float>(hero.Experience() + shownAdded - from) /
+                                    static_cast<float>(to - from),
                                 0.f, 1.f));
 
-    for (Engine::Text* text : {view.MaxHealthNew.Get(), view.BaseAttackNew.Get(), view.BaseMeleeArmourNew.Get(),
-                               view.BaseRangeArmourNew.Get()})
+    for (Engine::Text* text : {view.MaxHealthNew.Get(), view.BaseAttackNew.Get(),
+                               view.BaseMeleeArmourNew.Get(), view.BaseRangeArmourNew.Get()})
         ShowText(*text, levelsPlus > 0);
     if (levelsPlus > 0) {
         view.MaxHealthNew->SetText(GroupedNumber(hero.GetMaxHealth(hero.Level() + levelsPlus, hero.Grade())));
-        view.BaseAttackNew->SetText(GroupedNumber(hero.GetBaseAttack(WeaponDamageType(hero), levelsPlus, hero.Grade())));
-        view.BaseMeleeArmourNew->SetText(GroupedNumber(hero.GetBaseResist(DamageType::Melee, levelsPlus, hero.Grade())));
-        view.BaseRangeArmourNew->SetText(GroupedNumber(hero.GetBaseResist(DamageType::Range, levelsPlus, hero.Grade())));
+        view.BaseAttackNew->SetText(
+            GroupedNumber(hero.GetBaseAttack(WeaponDamageType(hero), levelsPlus, hero.Grade())));
+        view.BaseMeleeArmourNew->SetText(
+            GroupedNumber(hero.GetBaseResist(DamageType::Melee, levelsPlus, hero.Grade())));
+        view.BaseRangeArmourNew->SetText(
+            GroupedNumber(hero.GetBaseResist(DamageType::Range, levelsPlus, hero.Grade())));
     }
 
     // What the level-up will charge, for the very books chosen.
@@ -510,7 +520,8 @@ void HeroUpgradeUI::OnAutoButtonClick() {
 }
 
 void HeroUpgradeUI::OnLevelUpButtonClick() {
-    std::vector<std::pair<const InventoryItemDescription*, int>> ordered(_selectedBooks.begin(), _selectedBooks.end());
+    std::vector<std::pair<const InventoryItemDescription*, int>> ordered(_selectedBooks.begin(),
+                                                                         _selectedBooks.end());
     std::ranges::stable_sort(ordered, {}, [this](const auto& entry) { return ExperienceOf(*entry.first); });
     UpgradeItemCounts counts;
     for (const auto& [kind, count] : ordered) {
@@ -543,8 +554,8 @@ void HeroUpgradeUI::UpdateUpgradeInfo() {
     view.BaseMeleeArmour->SetText(GroupedNumber(hero.GetBaseResist(DamageType::Melee, 0, hero.Grade())));
     view.BaseRangeArmour->SetText(GroupedNumber(hero.GetBaseResist(DamageType::Range, 0, hero.Grade())));
     const int next = hero.Grade() + 1;
-    for (Engine::Text* text : {view.MaxHealthNew.Get(), view.BaseAttackNew.Get(), view.BaseMeleeArmourNew.Get(),
-                               view.BaseRangeArmourNew.Get()})
+    for (Engine::Text* text : {view.MaxHealthNew.Get(), view.BaseAttackNew.Get(),
+                               view.BaseMeleeArmourNew.Get(), view.BaseRangeArmourNew.Get()})
         ShowText(*text, true);
     view.MaxHealthNew->SetText(GroupedNumber(hero.GetMaxHealth(hero.Level(), next)));
     view.BaseAttackNew->SetText(GroupedNumber(hero.GetBaseAttack(attack, 0, next)));
@@ -559,7 +570,8 @@ void HeroUpgradeUI::UpdateUpgradePrice() {
     const auto gold = PriceUtil::Filter<SimpleResourcePrice>(*next.Price);
     view.GoldRoot->SetActive(!gold.empty());
     if (!gold.empty())
-        view.GoldAmount->SetText(SimpleResourcesViewUtil::GetGoldCost(gold.front()->GetAmount(), GoldOf(*_resources)));
+        view.GoldAmount->SetText(
+            SimpleResourcesViewUtil::GetGoldCost(gold.front()->GetAmount(), GoldOf(*_resources)));
 
     for (const auto& cell : _upgradeMatsUI) GetUIManager().CloseUiObject(cell.Get());
     _upgradeMatsUI.clear();
@@ -568,10 +580,12 @@ void HeroUpgradeUI::UpdateUpgradePrice() {
     for (const Ref<InventoryItemPrice>& material : materials) {
         InventoryItemDescription& description = material->ItemDescription();
         auto cell = GetUIManager().CreateUiObject(
-            SharedItemUIFactory::Create(*_inventory, description, _inventory->FindItemByDescription(description)),
+            SharedItemUIFactory::Create(*_inventory, description,
+                                        _inventory->FindItemByDescription(description)),
             view.ItemsContent, this);
         cell->OverrideAmountTextWithReqAmount(material->GetAmount());
-        Listen(cell, &SharedInventoryItemUIBase::Clicked, [this](SharedInventoryItemUIBase& c) { ItemClicked(c); });
+        Listen(cell, &SharedInventoryItemUIBase::Clicked,
+               [this](SharedInventoryItemUIBase& c) { ItemClicked(c); });
         _upgradeMatsUI.push_back(cell);
     }
     view.UpgradeHeroButton->SetInteractable(next.Price->Check() && next.Requirement->Check());
@@ -583,12 +597,14 @@ void HeroUpgradeUI::OnUpgradeHeroButtonClick() {
         _heroUpgradeOverlay->UpdateState(*_hero);
         return;
     }
-    _heroUpgradeOverlay = GetUIManager().CreateUiObjectOn(New<HeroUpgradeOverlayUI>(*_hero), View().HeroUpgradeOverlay, this);
+    _heroUpgradeOverlay =
+        GetUIManager().CreateUiObjectOn(New<HeroUpgradeOverlayUI>(*_hero), View().HeroUpgradeOverlay, this);
     Listen(_heroUpgradeOverlay, &HeroUpgradeOverlayUI::HeroUpgraded, [this](Hero&) {
         UpdateState(nullptr);
         Upgraded();
     });
-    Listen(_heroUpgradeOverlay, &HeroUpgradeOverlayUI::ItemClicked, [this](SharedItemUIBase& c) { ItemClicked(c); });
+    Listen(_heroUpgradeOverlay, &HeroUpgradeOverlayUI::ItemClicked,
+           [this](SharedItemUIBase& c) { ItemClicked(c); });
 }
 
 } // namespace Saltwake::World

@@ -124,7 +124,9 @@ public:
 
     const std::string& Header() const { return _header; }
     const std::string& Parameter() const { return _parameter; }
-    const std::vector<std::pair<std::string, std::string>>& AdditionalParams() const { return _additionalParams; }
+    const std::vector<std::pair<std::string, std::string>>& AdditionalParams() const {
+        return _additionalParams;
+    }
 
 protected:
     void OnInitialize() override;

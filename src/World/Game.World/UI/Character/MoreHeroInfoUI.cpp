@@ -4,8 +4,6 @@
 #include "Engine/Scene/Fields.h"
 #include "Model/Game.Models/Curves/FuncUtil.h"
 #include "Model/Game.Models/Heroes/Hero.h"
-#include "Base/Errors.h"
-#include "Engine/Scene/Fields.h"
 #include "Shell/Game/UI/UIManager.h"
 #include "Shell/Game/Utils/HeroesUtils.h"
 #include "Shell/Game/Utils/StringUtil.h"
@@ -74,8 +72,10 @@ void MoreHeroInfoUI::OnInitialize() {
         {View().AttackStrangthButton.Get(), {&MoreInfoUIDamageHeader, &MoreInfoUIDamageDescr}},
         {View().MeleeArmourButton.Get(), {&MoreInfoUIMeleeResistHeader, &MoreInfoUIMeleeResistDescr}},
         {View().RangeArmourButton.Get(), {&MoreInfoUIRangeResistHeader, &MoreInfoUIRangeResistDescr}},
-        {View().CriticalChanceButton.Get(), {&MoreInfoUICriticalChanceHeader, &MoreInfoUICriticalChanceDescr}},
-        {View().CriticalDamageButton.Get(), {&MoreInfoUICriticalDamageHeader, &MoreInfoUICriticalDamageDescr}},
+        {View().CriticalChanceButton.Get(),
+         {&MoreInfoUICriticalChanceHeader, &MoreInfoUICriticalChanceDescr}},
+        {View().CriticalDamageButton.Get(),
+         {&MoreInfoUICriticalDamageHeader, &MoreInfoUICriticalDamageDescr}},
         {View().StaminaButton.Get(), {&MoreInfoUIMaxStaminaHeader, &MoreInfoUIMaxStaminaDescr}},
         {View().EnergyRecoveryButton.Get(), {&MoreInfoUIManaByHitHeader, &MoreInfoUIManaByHitDescr}},
     };
@@ -90,7 +90,8 @@ void MoreHeroInfoUI::OnInfoButtonClick(const std::string& header, const std::str
     if (_parameterHelpUI) {
         GetUIManager().ShowUiObject(_parameterHelpUI.Get());
     } else {
-        _parameterHelpUI = GetUIManager().CreateUiObjectOn(New<ParameterHelpUI>(), View().ParameterHelpUI, this);
+        _parameterHelpUI =
+            GetUIManager().CreateUiObjectOn(New<ParameterHelpUI>(), View().ParameterHelpUI, this);
     }
     _parameterHelpUI->UpdateInfo(header, text);
 }
