@@ -2,10 +2,12 @@
 #include "Engine/Platform/Screen.h"
 #include "Engine/Platform/Window.h"
 #include "Engine/Render/Graphics.h"
+#include "Engine/UI/Button.h"
 #include "Engine/UI/Mask.h"
 #include "Engine/UI/Text.h"
 #include "Engine/UI/UISystem.h"
 #include "Model/Game.Models/Heroes/Hero.h"
+#include "Model/Game.Models/Inventory/Inventory.h"
 #include "Model/Game.Models/ItemSlots/ItemSlot.h"
 #include "Model/Game.Models/Items/EquipItem.h"
 #include "Model/Game.Models/Items/UseItem.h"
@@ -54,6 +56,7 @@ protected:
         for (const std::string& address : GetResourcesUtil::GetFullBodyCharactersResources())
             Preload(address);
         Preload("CharacterView");
+        for (const std::string& address : GetResourcesUtil::GetItemsSfxResources()) Preload(address);
         const auto services = Locator::Get(WorldSetup::Container);
         services->Register(New<ViewSynchronizationService>());
         _provider = New<RecordingProvider>();
@@ -128,6 +131,179 @@ TEST_F(CharacterWindowTest, ListsTheReceivedHeroesWithTheControlledOneOnDisplay)
               std::to_string(controlled->Level() + 1));
     EXPECT_EQ(TextOf(window, "Frame/Body/Main/Info/Level/LevelMax"),
               "/" + std::to_string(controlled->LevelCap() + 1));
+}
+
+constexpr std::string_view Slots = "Frame/Body/Main/Info/EquipItemsContainer/";
+constexpr std::string_view Picker = "Frame/Body/EquipWindowRoot/";
+constexpr std::string_view Panel = "Frame/Body/HeroUpgrade/";
+
+TEST_F(CharacterWindowTest, PutsOnAndTakesOffByTapsAndTheModelTellsTheServer) {
+    Hero& captain = HeroOf("captain");
+    auto& coat = CastTo<EquipItem>(Bag().PutItems(Description<InventoryItemDescription>("items.coat1"), 1));
+    CharacterWindowUI& window = Open();
+    Commands();
+
+    Tap(Node(window, std::string(Slots) + "ChestSlot/SlotButton"));
+    EquipmentWindowUI& picker = Deref(window.EquipmentWindow());
+    EXPECT_EQ(picker.SelectedItem(), &coat);
+    EXPECT_FALSE(Node(window, std::string(Picker) + "Picker/Items/EmptyItemText").IsActive());
+    EXPECT_FALSE(Node(window, "Frame/Body/Main/HeroesWindowRoot").IsActive());
+    Tap(Node(window, std::string(Picker) + "Picker/Details/Buttons/AddButton"));
+
+    ItemSlot& chest = Deref(captain.ItemSlots().FindSlotByType(ItemSlotType::Chest));
+    EXPECT_EQ(chest.GetItem(), &coat);
+    EXPECT_EQ(Commands(), std::vector<std::string>{"equipItem"});
+    EXPECT_TRUE(Node(window, std::string(Slots) + "ChestSlot/EquipContainer").IsActive());
+    EXPECT_TRUE(Node(window, "Frame/Body/Main/HeroesWindowRoot").IsActive());
+
+    // The worn coat comes first, and offers taking off, not putting on; the weapon never offers either.
+    Tap(Node(window, std::string(Slots) + "ChestSlot/SlotButton"));
+    EXPECT_EQ(picker.SelectedItem(), &coat);
+    EXPECT_FALSE(Node(window, std::string(Picker) + "Picker/Details/Buttons/AddButton").IsActive());
+    Tap(Node(window, std::string(Picker) + "Picker/Details/Buttons/TakeOffButton"));
+    EXPECT_EQ(chest.GetItem(), nullptr);
+    EXPECT_EQ(Commands(), std::vector<std::string>{"unequipItem"});
+    EXPECT_FALSE(Node(window, std::string(Slots) + "ChestSlot/EquipContainer").IsActive());
+
+    Tap(Node(window, std::string(Slots) + "WeaponSlot/SlotButton"));
+    EXPECT_FALSE(Node(window, std::string(Picker) + "Picker/Details/Buttons/AddButton").IsActive());
+    EXPECT_FALSE(Node(window, std::string(Picker) + "Picker/Details/Buttons/TakeOffButton").IsActive());
+}
+
+class ClosedSlotTest : public CharacterWindowTest {
+protected:
+    ClosedSlotTest() {
+        dataPatch = R"({"heroes": {"captain": {"slots": {"chest": {"requirement": {"type": "false"}}}}}})";
+    }
+};
+
+TEST_F(ClosedSlotTest, PuttingOnIntoAClosedPlaceChangesNothingAndIsNotHeard) {
+    Bag().PutItems(Description<InventoryItemDescription>("items.coat1"), 1);
+    CharacterWindowUI& window = Open();
+    Commands();
+    int equipped = 0;
+    window.EquipmentWindow();
+    Tap(Node(window, std::string(Slots) + "ChestSlot/SlotButton"));
+    EquipmentWindowUI& picker = Deref(window.EquipmentWindow());
+    picker.ItemEquiped.Add([&](ItemSlot&) { ++equipped; });
+    Tap(Node(window, std::string(Picker) + "Picker/Details/Buttons/AddButton"));
+    EXPECT_EQ(HeroOf("captain").ItemSlots().FindSlotByType(ItemSlotType::Chest)->GetItem(), nullptr);
+    EXPECT_EQ(equipped, 0);
+    EXPECT_TRUE(Commands().empty());
+}
+
+TEST_F(CharacterWindowTest, LevelsUpWithChosenBooksAndChargesWhatItShowed) {
+    Hero& captain = HeroOf("captain");
+    Bag().PutItems(Description<InventoryItemDescription>("items.smallBook"), 3);
+    Bag().PutItems(Description<InventoryItemDescription>("items.largeBook"), 2);
+    SetGold(100000);
+    CharacterWindowUI& window = Open();
+    Commands();
+    Tap(Node(window, "Frame/Body/Main/Info/Buttons/LevelUpButton"));
+    HeroUpgradeUI& panel = Deref(window.HeroUpgradePanel());
+    EXPECT_TRUE(panel.IsLevelUpMode());
+    EXPECT_FALSE(
+        Deref(Node(window, std::string(Panel) + "LevelUpView/Bottom/LevelUpButton").GetComponent<Button>())
+            .IsInteractable());
+
+    // A small book, then a large one that carries the captain far past the cap: the plus stops there, and
+    // what is shown is what is charged.
+    const auto& small = Description<InventoryItemDescription>("items.smallBook");
+    const auto& large = Description<InventoryItemDescription>("items.largeBook");
+    Tap((*panel.BookCells().Find(&small))->GetSceneObject());
+    Tap(Node(window, std::string(Panel) + "LevelUpView/Counting/PlusButton"));
+    EXPECT_FALSE(Node(window, std::string(Panel) + "LevelUpView/Level/MaxIcon").IsActive());
+    Tap((*panel.BookCells().Find(&large))->GetSceneObject());
+    Tap(Node(window, std::string(Panel) + "LevelUpView/Counting/PlusButton"));
+    EXPECT_TRUE(Node(window, std::string(Panel) + "LevelUpView/Level/MaxIcon").IsActive());
+    Tap(Node(window, std::string(Panel) + "LevelUpView/Counting/PlusButton"));
+    EXPECT_EQ(TextOf(window, std::string(Panel) + "LevelUpView/Counting/CounterBack/Counter"), "1");
+
+    UpgradeItemCounts chosen;
+    chosen[&CastTo<UseItem>(*Bag().FindItemByDescription(small))] = 1;
+    chosen[&CastTo<UseItem>(*Bag().FindItemByDescription(large))] = 1;
+    const int cost = captain.GetLevelUpPrice(chosen);
+    ASSERT_GT(cost, 0);
+    EXPECT_NE(TextOf(window, std::string(Panel) + "LevelUpView/Bottom/GoldAmountBlock/GoldAmount")
+                  .find(std::to_string(cost)),
+              std::string::npos);
+
+    SetGold(cost);
+    Tap(Node(window, std::string(Panel) + "LevelUpView/Bottom/LevelUpButton"));
+    EXPECT_EQ(Gold(), 0);
+    EXPECT_EQ(captain.Level(), captain.LevelCap());
+    EXPECT_EQ(Bag().GetItemAmount(large), 1);
+    EXPECT_EQ(Bag().GetItemAmount(small), 2);
+    EXPECT_EQ(Commands(), std::vector<std::string>{"levelUpHero"});
+    // At the cap of a grade that is not the last the panel turns to the grade.
+    EXPECT_FALSE(panel.IsLevelUpMode());
+    EXPECT_EQ(TextOf(window, "Frame/Header/HeaderSubText"), Locale::GetString("Characters__Header_Upgrade"));
+}
+
+TEST_F(CharacterWindowTest, AutoChoosesTheLargestBooksThatTheGoldAllows) {
+    Hero& captain = HeroOf("captain");
+    Bag().PutItems(Description<InventoryItemDescription>("items.smallBook"), 5);
+    Bag().PutItems(Description<InventoryItemDescription>("items.mediumBook"), 5);
+    SetGold(100000);
+    CharacterWindowUI& window = Open();
+    Tap(Node(window, "Frame/Body/Main/Info/Buttons/LevelUpButton"));
+    HeroUpgradeUI& panel = Deref(window.HeroUpgradePanel());
+    Tap(Node(window, std::string(Panel) + "LevelUpView/Counting/AutoButton"));
+
+    const int needed = Hero::GetExperience(captain.LevelCap()) - captain.Experience();
+    int chosen = 0;
+    for (const auto& [kind, count] : panel.SelectedBooks())
+        chosen += count * (kind->Key() == "mediumBook" ? 500 : kind->Key() == "smallBook" ? 100 : 0);
+    EXPECT_GE(chosen, std::min(needed, 5 * 600));
+    EXPECT_LT(chosen - needed, 500);
+
+    SetGold(0);
+    Tap(Node(window, std::string(Panel) + "LevelUpView/Counting/AutoButton"));
+    for (const auto& [kind, count] : panel.SelectedBooks()) EXPECT_EQ(count, 0) << kind->Key();
+    EXPECT_EQ(TextOf(window, std::string(Panel) + "LevelUpView/Counting/CounterBack/Counter"), "0");
+}
+
+TEST_F(CharacterWindowTest, UpgradesTheGradeAfterTheConfirmationThatListsWhatItBrings) {
+    Hero& captain = HeroOf("captain");
+    captain.SetExperience(Hero::GetExperience(captain.LevelCap()));
+    Bag().PutItems(Description<InventoryItemDescription>("items.soulStoneCaptain"), 1);
+    SetGold(1000);
+    CharacterWindowUI& window = Open();
+    Commands();
+    EXPECT_TRUE(Node(window, "Frame/Body/Main/Info/Buttons/UpgradeButton").IsActive());
+    EXPECT_FALSE(Node(window, "Frame/Body/Main/Info/Buttons/LevelUpButton").IsActive());
+    Tap(Node(window, "Frame/Body/Main/Info/Buttons/UpgradeButton"));
+    HeroUpgradeUI& panel = Deref(window.HeroUpgradePanel());
+    EXPECT_FALSE(panel.IsLevelUpMode());
+    EXPECT_EQ(TextOf(window, std::string(Panel) + "UpgradeView/Level/LevelCurrent"),
+              TextOf(window, std::string(Panel) + "UpgradeView/Level/LevelMax"));
+
+    Tap(Node(window, std::string(Panel) + "UpgradeView/Bottom/UpgradeHeroButton"));
+    HeroUpgradeOverlayUI& overlay = Deref(panel.Overlay());
+    ASSERT_GE(overlay.Parameters().size(), 2u);
+    EXPECT_EQ(overlay.Parameters()[0]->Header(), Locale::GetString("HeroUpgrade_NewGrade"));
+    EXPECT_EQ(overlay.Parameters()[1]->Parameter(), std::to_string(captain.GetLevelCap(1) + 1));
+
+    Tap(Node(window, std::string(Panel) + "HeroUpgradeOverlay/Box/Buttons/ConfirmButton"));
+    EXPECT_EQ(captain.Grade(), 1);
+    EXPECT_EQ(Gold(), 800);
+    EXPECT_EQ(Bag().GetItemAmount(Description<InventoryItemDescription>("items.soulStoneCaptain")), 0);
+    EXPECT_EQ(Commands(), std::vector<std::string>{"upgradeHero"});
+    EXPECT_TRUE(panel.IsLevelUpMode());
+
+    // Back on the hero layout the grade shows and levelling goes on.
+    Tap(Node(window, std::string(Panel) + "BackButton"));
+    EXPECT_TRUE(Node(window, "Frame/Body/Main/Info/Buttons/LevelUpButton").IsActive());
+    EXPECT_EQ(TextOf(window, "Frame/Body/Main/Info/Level/LevelMax"),
+              "/" + std::to_string(captain.GetLevelCap(1) + 1));
+}
+
+TEST(CharacterWindowTexts, GroupThousandsAndRoundBonuses) {
+    EXPECT_EQ(GroupedNumber(12345), "12 345");
+    EXPECT_EQ(GroupedNumber(999), "999");
+    EXPECT_EQ(GroupedNumber(1000000), "1 000 000");
+    EXPECT_EQ(BonusPercentText(0.15f), "(15 %)");
+    EXPECT_EQ(BonusPercentText(0.004f), "(0 %)");
 }
 
 } // namespace
