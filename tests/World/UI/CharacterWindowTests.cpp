@@ -23,6 +23,7 @@
 #include "World/Game.World/UI/Character/EquipmentWindowUI.h"
 #include "World/Game.World/UI/Character/HeroUpgradeUI.h"
 #include "World/Game.World/UI/Character/MoreHeroInfoUI.h"
+#include "World/Game.World/UI/Character/SkillsUpgradeUI.h"
 #include "World/Game.World/UI/Shared/HeroSlotUI.h"
 #include "World/Game.World/UI/Shared/ItemsUI.h"
 #include "World/Game.World/Utils/GetResourcesUtil.h"
@@ -298,6 +299,47 @@ TEST_F(CharacterWindowTest, UpgradesTheGradeAfterTheConfirmationThatListsWhatItB
               "/" + std::to_string(captain.GetLevelCap(1) + 1));
 }
 
+TEST_F(CharacterWindowTest, RaisesASkillOnceItsGradeIsReachedAndTellsWhyItWaitsBefore) {
+    Hero& captain = HeroOf("captain");
+    SetGold(10000);
+    CharacterWindowUI& window = Open();
+    Commands();
+    Tap(Node(window, "Frame/Body/Main/Info/Buttons/SkillsButton"));
+    SkillsUpgradeUI& panel = Deref(window.SkillsPanel());
+    ItemSlot& passive = captain.ItemSlots().Item("skill3");
+    ASSERT_TRUE(panel.SkillCells().Find(&passive));
+    constexpr std::string_view Skills = "Frame/Body/SkillsUpgrade/";
+    const std::string bottom = std::string(Skills) + "Content/Right/Bottom/";
+
+    // Blocked by a grade: the text and the grade's marker.
+    Tap((*panel.SkillCells().Find(&passive))->GetSceneObject());
+    EXPECT_TRUE(Node(window, bottom + "BlockedUp").IsActive());
+    EXPECT_FALSE(Node(window, bottom + "UpgradeButton").IsActive());
+    EXPECT_EQ(Node(window, bottom + "BlockedUp/RareMarkerContainer").Children().size(), 1u);
+
+    // A skill without grades is at its top, and takes the marker of the earlier skill away.
+    ItemSlot& magic = captain.ItemSlots().Item("skill1");
+    Tap((*panel.SkillCells().Find(&magic))->GetSceneObject());
+    EXPECT_TRUE(Node(window, bottom + "MaxUp").IsActive());
+    EXPECT_EQ(TextOf(window, std::string(Skills) + "Content/Right/SkillInfo/Top/Texts/Level"),
+              Locale::GetString("SkillInfo_Level") + "1");
+    Tap(Node(window, std::string(Skills) + "BackButton"));
+
+    captain.SetGrade(1);
+    Tap(Node(window, "Frame/Body/Main/Info/Buttons/SkillsButton"));
+    Tap((*panel.SkillCells().Find(&passive))->GetSceneObject());
+    EXPECT_TRUE(Node(window, bottom + "UpgradeButton").IsActive());
+    Tap(Node(window, bottom + "UpgradeButton"));
+    Tap(Node(window, std::string(Skills) + "SkillUpgradeOverlay/Box/Buttons/ConfirmButton"));
+    EXPECT_EQ(passive.Grade(), 1);
+    EXPECT_EQ(Gold(), 9600);
+    EXPECT_EQ(Commands(), std::vector<std::string>{"upgradeSlot"});
+    EXPECT_EQ(panel.Selected(), panel.SkillCells().Find(&passive)->Get());
+    EXPECT_TRUE(Node(window, std::string(Skills) + "SkillUpgradeNotification").IsActive());
+    // The next grade asks for the hero's grade 3.
+    EXPECT_TRUE(Node(window, bottom + "BlockedUp").IsActive());
+}
+
 TEST(CharacterWindowTexts, GroupThousandsAndRoundBonuses) {
     EXPECT_EQ(GroupedNumber(12345), "12 345");
     EXPECT_EQ(GroupedNumber(999), "999");
@@ -357,6 +399,9 @@ protected:
 };
 
 TEST_P(CharacterWindowGallery, EveryPanelFitsTheScreenAndItsTextsFitTheirPlaces) {
+    Bag().PutItems(Description<InventoryItemDescription>("items.smallBook"), 12);
+    Bag().PutItems(Description<InventoryItemDescription>("items.mediumBook"), 3);
+    Bag().PutItems(Description<InventoryItemDescription>("items.coat1"), 1);
     CharacterWindowUI& window = Open();
     Inspect("Heroes");
 
@@ -368,8 +413,13 @@ TEST_P(CharacterWindowGallery, EveryPanelFitsTheScreenAndItsTextsFitTheirPlaces)
     Inspect("MoreInfo");
     Tap(Node(window, "Frame/MoreHeroInfoOverlay/Box/BackButton"));
 
+    Tap(Node(window, "Frame/Body/Main/Info/Buttons/SkillsButton"));
+    Inspect("Skills");
+    Tap(Node(window, "Frame/Body/SkillsUpgrade/BackButton"));
+
     SetGold(100000);
     Tap(Node(window, "Frame/Body/Main/Info/Buttons/LevelUpButton"));
+    Tap(Node(window, "Frame/Body/HeroUpgrade/LevelUpView/Counting/AutoButton"));
     Inspect("LevelUp");
 }
 

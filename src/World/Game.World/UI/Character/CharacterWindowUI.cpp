@@ -25,6 +25,7 @@
 #include "World/Game.World/UI/Character/EquipmentWindowUI.h"
 #include "World/Game.World/UI/Character/HeroUpgradeUI.h"
 #include "World/Game.World/UI/Character/MoreHeroInfoUI.h"
+#include "World/Game.World/UI/Character/SkillsUpgradeUI.h"
 #include "World/Game.World/UI/Hud/UIActivityController.h"
 #include "World/Game.World/UI/Shared/HeroSlotUI.h"
 #include "World/Game.World/UI/Shared/ItemsUI.h"
@@ -409,7 +410,24 @@ void CharacterWindowUI::OnItemSlotUnEquiped() {
 }
 
 void CharacterWindowUI::OnSkillsButtonClick() {
-    // The skills panel plugs in here once it is built; until then the button keeps the hero layout.
+    HideHeroWindow();
+    View().HeaderSubText->SetText(Locale::GetString("Characters__Header_Skills"));
+    Hero& hero = CurrentHero();
+    if (_skillsUpgradeUI) {
+        GetUIManager().ShowUiObject(_skillsUpgradeUI.Get());
+        _skillsUpgradeUI->UpdateState(hero);
+        return;
+    }
+    _skillsUpgradeUI =
+        GetUIManager().CreateUiObjectOn(New<SkillsUpgradeUI>(hero), View().SkillsUpgrade, this);
+    Listen(_skillsUpgradeUI, &IUIObject::Hidden, {this, &CharacterWindowUI::OnSkillsUpgradeHide});
+    Listen(_skillsUpgradeUI, &SkillsUpgradeUI::ItemClicked, {this, &CharacterWindowUI::ShowItemOverlay});
+}
+
+void CharacterWindowUI::OnSkillsUpgradeHide(IUIObject&) {
+    ShowHeroWindow();
+    UpdateButtons();
+    UpdateHeroInfo();
 }
 
 void CharacterWindowUI::OnLevelUpButtonClick() {

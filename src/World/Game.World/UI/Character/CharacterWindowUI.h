@@ -29,6 +29,7 @@ class HeroSlotUI;
 class HeroUpgradeUI;
 class MoreHeroInfoUI;
 class RareMarkerUIBase;
+class SkillsUpgradeUI;
 class SharedItemUIBase;
 class SharedInventoryItemUIBase;
 
@@ -130,6 +131,7 @@ public:
     EquipmentWindowUI* EquipmentWindow() const { return _equipmentWindow.Get(); }
     HeroUpgradeUI* HeroUpgradePanel() const { return _heroUpgradeUI.Get(); }
     MoreHeroInfoUI* MoreHeroInfo() const { return _moreHeroInfoUI.Get(); }
+    SkillsUpgradeUI* SkillsPanel() const { return _skillsUpgradeUI.Get(); }
     const OrderedMap<UseItem*, int>& ExpFromBooks() const { return _expFromBooks; }
 
     void UpdateHeroSlots();
@@ -159,6 +161,7 @@ private:
     void OnItemSlotEquiped(ItemSlot& slot);
     void OnItemSlotUnEquiped();
     void OnEquipmentWindowHide(IUIObject&);
+    void OnSkillsUpgradeHide(IUIObject&);
     void OnHeroUpgradeHide(IUIObject&);
     void OnHeroUpgradeStateChange(bool isLevelUp);
     void OnLevelUp();
@@ -172,6 +175,7 @@ private:
     Ref<HeroSlotUI> _currentHeroSlot;
     Ref<SpriteAtlas> _atlas;
     Ref<MoreHeroInfoUI> _moreHeroInfoUI;
+    Ref<SkillsUpgradeUI> _skillsUpgradeUI;
     std::vector<EquipItem*> _items;
     Ref<EquipmentWindowUI> _equipmentWindow;
     Ref<ItemSlotUI> _currentSelectedSlotUI;

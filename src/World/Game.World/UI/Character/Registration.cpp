@@ -7,6 +7,7 @@
 #include "World/Game.World/UI/Character/EquipmentWindowUI.h"
 #include "World/Game.World/UI/Character/HeroUpgradeUI.h"
 #include "World/Game.World/UI/Character/MoreHeroInfoUI.h"
+#include "World/Game.World/UI/Character/SkillsUpgradeUI.h"
 
 namespace Saltwake::World {
 
@@ -14,6 +15,7 @@ void RegisterCharacterWindows() {
     constexpr std::string_view module = "Game.World";
     RegisterUI<CharacterWindowUI, ItemSlotUI, EquipmentWindowUI, HeroUpgradeUI, HeroUpgradeOverlayUI,
                HeroUpgradeParameterUI, HeroUpgradeParameterRarityUI, MoreHeroInfoUI, ParameterHelpUI>(module);
+    RegisterUI<SkillsUpgradeUI, SkillUI, SkillInfoUI, SkillUpgradeOverlayUI>(module);
     RegisterComponent<HeroLevelUpInfoUIView>("HeroLevelUpInfoUIView");
     RegisterComponent<HeroUpgradeInfoUIView>("HeroUpgradeInfoUIView");
     RegisterComponent<AdditionalParameterUIView>("AdditionalParameterUIView");
