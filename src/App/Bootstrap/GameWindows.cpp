@@ -8,4 +8,8 @@ bool GameWindows::OpenCharacter() {
     return World::OpenCharacterWindow();
 }
 
+bool GameWindows::OpenComics() {
+    return World::OpenComicsWindow();
+}
+
 } // namespace Saltwake::Bootstrap

@@ -13,7 +13,7 @@ public:
     bool OpenQuests() override { return false; }
     bool OpenShop() override { return false; }
     bool OpenCreateParty() override { return false; }
-    bool OpenComics() override { return false; }
+    bool OpenComics() override;
 };
 
 } // namespace Saltwake::Bootstrap

@@ -4,6 +4,7 @@
 #include "Shell/Game/UI/UIManager.h"
 #include "Shell/Game/UI/UIRegistry.h"
 #include "World/Game.World/UI/Character/CharacterWindowUI.h"
+#include "World/Game.World/UI/Character/ComicsWindowUI.h"
 #include "World/Game.World/UI/Character/EquipmentWindowUI.h"
 #include "World/Game.World/UI/Character/HeroUpgradeUI.h"
 #include "World/Game.World/UI/Character/MoreHeroInfoUI.h"
@@ -15,6 +16,7 @@ void RegisterCharacterWindows() {
     constexpr std::string_view module = "Game.World";
     RegisterUI<CharacterWindowUI, ItemSlotUI, EquipmentWindowUI, HeroUpgradeUI, HeroUpgradeOverlayUI,
                HeroUpgradeParameterUI, HeroUpgradeParameterRarityUI, MoreHeroInfoUI, ParameterHelpUI>(module);
+    RegisterUI<ComicsWindowUI, ComicsCardUI, EndCardComicsUI>(module);
     RegisterUI<SkillsUpgradeUI, SkillUI, SkillInfoUI, SkillUpgradeOverlayUI>(module);
     RegisterComponent<HeroLevelUpInfoUIView>("HeroLevelUpInfoUIView");
     RegisterComponent<HeroUpgradeInfoUIView>("HeroUpgradeInfoUIView");
@@ -23,6 +25,11 @@ void RegisterCharacterWindows() {
 
 bool OpenCharacterWindow() {
     UIManager::Instance().CreateWindow(New<CharacterWindowUI>(), true, false);
+    return true;
+}
+
+bool OpenComicsWindow() {
+    UIManager::Instance().CreateWindow(New<ComicsWindowUI>(), true, false);
     return true;
 }
 

@@ -9,5 +9,7 @@ void RegisterCharacterWindows();
 
 /// Opens the hero screen on the current canvas, hiding the window below.
 bool OpenCharacterWindow();
+/// Opens the archive of comics the same way.
+bool OpenComicsWindow();
 
 } // namespace Saltwake::World
