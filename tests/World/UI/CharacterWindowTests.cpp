@@ -13,6 +13,7 @@
 #include "Model/Game.Models/Items/UseItem.h"
 #include "Model/Game.Models/Parties/CurrentHeroParty.h"
 #include "Model/Game.Models/Resources/SimpleResource.h"
+#include "Model/Game.Models/Story/Comics.h"
 #include "Runtime/SharedUtils/Services/Locator.h"
 #include "Shell/Game/Localization/Locale.h"
 #include "Shell/Game/Services/Communication/CommunicationService.h"
@@ -20,6 +21,7 @@
 #include "Shell/Game/Services/View/ViewSynchronizationService.h"
 #include "World/Game.World/Section/WorldSetup.h"
 #include "World/Game.World/UI/Character/CharacterWindowUI.h"
+#include "World/Game.World/UI/Character/ComicsWindowUI.h"
 #include "World/Game.World/UI/Character/EquipmentWindowUI.h"
 #include "World/Game.World/UI/Character/HeroUpgradeUI.h"
 #include "World/Game.World/UI/Character/MoreHeroInfoUI.h"
@@ -340,6 +342,64 @@ TEST_F(CharacterWindowTest, RaisesASkillOnceItsGradeIsReachedAndTellsWhyItWaitsB
     EXPECT_TRUE(Node(window, bottom + "BlockedUp").IsActive());
 }
 
+/// Two comics of the first volume are open; the other two are not.
+class ComicsArchiveTest : public CharacterWindowTest {
+protected:
+    explicit ComicsArchiveTest(DisplayMode display = DisplayMode::None) : CharacterWindowTest(display) {
+        dataPatch = R"({"comics": {
+            "wreck": {"requirement": {"type": "not", "requirement": {"type": "false"}}},
+            "quamir": {"requirement": {"type": "not", "requirement": {"type": "false"}}}}})";
+    }
+
+    ComicsWindowUI& OpenArchive() {
+        auto window = ui.CreateWindow(New<ComicsWindowUI>(), true, true);
+        Step(3);
+        return *window;
+    }
+    Comics& ComicOf(std::string_view key) const {
+        return Context().GetChild<ComicsCollection>(BlEntityId::Comics).Item(key);
+    }
+};
+
+TEST_F(ComicsArchiveTest, ShowsTheOpenComicsInOrderAndHandsOutTheirRewardsOnce) {
+    auto& arkanite = Context().GetChild<SimpleResourceCollection>(BlEntityId::SimpleResources)["arkanite"];
+    const int before = arkanite.GetAmount();
+    ComicsWindowUI& window = OpenArchive();
+    // A volume with locked comics stays on display, with its open cards and the closing card.
+    EXPECT_EQ(window.CurrentVolume(), 1);
+    ASSERT_EQ(window.Cards().size(), 2u);
+    EXPECT_EQ(&window.Cards()[0]->GetComics(), &ComicOf("wreck"));
+    EXPECT_EQ(&window.Cards()[1]->GetComics(), &ComicOf("quamir"));
+    EXPECT_TRUE(window.HasEndCard());
+    EXPECT_EQ(TextOf(window, "Frame/Body/Tabs/VolumeNumber"), Locale::GetString("Comics_Volume") + "I");
+    Commands();
+
+    Tap(Node(window, "Frame/Body/Tabs/TakeAllRewardButton"));
+    EXPECT_TRUE(ComicOf("wreck").IsTaken());
+    EXPECT_TRUE(ComicOf("quamir").IsTaken());
+    EXPECT_FALSE(ComicOf("petrel").IsTaken());
+    EXPECT_EQ(arkanite.GetAmount(), before + 25);
+    EXPECT_EQ(Commands(), (std::vector<std::string>{"comicsTakeRewards", "comicsTakeRewards"}));
+    EXPECT_FALSE(
+        Deref(Node(window, "Frame/Body/Tabs/TakeAllRewardButton").GetComponent<Button>()).IsInteractable());
+}
+
+TEST_F(ComicsArchiveTest, AShortPressNeverFillsTheBarAndMovingAwayCancelsTheHold) {
+    ComicsWindowUI& window = OpenArchive();
+    ComicsCardUI& card = *window.Cards()[0];
+    card.OnButtonDown({.Position = {100, 100}});
+    StepSeconds(0.1f);
+    EXPECT_EQ(card.Fill(), 0);
+    card.OnButtonUp({});
+    card.OnButtonDown({.Position = {100, 100}});
+    StepSeconds(0.6f);
+    EXPECT_GT(card.Fill(), 0);
+    card.OnDrag({.Position = {140, 100}});
+    EXPECT_EQ(card.Fill(), 0);
+    StepSeconds(0.5f);
+    EXPECT_EQ(card.Fill(), 0);
+}
+
 TEST(CharacterWindowTexts, GroupThousandsAndRoundBonuses) {
     EXPECT_EQ(GroupedNumber(12345), "12 345");
     EXPECT_EQ(GroupedNumber(999), "999");
@@ -368,7 +428,14 @@ std::string NameOf(const Showing& showing) {
 /// every text fits and nothing leaves the screen, and leaves the pictures for a person to look at.
 class CharacterWindowGallery : public CharacterWindowTest, public testing::WithParamInterface<Showing> {
 protected:
-    CharacterWindowGallery() : CharacterWindowTest(DisplayMode::Offscreen) {}
+    CharacterWindowGallery() : CharacterWindowTest(DisplayMode::Offscreen) {
+        // Every comic open, so that the archive shows its cards.
+        std::string comics;
+        for (const char* key : {"wreck", "petrel", "quamir"})
+            comics += fmt::format(
+                R"("{}": {{"requirement": {{"type": "not", "requirement": {{"type": "false"}}}}}},)", key);
+        dataPatch = R"({"comics": {)" + comics + R"("lamplight": {}}})";
+    }
 
     void SetUp() override {
         if (Window* window = Window::Current()) window->Resize(GetParam().Width, GetParam().Height);
@@ -421,6 +488,10 @@ TEST_P(CharacterWindowGallery, EveryPanelFitsTheScreenAndItsTextsFitTheirPlaces)
     Tap(Node(window, "Frame/Body/Main/Info/Buttons/LevelUpButton"));
     Tap(Node(window, "Frame/Body/HeroUpgrade/LevelUpView/Counting/AutoButton"));
     Inspect("LevelUp");
+    ui.CloseWindowImmediately<CharacterWindowUI>();
+
+    ui.CreateWindow(New<ComicsWindowUI>(), true, true);
+    Inspect("Comics");
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, CharacterWindowGallery,

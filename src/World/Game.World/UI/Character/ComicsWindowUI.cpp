@@ -93,7 +93,8 @@ void ComicsCardUI::OnInitialize() {
     if (!source) source = &self.AddComponent<AudioSource>();
     _oneShotAudioSource = &AudioMixerGroups::SetSFX(*source);
     Observe(*_comics, _comics->Categories().TakeReward, &ComicsCardUI::OnTakeReward);
-    View().ChapterText->SetText(Locale::GetString("Comics_Chapter") + std::to_string(_viewDescription->Chapter));
+    View().ChapterText->SetText(Locale::GetString("Comics_Chapter") +
+                                std::to_string(_viewDescription->Chapter));
     View().ActText->SetText(Locale::GetString("Comics_Act") + std::to_string(_viewDescription->Act));
     View().ButtonProgress->SetFillAmount(0);
     View().Icon->SetSprite(SharedIcons::Find(*_atlas, _viewDescription->Icon));
@@ -101,9 +102,11 @@ void ComicsCardUI::OnInitialize() {
     Listen(&trigger, &PointerTrigger::Down, {this, &ComicsCardUI::OnButtonDown});
     Listen(&trigger, &PointerTrigger::Up, {this, &ComicsCardUI::OnButtonUp});
     Listen(&trigger, &PointerTrigger::Scrolled, [this](const PointerEvent& event) { ButtonScrolled(event); });
-    Listen(&trigger, &PointerTrigger::DragBegan, [this](const PointerEvent& event) { ButtonBeginDragged(event); });
+    Listen(&trigger, &PointerTrigger::DragBegan,
+           [this](const PointerEvent& event) { ButtonBeginDragged(event); });
     Listen(&trigger, &PointerTrigger::Dragged, {this, &ComicsCardUI::OnDrag});
-    Listen(&trigger, &PointerTrigger::DragEnded, [this](const PointerEvent& event) { ButtonEndDragged(event); });
+    Listen(&trigger, &PointerTrigger::DragEnded,
+           [this](const PointerEvent& event) { ButtonEndDragged(event); });
     UpdateDownloadStatus();
     LoopOn(Loops::Update, {this, &ComicsCardUI::OnUpdate});
     Play();
@@ -117,7 +120,8 @@ void ComicsCardUI::OnDrop() {
     ButtonBeginDragged.Clear();
     ButtonDragged.Clear();
     ButtonEndDragged.Clear();
-    if (_checkDownloadStatusFuture && !_checkDownloadStatusFuture->HasEnded()) _checkDownloadStatusFuture->Cancel();
+    if (_checkDownloadStatusFuture && !_checkDownloadStatusFuture->HasEnded())
+        _checkDownloadStatusFuture->Cancel();
     UIObject::OnDrop();
 }
 
@@ -137,7 +141,8 @@ void ComicsCardUI::UpdateDownloadStatus() {
 void ComicsCardUI::OnButtonDown(const PointerEvent& event) {
     _buttonPressed = true;
     _buttonStartPosition = event.Position;
-    if (View().ProgressStartSound && _oneShotAudioSource) _oneShotAudioSource->PlayOneShot(View().ProgressStartSound);
+    if (View().ProgressStartSound && _oneShotAudioSource)
+        _oneShotAudioSource->PlayOneShot(View().ProgressStartSound);
 }
 
 void ComicsCardUI::OnButtonUp(const PointerEvent&) {
@@ -205,10 +210,14 @@ void ComicsWindowUI::OnInitialize() {
     OnClick(View().CloseButton, {this, &ComicsWindowUI::OnCloseButtonClick});
     OnClick(View().DownloadButton, {this, &ComicsWindowUI::OnDownloadButtonClick});
     OnClick(View().TakeAllRewardButton, {this, &ComicsWindowUI::OnTakeAllRewardButtonClick});
-    Listen(View().Volume1ButtonTrigger, &PointerTrigger::Clicked, [this](const PointerEvent&) { OnVolumeButtonClick(1); });
-    Listen(View().Volume2ButtonTrigger, &PointerTrigger::Clicked, [this](const PointerEvent&) { OnVolumeButtonClick(2); });
-    Listen(View().Volume3ButtonTrigger, &PointerTrigger::Clicked, [this](const PointerEvent&) { OnVolumeButtonClick(3); });
-    Listen(View().ThreeDotsTrigger, &PointerTrigger::Clicked, [this](const PointerEvent&) { OnThreeDotsClick(); });
+    Listen(View().Volume1ButtonTrigger, &PointerTrigger::Clicked,
+           [this](const PointerEvent&) { OnVolumeButtonClick(1); });
+    Listen(View().Volume2ButtonTrigger, &PointerTrigger::Clicked,
+           [this](const PointerEvent&) { OnVolumeButtonClick(2); });
+    Listen(View().Volume3ButtonTrigger, &PointerTrigger::Clicked,
+           [this](const PointerEvent&) { OnVolumeButtonClick(3); });
+    Listen(View().ThreeDotsTrigger, &PointerTrigger::Clicked,
+           [this](const PointerEvent&) { OnThreeDotsClick(); });
 
     _atlas = AssetManager::GetAsset<SpriteAtlas>(UIAtlas);
     _comicsCollection = &GlobalState::Context()->GetChild<ComicsCollection>(BlEntityId::Comics);
@@ -232,7 +241,8 @@ void ComicsWindowUI::OnInitialize() {
     View().TakeAllRewardButton->SetInteractable(untaken);
     View().Volume2Button->GetSceneObject().SetActive(_currentVolume > 1);
     View().Volume3Button->GetSceneObject().SetActive(_currentVolume > 2);
-    View().VolumeNumber->SetText(Locale::GetString("Comics_Volume") + StringUtil::FromArabicToRoman(_currentVolume));
+    View().VolumeNumber->SetText(Locale::GetString("Comics_Volume") +
+                                 StringUtil::FromArabicToRoman(_currentVolume));
     switch (_currentVolume) {
     case 1: View().Volume1ButtonTrigger->Click(); break;
     case 2: View().Volume2ButtonTrigger->Click(); break;
@@ -248,8 +258,8 @@ void ComicsWindowUI::OnDrop() {
 }
 
 void ComicsWindowUI::SelectTab(Engine::Button& tab) {
-    for (Engine::Button* each : {View().Volume1Button.Get(), View().Volume2Button.Get(), View().Volume3Button.Get(),
-                                 View().ThreeDotsButton.Get()}) {
+    for (Engine::Button* each : {View().Volume1Button.Get(), View().Volume2Button.Get(),
+                                 View().Volume3Button.Get(), View().ThreeDotsButton.Get()}) {
         each->SetSelected(false);
         each->SetInteractable(true);
     }
@@ -295,7 +305,8 @@ void ComicsWindowUI::UpdateComicsCards() {
     });
     ScrollView* scroll = View().CardsScrollRect.Get();
     for (const auto& [comic, view] : shown) {
-        auto card = GetUIManager().CreateUiObject(New<ComicsCardUI>(*comic, *view, _atlas), View().ComicsCardsContainer, this);
+        auto card = GetUIManager().CreateUiObject(New<ComicsCardUI>(*comic, *view, _atlas),
+                                                  View().ComicsCardsContainer, this);
         _comicsCardUis.push_back(card);
         Listen(card, &ComicsCardUI::ComicsStarted, [this] {
             SetActive(false);
@@ -305,15 +316,17 @@ void ComicsWindowUI::UpdateComicsCards() {
         Listen(card, &ComicsCardUI::ComicsNotDownloaded, [] {});
         Listen(card, &ComicsCardUI::ButtonScrolled,
                [scroll](const PointerEvent& event) { scroll->OnPointer(PointerEventKind::Scroll, event); });
-        Listen(card, &ComicsCardUI::ButtonBeginDragged,
-               [scroll](const PointerEvent& event) { scroll->OnPointer(PointerEventKind::BeginDrag, event); });
+        Listen(card, &ComicsCardUI::ButtonBeginDragged, [scroll](const PointerEvent& event) {
+            scroll->OnPointer(PointerEventKind::BeginDrag, event);
+        });
         Listen(card, &ComicsCardUI::ButtonDragged,
                [scroll](const PointerEvent& event) { scroll->OnPointer(PointerEventKind::Drag, event); });
         Listen(card, &ComicsCardUI::ButtonEndDragged,
                [scroll](const PointerEvent& event) { scroll->OnPointer(PointerEventKind::EndDrag, event); });
     }
     if (shown.size() < entries.size() || _currentVolume == _maxVolume)
-        _endCardComicsUI = GetUIManager().CreateUiObject(New<EndCardComicsUI>(), View().ComicsCardsContainer, this);
+        _endCardComicsUI =
+            GetUIManager().CreateUiObject(New<EndCardComicsUI>(), View().ComicsCardsContainer, this);
 }
 
 void ComicsWindowUI::UpdateButtons() {
@@ -327,7 +340,8 @@ void ComicsWindowUI::UpdateButtons() {
     New<CompositeFuture>(questions)
         ->AddListener(FutureCompletionState::Done,
                       [this, sizes](IFuture&) {
-                          const bool needed = std::ranges::any_of(sizes, [](const auto& size) { return size->Result() > 0; });
+                          const bool needed =
+                              std::ranges::any_of(sizes, [](const auto& size) { return size->Result() > 0; });
                           View().DownloadButton->SetInteractable(true);
                           View().DownloadButtonNotification->SetActive(needed);
                       })
@@ -350,10 +364,10 @@ void ComicsWindowUI::OnDownloadButtonClick() {
 void ComicsWindowUI::OnUpdate() {
     if (!_downloadFuture) return;
     const int left = _downloadFuture->FuturesCount();
-    const int percent =
-        _comicsToDownloadCount == 0
-            ? 100
-            : static_cast<int>(static_cast<double>(_comicsToDownloadCount - left) / _comicsToDownloadCount * 100.0);
+    const int percent = _comicsToDownloadCount == 0
+                            ? 100
+                            : static_cast<int>(static_cast<double>(_comicsToDownloadCount - left) /
+                                               _comicsToDownloadCount * 100.0);
     View().DownloadProgressButtonText->SetText(std::to_string(percent) + "%");
     if (!_downloadFuture->HasEnded()) return;
     View().DownloadButton->GetSceneObject().SetActive(true);
@@ -370,7 +384,8 @@ void ComicsWindowUI::OnTakeAllRewardButtonClick() {
         ComicsTakeRewardsCommand::Create(comic);
         rewards.push_back(comic.Description().Reward);
     }
-    GetUIManager().CreateUiObject(New<RewardOverlayUI>(rewards, false, true, false, false), RectTransform(), this);
+    GetUIManager().CreateUiObject(New<RewardOverlayUI>(rewards, false, true, false, false), RectTransform(),
+                                  this);
 }
 
 void ComicsWindowUI::OnCloseButtonClick() {
