@@ -20,6 +20,7 @@
 #include "Shell/Game/Settings/ClientSettingsService.h"
 #include "World/Game.World/Registration.h"
 #include "World/Game.World/UI/Hud/HudWidgets.h"
+#include "World/Game.WorldEncounter/Registration.h"
 
 namespace Saltwake::Bootstrap {
 namespace {
@@ -32,6 +33,7 @@ void RegisterComponents() {
     RegisterGameComponents();
     World::RegisterWorldComponents();
     World::RegisterHudWidgetParts();
+    WorldEncounter::RegisterEncounterComponents();
     World::HudLinks::Instance().Windows = New<GameWindows>();
     RegisterComponent<StartSection>("StartSection");
     RegisterComponent<GameLoop>("GameLoop");
