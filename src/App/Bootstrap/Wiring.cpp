@@ -1,6 +1,7 @@
 #include "App/Bootstrap/Wiring.h"
 
 #include "App/Bootstrap/GameLoop.h"
+#include "App/Bootstrap/GameWindows.h"
 #include "App/Game.Start/StartSection.h"
 #include "Engine/ApplicationStatic.h"
 #include "Engine/Scene/ComponentRegistry.h"
@@ -39,6 +40,7 @@ void RegisterComponents() {
     WorldLocation::RegisterLocationComponents();
     WorldTown::RegisterTownComponents();
     WorldDungeon::RegisterDungeonComponents();
+    World::HudLinks::Instance().Windows = New<GameWindows>();
     RegisterComponent<StartSection>("StartSection");
     RegisterComponent<GameLoop>("GameLoop");
 }

@@ -13,6 +13,7 @@
 #include "World/Game.World/Projectiles/Registration.h"
 #include "World/Game.World/Quests/QuestReactionComponents.h"
 #include "World/Game.World/Tutorial/Registration.h"
+#include "World/Game.World/UI/Character/Registration.h"
 #include "World/Game.World/UI/Hud/HudWidgets.h"
 #include "World/Game.World/UI/Hud/Registration.h"
 #include "World/Game.World/UI/Shared/Registration.h"
@@ -31,6 +32,7 @@ void RegisterWorldComponents() {
     RegisterEffectComponents();
     RegisterHudComponents();
     RegisterSharedWidgets();
+    RegisterCharacterWindows();
     RegisterZakZakComponents();
     RegisterProjectileComponents();
     // With the components, so that the content checker knows the graphs' actions as the game does.
