@@ -10,6 +10,7 @@
 #include "Shell/Game/Registration.h"
 #include "Shell/Game/Services/Analytics/AnalyticsService.h"
 #include "Shell/Game/Services/Analytics/CrashReportingService.h"
+#include "Shell/Game/Services/Badges/BadgeService.h"
 #include "Shell/Game/Services/Communication/SerializePlayerService.h"
 #include "Shell/Game/Services/Console/ConsoleHttpService.h"
 #include "Shell/Game/Services/EntitiesTickService.h"
@@ -19,6 +20,7 @@
 #include "Shell/Game/Settings/ClientSettingsService.h"
 #include "World/Game.World/Registration.h"
 #include "World/Game.World/UI/Hud/HudWidgets.h"
+#include "World/Game.World/UI/Quests/BadgeLinks.h"
 #include "World/Game.WorldEncounter/Registration.h"
 
 namespace Saltwake::Bootstrap {
@@ -32,6 +34,7 @@ void RegisterComponents() {
     RegisterGameComponents();
     World::RegisterWorldComponents();
     World::RegisterHudWidgetParts();
+    World::RegisterBadgeLinks();
     WorldEncounter::RegisterEncounterComponents();
     RegisterComponent<StartSection>("StartSection");
     RegisterComponent<GameLoop>("GameLoop");
@@ -50,6 +53,7 @@ void RegisterPlayerServices(ILocatorContainer& services, Player& player) {
     services.Register(New<ResourcesDownloaderService>(player));
     services.Register(New<ViewSynchronizationService>());
     services.Register(New<ClientSettingsService>());
+    services.Register(New<BadgeService>(player));
 }
 
 void SetConsolePort(int port) {
