@@ -21,6 +21,7 @@
 #include "World/Game.World/Registration.h"
 #include "World/Game.World/UI/Hud/HudWidgets.h"
 #include "World/Game.World/UI/Quests/BadgeLinks.h"
+#include "World/Game.World/UI/Quests/QuestWindows.h"
 #include "World/Game.WorldEncounter/Registration.h"
 
 namespace Saltwake::Bootstrap {
@@ -35,6 +36,7 @@ void RegisterComponents() {
     World::RegisterWorldComponents();
     World::RegisterHudWidgetParts();
     World::RegisterBadgeLinks();
+    World::RegisterQuestWindows();
     WorldEncounter::RegisterEncounterComponents();
     RegisterComponent<StartSection>("StartSection");
     RegisterComponent<GameLoop>("GameLoop");
