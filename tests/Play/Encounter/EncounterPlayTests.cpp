@@ -61,12 +61,28 @@ protected:
         return Running().CurrentRoom() != start;
     }
 
+    /// A living enemy within a sword's reach.
+    bool EnemyAhead() {
+        const Vector3 hero = HeroPosition();
+        for (const auto& [model, view] : Locator::Resolve<WorldLevelData>()->Enemies) {
+            if (model->IsDead() || !view->View()) continue;
+            const Vector3 at = view->View()->Position();
+            if (std::abs(at.x - hero.x) < 1.8f && std::abs(at.y - hero.y) < 1.5f) return true;
+        }
+        return false;
+    }
+
     /// Walks, jumping where the hero stops and swinging on the way when `fighting`.
     void WalkUntil(std::string_view key, FunctionRef<bool()> done, float seconds, bool fighting = false) {
         InputSimulator::KeyDown(key);
         float lastX = HeroPosition().x;
         for (float time = 0; time < seconds && !done(); time += 0.3f) {
-            if (fighting) game.PressKey("Alt", 0.1f);
+            if (fighting && EnemyAhead()) {
+                InputSimulator::KeyUp(key);
+                for (int swing = 0; swing < 40 && EnemyAhead(); ++swing) game.PressKey("Alt", 0.3f);
+                game.Wait(1.5f); // the loot flies to the party
+                InputSimulator::KeyDown(key);
+            }
             game.Wait(0.3f);
             const float x = HeroPosition().x;
             if (std::abs(x - lastX) < 0.2f) game.PressKey("Space", 0.35f);
@@ -222,6 +238,12 @@ TEST_F(EncounterPlay, AFightThroughTheRoomsEndsInVictoryAtTheExit) {
     game.WaitFor("VictoryWindow");
     game.Wait(0.5f);
     game.Screenshot("Encounter/Victory");
+    int dead = 0;
+    for (const auto& room : Running().Rooms())
+        for (const auto& enemy : room->Enemies) dead += enemy->IsDead();
+    EXPECT_GT(dead, 0) << "the party fought its way through";
+    // The caption stands over the loot exactly when there is some.
+    EXPECT_EQ(game.IsShown("VictoryWindow/Frame/Body/ItemsText"), !EncounterView::PickedRewards().empty());
     game.Tap("VictoryWindow/Frame/Body/Buttons/ExitButton");
     game.WaitUntil("the ship", [] { return Scenes::IsLoaded("Ship"); });
     EXPECT_EQ(Deref(Player::GetCurrentMapPoint(game.GetPlayer()).Current()).Key(), "ship");

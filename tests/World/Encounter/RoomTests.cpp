@@ -1,3 +1,4 @@
+#include "Engine/Physics/Collider.h"
 #include "Engine/Scene/ComponentRegistry.h"
 #include "Engine/Scene/SceneObject.h"
 #include "Model/Game.Models/Encounters/CurrentEncounter.h"
@@ -7,6 +8,7 @@
 #include "Model/Game.Models/MapPoints/MapPointCollection.h"
 #include "Shell/Game/Services/SaveDataService.h"
 #include "Shell/Game/ViewDescriptions/ViewBag.h"
+#include "World/Game.World/Characters/_Base/CharacterViewMappingBase.h"
 #include "World/Game.World/Party/HeroPartyView.h"
 #include "World/Game.WorldEncounter/EncounterView.h"
 #include "World/Game.WorldEncounter/Registration.h"
@@ -103,6 +105,32 @@ TEST_F(Rooms, AnEntranceInAFloorDoorIsCentredOnItAndAsWideAsTheDoor) {
     const SceneObject& entrance = Deref(open->Find("Entrance"));
     EXPECT_EQ(entrance.Position() - origin, Vector3(11.5f, -3.5f, 0));
     EXPECT_EQ(entrance.LocalScale(), Vector3(3, 1, 1));
+}
+
+TEST_F(Rooms, AGateTellsOfItsRoomOnlyWhenItAloneTouchesTheParty) {
+    StartParty(Spot("Start"));
+    const Vector3 feet = HeroView().View()->Position();
+    std::vector<EncounterRoom*> entered;
+    auto gate = [&](EncounterRoom& room, float dx) {
+        const Ref<SceneObject> object = SceneObject::Create("Entrance");
+        object->AddComponent<BoxCollider>().SetSize({1, 3});
+        auto& component = object->AddComponent<GateComponent>();
+        component.SetRoom(room);
+        component.Entered.Add([&](EncounterRoom& into) { entered.push_back(&into); });
+        object->SetPosition(feet + Vector3{dx, 1, 0});
+        return object;
+    };
+    EncounterRoom& first = *_encounter->Rooms()[0];
+    EncounterRoom& second = *_encounter->Rooms()[1];
+    const Ref<SceneObject> a = gate(first, 0);
+    const Ref<SceneObject> b = gate(second, 0.2f);
+    Step(3);
+    EXPECT_TRUE(entered.empty()) << "a doorway where two entrances overlap changes nothing";
+    a->Destroy();
+    Step(3);
+    ASSERT_FALSE(entered.empty());
+    EXPECT_EQ(entered.back(), &second);
+    b->Destroy();
 }
 
 TEST_F(Rooms, CullingCountsOnlyAStrictOverlap) {

@@ -155,7 +155,7 @@ void FsmDzinAttackSelectorAction::OnEnter() {
         first = false;
         EquipItem* item = slot.GetItem();
         if (!item || slot.Description().ItemSlotType != ItemSlotType::Weapon || !item->IsReady()) continue;
-        if (slot.Description().Key() == SlotKeyUlta && boss.Health() >= boss.MaxHealth() / 2) continue;
+        if (slot.Key() == SlotKeyUlta && boss.Health() >= boss.MaxHealth() / 2) continue;
         _slots.push_back(&slot);
         sum += slot.Description().Priority;
     }
@@ -166,7 +166,7 @@ void FsmDzinAttackSelectorAction::OnEnter() {
         for (ItemSlot* slot : _slots) {
             const auto priority = static_cast<float>(slot->Description().Priority);
             if (c <= r && r < c + priority) {
-                _lastSlot = slot->Description().Key();
+                _lastSlot = slot->Key();
                 slot->GetItem()->Use(EffectGroupType::Auto, boss, nullptr, false);
                 break;
             }
