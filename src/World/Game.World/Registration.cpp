@@ -16,6 +16,7 @@
 #include "World/Game.World/UI/Character/Registration.h"
 #include "World/Game.World/UI/Hud/HudWidgets.h"
 #include "World/Game.World/UI/Hud/Registration.h"
+#include "World/Game.World/UI/Quests/QuestWindows.h"
 #include "World/Game.World/UI/Shared/Registration.h"
 #include "World/Game.World/WorldSection.h"
 
@@ -33,6 +34,7 @@ void RegisterWorldComponents() {
     RegisterHudComponents();
     RegisterSharedWidgets();
     RegisterCharacterWindows();
+    RegisterQuestWindowComponents();
     RegisterZakZakComponents();
     RegisterProjectileComponents();
     // With the components, so that the content checker knows the graphs' actions as the game does.
