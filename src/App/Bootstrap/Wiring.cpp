@@ -26,6 +26,7 @@
 #include "World/Game.WorldDungeon/Registration.h"
 #include "World/Game.WorldEncounter/Registration.h"
 #include "World/Game.WorldLocation/Registration.h"
+#include "World/Game.WorldShip/Registration.h"
 #include "World/Game.WorldTown/Registration.h"
 
 namespace Saltwake::Bootstrap {
@@ -46,6 +47,7 @@ void RegisterComponents() {
     WorldTown::RegisterTownComponents();
     WorldDungeon::RegisterDungeonComponents();
     World::HudLinks::Instance().Windows = New<GameWindows>();
+    WorldShip::RegisterShipComponents();
     RegisterComponent<StartSection>("StartSection");
     RegisterComponent<GameLoop>("GameLoop");
 }

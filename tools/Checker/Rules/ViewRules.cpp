@@ -23,6 +23,7 @@
 #include "World/Game.World/ViewDescriptions/SurfaceViewDescription.h"
 #include "World/Game.World/ViewDescriptions/WorkbenchViewDescription.h"
 #include "World/Game.WorldEncounter/Rooms/RoomViewDescription.h"
+#include "World/Game.WorldShip/MapTileViewDescription.h"
 
 #include <algorithm>
 #include <span>
@@ -165,6 +166,7 @@ constexpr ViewKind ViewKinds[] = {
     {"items", CheckItemView, IsEnemyGear},
     {"jobs", CheckReadable<JobViewDescription>},
     {"map-points", CheckMapPointView},
+    {"map-tiles", CheckReadable<WorldShip::MapTileViewDescription>},
     {"projectiles", CheckProjectileView},
     {"rooms", CheckRoomView},
     {"ship-buildings", CheckReadable<ShipBuildingViewDescription>},
