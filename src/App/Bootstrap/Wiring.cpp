@@ -1,6 +1,7 @@
 #include "App/Bootstrap/Wiring.h"
 
 #include "App/Bootstrap/GameLoop.h"
+#include "App/Bootstrap/GameWindows.h"
 #include "App/Game.Start/StartSection.h"
 #include "Engine/ApplicationStatic.h"
 #include "Engine/Scene/ComponentRegistry.h"
@@ -19,6 +20,7 @@
 #include "Shell/Game/Settings/ClientSettingsService.h"
 #include "World/Game.World/Registration.h"
 #include "World/Game.World/UI/Hud/HudWidgets.h"
+#include "World/Game.World/UI/Quests/Registration.h"
 
 namespace Saltwake::Bootstrap {
 namespace {
@@ -31,6 +33,8 @@ void RegisterComponents() {
     RegisterGameComponents();
     World::RegisterWorldComponents();
     World::RegisterHudWidgetParts();
+    World::RegisterQuestsHudParts();
+    World::HudLinks::Instance().Windows = New<GameWindows>();
     RegisterComponent<StartSection>("StartSection");
     RegisterComponent<GameLoop>("GameLoop");
 }

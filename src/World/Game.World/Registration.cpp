@@ -13,6 +13,7 @@
 #include "World/Game.World/Quests/QuestReactionComponents.h"
 #include "World/Game.World/UI/Hud/HudWidgets.h"
 #include "World/Game.World/UI/Hud/Registration.h"
+#include "World/Game.World/UI/Quests/Registration.h"
 #include "World/Game.World/UI/Shared/Registration.h"
 #include "World/Game.World/WorldSection.h"
 
@@ -29,6 +30,7 @@ void RegisterWorldComponents() {
     RegisterEffectComponents();
     RegisterHudComponents();
     RegisterSharedWidgets();
+    RegisterQuestsUI();
     RegisterZakZakComponents();
     RegisterProjectileComponents();
     // With the components, so that the content checker knows the graphs' actions as the game does.
