@@ -8,6 +8,7 @@
 #include "Engine/UI/Text.h"
 #include "Engine/UI/UISystem.h"
 #include "Model/Game.Models/Associations/KillAssociation.h"
+#include "Model/Game.Models/Enemies/Enemy.h"
 #include "Model/Game.Models/Triggers/CompositeTrigger.h"
 #include "Runtime/SharedUtils/Services/DefaultContainer.h"
 #include "Runtime/SharedUtils/Services/Locator.h"
@@ -15,17 +16,16 @@
 #include "Shell/Game/Services/Communication/CommunicationService.h"
 #include "Shell/Game/Services/Communication/Providers/MockCommunicationProvider.h"
 #include "Shell/Game/Services/View/QuestTrackingService.h"
+#include "Shell/Game/Utils/RichTextUtil.h"
+#include "Shell/Game/Utils/StringUtil.h"
 #include "Shell/Game/ViewDescriptions/TriggerViewDescription.h"
 #include "Shell/Game/ViewDescriptions/ViewBag.h"
 #include "World/Game.World/UI/Quests/Associations/QuestTaskUI.h"
 #include "World/Game.World/UI/Quests/QuestDescriptions.h"
 #include "World/Game.World/UI/Quests/QuestTaskFactory.h"
 #include "World/Game.World/UI/Quests/QuestsWindowUI.h"
-#include "World/Game.World/ViewDescriptions/RarityColors.h"
 #include "World/Game.World/ViewDescriptions/EnemyViewDescription.h"
-#include "Shell/Game/Utils/RichTextUtil.h"
-#include "Shell/Game/Utils/StringUtil.h"
-#include "Model/Game.Models/Enemies/Enemy.h"
+#include "World/Game.World/ViewDescriptions/RarityColors.h"
 #include "tests/World/UI/SharedWidgetsFixture.h"
 
 namespace Saltwake::World {
@@ -52,7 +52,8 @@ protected:
         Locator::Register(New<DefaultContainer>("QuestsTest"));
         tracking = New<QuestTrackingService>(GetPlayer());
         Locator::Get("QuestsTest")->Register(tracking);
-        Locator::Get("QuestsTest")->Register(New<CommunicationService>("quests", New<MockCommunicationProvider>()));
+        Locator::Get("QuestsTest")
+            ->Register(New<CommunicationService>("quests", New<MockCommunicationProvider>()));
     }
 
     void TearDown() override {
@@ -120,7 +121,9 @@ protected:
         return keys;
     }
 
-    static std::string Text(const Weak<Engine::Text>& text) { return const_cast<Engine::Text&>(*text).GetText(); }
+    static std::string Text(const Weak<Engine::Text>& text) {
+        return const_cast<Engine::Text&>(*text).GetText();
+    }
 
     Ref<QuestTrackingService> tracking;
     Ref<QuestsWindowUI> window;
@@ -131,22 +134,27 @@ TEST_F(QuestsWindowTest, TaskTextsFillInTheirNamesAndCounts) {
     const auto text = [this](std::string_view key, bool underline) {
         return QuestDescriptions::GetText(&Quest(key).GetAssociation(), false, false, underline);
     };
-    // The rank first, then the named enemy: underlined, and in the colour that elites have, whatever their own.
-    const std::string enemy = ViewBag::Get<EnemyViewDescription>(Description<EnemyDescription>("enemies.deckhandElite")).Name();
+    // The rank first, then the named enemy: underlined, and in the colour that elites have, whatever their
+    // own.
+    const std::string enemy =
+        ViewBag::Get<EnemyViewDescription>(Description<EnemyDescription>("enemies.deckhandElite")).Name();
     const std::string color = RichTextUtil::GetColorizedText("", RarityColors::Item(4).GradeTextColor);
     EXPECT_EQ(text("bossHunt", true),
-              StringUtil::FormatString(Locale::GetString("Requirement_ShipUpgrade_Fail"),
-                                       {Locale::GetString("SubType_Boss"),
-                                        RichTextUtil::GetColorizedText(RichTextUtil::GetRichText(enemy, {RichTextTag::Underline}),
-                                                                       RarityColors::Item(4).GradeTextColor)}));
+              StringUtil::FormatString(
+                  Locale::GetString("Requirement_ShipUpgrade_Fail"),
+                  {Locale::GetString("SubType_Boss"),
+                   RichTextUtil::GetColorizedText(RichTextUtil::GetRichText(enemy, {RichTextTag::Underline}),
+                                                  RarityColors::Item(4).GradeTextColor)}));
     EXPECT_EQ(text("bossHunt", false).find("<u>"), std::string::npos);
     EXPECT_NE(text("bossHunt", false).find(color.substr(0, color.find('>'))), std::string::npos);
     // A building goal counts its grades from one.
     EXPECT_EQ(text("cabinGrade", false).find("{"), std::string::npos);
-    EXPECT_EQ(text("cabinGrade", false).substr(0, 7), Locale::GetString("Requirement_ShipUpgrade_Fail").substr(0, 6) + "1");
+    EXPECT_EQ(text("cabinGrade", false).substr(0, 7),
+              Locale::GetString("Requirement_ShipUpgrade_Fail").substr(0, 6) + "1");
     EXPECT_EQ(QuestDescriptions::GetText(nullptr, true, true, true), "");
     for (bool isShort : {false, true}) {
-        const std::string plain = QuestDescriptions::GetText(&Quest("Quamir_7").GetAssociation(), isShort, true, false);
+        const std::string plain =
+            QuestDescriptions::GetText(&Quest("Quamir_7").GetAssociation(), isShort, true, false);
         EXPECT_FALSE(plain.empty());
         EXPECT_EQ(plain.find("<br>"), std::string::npos) << plain;
     }
@@ -166,8 +174,8 @@ TEST_F(QuestsWindowTest, GroupsQuestsByKindAndShowsEachTaskOfTheSelectedOne) {
     Activate({"Quamir_3", "boardSkill", "tutorialStep9", "boardDeckhands", "Quamir_6", "boardFavour"});
     Open();
     EXPECT_EQ(window->CurrentCategory(), QuestsWindowUI::QuestCategory::All);
-    // Chapter by chapter, each in the order in which its first quest began; the tutorial's first step is there
-    // from the start.
+    // Chapter by chapter, each in the order in which its first quest began; the tutorial's first step is
+    // there from the start.
     EXPECT_EQ(Keys(window->StoryTabs()),
               (std::vector<std::string>{"tutorialStep1", "tutorialStep9", "Quamir_3", "Quamir_6"}));
     EXPECT_EQ(Keys(window->ReputationTabs()), (std::vector<std::string>{"boardDeckhands", "boardFavour"}));
@@ -234,16 +242,19 @@ TEST_F(QuestsWindowTest, TracksUntracksAndGivesUpQuestsByTaps) {
 }
 
 TEST_F(QuestsWindowTest, EveryKindOfTaskGetsItsOwnRow) {
-    Activate({"boardWood", "boardRope", "boardHarvest", "boardEnchant", "boardGarden", "boardCabin", "boardSail", "boardLevelUp", "boardSkill", "boardGrade", "boardFavour", "boardStanding", "boardGrotto",
-              "boardEastGate", "boardDeckhands"});
-    for (const char* key : {"boardWood", "boardRope", "boardHarvest", "boardEnchant", "boardGarden", "boardCabin",
-                            "boardSail", "boardLevelUp", "boardSkill", "boardGrade", "boardFavour",
-                            "boardStanding", "boardGrotto", "boardEastGate", "boardDeckhands"}) {
+    Activate({"boardWood", "boardRope", "boardHarvest", "boardEnchant", "boardGarden", "boardCabin",
+              "boardSail", "boardLevelUp", "boardSkill", "boardGrade", "boardFavour", "boardStanding",
+              "boardGrotto", "boardEastGate", "boardDeckhands"});
+    for (const char* key :
+         {"boardWood", "boardRope", "boardHarvest", "boardEnchant", "boardGarden", "boardCabin", "boardSail",
+          "boardLevelUp", "boardSkill", "boardGrade", "boardFavour", "boardStanding", "boardGrotto",
+          "boardEastGate", "boardDeckhands"}) {
         Ref<QuestTaskUIBase> row = QuestTaskFactory::CreateQuestTask(Quest(key), true);
         EXPECT_EQ(dynamic_cast<NoneQuestTaskUI*>(row.Get()), nullptr) << key;
     }
-    EXPECT_NE(dynamic_cast<NoneQuestTaskUI*>(QuestTaskFactory::CreateQuestTask(Quest("tutorialStep1"), true).Get()),
-              nullptr);
+    EXPECT_NE(
+        dynamic_cast<NoneQuestTaskUI*>(QuestTaskFactory::CreateQuestTask(Quest("tutorialStep1"), true).Get()),
+        nullptr);
 }
 
 struct Showing {
@@ -266,9 +277,9 @@ protected:
         StepSeconds(0.5f);
         const auto folder = Application::BakedContentRoot().parent_path() / "screenshots";
         std::filesystem::create_directories(folder);
-        Graphics::Instance().Screenshot().SavePng(
-            folder / fmt::format("Quests_{}_{}x{}_{}.png", page, GetParam().Width, GetParam().Height,
-                                 GetParam().Language));
+        Graphics::Instance().Screenshot().SavePng(folder / fmt::format("Quests_{}_{}x{}_{}.png", page,
+                                                                       GetParam().Width, GetParam().Height,
+                                                                       GetParam().Language));
         for (const Engine::Text* text : UISystem::Instance().FindOverflowingTexts())
             ADD_FAILURE() << page << ": " << text->GetSceneObject().Path() << " overflows with "
                           << const_cast<Engine::Text*>(text)->GetText();

@@ -49,7 +49,8 @@ std::string ModelName(std::string_view path) {
 template <class TDescription>
 TDescription& DescriptionAt(std::string_view path) {
     Ref<TDescription> description = PathUtil::GetDescription<TDescription>(Context(), path);
-    if (!description) throw KeyNotFoundError(fmt::format("QuestDescriptions::GetText/No description at {}", path));
+    if (!description)
+        throw KeyNotFoundError(fmt::format("QuestDescriptions::GetText/No description at {}", path));
     return *description;
 }
 
@@ -63,7 +64,8 @@ std::string Colorized(std::string_view name, int rarity) {
 
 /// An item's name, in the colour of its own rarity.
 std::string ItemName(const InventoryItemDescription& item, bool underline) {
-    return Colorized(Underlined(ViewBag::Get<InventoryItemViewDescription>(item).Name(), underline), item.Rarity);
+    return Colorized(Underlined(ViewBag::Get<InventoryItemViewDescription>(item).Name(), underline),
+                     item.Rarity);
 }
 
 std::string ProductName(std::string_view recipePath, bool underline) {
@@ -80,8 +82,8 @@ std::string KindText(const Association& association, const std::string& key, boo
     if (auto* kill = dynamic_cast<const KillAssociation*>(&association)) {
         const auto& description = kill->GetDescription();
         if (description.SubType != CharacterSubType::None)
-            parameters.push_back(
-                Locale::GetString(description.SubType == CharacterSubType::Boss ? "SubType_Boss" : "SubType_Elite"));
+            parameters.push_back(Locale::GetString(
+                description.SubType == CharacterSubType::Boss ? "SubType_Boss" : "SubType_Elite"));
         if (!description.EnemyPath.empty()) {
             auto& enemy = DescriptionAt<EnemyDescription>(description.EnemyPath);
             const std::string name = Underlined(ViewBag::Get<EnemyViewDescription>(enemy).Name(), underline);
@@ -112,7 +114,8 @@ std::string KindText(const Association& association, const std::string& key, boo
     if (auto* building = dynamic_cast<const BuildingEventAssociation*>(&association)) {
         const auto& description = building->GetDescription();
         if (!description.BuildingPath.empty())
-            parameters.push_back(ModelName<ShipBuilding, ShipBuildingViewDescription>(description.BuildingPath));
+            parameters.push_back(
+                ModelName<ShipBuilding, ShipBuildingViewDescription>(description.BuildingPath));
         return Formatted(key, parameters);
     }
     if (dynamic_cast<const CharacterLevelUpAssociation*>(&association) ||
@@ -128,14 +131,17 @@ std::string KindText(const Association& association, const std::string& key, boo
             parameters.push_back(description.Rarity >= 0 ? Colorized(slot, description.Rarity) : slot);
         }
         if (!description.Tag.empty()) parameters.push_back(ItemsViewUtil::GetTagString(description.Tag));
-        if (!description.RecipePath.empty()) parameters.push_back(ProductName(description.RecipePath, underline));
+        if (!description.RecipePath.empty())
+            parameters.push_back(ProductName(description.RecipePath, underline));
         return Formatted(key, parameters);
     }
     if (auto* produce = dynamic_cast<const ProduceItemAssociation*>(&association)) {
         const auto& description = produce->GetDescription();
         if (!description.BuildingPath.empty())
-            parameters.push_back(ModelName<ShipBuilding, ShipBuildingViewDescription>(description.BuildingPath));
-        if (!description.RecipePath.empty()) parameters.push_back(ProductName(description.RecipePath, underline));
+            parameters.push_back(
+                ModelName<ShipBuilding, ShipBuildingViewDescription>(description.BuildingPath));
+        if (!description.RecipePath.empty())
+            parameters.push_back(ProductName(description.RecipePath, underline));
         if (description.Rarity >= 0)
             parameters.push_back(RarityColors::Item(description.Rarity).GradeColorizedText());
         return Formatted(key, parameters);
@@ -146,7 +152,8 @@ std::string KindText(const Association& association, const std::string& key, boo
             parameters.push_back(ItemsViewUtil::GetSlotTypeString(description.ItemSlotType));
         if (!description.Tag.empty()) parameters.push_back(ItemsViewUtil::GetTagString(description.Tag));
         if (!description.ItemPath.empty())
-            parameters.push_back(ItemName(DescriptionAt<InventoryItemDescription>(description.ItemPath), underline));
+            parameters.push_back(
+                ItemName(DescriptionAt<InventoryItemDescription>(description.ItemPath), underline));
         if (description.LevelAmount >= 1) parameters.push_back(std::to_string(description.LevelAmount));
         if (description.UpToLevel >= 1) parameters.push_back(std::to_string(description.UpToLevel));
         if (description.Rarity >= 0)
@@ -175,7 +182,8 @@ std::string KindText(const Association& association, const std::string& key, boo
 std::string GetText(const Association* association, bool isShort, bool removeLineBreakers, bool underline) {
     if (!association) return {};
     const AssociationDescription& description = association->Description();
-    std::string text = KindText(*association, isShort ? description.ShortTextId : description.TextId, underline);
+    std::string text =
+        KindText(*association, isShort ? description.ShortTextId : description.TextId, underline);
     if (removeLineBreakers) {
         for (size_t at = text.find("<br>"); at != std::string::npos; at = text.find("<br>", at + 1))
             text.replace(at, 4, " ");

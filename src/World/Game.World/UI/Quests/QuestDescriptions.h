@@ -10,8 +10,8 @@ class Association;
 namespace Saltwake::World::QuestDescriptions {
 
 /// `isShort` takes the association's short text, for the HUD and the notices; `removeLineBreakers` turns each
-/// "<br>" into a space; `underline` underlines the item and enemy names that a row lets the player tap. A null
-/// association has the empty text.
+/// "<br>" into a space; `underline` underlines the item and enemy names that a row lets the player tap. A
+/// null association has the empty text.
 std::string GetText(const Association* association, bool isShort, bool removeLineBreakers, bool underline);
 
 } // namespace Saltwake::World::QuestDescriptions

@@ -25,21 +25,22 @@ Ref<QuestTaskUIBase> Try(Trigger& trigger, Association& association, bool remove
 Ref<QuestTaskUIBase> CreateQuestTask(Trigger& trigger, bool removeLineBreakers) {
     Association& association = trigger.GetAssociation();
     const bool flag = removeLineBreakers;
-    for (auto make : {&Try<BuildBuildingAssociation, BuildBuildingQuestTaskUI>,
-                      &Try<UpgradeBuildingAssociation, UpgradeBuildingQuestTaskUI>,
-                      &Try<CharacterLevelUpAssociation, CharacterLevelUpQuestTaskUI>,
-                      &Try<CharacterSkillUpgradeAssociation, CharacterSkillUpgradeQuestTaskUI>,
-                      &Try<CharacterUpgradeAssociation, CharacterUpgradeQuestTaskUI>,
-                      &Try<KillAssociation, KillEnemiesQuestTaskUI>,
-                      &Try<AddReputationAssociation, ReputationQuestTaskUI>,
-                      &Try<ReputationLevelAssociation, ReputationLevelQuestTaskUI>,
-                      &Try<CraftItemAssociation, CraftItemQuestTaskUI>,
-                      &Try<ProduceItemAssociation, ProduceItemQuestTaskUI>,
-                      &Try<EnchantItemAssociation, EnchantItemQuestTaskUI>,
-                      &Try<MapPointAssociation, MapPointQuestTaskUI>, &Try<ItemsAssociation, ItemsQuestTaskUI>,
-                      &Try<HasBuildingAssociation, HasBuildingQuestTaskUI>,
-                      &Try<ShipyardUpgradeAssociation, ShipyardUpgradeQuestTaskUI>,
-                      &Try<ActivateWarpPointAssociation, ActivateWarpPointQuestTaskUI>}) {
+    for (auto make :
+         {&Try<BuildBuildingAssociation, BuildBuildingQuestTaskUI>,
+          &Try<UpgradeBuildingAssociation, UpgradeBuildingQuestTaskUI>,
+          &Try<CharacterLevelUpAssociation, CharacterLevelUpQuestTaskUI>,
+          &Try<CharacterSkillUpgradeAssociation, CharacterSkillUpgradeQuestTaskUI>,
+          &Try<CharacterUpgradeAssociation, CharacterUpgradeQuestTaskUI>,
+          &Try<KillAssociation, KillEnemiesQuestTaskUI>,
+          &Try<AddReputationAssociation, ReputationQuestTaskUI>,
+          &Try<ReputationLevelAssociation, ReputationLevelQuestTaskUI>,
+          &Try<CraftItemAssociation, CraftItemQuestTaskUI>,
+          &Try<ProduceItemAssociation, ProduceItemQuestTaskUI>,
+          &Try<EnchantItemAssociation, EnchantItemQuestTaskUI>,
+          &Try<MapPointAssociation, MapPointQuestTaskUI>, &Try<ItemsAssociation, ItemsQuestTaskUI>,
+          &Try<HasBuildingAssociation, HasBuildingQuestTaskUI>,
+          &Try<ShipyardUpgradeAssociation, ShipyardUpgradeQuestTaskUI>,
+          &Try<ActivateWarpPointAssociation, ActivateWarpPointQuestTaskUI>}) {
         if (Ref<QuestTaskUIBase> row = make(trigger, association, flag)) return row;
     }
     return New<NoneQuestTaskUI>(trigger);

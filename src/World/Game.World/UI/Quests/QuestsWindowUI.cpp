@@ -34,8 +34,8 @@
 #include "World/Game.World/UI/Quests/QuestTaskFactory.h"
 #include "World/Game.World/UI/Shared/PriceItemsUI.h"
 #include "World/Game.World/UI/Shared/RewardItemsUI.h"
-#include "World/Game.World/Views/TriggersViewUtil.h"
 #include "World/Game.World/ViewDescriptions/FactionViewDescription.h"
+#include "World/Game.World/Views/TriggersViewUtil.h"
 
 #include <algorithm>
 
@@ -283,7 +283,8 @@ void QuestsWindowUI::OnInitialize() {
         if (view.Type != QuestType::Service) _activeQuests[quest] = &view;
     }
 
-    Listen(View().AllQuestsButtonTrigger, &PointerTrigger::Clicked, {this, &QuestsWindowUI::OnAllQuestsButtonClick});
+    Listen(View().AllQuestsButtonTrigger, &PointerTrigger::Clicked,
+           {this, &QuestsWindowUI::OnAllQuestsButtonClick});
     Listen(View().StoryQuestsButtonTrigger, &PointerTrigger::Clicked,
            {this, &QuestsWindowUI::OnStoryQuestsButtonClick});
     Listen(View().ReputationQuestsButtonTrigger, &PointerTrigger::Clicked,
@@ -312,11 +313,14 @@ void QuestsWindowUI::InitializeQuests() {
             if (view->Type == type) groups[keyOf(*view)].emplace_back(quest, view);
         return groups;
     };
-    for (auto& [chapter, quests] : group(QuestType::Story, [](const auto& view) { return std::to_string(view.Chapter); }))
+    for (auto& [chapter, quests] :
+         group(QuestType::Story, [](const auto& view) { return std::to_string(view.Chapter); }))
         AddTab(New<StoryQuestTabUI>(chapter, quests), *View().StoryQuestsContainer, _storyTabs);
-    for (auto& [factionPath, quests] : group(QuestType::Reputation, [](const auto& view) { return view.FactionPath; })) {
+    for (auto& [factionPath, quests] :
+         group(QuestType::Reputation, [](const auto& view) { return view.FactionPath; })) {
         Faction& faction = PathUtil::GetModel<Faction>(*(GlobalState::Context()), factionPath);
-        AddTab(New<ReputationQuestTabUI>(faction, quests), *View().ReputationQuestsContainer, _reputationTabs);
+        AddTab(New<ReputationQuestTabUI>(faction, quests), *View().ReputationQuestsContainer,
+               _reputationTabs);
     }
     for (auto& [key, quests] : group(QuestType::Other, [](const auto& view) { return view.OtherKey; }))
         AddTab(New<OtherQuestTabUI>(key, quests), *View().OtherQuestsContainer, _otherTabs);
@@ -462,7 +466,8 @@ void QuestsWindowUI::CreateQuestTasks(Trigger& quest) {
         steps.emplace_back(&quest);
     }
     for (size_t index = 0; index < steps.size(); ++index) {
-        Ref<SceneObject> copy = View().QuestTaskPrefab->Instantiate(&View().QuestTaskContainer->GetSceneObject());
+        Ref<SceneObject> copy =
+            View().QuestTaskPrefab->Instantiate(&View().QuestTaskContainer->GetSceneObject());
         Ref<QuestTaskUIBase> row = GetUIManager().CreateUiObjectOn(
             QuestTaskFactory::CreateQuestTask(*steps[index], true), *copy, this);
         row->ShowOrDivider(isOr && index > 0);
@@ -474,7 +479,8 @@ bool QuestsWindowUI::TryUpdateResources(Trigger& quest) {
     Ref<IPrice> price;
     IContext& context = *(GlobalState::Context());
     if (auto* has = dynamic_cast<HasBuildingAssociation*>(&quest.GetAssociation())) {
-        auto& building = *(PathUtil::GetDescription<ShipBuildingDescription>(context, has->GetDescription().Path));
+        auto& building =
+            *(PathUtil::GetDescription<ShipBuildingDescription>(context, has->GetDescription().Path));
         const std::string grade = std::to_string(has->GetDescription().Grade);
         if (building.Grades && building.Grades->HasKey(grade)) price = (*building.Grades)[grade].Price;
     } else if (auto* shipyard = dynamic_cast<ShipyardUpgradeAssociation*>(&quest.GetAssociation())) {
@@ -483,8 +489,9 @@ bool QuestsWindowUI::TryUpdateResources(Trigger& quest) {
         const int level = shipyard->GetDescription().Grade;
         if (level >= 0 && level < upgrade.UpgradeLevels.Count()) price = upgrade.UpgradeLevels[level].Price;
     }
-    const bool hasParts = price && std::ranges::any_of(PriceUtil::Decompose(*price),
-                                                       [](const Ref<IPrice>& part) { return !part->Type().empty(); });
+    const bool hasParts =
+        price && std::ranges::any_of(PriceUtil::Decompose(*price),
+                                     [](const Ref<IPrice>& part) { return !part->Type().empty(); });
     if (!hasParts) {
         View().ResourcesPanel->SetActive(false);
         return false;
@@ -511,8 +518,8 @@ void QuestsWindowUI::UpdateRewards(Trigger& quest) {
         _rewardItemsUI->UpdateRewards(parts);
     } else {
         _rewardItemsUI = GetUIManager().CreateUiObjectOn(
-            New<RewardItemsUI>(parts, View().RewardsContainer, false, true, false, false), View().RewardsContainer,
-            this);
+            New<RewardItemsUI>(parts, View().RewardsContainer, false, true, false, false),
+            View().RewardsContainer, this);
     }
 }
 

@@ -109,7 +109,6 @@ public:
         : _quest(&quest), _questView(&questView) {}
 
 protected:
-
     void OnInitialize() override;
     void OnDrop() override;
     void OnHideFinish() override;

@@ -56,7 +56,8 @@ void QuestTaskUIBaseView::Describe(Fields& fields) {
     fields.Required("Button", Button);
 }
 
-QuestTaskUIBase::QuestTaskUIBase(Trigger& trigger) : _trigger(&trigger), association(&trigger.GetAssociation()) {}
+QuestTaskUIBase::QuestTaskUIBase(Trigger& trigger)
+    : _trigger(&trigger), association(&trigger.GetAssociation()) {}
 
 void QuestTaskUIBase::OnInitialize() {
     UIObject::OnInitialize();
@@ -179,8 +180,10 @@ void EnchantItemQuestTaskUI::Fill() {
     auto& enchant = CastTo<EnchantItemAssociation>(*association);
     _associationDescription = &enchant.GetDescription();
     View().Text->SetText(TaskText(_removeLineBreakers, true));
-    if (_associationDescription->LevelAmount > 1) SetCounter(enchant.GetAmount(), _associationDescription->LevelAmount);
-    else if (_associationDescription->UpToLevel >= 1) SetCounter(enchant.GetAmount(), _associationDescription->UpToLevel);
+    if (_associationDescription->LevelAmount > 1)
+        SetCounter(enchant.GetAmount(), _associationDescription->LevelAmount);
+    else if (_associationDescription->UpToLevel >= 1)
+        SetCounter(enchant.GetAmount(), _associationDescription->UpToLevel);
     else SetCounterText({});
     if (!_associationDescription->ItemPath.empty()) {
         OnClick(View().Button.Get(), [this] {
@@ -197,12 +200,13 @@ void EnchantItemQuestTaskUI::OnDrop() {
 void ItemsQuestTaskUI::Fill() {
     const auto prices = PriceUtil::Filter<InventoryItemPrice>(*(_trigger->Description().CompletePrice));
     if (prices.empty())
-        throw InvalidOperationError(
-            fmt::format("ItemsQuestTaskUI::Fill/The quest {} asks for no item", _trigger->Description().GetPath()));
+        throw InvalidOperationError(fmt::format("ItemsQuestTaskUI::Fill/The quest {} asks for no item",
+                                                _trigger->Description().GetPath()));
     _price = prices.front();
     const InventoryItemDescription& item = _price->ItemDescription();
     const std::string name = RichTextUtil::GetColorizedText(
-        RichTextUtil::GetRichText(ViewBag::Get<InventoryItemViewDescription>(item).Name(), {RichTextTag::Underline}),
+        RichTextUtil::GetRichText(ViewBag::Get<InventoryItemViewDescription>(item).Name(),
+                                  {RichTextTag::Underline}),
         RarityColors::Item(item.Rarity).GradeTextColor);
     View().Text->SetText(StringUtil::FormatString(TaskText(_removeLineBreakers, false), {name}));
     _itemsOverall = _price->GetAmount() == -1 ? 1 : _price->GetAmount();

@@ -75,10 +75,10 @@ protected:
     const bool _removeLineBreakers;
 };
 
-#define SALTWAKE_PLAIN_QUEST_TASK(Name)                                                                       \
-    class Name final : public PlainQuestTaskUI {                                                              \
-    public:                                                                                                   \
-        Name(Trigger& trigger, bool removeLineBreakers) : PlainQuestTaskUI(trigger, removeLineBreakers) {}    \
+#define SALTWAKE_PLAIN_QUEST_TASK(Name)                                                                      \
+    class Name final : public PlainQuestTaskUI {                                                             \
+    public:                                                                                                  \
+        Name(Trigger& trigger, bool removeLineBreakers) : PlainQuestTaskUI(trigger, removeLineBreakers) {}   \
     };
 
 SALTWAKE_PLAIN_QUEST_TASK(BuildBuildingQuestTaskUI)
@@ -96,7 +96,8 @@ SALTWAKE_PLAIN_QUEST_TASK(ActivateWarpPointQuestTaskUI)
 /// Defeat enemies; a tap on a named enemy shows what it is.
 class KillEnemiesQuestTaskUI final : public PlainQuestTaskUI {
 public:
-    KillEnemiesQuestTaskUI(Trigger& trigger, bool removeLineBreakers) : PlainQuestTaskUI(trigger, removeLineBreakers) {}
+    KillEnemiesQuestTaskUI(Trigger& trigger, bool removeLineBreakers)
+        : PlainQuestTaskUI(trigger, removeLineBreakers) {}
 
 private:
     void Fill() override;
@@ -108,7 +109,8 @@ private:
 /// Gain reputation with a faction; the count may pass its target.
 class ReputationQuestTaskUI final : public PlainQuestTaskUI {
 public:
-    ReputationQuestTaskUI(Trigger& trigger, bool removeLineBreakers) : PlainQuestTaskUI(trigger, removeLineBreakers) {}
+    ReputationQuestTaskUI(Trigger& trigger, bool removeLineBreakers)
+        : PlainQuestTaskUI(trigger, removeLineBreakers) {}
 
 private:
     void Fill() override;
@@ -117,7 +119,8 @@ private:
 /// Craft items at a workbench; a tap on the recipe's product shows it.
 class CraftItemQuestTaskUI final : public PlainQuestTaskUI {
 public:
-    CraftItemQuestTaskUI(Trigger& trigger, bool removeLineBreakers) : PlainQuestTaskUI(trigger, removeLineBreakers) {}
+    CraftItemQuestTaskUI(Trigger& trigger, bool removeLineBreakers)
+        : PlainQuestTaskUI(trigger, removeLineBreakers) {}
 
 private:
     void Fill() override;
@@ -129,7 +132,8 @@ private:
 /// Produce goods in a building; a tap on the recipe's product shows it.
 class ProduceItemQuestTaskUI final : public PlainQuestTaskUI {
 public:
-    ProduceItemQuestTaskUI(Trigger& trigger, bool removeLineBreakers) : PlainQuestTaskUI(trigger, removeLineBreakers) {}
+    ProduceItemQuestTaskUI(Trigger& trigger, bool removeLineBreakers)
+        : PlainQuestTaskUI(trigger, removeLineBreakers) {}
 
 private:
     void Fill() override;
@@ -141,7 +145,8 @@ private:
 /// Enchant equipment; a tap on a named item shows it.
 class EnchantItemQuestTaskUI final : public PlainQuestTaskUI {
 public:
-    EnchantItemQuestTaskUI(Trigger& trigger, bool removeLineBreakers) : PlainQuestTaskUI(trigger, removeLineBreakers) {}
+    EnchantItemQuestTaskUI(Trigger& trigger, bool removeLineBreakers)
+        : PlainQuestTaskUI(trigger, removeLineBreakers) {}
 
 private:
     void Fill() override;
@@ -153,7 +158,8 @@ private:
 /// Bring items. Its mark follows the items held, not the quest.
 class ItemsQuestTaskUI final : public PlainQuestTaskUI {
 public:
-    ItemsQuestTaskUI(Trigger& trigger, bool removeLineBreakers) : PlainQuestTaskUI(trigger, removeLineBreakers) {}
+    ItemsQuestTaskUI(Trigger& trigger, bool removeLineBreakers)
+        : PlainQuestTaskUI(trigger, removeLineBreakers) {}
 
     void UpdateState() override;
 

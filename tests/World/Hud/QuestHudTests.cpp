@@ -1,0 +1,132 @@
+#include "Engine/Animation/ClipPlayer.h"
+#include "Engine/UI/Text.h"
+#include "Model/BLFrameworkV3/Core/PathUtil.h"
+#include "Model/Game.Models/Inventory/Inventory.h"
+#include "Model/Game.Models/Items/InventoryItem.h"
+#include "Model/Game.Models/Triggers/Trigger.h"
+#include "Runtime/SharedUtils/Services/DefaultContainer.h"
+#include "Runtime/SharedUtils/Services/Locator.h"
+#include "Shell/Game/Services/View/QuestTrackingService.h"
+#include "Shell/Game/ViewDescriptions/TriggerViewDescription.h"
+#include "Shell/Game/ViewDescriptions/ViewBag.h"
+#include "World/Game.World/Section/WorldSetup.h"
+#include "World/Game.World/UI/Quests/QuestHUD/QuestHudUI.h"
+#include "World/Game.World/UI/Quests/QuestHUD/TaskQuestHudUI.h"
+#include "World/Game.World/UI/Quests/Registration.h"
+#include "tests/World/Hud/HudTest.h"
+
+namespace Saltwake::World {
+namespace {
+
+/// The HUD of the proving level with the quest panel, following quests of the shipped data.
+class QuestHud : public HudTest {
+protected:
+    void SetUp() override {
+        RegisterQuestsHudParts();
+        StartPlayer();
+        ViewBag::Bind<TriggerDescription, TriggerViewDescription>();
+        tracking = New<QuestTrackingService>(GetPlayer());
+        Locator::Register(New<DefaultContainer>("QuestHudTest"))->Register(tracking);
+        for (std::string_view key : {"boardDeckhands", "boardWood", "Quamir_6", "Quamir_1"}) {
+            Quest(key).Enable();
+            Quest(key).Activate();
+        }
+        tracking->UntrackQuest(true);
+        StartHud();
+    }
+
+    void TearDown() override {
+        UIManager::Instance().CloseAllUIObjects();
+        Locator::Unregister("QuestHudTest", true);
+    }
+
+    Trigger& Quest(std::string_view key) const {
+        return GetPlayer().GetChild<TriggerCollection>(BlEntityId::Triggers)[key];
+    }
+    QuestHudUI& Panel() const { return Part<QuestHudUI>(WorldScreenTypes::QuestHud); }
+    static TaskQuestHudUIBaseView& Row(const TaskQuestHudUIBase& row) {
+        return *row.GetSceneObject().GetComponent<TaskQuestHudUIBaseView>();
+    }
+    std::vector<TaskQuestHudUIBase*> Rows() const {
+        std::vector<TaskQuestHudUIBase*> rows;
+        for (const auto& [trigger, row] : Panel().QuestTasks()) rows.push_back(row.Get());
+        return rows;
+    }
+    static std::string Text(const Weak<Engine::Text>& text) {
+        return const_cast<Engine::Text&>(*text).GetText();
+    }
+    void Wood(int amount) {
+        auto& wood = *PathUtil::GetDescription<InventoryItemDescription>(GetPlayer(), "items.wood");
+        Inventory& bag = Inventory::Of(GetPlayer());
+        if (amount > 0) bag.PutItems(wood, amount);
+        else bag.RemoveItems(wood, -amount);
+    }
+
+    Ref<QuestTrackingService> tracking;
+};
+
+TEST_F(QuestHud, FollowsTheTrackedQuestAndSwapsPanelsOneAfterTheOther) {
+    EXPECT_EQ(Panel().CurrentTrigger(), nullptr);
+    tracking->TrackQuest(Quest("boardDeckhands"), true);
+    StepSeconds(0.5f);
+    ASSERT_EQ(Panel().CurrentTrigger(), &Quest("boardDeckhands"));
+    ASSERT_EQ(Rows().size(), 1u);
+    EXPECT_EQ(Text(Row(*Rows()[0]).Counter), "0 / 8");
+    EXPECT_FALSE(Text(Row(*Rows()[0]).TaskText).empty());
+    EXPECT_TRUE(IsShown(Panel()));
+
+    // The next quest comes in only once the last has gone out.
+    tracking->TrackQuest(Quest("Quamir_6"), true);
+    Step();
+    EXPECT_NE(Panel().CurrentTrigger(), &Quest("Quamir_6"));
+    StepSeconds(0.6f);
+    ASSERT_EQ(Panel().CurrentTrigger(), &Quest("Quamir_6"));
+    // The alternatives of an or-quest, the second marked as such.
+    ASSERT_EQ(Rows().size(), 2u);
+    EXPECT_FALSE(Row(*Rows()[0]).OrDivider->IsActive());
+    EXPECT_TRUE(Row(*Rows()[1]).OrDivider->IsActive());
+
+    tracking->UntrackQuest(true);
+    StepSeconds(0.5f);
+    EXPECT_EQ(Panel().CurrentTrigger(), nullptr);
+    EXPECT_TRUE(Rows().empty());
+}
+
+TEST_F(QuestHud, AnItemsTaskFollowsTheBagBothWays) {
+    tracking->TrackQuest(Quest("boardWood"), true);
+    StepSeconds(0.5f);
+    ASSERT_EQ(Rows().size(), 1u);
+    const std::string required =
+        Text(Row(*Rows()[0]).Counter).substr(Text(Row(*Rows()[0]).Counter).find('/') + 2);
+    const int need = std::stoi(required);
+    Wood(need - 1);
+    StepSeconds(0.2f);
+    EXPECT_EQ(Text(Row(*Rows()[0]).Counter), fmt::format("{} / {}", need - 1, need));
+    Wood(3);
+    StepSeconds(1);
+    // Held past the target, the counter stops at it, and the quest waits to be handed in.
+    ASSERT_EQ(Rows().size(), 1u);
+    EXPECT_NE(dynamic_cast<DoneQuestHudUI*>(Rows()[0]), nullptr);
+    EXPECT_FALSE(Row(*Rows()[0]).Counter->GetSceneObject().IsActive());
+    Wood(-(need + 2));
+    StepSeconds(1);
+    ASSERT_EQ(Rows().size(), 1u);
+    EXPECT_EQ(dynamic_cast<DoneQuestHudUI*>(Rows()[0]), nullptr);
+    EXPECT_EQ(Text(Row(*Rows()[0]).Counter), fmt::format("0 / {}", need));
+}
+
+TEST_F(QuestHud, AQueueQuestShowsOnlyItsCurrentStep) {
+    tracking->TrackQuest(Quest("Quamir_1"), true);
+    StepSeconds(0.5f);
+    ASSERT_EQ(Rows().size(), 1u);
+    Trigger& first = Rows()[0]->GetTrigger();
+    EXPECT_EQ(first.Key(), "0");
+    first.ForceComplete();
+    StepSeconds(1);
+    ASSERT_EQ(Rows().size(), 1u);
+    EXPECT_EQ(Rows()[0]->GetTrigger().Key(), "1");
+    EXPECT_NE(Text(Row(*Rows()[0]).Counter).find(" / "), std::string::npos);
+}
+
+} // namespace
+} // namespace Saltwake::World
