@@ -1,4 +1,6 @@
 #include "Engine/Animation/ClipPlayer.h"
+#include "Engine/Render/Graphics.h"
+#include "Engine/Scene/Scene.h"
 #include "Engine/UI/Text.h"
 #include "Model/BLFrameworkV3/Core/PathUtil.h"
 #include "Model/Game.Models/Inventory/Inventory.h"
@@ -10,7 +12,10 @@
 #include "Shell/Game/ViewDescriptions/TriggerViewDescription.h"
 #include "Shell/Game/ViewDescriptions/ViewBag.h"
 #include "World/Game.World/Section/WorldSetup.h"
+#include "World/Game.World/UI/Hud/HudNotificationsUI.h"
+#include "World/Game.World/UI/Quests/QuestCounters.h"
 #include "World/Game.World/UI/Quests/QuestHUD/QuestHudUI.h"
+#include "World/Game.World/UI/Quests/QuestHUD/QuestNotificationsUI.h"
 #include "World/Game.World/UI/Quests/QuestHUD/TaskQuestHudUI.h"
 #include "World/Game.World/UI/Quests/Registration.h"
 #include "tests/World/Hud/HudTest.h"
@@ -74,6 +79,9 @@ TEST_F(QuestHud, FollowsTheTrackedQuestAndSwapsPanelsOneAfterTheOther) {
     EXPECT_EQ(Text(Row(*Rows()[0]).Counter), "0 / 8");
     EXPECT_FALSE(Text(Row(*Rows()[0]).TaskText).empty());
     EXPECT_TRUE(IsShown(Panel()));
+    const auto folder = Application::BakedContentRoot().parent_path() / "screenshots";
+    std::filesystem::create_directories(folder);
+    Graphics::Instance().Screenshot().SavePng(folder / "QuestHud_Kill.png");
 
     // The next quest comes in only once the last has gone out.
     tracking->TrackQuest(Quest("Quamir_6"), true);
@@ -85,6 +93,7 @@ TEST_F(QuestHud, FollowsTheTrackedQuestAndSwapsPanelsOneAfterTheOther) {
     ASSERT_EQ(Rows().size(), 2u);
     EXPECT_FALSE(Row(*Rows()[0]).OrDivider->IsActive());
     EXPECT_TRUE(Row(*Rows()[1]).OrDivider->IsActive());
+    Graphics::Instance().Screenshot().SavePng(folder / "QuestHud_Or.png");
 
     tracking->UntrackQuest(true);
     StepSeconds(0.5f);
@@ -126,6 +135,59 @@ TEST_F(QuestHud, AQueueQuestShowsOnlyItsCurrentStep) {
     ASSERT_EQ(Rows().size(), 1u);
     EXPECT_EQ(Rows()[0]->GetTrigger().Key(), "1");
     EXPECT_NE(Text(Row(*Rows()[0]).Counter).find(" / "), std::string::npos);
+}
+
+/// The cards on show, in order.
+std::vector<QuestNotificationUIBaseView*> Cards() {
+    std::vector<QuestNotificationUIBaseView*> cards;
+    for (UIRect* rect : Scenes::FindComponents<UIRect>(false))
+        if (auto* card = rect->GetSceneObject().GetComponent<QuestNotificationUIBaseView>())
+            cards.push_back(card);
+    return cards;
+}
+
+TEST_F(QuestHud, QuestsThatAreNotFollowedTellOfProgressOneCardAtATime) {
+    tracking->TrackQuest(Quest("boardDeckhands"), true);
+    StepSeconds(0.5f);
+    auto& notices = Part<HudNotificationsUI>(WorldScreenTypes::HudNotification);
+    // Three steps within a second make one card, with the latest count.
+    Wood(1);
+    Wood(1);
+    StepSeconds(0.3f);
+    Wood(1);
+    EXPECT_TRUE(Cards().empty());
+    StepSeconds(0.8f);
+    ASSERT_EQ(Cards().size(), 1u);
+    const int need = QuestCounters::RequiredItems(QuestCounters::ItemPrice(Quest("boardWood")));
+    EXPECT_EQ(Text(Cards()[0]->Counter), fmt::format("3 / {}", need));
+    EXPECT_FALSE(Cards()[0]->DoneIcon->IsActive());
+    // Each closes itself after two seconds.
+    StepSeconds(2.2f);
+    EXPECT_TRUE(Cards().empty());
+
+    // Held back while the tutorial says so; and nothing for the followed quest.
+    notices.ShowQuestNotifications(false);
+    Wood(1);
+    StepSeconds(1.5f);
+    EXPECT_TRUE(Cards().empty());
+    notices.ShowQuestNotifications(true);
+    tracking->TrackQuest(Quest("boardWood"), true);
+    StepSeconds(0.5f);
+    Wood(1);
+    StepSeconds(1.5f);
+    EXPECT_TRUE(Cards().empty());
+
+    // A quest that completes says so with its name and the done mark.
+    tracking->TrackQuest(Quest("boardDeckhands"), true);
+    StepSeconds(0.5f);
+    Quest("boardWood").ForceComplete();
+    StepSeconds(1.2f);
+    ASSERT_FALSE(Cards().empty());
+    EXPECT_TRUE(Cards().back()->DoneIcon->IsActive());
+    EXPECT_EQ(Text(Cards().back()->TaskName),
+              ViewBag::Get<TriggerViewDescription>(Quest("boardWood").Description()).Name());
+    const auto folder = Application::BakedContentRoot().parent_path() / "screenshots";
+    Graphics::Instance().Screenshot().SavePng(folder / "QuestHud_Notice.png");
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "World/Game.World/UI/Hud/HudLinks.h"
 #include "World/Game.World/UI/Quests/Associations/QuestTaskUI.h"
 #include "World/Game.World/UI/Quests/QuestHUD/QuestHudUI.h"
+#include "World/Game.World/UI/Quests/QuestHUD/QuestNotificationsUI.h"
 #include "World/Game.World/UI/Quests/QuestHUD/TaskQuestHudUI.h"
 #include "World/Game.World/UI/Quests/QuestsWindowUI.h"
 
@@ -25,11 +26,20 @@ void RegisterQuestsUI() {
                UpgradeBuildingQuestHudUI, HasBuildingQuestHudUI, ShipyardUpgradeQuestHudUI,
                CharacterLevelUpQuestHudUI, CharacterSkillUpgradeQuestHudUI, CharacterUpgradeQuestHudUI,
                ActivateWarpPointQuestHudUI, DoneQuestHudUI>(module);
+    RegisterUI<QuestNotificationHudUI, OtherQuestNotificationUI, ReputationQuestNotificationUI,
+               StoryQuestNotificationUI>(module);
 }
 
 void RegisterQuestsHudParts() {
-    HudLinks::Instance().Parts.Set(WorldScreenTypes::QuestHud,
-                                   [] { return Ref<UIObjectBase>(New<QuestHudUI>()); });
+    HudLinks& links = HudLinks::Instance();
+    links.Parts.Set(WorldScreenTypes::QuestHud, [] { return Ref<UIObjectBase>(New<QuestHudUI>()); });
+    links.QuestNotifications = {
+        .Create = [] { return Ref<UIObjectBase>(New<QuestNotificationHudUI>()); },
+        .Show = [](UIObjectBase& queue,
+                   bool show) { CastTo<QuestNotificationHudUI>(queue).ShowNotifications(show); },
+        .Suspend = [](UIObjectBase& queue) { CastTo<QuestNotificationHudUI>(queue).Suspend(); },
+        .Resume = [](UIObjectBase& queue) { CastTo<QuestNotificationHudUI>(queue).Resume(); },
+    };
 }
 
 } // namespace Saltwake::World

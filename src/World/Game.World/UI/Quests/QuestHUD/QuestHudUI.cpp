@@ -76,7 +76,8 @@ void QuestHudUI::OnInitialize() {
     Observe(*_triggers, events.Association.Changed, &QuestHudUI::OnAssociationChanged);
     _questTrackingService = Locator::Resolve<QuestTrackingService>();
 
-    const std::optional<std::string> tracked = _questTrackingService->GetTrackedQuest();
+    const std::optional<std::string> tracked =
+        _questTrackingService ? _questTrackingService->GetTrackedQuest() : std::nullopt;
     if (tracked && !tracked->empty()) {
         for (const Link<Trigger>& quest : _activeTriggers->Triggers()) {
             if (quest->Key() != *tracked) continue;
