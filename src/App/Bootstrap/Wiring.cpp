@@ -21,6 +21,7 @@
 #include "World/Game.World/Registration.h"
 #include "World/Game.World/UI/Hud/HudWidgets.h"
 #include "World/Game.World/UI/Quests/Registration.h"
+#include "World/Game.WorldEncounter/Registration.h"
 
 namespace Saltwake::Bootstrap {
 namespace {
@@ -35,6 +36,7 @@ void RegisterComponents() {
     World::RegisterHudWidgetParts();
     World::RegisterQuestsHudParts();
     World::HudLinks::Instance().Windows = New<GameWindows>();
+    WorldEncounter::RegisterEncounterComponents();
     RegisterComponent<StartSection>("StartSection");
     RegisterComponent<GameLoop>("GameLoop");
 }
