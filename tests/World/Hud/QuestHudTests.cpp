@@ -8,16 +8,22 @@
 #include "Model/Game.Models/Triggers/Trigger.h"
 #include "Runtime/SharedUtils/Services/DefaultContainer.h"
 #include "Runtime/SharedUtils/Services/Locator.h"
+#include "Runtime/ZelmoFrameworkV2/Events/GEvent.h"
+#include "Shell/Game/Services/Analytics/AnalyticsService.h"
+#include "Shell/Game/Services/SaveDataService.h"
 #include "Shell/Game/Services/View/QuestTrackingService.h"
+#include "Shell/Game/Settings/Control/PlayerControlWrapper.h"
 #include "Shell/Game/ViewDescriptions/TriggerViewDescription.h"
 #include "Shell/Game/ViewDescriptions/ViewBag.h"
 #include "World/Game.World/Section/WorldSetup.h"
 #include "World/Game.World/UI/Hud/HudNotificationsUI.h"
+#include "World/Game.World/UI/Hud/MainButtonsUI.h"
 #include "World/Game.World/UI/Quests/QuestCounters.h"
 #include "World/Game.World/UI/Quests/QuestHUD/QuestHudUI.h"
 #include "World/Game.World/UI/Quests/QuestHUD/QuestNotificationsUI.h"
 #include "World/Game.World/UI/Quests/QuestHUD/TaskQuestHudUI.h"
 #include "World/Game.World/UI/Quests/Registration.h"
+#include "World/Game.World/UI/Services/UIStateUpdateService.h"
 #include "tests/World/Hud/HudTest.h"
 
 namespace Saltwake::World {
@@ -188,6 +194,69 @@ TEST_F(QuestHud, QuestsThatAreNotFollowedTellOfProgressOneCardAtATime) {
               ViewBag::Get<TriggerViewDescription>(Quest("boardWood").Description()).Name());
     const auto folder = Application::BakedContentRoot().parent_path() / "screenshots";
     Graphics::Instance().Screenshot().SavePng(folder / "QuestHud_Notice.png");
+}
+
+/// The object of that name, shown or not.
+SceneObject& Anywhere(std::string_view name) {
+    for (UIRect* rect : Scenes::FindComponents<UIRect>(true))
+        if (rect->GetSceneObject().Name() == name) return rect->GetSceneObject();
+    throw KeyNotFoundError(std::string(name));
+}
+
+TEST_F(QuestHud, TutorialFlagsHideAndLightUpControlsUntilTheirPress) {
+    const auto isSet = [](std::string_view flag) {
+        return SaveDataService::CheckKey("Global", UIStateUpdateService::Tutorial, flag);
+    };
+    std::vector<std::string> presses;
+    GEvent::Attach(AnalyticsService::UIStateUpdateServicePress,
+                   [&presses](Object* step) { presses.push_back(Unbox<std::string>(step)); });
+    const Ref<UIStateUpdateService> tutorial = New<UIStateUpdateService>();
+    // At the very start the tutorial hides the slide and the power attack, and lights up the slide.
+    tutorial->UpdateAllUI();
+    EXPECT_TRUE(isSet("SlideButtonHide"));
+    EXPECT_FALSE(isSet("QuestsButtonHighlightShow"));
+    EXPECT_FALSE(Anywhere("SlideButton").IsActive());
+    EXPECT_FALSE(Anywhere("PowerAttackButton").IsActive());
+    EXPECT_TRUE(PlayerControlWrapper::Shared().DisableSlide);
+    EXPECT_TRUE(PlayerControlWrapper::Shared().DisablePowerAttack);
+    EXPECT_FALSE(Anywhere("QuestsButtonHighlight").IsActive());
+
+    // A tutorial step lights up the quests button.
+    SaveDataService::CreateKey("Global", UIStateUpdateService::Tutorial, "QuestsButtonHighlightShow");
+    SaveDataService::CreateKey("Global", UIStateUpdateService::Tutorial, "SlideButtonHighlightShow");
+    GEvent::Call(UIManager::UIStateUpdate,
+                 New<Box<UIStateUpdateService::Pairs>>(UIStateUpdateService::Pairs{
+                     {"QuestsButtonHighlightShow", true}, {"SlideButtonHighlightShow", true}}));
+    tutorial->UpdateUI(UIStateUpdateService::Pairs{{"SlideButtonHighlightShow", true}});
+    EXPECT_TRUE(Anywhere("QuestsButtonHighlight").IsActive());
+    EXPECT_FALSE(Anywhere("MainMenuButtonHighlight").IsActive());
+
+    // A press clears its own flag and light, once, however often it was awaited.
+    auto& buttons = Part<MainButtonsUI>(WorldScreenTypes::MainButtons);
+    buttons.QuestsButtonClicked(buttons);
+    PlayerControlWrapper::Shared().SlidePressed();
+    PlayerControlWrapper::Shared().SlidePressed();
+    EXPECT_EQ(presses, (std::vector<std::string>{"quest-button", "slide"}));
+    EXPECT_FALSE(Anywhere("QuestsButtonHighlight").IsActive());
+    EXPECT_FALSE(
+        SaveDataService::CheckKey("Global", UIStateUpdateService::Tutorial, "QuestsButtonHighlightShow"));
+    EXPECT_FALSE(
+        SaveDataService::CheckKey("Global", UIStateUpdateService::Tutorial, "SlideButtonHighlightShow"));
+
+    // A name without its flag is applied as off.
+    EXPECT_FALSE(Anywhere("QuestHUDContainer").IsActive());
+    SaveDataService::DeleteKey("Global", UIStateUpdateService::Tutorial, "QuestsNotificationsHide");
+    tutorial->UpdateUI(std::vector<std::string>{"QuestsNotificationsHide"});
+    EXPECT_TRUE(Anywhere("QuestHUDContainer").IsActive());
+
+    // The way past the tutorial shows all again and keeps no flag of its list.
+    tutorial->SetNormalUIState();
+    EXPECT_TRUE(Anywhere("SlideButton").IsActive());
+    EXPECT_FALSE(PlayerControlWrapper::Shared().DisableSlide);
+    for (std::string_view flag :
+         {"SlideButtonHide", "PowerAttackButtonHide", "AllMainButtonsHide", "QuestsNotificationsHide"})
+        EXPECT_FALSE(isSet(flag)) << flag;
+    tutorial->Destroy();
 }
 
 } // namespace
