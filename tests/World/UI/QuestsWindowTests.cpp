@@ -303,10 +303,8 @@ TEST_P(QuestsWindowGallery, ShowsTheQuestLog) {
     Inspect("Faction");
     Tap(Named("OtherQuestsButtonTrigger"));
     Inspect("Other");
-    for (int i = 0; i < 2; ++i) {
-        Tap(Named("ReputationQuestsButtonTrigger"));
-        Tap(WindowView().CancelQuestButton->GetSceneObject());
-    }
+    Tap(Named("ReputationQuestsButtonTrigger"));
+    while (!window->ReputationTabs().empty()) Tap(WindowView().CancelQuestButton->GetSceneObject());
     Tap(Named("ReputationQuestsButtonTrigger"));
     Inspect("Empty");
 }

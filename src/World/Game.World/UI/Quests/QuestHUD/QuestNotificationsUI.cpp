@@ -171,9 +171,9 @@ void QuestNotificationHudUI::OnTriggerComplete(const CoreParams& params) {
 void QuestNotificationHudUI::OnAssociationChange(const CoreParams& params) {
     const auto [trigger, quest] = TriggersOf(params);
     if (!trigger) return;
-    // Items past what is asked for are no progress.
+    // Items past what is asked for are no progress; a price of all of them asks for one.
     if (dynamic_cast<ItemsAssociation*>(&trigger->GetAssociation()) &&
-        HeldItems(*trigger) > QuestCounters::ItemPrice(*trigger).GetAmount())
+        HeldItems(*trigger) > QuestCounters::RequiredItems(QuestCounters::ItemPrice(*trigger)))
         return;
     if (Ref<QuestNotificationUIBase> card = Card(*trigger, quest, false))
         AddTaskToQueue(card, *trigger, false);
