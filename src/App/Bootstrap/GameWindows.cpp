@@ -1,11 +1,17 @@
 #include "App/Bootstrap/GameWindows.h"
 
+#include "Shell/Game/UI/UIManager.h"
 #include "World/Game.World/UI/Character/Registration.h"
+#include "World/Game.World/UI/Quests/QuestsWindowUI.h"
 
 namespace Saltwake::Bootstrap {
 
 bool GameWindows::OpenCharacter() {
     return World::OpenCharacterWindow();
+}
+
+bool GameWindows::OpenQuests() {
+    return static_cast<bool>(Game::UIManager::Instance().CreateWindow(New<World::QuestsWindowUI>(), true));
 }
 
 bool GameWindows::OpenComics() {

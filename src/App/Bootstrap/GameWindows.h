@@ -10,7 +10,7 @@ class GameWindows final : public World::IHudWindows {
 public:
     bool OpenCharacter() override;
     bool OpenInventory() override { return false; }
-    bool OpenQuests() override { return false; }
+    bool OpenQuests() override;
     bool OpenShop() override { return false; }
     bool OpenCreateParty() override { return false; }
     bool OpenComics() override;

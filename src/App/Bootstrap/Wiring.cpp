@@ -23,6 +23,7 @@
 #include "World/Game.World/UI/Hud/HudWidgets.h"
 #include "World/Game.World/UI/Quests/BadgeLinks.h"
 #include "World/Game.World/UI/Quests/QuestWindows.h"
+#include "World/Game.World/UI/Quests/Registration.h"
 #include "World/Game.WorldDungeon/Registration.h"
 #include "World/Game.WorldEncounter/Registration.h"
 #include "World/Game.WorldLocation/Registration.h"
@@ -40,6 +41,7 @@ void RegisterComponents() {
     RegisterGameComponents();
     World::RegisterWorldComponents();
     World::RegisterHudWidgetParts();
+    World::RegisterQuestsHudParts();
     World::RegisterBadgeLinks();
     World::RegisterQuestWindows();
     WorldEncounter::RegisterEncounterComponents();

@@ -17,6 +17,7 @@
 #include "World/Game.World/UI/Hud/HudWidgets.h"
 #include "World/Game.World/UI/Hud/Registration.h"
 #include "World/Game.World/UI/Quests/QuestWindows.h"
+#include "World/Game.World/UI/Quests/Registration.h"
 #include "World/Game.World/UI/Shared/Registration.h"
 #include "World/Game.World/WorldSection.h"
 
@@ -33,6 +34,7 @@ void RegisterWorldComponents() {
     RegisterEffectComponents();
     RegisterHudComponents();
     RegisterSharedWidgets();
+    RegisterQuestsUI();
     RegisterCharacterWindows();
     RegisterQuestWindowComponents();
     RegisterZakZakComponents();

@@ -1,0 +1,289 @@
+#include "World/Game.World/UI/Services/UIStateUpdateService.h"
+
+#include "Engine/ApplicationStatic.h"
+#include "Model/BLFrameworkV3/Essentials/Requirement.h"
+#include "Model/Game.Models/BlEntityId.h"
+#include "Model/Game.Models/Story/TutorialUIDescription.h"
+#include "Runtime/ZelmoFrameworkV2/Events/GEvent.h"
+#include "Shell/Game/Common/GlobalState.h"
+#include "Shell/Game/Services/Analytics/AnalyticsService.h"
+#include "Shell/Game/Services/SaveDataService.h"
+#include "Shell/Game/Settings/Control/PlayerControlWrapper.h"
+#include "Shell/Game/UI/UIManager.h"
+#include "World/Game.World/UI/Hud/ConsumablesSlotsUI.h"
+#include "World/Game.World/UI/Hud/HeroSelectUI.h"
+#include "World/Game.World/UI/Hud/MainButtonsUI.h"
+#include "World/Game.World/UI/Hud/MainMenuUI.h"
+#include "World/Game.World/UI/Hud/WorldScreenTypes.h"
+
+namespace Saltwake::World {
+namespace {
+
+constexpr std::string_view Global = "Global";
+constexpr std::string_view Tutorial = UIStateUpdateService::Tutorial;
+
+ApplicationStatic<CreatePartyTutorialEvents> partyEvents;
+
+bool IsSet(std::string_view name) {
+    return SaveDataService::CheckKey(Global, Tutorial, name);
+}
+
+void Set(std::string_view name) {
+    SaveDataService::CreateKey(Global, Tutorial, name);
+}
+
+void Unset(std::string_view name) {
+    SaveDataService::DeleteKey(Global, Tutorial, name);
+}
+
+void Announce(std::string_view step) {
+    GEvent::Call(AnalyticsService::UIStateUpdateServicePress, New<Box<std::string>>(std::string(step)));
+}
+
+/// Subscribes a handler once, however often it is asked to wait.
+template <class... Args>
+void WaitFor(Signal<Args...>& signal, const typename Signal<Args...>::Handler& handler) {
+    signal.Remove(handler);
+    signal.Add(handler);
+}
+
+const std::vector<std::string_view> ShipAndTownFlags = {"SlideButtonHide",
+                                                        "PowerAttackButtonHide",
+                                                        "SlideButtonHighlightShow",
+                                                        "PowerAttackButtonHighlightShow",
+                                                        "HeroSlot1Hide",
+                                                        "HeroSlot2Hide",
+                                                        "HeroSlot2HighlightShow",
+                                                        "HeroSlotManaHide",
+                                                        "QuestsNotificationsHide",
+                                                        "ConsumablesSlotsHide",
+                                                        "ConsumablesSlotsHighlightShow",
+                                                        "RunAwayButtonHide"};
+
+const std::vector<std::string_view> NormalFlags = {"SlideButtonHide",
+                                                   "PowerAttackButtonHide",
+                                                   "SlideButtonHighlightShow",
+                                                   "PowerAttackButtonHighlightShow",
+                                                   "HeroSlot1Hide",
+                                                   "HeroSlot2Hide",
+                                                   "HeroSlot2HighlightShow",
+                                                   "HeroSlotManaHide",
+                                                   "AllMainButtonsHide",
+                                                   "MainMenuButtonsHide",
+                                                   "MainMenuShopButtonHide",
+                                                   "MainButtonShopButtonHide",
+                                                   "QuestsNotificationsHide",
+                                                   "ConsumablesSlotsHide",
+                                                   "ConsumablesSlotsHighlightShow",
+                                                   "RunAwayButtonHide"};
+
+} // namespace
+
+CreatePartyTutorialEvents& CreatePartyTutorialEvents::Instance() {
+    return *partyEvents;
+}
+
+UIStateUpdateService::UIStateUpdateService() : _uiManager(&UIManager::Instance()) {
+    GEvent::Attach(UIManager::UIStateUpdate, {this, &UIStateUpdateService::OnUIStateUpdate});
+}
+
+void UIStateUpdateService::RefreshTutorialState() {
+    auto& descriptions =
+        GlobalState::Context()->GetDataSources().GetChild<TutorialUIDataSource>(BlEntityId::TutorialUI);
+    for (TutorialUIDescription& description : descriptions.GetSortedCollection()) {
+        if (description.Requirement && !description.Requirement->Check()) Unset(description.Key());
+        else Set(description.Key());
+    }
+}
+
+void UIStateUpdateService::UpdateAllUI() {
+    RefreshTutorialState();
+    Pairs pairs;
+    for (const SaveDataService::Entry& entry : SaveDataService::ReadAllKey(Global, Tutorial))
+        pairs.emplace_back(entry.Name, true);
+    UpdateUI(pairs);
+}
+
+void UIStateUpdateService::UpdateUI(const std::vector<std::string>& names) {
+    for (const std::string& name : names) UpdateUI(Pairs{{name, IsSet(name)}});
+}
+
+void UIStateUpdateService::UpdateUI(const Pairs& pairs) {
+    for (const auto& [name, state] : pairs) Apply(name, state);
+    _uiManager->Interact(pairs);
+}
+
+void UIStateUpdateService::Apply(const std::string& name, bool state) {
+    PlayerControlWrapper::Common& control = PlayerControlWrapper::Shared();
+    if (name == "SlideButtonHide") control.DisableSlide = state;
+    else if (name == "PowerAttackButtonHide") control.DisablePowerAttack = state;
+    else if (name == "HeroSlot2Hide") control.DisableSelect = state;
+    if (!state) return;
+    if (name == "SlideButtonHighlightShow") {
+        WaitFor(control.SlidePressed, {this, &UIStateUpdateService::OnSlidePress});
+    } else if (name == "PowerAttackButtonHighlightShow") {
+        WaitFor(control.PowerAttackPressed, {this, &UIStateUpdateService::OnPowerAttackPress});
+    } else if (name == "HeroSlot2HighlightShow") {
+        if (auto* heroSelect = _uiManager->GetScreenUIObject<HeroSelectUI>(WorldScreenTypes::HeroSelect)) {
+            heroSelect->HighlightHeroSlot(1, true);
+            WaitFor(heroSelect->SlotSelected, {this, &UIStateUpdateService::OnHeroSlotSelect});
+        }
+    } else if (name == "ConsumablesSlotsHighlightShow") {
+        if (auto* slots =
+                _uiManager->GetScreenUIObject<ConsumablesSlotsUI>(WorldScreenTypes::ConsumablesSlots)) {
+            WaitFor(slots->SlotClicked, {this, &UIStateUpdateService::OnSlotClick});
+        }
+    } else if (name == "MainMenuButtonHighlightShow" || name == "QuestsButtonHighlightShow") {
+        if (auto* buttons = _uiManager->GetScreenUIObject<MainButtonsUI>(WorldScreenTypes::MainButtons)) {
+            if (name == "MainMenuButtonHighlightShow")
+                WaitFor(buttons->MainMenuButtonClicked, {this, &UIStateUpdateService::OnMainMenuButtonClick});
+            else WaitFor(buttons->QuestsButtonClicked, {this, &UIStateUpdateService::OnQuestsButtonClick});
+        }
+    }
+}
+
+void UIStateUpdateService::Interface(std::string_view name, bool state) {
+    _uiManager->Interact({{std::string(name), state}});
+}
+
+void UIStateUpdateService::OnUIStateUpdate(Object* argument) {
+    UpdateUI(Unbox<Pairs>(argument));
+}
+
+void UIStateUpdateService::OnSlidePress() {
+    Announce("slide");
+    PlayerControlWrapper::Shared().SlidePressed.Remove({this, &UIStateUpdateService::OnSlidePress});
+    Unset("SlideButtonHighlightShow");
+    Interface("SlideButtonHighlightShow", false);
+}
+
+void UIStateUpdateService::OnPowerAttackPress() {
+    Announce("power-attack");
+    PlayerControlWrapper::Shared().PowerAttackPressed.Remove(
+        {this, &UIStateUpdateService::OnPowerAttackPress});
+    Unset("PowerAttackButtonHighlightShow");
+    Interface("PowerAttackButtonHighlightShow", false);
+}
+
+void UIStateUpdateService::OnHeroSlotSelect(int) {
+    Announce("hero-slot");
+    Unset("HeroSlot2HighlightShow");
+    Set("SlideButtonHighlightShow");
+    UpdateUI(Pairs{{"SlideButtonHighlightShow", true}});
+    if (auto* heroSelect = _uiManager->GetScreenUIObject<HeroSelectUI>(WorldScreenTypes::HeroSelect))
+        heroSelect->SlotSelected.Remove({this, &UIStateUpdateService::OnHeroSlotSelect});
+}
+
+void UIStateUpdateService::OnSlotClick(int) {
+    Announce("slot-click");
+    if (auto* slots = _uiManager->GetScreenUIObject<ConsumablesSlotsUI>(WorldScreenTypes::ConsumablesSlots))
+        slots->SlotClicked.Remove({this, &UIStateUpdateService::OnSlotClick});
+    Unset("ConsumablesSlotsHighlightShow");
+    Interface("ConsumablesSlotsHighlightShow", false);
+}
+
+void UIStateUpdateService::OnQuestsButtonClick(MainButtonsUI& mainButtonsUI) {
+    Announce("quest-button");
+    mainButtonsUI.QuestsButtonClicked.Remove({this, &UIStateUpdateService::OnQuestsButtonClick});
+    Interface("QuestsButtonHighlightShow", false);
+    Unset("QuestsButtonHighlightShow");
+}
+
+void UIStateUpdateService::OnMainMenuButtonClick(MainButtonsUI& mainButtonsUI, MainMenuUI& mainMenuUI) {
+    Announce("main-menu");
+    mainButtonsUI.MainMenuButtonClicked.Remove({this, &UIStateUpdateService::OnMainMenuButtonClick});
+    Interface("MainMenuButtonHighlightShow", false);
+    Interface("MainMenuCreateTeamHighlightShow", true);
+    WaitFor(mainMenuUI.CreateTeamButtonClicked, {this, &UIStateUpdateService::OnCreateTeamButtonClick});
+}
+
+void UIStateUpdateService::OnCreateTeamButtonClick(MainMenuUI& mainMenuUI) {
+    Announce("team-button");
+    mainMenuUI.CreateTeamButtonClicked.Remove({this, &UIStateUpdateService::OnCreateTeamButtonClick});
+    Interface("MainMenuCreateTeamHighlightShow", false);
+    Interface("AddHero3HighlightShow", true);
+    WaitFor(CreatePartyTutorialEvents::Instance().AddHeroButton3Clicked,
+            {this, &UIStateUpdateService::OnAddHeroButton3Click});
+}
+
+void UIStateUpdateService::OnAddHeroButton3Click() {
+    Announce("add-hero");
+    auto& party = CreatePartyTutorialEvents::Instance();
+    party.AddHeroButton3Clicked.Remove({this, &UIStateUpdateService::OnAddHeroButton3Click});
+    Interface("AddHero3HighlightShow", false);
+    Interface("CreatePartyAddButtonHighlightShow", true);
+    WaitFor(party.AddButtonClicked, {this, &UIStateUpdateService::OnAddButtonClick});
+}
+
+void UIStateUpdateService::OnAddButtonClick() {
+    Announce("add-button");
+    auto& party = CreatePartyTutorialEvents::Instance();
+    party.AddButtonClicked.Remove({this, &UIStateUpdateService::OnAddButtonClick});
+    Interface("CreatePartyAddButtonHighlightShow", false);
+    Interface("CreatePartyAirDashHighlightShow", true);
+    WaitFor(party.AirDashClicked, {this, &UIStateUpdateService::OnAirDashButtonClick});
+}
+
+void UIStateUpdateService::OnAirDashButtonClick() {
+    Announce("air-dash-button");
+    auto& party = CreatePartyTutorialEvents::Instance();
+    party.AirDashClicked.Remove({this, &UIStateUpdateService::OnAirDashButtonClick});
+    Interface("CreatePartyAirDashHighlightShow", false);
+    Interface("ConsumablesSlotsHighlightShow", true);
+    WaitFor(party.Consumable1Clicked, {this, &UIStateUpdateService::OnConsumableButtonClick});
+}
+
+void UIStateUpdateService::OnConsumableButtonClick() {
+    Announce("consumable-button");
+    auto& party = CreatePartyTutorialEvents::Instance();
+    party.Consumable1Clicked.Remove({this, &UIStateUpdateService::OnConsumableButtonClick});
+    Interface("ConsumablesSlotsHighlightShow", false);
+    Interface("CloseButtonHighlightShow", true);
+    WaitFor(party.BackButtonClicked, {this, &UIStateUpdateService::OnBackButtonClick});
+}
+
+void UIStateUpdateService::OnBackButtonClick() {
+    Announce("back-button");
+    CreatePartyTutorialEvents::Instance().BackButtonClicked.Remove(
+        {this, &UIStateUpdateService::OnBackButtonClick});
+    // On, as it stands: the tutorial's own steps clear it.
+    Interface("CloseButtonHighlightShow", true);
+}
+
+void UIStateUpdateService::Clear(const std::vector<std::string_view>& names) {
+    UpdateAllUI();
+    Pairs pairs;
+    for (std::string_view name : names) {
+        Unset(name);
+        pairs.emplace_back(std::string(name), false);
+    }
+    UpdateUI(pairs);
+}
+
+void UIStateUpdateService::SetShipTutorialUIState() {
+    Clear(ShipAndTownFlags);
+}
+
+void UIStateUpdateService::SetTownTutorialUIState() {
+    Clear(ShipAndTownFlags);
+}
+
+void UIStateUpdateService::SetNormalUIState() {
+    Clear(NormalFlags);
+}
+
+void UIStateUpdateService::Destroy() {
+    GEvent::Detach(UIManager::UIStateUpdate, {this, &UIStateUpdateService::OnUIStateUpdate});
+    GEvent::DetachCategory(UIManager::UICreateWindow);
+    PlayerControlWrapper::Common& control = PlayerControlWrapper::Shared();
+    control.SlidePressed.Remove({this, &UIStateUpdateService::OnSlidePress});
+    control.PowerAttackPressed.Remove({this, &UIStateUpdateService::OnPowerAttackPress});
+    auto& party = CreatePartyTutorialEvents::Instance();
+    party.AddHeroButton3Clicked.Remove({this, &UIStateUpdateService::OnAddHeroButton3Click});
+    party.AddButtonClicked.Remove({this, &UIStateUpdateService::OnAddButtonClick});
+    party.AirDashClicked.Remove({this, &UIStateUpdateService::OnAirDashButtonClick});
+    party.Consumable1Clicked.Remove({this, &UIStateUpdateService::OnConsumableButtonClick});
+    party.BackButtonClicked.Remove({this, &UIStateUpdateService::OnBackButtonClick});
+}
+
+} // namespace Saltwake::World

@@ -1,0 +1,75 @@
+#pragma once
+
+#include "Base/Signal.h"
+#include "Runtime/SharedUtils/Services/IDestroyable.h"
+#include "World/Game.World/Library.h"
+
+namespace Saltwake::Game {
+class UIManager;
+}
+
+namespace Saltwake::World {
+
+class MainButtonsUI;
+class MainMenuUI;
+
+/// What the party window tells the tutorial: its steps of setting up a party. The window raises them; nothing
+/// hears them unless the tutorial waits for that step.
+struct CreatePartyTutorialEvents {
+    static CreatePartyTutorialEvents& Instance();
+
+    Signal<> AddHeroButton3Clicked;
+    Signal<> AddButtonClicked;
+    Signal<> AirDashClicked;
+    Signal<> Consumable1Clicked;
+    Signal<> BackButtonClicked;
+};
+
+/// The tutorial's hold on the interface: flags, each kept as a key of the save data under "Global/Tutorial",
+/// that hide parts of the HUD ("…Hide") or light up the control to press next ("…HighlightShow"), and the
+/// guided presses that clear them. Each guided press is announced as "UIStateUpdateServicePress".
+class UIStateUpdateService final : public Object, public IDestroyable {
+public:
+    static constexpr std::string_view Tutorial = "Tutorial";
+    using Pairs = std::vector<std::pair<std::string, bool>>;
+
+    UIStateUpdateService();
+
+    /// Sets or clears the flag of each entry of "tutorial-ui" by its requirement.
+    void RefreshTutorialState();
+    /// Refreshes, then applies every flag that is set.
+    void UpdateAllUI();
+    void UpdateUI(const Pairs& pairs);
+    /// Applies each name, on exactly when its flag is set.
+    void UpdateUI(const std::vector<std::string>& names);
+
+    // The developer's shortcuts past parts of the tutorial.
+    void SetShipTutorialUIState();
+    void SetTownTutorialUIState();
+    void SetNormalUIState();
+
+    void Destroy() override;
+
+private:
+    void OnUIStateUpdate(Object* argument);
+    void Apply(const std::string& name, bool state);
+    void Interface(std::string_view name, bool state);
+    void Clear(const std::vector<std::string_view>& names);
+
+    void OnSlidePress();
+    void OnPowerAttackPress();
+    void OnHeroSlotSelect(int index);
+    void OnSlotClick(int index);
+    void OnMainMenuButtonClick(MainButtonsUI& mainButtonsUI, MainMenuUI& mainMenuUI);
+    void OnCreateTeamButtonClick(MainMenuUI& mainMenuUI);
+    void OnAddHeroButton3Click();
+    void OnAddButtonClick();
+    void OnAirDashButtonClick();
+    void OnConsumableButtonClick();
+    void OnBackButtonClick();
+    void OnQuestsButtonClick(MainButtonsUI& mainButtonsUI);
+
+    UIManager* _uiManager;
+};
+
+} // namespace Saltwake::World
