@@ -173,6 +173,15 @@ TEST_F(PlaySections, TheDungeonHallStartsAtItsStartOrAtTheExitOfTheDescentLeft) 
     const float start = HeroPosition().x;
     Walk("D", 2);
     EXPECT_GT(HeroPosition().x, start + 3);
+    // On to the middle descent, whose button opens the dungeon's entrance.
+    InputSimulator::KeyDown("D");
+    game.WaitUntil("the descent", [&] { return std::abs(HeroPosition().x - 6.f) < 1.f; }, 8);
+    InputSimulator::KeyUp("D");
+    game.WaitFor("Use/Button");
+    game.Tap("Use/Button");
+    game.WaitFor("DungeonEntranceWindow");
+    game.Wait(0.8f);
+    game.Screenshot("Sections/DungeonEntrance");
 }
 
 TEST_F(PlaySections, ReturningFromADungeonEncounterStandsBeforeItsDescent) {
