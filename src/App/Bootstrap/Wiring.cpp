@@ -1,6 +1,7 @@
 #include "App/Bootstrap/Wiring.h"
 
 #include "App/Bootstrap/GameLoop.h"
+#include "App/Bootstrap/GameWindows.h"
 #include "App/Game.Start/StartSection.h"
 #include "Engine/ApplicationStatic.h"
 #include "Engine/Scene/ComponentRegistry.h"
@@ -22,7 +23,10 @@
 #include "World/Game.World/UI/Hud/HudWidgets.h"
 #include "World/Game.World/UI/Quests/BadgeLinks.h"
 #include "World/Game.World/UI/Quests/QuestWindows.h"
+#include "World/Game.WorldDungeon/Registration.h"
 #include "World/Game.WorldEncounter/Registration.h"
+#include "World/Game.WorldLocation/Registration.h"
+#include "World/Game.WorldTown/Registration.h"
 
 namespace Saltwake::Bootstrap {
 namespace {
@@ -38,6 +42,10 @@ void RegisterComponents() {
     World::RegisterBadgeLinks();
     World::RegisterQuestWindows();
     WorldEncounter::RegisterEncounterComponents();
+    WorldLocation::RegisterLocationComponents();
+    WorldTown::RegisterTownComponents();
+    WorldDungeon::RegisterDungeonComponents();
+    World::HudLinks::Instance().Windows = New<GameWindows>();
     RegisterComponent<StartSection>("StartSection");
     RegisterComponent<GameLoop>("GameLoop");
 }

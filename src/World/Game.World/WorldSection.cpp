@@ -40,7 +40,7 @@ std::vector<std::string> SharedAssets() {
                                GetProjectileResources(),
                                GetSurfaceResources(),
                                GetEffectResources(),
-                               {"DropItems/DropItemBase"},
+                               {"DropItems/DropItemBase", "UI/CameraShutters", "UI/DialogAnswers"},
                                GetMapPointResources(),
                                GetFullBodyCharactersResources(),
                                GetItemsSfxResources(),
