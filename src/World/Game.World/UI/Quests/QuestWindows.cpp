@@ -1,14 +1,17 @@
 #include "World/Game.World/UI/Quests/QuestWindows.h"
 
+#include "Engine/Scene/ComponentRegistry.h"
 #include "Shell/Game/UI/UIManager.h"
 #include "Shell/Game/UI/UIRegistry.h"
 #include "World/Game.World/InteractiveObjects/WorldWindows.h"
+#include "World/Game.World/UI/CameraScreenshotService.h"
 #include "World/Game.World/UI/Quests/DungeonEntranceWindowUI.h"
 
 namespace Saltwake::World {
 
 void RegisterQuestWindowComponents() {
     RegisterUI<DungeonEntranceWindowUI, DungeonSlotUI>("Game.World");
+    RegisterComponent<CameraScreenshot>("CameraScreenshot");
 }
 
 void RegisterQuestWindows() {
