@@ -5,6 +5,7 @@
 #include "Shell/Game/Components/Registration.h"
 #include "Shell/Game/Loops/FrameDriver.h"
 #include "Shell/Game/Screens/Registration.h"
+#include "Shell/Game/Screens/Test/TestScreens.h"
 #include "Shell/Game/Sequences/Registration.h"
 #include "Shell/Game/Services/Replay/BotComponent.h"
 #include "Shell/Game/StateMachines/Registration.h"
@@ -16,6 +17,7 @@ namespace Saltwake::Game {
 void RegisterGameComponents() {
     RegisterComponent<FrameDriver>("FrameDriver");
     RegisterComponent<BotComponent>("BotComponent");
+    RegisterTestScreens();
     RegisterAudioComponents();
     RegisterSceneComponents();
     RegisterStateMachineComponents();
