@@ -1,6 +1,7 @@
 #include "App/Bootstrap/Wiring.h"
 
 #include "App/Bootstrap/GameLoop.h"
+#include "App/Bootstrap/GameWindows.h"
 #include "App/Bootstrap/ReloadablePart.h"
 #include "App/Game.Start/StartSection.h"
 #include "Engine/ApplicationStatic.h"
@@ -14,6 +15,7 @@
 #include "Shell/Game/Registration.h"
 #include "Shell/Game/Services/Analytics/AnalyticsService.h"
 #include "Shell/Game/Services/Analytics/CrashReportingService.h"
+#include "Shell/Game/Services/Badges/BadgeService.h"
 #include "Shell/Game/Services/Communication/CommunicationService.h"
 #include "Shell/Game/Services/Communication/Providers/MockCommunicationProvider.h"
 #include "Shell/Game/Services/Communication/SerializePlayerService.h"
@@ -26,7 +28,12 @@
 #include "Shell/Game/Settings/ClientSettingsService.h"
 #include "World/Game.World/Registration.h"
 #include "World/Game.World/UI/Hud/HudWidgets.h"
+#include "World/Game.World/UI/Quests/BadgeLinks.h"
+#include "World/Game.World/UI/Quests/QuestWindows.h"
+#include "World/Game.WorldDungeon/Registration.h"
 #include "World/Game.WorldEncounter/Registration.h"
+#include "World/Game.WorldLocation/Registration.h"
+#include "World/Game.WorldTown/Registration.h"
 
 namespace Saltwake::Bootstrap {
 namespace {
@@ -39,7 +46,13 @@ void RegisterComponents() {
     RegisterGameComponents();
     World::RegisterWorldComponents();
     World::RegisterHudWidgetParts();
+    World::RegisterBadgeLinks();
+    World::RegisterQuestWindows();
     WorldEncounter::RegisterEncounterComponents();
+    WorldLocation::RegisterLocationComponents();
+    WorldTown::RegisterTownComponents();
+    WorldDungeon::RegisterDungeonComponents();
+    World::HudLinks::Instance().Windows = New<GameWindows>();
     RegisterComponent<StartSection>("StartSection");
     RegisterComponent<GameLoop>("GameLoop");
     // Bot mode loads no player; the replay installs its own, and with it what loading would register.
@@ -69,6 +82,7 @@ void RegisterPlayerServices(ILocatorContainer& services, Player& player, bool sa
     services.Register(New<ResourcesDownloaderService>(player));
     services.Register(New<ViewSynchronizationService>());
     services.Register(New<ClientSettingsService>());
+    services.Register(New<BadgeService>(player));
 }
 
 void SetConsolePort(int port) {

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "App/Bootstrap/Library.h"
+#include "World/Game.World/UI/Hud/HudLinks.h"
+
+namespace Saltwake::Bootstrap {
+
+/// The windows that the HUD's buttons and the main menu open. One that is not in the game yet opens nothing.
+class GameWindows final : public World::IHudWindows {
+public:
+    bool OpenCharacter() override;
+    bool OpenInventory() override { return false; }
+    bool OpenQuests() override { return false; }
+    bool OpenShop() override { return false; }
+    bool OpenCreateParty() override { return false; }
+    bool OpenComics() override;
+};
+
+} // namespace Saltwake::Bootstrap
