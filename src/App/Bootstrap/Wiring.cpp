@@ -2,19 +2,26 @@
 
 #include "App/Bootstrap/GameLoop.h"
 #include "App/Bootstrap/GameWindows.h"
+#include "App/Bootstrap/ReloadablePart.h"
 #include "App/Game.Start/StartSection.h"
 #include "Engine/ApplicationStatic.h"
 #include "Engine/Scene/ComponentRegistry.h"
 #include "Model/Game.Models/Player.h"
+#include "Runtime/SharedUtils/Services/DefaultContainer.h"
 #include "Runtime/SharedUtils/Services/ILocatorContainer.h"
+#include "Runtime/SharedUtils/Services/Locator.h"
 #include "Shell/Config/Config.h"
+#include "Shell/Game/Common/GlobalState.h"
 #include "Shell/Game/Registration.h"
 #include "Shell/Game/Services/Analytics/AnalyticsService.h"
 #include "Shell/Game/Services/Analytics/CrashReportingService.h"
 #include "Shell/Game/Services/Badges/BadgeService.h"
+#include "Shell/Game/Services/Communication/CommunicationService.h"
+#include "Shell/Game/Services/Communication/Providers/MockCommunicationProvider.h"
 #include "Shell/Game/Services/Communication/SerializePlayerService.h"
 #include "Shell/Game/Services/Console/ConsoleHttpService.h"
 #include "Shell/Game/Services/EntitiesTickService.h"
+#include "Shell/Game/Services/Replay/BotComponent.h"
 #include "Shell/Game/Services/ResourcesDownloaderService.h"
 #include "Shell/Game/Services/View/QuestTrackingService.h"
 #include "Shell/Game/Services/View/ViewSynchronizationService.h"
@@ -52,6 +59,18 @@ void RegisterComponents() {
     WorldShip::RegisterShipComponents();
     RegisterComponent<StartSection>("StartSection");
     RegisterComponent<GameLoop>("GameLoop");
+    // Bot mode loads no player; the replay installs its own, and with it what loading would register.
+    BotComponent::SetServiceRegistration([](Player& player) {
+        const auto services = New<DefaultContainer>(MainContainer);
+        const auto communication =
+            New<CommunicationService>(GlobalState::ServerKey(), New<MockCommunicationProvider>());
+        communication->Attach(player);
+        Locator::Resolve<AnalyticsService>()->Attach(player);
+        services->Register(communication);
+        RegisterPlayerServices(*services, player, /*saving=*/false);
+        Locator::Register(services);
+        Locator::Resolve<ClientSettingsService>()->Initialize();
+    });
 }
 
 void RegisterStaticServices(ILocatorContainer& services) {
@@ -60,8 +79,8 @@ void RegisterStaticServices(ILocatorContainer& services) {
     services.Register(New<AnalyticsService>());
 }
 
-void RegisterPlayerServices(ILocatorContainer& services, Player& player) {
-    if (Config::Server().empty()) services.Register(New<SerializePlayerService>(player));
+void RegisterPlayerServices(ILocatorContainer& services, Player& player, bool saving) {
+    if (saving) services.Register(New<SerializePlayerService>(player));
     services.Register(New<QuestTrackingService>(player));
     services.Register(New<EntitiesTickService>(player));
     services.Register(New<ResourcesDownloaderService>(player));

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Shell/Config/Config.h"
+
 #include "App/Bootstrap/Library.h"
 
 namespace Saltwake::Models {
@@ -22,8 +24,10 @@ void RegisterComponents();
 /// The services that last for the whole run. The account is known by now.
 void RegisterStaticServices(ILocatorContainer& services);
 
-/// The services that last until the next restart, beside the communication service.
-void RegisterPlayerServices(ILocatorContainer& services, Player& player);
+/// The services that last until the next restart, beside the communication service. An offline game saves
+/// itself, unless it is a replay.
+void RegisterPlayerServices(ILocatorContainer& services, Player& player,
+                            bool saving = Config::Server().empty());
 
 /// Moves the state console off its usual port until the application ends; 0 takes any free one.
 void SetConsolePort(int port);

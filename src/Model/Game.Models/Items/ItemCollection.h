@@ -30,6 +30,8 @@ class ItemInstanceCollection final
     : public InstanceReferentialCollection<ItemBase, ItemCategories, ItemDescriptionBase> {
 public:
     using InstanceReferentialCollection::InstanceReferentialCollection;
+    /// A new instance of the given state, outside the inventory: for the developer's simulations.
+    using InstanceReferentialCollection::AddInstance;
 
     /// The instance that new units belong in: the one stack if there is such, and otherwise a new one. Fails
     /// with `lostStackError` when that would be a stack under another id than a stack's.
