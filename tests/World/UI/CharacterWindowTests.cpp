@@ -281,7 +281,7 @@ TEST_F(CharacterWindowTest, UpgradesTheGradeAfterTheConfirmationThatListsWhatItB
     EXPECT_EQ(TextOf(window, std::string(Panel) + "UpgradeView/Level/LevelCurrent"),
               TextOf(window, std::string(Panel) + "UpgradeView/Level/LevelMax"));
 
-    Tap(Node(window, std::string(Panel) + "UpgradeView/Bottom/UpgradeHeroButton"));
+    Tap(Node(window, std::string(Panel) + "UpgradeView/Price/UpgradeHeroButton"));
     HeroUpgradeOverlayUI& overlay = Deref(panel.Overlay());
     ASSERT_GE(overlay.Parameters().size(), 2u);
     EXPECT_EQ(overlay.Parameters()[0]->Header(), Locale::GetString("HeroUpgrade_NewGrade"));
@@ -488,6 +488,16 @@ TEST_P(CharacterWindowGallery, EveryPanelFitsTheScreenAndItsTextsFitTheirPlaces)
     Tap(Node(window, "Frame/Body/Main/Info/Buttons/LevelUpButton"));
     Tap(Node(window, "Frame/Body/HeroUpgrade/LevelUpView/Counting/AutoButton"));
     Inspect("LevelUp");
+    ui.CloseWindowImmediately<CharacterWindowUI>();
+
+    Hero& captain = HeroOf("captain");
+    captain.SetExperience(Hero::GetExperience(captain.LevelCap()));
+    Bag().PutItems(Description<InventoryItemDescription>("items.soulStoneCaptain"), 1);
+    CharacterWindowUI& again = Open();
+    Tap(Node(again, "Frame/Body/Main/Info/Buttons/UpgradeButton"));
+    Inspect("Upgrade");
+    Tap(Node(again, "Frame/Body/HeroUpgrade/UpgradeView/Price/UpgradeHeroButton"));
+    Inspect("GradeOverlay");
     ui.CloseWindowImmediately<CharacterWindowUI>();
 
     ui.CreateWindow(New<ComicsWindowUI>(), true, true);

@@ -17,6 +17,7 @@
 #include "Runtime/AssetsManagement/AssetManager.h"
 #include "Shell/Game/Common/GlobalState.h"
 #include "Shell/Game/Localization/Locale.h"
+#include "Shell/Game/Services/Badges/BadgeKinds.h"
 #include "Shell/Game/UI/UIManager.h"
 #include "Shell/Game/Utils/HeroesUtils.h"
 #include "Shell/Game/Utils/StringUtil.h"
@@ -89,15 +90,23 @@ void ItemSlotUI::OnInitialize() {
     });
 }
 
+void ItemSlotUI::OnBadgeChanged(bool state) {
+    View().Notification->SetActive(state);
+}
+
 void ItemSlotUI::OnDrop() {
+    if (_badge) _badge->Changed.Remove({this, &ItemSlotUI::OnBadgeChanged});
+    _badge = nullptr;
     Clicked.Clear();
     UIObject::OnDrop();
 }
 
 void ItemSlotUI::UpdateView(ItemSlot& slot) {
     _itemSlot = &slot;
-    // The slot's new-content mark has no source yet, so it stays off.
-    View().Notification->SetActive(false);
+    if (_badge) _badge->Changed.Remove({this, &ItemSlotUI::OnBadgeChanged});
+    _badge = HeroItemSlotButtonBadge::Get(slot, true);
+    if (_badge) _badge->Changed.Add({this, &ItemSlotUI::OnBadgeChanged});
+    View().Notification->SetActive(_badge && _badge->State());
     EquipItem* item = slot.GetItem();
     if (item) {
         const RarityViewDescription& colors = RarityColors::Item(item->Description().Rarity);
@@ -339,10 +348,10 @@ void CharacterWindowUI::UpdateItemSlots() {
 
 void CharacterWindowUI::UpdateButtons() {
     Hero& hero = CurrentHero();
-    // The new-content marks of the three buttons have no source yet.
-    View().LevelUpButtonNotification->SetActive(false);
-    View().UpgradeButtonNotification->SetActive(false);
-    View().SkillsButtonNotification->SetActive(false);
+    const auto shows = [](const BadgeBase* badge) { return badge && badge->State(); };
+    View().LevelUpButtonNotification->SetActive(shows(HeroLevelUpButtonBadge::Get(hero, true)));
+    View().UpgradeButtonNotification->SetActive(shows(HeroUpgradeBadge::Get(hero, true)));
+    View().SkillsButtonNotification->SetActive(shows(HeroSkillsButtonBadge::Get(hero, true)));
     const bool upgrade = hero.Level() == hero.LevelCap() && !hero.IsMaxGrade();
     View().UpgradeButton->GetSceneObject().SetActive(upgrade);
     View().LevelUpButton->GetSceneObject().SetActive(!upgrade);

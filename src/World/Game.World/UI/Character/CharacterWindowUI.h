@@ -22,6 +22,10 @@ class ItemSlot;
 class UseItem;
 } // namespace Saltwake::Models
 
+namespace Saltwake::Game {
+class BadgeBase;
+}
+
 namespace Saltwake::World {
 
 class EquipmentWindowUI;
@@ -60,9 +64,11 @@ public:
 private:
     void OnInitialize() override;
     void OnDrop() override;
+    void OnBadgeChanged(bool state);
 
     Ref<ItemSlot> _itemSlot;
     Ref<SpriteAtlas> _uiAtlas;
+    Weak<BadgeBase> _badge;
 };
 
 struct CharacterWindowUIView : Component, IView {

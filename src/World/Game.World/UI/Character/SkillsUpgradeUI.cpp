@@ -15,6 +15,7 @@
 #include "Model/Game.Models/Items/EquipItem.h"
 #include "Runtime/AssetsManagement/AssetManager.h"
 #include "Shell/Game/Localization/Locale.h"
+#include "Shell/Game/Services/Badges/BadgeKinds.h"
 #include "Shell/Game/Services/Communication/Commands/ItemCommands.h"
 #include "Shell/Game/UI/UIManager.h"
 #include "Shell/Game/ViewDescriptions/ViewBag.h"
@@ -113,8 +114,11 @@ SkillUI::SkillUI(ItemSlot& slot, Ref<SpriteAtlas> atlas, bool isSimpleView)
 
 void SkillUI::OnInitialize() {
     UIObject::OnInitialize();
-    // The skill's new-content mark has no source yet.
-    if (!_isSimpleView) View().Notification->SetActive(false);
+    if (!_isSimpleView) {
+        _badge = HeroSkillButtonBadge::Get(*_itemSlot, true);
+        View().Notification->SetActive(_badge && _badge->State());
+        if (_badge) _badge->Changed.Add({this, &SkillUI::OnBadgeChanged});
+    }
     OnClick(View().Button, [this] {
         SelectSkill(true);
         Clicked(*this);
@@ -122,7 +126,13 @@ void SkillUI::OnInitialize() {
     UpdateState(*_itemSlot, _isSimpleView);
 }
 
+void SkillUI::OnBadgeChanged(bool state) {
+    View().Notification->SetActive(state);
+}
+
 void SkillUI::OnDrop() {
+    if (_badge) _badge->Changed.Remove({this, &SkillUI::OnBadgeChanged});
+    _badge = nullptr;
     Clicked.Clear();
     UIObject::OnDrop();
 }

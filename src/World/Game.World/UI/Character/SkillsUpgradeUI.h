@@ -13,6 +13,10 @@ class Hero;
 class ItemSlot;
 } // namespace Saltwake::Models
 
+namespace Saltwake::Game {
+class BadgeBase;
+}
+
 namespace Saltwake::World {
 
 class RareMarkerUIBase;
@@ -54,10 +58,12 @@ public:
 private:
     void OnInitialize() override;
     void OnDrop() override;
+    void OnBadgeChanged(bool state);
 
     Ref<ItemSlot> _itemSlot;
     Ref<SpriteAtlas> _uiAtlas;
     bool _isSimpleView;
+    Weak<BadgeBase> _badge;
 };
 
 struct SkillInfoUIView : Component, IView {
