@@ -1,6 +1,7 @@
 #include "App/Bootstrap/Wiring.h"
 
 #include "App/Bootstrap/GameLoop.h"
+#include "App/Bootstrap/GameWindows.h"
 #include "App/Game.Start/StartSection.h"
 #include "Engine/ApplicationStatic.h"
 #include "Engine/Scene/ComponentRegistry.h"
@@ -31,6 +32,7 @@ void RegisterComponents() {
     RegisterGameComponents();
     World::RegisterWorldComponents();
     World::RegisterHudWidgetParts();
+    LinkWindows();
     RegisterComponent<StartSection>("StartSection");
     RegisterComponent<GameLoop>("GameLoop");
 }

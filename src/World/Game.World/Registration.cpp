@@ -14,6 +14,7 @@
 #include "World/Game.World/UI/Hud/HudWidgets.h"
 #include "World/Game.World/UI/Hud/Registration.h"
 #include "World/Game.World/UI/Shared/Registration.h"
+#include "World/Game.World/UI/Shop/Registration.h"
 #include "World/Game.World/WorldSection.h"
 
 namespace Saltwake::World {
@@ -29,6 +30,7 @@ void RegisterWorldComponents() {
     RegisterEffectComponents();
     RegisterHudComponents();
     RegisterSharedWidgets();
+    RegisterShopWindows();
     RegisterZakZakComponents();
     RegisterProjectileComponents();
     // With the components, so that the content checker knows the graphs' actions as the game does.
