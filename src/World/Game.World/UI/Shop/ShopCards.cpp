@@ -158,6 +158,11 @@ void ShopCardBaseUI::UpdateCharacters() {
     for (size_t index = 0; index < previews.size() && index < _offerView.Heroes.size(); ++index) {
         const Hero& hero = heroes[_offerView.Heroes[index]];
         const auto& view = ViewBag::Get<CharacterViewDescription>(hero.Description());
+        // A hero without a full figure is left out of the picture.
+        if (view.FullBodyPrefab.empty()) {
+            previews[index]->GetSceneObject().SetActive(false);
+            continue;
+        }
         const float offset = index < _offerView.HeroesOffsets.size() ? _offerView.HeroesOffsets[index] : 0.f;
         previews[index]->ShowCharacter(view.FullBodyPrefab, view.FullBodyScaleModifier, offset);
     }
