@@ -84,7 +84,8 @@ protected:
         InputSimulator::TouchDown(0, *point.Point);
         Step();
         InputSimulator::TouchUp(0, *point.Point);
-        Step(2);
+        // As a player taps, with the shows that a tap starts ended before the next.
+        StepSeconds(0.3f);
     }
     void Tap(std::string_view name) { Tap(Node(name)); }
 

@@ -272,7 +272,7 @@ void InventoryWindowUI::OnSelect(SharedInventoryItemUIBase& cell) {
 }
 
 void InventoryWindowUI::CreateItemInfo(SharedInventoryItemUIBase& cell) {
-    if (_itemInfo && _itemInfo->Alive()) GetUIManager().CloseUiObject(_itemInfo.Get(), true);
+    if (_itemInfo && _itemInfo->Alive()) GetUIManager().CloseUiObject(_itemInfo.Get());
     const auto panel =
         SharedItemInfoUIFactory::CreateInventoryItemInfo(*_inventory, cell.Description(), cell.Item());
     GetUIManager().CreateUiObject(panel, *View().Info, this);

@@ -152,7 +152,7 @@ void BoxShopWindowUI::OnDrop() {
 }
 
 bool BoxShopWindowUI::OnItemClick(int, IReward& reward) {
-    if (_itemInfo && _itemInfo->Alive()) GetUIManager().CloseUiObject(_itemInfo.Get(), true);
+    if (_itemInfo && _itemInfo->Alive()) GetUIManager().CloseUiObject(_itemInfo.Get());
     const Ref<IRewardResult> result = RewardPreview::Calculate(reward);
     const auto panel = SharedItemInfoUIFactory::CreateSharedRewardInfo(result.Get());
     GetUIManager().CreateUiObject(panel, *View().ItemInfoContainer, this);
