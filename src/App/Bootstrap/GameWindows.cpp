@@ -1,17 +1,25 @@
 #include "App/Bootstrap/GameWindows.h"
 
+#include "World/Game.World/UI/Character/Registration.h"
 #include "World/Game.World/UI/Inventory/InventoryWindowUI.h"
-#include "World/Game.World/UI/Shop/Registration.h"
 #include "World/Game.World/UI/Shop/ShopWindowUI.h"
 
 namespace Saltwake::Bootstrap {
 
-void LinkWindows() {
-    const Ref<GameWindows> windows = New<GameWindows>();
-    windows->Shop = [] { return World::OpenShopWindow() != nullptr; };
-    windows->Inventory = [] { return World::OpenInventoryWindow() != nullptr; };
-    World::HudLinks::Instance().Windows = windows;
-    World::LinkShopWindows();
+bool GameWindows::OpenCharacter() {
+    return World::OpenCharacterWindow();
+}
+
+bool GameWindows::OpenInventory() {
+    return World::OpenInventoryWindow() != nullptr;
+}
+
+bool GameWindows::OpenShop() {
+    return World::OpenShopWindow() != nullptr;
+}
+
+bool GameWindows::OpenComics() {
+    return World::OpenComicsWindow();
 }
 
 } // namespace Saltwake::Bootstrap

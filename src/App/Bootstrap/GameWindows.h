@@ -1,35 +1,19 @@
 #pragma once
 
+#include "App/Bootstrap/Library.h"
 #include "World/Game.World/UI/Hud/HudLinks.h"
-
-#include <functional>
 
 namespace Saltwake::Bootstrap {
 
-/// The HUD's big windows, each opened by the feature that has it. One that no feature has set stays shut.
+/// The windows that the HUD's buttons and the main menu open. One that is not in the game yet opens nothing.
 class GameWindows final : public World::IHudWindows {
 public:
-    using Opener = std::function<bool()>;
-
-    bool OpenCharacter() override { return Open(Character); }
-    bool OpenInventory() override { return Open(Inventory); }
-    bool OpenQuests() override { return Open(Quests); }
-    bool OpenShop() override { return Open(Shop); }
-    bool OpenCreateParty() override { return Open(CreateParty); }
-    bool OpenComics() override { return Open(Comics); }
-
-    Opener Character;
-    Opener Inventory;
-    Opener Quests;
-    Opener Shop;
-    Opener CreateParty;
-    Opener Comics;
-
-private:
-    static bool Open(const Opener& opener) { return opener && opener(); }
+    bool OpenCharacter() override;
+    bool OpenInventory() override;
+    bool OpenQuests() override { return false; }
+    bool OpenShop() override;
+    bool OpenCreateParty() override { return false; }
+    bool OpenComics() override;
 };
-
-/// Hands the HUD, the world's objects and the shared widgets the windows of the features above them.
-void LinkWindows();
 
 } // namespace Saltwake::Bootstrap

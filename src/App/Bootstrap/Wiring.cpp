@@ -11,6 +11,7 @@
 #include "Shell/Game/Registration.h"
 #include "Shell/Game/Services/Analytics/AnalyticsService.h"
 #include "Shell/Game/Services/Analytics/CrashReportingService.h"
+#include "Shell/Game/Services/Badges/BadgeService.h"
 #include "Shell/Game/Services/Communication/SerializePlayerService.h"
 #include "Shell/Game/Services/Console/ConsoleHttpService.h"
 #include "Shell/Game/Services/EntitiesTickService.h"
@@ -20,6 +21,13 @@
 #include "Shell/Game/Settings/ClientSettingsService.h"
 #include "World/Game.World/Registration.h"
 #include "World/Game.World/UI/Hud/HudWidgets.h"
+#include "World/Game.World/UI/Shop/Registration.h"
+#include "World/Game.World/UI/Quests/BadgeLinks.h"
+#include "World/Game.World/UI/Quests/QuestWindows.h"
+#include "World/Game.WorldDungeon/Registration.h"
+#include "World/Game.WorldEncounter/Registration.h"
+#include "World/Game.WorldLocation/Registration.h"
+#include "World/Game.WorldTown/Registration.h"
 
 namespace Saltwake::Bootstrap {
 namespace {
@@ -32,7 +40,14 @@ void RegisterComponents() {
     RegisterGameComponents();
     World::RegisterWorldComponents();
     World::RegisterHudWidgetParts();
-    LinkWindows();
+    World::RegisterBadgeLinks();
+    World::RegisterQuestWindows();
+    WorldEncounter::RegisterEncounterComponents();
+    WorldLocation::RegisterLocationComponents();
+    WorldTown::RegisterTownComponents();
+    WorldDungeon::RegisterDungeonComponents();
+    World::HudLinks::Instance().Windows = New<GameWindows>();
+    World::LinkShopWindows();
     RegisterComponent<StartSection>("StartSection");
     RegisterComponent<GameLoop>("GameLoop");
 }
@@ -50,6 +65,7 @@ void RegisterPlayerServices(ILocatorContainer& services, Player& player) {
     services.Register(New<ResourcesDownloaderService>(player));
     services.Register(New<ViewSynchronizationService>());
     services.Register(New<ClientSettingsService>());
+    services.Register(New<BadgeService>(player));
 }
 
 void SetConsolePort(int port) {

@@ -3,6 +3,7 @@
 #include "Engine/Scene/ComponentRegistry.h"
 #include "World/Game.World/Aiming/AimingLines.h"
 #include "World/Game.World/Characters/Registration.h"
+#include "World/Game.World/Dialogs/Registration.h"
 #include "World/Game.World/Effects/Registration.h"
 #include "World/Game.World/FsmActions/Registration.h"
 #include "World/Game.World/InteractiveObjects/Registration.h"
@@ -11,8 +12,11 @@
 #include "World/Game.World/Level/ZakZakComponents.h"
 #include "World/Game.World/Projectiles/Registration.h"
 #include "World/Game.World/Quests/QuestReactionComponents.h"
+#include "World/Game.World/Tutorial/Registration.h"
+#include "World/Game.World/UI/Character/Registration.h"
 #include "World/Game.World/UI/Hud/HudWidgets.h"
 #include "World/Game.World/UI/Hud/Registration.h"
+#include "World/Game.World/UI/Quests/QuestWindows.h"
 #include "World/Game.World/UI/Shared/Registration.h"
 #include "World/Game.World/UI/Shop/Registration.h"
 #include "World/Game.World/WorldSection.h"
@@ -31,10 +35,14 @@ void RegisterWorldComponents() {
     RegisterHudComponents();
     RegisterSharedWidgets();
     RegisterShopWindows();
+    RegisterCharacterWindows();
+    RegisterQuestWindowComponents();
     RegisterZakZakComponents();
     RegisterProjectileComponents();
     // With the components, so that the content checker knows the graphs' actions as the game does.
     RegisterWorldFsmActions();
+    RegisterDialogComponents();
+    RegisterTutorialComponents();
     LinkAimingLines();
 }
 

@@ -16,6 +16,7 @@
 #include "Shell/Game/Futures/EngineAsyncOperationFuture.h"
 #include "Shell/Game/Futures/FutureUtil.h"
 #include "Shell/Game/Screens/StartLoadingScreenComponent.h"
+#include "Shell/Game/Services/Badges/BadgeService.h"
 #include "Shell/Game/Services/Communication/CommunicationService.h"
 #include "Shell/Game/UI/UIManager.h"
 #include "Shell/Game/UI/UIRegistry.h"
@@ -39,7 +40,7 @@ std::vector<std::string> SharedAssets() {
                                GetProjectileResources(),
                                GetSurfaceResources(),
                                GetEffectResources(),
-                               {"DropItems/DropItemBase"},
+                               {"DropItems/DropItemBase", "UI/CameraShutters", "UI/DialogAnswers"},
                                GetMapPointResources(),
                                GetFullBodyCharactersResources(),
                                GetItemsSfxResources(),
@@ -112,6 +113,8 @@ void WorldSection::Enter() {
     WorldExtensions::Instance().CreatingServices(*services);
 
     GlobalState::GetPlayer().GetChild<EnemyCollection>(BlEntityId::Enemies).CleanSummonedEnemies();
+    if (const Ref<BadgeService> badges = Locator::Resolve<BadgeService>(); badges && !badges->IsCreated())
+        badges->Create();
     GEvent::Attach(CommunicationService::ServerError, {this, &WorldSection::OnServerError});
     SetInitialized(true);
 }

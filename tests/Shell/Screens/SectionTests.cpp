@@ -69,7 +69,7 @@ TEST_F(Sections, OneStartsOnlyWhenTheApplicationIsReady) {
 }
 
 TEST_F(Sections, ASwitchRunsItsStepsInOrderAndItsActionsOnce) {
-    WriteScene("", Town);
+    WriteScene("Scenes/", Town);
     const Ref ship = &Open(Ship);
     Step();
     ship->SetInitialized(true);
@@ -91,7 +91,7 @@ TEST_F(Sections, ASwitchRunsItsStepsInOrderAndItsActionsOnce) {
 }
 
 TEST_F(Sections, LeavingTheStartDoesNotTouchTheCurtain) {
-    WriteScene("", Town);
+    WriteScene("Scenes/", Town);
     Open(SectionName::Start);
     Step();
     TransitionManager::Switch(SectionsUtils::MapPointType2SectionName(MapPointType::Town));

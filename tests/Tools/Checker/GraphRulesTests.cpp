@@ -1,6 +1,7 @@
 #include "Checker/Rules.h"
 #include "Shell/Game/Registration.h"
 #include "World/Game.World/FsmActions/Registration.h"
+#include "World/Game.WorldEncounter/WorldEncounterSection.h"
 #include "tests/Engine/Support/EngineTest.h"
 
 namespace Saltwake::Checker {
@@ -12,6 +13,7 @@ using GraphRules = Engine::EngineTest;
 TEST_F(GraphRules, FindUnknownActionsAndStates) {
     Game::RegisterGameComponents();
     World::RegisterWorldFsmActions();
+    WorldEncounter::WorldEncounterSection::RegisterBossActions();
     Write("Trial.json", R"({"type": "fsm-runtime", "inputs": {"start": {"title": "Start", "to": "Port"}},
         "states": {"Sail": {"finish": "Reef", "actions": [{"type": "_wiat_"}, {"type": "_takeControl_"}, {"type": "_takecontrol_"},
                                                           {"type": "_choice_", "to": {"Yes": "Sail", "No": "Sink"}}]}}})");

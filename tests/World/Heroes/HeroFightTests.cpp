@@ -11,6 +11,7 @@
 #include "World/Game.World/Characters/Player/HeroCombatHooks.h"
 #include "World/Game.World/Characters/Player/HeroController.h"
 #include "World/Game.World/FsmActions/FsmWorldLinks.h"
+#include "World/Game.World/Level/Surfaces/SurfaceComponent.h"
 #include "World/Game.World/Party/HeroPartyView.h"
 #include "World/Game.World/Skills/AssassinSkillBehaviourComponent.h"
 #include "tests/World/Support/WorldTest.h"
@@ -235,18 +236,23 @@ TEST_F(HeroFight, TheSamuraiLaysAFireTrailAlongTheGroundToBothSides) {
         R"({"heroes": {"samurai": {"status": 1}}, "hero-parties": {"0": {"set": ["heroes.samurai", "", ""]}}})");
     std::vector<float> laid;
     std::set<int> frames;
-    int frame = 0;
-    HeroCombatHooks::Instance().LayFixedSurface = [&](ICharacter& owner, const SurfaceDescription&,
-                                                      Vector3 at, bool) {
-        EXPECT_EQ(&owner, &HeroModel());
-        laid.push_back(at.x);
-        frames.insert(frame);
+    std::set<const SurfaceComponent*> seen;
+    const auto watchTrail = [&](int frame) {
+        for (const SurfaceComponent* surface : Scenes::FindComponents<SurfaceComponent>()) {
+            if (!seen.insert(surface).second) continue;
+            EXPECT_EQ(surface->Owner(), &HeroModel());
+            laid.push_back(surface->GetSceneObject().Position().x);
+            frames.insert(frame);
+        }
     };
     const float x = HeroView().View()->Position().x;
     HeroModel().ChangeMana(1000);
     Press("Q");
     ASSERT_TRUE(IsIn(S::Skill));
-    for (; frame < 90; ++frame) Step();
+    for (int frame = 0; frame < 90; ++frame) {
+        Step();
+        watchTrail(frame);
+    }
     EXPECT_TRUE(IsIn(S::Idle));
     EXPECT_GT(frames.size(), 3u) << "laid bit by bit";
     ASSERT_GE(laid.size(), 10u);

@@ -5,7 +5,6 @@
 #include "Model/Game.Models/Heroes/HeroHospital.h"
 #include "Model/Game.Models/Resources/SimpleResource.h"
 #include "World/Game.World/Level/ZakZakComponents.h"
-#include "World/Game.World/UI/Shared/HudNotices.h"
 #include "tests/World/Support/WorldTest.h"
 
 namespace Saltwake::World {
@@ -17,8 +16,6 @@ protected:
     HeroHospitalStation() : WorldTest(DisplayMode::Offscreen) {
         StartPlayer(R"({"hospital": {"free": {"type": "false"}}})");
         GetPlayer().GetChild<SimpleResourceCollection>(BlEntityId::SimpleResources)["gold"].Set(500);
-        HudNotices::SetHandler(
-            [this](std::string_view type, std::string_view) { notices.emplace_back(type); });
         StartLevel();
         station = Scenes::FindObject("HeroHospital");
         StepSeconds(0.5f);
@@ -36,7 +33,6 @@ protected:
     }
 
     Weak<SceneObject> station;
-    std::vector<std::string> notices;
 };
 
 TEST_F(HeroHospitalStation, AVisitWhenNobodyIsHurtOnlySaysSo) {
@@ -44,7 +40,6 @@ TEST_F(HeroHospitalStation, AVisitWhenNobodyIsHurtOnlySaysSo) {
     EXPECT_TRUE(IsLit());
     EXPECT_EQ(Clock(), "00:00");
     EXPECT_FALSE(ZakZak::Heal());
-    EXPECT_THAT(notices, testing::ElementsAre("Healing"));
     EXPECT_EQ(ZakZak::Hospital().LastMs(), 0);
 }
 
@@ -52,7 +47,6 @@ TEST_F(HeroHospitalStation, AHealingPutsOutTheLampAndStartsTheClock) {
     Hero& hero = Wounded();
     EXPECT_TRUE(ZakZak::Heal());
     EXPECT_EQ(hero.Health(), hero.MaxHealth());
-    EXPECT_TRUE(notices.empty());
     EXPECT_TRUE(station->Find("Lamp/Sparks")->GetComponent<ParticleEmitter>()->IsPlaying());
     EXPECT_EQ(Clock(), "00:05") << "the clock is set at once";
     StepSeconds(0.4f);

@@ -27,6 +27,7 @@
 #include "World/Game.World/UI/Shared/SharedIcons.h"
 #include "World/Game.World/UI/Shared/SharedWindows.h"
 #include "World/Game.World/ViewDescriptions/RarityColors.h"
+#include "World/Game.World/Views/EffectsViewUtil.h"
 #include "World/Game.World/Views/RewardsViewUtil.h"
 #include "tests/World/UI/SharedWidgetsFixture.h"
 
@@ -57,7 +58,11 @@ struct Peek {
 
 class SharedWidgets : public SharedWidgetsTest {
 protected:
-    SharedWidgets() { dataPatch = R"({"items": {"zQuest": {"type": "Inventory", "category": "Quest"}}})"; }
+    SharedWidgets() {
+        dataPatch = R"({"items": {"zQuest": {"type": "Inventory", "category": "Quest"},
+                                  "zBalm": {"::": "ring2", "effects": {"Auto": ["effects.healthPotion", "effects.ring2Chance"]}}},
+                        "^items": {"zBalm": {"::": "ring2"}}})";
+    }
 
     void TearDown() override {
         ui.DropAllUI();
@@ -238,6 +243,16 @@ TEST_F(SharedWidgets, ANewInformationOverlayReplacesTheOpenOne) {
     EXPECT_EQ(Look(*third).TextOf("AffixDefaultText"),
               StringUtil::FormatString(Locale::GetString("ItemInfo_AffixDefault"),
                                        CastTo<const EquipItemDescription>(ring).InitGrade + 1));
+}
+
+TEST_F(SharedWidgets, AnItemWhoseMainEffectHasNoStatStillGetsItsPanel) {
+    const auto& balm = Description<InventoryItemDescription>("items.zBalm");
+    ASSERT_EQ(EffectsViewUtil::GetEffectDescriptions(CastTo<const EquipItemDescription>(balm)).size(), 2u);
+    const auto overlay = ui.CreateWindow(New<ItemInfoOverlayUI>(balm, nullptr), false, false);
+    ASSERT_TRUE(overlay);
+    SceneObject& lines = Look(*overlay).Part("HeaderEffectList");
+    ASSERT_EQ(lines.Children().size(), 1u) << "a line for the critical chance, none for the healing";
+    EXPECT_EQ(Peek{*lines.Children()[0]}.TextOf("Type"), EffectStrings::CriticalChance());
 }
 
 // Rewards and prices.

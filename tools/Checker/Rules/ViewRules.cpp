@@ -22,6 +22,7 @@
 #include "World/Game.World/ViewDescriptions/ShipUpgradeViewDescription.h"
 #include "World/Game.World/ViewDescriptions/SurfaceViewDescription.h"
 #include "World/Game.World/ViewDescriptions/WorkbenchViewDescription.h"
+#include "World/Game.WorldEncounter/Rooms/RoomViewDescription.h"
 
 #include <algorithm>
 #include <span>
@@ -102,6 +103,17 @@ void CheckProjectileView(const ViewedEntry& entry) {
     entry.Require(!Read<ProjectileViewDescription>(entry)->Prefab.empty(), "needs a \"prefab\" to fly");
 }
 
+void CheckRoomView(const ViewedEntry& entry) {
+    const auto view = Read<WorldEncounter::RoomViewDescription>(entry);
+    entry.Require(!view->Prefab.empty(), "needs a \"prefab\" to be built");
+    const RawNode doors = entry.Model.GetNode("doors");
+    for (const std::string& side : doors.GetSortedKeys()) {
+        const std::vector<std::string>* names = view->Doors.Find(side);
+        entry.Require(names && names->size() == doors.GetNode(side).ToList().size(),
+                      fmt::format("names no door object for each door on the side \"{}\"", side));
+    }
+}
+
 void CheckEnemyView(const ViewedEntry& entry) {
     New<EnemyViewDescription>(entry.View, entry.Data.Root().GetNode("enemy-skills"));
 }
@@ -154,6 +166,7 @@ constexpr ViewKind ViewKinds[] = {
     {"jobs", CheckReadable<JobViewDescription>},
     {"map-points", CheckMapPointView},
     {"projectiles", CheckProjectileView},
+    {"rooms", CheckRoomView},
     {"ship-buildings", CheckReadable<ShipBuildingViewDescription>},
     {"ship-buildings.*.recipes", CheckReadable<RecipeViewDescription>},
     {"ship-upgrades", CheckReadable<ShipUpgradeViewDescription>},

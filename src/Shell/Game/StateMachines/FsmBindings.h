@@ -38,6 +38,9 @@ public:
         }
     }
 
+    /// The named values, in their order.
+    const std::vector<FsmKeyValuePair<T>>& KeyValues() const { return _keyValues; }
+
     void Describe(Fields& fields) final {
         fields.Optional("keyValues", _keyValues);
         fields.Optional("list", _list);

@@ -25,6 +25,12 @@ public:
     /// Null until it is built, and after DropFsm.
     Fsm* GetFsm() const { return _fsm; }
 
+    /// Whether it starts by itself when it is enabled.
+    bool AutoStart() const { return _autoStart; }
+    void SetAutoStart(bool autoStart) { _autoStart = autoStart; }
+    /// The graph's text, or null.
+    const TextAsset* FsmAsset() const { return _fsmAsset.Get(); }
+
     /// The input event by which it starts, unless a start names another.
     void SetStartState(std::string state) { _startState = std::move(state); }
 

@@ -60,9 +60,6 @@ struct FsmWorldLinks {
     Delegate<Ref<IAimingLine>(SceneObject& target, SceneObject& source, std::string_view address)>
         CreateTrackingLine;
 
-    /// Drops the effects that are shown on the character.
-    Delegate<void(CharacterView& character)> DropEffectViews;
-
     /// Where the emitter of that name fires from: its own answer, or else the object of that name in the
     /// character's view.
     std::optional<Vector3> FindEmitterPosition(CharacterView& owner, std::string_view emitter) const;

@@ -1,5 +1,7 @@
 #include "World/Game.World/FsmActions/PresentationActions.h"
 
+#include "World/Game.World/Effects/ViewEffectsManager.h"
+
 #include "Engine/Animation/Animator.h"
 #include "Engine/Physics/Physics.h"
 #include "Engine/Render/LineRenderer.h"
@@ -193,8 +195,8 @@ void FsmDissolveAction::OnEnter() {
 
 void FsmDissolveAction::StartDissolve() {
     _dissolving = true;
-    if (FsmWorldLinks::Instance().DropEffectViews && HasCharacter())
-        FsmWorldLinks::Instance().DropEffectViews(Character());
+    if (!HasCharacter()) return;
+    if (const Ref<ViewEffectsManager>& effects = Character().GetViewEffectsManager()) effects->Drop();
 }
 
 void FsmDissolveAction::OnTick() {

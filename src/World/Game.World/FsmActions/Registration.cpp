@@ -1,6 +1,7 @@
 #include "World/Game.World/FsmActions/Registration.h"
 
 #include "Runtime/FSM.Runtime/FsmFactory.h"
+#include "World/Game.World/Dialogs/DialogActions.h"
 #include "World/Game.World/FsmActions/AbilityActions.h"
 #include "World/Game.World/FsmActions/AttackActions.h"
 #include "World/Game.World/FsmActions/CheckActions.h"
@@ -22,7 +23,8 @@ void Add() {
 } // namespace
 
 void RegisterWorldFsmActions() {
-    // The common keys come first, from the shell; the dialogs add theirs on their own.
+    // The common keys come first, from the shell.
+    RegisterDialogFsmActions();
     if (FsmFactory::Contains(FsmDissolveAction::Id)) return;
     Add<FsmDissolveAction>();
     Add<FsmDissolveEffectAction>();

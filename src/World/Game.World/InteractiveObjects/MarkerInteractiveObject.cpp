@@ -24,16 +24,11 @@ struct MarkerInteractiveObject::Group {
 namespace {
 
 ApplicationStatic<std::map<std::string, MarkerInteractiveObject::Group, std::less<>>> states;
-ApplicationStatic<std::function<std::string(const SceneObject&)>> questIdLookup;
 int nextUnkeyed = 0;
 
 constexpr float FullTurn = 2 * std::numbers::pi_v<float>;
 
 } // namespace
-
-std::function<std::string(const SceneObject&)>& QuestIdLookup::FindParentQuestId() {
-    return *questIdLookup;
-}
 
 void MarkerInteractiveObject::Describe(Fields& fields) {
     InteractiveObjectBase::Describe(fields);

@@ -76,10 +76,4 @@ private:
     Ref<LoopTransit> _lateLoop;
 };
 
-/// Finds the quest key that a scene object inherits from its nearest quest-id component. The application
-/// sets it; without it a marker without its own key stays unkeyed.
-struct QuestIdLookup {
-    static std::function<std::string(const SceneObject&)>& FindParentQuestId();
-};
-
 } // namespace Saltwake::World

@@ -1,4 +1,5 @@
 #include "World/Game.World/InteractiveObjects/QuestMarkerInteractiveObjects.h"
+#include "World/Game.World/Quests/QuestReactionComponents.h"
 
 #include "Engine/Animation/Animator.h"
 #include "Engine/Assets/Assets.h"
@@ -134,8 +135,7 @@ void QuestMarkerInteractiveObject::Describe(Fields& fields) {
 
 void QuestMarkerInteractiveObject::OnCreate() {
     MarkerInteractiveObject::OnCreate();
-    if (_questId.empty() && QuestIdLookup::FindParentQuestId())
-        _questId = QuestIdLookup::FindParentQuestId()(GetSceneObject());
+    if (_questId.empty()) QuestIdComponent::FindParentQuestIdComponent(GetSceneObject(), _questId);
 }
 
 bool QuestMarkerInteractiveObject::InitializationCheck() {

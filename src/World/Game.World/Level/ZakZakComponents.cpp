@@ -9,8 +9,12 @@
 #include "Shell/Game/Audio/AudioSourcePool.h"
 #include "Shell/Game/Common/GlobalState.h"
 #include "Shell/Game/Localization/Locale.h"
+#include "Shell/Game/UI/UIManager.h"
+#include "Shell/Game/UI/UIRegistry.h"
 #include "Shell/Game/Utils/TimeFormatsUtil.h"
-#include "World/Game.World/UI/Shared/HudNotices.h"
+#include "World/Game.World/Level/ZakZakInteractiveObject.h"
+#include "World/Game.World/UI/Hud/HudNotificationsUI.h"
+#include "World/Game.World/UI/Hud/WorldScreenTypes.h"
 
 namespace Saltwake::World {
 
@@ -24,7 +28,10 @@ bool Heal() {
     HeroHospital& hospital = Hospital();
     hospital.Heal();
     if (hospital.LastHealingResult()) return true;
-    HudNotices::Show("Healing", Locale::GetString("Inventory_Notification_Healing"));
+    auto* notices =
+        UIManager::Instance().GetScreenUIObject<HudNotificationsUI>(WorldScreenTypes::HudNotification);
+    if (notices)
+        notices->TryShowNotificationMessage("Healing", Locale::GetString("Inventory_Notification_Healing"));
     return false;
 }
 
@@ -115,6 +122,8 @@ void ZakZakTimerComponent::ShowCooldown() {
 void RegisterZakZakComponents() {
     RegisterComponent<ZakZakControllerComponent>("ZakZakControllerComponent");
     RegisterComponent<ZakZakTimerComponent>("ZakZakTimerComponent");
+    RegisterComponent<ZakZakInteractiveObject>("ZakZakInteractiveObject");
+    RegisterUI<ZakZakInteractiveObjectButtonUI>("Game.World");
 }
 
 } // namespace Saltwake::World

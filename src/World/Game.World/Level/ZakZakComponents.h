@@ -21,8 +21,9 @@ namespace ZakZak {
 /// The player's hospital.
 HeroHospital& Hospital();
 
-/// What the station's button does: heals, and says so when nobody needed it. Whether it healed anybody; the
-/// hospital's refusal, when it is not ready or cannot be paid, ends the tap with its error.
+/// What the station's button does: heals, and says so in the HUD's notice area when nobody needed it. Whether
+/// it healed anybody; the hospital's refusal, when it is not ready or cannot be paid, ends the tap with its
+/// error.
 bool Heal();
 
 } // namespace ZakZak

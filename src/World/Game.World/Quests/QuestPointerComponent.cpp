@@ -1,4 +1,5 @@
 #include "World/Game.World/Quests/QuestPointerComponent.h"
+#include "World/Game.World/InteractiveObjects/QuestMarkerInteractiveObjects.h"
 
 #include "Engine/ApplicationStatic.h"
 #include "Engine/Render/Camera.h"
@@ -19,16 +20,6 @@
 
 namespace Saltwake::World {
 
-namespace {
-
-ApplicationStatic<Delegate<std::string(const SceneObject&)>> markerQuestId;
-
-} // namespace
-
-Delegate<std::string(const SceneObject&)>& QuestPointerComponent::FindMarkerQuestId() {
-    return *markerQuestId;
-}
-
 void QuestPointerComponent::Describe(Fields& fields) {
     fields.Optional("questKey", _questKey);
     fields.Optional("showCanActivate", _showCanActivate);
@@ -37,7 +28,11 @@ void QuestPointerComponent::Describe(Fields& fields) {
 }
 
 void QuestPointerComponent::OnCreate() {
-    if (_questKey.empty() && FindMarkerQuestId()) _questKey = FindMarkerQuestId()(GetSceneObject());
+    if (_questKey.empty()) {
+        if (const auto* marker = GetSceneObject().GetComponent<QuestMarkerInteractiveObject>()) {
+            _questKey = marker->QuestId();
+        }
+    }
     if (_questKey.empty()) QuestIdComponent::FindParentQuestIdComponent(GetSceneObject(), _questKey);
     GEvent::Attach(UIManager::UICloseWindow, {this, &QuestPointerComponent::OnWindowClose});
     GEvent::Attach(UIManager::UICreateWindow, {this, &QuestPointerComponent::OnWindowOpen});

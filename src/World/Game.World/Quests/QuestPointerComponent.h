@@ -27,9 +27,6 @@ public:
     static constexpr float RefreshTime = 0.2f;
     static constexpr float FadeSpeed = 3;
 
-    /// The quest key of a quest marker on the same object, which the interactive objects provide.
-    static Delegate<std::string(const SceneObject& object)>& FindMarkerQuestId();
-
     /// Where the pointer of an object at `position` stands, inside the view rectangle `rect` (minimum corner
     /// and size) seen from `camera`: at the object while it lies inside, else where the line from the camera
     /// to it leaves the view.

@@ -5,9 +5,9 @@
 #include "Engine/Scene/Time.h"
 #include "Model/Game.Models/Characters/ICharacter.h"
 #include "Shell/Game/Common/GameLayers.h"
-#include "World/Game.World/Characters/Player/HeroCombatHooks.h"
 #include "World/Game.World/Characters/_Base/CharacterView.h"
 #include "World/Game.World/Characters/_Base/CharacterViewMappingBase.h"
+#include "World/Game.World/Level/Surfaces/SurfaceView.h"
 
 namespace Saltwake::World {
 namespace {
@@ -56,9 +56,14 @@ std::optional<RayHit> AssassinSkillBehaviourComponent::HasGround(Vector3 positio
 }
 
 void AssassinSkillBehaviourComponent::Spawn(Vector2 position) {
-    const auto& lay = HeroCombatHooks::Instance().LayFixedSurface;
-    if (!lay || !_character) return;
-    lay(_character->Model(), *_surface, {position, 0}, UnsavedRandom::Value() < 0.5f);
+    if (!_character) return;
+    const auto surface = New<FixedSurfaceView>(&_character->Model(), *_surface, Vector3(position, 0));
+    surface->Create();
+    SceneObject* object = surface->Object();
+    if (object && UnsavedRandom::Value() < 0.5f) {
+        const Vector3 scale = object->LocalScale();
+        object->SetLocalScale({-scale.x, scale.y, scale.z});
+    }
 }
 
 void AssassinSkillBehaviourComponent::Advance(std::vector<float>& positions, float side) {

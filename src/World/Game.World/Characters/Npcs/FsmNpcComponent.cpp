@@ -6,10 +6,11 @@
 #include "Engine/Scene/SceneObject.h"
 #include "Engine/Scene/Time.h"
 #include "Runtime/FSM.Runtime/Fsm.h"
+#include "Runtime/ZelmoFrameworkV2/Events/GEvent.h"
 #include "Shell/Game/StateMachines/FsmComponent.h"
-#include "World/Game.World/Characters/Npcs/DialogEvents.h"
 #include "World/Game.World/Characters/_Base/CharacterView.h"
 #include "World/Game.World/Characters/_Base/CharacterViewMappingBase.h"
+#include "World/Game.World/UI/Hud/HudLinks.h"
 #include "World/Game.World/WorldLevelData.h"
 
 namespace Saltwake::World {
@@ -22,8 +23,8 @@ void FsmNpcComponent::Describe(Fields& fields) {
 }
 
 void FsmNpcComponent::OnComponentStart() {
-    GEvent::Attach(DialogEvents::Start, {this, &FsmNpcComponent::OnDialogStart});
-    GEvent::Attach(DialogEvents::Finish, {this, &FsmNpcComponent::OnDialogFinish});
+    GEvent::Attach(HudLinks::DialogStart(), {this, &FsmNpcComponent::OnDialogStart});
+    GEvent::Attach(HudLinks::DialogFinish(), {this, &FsmNpcComponent::OnDialogFinish});
     _spriteRenderer = GetSceneObject().GetComponentInChildren<SpriteRenderer>();
 }
 
@@ -37,8 +38,8 @@ void FsmNpcComponent::Initialize() {
 }
 
 void FsmNpcComponent::OnComponentDestroy() {
-    GEvent::Detach(DialogEvents::Start, {this, &FsmNpcComponent::OnDialogStart});
-    GEvent::Detach(DialogEvents::Finish, {this, &FsmNpcComponent::OnDialogFinish});
+    GEvent::Detach(HudLinks::DialogStart(), {this, &FsmNpcComponent::OnDialogStart});
+    GEvent::Detach(HudLinks::DialogFinish(), {this, &FsmNpcComponent::OnDialogFinish});
 }
 
 void FsmNpcComponent::OnUpdate() {

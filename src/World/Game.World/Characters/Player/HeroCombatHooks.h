@@ -53,9 +53,6 @@ struct HeroCombatHooks {
     std::function<DestructibleObject*(const Collider&)> FindDestructible;
     /// The swing of the floating weapon that some heroes attack with, if the hero has one.
     std::function<void(CharacterView& hero)> SwingMagicWeapon;
-    /// A surface that stays where it is laid, for `owner`.
-    std::function<void(ICharacter& owner, const SurfaceDescription&, Vector3 position, bool isMirrored)>
-        LayFixedSurface;
 };
 
 } // namespace Saltwake::World

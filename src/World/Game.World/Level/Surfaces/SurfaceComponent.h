@@ -40,6 +40,8 @@ public:
 
     /// Before the component initialises. Without it, the surface is the level's own, by `surfaceKey`.
     void Setup(ICharacter* owner, const SurfaceDescription& surfaceDescription);
+    /// Whose surface it is, whom its effects therefore spare; none for the level's own.
+    ICharacter* Owner() const { return _owner; }
 
     void Describe(Fields& fields) override;
     void OnEnable() override;

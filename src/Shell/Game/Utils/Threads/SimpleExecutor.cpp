@@ -1,0 +1,89 @@
+#include "Shell/Game/Utils/Threads/SimpleExecutor.h"
+
+#include "Base/Log.h"
+
+#include <condition_variable>
+#include <deque>
+#include <mutex>
+#include <thread>
+
+namespace Saltwake::Game {
+
+struct SimpleExecutor::Shared {
+    std::mutex mutex;
+    std::condition_variable_any wake;
+    std::deque<Job> jobs;
+    std::stop_source cancellation;
+    bool running = false;
+};
+
+namespace {
+
+void Process(const std::shared_ptr<SimpleExecutor::Shared>& shared) {
+    const std::stop_token token = shared->cancellation.get_token();
+    while (!token.stop_requested()) {
+        SimpleExecutor::Job job;
+        {
+            std::unique_lock lock(shared->mutex);
+            if (!shared->wake.wait(lock, token, [&] { return !shared->jobs.empty(); })) {
+                Log::Info("SimpleExecutor: OperationCanceledException");
+                return;
+            }
+            job = std::move(shared->jobs.front());
+            shared->jobs.pop_front();
+            shared->running = true;
+        }
+        // A failing job must neither end the thread nor reach the game.
+        Log::Guarded([&] { job(); });
+        {
+            const std::scoped_lock lock(shared->mutex);
+            shared->running = false;
+        }
+    }
+    Log::Info("SimpleExecutor: OperationCanceledException");
+}
+
+} // namespace
+
+SimpleExecutor::SimpleExecutor(Priority) : _shared(std::make_shared<Shared>()) {
+    // The platforms' threads take no portable priority; every job here is a small file write.
+    std::thread(Process, _shared).detach();
+}
+
+SimpleExecutor::~SimpleExecutor() {
+    Cancel();
+}
+
+void SimpleExecutor::AddJob(Job job) {
+    {
+        std::scoped_lock lock(_shared->mutex);
+        if (_shared->cancellation.stop_requested()) return;
+        _shared->jobs.push_back(std::move(job));
+    }
+    _shared->wake.notify_one();
+}
+
+int SimpleExecutor::JobsCount() const {
+    std::scoped_lock lock(_shared->mutex);
+    return static_cast<int>(_shared->jobs.size());
+}
+
+void SimpleExecutor::Cancel() {
+    {
+        std::scoped_lock lock(_shared->mutex);
+        if (!_shared->cancellation.request_stop()) return;
+        _shared->jobs.clear();
+    }
+    _shared->wake.notify_all();
+}
+
+bool SimpleExecutor::IsBusy() const {
+    std::scoped_lock lock(_shared->mutex);
+    return _shared->running || !_shared->jobs.empty();
+}
+
+bool SimpleExecutor::IsCancelled() const {
+    return _shared->cancellation.stop_requested();
+}
+
+} // namespace Saltwake::Game

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "Shell/Game/Library.h"
+
+#include <functional>
+#include <memory>
+#include <stop_token>
+
+namespace Saltwake::Game {
+
+/// Runs jobs one at a time, in the order they were added, on one background thread of its own. The thread
+/// never holds the process up: cancelling stops it at its next wait and drops the jobs still queued.
+class SimpleExecutor final {
+public:
+    using Job = std::function<void()>;
+    enum class Priority { Low, Normal, High };
+
+    explicit SimpleExecutor(Priority priority = Priority::Normal);
+    ~SimpleExecutor();
+    SimpleExecutor(const SimpleExecutor&) = delete;
+    SimpleExecutor& operator=(const SimpleExecutor&) = delete;
+
+    /// Returns at once. A job added after cancelling is never run.
+    void AddJob(Job job);
+    /// The jobs queued and not yet taken.
+    int JobsCount() const;
+    /// Whether a job is queued or running.
+    bool IsBusy() const;
+
+    void Cancel();
+    bool IsCancelled() const;
+
+    /// What the thread and the executor share; the thread may outlive the executor.
+    struct Shared;
+
+private:
+    std::shared_ptr<Shared> _shared;
+};
+
+} // namespace Saltwake::Game

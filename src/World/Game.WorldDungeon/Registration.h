@@ -1,0 +1,7 @@
+#pragma once
+
+namespace Saltwake::WorldDungeon {
+
+void RegisterDungeonComponents();
+
+} // namespace Saltwake::WorldDungeon

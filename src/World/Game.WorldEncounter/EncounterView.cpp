@@ -1,0 +1,316 @@
+#include "World/Game.WorldEncounter/EncounterView.h"
+
+#include "Base/Errors.h"
+#include "Engine/Audio/AudioClip.h"
+#include "Engine/Platform/Preferences.h"
+#include "Engine/Scene/SceneObject.h"
+#include "Engine/Scene/Template.h"
+#include "Model/Game.Models/Destructibles/DestructibleObject.h"
+#include "Model/Game.Models/Encounters/CurrentEncounter.h"
+#include "Model/Game.Models/Encounters/Encounter.h"
+#include "Model/Game.Models/Enemies/Enemy.h"
+#include "Model/Game.Models/Heroes/Hero.h"
+#include "Model/Game.Models/Items/DropItem.h"
+#include "Model/Game.Models/Parties/CurrentHeroParty.h"
+#include "Model/Game.Models/Player.h"
+#include "Runtime/AssetsManagement/AssetManager.h"
+#include "Runtime/FSM.Runtime/Fsm.h"
+#include "Runtime/Futures/CompositeFuture.h"
+#include "Runtime/SharedUtils/Services/Locator.h"
+#include "Runtime/ZelmoFrameworkV2/Timers/TimerUtil.h"
+#include "Shell/Game/Audio/AudioSourcePool.h"
+#include "Shell/Game/Common/GlobalState.h"
+#include "Shell/Game/Futures/FutureUtil.h"
+#include "Shell/Game/Services/EntitiesTickService.h"
+#include "Shell/Game/UI/UIManager.h"
+#include "Shell/Game/UI/UIRegistry.h"
+#include "Shell/Game/Utils/BLFrameworkExtensions.h"
+#include "Shell/Game/ViewDescriptions/ViewBag.h"
+#include "World/Game.World/Characters/CharacterFactory.h"
+#include "World/Game.World/Characters/_Base/CharacterView.h"
+#include "World/Game.World/Characters/_Base/CharacterViewMappingBase.h"
+#include "World/Game.World/Drops/DropItemView.h"
+#include "World/Game.World/Effects/DestructibleObjectView.h"
+#include "World/Game.World/Party/HeroPartyView.h"
+#include "World/Game.World/UI/Hud/FlyingTextUI.h"
+#include "World/Game.World/UI/Hud/WorldScreenTypes.h"
+#include "World/Game.World/Utils/GetResourcesUtil.h"
+#include "World/Game.World/ViewDescriptions/DestructibleObjectViewDescription.h"
+#include "World/Game.World/ViewDescriptions/EnemyViewDescription.h"
+#include "World/Game.World/WorldLevelData.h"
+#include "World/Game.WorldEncounter/Exits/ExitWindows.h"
+#include "World/Game.WorldEncounter/Rooms/RoomComponents.h"
+#include "World/Game.WorldEncounter/Rooms/RoomView.h"
+#include "World/Game.WorldEncounter/Rooms/RoomViewDescription.h"
+#include "World/Game.WorldEncounter/Teleports/EncounterTeleports.h"
+
+#include <algorithm>
+
+namespace Saltwake::WorldEncounter {
+namespace {
+
+CurrentEncounter& TheCurrentEncounter() {
+    return GlobalState::GetPlayer().GetChild<CurrentEncounter>(BlEntityId::CurrentEncounter);
+}
+
+template <class T>
+std::vector<T*> Models(const std::vector<Link<T>>& links) {
+    std::vector<T*> models;
+    for (const Link<T>& link : links) models.push_back(link.Get());
+    return models;
+}
+
+} // namespace
+
+std::vector<Ref<IReward>> EncounterView::PickedRewards() {
+    std::vector<Ref<IReward>> rewards;
+    Encounter* encounter = TheCurrentEncounter().Current();
+    if (!encounter) return rewards;
+    for (const Link<DropItem>& item : encounter->Items())
+        if (item->Picked() && item->Description().Reward) rewards.push_back(item->Description().Reward);
+    return rewards;
+}
+
+EncounterView::EncounterView(IContext& context) {
+    _root = SceneObject::Create("Root");
+    CurrentEncounter& current = TheCurrentEncounter();
+    BLFrameworkExtensions::Bind(current.Attach(current.Categories().RanAway, this, &EncounterView::OnRunAway),
+                                this);
+    _encounter = &Deref(current.Current());
+
+    Player& player = GlobalState::GetPlayer();
+    _heroParty = New<HeroPartyView>(player.GetChild<CurrentHeroParty>(BlEntityId::CurrentParty));
+    _heroParty->PartyTeleported.Add(
+        Signal<EncounterRoom*>::Handler::Weakly(this, &EncounterView::OnPartyTeleport));
+    _worldLevelData = Locator::Resolve<WorldLevelData>();
+    _worldLevelData->HeroParty = _heroParty;
+    _flyingTextManager = New<FlyingTextManager>(context, *_worldLevelData);
+
+    auto& heroes = player.GetChild<HeroCollection>(BlEntityId::Heroes);
+    BLFrameworkExtensions::Bind(heroes.Attach(heroes.Categories().Died, this, &EncounterView::OnHeroDie),
+                                this);
+    _entitiesTickService = Locator::Resolve<EntitiesTickService>();
+}
+
+Ref<IFuture> EncounterView::Load() {
+    const auto loads = New<CompositeFuture>();
+    auto load = [&](const std::string& address, bool record) {
+        loads->AddFuture(AssetManager::LoadAsset(address));
+        if (record) _loadedAssets.push_back(address);
+    };
+    load(std::string(RunAwayLootSfx), true);
+    loads->AddFuture(_heroParty->Load());
+    for (const Ref<EncounterRoom>& room : _encounter->Rooms()) {
+        load(ViewBag::Get<RoomViewDescription>(room->Description).Prefab, true);
+        const auto objects = Models(room->DestructibleObjects);
+        for (const std::string& address : GetResourcesUtil::GetDestructibleResources(objects))
+            load(address, true);
+        const auto enemies = Models(room->Enemies);
+        for (const std::string& address : GetResourcesUtil::GetEnemyResources(enemies)) load(address, true);
+    }
+    for (const std::string& address : UIRegistry::PrefabPaths("Game.WorldEncounter")) load(address, false);
+    return loads->Run();
+}
+
+Ref<IFuture> EncounterView::Create() {
+    return FutureUtil::Coroutine(InnerCreate())->Run();
+}
+
+Routine EncounterView::InnerCreate() {
+    _shadowCasterCulling = New<ShadowCasterCulling>();
+    for (const Ref<EncounterRoom>& room : _encounter->Rooms()) {
+        const auto view = New<RoomView>(*room, *_encounter, *_root);
+        view->RoomEntered.Add(Signal<EncounterRoom&>::Handler::Weakly(this, &EncounterView::OnRoomEnter));
+        _rooms.Add(room, view);
+        _shadowCasterCulling->AddZone(view->GetRect(), view->GetShadowCasters());
+    }
+
+    const auto& current = Deref(_rooms.Find(Ref<EncounterRoom>(_encounter->CurrentRoom())));
+    _heroParty->Create(Deref(current->GetStartPoint()).Position(), /*updateCamera=*/true);
+    while (!_heroParty->IsReady()) co_yield FutureUtil::Wait(0.2f)->Run();
+
+    std::vector<Ref<CharacterView>> newEnemies;
+    for (auto& [room, view] : _rooms) PlaceContents(*view, newEnemies);
+
+    std::ranges::stable_sort(newEnemies, {}, [](const Ref<CharacterView>& enemy) {
+        return ViewBag::Get<EnemyViewDescription>(static_cast<Enemy&>(enemy->Model()).Description()).Order;
+    });
+    for (const Ref<CharacterView>& enemy : newEnemies) {
+        enemy->View()->SortRenderers(_globalOrdering);
+        _globalOrdering += enemy->View()->SortingOrderLimit;
+    }
+
+    TimerUtil::Create(Loops::Timer, 1, {this, &EncounterView::OnTick}, false, false)->Bind(this);
+    TimerUtil::Create(Loops::Timer, 0.2f, {this, &EncounterView::Timer200Ms}, false, false)->Bind(this);
+    BLFrameworkExtensions::Bind(
+        _encounter->Attach(_encounter->Categories().ItemDropped, this, &EncounterView::OnItemDrop), this);
+
+    if (!_encounter->Items().empty()) {
+        const auto& last = Deref(_rooms.Find(Ref<EncounterRoom>(_encounter->LastRoom())));
+        const Vector3 position = Deref(last->GetStartPoint()).Position();
+        for (const Link<DropItem>& item : _encounter->Items()) {
+            const auto view = New<DropItemView>(*item, position, /*pickUpImmediately=*/false);
+            view->Lock = true;
+            _items.push_back(view);
+        }
+    }
+
+    ConnectTeleports();
+    _runAwayButton = New<RunAwayButtonUI>();
+    UIManager::Instance().CreateMainScreenUIObject(WorldScreenTypes::RunAwayButton, _runAwayButton.Get());
+}
+
+void EncounterView::PlaceContents(RoomView& roomView, std::vector<Ref<CharacterView>>& newEnemies) {
+    EncounterRoom& room = roomView.Room();
+    roomView.HideAllAdditionalObjectsInSpawnPoints();
+    for (const Link<DestructibleObject>& link : room.DestructibleObjects) {
+        DestructibleObject& object = *link;
+        const auto& description = ViewBag::Get<DestructibleObjectViewDescription>(object.Description());
+        SceneObject& point = roomView.GetDestructibleSpawnPoint(object.SpawnPointKey());
+        if (object.Health() != 0) {
+            if (description.Prefab.empty()) continue;
+            const auto instance = AssetManager::GetAsset<Template>(description.Prefab)->Instantiate(&point);
+            _destructibleObjects.Add(&object, New<DestructibleObjectView>(object, *instance));
+        } else if (!description.RemainPrefab.empty()) {
+            AssetManager::GetAsset<Template>(description.RemainPrefab)->Instantiate(&point);
+        }
+    }
+    for (const Link<Enemy>& link : room.Enemies) {
+        Enemy& enemy = *link;
+        if (enemy.IsDead()) continue;
+        const auto& description = ViewBag::Get<EnemyViewDescription>(enemy.Description());
+        const auto view = New<CharacterView>(enemy);
+        view->SetController(CharacterFactory::CreateCharacterController(description.EnemyType));
+        SceneObject& point = roomView.GetSpawnPoint(enemy.SpawnPointKey());
+        roomView.ShowAllAdditionalObjectsInSpawnPoint(enemy.SpawnPointKey());
+        const auto instance = AssetManager::GetAsset<Template>(description.Prefab)->Instantiate(&point);
+        view->SetView(CharacterFactory::CreateCharacterViewMapping(description.EnemyType, *instance));
+        view->InitializeCharacter();
+        _worldLevelData->Enemies.Add(&enemy, view);
+        newEnemies.push_back(view);
+        view->SetActive(true);
+    }
+}
+
+void EncounterView::UnlockDropItems() {
+    for (const Ref<DropItemView>& item : _items) item->Lock = false;
+}
+
+void EncounterView::ConnectTeleports() {
+    for (auto& [room, view] : _rooms) {
+        SceneObject* object = view->FindTeleport();
+        if (!object) continue;
+        auto* teleport = object->GetComponent<EncounterTeleportInteractiveObject>();
+        if (!teleport) teleport = object->GetComponentInChildren<EncounterTeleportInteractiveObject>(true);
+        if (!teleport) continue;
+        _teleports.Add(room, teleport);
+        teleport->HeroParty = _heroParty;
+        teleport->Room = room;
+    }
+    if (_teleports.size() % 2 != 0) throw InvalidOperationError("Can't connect all level teleports.");
+    for (auto& [room, teleport] : _teleports) {
+        if (teleport->ConnectedTeleport) continue;
+        EncounterTeleportInteractiveObject* partner = nullptr;
+        for (auto& [otherRoom, other] : _teleports) {
+            if (other == teleport || other->TeleportId() != teleport->TeleportId()) continue;
+            if (partner)
+                throw ContentError("More than two teleports share the id \"" + teleport->TeleportId() + "\"");
+            partner = other.Get();
+        }
+        if (!partner) continue;
+        teleport->ConnectedTeleport = partner;
+        partner->ConnectedTeleport = teleport.Get();
+    }
+}
+
+void EncounterView::OnRoomEnter(EncounterRoom& room) {
+    if (&room != _encounter->CurrentRoom()) _encounter->SetCurrentRoom(room);
+}
+
+void EncounterView::OnPartyTeleport(EncounterRoom* room) {
+    if (room) _encounter->SetCurrentRoom(*room);
+}
+
+void EncounterView::Timer200Ms(ITimer&) {
+    CharacterView* hero = _worldLevelData->Hero();
+    if (hero && hero->View()) {
+        const Vector3 position = hero->View()->Position();
+        for (auto& [room, view] : _rooms) {
+            for (const Weak<GateComponent>& gate : view->GateComponents) {
+                if (!gate) continue;
+                const Vector3 delta = gate->GetSceneObject().Position() - position;
+                gate->SetEnabled(glm::dot(delta, delta) <= MaxSquareDistanceToEntrance);
+            }
+        }
+    }
+    std::vector<Ref<Enemy>> enemies;
+    for (auto& [model, view] : _worldLevelData->Enemies) enemies.push_back(Cast<Enemy>(model));
+    _entitiesTickService->UpdateSummonedEnemies(enemies);
+}
+
+void EncounterView::OnTick(ITimer&) {
+    const CharacterViews enemies = _worldLevelData->Enemies;
+    for (auto& [model, view] : enemies) {
+        if (model->IsDead() || !view->View()) continue;
+        // Far below every room: it fell out of the level.
+        if (view->View()->Position().y < -1000) model->Kill(/*selfKill=*/true);
+    }
+}
+
+void EncounterView::OnItemDrop(const CoreParams&, const EncounterHandlerArgs& args) {
+    DropItem& item = Deref(args.Item.Get());
+    if (item.Description().IsEmpty) return;
+    Vector3 position;
+    bool pickUpImmediately = false;
+    if (Enemy* enemy = args.Enemy.Get()) {
+        position = Deref(_worldLevelData->FindCharacterView(*enemy)).View()->Position();
+        pickUpImmediately =
+            ViewBag::Get<EnemyViewDescription>(enemy->Description()).EnemyType == EnemyType::Flying;
+    } else if (DestructibleObject* object = args.DestructibleObject.Get()) {
+        position = Deref(_destructibleObjects.Find(Ref<DestructibleObject>(object)))->Position();
+    }
+    _items.push_back(New<DropItemView>(item, position + Vector3{0, 1, 0}, pickUpImmediately));
+}
+
+void EncounterView::OnRunAway(const CoreParams&, const CurrentEncounterHandlerArgs& args) {
+    if (args.RunAwayDrop)
+        AudioSourcePool::Instance().Play(AssetManager::GetAsset<AudioClip>(RunAwayLootSfx), 1, 0);
+}
+
+void EncounterView::OnHeroDie(const CoreParams&) {
+    if (_heroParty->CurrentParty().CheckIsAnybodyAlive()) return;
+    Preferences::SetInt(HeroPartyView::PartyIsDead, 1);
+    std::vector<Ref<IReward>> rewards = PickedRewards();
+    TheCurrentEncounter().DropItems();
+    TimerUtil::Create(
+        Loops::Timer, 2, [this, rewards](ITimer&) { CreateDefeatUI(rewards); }, true, false)
+        ->Bind(this);
+}
+
+void EncounterView::CreateDefeatUI(std::vector<Ref<IReward>> rewards) {
+    _defeatUI = New<DefeatWindowUI>(std::move(rewards));
+    UIManager::Instance().CreateWindow(_defeatUI, /*hidePrevWindow=*/true);
+}
+
+void EncounterView::OnDrop() {
+    _flyingTextManager->Drop();
+    UIManager& ui = UIManager::Instance();
+    if (_runAwayButton) ui.CloseMainScreenUIObject(WorldScreenTypes::RunAwayButton);
+    if (_shadowCasterCulling) _shadowCasterCulling->Drop();
+    for (auto& [object, view] : _destructibleObjects) view->Drop();
+    _destructibleObjects.Clear();
+    for (auto& [model, view] : _worldLevelData->Enemies) view->Drop();
+    _worldLevelData->Enemies.Clear();
+    _heroParty->Drop();
+    for (const Ref<DropItemView>& item : _items) item->Drop();
+    _items.clear();
+    for (auto& [room, view] : _rooms) view->Drop();
+    _rooms.Clear();
+    _teleports.Clear();
+    _root->Destroy();
+    for (const std::string& address : _loadedAssets) AssetManager::ResetReferenceCounterForAsset(address);
+    _loadedAssets.clear();
+    DroppableObjectBase::OnDrop();
+}
+
+} // namespace Saltwake::WorldEncounter

@@ -1,0 +1,26 @@
+#include "World/Game.WorldEncounter/Registration.h"
+
+#include "Engine/Scene/ComponentRegistry.h"
+#include "Shell/Game/UI/UIRegistry.h"
+#include "World/Game.WorldEncounter/Boss/RoomBossComponent.h"
+#include "World/Game.WorldEncounter/Exits/ExitWindows.h"
+#include "World/Game.WorldEncounter/Rooms/RoomComponents.h"
+#include "World/Game.WorldEncounter/Teleports/EncounterTeleports.h"
+#include "World/Game.WorldEncounter/WorldEncounterSection.h"
+
+namespace Saltwake::WorldEncounter {
+
+void RegisterEncounterComponents() {
+    RegisterComponent<WorldEncounterSection>("WorldEncounterSection");
+    RegisterComponent<RoomAuraComponent>("RoomAuraComponent");
+    RegisterComponent<GateComponent>("GateComponent");
+    RegisterComponent<RoomBossComponent>("RoomBossComponent");
+    RegisterComponent<EncounterTeleportInteractiveObject>("EncounterTeleportInteractiveObject");
+    RegisterComponent<ExitEncounterInteractiveObject>("ExitEncounterInteractiveObject");
+    WorldEncounterSection::RegisterBossActions();
+    RegisterUI<RunAwayButtonUI, RunAwayWindowUI, VictoryWindowUI, DefeatWindowUI,
+               EncounterTeleportInteractiveObjectButtonUI, ExitEncounterInteractiveObjectButtonUI>(
+        "Game.WorldEncounter");
+}
+
+} // namespace Saltwake::WorldEncounter

@@ -1,0 +1,44 @@
+#include "World/Game.WorldLocation/LocationEntrance.h"
+
+#include "Engine/Scene/SceneObject.h"
+#include "Model/Game.Models/Locations/CurrentLocation.h"
+#include "Model/Game.Models/Locations/Location.h"
+#include "Model/Game.Models/MapPoints/MapPoint.h"
+#include "Model/Game.Models/Player.h"
+#include "Shell/Game/Common/GlobalState.h"
+#include "Shell/Game/Services/Communication/Commands/MapPointCommands.h"
+#include "Shell/Game/Transitions/TransitionManager.h"
+
+namespace Saltwake::WorldLocation {
+namespace {
+
+MapPoint* InnerMapPoint() {
+    const Location* location =
+        GlobalState::GetPlayer().GetChild<CurrentLocation>(BlEntityId::CurrentLocation).Current();
+    return location ? location->InnerMapPoint() : nullptr;
+}
+
+MapPointType InnerType() {
+    const MapPoint* point = InnerMapPoint();
+    return point ? point->Description().Type : MapPointType::Undefined;
+}
+
+} // namespace
+
+void LocationToEncounterEntranceComponent::Initialize() {
+    if (InnerType() == MapPointType::Undefined) GetSceneObject().SetActive(false);
+}
+
+Ref<InteractiveObjectButtonUIBase> LocationToEncounterInteractiveObject::CreateButton() {
+    if (InnerType() != MapPointType::Encounter) return nullptr;
+    return New<LocationToEncounterInteractiveObjectButtonUI>();
+}
+
+void LocationToEncounterInteractiveObjectButtonUI::InnerOnClick() {
+    MapPoint* point = InnerMapPoint();
+    if (!point || point->Description().Type != MapPointType::Encounter) return;
+    EnterMapPointCommand::Create(*point);
+    TransitionManager::Switch(SectionName::Encounter);
+}
+
+} // namespace Saltwake::WorldLocation

@@ -1,0 +1,134 @@
+#include "World/Game.WorldLocation/PlaySections.h"
+
+#include "Base/Errors.h"
+#include "Base/Strings.h"
+#include "Engine/Assets/Asset.h"
+#include "Engine/Render/Camera.h"
+#include "Engine/Scene/Scene.h"
+#include "Engine/Scene/SceneObject.h"
+#include "Model/Game.Models/MapPoints/CurrentMapPoint.h"
+#include "Model/Game.Models/MapPoints/MapPoint.h"
+#include "Model/Game.Models/Player.h"
+#include "Model/Game.Models/Story/Comics.h"
+#include "Shell/Game/Common/GUI/CameraHelper.h"
+#include "Shell/Game/Common/GUI/CanvasHelper.h"
+#include "Shell/Game/Common/GlobalState.h"
+#include "Shell/Game/Common/Splash/SplashComponent.h"
+#include "Shell/Game/Futures/EngineAsyncOperationFuture.h"
+#include "Shell/Game/Futures/FutureUtil.h"
+#include "Shell/Game/Sequences/SequenceLoader.h"
+#include "Shell/Game/Transitions/TransitionManager.h"
+#include "Shell/Game/UI/UIManager.h"
+#include "Shell/Game/ViewDescriptions/ComicsViewDescription.h"
+#include "Shell/Game/ViewDescriptions/MapPointViewDescription.h"
+#include "Shell/Game/ViewDescriptions/ViewBag.h"
+#include "World/Game.World/WorldSection.h"
+
+namespace Saltwake::WorldLocation::PlaySections {
+namespace {
+
+SceneObject* FindBelow(const SceneObject& object, std::string_view name) {
+    for (const Ref<SceneObject>& child : object.Children()) {
+        if (child->Name() == name) return child.Get();
+        if (SceneObject* found = FindBelow(*child, name)) return found;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+Routine WaitForWorld(float pollSeconds) {
+    const std::string world(EnumName(SectionName::World));
+    if (!Scenes::IsLoaded(world)) {
+        co_yield New<EngineAsyncOperationFuture>(Scenes::LoadAsync("Scenes/" + world))->Run();
+    }
+    while (!FindWorldSection().Initialized()) co_yield FutureUtil::Wait(pollSeconds)->Run();
+}
+
+WorldSection& FindWorldSection() {
+    const Scene& scene = Deref(Scenes::Find(EnumName(SectionName::World)));
+    return Deref(scene.FindComponent<WorldSection>());
+}
+
+void RegisterPresentation(std::string_view canvas, SectionName section) {
+    Camera* camera = nullptr;
+    for (const Ref<Scene>& scene : Scenes::All()) {
+        for (const Ref<SceneObject>& root : scene->Roots()) {
+            SceneObject* object = root->Name() == "Camera" ? root.Get() : FindBelow(*root, "Camera");
+            if (object && (camera = object->GetComponent<Camera>())) break;
+        }
+        if (camera) break;
+    }
+    if (!camera) throw ContentError("No loaded scene has an object \"Camera\" with a camera");
+    CameraHelper::Add(CameraHelper::Main, camera);
+    CanvasHelper::Add(canvas);
+    CanvasHelper::SetCurrentCanvas(canvas);
+    TransitionManager::SetCurrentActive(section);
+}
+
+void UnregisterPresentation(std::string_view canvas) {
+    CameraHelper::Remove(CameraHelper::Main);
+    UIManager& ui = UIManager::Instance();
+    ui.HideMainScreen(false);
+    if (SceneObject* object = Scenes::FindObject(canvas)) ui.CloseAllUIObjects(object);
+    CanvasHelper::Remove(canvas);
+}
+
+Routine PlayComics() {
+    Player& player = GlobalState::GetPlayer();
+    MapPoint* point = CurrentPoint();
+    if (!point) co_return;
+    const auto& view = ViewBag::Get<MapPointViewDescription>(point->Description());
+    auto& comics = player.GetChild<ComicsCollection>(BlEntityId::Comics);
+    for (std::string key : view.Comics) {
+        if (key.empty()) continue;
+        if (key.starts_with("comics.")) key = key.substr(7);
+        Comics& comic = comics[key];
+        if (comic.Description().ShowRequirement && !comic.Description().ShowRequirement->Check()) continue;
+        const auto loader =
+            New<SequenceLoader>(ViewBag::Get<ComicsViewDescription>(comic.Description()).Comics);
+        co_yield loader->Load();
+        SplashComponent::Instance().EnableCanvas(false);
+        co_yield loader->WaitFinish();
+        SplashComponent::Instance().EnableCanvas(true);
+    }
+}
+
+MapPoint* CurrentPoint() {
+    return GlobalState::GetPlayer().GetChild<CurrentMapPoint>(BlEntityId::CurrentMapPoint).Current();
+}
+
+MapPoint* PreviousPoint() {
+    return GlobalState::GetPlayer().GetChild<CurrentMapPoint>(BlEntityId::CurrentMapPoint).Previous();
+}
+
+std::string SceneNameOf(std::string_view address) {
+    const std::vector<std::string> parts = Strings::Split(address, '/');
+    if (parts.size() < 2 || parts[1].empty())
+        throw ContentError(fmt::format("The level's address \"{}\" names no scene", address));
+    return parts[1];
+}
+
+SceneObject* FindInScene(std::string_view sceneName, std::string_view objectName) {
+    const Scene* scene = Scenes::Find(sceneName);
+    if (!scene) return nullptr;
+    for (const Ref<SceneObject>& root : scene->Roots()) {
+        if (root->Name() == objectName) return root.Get();
+        if (SceneObject* found = FindBelow(*root, objectName)) return found;
+    }
+    return nullptr;
+}
+
+SceneObject& StartPoint(std::string_view sceneName) {
+    if (MapPoint* previous = PreviousPoint();
+        previous && previous->Description().Type == MapPointType::Encounter) {
+        const std::string& exit = ViewBag::Get<MapPointViewDescription>(previous->Description()).ExitPoint;
+        if (!exit.empty())
+            if (SceneObject* point = FindInScene(sceneName, exit)) return *point;
+    }
+    SceneObject* start = FindInScene(sceneName, "Start");
+    if (!start) throw ContentError(fmt::format("The level \"{}\" has no object \"Start\"", sceneName));
+    return *start;
+}
+
+} // namespace Saltwake::WorldLocation::PlaySections

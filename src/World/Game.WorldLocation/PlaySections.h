@@ -1,0 +1,49 @@
+#pragma once
+
+#include "Runtime/Futures/Routine.h"
+#include "Shell/Game/Sections/SectionName.h"
+#include "World/Game.WorldLocation/Library.h"
+
+namespace Saltwake::Engine {
+class SceneObject;
+}
+namespace Saltwake::Models {
+class MapPoint;
+}
+namespace Saltwake::World {
+class WorldSection;
+}
+
+namespace Saltwake::WorldLocation {
+
+/// The steps that the location, the town and the world dungeon take alike on their way in and out.
+namespace PlaySections {
+
+/// Loads the scene "World" unless it is there, and waits, polling every `pollSeconds`, until its section
+/// is ready.
+Routine WaitForWorld(float pollSeconds);
+WorldSection& FindWorldSection();
+
+/// The camera "Main" from the object "Camera" of the loaded scenes, the section's canvas as the current one,
+/// and the section as the transition manager's current one.
+void RegisterPresentation(std::string_view canvas, SectionName section);
+/// Hides the HUD, closes what lies on the canvas and forgets the camera and the canvas.
+void UnregisterPresentation(std::string_view canvas);
+
+/// Plays, one after another, the comics of the current map point whose show requirement holds.
+Routine PlayComics();
+
+/// The map point that the party stands at now, and the one it came from; either may be null.
+MapPoint* CurrentPoint();
+MapPoint* PreviousPoint();
+/// The scene's name in a level's address "Levels/<name>".
+std::string SceneNameOf(std::string_view address);
+/// The first object of that name anywhere in the scene, inactive ones too.
+SceneObject* FindInScene(std::string_view sceneName, std::string_view objectName);
+/// Where the party appears: at the exit point of the encounter that it comes back from, if the scene has
+/// that point, and else at "Start".
+SceneObject& StartPoint(std::string_view sceneName);
+
+} // namespace PlaySections
+
+} // namespace Saltwake::WorldLocation

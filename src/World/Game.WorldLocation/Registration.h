@@ -1,0 +1,7 @@
+#pragma once
+
+namespace Saltwake::WorldLocation {
+
+void RegisterLocationComponents();
+
+} // namespace Saltwake::WorldLocation

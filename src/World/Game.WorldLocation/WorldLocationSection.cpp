@@ -1,0 +1,79 @@
+#include "World/Game.WorldLocation/WorldLocationSection.h"
+
+#include "Engine/Scene/Scene.h"
+#include "Model/Game.Models/Enemies/Enemy.h"
+#include "Model/Game.Models/Player.h"
+#include "Runtime/AssetsManagement/AssetManager.h"
+#include "Runtime/SharedUtils/Services/Locator.h"
+#include "Shell/Game/Common/GlobalState.h"
+#include "Shell/Game/Common/Splash/SplashComponent.h"
+#include "Shell/Game/Futures/EngineAsyncOperationFuture.h"
+#include "Shell/Game/Futures/FutureUtil.h"
+#include "Shell/Game/Sequences/SequenceSceneDisabler.h"
+#include "Shell/Game/UI/UIManager.h"
+#include "World/Game.World/UI/Hud/UIActivityController.h"
+#include "World/Game.World/WorldLevelData.h"
+#include "World/Game.World/WorldSection.h"
+#include "World/Game.WorldLocation/LocationView.h"
+#include "World/Game.WorldLocation/PlaySections.h"
+
+namespace Saltwake::WorldLocation {
+
+WorldLocationSection::WorldLocationSection()
+    : _sequenceSceneDisabler(New<SequenceSceneDisabler>(std::string(ContentName))) {}
+
+void WorldLocationSection::OnSectionStart() {
+    FutureUtil::Coroutine(Init())->Run();
+}
+
+Routine WorldLocationSection::Init() {
+    co_yield FutureUtil::Coroutine(PlaySections::WaitForWorld(0.2f))->Run();
+    co_yield AssetManager::LoadAsset(Content, /*scene=*/true)->Run();
+    Scenes::SetActive(Deref(Scenes::Find(ContentName)));
+    PlaySections::RegisterPresentation(Canvas, SectionName::Location);
+    co_yield FutureUtil::Coroutine(PlaySections::PlayComics())->Run();
+    co_yield FutureUtil::Coroutine(DownloadResources())->Run();
+
+    WorldSection::CreateWorldLevelData();
+    _locationView = New<LocationView>(*GlobalState::Context());
+    co_yield _locationView->Load();
+    co_yield _locationView->Create();
+
+    SetInitialized(true);
+    UIManager::Instance().ShowMainScreen(false);
+    co_yield SplashComponent::Instance().RevealScreen(0, /*disableCanvas=*/true);
+}
+
+Routine WorldLocationSection::UnInit() {
+    if (const Ref<WorldLevelData> level = Locator::Resolve<WorldLevelData>()) level->IsDestroying = true;
+    PlaySections::UnregisterPresentation(Canvas);
+    if (const Ref<LocationView> view = std::exchange(_locationView, nullptr)) co_yield view->DropAsync();
+
+    GlobalState::GetPlayer().GetChild<EnemyCollection>(BlEntityId::Enemies).CleanSummonedEnemies();
+    WorldSection::DestroyWorldLevelData();
+    AssetManager::ResetReferenceCounterForAsset(Content);
+    co_yield AssetManager::ReleaseAllZeroReferencedAssets()->Run();
+    if (Scenes::IsLoaded(ContentName))
+        co_yield New<EngineAsyncOperationFuture>(Scenes::UnloadAsync(ContentName))->Run();
+    co_yield New<EngineAsyncOperationFuture>(Scenes::UnloadAsync(EnumName(Name())))->Run();
+}
+
+void WorldLocationSection::OnApplicationQuit() {
+    if (const auto view = std::exchange(_locationView, nullptr)) view->DropOnQuit();
+}
+
+void WorldLocationSection::Suspend() {
+    if (Initialized()) UIManager::Instance().HideMainScreen(false);
+    UIActivityController::ActivateCommonUI(false);
+    _sequenceSceneDisabler->Disable();
+    if (_locationView) _locationView->Suspend();
+}
+
+void WorldLocationSection::Resume() {
+    if (Initialized()) UIManager::Instance().ShowMainScreen(false);
+    UIActivityController::ActivateCommonUI(true);
+    _sequenceSceneDisabler->Enable();
+    if (_locationView) _locationView->Resume();
+}
+
+} // namespace Saltwake::WorldLocation

@@ -1,0 +1,7 @@
+#pragma once
+
+namespace Saltwake::WorldTown {
+
+void RegisterTownComponents();
+
+} // namespace Saltwake::WorldTown

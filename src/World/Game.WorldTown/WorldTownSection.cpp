@@ -1,0 +1,74 @@
+#include "World/Game.WorldTown/WorldTownSection.h"
+
+#include "Engine/Scene/Scene.h"
+#include "Runtime/AssetsManagement/AssetManager.h"
+#include "Runtime/SharedUtils/Services/Locator.h"
+#include "Shell/Game/Common/GlobalState.h"
+#include "Shell/Game/Common/Splash/SplashComponent.h"
+#include "Shell/Game/Futures/EngineAsyncOperationFuture.h"
+#include "Shell/Game/Futures/FutureUtil.h"
+#include "Shell/Game/Sequences/SequenceSceneDisabler.h"
+#include "Shell/Game/UI/UIManager.h"
+#include "World/Game.World/UI/Hud/UIActivityController.h"
+#include "World/Game.World/WorldLevelData.h"
+#include "World/Game.World/WorldSection.h"
+#include "World/Game.WorldLocation/PlaySections.h"
+#include "World/Game.WorldTown/TownView.h"
+
+namespace Saltwake::WorldTown {
+
+WorldTownSection::WorldTownSection()
+    : _sequenceSceneDisabler(New<SequenceSceneDisabler>(std::string(ContentName))) {}
+
+void WorldTownSection::OnSectionStart() {
+    FutureUtil::Coroutine(Init())->Run();
+}
+
+Routine WorldTownSection::Init() {
+    co_yield FutureUtil::Coroutine(PlaySections::WaitForWorld(0.3f))->Run();
+    co_yield AssetManager::LoadAsset(Content, /*scene=*/true)->Run();
+    Scenes::SetActive(Deref(Scenes::Find(ContentName)));
+    PlaySections::RegisterPresentation(Canvas, SectionName::Town);
+    co_yield FutureUtil::Coroutine(DownloadResources())->Run();
+
+    WorldSection::CreateWorldLevelData();
+    _townView = New<TownView>(*GlobalState::Context());
+    co_yield _townView->Load();
+    co_yield _townView->Create();
+
+    SetInitialized(true);
+    UIManager::Instance().ShowMainScreen(false);
+    co_yield SplashComponent::Instance().RevealScreen(0.5f, /*disableCanvas=*/true);
+}
+
+Routine WorldTownSection::UnInit() {
+    if (const Ref<WorldLevelData> level = Locator::Resolve<WorldLevelData>()) level->IsDestroying = true;
+    PlaySections::UnregisterPresentation(Canvas);
+    if (const Ref<TownView> view = std::exchange(_townView, nullptr)) co_yield view->DropAsync();
+    WorldSection::DestroyWorldLevelData();
+    AssetManager::ResetReferenceCounterForAsset(Content);
+    co_yield AssetManager::ReleaseAllZeroReferencedAssets()->Run();
+    if (Scenes::IsLoaded(ContentName))
+        co_yield New<EngineAsyncOperationFuture>(Scenes::UnloadAsync(ContentName))->Run();
+    co_yield New<EngineAsyncOperationFuture>(Scenes::UnloadAsync(EnumName(Name())))->Run();
+}
+
+void WorldTownSection::OnApplicationQuit() {
+    if (const auto view = std::exchange(_townView, nullptr)) view->DropOnQuit();
+}
+
+void WorldTownSection::Suspend() {
+    if (Initialized()) UIManager::Instance().HideMainScreen(false);
+    UIActivityController::ActivateCommonUI(false);
+    _sequenceSceneDisabler->Disable();
+    if (_townView) _townView->Suspend();
+}
+
+void WorldTownSection::Resume() {
+    if (Initialized()) UIManager::Instance().ShowMainScreen(false);
+    UIActivityController::ActivateCommonUI(true);
+    _sequenceSceneDisabler->Enable();
+    if (_townView) _townView->Resume();
+}
+
+} // namespace Saltwake::WorldTown

@@ -1,0 +1,253 @@
+#include "Engine/Input/InputSimulator.h"
+#include "Engine/Scene/ComponentRegistry.h"
+#include "Engine/Scene/Scene.h"
+#include "Model/Game.Models/Encounters/CurrentEncounter.h"
+#include "Model/Game.Models/Encounters/Encounter.h"
+#include "Model/Game.Models/Enemies/Enemy.h"
+#include "Model/Game.Models/MapPoints/CurrentMapPoint.h"
+#include "Model/Game.Models/MapPoints/MapPoint.h"
+#include "Model/Game.Models/MapPoints/MapPointCollection.h"
+#include "Model/Game.Models/Player.h"
+#include "Runtime/SharedUtils/Services/Locator.h"
+#include "Shell/Game/Sections/ActiveSections.h"
+#include "Shell/Game/Services/Communication/Commands/MapPointCommands.h"
+#include "World/Game.World/Characters/_Base/CharacterView.h"
+#include "World/Game.World/Characters/_Base/CharacterViewMappingBase.h"
+#include "World/Game.World/Party/HeroPartyView.h"
+#include "World/Game.World/WorldLevelData.h"
+#include "World/Game.WorldEncounter/Boss/RoomBossComponent.h"
+#include "World/Game.WorldEncounter/EncounterView.h"
+#include "World/Game.WorldEncounter/Rooms/RoomView.h"
+#include "World/Game.WorldEncounter/Teleports/EncounterTeleports.h"
+#include "World/Game.WorldEncounter/WorldEncounterSection.h"
+#include "tests/Play/Support/GameTest.h"
+#include "tests/Shell/Support/TestSection.h"
+
+namespace Saltwake::Play {
+namespace {
+
+using namespace WorldEncounter;
+
+/// The party sets out from the ship, which here is a section without content.
+class EncounterPlay : public GameTest {
+protected:
+    void SetUp() override {
+        if (!FindComponentType("TestSection")) RegisterComponent<TestSection>("TestSection");
+        game.WriteContent("Scenes/Ship.scene.json", R"({"+Ship": {"TestSection": {"Section": "Ship"}}})");
+    }
+
+    /// From the start screen into the encounter of a map point, as the chart's button leads there.
+    void EnterEncounter(std::string_view point) {
+        game.Start();
+        Player& player = game.GetPlayer();
+        EnterMapPointCommand::Create(player.GetChild<MapPointCollection>(BlEntityId::MapPoints)[point]);
+        game.Begin();
+    }
+
+    WorldEncounterSection& Section() {
+        return Deref(Deref(Scenes::Find("Encounter")).FindComponent<WorldEncounterSection>());
+    }
+    Encounter& Running() {
+        return Deref(game.GetPlayer().GetChild<CurrentEncounter>(BlEntityId::CurrentEncounter).Current());
+    }
+    CharacterView& Hero() { return Deref(Locator::Resolve<WorldLevelData>()->Hero()); }
+    Vector3 HeroPosition() { return Hero().View()->Position(); }
+
+    /// Walks to one side with the keys, jumping whenever the hero stops, until the party is in another
+    /// room. Gives up after `seconds`.
+    bool WalkIntoNextRoom(std::string_view key, float seconds = 30, bool fighting = false) {
+        const EncounterRoom* start = Running().CurrentRoom();
+        WalkUntil(key, [&] { return Running().CurrentRoom() != start; }, seconds, fighting);
+        return Running().CurrentRoom() != start;
+    }
+
+    /// A living enemy within a sword's reach.
+    bool EnemyAhead() {
+        const Vector3 hero = HeroPosition();
+        for (const auto& [model, view] : Locator::Resolve<WorldLevelData>()->Enemies) {
+            if (model->IsDead() || !view->View()) continue;
+            const Vector3 at = view->View()->Position();
+            if (std::abs(at.x - hero.x) < 1.8f && std::abs(at.y - hero.y) < 1.5f) return true;
+        }
+        return false;
+    }
+
+    /// Walks, jumping where the hero stops and swinging on the way when `fighting`.
+    void WalkUntil(std::string_view key, FunctionRef<bool()> done, float seconds, bool fighting = false) {
+        InputSimulator::KeyDown(key);
+        float lastX = HeroPosition().x;
+        for (float time = 0; time < seconds && !done(); time += 0.3f) {
+            if (fighting && EnemyAhead()) {
+                InputSimulator::KeyUp(key);
+                for (int swing = 0; swing < 40 && EnemyAhead(); ++swing) game.PressKey("Alt", 0.3f);
+                game.Wait(1.5f); // the loot flies to the party
+                InputSimulator::KeyDown(key);
+            }
+            game.Wait(0.3f);
+            const float x = HeroPosition().x;
+            if (std::abs(x - lastX) < 0.2f) game.PressKey("Space", 0.35f);
+            lastX = x;
+        }
+        InputSimulator::KeyUp(key);
+        game.Step();
+    }
+};
+
+TEST_F(EncounterPlay, TheStartScreenLeadsIntoTheFirstRoomOfTheEncounter) {
+    EnterEncounter("tutorial");
+    game.Wait(1);
+    game.Screenshot("Encounter/FirstRoom");
+    EXPECT_EQ(Running().CurrentRoom(), Running().Rooms().front().Get());
+    EXPECT_EQ(Section().View()->Rooms().size(), Running().Rooms().size());
+}
+
+TEST_F(EncounterPlay, GatesFollowThePartyRoomByRoomToTheExit) {
+    EnterEncounter("tutorial");
+    const auto& rooms = Running().Rooms();
+    for (size_t i = 1; i < rooms.size(); ++i) {
+        ASSERT_TRUE(WalkIntoNextRoom("D"))
+            << "stuck in room " << i - 1 << " at " << HeroPosition().x << ", " << HeroPosition().y;
+        EXPECT_EQ(Running().CurrentRoom(), rooms[i].Get());
+    }
+    game.Wait(0.5f);
+    game.Screenshot("Encounter/LastRoom");
+    // And back through the door behind.
+    ASSERT_TRUE(WalkIntoNextRoom("A"));
+    EXPECT_EQ(Running().CurrentRoom(), rooms[rooms.size() - 2].Get());
+}
+
+TEST_F(EncounterPlay, RunningAwayGoesBackToTheShipOnce) {
+    EnterEncounter("tutorial");
+    game.Tap("RunAwayButton/Button");
+    game.WaitFor("RunAwayWindow");
+    game.Wait(0.5f);
+    game.Screenshot("Encounter/RunAway");
+    game.Tap("ApproveButton");
+    // The HUD comes back for the second before the switch; a second tap must not start another.
+    game.Wait(0.3f);
+    if (game.IsShown("RunAwayButton/Button")) game.Tap("RunAwayButton/Button");
+    EXPECT_FALSE(game.IsShown("RunAwayWindow"));
+    game.WaitUntil("the ship", [] { return Scenes::IsLoaded("Ship"); });
+    EXPECT_EQ(Deref(Player::GetCurrentMapPoint(game.GetPlayer()).Current()).Key(), "ship");
+    EXPECT_TRUE(game.GetPlayer().GetChild<CurrentEncounter>(BlEntityId::CurrentEncounter).RanAway());
+}
+
+TEST_F(EncounterPlay, ALoadInTheMiddleComesBackToTheSameRoomsAndTheSameDead) {
+    EnterEncounter("tutorial");
+    ASSERT_TRUE(WalkIntoNextRoom("D"));
+    Encounter& before = Running();
+    std::vector<std::string> layout;
+    for (const auto& room : before.Rooms())
+        layout.push_back(fmt::format("{} {} {}", room->Description.Key(), room->X, room->Y));
+    Enemy& fallen = *before.CurrentRoom()->Enemies.front();
+    fallen.Kill(/*selfKill=*/false);
+    const std::string fallenSpot = fallen.SpawnPointKey();
+    game.Wait(1);
+    const EncounterRoom& here = *before.CurrentRoom();
+    const std::string hereKey = fmt::format("{} {}", here.X, here.Y);
+
+    game.Start();
+    game.Begin();
+    Encounter& after = Running();
+    std::vector<std::string> again;
+    for (const auto& room : after.Rooms())
+        again.push_back(fmt::format("{} {} {}", room->Description.Key(), room->X, room->Y));
+    EXPECT_EQ(again, layout);
+    EXPECT_EQ(fmt::format("{} {}", after.CurrentRoom()->X, after.CurrentRoom()->Y), hereKey);
+    const Enemy& stillFallen = *after.CurrentRoom()->Enemies.front();
+    EXPECT_TRUE(stillFallen.IsDead());
+    EXPECT_EQ(Locator::Resolve<WorldLevelData>()->FindCharacterView(const_cast<Enemy&>(stillFallen)),
+              nullptr);
+    EXPECT_EQ(stillFallen.SpawnPointKey(), fallenSpot);
+    game.Screenshot("Encounter/AfterLoad");
+}
+
+TEST_F(EncounterPlay, TheLastHerosFallOpensTheDefeatWindowAndLeadsBack) {
+    EnterEncounter("tutorial");
+    // The enemies of the first rooms stand still, so the sea's cold does what they would.
+    std::vector<Ref<ICharacter>> heroes;
+    for (const auto& [model, view] : Locator::Resolve<WorldLevelData>()->HeroParty->Heroes())
+        heroes.push_back(model);
+    for (const Ref<ICharacter>& hero : heroes) {
+        EXPECT_FALSE(game.IsShown("DefeatWindow"));
+        hero->ChangeHealth(-hero->MaxHealth());
+        game.Wait(0.2f);
+    }
+    EXPECT_FALSE(game.IsShown("DefeatWindow")) << "it waits two seconds";
+    game.WaitFor("DefeatWindow", 3);
+    game.Wait(0.5f);
+    game.Screenshot("Encounter/Defeat");
+    EXPECT_FALSE(game.IsShown("Frame/Body/ItemsText")) << "nothing was lost";
+    game.Tap("ExitButton");
+    game.WaitUntil("the ship", [] { return Scenes::IsLoaded("Ship"); });
+    EXPECT_EQ(Deref(Player::GetCurrentMapPoint(game.GetPlayer()).Current()).Key(), "ship");
+}
+
+TEST_F(EncounterPlay, TheWellsTeleportLeadsToTheArenasLanding) {
+    game.WriteSave(GameDriver::NewPlayer(R"({"traveling": {"x": 26.5, "y": 34.5}})").ToText());
+    EnterEncounter("lighthouse");
+    EncounterView& view = Deref(Section().View());
+    auto find = [&](std::string_view key) -> EncounterRoom& {
+        for (const auto& [room, roomView] : view.Rooms())
+            if (room->Description.Key() == key) return *room;
+        throw std::runtime_error("no room " + std::string(key));
+    };
+    EncounterRoom& well = find("caveWell");
+    EncounterRoom& landing = find("caveLanding");
+    ASSERT_EQ(view.Teleports().size(), 2u);
+    TeleportParty(view.HeroParty(),
+                  Deref(Deref(view.Rooms().Find(Ref<EncounterRoom>(&well)))->GetStartPoint()), well);
+    game.Wait(0.5f);
+    WalkUntil("D", [&] { return game.IsShown("InteractiveObjects/Teleport"); }, 15);
+    game.Screenshot("Encounter/Teleport");
+    game.Tap("InteractiveObjects/Teleport");
+    game.Wait(0.5f);
+    EXPECT_EQ(Running().CurrentRoom(), &landing);
+}
+
+TEST_F(EncounterPlay, TheBossOpensItsFightWhenThePartyComesNear) {
+    game.WriteSave(GameDriver::NewPlayer(R"({"traveling": {"x": 26.5, "y": 34.5}})").ToText());
+    EnterEncounter("lighthouse");
+    EncounterView& view = Deref(Section().View());
+    EncounterRoom* arena = nullptr;
+    for (const auto& [room, roomView] : view.Rooms())
+        if (room->Description.Key() == "caveArena") arena = room.Get();
+    ASSERT_NE(arena, nullptr);
+    // Straight to the arena's door, as the teleport of the well leads near it.
+    TeleportParty(view.HeroParty(),
+                  Deref(Deref(view.Rooms().Find(Ref<EncounterRoom>(arena)))->GetStartPoint()), *arena);
+    game.Wait(0.5f);
+    EXPECT_EQ(Running().CurrentRoom(), arena);
+    EXPECT_NE(RoomBossComponent::Instance(), nullptr);
+    InputSimulator::KeyDown("D");
+    game.WaitUntil(
+        "the boss's banner",
+        [] { return Deref(RoomBossComponent::Instance()).Barriers().front()->IsActive(); }, 15);
+    InputSimulator::KeyUp("D");
+    game.Wait(1.5f);
+    game.Screenshot("Encounter/Boss");
+}
+
+TEST_F(EncounterPlay, AFightThroughTheRoomsEndsInVictoryAtTheExit) {
+    EnterEncounter("tutorial");
+    const auto& rooms = Running().Rooms();
+    for (size_t i = 1; i < rooms.size(); ++i) ASSERT_TRUE(WalkIntoNextRoom("D", 40, /*fighting=*/true));
+    WalkUntil("D", [&] { return game.IsShown("InteractiveObjects/Exit"); }, 20);
+    game.Screenshot("Encounter/Exit");
+    game.Tap("InteractiveObjects/Exit");
+    game.WaitFor("VictoryWindow");
+    game.Wait(0.5f);
+    game.Screenshot("Encounter/Victory");
+    int dead = 0;
+    for (const auto& room : Running().Rooms())
+        for (const auto& enemy : room->Enemies) dead += enemy->IsDead();
+    EXPECT_GT(dead, 0) << "the party fought its way through";
+    // The caption stands over the loot exactly when there is some.
+    EXPECT_EQ(game.IsShown("VictoryWindow/Frame/Body/ItemsText"), !EncounterView::PickedRewards().empty());
+    game.Tap("VictoryWindow/Frame/Body/Buttons/ExitButton");
+    game.WaitUntil("the ship", [] { return Scenes::IsLoaded("Ship"); });
+    EXPECT_EQ(Deref(Player::GetCurrentMapPoint(game.GetPlayer()).Current()).Key(), "ship");
+}
+
+} // namespace
+} // namespace Saltwake::Play

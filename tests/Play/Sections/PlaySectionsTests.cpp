@@ -1,0 +1,184 @@
+#include "Engine/Input/InputSimulator.h"
+#include "Engine/Platform/Preferences.h"
+#include "Engine/Scene/ComponentRegistry.h"
+#include "Engine/Scene/Scene.h"
+#include "Engine/Scene/SceneObject.h"
+#include "Model/Game.Models/Heroes/Hero.h"
+#include "Model/Game.Models/MapPoints/CurrentMapPoint.h"
+#include "Model/Game.Models/MapPoints/MapPoint.h"
+#include "Model/Game.Models/MapPoints/MapPointCollection.h"
+#include "Model/Game.Models/Parties/CurrentHeroParty.h"
+#include "Model/Game.Models/Parties/HeroParty.h"
+#include "Model/Game.Models/Player.h"
+#include "Runtime/SharedUtils/Services/Locator.h"
+#include "Shell/Game/Localization/Locale.h"
+#include "Shell/Game/Services/Communication/Commands/MapPointCommands.h"
+#include "World/Game.World/Characters/_Base/CharacterView.h"
+#include "World/Game.World/Characters/_Base/CharacterViewMappingBase.h"
+#include "World/Game.World/Effects/LevelDecorComponents.h"
+#include "World/Game.World/Party/HeroPartyView.h"
+#include "World/Game.World/WorldLevelData.h"
+#include "World/Game.WorldDungeon/WorldDungeonSection.h"
+#include "World/Game.WorldDungeon/WorldDungeonView.h"
+#include "World/Game.WorldLocation/LocationView.h"
+#include "World/Game.WorldLocation/WorldLocationSection.h"
+#include "World/Game.WorldTown/TownView.h"
+#include "World/Game.WorldTown/TownsfolkWalkComponent.h"
+#include "World/Game.WorldTown/WorldTownSection.h"
+#include "tests/Play/Support/GameTest.h"
+#include "tests/Shell/Support/TestSection.h"
+
+namespace Saltwake::Play {
+namespace {
+
+using namespace World;
+using namespace WorldTown;
+
+/// The islands' play sections, entered from the start screen with a save that stands at their map point.
+/// The ship, where their ways out lead, is a section without content here.
+class PlaySections : public GameTest {
+protected:
+    void SetUp() override {
+        if (!FindComponentType("TestSection")) RegisterComponent<TestSection>("TestSection");
+        game.WriteContent("Scenes/Ship.scene.json", R"({"+Ship": {"TestSection": {"Section": "Ship"}}})");
+    }
+
+    /// Enters the points from the ship, as the chart's buttons do, and taps the start screen.
+    void BeginAt(std::initializer_list<std::string_view> points) {
+        // The ship lies at the chart's cell of the place, as after a voyage there.
+        const std::map<std::string_view, std::pair<float, float>> cells = {
+            {"1", {13.5f, 12.5f}}, {"driftwood", {19.5f, 9.5f}}, {"vault", {34.5f, 13.5f}}};
+        const auto [x, y] = cells.at(*std::rbegin(points));
+        game.WriteSave(
+            GameDriver::NewPlayer(fmt::format(R"({{"traveling": {{"x": {}, "y": {}}}}})", x, y)).ToText());
+        game.Start();
+        auto& mapPoints = game.GetPlayer().GetChild<MapPointCollection>(BlEntityId::MapPoints);
+        for (std::string_view point : points) EnterMapPointCommand::Create(mapPoints[point]);
+        game.Begin();
+    }
+
+    CharacterView& Hero() { return Deref(Locator::Resolve<WorldLevelData>()->Hero()); }
+    Vector3 HeroPosition() { return Hero().View()->Position(); }
+
+    /// Walks with a key for a while, jumping whenever the hero stops.
+    void Walk(std::string_view key, float seconds) {
+        InputSimulator::KeyDown(key);
+        float lastX = HeroPosition().x;
+        for (float time = 0; time < seconds; time += 0.3f) {
+            game.Wait(0.3f);
+            const float x = HeroPosition().x;
+            if (std::abs(x - lastX) < 0.2f) game.PressKey("Space", 0.35f);
+            lastX = x;
+        }
+        InputSimulator::KeyUp(key);
+        game.Step();
+    }
+
+    static SceneObject& Find(std::string_view scene, std::string_view path) {
+        return Deref(Deref(Scenes::Find(scene)).Find(path));
+    }
+};
+
+TEST_F(PlaySections, TheTownHasItsStreetItsStrollingFolkAndADoorIntoTheTavern) {
+    BeginAt({"1"});
+    auto& section = Deref(Deref(Scenes::Find("Town")).FindComponent<WorldTownSection>());
+    ASSERT_TRUE(section.Initialized());
+    EXPECT_EQ(Scenes::Active().Name(), "TownContent");
+    const float start = HeroPosition().x;
+    EXPECT_NEAR(start, Find("Quamir", "Spots/Start").Position().x, 0.5f);
+
+    const auto folk = Deref(Scenes::Find("Quamir")).FindComponents<WorldTown::TownsfolkWalkComponent>();
+    ASSERT_GE(folk.size(), 3u);
+    std::vector<float> before;
+    for (auto* one : folk) before.push_back(one->GetSceneObject().Position().x);
+    game.Wait(1);
+    game.Screenshot("Sections/Town");
+
+    // West with the keys, to the tavern's door.
+    Walk("A", 2.2f);
+    EXPECT_LT(HeroPosition().x, start - 4);
+    game.Wait(6);
+    int moved = 0;
+    for (size_t i = 0; i < folk.size(); ++i)
+        if (std::abs(folk[i]->GetSceneObject().Position().x - before[i]) > 0.5f) ++moved;
+    EXPECT_GT(moved, 0) << "nobody in the street walked";
+
+    InputSimulator::KeyDown("D");
+    game.WaitUntil("the tavern's door", [&] { return std::abs(HeroPosition().x - -8.f) < 1.f; }, 8);
+    InputSimulator::KeyUp("D");
+    game.Step();
+    game.WaitFor("Enter/Button");
+    game.Tap("Enter/Button");
+    game.WaitUntil("the inside", [&] { return Find("Quamir", "Tavern/Inside").IsActiveInHierarchy(); }, 5);
+    EXPECT_FALSE(Find("Quamir", "Tavern/Front").IsActiveInHierarchy());
+    game.Wait(1.5f);
+    game.Screenshot("Sections/TownTavern");
+}
+
+TEST_F(PlaySections, TheTownSpeaksRussianAfterARestart) {
+    BeginAt({"1"});
+    Locale::SaveLocale("ru");
+    game.Restart();
+    game.Begin();
+    ASSERT_EQ(Deref(Player::GetCurrentMapPoint(game.GetPlayer()).Current()).Key(), "1");
+    InputSimulator::KeyDown("A");
+    game.WaitUntil("the tavern's door", [&] { return std::abs(HeroPosition().x - -8.f) < 1.f; }, 8);
+    InputSimulator::KeyUp("A");
+    game.WaitFor("Enter/Button");
+    game.Wait(1);
+    game.Screenshot("Sections/Town_ru");
+}
+
+TEST_F(PlaySections, TheLocationPlacesItsEnemiesAndBreakablesAndAWalkCrossesIt) {
+    BeginAt({"driftwood"});
+    auto& section =
+        Deref(Deref(Scenes::Find("Location")).FindComponent<WorldLocation::WorldLocationSection>());
+    ASSERT_TRUE(section.Initialized());
+    WorldLocation::LocationView& view = Deref(section.View());
+    EXPECT_FALSE(Locator::Resolve<WorldLevelData>()->Enemies.empty());
+    EXPECT_GT(view.DestructibleViewCount(), 0u);
+    EXPECT_TRUE(Find("Driftwood", "Cave").IsActiveInHierarchy())
+        << "the strand leads into the smugglers' cave";
+    game.Wait(1);
+    game.Screenshot("Sections/Location");
+    const float start = HeroPosition().x;
+    Walk("D", 3);
+    EXPECT_GT(HeroPosition().x, start + 3);
+    game.Screenshot("Sections/LocationStrand");
+}
+
+TEST_F(PlaySections, WhenTheWholePartyFallsInALocationItWakesOnTheShip) {
+    BeginAt({"driftwood"});
+    for (Models::Hero* hero :
+         game.GetPlayer().GetChild<CurrentHeroParty>(BlEntityId::CurrentParty).Current().GetAll())
+        hero->ChangeHealth(-1000000);
+    game.Wait(1.5f);
+    EXPECT_TRUE(Scenes::IsLoaded("Location")) << "the party lies there for two seconds";
+    game.WaitUntil("the ship", [] { return Scenes::IsLoaded("Ship") && !Scenes::IsLoaded("Location"); });
+    const auto& point = Player::GetCurrentMapPoint(game.GetPlayer());
+    EXPECT_EQ(Deref(point.Current()).Key(), "ship");
+    EXPECT_EQ(Deref(point.Previous()).Key(), "driftwood");
+    EXPECT_EQ(Preferences::GetInt(HeroPartyView::PartyIsDead), 1);
+    EXPECT_FALSE(Scenes::IsLoaded("Driftwood")) << "the level goes with its section";
+    EXPECT_FALSE(Scenes::IsLoaded("LocationContent"));
+}
+
+TEST_F(PlaySections, TheDungeonHallStartsAtItsStartOrAtTheExitOfTheDescentLeft) {
+    BeginAt({"vault"});
+    ASSERT_TRUE(Deref(Deref(Scenes::Find("WorldDungeon")).FindComponent<WorldDungeon::WorldDungeonSection>())
+                    .Initialized());
+    EXPECT_NEAR(HeroPosition().x, Find("Vault", "Spots/Start").Position().x, 0.5f);
+    game.Wait(1);
+    game.Screenshot("Sections/Dungeon");
+    const float start = HeroPosition().x;
+    Walk("D", 2);
+    EXPECT_GT(HeroPosition().x, start + 3);
+}
+
+TEST_F(PlaySections, ReturningFromADungeonEncounterStandsBeforeItsDescent) {
+    BeginAt({"vault1", "vault"});
+    EXPECT_NEAR(HeroPosition().x, Find("Vault", "Spots/EncounterExit1").Position().x, 0.5f);
+}
+
+} // namespace
+} // namespace Saltwake::Play

@@ -1,0 +1,141 @@
+#include "Model/Game.Models/Triggers/ActiveTriggers.h"
+#include "Runtime/ZelmoFrameworkV2/Loops/EngineLoopManager.h"
+#include "Runtime/ZelmoFrameworkV2/Loops/Loops.h"
+#include "Shell/Game/Services/Badges/BadgeKinds.h"
+#include "Shell/Game/Services/Badges/BadgeService.h"
+#include "Shell/Game/Services/SaveDataService.h"
+#include "tests/Shell/Services/ServicesTest.h"
+
+#include <chrono>
+#include <set>
+#include <thread>
+
+namespace Saltwake::Game {
+namespace {
+
+constexpr std::string_view Section = BadgeService::Section;
+constexpr std::string_view Group = BadgeService::Badges;
+
+class Badges : public ServicesTest {
+protected:
+    static std::vector<std::string> SavedValues() {
+        std::vector<std::string> values;
+        for (const SaveDataService::Entry& entry : SaveDataService::ReadAllKey(Section, Group))
+            values.push_back(entry.Text);
+        std::ranges::sort(values);
+        return values;
+    }
+
+    /// Waits for the saving thread to take its jobs, and for the last to finish.
+    static void Settle(const BadgeService& service) {
+        for (int i = 0; i < 1000 && service.IsSaving(); ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+};
+
+TEST_F(Badges, FixedBadgesReportOnceAtTheFirstTickAndQuestBadgesLightTheirSummaries) {
+    Player& player = LoadPlayer();
+    auto& service = Serve<BadgeService>(player);
+    service.Create();
+
+    QuestJournalButtonBadge* journal = QuestJournalButtonBadge::Get();
+    ASSERT_TRUE(journal && HeroMainButtonBadge::Get() && HeroSkillMainButtonBadge::Get() &&
+                ShopButtonBadge::Get());
+    ASSERT_TRUE(QuestCategoryButtonBadge::Find(QuestType::Story));
+    EXPECT_FALSE(QuestCategoryButtonBadge::Find(QuestType::Service));
+    std::string heard;
+    journal->Changed.Add([&](bool on) { heard += on ? "+" : "-"; });
+    EXPECT_FALSE(journal->State());
+
+    // The timer, not the call: nothing in this frame, a tick 0.3 s later.
+    EngineLoopManager::SetEngineTime(0.2f, 0);
+    EngineLoopManager::Execute(Loops::Timer);
+    EXPECT_EQ(heard, "");
+    EngineLoopManager::SetEngineTime(0.15f, 0);
+    EngineLoopManager::Execute(Loops::Timer);
+    EngineLoopManager::Execute(Loops::Timer);
+    EXPECT_EQ(heard, "-");
+    service.Tick();
+    EXPECT_EQ(heard, "-");
+
+    Trigger& quest = Quest("tutorialStep2");
+    quest.Activate();
+    quest.Deactivate();
+    quest.Activate();
+    service.Tick();
+    ASSERT_EQ(service.FindAll<QuestButtonBadge>().size(), 1u);
+    QuestButtonBadge& badge = Deref(QuestButtonBadge::Find(quest));
+    EXPECT_TRUE(badge.State());
+    EXPECT_EQ(heard, "-+");
+    EXPECT_TRUE(QuestCategoryButtonBadge::Find(QuestType::Story)->State());
+    EXPECT_FALSE(QuestCategoryButtonBadge::Find(QuestType::Other)->State());
+    EXPECT_EQ(badge.Key().size(), 22u);
+    Settle(service);
+    EXPECT_EQ(SavedValues(), std::vector<std::string>{"Quest:tutorialStep2"});
+
+    // Seen in the journal: off for its tab at once, for the summaries at the next tick, and gone from the
+    // store.
+    std::string tab;
+    badge.Changed.Add([&](bool on) { tab += on ? "+" : "-"; });
+    badge.Destroy();
+    badge.Destroy();
+    EXPECT_EQ(tab, "-");
+    EXPECT_EQ(QuestButtonBadge::Find(quest), nullptr);
+    EXPECT_TRUE(journal->State());
+    service.Tick();
+    EXPECT_EQ(heard, "-+-");
+    Settle(service);
+    EXPECT_TRUE(SavedValues().empty());
+
+    // Completing the quest ends a badge as well.
+    quest.Deactivate();
+    quest.Activate();
+    service.Tick();
+    ASSERT_TRUE(QuestButtonBadge::Find(quest));
+    quest.ForceComplete();
+    EXPECT_EQ(QuestButtonBadge::Find(quest), nullptr);
+}
+
+TEST_F(Badges, ASavedQuestBadgeHoldsAfterANewStartAndWhatNoLongerFitsIsDeleted) {
+    Player& player = LoadPlayer();
+    Quest("tutorialStep2").Activate();
+    Quest("tutorialStep3").Activate();
+    Quest("tutorialStep3").ForceComplete();
+    SaveDataService::CreateKey(Section, Group, "keptQuestBadgeKey00001", "Quest:tutorialStep2");
+    SaveDataService::CreateKey(Section, Group, "completedQuestBadge001", "Quest:tutorialStep3");
+    SaveDataService::CreateKey(Section, Group, "slotBadgeKey0000000001", "ItemSlot:heroes.wren");
+    SaveDataService::CreateKey(Section, Group, "unknownQuestBadge00001", "Quest:noSuchQuest");
+    SaveDataService::CreateKey(Section, Group, "garbledBadgeKey0000001", "Nonsense");
+    SaveDataService::CreateKey(Section, Group, "emptyBadgeKey000000001", "");
+
+    auto& service = Serve<BadgeService>(player);
+    service.Create();
+    EXPECT_EQ(SavedValues(), std::vector<std::string>{"Quest:tutorialStep2"});
+    QuestButtonBadge& restored = Deref(QuestButtonBadge::Find(Quest("tutorialStep2")));
+    EXPECT_EQ(restored.Key(), "keptQuestBadgeKey00001");
+    EXPECT_FALSE(restored.State());
+
+    service.Tick();
+    EXPECT_TRUE(QuestJournalButtonBadge::Get()->State());
+    EXPECT_TRUE(QuestCategoryButtonBadge::Find(QuestType::Story)->State());
+
+    restored.Destroy();
+    Settle(service);
+    EXPECT_TRUE(SavedValues().empty());
+}
+
+TEST(BadgeKeys, AreTwentyTwoUrlSafeCharacters) {
+    std::set<std::string> keys;
+    for (int i = 0; i < 200; ++i) {
+        const std::string key = BadgeService::GenerateShortGuid();
+        ASSERT_EQ(key.size(), 22u);
+        EXPECT_EQ(key.find_first_not_of("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789-_"),
+                  std::string::npos)
+            << key;
+        keys.insert(key);
+    }
+    EXPECT_EQ(keys.size(), 200u);
+}
+
+} // namespace
+} // namespace Saltwake::Game

@@ -1,0 +1,261 @@
+#include "Engine/CameraRig/VirtualCamera.h"
+#include "Engine/Platform/Window.h"
+#include "Engine/Scene/SceneObject.h"
+#include "Engine/UI/Button.h"
+#include "Engine/UI/Text.h"
+#include "Engine/UI/UISystem.h"
+#include "Model/Game.Models/Triggers/Trigger.h"
+#include "Runtime/ZelmoFrameworkV2/Events/GEvent.h"
+#include "Shell/Game/Settings/Control/DisableControlCauseEnum.h"
+#include "Shell/Game/UI/UIManager.h"
+#include "World/Game.World/Characters/Npcs/DialogEvents.h"
+#include "World/Game.World/Characters/Player/HeroController.h"
+#include "World/Game.World/Dialogs/CameraShuttersUI.h"
+#include "World/Game.World/Dialogs/DialogAnswersUI.h"
+#include "World/Game.World/Dialogs/DialogComponent.h"
+#include "World/Game.World/FsmActions/QuestActions.h"
+#include "World/Game.World/InteractiveObjects/DialogInteractiveObject.h"
+#include "World/Game.World/InteractiveObjects/InteractiveObjectsUI.h"
+#include "tests/World/HudObjects/HudObjectsTest.h"
+
+namespace Saltwake::World {
+namespace {
+
+/// Counts the raisings of a global category.
+struct Tally final : Object {
+    explicit Tally(std::string_view category) : Category(category) {
+        GEvent::Attach(Category, {this, &Tally::Add});
+    }
+    ~Tally() override = default;
+    void Detach() { GEvent::Detach(Category, {this, &Tally::Add}); }
+    void Add() { ++Count; }
+    std::string Category;
+    int Count = 0;
+};
+
+struct Dialogs : HudObjectsTest {
+    void SetUp() override {
+        StartHud();
+        OpenWorldScreen();
+    }
+
+    void TearDown() override {
+        for (const Ref<Tally>& tally : _tallies) tally->Detach();
+    }
+
+    Tally& Count(std::string_view category) { return *_tallies.emplace_back(New<Tally>(category)); }
+
+    /// The net-mender on the quay, with the hero beside her and her button on the HUD.
+    DialogComponent& PlaceNetmender() {
+        _npc = Place("Characters/Npcs/Netmender", NpcSpot);
+        MoveHero(NpcSpot - Vector3(1, 0, 0));
+        Step(3);
+        return Deref(_npc->GetComponent<DialogComponent>());
+    }
+
+    SceneObject& Npc() const { return *_npc; }
+    SceneObject& NpcPart(std::string_view path) const { return Deref(_npc->Find(path)); }
+
+    void TapTalk() {
+        auto& row = ScreenPart<InteractiveObjectsUI>(WorldScreenTypes::InteractiveObjects);
+        const auto* button = row.FindButton(Deref(_npc->GetComponent<DialogInteractiveObject>()));
+        ASSERT_NE(button, nullptr) << "no talk button";
+        Tap(button->GetSceneObject());
+    }
+
+    /// Steps until the answers are on the screen, for at most ten seconds.
+    SceneObject* WaitForAnswers() {
+        for (int frame = 0; frame < 600; ++frame) {
+            if (SceneObject* row = FindAnswer(1); row && row->IsActiveInHierarchy()) return row;
+            Step();
+        }
+        return nullptr;
+    }
+
+    SceneObject* FindAnswer(int number) const {
+        SceneObject* answers = WorldCanvas().Find("DialogAnswers");
+        return answers ? answers->Find(fmt::format("Answers/_Answer{}", number)) : nullptr;
+    }
+
+    bool HeroObeys() { return !HeroControl().CheckDisabledControlCause(DisableControlCauseEnum::UI); }
+
+    bool HudShown() const {
+        return Deref(UIManager::Instance().GetScreenUIObject<UIObjectBase>(WorldScreenTypes::MainButtons))
+            .IsShowed();
+    }
+
+    void StepUntilFinished(const DialogComponent& dialog) {
+        for (int frame = 0; frame < 600 && dialog.IsStarted(); ++frame) Step();
+        Step(2);
+    }
+
+    static constexpr Vector3 NpcSpot{-40, 0, 0};
+
+private:
+    Ref<SceneObject> _npc;
+    std::vector<Ref<Tally>> _tallies;
+};
+
+TEST_F(Dialogs, ADialogWithAnswersTakesControlFramesItsSpeakersStartsAQuestAndGivesEverythingBack) {
+    DialogComponent& dialog = PlaceNetmender();
+    const Tally& started = Count(DialogComponentBase::Start);
+    const Tally& finished = Count(DialogComponentBase::Finish);
+    const Tally& shuttersClosed = Count(DialogEvents::DialogStart);
+    const Tally& shuttersGone = Count(DialogEvents::DialogFinish);
+    const Tally& talks = Count("NPCTalk");
+    ASSERT_FALSE(dialog.IsEnabled()) << "it disables itself once it has its graph";
+
+    TapTalk();
+    EXPECT_TRUE(dialog.IsStarted());
+    EXPECT_EQ(started.Count, 1);
+    EXPECT_EQ(talks.Count, 1);
+    EXPECT_FALSE(HeroObeys()) << "the dialog takes the hero's control";
+    dialog.StartDialog("Start");
+    EXPECT_EQ(started.Count, 1) << "a second start during the run changes nothing";
+
+    ASSERT_NE(WaitForAnswers(), nullptr) << "the question never came";
+    EXPECT_FALSE(HudShown()) << "the HUD is hidden but for its bubbles";
+    EXPECT_EQ(shuttersClosed.Count, 1);
+    ASSERT_NE(dialog.GetCameraShuttersUI(), nullptr);
+    EXPECT_FALSE(NpcPart("Figure").IsActive()) << "her copy stands in for her";
+    EXPECT_EQ(NpcPart("Places/NpcPlace").ChildCount(), 1);
+    EXPECT_EQ(NpcPart("Places/HeroPlace").ChildCount(), 1) << "the current hero is framed beside her";
+    EXPECT_EQ(NpcPart("Places/NpcPlace").Child(0).LocalScale().x, -1) << "her place turns her to the hero";
+    auto& shot = Deref(NpcPart("Places/Shot/Camera").GetComponent<VirtualCamera>());
+    EXPECT_EQ(shot.Priority(), 1000) << "the close shot is raised";
+    EXPECT_TRUE(Shows(Deref(FindAnswer(1)), "I'll clear the quay."));
+    EXPECT_TRUE(Shows(Deref(FindAnswer(2)), "Not now."));
+    EXPECT_FALSE(FindAnswer(3)->IsActive());
+
+    Tap(Deref(FindAnswer(1)->Find("_Button1")));
+    StepUntilFinished(dialog);
+    EXPECT_TRUE(FindQuest("townNets").Activated()) << "taking it on starts the quest";
+    EXPECT_FALSE(dialog.IsStarted());
+    EXPECT_EQ(finished.Count, 1);
+    EXPECT_EQ(shuttersGone.Count, 1);
+    EXPECT_TRUE(HeroObeys()) << "control comes back";
+    Step(30);
+    EXPECT_TRUE(HudShown()) << "and the HUD";
+    EXPECT_EQ(dialog.GetCameraShuttersUI(), nullptr);
+    EXPECT_EQ(WorldCanvas().Find("CameraShutters"), nullptr);
+    EXPECT_EQ(NpcPart("Places/NpcPlace").ChildCount(), 0) << "the copies go";
+    EXPECT_EQ(NpcPart("Places/HeroPlace").ChildCount(), 0);
+    EXPECT_EQ(shot.Priority(), 0);
+    EXPECT_TRUE(dialog.LoadedAssets.empty());
+    EXPECT_TRUE(NpcPart("Figure").IsActive());
+    EXPECT_TRUE(Npc().IsActive());
+
+    TapTalk();
+    EXPECT_TRUE(dialog.IsStarted()) << "she can be asked again";
+    dialog.FinishDialog();
+    EXPECT_TRUE(HeroObeys());
+}
+
+TEST_F(Dialogs, DecliningStartsNoQuest) {
+    DialogComponent& dialog = PlaceNetmender();
+    TapTalk();
+    ASSERT_NE(WaitForAnswers(), nullptr);
+    Tap(Deref(FindAnswer(2)->Find("_Button2")));
+    StepUntilFinished(dialog);
+    EXPECT_FALSE(dialog.IsStarted());
+    EXPECT_FALSE(FindQuest("townNets").Activated());
+    EXPECT_TRUE(HeroObeys());
+}
+
+TEST_F(Dialogs, ASecondCloseKeepsTheFirstScaleAndAnUnlinkedAnswerEndsTheLine) {
+    const Ref<SceneObject> stage = Place("Dialogs/Rehearsal", NpcSpot);
+    Step(3);
+    auto& dialog = Deref(stage->GetComponent<DialogComponent>());
+    SceneObject& prop = Deref(stage->Find("Stage/Prop"));
+    dialog.StartDialog("Start");
+    ASSERT_NE(WaitForAnswers(), nullptr);
+    EXPECT_EQ(prop.LocalScale().x, 0.5f) << "the place gives the dialog's scale";
+    ASSERT_EQ(dialog.InitScales.size(), 1u);
+    EXPECT_EQ(dialog.InitScales[0].Scale.x, 2) << "the second close keeps the first record";
+    EXPECT_FALSE(FindAnswer(2)->IsActive());
+    EXPECT_TRUE(Shows(Deref(FindAnswer(3)), "<Answer3 Is Not Linked!>"));
+
+    Tap(Deref(FindAnswer(3)->Find("_Button3")));
+    StepUntilFinished(dialog);
+    EXPECT_FALSE(dialog.IsStarted()) << "the line finished normally and the graph went on to its end";
+    EXPECT_EQ(prop.LocalScale().x, 2) << "the figure is back at its own scale";
+    EXPECT_FALSE(stage->IsActive()) << "the finish with \"hide\" puts the dialog away";
+}
+
+TEST_F(Dialogs, ADialogThatStartsWhenEnabledWaitsForItsLevel) {
+    const Ref<SceneObject> eager =
+        Spawn(R"({"use": "Dialogs/Rehearsal", "DialogComponent": {"startOnEnable": true}})");
+    auto& eagerDialog = Deref(eager->GetComponent<DialogComponent>());
+    EXPECT_FALSE(eagerDialog.IsStarted()) << "the enabling of the load comes before the level is ready";
+    Step(3);
+    ASSERT_FALSE(eagerDialog.IsEnabled());
+    EXPECT_FALSE(eagerDialog.IsStarted());
+    eagerDialog.SetEnabled(true);
+    EXPECT_TRUE(eagerDialog.IsStarted()) << "a later enabling starts a run";
+    EXPECT_FALSE(HeroObeys());
+    eagerDialog.FinishDialog();
+    EXPECT_TRUE(HeroObeys());
+}
+
+TEST_F(Dialogs, TheShuttersSlideOnceAtATimeAndAnnounceTheirRemovalAtItsEnd) {
+    const Ref<CameraShuttersUI> shutters = New<CameraShuttersUI>(WorldCanvas());
+    shutters->Create();
+    const Tally& closed = Count(DialogEvents::DialogStart);
+    const Tally& gone = Count(DialogEvents::DialogFinish);
+    shutters->Open();
+    shutters->Hide();
+    EXPECT_EQ(closed.Count, 0) << "a close during a slide does nothing";
+    EXPECT_FALSE(shutters->Finished());
+    StepSeconds(0.4f);
+    EXPECT_TRUE(shutters->Finished());
+    shutters->Hide();
+    EXPECT_EQ(closed.Count, 1) << "a close is at once";
+    shutters->Remove();
+    StepSeconds(0.15f);
+    EXPECT_EQ(gone.Count, 0);
+    StepSeconds(0.3f);
+    EXPECT_EQ(gone.Count, 1);
+    EXPECT_TRUE(shutters->Finished());
+    shutters->Drop();
+}
+
+TEST_F(Dialogs, ADroppedAnswerRowIgnoresALatePress) {
+    const Ref<DialogAnswersUI> answers = New<DialogAnswersUI>("Yes", "", "Maybe", "", WorldCanvas());
+    answers->Create();
+    EXPECT_TRUE(answers->IsShown(1));
+    EXPECT_FALSE(answers->IsShown(2));
+    answers->AnswerButton(3).Click();
+    answers->AnswerButton(1).Click();
+    EXPECT_EQ(answers->ButtonChoice(), 1) << "a later press replaces the first";
+    Button& button = answers->AnswerButton(3);
+    const Ref<Button> kept = &button;
+    answers->Drop();
+    kept->Click();
+    EXPECT_EQ(answers->ButtonChoice(), 1);
+}
+
+TEST_F(Dialogs, AtSixteenByNineAndFourByThreeInBothLanguages) {
+    for (const std::string_view language : {"en", "ru"}) {
+        UseLanguage(language);
+        DialogComponent& dialog = PlaceNetmender();
+        TapTalk();
+        ASSERT_NE(WaitForAnswers(), nullptr);
+        StepSeconds(2);
+        for (const Vector2Int& size : {Vector2Int{1280, 720}, Vector2Int{1280, 960}}) {
+            Deref(Window::Current()).Resize(size.x, size.y);
+            Step(3);
+            Screenshot(fmt::format("Dialogs/Netmender_{}x{}_{}", size.x, size.y, language));
+            for (const Text* text : UISystem::Instance().FindOverflowingTexts())
+                ADD_FAILURE() << text->GetSceneObject().Path() << " overflows in " << language;
+        }
+        Deref(Window::Current()).Resize(1280, 720);
+        Tap(Deref(FindAnswer(2)->Find("_Button2")));
+        StepUntilFinished(dialog);
+        Npc().Destroy();
+        Step(2);
+    }
+    UseLanguage("en");
+}
+
+} // namespace
+} // namespace Saltwake::World

@@ -1,0 +1,504 @@
+#include "Engine/Input/InputSimulator.h"
+#include "Engine/Platform/Screen.h"
+#include "Engine/Platform/Window.h"
+#include "Engine/Render/Graphics.h"
+#include "Engine/UI/Button.h"
+#include "Engine/UI/Mask.h"
+#include "Engine/UI/Text.h"
+#include "Engine/UI/UISystem.h"
+#include "Model/Game.Models/Heroes/Hero.h"
+#include "Model/Game.Models/Inventory/Inventory.h"
+#include "Model/Game.Models/ItemSlots/ItemSlot.h"
+#include "Model/Game.Models/Items/EquipItem.h"
+#include "Model/Game.Models/Items/UseItem.h"
+#include "Model/Game.Models/Parties/CurrentHeroParty.h"
+#include "Model/Game.Models/Resources/SimpleResource.h"
+#include "Model/Game.Models/Story/Comics.h"
+#include "Runtime/SharedUtils/Services/Locator.h"
+#include "Shell/Game/Localization/Locale.h"
+#include "Shell/Game/Services/Communication/CommunicationService.h"
+#include "Shell/Game/Services/Communication/Providers/MockCommunicationProvider.h"
+#include "Shell/Game/Services/View/ViewSynchronizationService.h"
+#include "World/Game.World/Section/WorldSetup.h"
+#include "World/Game.World/UI/Character/CharacterWindowUI.h"
+#include "World/Game.World/UI/Character/ComicsWindowUI.h"
+#include "World/Game.World/UI/Character/EquipmentWindowUI.h"
+#include "World/Game.World/UI/Character/HeroUpgradeUI.h"
+#include "World/Game.World/UI/Character/MoreHeroInfoUI.h"
+#include "World/Game.World/UI/Character/SkillsUpgradeUI.h"
+#include "World/Game.World/UI/Shared/HeroSlotUI.h"
+#include "World/Game.World/UI/Shared/ItemsUI.h"
+#include "World/Game.World/Utils/GetResourcesUtil.h"
+#include "tests/World/UI/SharedWidgetsFixture.h"
+
+namespace Saltwake::World {
+namespace {
+
+/// Answers every batch "ok" and keeps the ids of the commands, in order.
+class RecordingProvider final : public ICommunicationProvider {
+public:
+    bool Mock() const override { return false; }
+    Ref<IRequestFuture> SendRequest(const std::string&, const ICommand&, Delegate<bool()>) override {
+        return New<MockRequestFuture>("ok");
+    }
+    Ref<IRequestFuture> SendCommands(const std::string&,
+                                     const std::vector<Ref<ICommand>>& commands) override {
+        for (const Ref<ICommand>& command : commands) Sent.push_back(command->Serialize());
+        return New<MockRequestFuture>("ok");
+    }
+
+    std::vector<Json> Sent;
+};
+
+class CharacterWindowTest : public SharedWidgetsTest {
+protected:
+    explicit CharacterWindowTest(DisplayMode display = DisplayMode::None) : SharedWidgetsTest(display) {}
+
+    void SetUp() override {
+        SharedWidgetsTest::SetUp();
+        for (const std::string& address : GetResourcesUtil::GetFullBodyCharactersResources())
+            Preload(address);
+        Preload("CharacterView");
+        for (const std::string& address : GetResourcesUtil::GetItemsSfxResources()) Preload(address);
+        const auto services = Locator::Get(WorldSetup::Container);
+        services->Register(New<ViewSynchronizationService>());
+        _provider = New<RecordingProvider>();
+        _service = New<CommunicationService>("character", _provider);
+        _service->Attach(GetPlayer());
+        services->Register(_service);
+    }
+
+    void TearDown() override { ui.DropAllUI(); }
+
+    CharacterWindowUI& Open() {
+        auto window = ui.CreateWindow(New<CharacterWindowUI>(), true, true);
+        Step(3);
+        return *window;
+    }
+
+    /// The ids of the commands queued since the last call.
+    std::vector<std::string> Commands() {
+        _service->Flush();
+        Step();
+        std::vector<std::string> ids;
+        for (const Json& command : _provider->Sent) ids.push_back(command["id"].AsString());
+        _provider->Sent.clear();
+        return ids;
+    }
+
+    /// A node of a window's template, by its path below the root.
+    static SceneObject& Node(const IUIObject& owner, std::string_view path) {
+        SceneObject* node = owner.GetSceneObject().Find(path);
+        if (!node) throw InvalidOperationError(fmt::format("no node {}", path));
+        return *node;
+    }
+    static std::string TextOf(const IUIObject& owner, std::string_view path) {
+        return Deref(Node(owner, path).GetComponent<Engine::Text>()).GetText();
+    }
+
+    void Tap(SceneObject& object) {
+        const UISystem::TapPoint tap = UISystem::Instance().FindTapPoint(object);
+        ASSERT_TRUE(tap.Point) << object.Path() << ": " << tap.Problem;
+        InputSimulator::MouseMove(*tap.Point);
+        InputSimulator::MouseDown(*tap.Point);
+        Step();
+        InputSimulator::MouseUp(*tap.Point);
+        Step(2);
+    }
+    void Tap(Component& component) { Tap(component.GetSceneObject()); }
+
+    Hero& HeroOf(std::string_view key) const {
+        return Context().GetChild<HeroCollection>(BlEntityId::Heroes).Item(key);
+    }
+    int Gold() const {
+        return Context().GetChild<SimpleResourceCollection>(BlEntityId::SimpleResources)["gold"].GetAmount();
+    }
+    void SetGold(int amount) const {
+        SimpleResource& gold =
+            Context().GetChild<SimpleResourceCollection>(BlEntityId::SimpleResources)["gold"];
+        gold.Change(amount - gold.GetAmount());
+    }
+
+    Ref<RecordingProvider> _provider;
+    Ref<CommunicationService> _service;
+};
+
+TEST_F(CharacterWindowTest, ListsTheReceivedHeroesWithTheControlledOneOnDisplay) {
+    CharacterWindowUI& window = Open();
+    Hero* controlled = Context().GetChild<CurrentHeroParty>(BlEntityId::CurrentParty).CurrentHero();
+    ASSERT_NE(controlled, nullptr);
+    EXPECT_EQ(&window.CurrentHero(), controlled);
+    for (const auto& [hero, card] : window.HeroSlots()) EXPECT_EQ(hero->ReadyStatus(), Hero::StatusReady);
+    EXPECT_EQ(window.ItemSlotWidgets().size(), 6u);
+    EXPECT_EQ(TextOf(window, "Frame/Body/Main/Info/Level/LevelCurrent"),
+              std::to_string(controlled->Level() + 1));
+    EXPECT_EQ(TextOf(window, "Frame/Body/Main/Info/Level/LevelMax"),
+              "/" + std::to_string(controlled->LevelCap() + 1));
+}
+
+constexpr std::string_view Slots = "Frame/Body/Main/Info/EquipItemsContainer/";
+constexpr std::string_view Picker = "Frame/Body/EquipWindowRoot/";
+constexpr std::string_view Panel = "Frame/Body/HeroUpgrade/";
+
+TEST_F(CharacterWindowTest, PutsOnAndTakesOffByTapsAndTheModelTellsTheServer) {
+    Hero& captain = HeroOf("captain");
+    auto& coat = CastTo<EquipItem>(Bag().PutItems(Description<InventoryItemDescription>("items.coat1"), 1));
+    CharacterWindowUI& window = Open();
+    Commands();
+
+    Tap(Node(window, std::string(Slots) + "ChestSlot/SlotButton"));
+    EquipmentWindowUI& picker = Deref(window.EquipmentWindow());
+    EXPECT_EQ(picker.SelectedItem(), &coat);
+    EXPECT_FALSE(Node(window, std::string(Picker) + "Picker/Items/EmptyItemText").IsActive());
+    EXPECT_FALSE(Node(window, "Frame/Body/Main/HeroesWindowRoot").IsActive());
+    Tap(Node(window, std::string(Picker) + "Picker/Details/Buttons/AddButton"));
+
+    ItemSlot& chest = Deref(captain.ItemSlots().FindSlotByType(ItemSlotType::Chest));
+    EXPECT_EQ(chest.GetItem(), &coat);
+    EXPECT_EQ(Commands(), std::vector<std::string>{"equipItem"});
+    EXPECT_TRUE(Node(window, std::string(Slots) + "ChestSlot/EquipContainer").IsActive());
+    EXPECT_TRUE(Node(window, "Frame/Body/Main/HeroesWindowRoot").IsActive());
+
+    // The worn coat comes first, and offers taking off, not putting on; the weapon never offers either.
+    Tap(Node(window, std::string(Slots) + "ChestSlot/SlotButton"));
+    EXPECT_EQ(picker.SelectedItem(), &coat);
+    EXPECT_FALSE(Node(window, std::string(Picker) + "Picker/Details/Buttons/AddButton").IsActive());
+    Tap(Node(window, std::string(Picker) + "Picker/Details/Buttons/TakeOffButton"));
+    EXPECT_EQ(chest.GetItem(), nullptr);
+    EXPECT_EQ(Commands(), std::vector<std::string>{"unequipItem"});
+    EXPECT_FALSE(Node(window, std::string(Slots) + "ChestSlot/EquipContainer").IsActive());
+
+    Tap(Node(window, std::string(Slots) + "WeaponSlot/SlotButton"));
+    EXPECT_FALSE(Node(window, std::string(Picker) + "Picker/Details/Buttons/AddButton").IsActive());
+    EXPECT_FALSE(Node(window, std::string(Picker) + "Picker/Details/Buttons/TakeOffButton").IsActive());
+}
+
+class ClosedSlotTest : public CharacterWindowTest {
+protected:
+    ClosedSlotTest() {
+        dataPatch = R"({"heroes": {"captain": {"slots": {"chest": {"requirement": {"type": "false"}}}}}})";
+    }
+};
+
+TEST_F(ClosedSlotTest, PuttingOnIntoAClosedPlaceChangesNothingAndIsNotHeard) {
+    Bag().PutItems(Description<InventoryItemDescription>("items.coat1"), 1);
+    CharacterWindowUI& window = Open();
+    Commands();
+    int equipped = 0;
+    window.EquipmentWindow();
+    Tap(Node(window, std::string(Slots) + "ChestSlot/SlotButton"));
+    EquipmentWindowUI& picker = Deref(window.EquipmentWindow());
+    picker.ItemEquiped.Add([&](ItemSlot&) { ++equipped; });
+    Tap(Node(window, std::string(Picker) + "Picker/Details/Buttons/AddButton"));
+    EXPECT_EQ(HeroOf("captain").ItemSlots().FindSlotByType(ItemSlotType::Chest)->GetItem(), nullptr);
+    EXPECT_EQ(equipped, 0);
+    EXPECT_TRUE(Commands().empty());
+}
+
+TEST_F(CharacterWindowTest, LevelsUpWithChosenBooksAndChargesWhatItShowed) {
+    Hero& captain = HeroOf("captain");
+    Bag().PutItems(Description<InventoryItemDescription>("items.smallBook"), 3);
+    Bag().PutItems(Description<InventoryItemDescription>("items.largeBook"), 2);
+    SetGold(100000);
+    CharacterWindowUI& window = Open();
+    Commands();
+    Tap(Node(window, "Frame/Body/Main/Info/Buttons/LevelUpButton"));
+    HeroUpgradeUI& panel = Deref(window.HeroUpgradePanel());
+    EXPECT_TRUE(panel.IsLevelUpMode());
+    EXPECT_FALSE(
+        Deref(Node(window, std::string(Panel) + "LevelUpView/Bottom/LevelUpButton").GetComponent<Button>())
+            .IsInteractable());
+
+    // A small book, then a large one that carries the captain far past the cap: the plus stops there, and
+    // what is shown is what is charged.
+    const auto& small = Description<InventoryItemDescription>("items.smallBook");
+    const auto& large = Description<InventoryItemDescription>("items.largeBook");
+    Tap((*panel.BookCells().Find(&small))->GetSceneObject());
+    Tap(Node(window, std::string(Panel) + "LevelUpView/Counting/PlusButton"));
+    EXPECT_FALSE(Node(window, std::string(Panel) + "LevelUpView/Level/MaxIcon").IsActive());
+    Tap((*panel.BookCells().Find(&large))->GetSceneObject());
+    Tap(Node(window, std::string(Panel) + "LevelUpView/Counting/PlusButton"));
+    EXPECT_TRUE(Node(window, std::string(Panel) + "LevelUpView/Level/MaxIcon").IsActive());
+    Tap(Node(window, std::string(Panel) + "LevelUpView/Counting/PlusButton"));
+    EXPECT_EQ(TextOf(window, std::string(Panel) + "LevelUpView/Counting/CounterBack/Counter"), "1");
+
+    UpgradeItemCounts chosen;
+    chosen[&CastTo<UseItem>(*Bag().FindItemByDescription(small))] = 1;
+    chosen[&CastTo<UseItem>(*Bag().FindItemByDescription(large))] = 1;
+    const int cost = captain.GetLevelUpPrice(chosen);
+    ASSERT_GT(cost, 0);
+    EXPECT_NE(TextOf(window, std::string(Panel) + "LevelUpView/Bottom/GoldAmountBlock/GoldAmount")
+                  .find(std::to_string(cost)),
+              std::string::npos);
+
+    SetGold(cost);
+    Tap(Node(window, std::string(Panel) + "LevelUpView/Bottom/LevelUpButton"));
+    EXPECT_EQ(Gold(), 0);
+    EXPECT_EQ(captain.Level(), captain.LevelCap());
+    EXPECT_EQ(Bag().GetItemAmount(large), 1);
+    EXPECT_EQ(Bag().GetItemAmount(small), 2);
+    EXPECT_EQ(Commands(), std::vector<std::string>{"levelUpHero"});
+    // At the cap of a grade that is not the last the panel turns to the grade.
+    EXPECT_FALSE(panel.IsLevelUpMode());
+    EXPECT_EQ(TextOf(window, "Frame/Header/HeaderSubText"), Locale::GetString("Characters__Header_Upgrade"));
+}
+
+TEST_F(CharacterWindowTest, AutoChoosesTheLargestBooksThatTheGoldAllows) {
+    Hero& captain = HeroOf("captain");
+    Bag().PutItems(Description<InventoryItemDescription>("items.smallBook"), 5);
+    Bag().PutItems(Description<InventoryItemDescription>("items.mediumBook"), 5);
+    SetGold(100000);
+    CharacterWindowUI& window = Open();
+    Tap(Node(window, "Frame/Body/Main/Info/Buttons/LevelUpButton"));
+    HeroUpgradeUI& panel = Deref(window.HeroUpgradePanel());
+    Tap(Node(window, std::string(Panel) + "LevelUpView/Counting/AutoButton"));
+
+    const int needed = Hero::GetExperience(captain.LevelCap()) - captain.Experience();
+    int chosen = 0;
+    for (const auto& [kind, count] : panel.SelectedBooks())
+        chosen += count * (kind->Key() == "mediumBook" ? 500 : kind->Key() == "smallBook" ? 100 : 0);
+    EXPECT_GE(chosen, std::min(needed, 5 * 600));
+    EXPECT_LT(chosen - needed, 500);
+
+    SetGold(0);
+    Tap(Node(window, std::string(Panel) + "LevelUpView/Counting/AutoButton"));
+    for (const auto& [kind, count] : panel.SelectedBooks()) EXPECT_EQ(count, 0) << kind->Key();
+    EXPECT_EQ(TextOf(window, std::string(Panel) + "LevelUpView/Counting/CounterBack/Counter"), "0");
+}
+
+TEST_F(CharacterWindowTest, UpgradesTheGradeAfterTheConfirmationThatListsWhatItBrings) {
+    Hero& captain = HeroOf("captain");
+    captain.SetExperience(Hero::GetExperience(captain.LevelCap()));
+    Bag().PutItems(Description<InventoryItemDescription>("items.soulStoneCaptain"), 1);
+    SetGold(1000);
+    CharacterWindowUI& window = Open();
+    Commands();
+    EXPECT_TRUE(Node(window, "Frame/Body/Main/Info/Buttons/UpgradeButton").IsActive());
+    EXPECT_FALSE(Node(window, "Frame/Body/Main/Info/Buttons/LevelUpButton").IsActive());
+    Tap(Node(window, "Frame/Body/Main/Info/Buttons/UpgradeButton"));
+    HeroUpgradeUI& panel = Deref(window.HeroUpgradePanel());
+    EXPECT_FALSE(panel.IsLevelUpMode());
+    EXPECT_EQ(TextOf(window, std::string(Panel) + "UpgradeView/Level/LevelCurrent"),
+              TextOf(window, std::string(Panel) + "UpgradeView/Level/LevelMax"));
+
+    Tap(Node(window, std::string(Panel) + "UpgradeView/Bottom/UpgradeHeroButton"));
+    HeroUpgradeOverlayUI& overlay = Deref(panel.Overlay());
+    ASSERT_GE(overlay.Parameters().size(), 2u);
+    EXPECT_EQ(overlay.Parameters()[0]->Header(), Locale::GetString("HeroUpgrade_NewGrade"));
+    EXPECT_EQ(overlay.Parameters()[1]->Parameter(), std::to_string(captain.GetLevelCap(1) + 1));
+
+    Tap(Node(window, std::string(Panel) + "HeroUpgradeOverlay/Box/Buttons/ConfirmButton"));
+    EXPECT_EQ(captain.Grade(), 1);
+    EXPECT_EQ(Gold(), 800);
+    EXPECT_EQ(Bag().GetItemAmount(Description<InventoryItemDescription>("items.soulStoneCaptain")), 0);
+    EXPECT_EQ(Commands(), std::vector<std::string>{"upgradeHero"});
+    EXPECT_TRUE(panel.IsLevelUpMode());
+
+    // Back on the hero layout the grade shows and levelling goes on.
+    Tap(Node(window, std::string(Panel) + "BackButton"));
+    EXPECT_TRUE(Node(window, "Frame/Body/Main/Info/Buttons/LevelUpButton").IsActive());
+    EXPECT_EQ(TextOf(window, "Frame/Body/Main/Info/Level/LevelMax"),
+              "/" + std::to_string(captain.GetLevelCap(1) + 1));
+}
+
+TEST_F(CharacterWindowTest, RaisesASkillOnceItsGradeIsReachedAndTellsWhyItWaitsBefore) {
+    Hero& captain = HeroOf("captain");
+    SetGold(10000);
+    CharacterWindowUI& window = Open();
+    Commands();
+    Tap(Node(window, "Frame/Body/Main/Info/Buttons/SkillsButton"));
+    SkillsUpgradeUI& panel = Deref(window.SkillsPanel());
+    ItemSlot& passive = captain.ItemSlots().Item("skill3");
+    ASSERT_TRUE(panel.SkillCells().Find(&passive));
+    constexpr std::string_view Skills = "Frame/Body/SkillsUpgrade/";
+    const std::string bottom = std::string(Skills) + "Content/Right/Bottom/";
+
+    // Blocked by a grade: the text and the grade's marker.
+    Tap((*panel.SkillCells().Find(&passive))->GetSceneObject());
+    EXPECT_TRUE(Node(window, bottom + "BlockedUp").IsActive());
+    EXPECT_FALSE(Node(window, bottom + "UpgradeButton").IsActive());
+    EXPECT_EQ(Node(window, bottom + "BlockedUp/RareMarkerContainer").Children().size(), 1u);
+
+    // A skill without grades is at its top, and takes the marker of the earlier skill away.
+    ItemSlot& magic = captain.ItemSlots().Item("skill1");
+    Tap((*panel.SkillCells().Find(&magic))->GetSceneObject());
+    EXPECT_TRUE(Node(window, bottom + "MaxUp").IsActive());
+    EXPECT_EQ(TextOf(window, std::string(Skills) + "Content/Right/SkillInfo/Top/Texts/Level"),
+              Locale::GetString("SkillInfo_Level") + "1");
+    Tap(Node(window, std::string(Skills) + "BackButton"));
+
+    captain.SetGrade(1);
+    Tap(Node(window, "Frame/Body/Main/Info/Buttons/SkillsButton"));
+    Tap((*panel.SkillCells().Find(&passive))->GetSceneObject());
+    EXPECT_TRUE(Node(window, bottom + "UpgradeButton").IsActive());
+    Tap(Node(window, bottom + "UpgradeButton"));
+    Tap(Node(window, std::string(Skills) + "SkillUpgradeOverlay/Box/Buttons/ConfirmButton"));
+    EXPECT_EQ(passive.Grade(), 1);
+    EXPECT_EQ(Gold(), 9600);
+    EXPECT_EQ(Commands(), std::vector<std::string>{"upgradeSlot"});
+    EXPECT_EQ(panel.Selected(), panel.SkillCells().Find(&passive)->Get());
+    EXPECT_TRUE(Node(window, std::string(Skills) + "SkillUpgradeNotification").IsActive());
+    // The next grade asks for the hero's grade 3.
+    EXPECT_TRUE(Node(window, bottom + "BlockedUp").IsActive());
+}
+
+/// Two comics of the first volume are open; the other two are not.
+class ComicsArchiveTest : public CharacterWindowTest {
+protected:
+    explicit ComicsArchiveTest(DisplayMode display = DisplayMode::None) : CharacterWindowTest(display) {
+        dataPatch = R"({"comics": {
+            "wreck": {"requirement": {"type": "not", "requirement": {"type": "false"}}},
+            "quamir": {"requirement": {"type": "not", "requirement": {"type": "false"}}}}})";
+    }
+
+    ComicsWindowUI& OpenArchive() {
+        auto window = ui.CreateWindow(New<ComicsWindowUI>(), true, true);
+        Step(3);
+        return *window;
+    }
+    Comics& ComicOf(std::string_view key) const {
+        return Context().GetChild<ComicsCollection>(BlEntityId::Comics).Item(key);
+    }
+};
+
+TEST_F(ComicsArchiveTest, ShowsTheOpenComicsInOrderAndHandsOutTheirRewardsOnce) {
+    auto& arkanite = Context().GetChild<SimpleResourceCollection>(BlEntityId::SimpleResources)["arkanite"];
+    const int before = arkanite.GetAmount();
+    ComicsWindowUI& window = OpenArchive();
+    // A volume with locked comics stays on display, with its open cards and the closing card.
+    EXPECT_EQ(window.CurrentVolume(), 1);
+    ASSERT_EQ(window.Cards().size(), 2u);
+    EXPECT_EQ(&window.Cards()[0]->GetComics(), &ComicOf("wreck"));
+    EXPECT_EQ(&window.Cards()[1]->GetComics(), &ComicOf("quamir"));
+    EXPECT_TRUE(window.HasEndCard());
+    EXPECT_EQ(TextOf(window, "Frame/Body/Tabs/VolumeNumber"), Locale::GetString("Comics_Volume") + "I");
+    Commands();
+
+    Tap(Node(window, "Frame/Body/Tabs/TakeAllRewardButton"));
+    EXPECT_TRUE(ComicOf("wreck").IsTaken());
+    EXPECT_TRUE(ComicOf("quamir").IsTaken());
+    EXPECT_FALSE(ComicOf("petrel").IsTaken());
+    EXPECT_EQ(arkanite.GetAmount(), before + 25);
+    EXPECT_EQ(Commands(), (std::vector<std::string>{"comicsTakeRewards", "comicsTakeRewards"}));
+    EXPECT_FALSE(
+        Deref(Node(window, "Frame/Body/Tabs/TakeAllRewardButton").GetComponent<Button>()).IsInteractable());
+}
+
+TEST_F(ComicsArchiveTest, AShortPressNeverFillsTheBarAndMovingAwayCancelsTheHold) {
+    ComicsWindowUI& window = OpenArchive();
+    ComicsCardUI& card = *window.Cards()[0];
+    card.OnButtonDown({.Position = {100, 100}});
+    StepSeconds(0.1f);
+    EXPECT_EQ(card.Fill(), 0);
+    card.OnButtonUp({});
+    card.OnButtonDown({.Position = {100, 100}});
+    StepSeconds(0.6f);
+    EXPECT_GT(card.Fill(), 0);
+    card.OnDrag({.Position = {140, 100}});
+    EXPECT_EQ(card.Fill(), 0);
+    StepSeconds(0.5f);
+    EXPECT_EQ(card.Fill(), 0);
+}
+
+TEST(CharacterWindowTexts, GroupThousandsAndRoundBonuses) {
+    EXPECT_EQ(GroupedNumber(12345), "12 345");
+    EXPECT_EQ(GroupedNumber(999), "999");
+    EXPECT_EQ(GroupedNumber(1000000), "1 000 000");
+    EXPECT_EQ(BonusPercentText(0.15f), "(15 %)");
+    EXPECT_EQ(BonusPercentText(0.004f), "(0 %)");
+}
+
+} // namespace
+} // namespace Saltwake::World
+
+namespace Saltwake::World {
+namespace {
+
+struct Showing {
+    int Width;
+    int Height;
+    const char* Language;
+};
+
+std::string NameOf(const Showing& showing) {
+    return fmt::format("{}x{}_{}", showing.Width, showing.Height, showing.Language);
+}
+
+/// Opens the hero screen and each of its panels in both languages and three shapes of screen, checks that
+/// every text fits and nothing leaves the screen, and leaves the pictures for a person to look at.
+class CharacterWindowGallery : public CharacterWindowTest, public testing::WithParamInterface<Showing> {
+protected:
+    CharacterWindowGallery() : CharacterWindowTest(DisplayMode::Offscreen) {
+        // Every comic open, so that the archive shows its cards.
+        std::string comics;
+        for (const char* key : {"wreck", "petrel", "quamir"})
+            comics += fmt::format(
+                R"("{}": {{"requirement": {{"type": "not", "requirement": {{"type": "false"}}}}}},)", key);
+        dataPatch = R"({"comics": {)" + comics + R"("lamplight": {}}})";
+    }
+
+    void SetUp() override {
+        if (Window* window = Window::Current()) window->Resize(GetParam().Width, GetParam().Height);
+        else Screen::SetSize(GetParam().Width, GetParam().Height);
+        CharacterWindowTest::SetUp();
+        Await(Locale::LoadLocale(GetParam().Language));
+    }
+
+    void Inspect(std::string_view page) {
+        StepSeconds(0.6f);
+        const auto folder = Application::BakedContentRoot().parent_path() / "screenshots";
+        std::filesystem::create_directories(folder);
+        Graphics::Instance().Screenshot().SavePng(
+            folder / fmt::format("Character_{}_{}.png", page, NameOf(GetParam())));
+        for (const Text* text : UISystem::Instance().FindOverflowingTexts())
+            ADD_FAILURE() << page << ": " << text->GetSceneObject().Path() << " overflows with "
+                          << const_cast<Text*>(text)->GetText();
+        const Bounds screen{{}, {GetParam().Width, GetParam().Height}};
+        for (const UIRect* rect : canvas->GetComponentsInChildren<UIRect>()) {
+            const SceneObject& object = rect->GetSceneObject();
+            if (!object.IsActiveInHierarchy()) continue;
+            const Bounds area = rect->WorldBounds();
+            const bool isShown = screen.Contains(area.min + 0.5f) && screen.Contains(area.max - 0.5f);
+            EXPECT_TRUE(isShown || object.GetComponentInParent<Mask>())
+                << page << ": " << object.Path() << " leaves the screen";
+        }
+    }
+};
+
+TEST_P(CharacterWindowGallery, EveryPanelFitsTheScreenAndItsTextsFitTheirPlaces) {
+    Bag().PutItems(Description<InventoryItemDescription>("items.smallBook"), 12);
+    Bag().PutItems(Description<InventoryItemDescription>("items.mediumBook"), 3);
+    Bag().PutItems(Description<InventoryItemDescription>("items.coat1"), 1);
+    CharacterWindowUI& window = Open();
+    Inspect("Heroes");
+
+    Tap(Node(window, "Frame/Body/Main/Info/EquipItemsContainer/ChestSlot/SlotButton"));
+    Inspect("Equipment");
+    Tap(Node(window, "Frame/Body/EquipWindowRoot/Picker/Details/Buttons/BackButton"));
+
+    Tap(Node(window, "Frame/Body/Main/Info/NameRow/MoreInfoButton"));
+    Inspect("MoreInfo");
+    Tap(Node(window, "Frame/MoreHeroInfoOverlay/Box/BackButton"));
+
+    Tap(Node(window, "Frame/Body/Main/Info/Buttons/SkillsButton"));
+    Inspect("Skills");
+    Tap(Node(window, "Frame/Body/SkillsUpgrade/BackButton"));
+
+    SetGold(100000);
+    Tap(Node(window, "Frame/Body/Main/Info/Buttons/LevelUpButton"));
+    Tap(Node(window, "Frame/Body/HeroUpgrade/LevelUpView/Counting/AutoButton"));
+    Inspect("LevelUp");
+    ui.CloseWindowImmediately<CharacterWindowUI>();
+
+    ui.CreateWindow(New<ComicsWindowUI>(), true, true);
+    Inspect("Comics");
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, CharacterWindowGallery,
+                         testing::Values(Showing{1280, 720, "en"}, Showing{1280, 720, "ru"},
+                                         Showing{1280, 960, "en"}, Showing{1280, 960, "ru"},
+                                         Showing{1680, 720, "en"}, Showing{1680, 720, "ru"}),
+                         [](const auto& info) { return NameOf(info.param); });
+
+} // namespace
+} // namespace Saltwake::World
