@@ -8,6 +8,7 @@
 #include "Shell/Game/Services/Communication/CommunicationService.h"
 #include "Shell/Game/Services/Communication/Providers/MockCommunicationProvider.h"
 #include "World/Game.World/Section/WorldSetup.h"
+#include "World/Game.World/Utils/GetResourcesUtil.h"
 #include "tests/World/UI/SharedWidgetsFixture.h"
 
 namespace Saltwake::World {
@@ -40,6 +41,10 @@ protected:
     void SetUp() override {
         SharedWidgetsTest::SetUp();
         Preload("UIAtlases/UIAtlas0");
+        // The heroes on the summoning's card, which the world section loads for the game.
+        for (const std::string& address : GetResourcesUtil::GetFullBodyCharactersResources()) {
+            if (!address.empty()) Preload(address);
+        }
         _service = New<CommunicationService>("shop", provider);
         Locator::Get(WorldSetup::Container)->Register(_service);
     }
