@@ -2,7 +2,9 @@
 
 #include "Shell/Game/UI/UIManager.h"
 #include "World/Game.World/UI/Character/Registration.h"
+#include "World/Game.World/UI/Inventory/InventoryWindowUI.h"
 #include "World/Game.World/UI/Quests/QuestsWindowUI.h"
+#include "World/Game.World/UI/Shop/ShopWindowUI.h"
 
 namespace Saltwake::Bootstrap {
 
@@ -12,6 +14,14 @@ bool GameWindows::OpenCharacter() {
 
 bool GameWindows::OpenQuests() {
     return static_cast<bool>(Game::UIManager::Instance().CreateWindow(New<World::QuestsWindowUI>(), true));
+}
+
+bool GameWindows::OpenInventory() {
+    return World::OpenInventoryWindow() != nullptr;
+}
+
+bool GameWindows::OpenShop() {
+    return World::OpenShopWindow() != nullptr;
 }
 
 bool GameWindows::OpenComics() {

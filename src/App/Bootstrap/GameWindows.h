@@ -9,9 +9,9 @@ namespace Saltwake::Bootstrap {
 class GameWindows final : public World::IHudWindows {
 public:
     bool OpenCharacter() override;
-    bool OpenInventory() override { return false; }
+    bool OpenInventory() override;
     bool OpenQuests() override;
-    bool OpenShop() override { return false; }
+    bool OpenShop() override;
     bool OpenCreateParty() override { return false; }
     bool OpenComics() override;
 };

@@ -31,6 +31,7 @@
 #include "World/Game.World/UI/Quests/BadgeLinks.h"
 #include "World/Game.World/UI/Quests/QuestWindows.h"
 #include "World/Game.World/UI/Quests/Registration.h"
+#include "World/Game.World/UI/Shop/Registration.h"
 #include "World/Game.WorldDungeon/Registration.h"
 #include "World/Game.WorldEncounter/Registration.h"
 #include "World/Game.WorldLocation/Registration.h"
@@ -57,6 +58,7 @@ void RegisterComponents() {
     WorldDungeon::RegisterDungeonComponents();
     World::HudLinks::Instance().Windows = New<GameWindows>();
     WorldShip::RegisterShipComponents();
+    World::LinkShopWindows();
     RegisterComponent<StartSection>("StartSection");
     RegisterComponent<GameLoop>("GameLoop");
     // Bot mode loads no player; the replay installs its own, and with it what loading would register.

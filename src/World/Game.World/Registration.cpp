@@ -19,6 +19,7 @@
 #include "World/Game.World/UI/Quests/QuestWindows.h"
 #include "World/Game.World/UI/Quests/Registration.h"
 #include "World/Game.World/UI/Shared/Registration.h"
+#include "World/Game.World/UI/Shop/Registration.h"
 #include "World/Game.World/WorldSection.h"
 
 namespace Saltwake::World {
@@ -35,6 +36,7 @@ void RegisterWorldComponents() {
     RegisterHudComponents();
     RegisterSharedWidgets();
     RegisterQuestsUI();
+    RegisterShopWindows();
     RegisterCharacterWindows();
     RegisterQuestWindowComponents();
     RegisterZakZakComponents();

@@ -1,0 +1,243 @@
+#include "World/Game.World/UI/Shop/BuyOverlays.h"
+
+#include "Engine/Scene/Fields.h"
+#include "Model/BLFrameworkV3/Core/ContextBase.h"
+#include "Model/BLFrameworkV3/Essentials/Price.h"
+#include "Model/BLFrameworkV3/Essentials/Reward.h"
+#include "Model/Game.Models/BlEntityId.h"
+#include "Model/Game.Models/Common/RewardsUtils.h"
+#include "Model/Game.Models/Resources/ResourceRules.h"
+#include "Model/Game.Models/Resources/SimpleResource.h"
+#include "Model/Game.Models/Shops/IAShop.h"
+#include "Model/Game.Models/Shops/IAShopGachaOffer.h"
+#include "Model/Game.Models/Shops/IAShopSimpleOffer.h"
+#include "Model/Game.Models/Shops/IAShopTemporaryOffer.h"
+#include "Shell/Game/Common/GlobalState.h"
+#include "Shell/Game/Services/Communication/Commands/ShopCommands.h"
+#include "Shell/Game/UI/UIManager.h"
+#include "Shell/Game/ViewDescriptions/ViewBag.h"
+#include "World/Game.World/UI/Shared/RewardItemsUI.h"
+#include "World/Game.World/UI/Shared/SharedIcons.h"
+#include "World/Game.World/UI/Shared/SharedItemInfoUI.h"
+#include "World/Game.World/Views/RewardPreview.h"
+#include "World/Game.World/Views/RewardsViewUtil.h"
+#include "World/Game.World/Views/SimpleResourcesViewUtil.h"
+
+namespace Saltwake::World {
+
+namespace {
+
+SimpleResource& Resource(std::string_view key) {
+    return GlobalState::Context()->GetChild<SimpleResourceCollection>(BlEntityId::SimpleResources)[key];
+}
+
+} // namespace
+
+// The small offer.
+
+void ItemBuyOverlayUIView::Describe(Fields& fields) {
+    fields.Required("ItemContainer", ItemContainer);
+    fields.Required("ItemsRarity", ItemsRarity);
+    fields.Required("CancelButton", CancelButton);
+    fields.Required("ConfirmButton", ConfirmButton);
+    fields.Required("Name", Name);
+    fields.Required("PriceAmount", PriceAmount);
+    fields.Required("Icon", Icon);
+}
+
+ItemBuyOverlayUI::ItemBuyOverlayUI(std::vector<Ref<IReward>> rewards, Ref<IPrice> price, IAShopOffer& offer,
+                                   const IAShopOfferViewDescription& offerView)
+    : _rewards(std::move(rewards)), _price(std::move(price)), _offer(&offer), _offerView(offerView) {}
+
+void ItemBuyOverlayUI::OnInitialize() {
+    UIObject::OnInitialize();
+    ItemBuyOverlayUIView& view = View();
+    view.ItemContainer->GetSceneObject().DestroyChildren();
+    OnClick(view.ConfirmButton.Get(), {this, &ItemBuyOverlayUI::OnConfirmButtonClick});
+    OnClick(view.CancelButton.Get(), {this, &ItemBuyOverlayUI::OnCancelButtonClick});
+
+    if (auto* price = As<SimpleResourcePrice>(_price.Get())) {
+        view.PriceAmount->SetText(std::to_string(price->GetAmount()));
+    } else {
+        view.PriceAmount->SetText("Купить");
+        view.Icon->GetSceneObject().SetActive(false);
+    }
+    // Whatever the price is paid in; a temporary offer is never sold.
+    view.ConfirmButton->SetInteractable(!Is<IAShopTemporaryOffer>(_offer.Get()) && _price->Check());
+
+    if (!_rewards.empty()) view.Name->SetText(RewardsViewUtil::GetRewardName(*_rewards.front()));
+    for (size_t rarity = 0; rarity < view.ItemsRarity.size(); ++rarity)
+        view.ItemsRarity[rarity]->SetActive(static_cast<int>(rarity) == _offerView.Rarity);
+    GetUIManager().CreateUiObjectOn(
+        New<RewardItemsUI>(_rewards, *view.ItemContainer, false, false, false, false), *view.ItemContainer,
+        this);
+}
+
+void ItemBuyOverlayUI::OnDrop() {
+    OfferAccepted.Clear();
+    OfferDeclined.Clear();
+    UIObject::OnDrop();
+}
+
+void ItemBuyOverlayUI::OnConfirmButtonClick() {
+    OfferAccepted();
+    GetUIManager().CloseUiObject(this);
+}
+
+void ItemBuyOverlayUI::OnCancelButtonClick() {
+    OfferDeclined();
+    GetUIManager().CloseUiObject(this);
+}
+
+// The pack.
+
+void BoxShopWindowUIView::Describe(Fields& fields) {
+    fields.Required("ItemsContainer12", ItemsContainer12);
+    fields.Required("ItemsContainer9", ItemsContainer9);
+    fields.Required("ItemsContainer4", ItemsContainer4);
+    fields.Required("ItemInfoContainer", ItemInfoContainer);
+    fields.Required("BackButton", BackButton);
+    fields.Required("CancelButton", CancelButton);
+    fields.Required("ConfirmButton", ConfirmButton);
+    fields.Required("PackName", PackName);
+    fields.Required("ArkaniteAmount", ArkaniteAmount);
+    fields.Required("ArkanitePrice", ArkanitePrice);
+    fields.Required("BoxImage", BoxImage);
+}
+
+BoxShopWindowUI::BoxShopWindowUI(std::vector<Ref<IReward>> rewards, Ref<IPrice> price, IAShopOffer& offer,
+                                 const IAShopOfferViewDescription& offerView, Ref<SpriteAtlas> atlas)
+    : _rewards(std::move(rewards)), _price(std::move(price)), _offer(&offer), _offerView(offerView),
+      _atlas(std::move(atlas)) {}
+
+void BoxShopWindowUI::OnInitialize() {
+    UIObject::OnInitialize();
+    BoxShopWindowUIView& view = View();
+    for (auto container :
+         {view.ItemsContainer12, view.ItemsContainer9, view.ItemsContainer4, view.ItemInfoContainer})
+        container->GetSceneObject().DestroyChildren();
+    const size_t count = _rewards.size();
+    view.ItemsContainer12->GetSceneObject().SetActive(count > 9);
+    view.ItemsContainer9->GetSceneObject().SetActive(count >= 5 && count <= 9);
+    view.ItemsContainer4->GetSceneObject().SetActive(count < 5);
+    _itemsContainer = count > 9    ? view.ItemsContainer12
+                      : count >= 5 ? view.ItemsContainer9
+                                   : view.ItemsContainer4;
+
+    OnClick(view.BackButton.Get(), {this, &BoxShopWindowUI::OnBackButtonClick});
+    OnClick(view.ConfirmButton.Get(), {this, &BoxShopWindowUI::OnConfirmButtonClick});
+    OnClick(view.CancelButton.Get(), {this, &BoxShopWindowUI::OnCancelButtonClick});
+    Observe(*_offer, _offer->Categories().BuyOffer, &BoxShopWindowUI::OnOfferBuy);
+
+    const int arkanite = Resource("arkanite").GetAmount();
+    view.ArkaniteAmount->SetText(std::to_string(arkanite));
+    view.ArkanitePrice->SetText(std::to_string(_price->GetAmount()));
+    view.PackName->SetText(_offerView.Name());
+    if (!_offerView.Image.empty()) view.BoxImage->SetSprite(SharedIcons::Find(*_atlas, _offerView.Image));
+    view.ConfirmButton->SetInteractable(_price->GetAmount() <= arkanite);
+
+    _rewardsUI = GetUIManager().CreateUiObjectOn(
+        New<RewardItemsUI>(_rewards, *_itemsContainer, false, true, true, false), *_itemsContainer, this);
+    _rewardsUI->RewardClicked = [this](int index, IReward& reward) { return OnItemClick(index, reward); };
+    const auto& cells = _rewardsUI->GetRewardsUI();
+    if (!cells.empty()) {
+        _rewardsUI->ActivateItem(*cells.front());
+        OnItemClick(0, _rewardsUI->GetItemUIReward(*cells.front()));
+    }
+}
+
+void BoxShopWindowUI::OnDrop() {
+    OfferAccepted.Clear();
+    UIObject::OnDrop();
+}
+
+bool BoxShopWindowUI::OnItemClick(int, IReward& reward) {
+    if (_itemInfo && _itemInfo->Alive()) GetUIManager().CloseUiObject(_itemInfo.Get());
+    const Ref<IRewardResult> result = RewardPreview::Calculate(reward);
+    const auto panel = SharedItemInfoUIFactory::CreateSharedRewardInfo(result.Get());
+    GetUIManager().CreateUiObject(panel, *View().ItemInfoContainer, this);
+    _itemInfo = panel;
+    return true;
+}
+
+void BoxShopWindowUI::OnBackButtonClick() {
+    GetUIManager().CloseUiObject(this);
+}
+
+void BoxShopWindowUI::OnCancelButtonClick() {
+    GetUIManager().CloseUiObject(this);
+}
+
+void BoxShopWindowUI::OnConfirmButtonClick() {
+    ShopOfferBuyCommand::Create(*_offer);
+}
+
+void BoxShopWindowUI::OnOfferBuy(const IAShopOfferHandlerArgs& args) {
+    std::vector<Ref<IRewardResult>> leaves;
+    for (const Ref<IRewardResult>& result : args.RewardResults)
+        leaves = RewardUtil::Decompose(*result, std::move(leaves));
+    OfferAccepted(leaves);
+    GetUIManager().CloseUiObject(this);
+}
+
+// The keys.
+
+void KeyBuyOverlayUIView::Describe(Fields& fields) {
+    fields.Required("CancelButton", CancelButton);
+    fields.Required("ConfirmButton", ConfirmButton);
+    fields.Required("Name", Name);
+    fields.Required("Run1Text", Run1Text);
+    fields.Required("Run10Text", Run10Text);
+    fields.Required("PriceAmount", PriceAmount);
+    fields.Required("KeysAmount", KeysAmount);
+}
+
+KeyBuyOverlayUI::KeyBuyOverlayUI(IAShopGachaOffer& offer, int runsAmount)
+    : _offer(&offer), _runsAmount(runsAmount) {}
+
+void KeyBuyOverlayUI::OnInitialize() {
+    UIObject::OnInitialize();
+    KeyBuyOverlayUIView& view = View();
+    OnClick(view.ConfirmButton.Get(), {this, &KeyBuyOverlayUI::OnConfirmButtonClick});
+    OnClick(view.CancelButton.Get(), {this, &KeyBuyOverlayUI::OnCancelButtonClick});
+    view.Name->SetText(ViewBag::Get<IAShopOfferViewDescription>(_offer->Description()).Name());
+
+    const int runPrice = CastTo<SimpleResourcePrice>(*_offer->Description().Price).GetAmount();
+    _keysRequired = runPrice * _runsAmount - Resource("keys").GetAmount();
+    view.KeysAmount->SetText(std::to_string(_keysRequired));
+
+    IAShop& shop = GlobalState::Context()->GetChild<IAShopCollection>(BlEntityId::IAShops).GetCurrent();
+    _keyOffer = &CastTo<IAShopSimpleOffer>(shop.Offers()[BuyKeyOfferKey]);
+    const int cost = _keyOffer->Description().Price->GetAmount() * _keysRequired;
+    const int arkanite = Resource("arkanite").GetAmount();
+    view.PriceAmount->SetText(SimpleResourcesViewUtil::GetArkaniteCost(cost, arkanite));
+    _arkaniteNotEnough = arkanite < cost;
+    view.Run1Text->SetActive(_runsAmount == 1);
+    view.Run10Text->SetActive(_runsAmount > 1);
+}
+
+void KeyBuyOverlayUI::OnDrop() {
+    Confirmed.Clear();
+    Declined.Clear();
+    UIObject::OnDrop();
+}
+
+void KeyBuyOverlayUI::OnConfirmButtonClick() {
+    if (_arkaniteNotEnough) {
+        // At once: a shop still hiding would keep the new one from opening.
+        OpenShopWindow(CardCategory::Arkanite);
+        return;
+    }
+    ShopOfferBuyMultipleCommand::Create(*_keyOffer, _keysRequired);
+    const Ref<IRewardResult> result =
+        RewardsUtils::CombineRewards(*_keyOffer->Description().Reward, _keysRequired);
+    Confirmed(*result);
+    GetUIManager().CloseUiObject(this);
+}
+
+void KeyBuyOverlayUI::OnCancelButtonClick() {
+    Declined();
+    GetUIManager().CloseUiObject(this);
+}
+
+} // namespace Saltwake::World

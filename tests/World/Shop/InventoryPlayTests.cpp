@@ -1,0 +1,179 @@
+#include "Model/Game.Models/Heroes/Hero.h"
+#include "Model/Game.Models/Inventory/Inventory.h"
+#include "Model/Game.Models/Items/UseItem.h"
+#include "Model/Game.Models/Parties/CurrentHeroParty.h"
+#include "World/Game.World/InteractiveObjects/WorldWindows.h"
+#include "World/Game.World/UI/Inventory/InventoryDeleteModeUI.h"
+#include "World/Game.World/UI/Inventory/InventoryUseConsumableWindowUI.h"
+#include "World/Game.World/UI/Inventory/InventoryWindowUI.h"
+#include "World/Game.World/UI/Shared/RewardItemsUI.h"
+#include "World/Game.World/UI/Shared/SharedItemUIBase.h"
+#include "World/Game.World/UI/Shared/SharedWindows.h"
+#include "World/Game.World/UI/Shop/Registration.h"
+#include "World/Game.World/UI/Shop/ShopWindowUI.h"
+#include "tests/World/Shop/ShopTest.h"
+
+namespace Saltwake::World {
+namespace {
+
+struct InventoryPlay : ShopTest {
+    Ref<InventoryWindowUI> Open() {
+        const Ref<InventoryWindowUI> window = OpenInventoryWindow();
+        StepSeconds(0.5f);
+        return window;
+    }
+
+    InventoryItem& Held(std::string_view key) const {
+        return Deref(
+            Bag().FindItemByDescription(Description<InventoryItemDescription>(fmt::format("items.{}", key))));
+    }
+
+    SharedInventoryItemUIBase& CellOf(const InventoryWindowUI& window, const InventoryItem& item) const {
+        for (const auto& [category, cells] : window.Items()) {
+            for (const auto& cell : cells) {
+                if (cell->Item() == &item) return *cell;
+            }
+        }
+        throw InvalidOperationError("No cell of the item");
+    }
+
+    template <class T>
+    T* Find() const {
+        for (const Ref<IUIObject>& object : ui.UIObjects()) {
+            if (auto* found = As<T>(object.Get())) return found;
+        }
+        for (const Ref<WindowInfo>& entry : ui.Windows()) {
+            if (auto* found = As<T>(entry->Window.Get())) return found;
+        }
+        return nullptr;
+    }
+
+    Hero& Captain() const {
+        return Deref(Context().GetChild<CurrentHeroParty>(BlEntityId::CurrentParty).CurrentHero());
+    }
+};
+
+TEST_F(InventoryPlay, ANewPlayerDrinksATonicOnTheCaptainByTaps) {
+    Preload("SFX/sfx_items_drink"); // as the world section does for every item
+    const Ref<InventoryWindowUI> window = Open();
+    EXPECT_EQ(window->ActiveCategory(), ItemCategory::Equipment);
+    Tap("ConsumableButton");
+    InventoryItem& tonic = Held("staminaTonic");
+    Tap(CellOf(*window, tonic).GetSceneObject());
+    Tap("UseButton");
+    auto* use = Find<InventoryUseConsumableWindowUI>();
+    ASSERT_TRUE(use);
+    ASSERT_EQ(use->HeroSlots().size(), 1u);
+
+    Within(*use, "UseButton");
+    Tap(Within(*use, "UseButton"));
+    EXPECT_EQ(tonic.GetAmount(), 1);
+    EXPECT_EQ(SentCommands(), std::vector<std::string>{"useConsumableItem"});
+    EXPECT_TRUE(Find<InventoryUseConsumableWindowUI>()) << "it stays open for the next";
+}
+
+TEST_F(InventoryPlay, APotionOnAHeroAtFullHealthIsRefusedAndNothingIsUsed) {
+    const Ref<InventoryWindowUI> window = Open();
+    Tap("ConsumableButton");
+    InventoryItem& potion = Held("healthPotion");
+    Tap(CellOf(*window, potion).GetSceneObject());
+    Tap("UseButton");
+    auto* use = Find<InventoryUseConsumableWindowUI>();
+    ASSERT_TRUE(use);
+    EXPECT_EQ(use->MaxItems(), 1) << "nothing is missing";
+    Tap(Within(*use, "UseButton"));
+    EXPECT_EQ(potion.GetAmount(), 3);
+    EXPECT_TRUE(SentCommands().empty());
+}
+
+TEST_F(InventoryPlay, TheCounterOfAnInstantHealStopsAtWhatTheHeroMisses) {
+    Hero& captain = Captain();
+    captain.ChangeHealth(-(captain.MaxHealth() - 1));
+    const Ref<InventoryWindowUI> window = Open();
+    Tap("ConsumableButton");
+    Tap(CellOf(*window, Held("healthPotion")).GetSceneObject());
+    Tap("UseButton");
+    auto* use = Find<InventoryUseConsumableWindowUI>();
+    ASSERT_TRUE(use);
+    ASSERT_GT(use->HealAmount(), 0);
+    const int needed = std::min((captain.MaxHealth() - captain.Health()) / use->HealAmount() + 1, 3);
+    EXPECT_EQ(use->MaxItems(), needed);
+
+    // Held, the plus runs to the limit and no further.
+    SceneObject& plus = Within(*use, "PlusButton");
+    const Vector2 point = UIRect::Of(plus).WorldBounds().Center();
+    InputSimulator::TouchDown(0, point);
+    StepSeconds(2.5f);
+    InputSimulator::TouchUp(0, point);
+    Step(2);
+    EXPECT_EQ(use->Counter(), needed);
+}
+
+TEST_F(InventoryPlay, PotionsAreBrokenDownForGoldAfterTheConfirmation) {
+    const Ref<InventoryWindowUI> window = Open();
+    Tap("ConsumableButton");
+    InventoryItem& potion = Held("healthPotion");
+    Tap(CellOf(*window, potion).GetSceneObject());
+    Tap("DeleteButton");
+    auto* mode = window->DeleteMode();
+    ASSERT_TRUE(mode);
+    ASSERT_EQ(mode->Candidates().size(), 1u) << "the chosen item starts as a candidate";
+    Tap(Within(*mode, "PlusButton"));
+    EXPECT_EQ(mode->Candidates().begin()->second, 2);
+
+    Tap(Within(*mode, "DeleteButton"));
+    auto* confirm = Find<InventoryDeleteConfirmWindowUI>();
+    ASSERT_TRUE(confirm);
+    ASSERT_TRUE(confirm->RewardResults());
+    EXPECT_EQ(potion.GetAmount(), 3) << "the preview takes nothing";
+    Tap(Within(*confirm, "ConfirmButton"));
+    EXPECT_EQ(potion.GetAmount(), 1);
+    EXPECT_EQ(Resource("gold").GetAmount(), 110);
+    EXPECT_FALSE(window->DeleteMode());
+    EXPECT_TRUE(Find<RewardOverlayUI>());
+    EXPECT_EQ(SentCommands(), std::vector<std::string>{"desintegrateItem"});
+}
+
+TEST_F(InventoryPlay, TheBasketsCrossSparesTheOtherOfTwoAlikeItems) {
+    auto& axe = Description<InventoryItemDescription>("items.axe3");
+    InventoryItem& first = Bag().PutItems(axe, 1);
+    InventoryItem& second = Bag().PutItems(axe, 1);
+    // The window's grid, without the window.
+    const Ref<SceneObject> grid = Board(R"({"Rect": "left 400x200", "Grid": {"Cell": 88}})");
+    CategoryCells cells;
+    for (ItemCategory category : {ItemCategory::Equipment, ItemCategory::Consumable}) cells.Set(category, {});
+    for (InventoryItem* item : {&first, &second}) {
+        const auto cell = ui.CreateUiObject(SharedItemUIFactory::Create(Bag(), axe, item), *grid);
+        cells.At(ItemCategory::Equipment).push_back(cell);
+    }
+    const auto mode = ui.CreateUiObject(New<InventoryDeleteModeUI>(Bag(), cells, nullptr), *canvas);
+    StepSeconds(0.3f);
+    for (const auto& cell : cells.At(ItemCategory::Equipment)) mode->Select(*cell);
+    ASSERT_EQ(mode->Candidates().size(), 2u);
+
+    Tap(Within(*mode, "BasketInButton"));
+    ASSERT_EQ(mode->BasketItems().size(), 2u);
+    SharedInventoryItemUIBase& laterCopy = *mode->BasketItems()[1];
+    ASSERT_EQ(laterCopy.Item(), &second);
+    Tap(Within(laterCopy, "BasketDeselect"));
+    ASSERT_EQ(mode->Candidates().size(), 1u);
+    EXPECT_EQ(mode->Candidates().begin()->first->Item(), &first) << "the one taken out is spared";
+    EXPECT_TRUE(cells.At(ItemCategory::Equipment)[0]->IsSelected());
+    EXPECT_FALSE(cells.At(ItemCategory::Equipment)[1]->IsSelected());
+    ui.CloseUiObject(mode.Get(), true);
+    EXPECT_FALSE(cells.At(ItemCategory::Equipment)[0]->IsSelected()) << "leaving undoes every mark";
+}
+
+TEST_F(InventoryPlay, TheWorldAndTheItemPanelsReachTheInventoryAndTheShop) {
+    LinkShopWindows();
+    EXPECT_TRUE(WorldWindows::Open(UiWindowType::InventoryWindowUI, ""));
+    StepSeconds(0.5f);
+    EXPECT_TRUE(ui.CheckWindowExists<InventoryWindowUI>());
+    SharedWindows::Instance().OpenShop(CardCategory::Resources);
+    StepSeconds(0.5f);
+    EXPECT_TRUE(ui.CheckWindowExists<ShopWindowUI>());
+    WorldWindows::Unregister(UiWindowType::InventoryWindowUI);
+}
+
+} // namespace
+} // namespace Saltwake::World

@@ -1,0 +1,140 @@
+#include "Engine/Platform/Screen.h"
+#include "Engine/Platform/Window.h"
+#include "Engine/Render/Graphics.h"
+#include "Engine/UI/Mask.h"
+#include "Engine/UI/Text.h"
+#include "Model/Game.Models/Heroes/Hero.h"
+#include "Model/Game.Models/Parties/CurrentHeroParty.h"
+#include "Model/Game.Models/Shops/IAShopOffer.h"
+#include "Shell/Game/Localization/Locale.h"
+#include "World/Game.World/UI/Inventory/InventoryDeleteModeUI.h"
+#include "World/Game.World/UI/Inventory/InventoryUseConsumableWindowUI.h"
+#include "World/Game.World/UI/Inventory/InventoryWindowUI.h"
+#include "World/Game.World/UI/Shop/BuyOverlays.h"
+#include "World/Game.World/UI/Shop/GachaWindowUI.h"
+#include "World/Game.World/UI/Shop/ShopCards.h"
+#include "World/Game.World/UI/Shop/ShopWindowUI.h"
+#include "tests/World/Shop/ShopTest.h"
+
+namespace Saltwake::World {
+namespace {
+
+struct Showing {
+    int Width;
+    int Height;
+    const char* Language;
+};
+
+std::string NameOf(const Showing& showing) {
+    return fmt::format("{}x{}_{}", showing.Width, showing.Height, showing.Language);
+}
+
+/// Opens every window of the shop and the inventory with real content, in both languages and three shapes of
+/// screen, and leaves the pictures in the build folder's "screenshots" for a person to look at.
+class ShopGallery : public ShopTest, public testing::WithParamInterface<Showing> {
+protected:
+    void SetUp() override {
+        if (Window* window = Window::Current()) window->Resize(GetParam().Width, GetParam().Height);
+        else Screen::SetSize(GetParam().Width, GetParam().Height);
+        ShopTest::SetUp();
+        Await(Locale::LoadLocale(GetParam().Language));
+    }
+
+    void Inspect(std::string_view page) {
+        StepSeconds(0.6f);
+        const auto folder = Application::BakedContentRoot().parent_path() / "screenshots";
+        std::filesystem::create_directories(folder);
+        Graphics::Instance().Screenshot().SavePng(folder /
+                                                  fmt::format("Shop_{}_{}.png", page, NameOf(GetParam())));
+
+        for (const Text* text : UISystem::Instance().FindOverflowingTexts())
+            ADD_FAILURE() << page << ": " << text->GetSceneObject().Path() << " overflows with "
+                          << const_cast<Text*>(text)->GetText();
+        const Bounds screen{{}, {GetParam().Width, GetParam().Height}};
+        for (const UIRect* rect : canvas->GetComponentsInChildren<UIRect>()) {
+            const Bounds area = rect->WorldBounds();
+            const bool isShown = screen.Contains(area.min + 0.5f) && screen.Contains(area.max - 0.5f);
+            const SceneObject& object = rect->GetSceneObject();
+            EXPECT_TRUE(isShown || object.GetComponentInParent<Mask>())
+                << page << ": " << object.Path() << " leaves the screen";
+        }
+    }
+
+    template <class T>
+    T* Find() const {
+        for (const Ref<IUIObject>& object : ui.UIObjects()) {
+            if (auto* found = As<T>(object.Get())) return found;
+        }
+        for (const Ref<WindowInfo>& entry : ui.Windows()) {
+            if (auto* found = As<T>(entry->Window.Get())) return found;
+        }
+        return nullptr;
+    }
+
+    ShopCardBaseUI& Card(std::string_view offerKey) const {
+        for (const Ref<IUIObject>& object : ui.UIObjects()) {
+            auto* card = As<ShopCardBaseUI>(object.Get());
+            if (card && card->Offer().Key() == offerKey) return *card;
+        }
+        throw InvalidOperationError(fmt::format("No card of {}", offerKey));
+    }
+};
+
+TEST_P(ShopGallery, EveryWindowFitsTheScreenAndItsTextsFitTheirPlaces) {
+    // Something of every kind in the bag, and a wounded captain.
+    for (const char* key :
+         {"wood", "pearl", "smallBook", "soulStoneCaptain", "axe3", "ring2", "bigHealthPotion"})
+        Bag().PutItems(Description<InventoryItemDescription>(fmt::format("items.{}", key)), 3);
+    Hero& captain = Deref(Context().GetChild<CurrentHeroParty>(BlEntityId::CurrentParty).CurrentHero());
+    captain.ChangeHealth(-captain.MaxHealth() / 2);
+
+    const Ref<ShopWindowUI> shop = OpenShopWindow();
+    Inspect("Recommended");
+    shop->ShowCategory(CardCategory::Resources);
+    Inspect("Resources");
+    Tap(Within(Card("goldChest"), "Button"));
+    Inspect("ItemBuy");
+    Tap(Within(*Find<ItemBuyOverlayUI>(), "CancelButton"));
+    shop->ShowCategory(CardCategory::Packs);
+    Inspect("Packs");
+    Tap(Within(Card("scholarPack"), "Button"));
+    Inspect("Box");
+    Tap(Within(*Find<BoxShopWindowUI>(), "CancelButton"));
+    shop->ShowCategory(CardCategory::Summoning);
+    Inspect("Summoning");
+    Tap(Within(Card("gacha"), "Button"));
+    Inspect("Gacha");
+    Resource("keys").Set(0);
+    Tap(Within(*Find<GachaWindowUI>(), "Open10Button"));
+    Inspect("KeyBuy");
+    ui.CloseAllWindows(true);
+    StepSeconds(0.3f);
+
+    const Ref<InventoryWindowUI> inventory = OpenInventoryWindow();
+    Inspect("Inventory");
+    Tap("ConsumableButton");
+    Tap("UseButton");
+    Inspect("Consumable");
+    ui.CloseWindow<InventoryUseConsumableWindowUI>(true, true);
+    Tap("MatsButton");
+    Tap("DeleteButton");
+    Tap(Within(*inventory->DeleteMode(), "PlusButton"));
+    Inspect("Disintegration");
+    Tap(Within(*inventory->DeleteMode(), "BasketInButton"));
+    Inspect("Basket");
+    Tap(Within(*inventory->DeleteMode(), "BasketOutButton"));
+    Tap(Within(*inventory->DeleteMode(), "DeleteButton"));
+    Inspect("Confirm");
+    Tap(Within(*Find<InventoryDeleteConfirmWindowUI>(), "CancelButton"));
+    Tap(Within(*inventory->DeleteMode(), "BackButton"));
+    Inspect("AfterDisintegration");
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, ShopGallery,
+                         testing::Values(Showing{1280, 720, "en"}, Showing{1280, 720, "ru"},
+                                         Showing{1024, 768, "en"}, Showing{1024, 768, "ru"},
+                                         Showing{2560, 1080, "en"}, Showing{2560, 1080, "ru"}),
+                         [](const auto& info) { return NameOf(info.param); });
+
+} // namespace
+} // namespace Saltwake::World

@@ -1,0 +1,157 @@
+#include "Model/Game.Models/Shops/IAShop.h"
+#include "Model/Game.Models/Shops/IAShopGachaOffer.h"
+#include "World/Game.World/UI/Shared/RewardItemsUI.h"
+#include "World/Game.World/UI/Shop/BuyOverlays.h"
+#include "World/Game.World/UI/Shop/CardBlocks.h"
+#include "World/Game.World/UI/Shop/GachaWindowUI.h"
+#include "World/Game.World/UI/Shop/ShopCards.h"
+#include "World/Game.World/UI/Shop/ShopWindowUI.h"
+#include "tests/World/Shop/ShopTest.h"
+
+namespace Saltwake::World {
+namespace {
+
+struct ShopPlay : ShopTest {
+    Ref<ShopWindowUI> OpenShop() {
+        const Ref<ShopWindowUI> shop = OpenShopWindow();
+        StepSeconds(0.5f);
+        return shop;
+    }
+
+    template <class T = ShopCardBaseUI>
+    T& Card(std::string_view offerKey) const {
+        for (const Ref<IUIObject>& object : ui.UIObjects()) {
+            auto* card = As<T>(object.Get());
+            if (card && card->Offer().Key() == offerKey) return *card;
+        }
+        throw InvalidOperationError(fmt::format("No card of {}", offerKey));
+    }
+
+    template <class T>
+    T* Find() const {
+        for (const Ref<IUIObject>& object : ui.UIObjects()) {
+            if (auto* found = As<T>(object.Get())) return found;
+        }
+        return nullptr;
+    }
+
+    void TapCard(std::string_view offerKey) { Tap(Within(Card(offerKey), "Button")); }
+};
+
+TEST_F(ShopPlay, ANewPlayerBuysGoldForArkaniteByTapsAndTheServerHearsOfIt) {
+    OpenShop();
+    Tap("ResourcesButton");
+    TapCard("goldPouch");
+    ASSERT_TRUE(Find<ItemBuyOverlayUI>());
+    EXPECT_EQ(Resource("arkanite").GetAmount(), 40) << "asking takes nothing";
+
+    Tap("ConfirmButton");
+    EXPECT_EQ(Resource("arkanite").GetAmount(), 30);
+    EXPECT_EQ(Resource("gold").GetAmount(), 350);
+    EXPECT_TRUE(Find<RewardOverlayUI>()) << "what was bought is shown";
+    EXPECT_EQ(Node("ArkaniteAmount").GetComponent<Engine::Text>()->GetText(), "30");
+    EXPECT_EQ(SentCommands(), std::vector<std::string>{"shopOfferBuy"});
+}
+
+TEST_F(ShopPlay, APackIsBoughtFromItsBoxAndTheOnceOnlyCardLeavesTheRun) {
+    OpenShop();
+    Tap("PacksButton");
+    TapCard("starterPack");
+    auto* box = Find<BoxShopWindowUI>();
+    ASSERT_TRUE(box);
+    EXPECT_TRUE(box->ItemsContainer().GetSceneObject().Name() == "ItemsContainer4") << "four rewards";
+
+    Tap("ConfirmButton");
+    EXPECT_EQ(Resource("arkanite").GetAmount(), 10);
+    EXPECT_EQ(Resource("keys").GetAmount(), 6);
+    EXPECT_FALSE(Find<BoxShopWindowUI>());
+    StepSeconds(0.3f);
+    EXPECT_THROW(Card("starterPack"), InvalidOperationError) << "sold out for good";
+    EXPECT_EQ(SentCommands(), std::vector<std::string>{"shopOfferBuy"});
+}
+
+TEST_F(ShopPlay, WithTooLittleToPayNothingIsTaken) {
+    Resource("arkanite").Set(5);
+    OpenShop();
+    Tap("ResourcesButton");
+    TapCard("goldPouch");
+    SceneObject& confirm = Node("ConfirmButton");
+    EXPECT_FALSE(confirm.GetComponent<Button>()->IsInteractable());
+    InputSimulator::TouchDown(0, UIRect::Of(confirm).WorldBounds().Center());
+    Step();
+    InputSimulator::TouchUp(0, UIRect::Of(confirm).WorldBounds().Center());
+    Step(2);
+    EXPECT_EQ(Resource("arkanite").GetAmount(), 5);
+    EXPECT_EQ(Resource("gold").GetAmount(), 100);
+    EXPECT_TRUE(SentCommands().empty());
+}
+
+TEST_F(ShopPlay, ASummoningRunPaysAKeyWalksTheBoardAndShowsTheWin) {
+    OpenShop();
+    Tap("SummoningButton");
+    TapCard("gacha");
+    auto* gacha = Find<GachaWindowUI>();
+    ASSERT_TRUE(gacha);
+    const auto& offer = CastTo<IAShopGachaOffer>(Card("gacha").Offer());
+    const int left = offer.GetCommonRewardsLeft();
+
+    Tap("Open1Button");
+    EXPECT_TRUE(gacha->IsRunning());
+    StepUntil([&] { return !gacha->IsRunning() && Find<RewardOverlayUI>(); }, 10);
+    EXPECT_EQ(Resource("keys").GetAmount(), 2);
+    EXPECT_EQ(offer.GetCommonRewardsLeft(), left - 1);
+    int grayed = 0;
+    for (const auto& cell : gacha->CommonRewards().GetRewardsUI()) grayed += cell->IsGrayedOut();
+    EXPECT_EQ(grayed, 1) << "the won cell is marked";
+    EXPECT_EQ(SentCommands(), std::vector<std::string>{"shopOfferBuy"});
+}
+
+TEST_F(ShopPlay, MissingKeysAreBoughtForArkaniteAndWithoutItTheArkaniteTabOpens) {
+    Resource("keys").Set(0);
+    OpenShop();
+    Tap("SummoningButton");
+    TapCard("gacha");
+    Tap("Open1Button");
+    auto* keys = Find<KeyBuyOverlayUI>();
+    ASSERT_TRUE(keys);
+    EXPECT_EQ(keys->KeysRequired(), 1);
+    Tap(Within(*keys, "ConfirmButton"));
+    EXPECT_EQ(Resource("keys").GetAmount(), 1);
+    EXPECT_EQ(Resource("arkanite").GetAmount(), 30);
+    EXPECT_EQ(SentCommands(), std::vector<std::string>{"shopOfferBuyMultiple"});
+
+    ASSERT_TRUE(Find<RewardOverlayUI>()) << "the keys received";
+    Tap(Within(*Find<RewardOverlayUI>(), "ConfirmButton"));
+    StepSeconds(0.6f);
+
+    Resource("keys").Set(0);
+    Resource("arkanite").Set(0);
+    Tap("Open1Button");
+    ASSERT_TRUE(Find<KeyBuyOverlayUI>());
+    Tap(Within(*Find<KeyBuyOverlayUI>(), "ConfirmButton"));
+    StepSeconds(0.5f);
+    ASSERT_FALSE(ui.Windows().empty());
+    const auto* reopened = As<ShopWindowUI>(ui.Windows().back()->Window.Get());
+    ASSERT_TRUE(reopened);
+    EXPECT_EQ(reopened->CurrentCategory(), CardCategory::Arkanite);
+    EXPECT_FALSE(Find<GachaWindowUI>()) << "it closed with the old shop";
+    EXPECT_EQ(SentCommands().size(), 1u) << "nothing more was bought";
+}
+
+struct ShopWithSmallFirst : ShopPlay {
+    ShopWithSmallFirst() {
+        dataPatch = R"({"^game-shops": {"main": {"offers": {"potions": {"orders": [1, 5]}}}}})";
+    }
+};
+
+TEST_F(ShopWithSmallFirst, ASmallCardSharesItsBlockOnlyWithAnotherSmallOne) {
+    const Ref<ShopWindowUI> shop = OpenShop();
+    ASSERT_FALSE(shop->CardBlocks().empty());
+    const auto& first = *shop->CardBlocks().front();
+    EXPECT_TRUE(Is<TwoSmallBlockUI>(&first));
+    ASSERT_EQ(first.Offers().size(), 1u) << "the starter pack that follows has a block of its own";
+    EXPECT_TRUE(Is<VerticalBlockUI>(shop->CardBlocks()[1].Get()));
+}
+
+} // namespace
+} // namespace Saltwake::World
