@@ -1,7 +1,6 @@
 #include "World/Game.World/Registration.h"
 
 #include "Engine/Scene/ComponentRegistry.h"
-#include "World/Game.World/Aiming/AimingLines.h"
 #include "World/Game.World/Characters/Registration.h"
 #include "World/Game.World/Dialogs/Registration.h"
 #include "World/Game.World/Effects/Registration.h"
@@ -45,7 +44,6 @@ void RegisterWorldComponents() {
     RegisterWorldFsmActions();
     RegisterDialogComponents();
     RegisterTutorialComponents();
-    LinkAimingLines();
 }
 
 } // namespace Saltwake::World

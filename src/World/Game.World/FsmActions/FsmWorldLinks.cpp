@@ -69,7 +69,7 @@ std::optional<Vector3> PositionOfEmitter(CharacterView& owner, std::string_view 
     return component ? std::optional(component->GetEmitter(0).Position()) : std::nullopt;
 }
 
-/// An aiming line drawn by a `LaserTag`.
+/// An aiming line drawn by a `LaserTag`. The line may go before the action lets go of it.
 class LaserTagLine final : public IAimingLine {
 public:
     explicit LaserTagLine(Ref<LaserTag> tag) : _tag(std::move(tag)) {}
@@ -89,7 +89,9 @@ public:
     void ChangeAlpha(const Curve& curve, float time) override {
         if (_tag->Alive()) _tag->ChangeAlpha(curve, time);
     }
-    void BindToCharacter(ICharacter& character) override { _tag->BindToCharacter(character); }
+    void BindToCharacter(ICharacter& character) override {
+        if (_tag->Alive()) _tag->BindToCharacter(character);
+    }
 
 private:
     Ref<LaserTag> _tag;
