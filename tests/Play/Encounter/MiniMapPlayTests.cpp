@@ -3,6 +3,7 @@
 #include "Engine/Scene/ComponentRegistry.h"
 #include "Engine/Scene/Scene.h"
 #include "Engine/UI/UIRect.h"
+#include "Engine/UI/UISystem.h"
 #include "Model/Game.Models/Encounters/CurrentEncounter.h"
 #include "Model/Game.Models/Encounters/Encounter.h"
 #include "Model/Game.Models/MapPoints/MapPointCollection.h"
@@ -14,11 +15,15 @@
 #include "Shell/Game/UI/UIManager.h"
 #include "World/Game.World/Characters/_Base/CharacterView.h"
 #include "World/Game.World/Characters/_Base/CharacterViewMappingBase.h"
+#include "World/Game.World/InteractiveObjects/PortalInteractiveObject.h"
 #include "World/Game.World/UI/Hud/WorldScreenTypes.h"
+#include "World/Game.World/UI/MiniMap/MiniMapEntities.h"
 #include "World/Game.World/UI/MiniMap/MiniMapSharedSource.h"
 #include "World/Game.World/UI/MiniMap/MiniMapUI.h"
 #include "World/Game.World/WorldLevelData.h"
 #include "World/Game.WorldEncounter/EncounterView.h"
+#include "World/Game.WorldEncounter/Rooms/RoomView.h"
+#include "World/Game.WorldEncounter/Teleports/EncounterTeleports.h"
 #include "World/Game.WorldEncounter/WorldEncounterSection.h"
 #include "tests/Play/Support/GameTest.h"
 #include "tests/Shell/Support/TestSection.h"
@@ -177,6 +182,81 @@ TEST_F(MiniMapPlay, AGameQuitInTheMiddleComesBackWithTheMapAsItWasSeen) {
     game.WaitFor("FullMiniMap/CloseButton");
     game.Wait(0.5f);
     game.Screenshot("MiniMap/AfterLoad");
+}
+
+TEST_F(MiniMapPlay, APortalOnceReachedIsAPlaceToTravelToFromTheFullMap) {
+    game.WriteSave(GameDriver::NewPlayer(R"({"traveling": {"x": 19.5, "y": 9.5}})").ToText());
+    EnterEncounter("smugglers");
+    game.Wait(0.5f);
+    EncounterView& view = View();
+    std::vector<MiniMapPortalEntity*> portals;
+    for (const Ref<MiniMapEntityBase>& entity : view.MiniMapEntities())
+        if (auto* portal = dynamic_cast<MiniMapPortalEntity*>(entity.Get())) portals.push_back(portal);
+    // The mouth of the cave, where the party stands, and the far end of a dead-end branch.
+    ASSERT_EQ(portals.size(), 2u);
+    MiniMapPortalEntity& here = *portals[0];
+    MiniMapPortalEntity& far = *portals[1];
+    EXPECT_TRUE(here.IsActivated());
+    EXPECT_FALSE(far.IsActivated());
+
+    game.Tap("InteractiveObjects/PortalButton");
+    game.WaitFor("FullMiniMap/CloseButton");
+    game.Wait(0.5f);
+    FullMiniMapUI& full = Deref(view.GetFullMiniMapUI());
+    EXPECT_TRUE(full.IsPortalMode());
+    EXPECT_EQ(full.usedPortalInteractiveObject.Get(), here.GetPortalInteractiveObject());
+    auto* button = game.Find("PortalButton").GetComponentInChildren<Button>();
+    ASSERT_NE(button, nullptr);
+    EXPECT_FALSE(button->IsInteractable());
+    // Only the portal where the party stands has been reached, and it leads nowhere.
+    game.Tap("PortalEntitiesRoot/ImageButton");
+    EXPECT_EQ(full.SelectedPortal(), nullptr);
+    EXPECT_FALSE(button->IsInteractable());
+    game.Screenshot("MiniMap/PortalMode");
+    game.Tap("FullMiniMap/CloseButton");
+    game.WaitUntilGone("FullMiniMap/CloseButton");
+    game.Wait(0.5f);
+
+    // The party reaches the far portal, and goes back to the mouth.
+    EncounterRoom* farRoom = nullptr;
+    EncounterRoom* mouth = Running().CurrentRoom();
+    for (const auto& [room, roomView] : view.Rooms())
+        if (roomView->FindPortal() && room.Get() != mouth) farRoom = room.Get();
+    ASSERT_NE(farRoom, nullptr);
+    TeleportParty(view.HeroParty(),
+                  Deref(Deref(view.Rooms().Find(Ref<EncounterRoom>(farRoom)))->FindPortal()), *farRoom);
+    game.Wait(0.5f);
+    EXPECT_TRUE(far.IsActivated());
+    EXPECT_TRUE(SaveDataService::CheckKey("Encounter", std::to_string(Running().Hash()), far.PortalKey()));
+    TeleportParty(view.HeroParty(), Deref(Deref(view.Rooms().Find(Ref<EncounterRoom>(mouth)))->FindPortal()),
+                  *mouth);
+    game.Wait(0.5f);
+
+    game.Tap("InteractiveObjects/PortalButton");
+    game.WaitFor("FullMiniMap/CloseButton");
+    game.Wait(0.5f);
+    MiniMapPortalUIEntity* farIcon = nullptr;
+    for (const Ref<MiniMapPortalUIEntity>& icon :
+         full.GetEntitiesUI<MiniMapPortalEntity, MiniMapPortalUIEntity>())
+        if (&icon->Entity() == &far) farIcon = icon.Get();
+    ASSERT_NE(farIcon, nullptr);
+    // Tapped as a player would, where the icon stands on the screen.
+    auto* farButton = farIcon->GetSceneObject().GetComponentInChildren<Button>(true);
+    ASSERT_NE(farButton, nullptr);
+    full.Center(far.Position());
+    game.Step(2);
+    const UISystem::TapPoint tap = UISystem::Instance().FindTapPoint(farButton->GetSceneObject());
+    ASSERT_TRUE(tap.Point) << tap.Problem;
+    game.TapAt(*tap.Point);
+    EXPECT_EQ(full.SelectedPortal(), farIcon);
+    EXPECT_TRUE(button->IsInteractable());
+    game.Wait(0.3f);
+    game.Screenshot("MiniMap/PortalChosen");
+    game.Tap("PortalButton");
+    game.WaitUntilGone("FullMiniMap/CloseButton");
+    game.Wait(0.5f);
+    EXPECT_EQ(Running().CurrentRoom(), farRoom);
+    EXPECT_LT(glm::distance(HeroPosition(), far.Position()), 1.5f);
 }
 
 } // namespace
