@@ -28,6 +28,8 @@
 #include "Shell/Game/Settings/ClientSettingsService.h"
 #include "World/Game.World/Registration.h"
 #include "World/Game.World/UI/Hud/HudWidgets.h"
+#include "World/Game.World/UI/Modals/ModalWindows.h"
+#include "World/Game.World/UI/Party/Registration.h"
 #include "World/Game.World/UI/Quests/BadgeLinks.h"
 #include "World/Game.World/UI/Quests/QuestWindows.h"
 #include "World/Game.World/UI/Quests/Registration.h"
@@ -36,6 +38,7 @@
 #include "World/Game.WorldEncounter/Registration.h"
 #include "World/Game.WorldLocation/Registration.h"
 #include "World/Game.WorldShip/Registration.h"
+#include "World/Game.WorldShip/ShipLinks.h"
 #include "World/Game.WorldTown/Registration.h"
 
 namespace Saltwake::Bootstrap {
@@ -50,6 +53,7 @@ void RegisterComponents() {
     World::RegisterWorldComponents();
     World::RegisterHudWidgetParts();
     World::RegisterQuestsHudParts();
+    World::LinkPartyWindows();
     World::RegisterBadgeLinks();
     World::RegisterQuestWindows();
     WorldEncounter::RegisterEncounterComponents();
@@ -58,6 +62,9 @@ void RegisterComponents() {
     WorldDungeon::RegisterDungeonComponents();
     World::HudLinks::Instance().Windows = New<GameWindows>();
     WorldShip::RegisterShipComponents();
+    WorldShip::ShipLinks::Instance().PortalTutorialOverlay = [] {
+        return Ref<Game::UIObjectBase>(New<World::PortalTutorialOverlay>());
+    };
     World::LinkShopWindows();
     RegisterComponent<StartSection>("StartSection");
     RegisterComponent<GameLoop>("GameLoop");

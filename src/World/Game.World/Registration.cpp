@@ -15,6 +15,7 @@
 #include "World/Game.World/UI/Character/Registration.h"
 #include "World/Game.World/UI/Hud/HudWidgets.h"
 #include "World/Game.World/UI/Hud/Registration.h"
+#include "World/Game.World/UI/Party/Registration.h"
 #include "World/Game.World/UI/Quests/QuestWindows.h"
 #include "World/Game.World/UI/Quests/Registration.h"
 #include "World/Game.World/UI/Shared/Registration.h"
@@ -37,6 +38,7 @@ void RegisterWorldComponents() {
     RegisterQuestsUI();
     RegisterShopWindows();
     RegisterCharacterWindows();
+    RegisterPartyWindows();
     RegisterQuestWindowComponents();
     RegisterZakZakComponents();
     RegisterProjectileComponents();
