@@ -32,6 +32,7 @@
 #include "World/Game.World/UI/Quests/QuestWindows.h"
 #include "World/Game.World/UI/Quests/Registration.h"
 #include "World/Game.World/UI/Shop/Registration.h"
+#include "World/Game.World/UI/Workshop/Registration.h"
 #include "World/Game.WorldDungeon/Registration.h"
 #include "World/Game.WorldEncounter/Registration.h"
 #include "World/Game.WorldLocation/Registration.h"
@@ -59,6 +60,7 @@ void RegisterComponents() {
     World::HudLinks::Instance().Windows = New<GameWindows>();
     WorldShip::RegisterShipComponents();
     World::LinkShopWindows();
+    World::LinkWorkshopWindows();
     RegisterComponent<StartSection>("StartSection");
     RegisterComponent<GameLoop>("GameLoop");
     // Bot mode loads no player; the replay installs its own, and with it what loading would register.
