@@ -59,9 +59,7 @@ struct WorkshopPlay : ShopTest {
     ShipBuilding& Building(std::string_view key) const {
         return Context().GetChild<ShipBuildingCollection>(BlEntityId::ShipBuilding)[key];
     }
-    ProductionSlot& FirstSlot(std::string_view building) const {
-        return Building(building).Slots()["0"];
-    }
+    ProductionSlot& FirstSlot(std::string_view building) const { return Building(building).Slots()["0"]; }
 
     int Held(std::string_view key) const {
         return Bag().GetItemAmount(Description<InventoryItemDescription>(fmt::format("items.{}", key)));
@@ -90,7 +88,8 @@ struct WorkshopPlay : ShopTest {
 
     bool IsShown(std::string_view name) const {
         for (UIRect* rect : Scenes::FindComponents<UIRect>(false)) {
-            if (rect->GetSceneObject().Name() == name && rect->GetSceneObject().IsActiveInHierarchy()) return true;
+            if (rect->GetSceneObject().Name() == name && rect->GetSceneObject().IsActiveInHierarchy())
+                return true;
         }
         return false;
     }
@@ -101,7 +100,8 @@ struct WorkshopPlay : ShopTest {
         StepSeconds(0.3f);
     }
 
-    SharedInventoryItemUIBase& RecipeCell(const InventoryItemDescriptionsUI& list, std::string_view key) const {
+    SharedInventoryItemUIBase& RecipeCell(const InventoryItemDescriptionsUI& list,
+                                          std::string_view key) const {
         return *list.GetItemSlots().At(&Description<InventoryItemDescription>(fmt::format("items.{}", key)));
     }
 };
@@ -193,14 +193,16 @@ TEST_F(WorkshopPlay, AHeldPlusSweepsToTheLimitAndTheSliderRoundsHalvesToEven) {
         int Max;
         int Amount;
     };
-    for (const Case& c : {Case{0.5f, 4, 2}, Case{0.5f, 2, 2}, Case{0.f, 1, 1}, Case{1.f, 1, 1}, Case{1.f, 7, 7}})
+    for (const Case& c :
+         {Case{0.5f, 4, 2}, Case{0.5f, 2, 2}, Case{0.f, 1, 1}, Case{1.f, 1, 1}, Case{1.f, 7, 7}})
         EXPECT_EQ(WorkshopUtil::AmountOfSliderValue(c.Value, c.Max), c.Amount) << c.Value << " of " << c.Max;
 }
 
 TEST_F(WorkshopPlay, TheGardenGivesItsCropOnlyWhenAllOfItHasGrown) {
     Give("herb", 4);
     AttachCommands();
-    auto& window = Open<GardenProductionWindowUI>(UiWindowType::GardenProductionWindowUI, "ship-buildings.Garden");
+    auto& window =
+        Open<GardenProductionWindowUI>(UiWindowType::GardenProductionWindowUI, "ship-buildings.Garden");
     Tap(RecipeCell(window.RecipeList(), "herb").GetSceneObject());
     Tap("PlusButton");
     Tap("StartButton");
@@ -279,7 +281,8 @@ TEST_F(WorkshopPlay, WithoutTheGoldTheHoldCraftsNothing) {
 
     Resource("gold").Set(50);
     Step(2);
-    EXPECT_EQ(Node("CoinsAmount").GetComponent<Engine::Text>()->GetText(), "50") << "gold is shown as it changes";
+    EXPECT_EQ(Node("CoinsAmount").GetComponent<Engine::Text>()->GetText(), "50")
+        << "gold is shown as it changes";
     EXPECT_TRUE(SentCommands().empty());
 }
 

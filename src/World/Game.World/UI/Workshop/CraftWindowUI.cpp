@@ -147,9 +147,9 @@ void CraftWindowUI::OnInitialize() {
     _atlas = AssetManager::GetAsset<SpriteAtlas>(UIAtlas);
     view.BuildingImage->SetSprite(_atlas->Find(benchView.Icon));
 
-    for (const Weak<UIRect>& container : {view.HeaderEffectsContainer, view.RecipesContent,
-                                          view.CraftingItemContent, view.ResourcesContent,
-                                          view.BluePrintsContainer})
+    for (const Weak<UIRect>& container :
+         {view.HeaderEffectsContainer, view.RecipesContent, view.CraftingItemContent, view.ResourcesContent,
+          view.BluePrintsContainer})
         container->GetSceneObject().DestroyChildren();
 
     _itemsCountChanged.Add({this, &CraftWindowUI::OnItemsCountChanged});
@@ -226,13 +226,14 @@ void CraftWindowUI::UpdateRecipesSlots() {
         }
     }
     std::vector<const InventoryItemDescription*> sorted = _priorityRecipeItems.Keys();
-    std::ranges::stable_sort(sorted, [this](const InventoryItemDescription* a, const InventoryItemDescription* b) {
-        const int rankA = _priorityRecipeItems.At(a);
-        const int rankB = _priorityRecipeItems.At(b);
-        if (rankA != rankB) return rankA > rankB;
-        if (a->Rarity != b->Rarity) return a->Rarity < b->Rarity;
-        return OrderByTag(*a) < OrderByTag(*b);
-    });
+    std::ranges::stable_sort(sorted,
+                             [this](const InventoryItemDescription* a, const InventoryItemDescription* b) {
+                                 const int rankA = _priorityRecipeItems.At(a);
+                                 const int rankB = _priorityRecipeItems.At(b);
+                                 if (rankA != rankB) return rankA > rankB;
+                                 if (a->Rarity != b->Rarity) return a->Rarity < b->Rarity;
+                                 return OrderByTag(*a) < OrderByTag(*b);
+                             });
     _sortedRecipesItems = std::move(sorted);
     _inventoryItemsUI->UpdateItems(_sortedRecipesItems, true);
 }
@@ -268,8 +269,9 @@ void CraftWindowUI::UpdateState(SharedInventoryItemUIBase& itemUI) {
 void CraftWindowUI::UpdateCraftingItemSlot(SharedInventoryItemUIBase& itemUI) {
     if (_craftingItemSlotUI && _craftingItemSlotUI->Alive())
         GetUIManager().CloseUiObject(_craftingItemSlotUI.Get(), true);
-    _craftingItemSlotUI = GetUIManager().CreateUiObject(
-        SharedItemUIFactory::Create(*_inventory, itemUI.Description(), nullptr), *View().CraftingItemContent, this);
+    _craftingItemSlotUI =
+        GetUIManager().CreateUiObject(SharedItemUIFactory::Create(*_inventory, itemUI.Description(), nullptr),
+                                      *View().CraftingItemContent, this);
     Listen(_craftingItemSlotUI, &SharedInventoryItemUIBase::Clicked, {this, &CraftWindowUI::OnItemClick});
     _craftingItemSlotUI->ShowAmountBlock(false);
 }
@@ -330,7 +332,8 @@ void CraftWindowUI::UpdateBluePrint() {
     auto* requirement = As<RecipeItemRequirement>(SelectedRecipeDescription().Requirement.Get());
     if (!requirement) return;
     const auto& recipeItem = CastTo<RecipeItemDescription>(requirement->Items().Description());
-    if (_bluePrintItemUI && _bluePrintItemUI->Alive()) GetUIManager().CloseUiObject(_bluePrintItemUI.Get(), true);
+    if (_bluePrintItemUI && _bluePrintItemUI->Alive())
+        GetUIManager().CloseUiObject(_bluePrintItemUI.Get(), true);
     const auto& recipeView = ViewBag::Get<RecipeItemViewDescription>(recipeItem);
     _bluePrintItemUI = GetUIManager().CreateUiObject(
         New<RecipeItemUI>(recipeItem, _atlas->Find(recipeView.Icon), recipeItem.Rarity),
@@ -378,8 +381,8 @@ void CraftWindowUI::UpdateResourcesCount(int count) {
 }
 
 void CraftWindowUI::UpdateGoldAmount(int count) {
-    View().CoinsPriceAmount->SetText(
-        SimpleResourcesViewUtil::GetGoldCost(Numbers::WrappingMultiply(count, _recipeGoldPrice), GoldAmount()));
+    View().CoinsPriceAmount->SetText(SimpleResourcesViewUtil::GetGoldCost(
+        Numbers::WrappingMultiply(count, _recipeGoldPrice), GoldAmount()));
 }
 
 void CraftWindowUI::UpdateAmountButtons() {

@@ -273,7 +273,8 @@ void ProductionWindowUI::OnInitialize() {
     OnClick(view.TakeButton.Get(), {this, &ProductionWindowUI::OnTakeButtonClick});
     OnClick(view.StopButton.Get(), {this, &ProductionWindowUI::OnStopButtonClick});
     OnClick(view.StopOverlayCancelButton.Get(), {this, &ProductionWindowUI::OnStopOverlayCancelButtonClick});
-    OnClick(view.StopOverlayApproveButton.Get(), {this, &ProductionWindowUI::OnStopOverlayApproveButtonClick});
+    OnClick(view.StopOverlayApproveButton.Get(),
+            {this, &ProductionWindowUI::OnStopOverlayApproveButtonClick});
     Listen(view.ItemsCountSlider, &Slider::Changed, {this, &ProductionWindowUI::OnSliderValueChange});
     Listen(view.MinusTrigger, &PointerTrigger::Down, [this](const PointerEvent&) { OnMinusButtonDown(); });
     Listen(view.MinusTrigger, &PointerTrigger::Up, [this](const PointerEvent&) { OnMinusButtonUp(); });
@@ -348,11 +349,12 @@ void ProductionWindowUI::UpdateRecipesSlots() {
         }
     }
     std::vector<const InventoryItemDescription*> sorted = ranks.Keys();
-    std::ranges::stable_sort(sorted, [&ranks](const InventoryItemDescription* a, const InventoryItemDescription* b) {
-        if (ranks.At(a) != ranks.At(b)) return ranks.At(a) > ranks.At(b);
-        if (a->Rarity != b->Rarity) return a->Rarity < b->Rarity;
-        return CategoryOrder(a->Category) < CategoryOrder(b->Category);
-    });
+    std::ranges::stable_sort(sorted,
+                             [&ranks](const InventoryItemDescription* a, const InventoryItemDescription* b) {
+                                 if (ranks.At(a) != ranks.At(b)) return ranks.At(a) > ranks.At(b);
+                                 if (a->Rarity != b->Rarity) return a->Rarity < b->Rarity;
+                                 return CategoryOrder(a->Category) < CategoryOrder(b->Category);
+                             });
     _sortedRecipes = std::move(sorted);
     _inventoryItemsUI->UpdateItems(_sortedRecipes, true);
 }
@@ -395,10 +397,12 @@ void ProductionWindowUI::UpdateCraftingItemSlot(const InventoryItemDescription& 
         GetUIManager().CloseUiObject(_craftingItemSlotUI.Get(), true);
     _craftingItemSlotUI = GetUIManager().CreateUiObject(
         SharedItemUIFactory::Create(*_inventory, itemDescription, nullptr), *view.CraftingItemContent, this);
-    Listen(_craftingItemSlotUI, &SharedInventoryItemUIBase::Clicked, {this, &ProductionWindowUI::OnItemClick});
+    Listen(_craftingItemSlotUI, &SharedInventoryItemUIBase::Clicked,
+           {this, &ProductionWindowUI::OnItemClick});
     _craftingItemSlotUI->ShowAmountBlock(false);
     if (view.ItemDescription)
-        view.ItemDescription->SetText(ViewBag::Get<InventoryItemViewDescription>(itemDescription).Description());
+        view.ItemDescription->SetText(
+            ViewBag::Get<InventoryItemViewDescription>(itemDescription).Description());
 }
 
 void ProductionWindowUI::UpdateMaterials() {
@@ -588,8 +592,8 @@ void ProductionWindowUI::UpdateProductionInfo() {
     ProductionWindowUIView& view = View();
     SetShown(view.ItemInfoPanel, false);
     for (const Weak<SceneObject>& panel :
-         {view.ProductionPanel, view.ResourcePanel, view.LockedPanel, view.EmptyRecipePanel, view.ItemsMadePanel,
-          view.ProductionTimerPanel, view.ItemsSelectedPanel, view.EffectPanel})
+         {view.ProductionPanel, view.ResourcePanel, view.LockedPanel, view.EmptyRecipePanel,
+          view.ItemsMadePanel, view.ProductionTimerPanel, view.ItemsSelectedPanel, view.EffectPanel})
         panel->SetActive(false);
 
     if (!_isQueueMode) {
@@ -614,7 +618,8 @@ void ProductionWindowUI::UpdateProductionInfo() {
         UpdateProductionInfoProgress();
     } else if (!slot.Description().Requirement->Check()) {
         view.LockedPanel->SetActive(true);
-        view.LockDescription->SetText(RequirementParser::ParseRequirement(slot.Description().Requirement.Get()));
+        view.LockDescription->SetText(
+            RequirementParser::ParseRequirement(slot.Description().Requirement.Get()));
     } else {
         view.EmptyRecipePanel->SetActive(true);
     }

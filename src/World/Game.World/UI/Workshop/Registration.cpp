@@ -18,8 +18,8 @@ void Open(const std::string& path) {
 } // namespace
 
 void RegisterWorkshopWindows() {
-    RegisterUI<ProductionWindowUI, KitchenWindowUI, GardenProductionWindowUI, ProductionSlotUI, CraftWindowUI>(
-        "Game.World");
+    RegisterUI<ProductionWindowUI, KitchenWindowUI, GardenProductionWindowUI, ProductionSlotUI,
+               CraftWindowUI>("Game.World");
 }
 
 void LinkWorkshopWindows() {
