@@ -210,8 +210,13 @@ TEST_F(WorkshopPlay, TheGardenGivesItsCropOnlyWhenAllOfItHasGrown) {
     ASSERT_EQ(bed.GetAmount(), 2);
 
     Tap("QueueButton");
+    const auto timeLeft = [&] {
+        return Within(*window.SlotWidgets().At(&bed), "Time").GetComponent<Engine::Text>()->GetText();
+    };
+    EXPECT_EQ(timeLeft(), TimeFormatsUtil::DHMS(240));
     Wait("Garden", 130);
     EXPECT_EQ(bed.ReadyItemsAmount(), 0) << "half grown is not grown";
+    EXPECT_EQ(timeLeft(), TimeFormatsUtil::DHMS(110)) << "the slot counts down while it is on screen";
     EXPECT_TRUE(IsShown("StopButton"));
     EXPECT_FALSE(IsShown("TakeButton"));
     EXPECT_FALSE(IsShown("TakeAllButton"));

@@ -84,6 +84,7 @@ void ProductionSlotUI::OnInitialize() {
     view.FreeState->SetActive(true);
     UpdateState();
     LoopOn(Loops::Update, {this, &ProductionSlotUI::OnTick});
+    Play();
 }
 
 void ProductionSlotUI::OnDrop() {
