@@ -34,6 +34,7 @@
 #include "World/Game.World/UI/Quests/QuestWindows.h"
 #include "World/Game.World/UI/Quests/Registration.h"
 #include "World/Game.World/UI/Shop/Registration.h"
+#include "World/Game.World/UI/Workshop/Registration.h"
 #include "World/Game.WorldDungeon/Registration.h"
 #include "World/Game.WorldEncounter/Registration.h"
 #include "World/Game.WorldLocation/Registration.h"
@@ -66,6 +67,7 @@ void RegisterComponents() {
         return Ref<Game::UIObjectBase>(New<World::PortalTutorialOverlay>());
     };
     World::LinkShopWindows();
+    World::LinkWorkshopWindows();
     RegisterComponent<StartSection>("StartSection");
     RegisterComponent<GameLoop>("GameLoop");
     // Bot mode loads no player; the replay installs its own, and with it what loading would register.

@@ -20,6 +20,7 @@
 #include "World/Game.World/UI/Quests/Registration.h"
 #include "World/Game.World/UI/Shared/Registration.h"
 #include "World/Game.World/UI/Shop/Registration.h"
+#include "World/Game.World/UI/Workshop/Registration.h"
 #include "World/Game.World/WorldSection.h"
 
 namespace Saltwake::World {
@@ -37,6 +38,7 @@ void RegisterWorldComponents() {
     RegisterSharedWidgets();
     RegisterQuestsUI();
     RegisterShopWindows();
+    RegisterWorkshopWindows();
     RegisterCharacterWindows();
     RegisterPartyWindows();
     RegisterQuestWindowComponents();
