@@ -27,10 +27,12 @@
 #include "Shell/Game/Services/View/ViewSynchronizationService.h"
 #include "Shell/Game/Settings/ClientSettingsService.h"
 #include "World/Game.World/Registration.h"
+#include "World/Game.World/UI/Enchant/Registration.h"
 #include "World/Game.World/UI/Hud/HudWidgets.h"
 #include "World/Game.World/UI/Quests/BadgeLinks.h"
 #include "World/Game.World/UI/Quests/QuestWindows.h"
 #include "World/Game.World/UI/Quests/Registration.h"
+#include "World/Game.World/UI/Shipyard/Registration.h"
 #include "World/Game.World/UI/Shop/Registration.h"
 #include "World/Game.WorldDungeon/Registration.h"
 #include "World/Game.WorldEncounter/Registration.h"
@@ -59,6 +61,8 @@ void RegisterComponents() {
     World::HudLinks::Instance().Windows = New<GameWindows>();
     WorldShip::RegisterShipComponents();
     World::LinkShopWindows();
+    World::LinkEnchantWindows();
+    World::LinkShipyardWindows();
     RegisterComponent<StartSection>("StartSection");
     RegisterComponent<GameLoop>("GameLoop");
     // Bot mode loads no player; the replay installs its own, and with it what loading would register.
