@@ -34,6 +34,14 @@ protected:
         return nullptr;
     }
 
+    /// The descendant of that name, shown or not.
+    static SceneObject& Part(const IUIObject& owner, std::string_view name) {
+        for (UIRect* rect : owner.GetSceneObject().GetComponentsInChildren<UIRect>(true)) {
+            if (rect->GetSceneObject().Name() == name) return rect->GetSceneObject();
+        }
+        throw InvalidOperationError(fmt::format("No {} in {}", name, owner.GetSceneObject().Path()));
+    }
+
     /// Opens the town's quest board, as finishing the tutorial does.
     void OpenBoard() {
         Trigger& step = Context().GetChild<TriggerCollection>(BlEntityId::Triggers)["tutorialStep14"];

@@ -269,7 +269,11 @@ void ShipyardWindowUI::UpdateInfo() {
     }
     view.ResourcesPanel->SetActive(false);
     view.GoldPricePanel->SetActive(false);
-    if (As<FactionReputationLevelRequirement>(requirement.Get())) {
+    const std::vector<Ref<RecipeItemRequirement>> recipes =
+        RequirementUtil::Filter<RecipeItemRequirement>(*requirement);
+    // A level barred by something other than blueprints (another part's level, say) says what it waits for,
+    // rather than asking for blueprints that it does not need.
+    if (As<FactionReputationLevelRequirement>(requirement.Get()) || recipes.empty()) {
         view.LockedRecipePanel->SetActive(false);
         view.LockedReputationPanel->SetActive(true);
         view.RequirementText->SetText(RequirementParser::ParseRequirement(requirement.Get()));
