@@ -1,4 +1,5 @@
 #include "Model/Game.Models/Items/EquipItem.h"
+#include "Model/Game.Models/Ship/ShipUpgrade.h"
 #include "World/Game.World/InteractiveObjects/WorldWindows.h"
 #include "World/Game.World/UI/Enchant/EnchantmentOverlays.h"
 #include "World/Game.World/UI/Enchant/EnchantmentWindowUI.h"
@@ -61,6 +62,10 @@ TEST_P(TownWindowsGallery, EveryWindowFitsTheScreenAndItsTextsFitTheirPlaces) {
     Inspect("Shipyard");
     auto* shipyard = Find<ShipyardWindowUI>();
     ASSERT_TRUE(shipyard);
+    for (const Ref<ShipyardSlotUI>& slot : shipyard->Slots()) {
+        if (slot->GetShipUpgrade().Key() == "stock") shipyard->OnSlotClick(*slot);
+    }
+    Inspect("ShipyardPrice");
     for (const Ref<ShipyardSlotUI>& slot : shipyard->Slots()) {
         if (!shipyard->RecipeItems().empty()) break;
         shipyard->OnSlotClick(*slot);
