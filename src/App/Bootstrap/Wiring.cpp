@@ -27,12 +27,14 @@
 #include "Shell/Game/Services/View/ViewSynchronizationService.h"
 #include "Shell/Game/Settings/ClientSettingsService.h"
 #include "World/Game.World/Registration.h"
+#include "World/Game.World/UI/Enchant/Registration.h"
 #include "World/Game.World/UI/Hud/HudWidgets.h"
 #include "World/Game.World/UI/Modals/ModalWindows.h"
 #include "World/Game.World/UI/Party/Registration.h"
 #include "World/Game.World/UI/Quests/BadgeLinks.h"
 #include "World/Game.World/UI/Quests/QuestWindows.h"
 #include "World/Game.World/UI/Quests/Registration.h"
+#include "World/Game.World/UI/Shipyard/Registration.h"
 #include "World/Game.World/UI/Shop/Registration.h"
 #include "World/Game.World/UI/Workshop/Registration.h"
 #include "World/Game.WorldDungeon/Registration.h"
@@ -68,6 +70,8 @@ void RegisterComponents() {
     };
     World::LinkShopWindows();
     World::LinkWorkshopWindows();
+    World::LinkEnchantWindows();
+    World::LinkShipyardWindows();
     RegisterComponent<StartSection>("StartSection");
     RegisterComponent<GameLoop>("GameLoop");
     // Bot mode loads no player; the replay installs its own, and with it what loading would register.
