@@ -136,8 +136,9 @@ void BoilerWindowUI::OnInitialize() {
 
     UpdateItems();
 
-    TimerUtil::Create(Loops::Update, 1, {this, &BoilerWindowUI::OnBoilerTick}, this, /*once=*/false,
-                      /*callInCurrentFrame=*/true);
+    TimerUtil::Create(Loops::Update, 1, {this, &BoilerWindowUI::OnBoilerTick}, /*once=*/false,
+                      /*callInCurrentFrame=*/true)
+        ->Bind(this);
     OnBoilerTick();
     LoopOn(Loops::Update, {this, &BoilerWindowUI::OnTick});
     Play();

@@ -222,8 +222,9 @@ void CabinWindowUI::UpdateJobs() {
 
 void CabinWindowUI::OnJobSlotSelect(JobItemUI& slot) {
     if (_currentSelectedJobSlot.Get() == &slot) return;
-    Ref<JobItemUI> old = std::exchange(_currentSelectedJobSlot, &slot);
-    if (old) old->SelectSlot(false);
+    // The old entry hears its own event while it is still the selected one, and so ignores it.
+    if (_currentSelectedJobSlot) _currentSelectedJobSlot->SelectSlot(false);
+    _currentSelectedJobSlot = &slot;
     const CabinWindowUIView& view = View();
     view.LockedJobInfoPanel->SetActive(!slot.GetJob());
     view.JobInfoPanel->SetActive(slot.GetJob());
