@@ -3,6 +3,7 @@
 #include "Engine/Scene/ComponentRegistry.h"
 #include "Shell/Game/UI/UIRegistry.h"
 #include "World/Game.WorldShip/AlphaBackgroundComponent.h"
+#include "World/Game.WorldShip/Chart/Registration.h"
 #include "World/Game.WorldShip/ShipModes.h"
 #include "World/Game.WorldShip/ShipSceneComponents.h"
 #include "World/Game.WorldShip/ShipTravelingService.h"
@@ -24,6 +25,7 @@ void RegisterShipComponents() {
 
     RegisterUI<EnterEditModeInteractiveObjectButtonUI, EnterMapModeInteractiveObjectButtonUI,
                EnterWarpMapModeInteractiveObjectButtonUI>("Game.WorldShip");
+    RegisterChart();
 }
 
 } // namespace Saltwake::WorldShip
