@@ -8,10 +8,14 @@
 #include "Model/Game.Models/Player.h"
 #include "Model/Game.Models/Traveling/Traveling.h"
 #include "Runtime/Futures/IFuture.h"
+#include "Runtime/ZelmoFrameworkV2/Events/GEvent.h"
 #include "Shell/Game/Localization/Locale.h"
 #include "Shell/Game/Sections/ActiveSections.h"
+#include "Shell/Game/Services/SaveDataService.h"
+#include "Shell/Game/UI/UIManager.h"
 #include "World/Game.WorldShip/Chart/MapPointInfoPanelUI.h"
 #include "World/Game.WorldShip/Chart/ShipMapMode.h"
+#include "World/Game.WorldShip/Chart/UIStateUpdateShipService.h"
 #include "World/Game.WorldShip/ShipView.h"
 #include "World/Game.WorldShip/WorldShipSection.h"
 #include "tests/Play/Support/GameTest.h"
@@ -38,6 +42,7 @@ protected:
     ShipMapMode& Chart() { return dynamic_cast<ShipMapMode&>(Deref(View().CurrentMode())); }
 
     void OpenChart() {
+        game.WaitFor("ShipMapButton");
         game.Tap("ShipMapButton");
         game.WaitFor("ShipMapWindow/CloseButton");
         game.Wait(0.5f);
@@ -149,7 +154,11 @@ TEST_F(OnTheChart, AnIslandIsPickedSailedToLandedOnAndLeftByBoat) {
     game.Restart();
 }
 
-TEST_F(OnTheChart, TheTownsPanelAndTheHoldsNoticeReadInRussian) {
+TEST_F(OnTheChart, TheTownsPanelAndClosedWaterReadInRussian) {
+    Json save = GameDriver::NewPlayer();
+    // Home waters, and the reefs to the north-east of them.
+    save.EditObject()["traveling"].EditObject()["fog"] = SailedWaters({{8, 9}, {13, 12}, {21, 19}});
+    game.WriteSave(save.ToText());
     game.Start();
     Locale::SaveLocale("ru");
     InRussian();
@@ -161,9 +170,15 @@ TEST_F(OnTheChart, TheTownsPanelAndTheHoldsNoticeReadInRussian) {
     EXPECT_TRUE(game.IsShown("InfoIsland/Body/Scroll/Content/TradersBlock"));
     LookAt("Chart/Town_ru");
 
-    // Off into the fog to the north: the panel goes, and closed water says what opens it.
-    DragTo({13.5f, 26.5f});
+    // Onto the reefs: the panel goes, and the water says what would open it.
+    DragTo({21.5f, 19.5f});
+    game.WaitUntil("the reefs' notice", [&] { return game.IsShown("ReefWaters"); });
     game.Wait(0.5f);
+    EXPECT_FALSE(Chart().Window()->InfoPanel()->IsPanelShowed());
+    LookAt("Chart/Reef_ru");
+    // Into the fog, and the notice goes.
+    DragTo({13.5f, 26.5f});
+    game.WaitUntilGone("ReefWaters");
     LookAt("Chart/Fog_ru");
     game.Tap("ShipMapWindow/CloseButton");
     game.WaitUntil("the deck", [&] { return View().LastModeType() == ShipViewMode::PlayMode; });
@@ -204,6 +219,37 @@ TEST_F(OnTheChart, TheShipWarpsFromOneWokenGateToAnother) {
     EXPECT_EQ(Ship().FindMapPoint(), &Point("gateEast"));
     game.Wait(1.2f);
     LookAt("Chart/AfterWarp_en");
+    game.Restart();
+}
+
+TEST_F(OnTheChart, TheTutorialLightsTheWayThereThenTheCloseButtonAndIsDoneWithIt) {
+    game.Start();
+    game.Begin();
+    // A tutorial step sets the flag and tells the interface.
+    SaveDataService::CreateKey("Global", UIStateUpdateShipService::Tutorial,
+                               "ShipMapGoToButtonHighlightShow");
+    using Pairs = std::vector<std::pair<std::string, bool>>;
+    GEvent::Call(UIManager::UIStateUpdate, New<Box<Pairs>>(Pairs{{"ShipMapGoToButtonHighlightShow", true}}));
+    OpenChart();
+    DragTo({Point("1").X(), Point("1").Y()});
+    game.WaitUntil("the town's panel", [&] { return game.IsShown("InfoIsland/Body/GoToButton"); });
+    game.Wait(0.5f);
+    EXPECT_TRUE(game.Find("GoToButton/Highlight").IsActive());
+    EXPECT_FALSE(game.IsShown("ShipMapWindow/CloseButton/Highlight"));
+    LookAt("Chart/Tutorial_en");
+
+    game.Tap("InfoIsland/Body/GoToButton");
+    game.Wait(0.2f);
+    EXPECT_FALSE(Ship().IsFinished());
+    EXPECT_TRUE(game.Find("ShipMapWindow/CloseButton/Highlight").IsActive());
+    EXPECT_FALSE(SaveDataService::CheckKey("Global", UIStateUpdateShipService::Tutorial,
+                                           "ShipMapGoToButtonHighlightShow"));
+    game.Tap("ShipMapWindow/CloseButton");
+    game.WaitUntil("the deck", [&] { return View().LastModeType() == ShipViewMode::PlayMode; });
+
+    // Done with: the chart opens without a light.
+    OpenChart();
+    EXPECT_FALSE(game.IsShown("ShipMapWindow/CloseButton/Highlight"));
     game.Restart();
 }
 
