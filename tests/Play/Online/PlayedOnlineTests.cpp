@@ -46,6 +46,7 @@ namespace fs = std::filesystem;
 using testing::Contains;
 using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::Not;
 
 /// Where two player states differ: "path: game's value | server's value".
 void Differences(const Json& game, const Json& server, const std::string& path,
@@ -122,7 +123,9 @@ protected:
     PlayedOnline() {
         server.SetPlayer(GameDriver::NewPlayer(R"({
             "simple-resources": {"gold": {"amount": 5000}, "arkanite": {"amount": 200}},
-            "triggers": {"townNets": {"state": 3}}})")
+            "triggers": {"townNets": {"state": 3}},
+            "items": {"wood": {"c": {"1": {"amount": 10}}, "lid": 1}, "ironOre": {"c": {"1": {"amount": 6}}, "lid": 1}},
+            "inventory": {"items": ["healthPotion", "1", "staminaTonic", "1", "wood", "1", "ironOre", "1"]}})")
                              .ToText());
         server.KeepPlayer([] { return GlobalState::RawNodeRepositories(); });
         game.Configure({{"Server", server.Url(StandInServer::Game)}});
@@ -135,9 +138,10 @@ protected:
     CharacterView& Hero() { return Deref(Locator::Resolve<WorldLevelData>()->Hero()); }
     Vector3 HeroPosition() { return Hero().View()->Position(); }
 
-    /// From the start screen into the encounter of a map point, as the chart's button leads there.
-    void EnterEncounter(std::string_view point) {
-        game.Start();
+    /// From the start screen into the encounter of a map point, as the chart's button leads there. The game
+    /// is launched for it unless it is at its start screen already.
+    void EnterEncounter(std::string_view point, bool launch = true) {
+        if (launch) game.Start();
         EnterMapPointCommand::Create(GetPlayer().GetChild<MapPointCollection>(BlEntityId::MapPoints)[point]);
         game.Begin();
     }
@@ -152,15 +156,18 @@ protected:
         return false;
     }
 
-    /// Walks to the right, swinging at whatever stands in the way and jumping where the hero stops.
+    /// Walks to the right, swinging at whatever stands in the way and jumping where the hero stops, for at
+    /// most `seconds` of the game's time.
     void FightOnUntil(FunctionRef<bool()> done, float seconds) {
         InputSimulator::KeyDown("D");
         float lastX = HeroPosition().x;
         for (float time = 0; time < seconds && !done(); time += 0.3f) {
             if (EnemyAhead()) {
                 InputSimulator::KeyUp("D");
-                for (int swing = 0; swing < 40 && EnemyAhead(); ++swing) game.PressKey("Alt", 0.3f);
+                for (int swing = 0; swing < 40 && EnemyAhead() && time < seconds; ++swing, time += 0.3f)
+                    game.PressKey("Alt", 0.3f);
                 game.Wait(1.5f); // the loot flies to the party
+                time += 1.5f;
                 InputSimulator::KeyDown("D");
             }
             game.Wait(0.3f);
@@ -180,8 +187,8 @@ protected:
     }
 
     /// The whole tutorial encounter, room by room, to the victory and back to the ship.
-    void FightThroughTheTutorial() {
-        EnterEncounter("tutorial");
+    void FightThroughTheTutorial(bool launch = true) {
+        EnterEncounter("tutorial", launch);
         const auto& rooms = Running().Rooms();
         for (size_t i = 1; i < rooms.size(); ++i) {
             const EncounterRoom* start = Running().CurrentRoom();
@@ -299,6 +306,105 @@ TEST_F(PlayedOnline, AFightAVoyageShoppingCraftingAndQuestsLeaveGameAndServerWit
     // Loaded afresh, the game has what the server has.
     game.Restart();
     EXPECT_THAT(UnexplainedDifferences(), IsEmpty()) << "after a restart";
+}
+
+TEST_F(PlayedOnline, AServerErrorInTheMiddleOfAFightShowsTheNoticeAndComesBackWithTheServersPlayer) {
+    EnterEncounter("tutorial");
+    FightOnUntil([&] { return Dead() > 0; }, 60);
+    ASSERT_GT(Dead(), 0);
+    Flushed();
+    const int heard = Dead();
+
+    // The next batch is refused, whatever the fight had put in it, and with it every one after.
+    server.Script(StandInServer::Game, {.Body = "error"});
+    FightOnUntil([&] { return game.IsShown("OkButton"); }, 60);
+    const Weak<IContext> before = GlobalState::Context();
+    game.Confirm(MessageType::ServerError2);
+    game.Screenshot("Online/AfterTheError");
+    game.Await("the restart", [&]() -> bool { return GlobalState::Context().Get() != before.Get(); });
+    game.WaitForStartScreen();
+    EXPECT_THAT(log.TakeErrors(), Contains(HasSubstr("Server error")));
+
+    // The game has what the server has: the refused fall did not happen.
+    EXPECT_THAT(UnexplainedDifferences(), IsEmpty());
+    game.Begin();
+    EXPECT_EQ(Dead(), heard) << "no fall after the refusal counts";
+    game.Screenshot("Online/BackInTheFight");
+}
+
+/// The settings of the replay bot that stands in the splash scene.
+void SetUpBot(BotComponent& bot, const std::map<std::string, std::string, std::less<>>& settings) {
+    for (const Field& field : ListFields([&](Fields& fields) { bot.Describe(fields); }))
+        if (const auto setting = settings.find(field.Name); setting != settings.end())
+            *static_cast<std::string*>(field.Value) = setting->second;
+}
+
+TEST_F(PlayedOnline, ARecordedSessionOfCommandsWithHandlersReplaysThroughTheBotToTheSamePlayer) {
+    const fs::path recording = game.DataFolder() / ".." / "Sessions" / "recording";
+    Files::CreateFolder(recording);
+    game.LaunchGame();
+    GlobalState::SetSession(recording.string());
+    game.WaitForStartScreen();
+    game.Restart(); // the player is recorded as it is loaded
+
+    // Into the fight until an enemy falls, and out of it by running away.
+    EnterEncounter("tutorial", /*launch=*/false);
+    FightOnUntil([&] { return Dead() > 0; }, 60);
+    ASSERT_GT(Dead(), 0);
+    game.Tap("RunAwayButton/Button");
+    game.WaitFor("ApproveButton");
+    game.Tap("ApproveButton");
+    game.WaitForSection(SectionName::Ship);
+    Player& player = GetPlayer();
+    PathUtil::GetModel<Workbench>(player, "workbenches.forge").CreateItem("cutlass1", 1);
+    auto& cutlass =
+        CastTo<EquipItem>(*player.GetChild<ItemCollection>("items")["cutlass1"].GetSortedChildren().back());
+    PathUtil::GetModel<Models::Hero>(player, "heroes.captain").ItemSlots()["weapon"].Equip(cutlass);
+    EnchantEquipItemCommand::Create(cutlass);
+    auto& errand = PathUtil::GetModel<Trigger>(player, "triggers.boardDeckhands");
+    ActivateTriggerCommand::Create(errand);
+    DismissTriggerCommand::Create(errand);
+    Traveling& ship = player.GetChild<Traveling>(BlEntityId::Traveling);
+    ship.Start(ship.PosX(), ship.PosY(), ship.PosX() + 3, ship.PosY());
+    game.WaitUntil("the end of the voyage", [&] { return ship.IsFinished(); }, 120);
+    EXPECT_THAT(UnexplainedDifferences(), IsEmpty());
+    game.Restart();
+    game.Quit();
+
+    const std::string log = Files::Read(recording / "commands.txt");
+    for (const char* id :
+         {"killEnemy", "runAway", "createItem", "enchantItem", "dismissTrigger", "travelingStarted"})
+        EXPECT_THAT(log, HasSubstr(std::string("\"") + id + "\"")) << id;
+    EXPECT_THAT(log, Not(HasSubstr("shopOfferBuy")));
+
+    // The bot replays the recording on a build of its own, against a game server that only listens.
+    StandInServer listener;
+    listener.Serve("/stat", "upload");
+    game.Configure(
+        {{"Bot", true}, {"Server", listener.Url(StandInServer::Game)}, {"Auth", "http://127.0.0.1:1/"}});
+    game.LaunchGame();
+    game.WaitUntil("the bot's buttons", [] { return Scenes::FindComponent<BotComponent>() != nullptr; });
+    auto& bot = Deref(Scenes::FindComponent<BotComponent>());
+    SetUpBot(bot,
+             {{"directory", "recording"}, {"statServer", listener.Url("/stat")}, {"serverKey", "replayer"}});
+    game.Wait(1);
+    game.Screenshot("Online/BotButtons");
+    // "Start" is drawn at 100, 100 from the top left, 200 by 50.
+    game.TapAt({200, static_cast<float>(PlayDriver::DefaultScreen.y) - 125});
+    game.Await("the replayed player", [] { return GlobalState::Initialized(); });
+    EXPECT_EQ(listener.Requests("/stat").size(), 1u);
+    // With its services, the world section starts for the replayed player.
+    game.WaitForStartScreen();
+
+    std::vector<std::string> left;
+    for (const std::string& line : Compare(GetPlayer(), server.OwnPlayer())) {
+        const std::string path = line.substr(0, line.find(':'));
+        if (!std::ranges::any_of(ExplainedDifferences,
+                                 [&](const Explained& known) { return std::regex_match(path, known.Path); }))
+            left.push_back(line);
+    }
+    EXPECT_THAT(left, IsEmpty());
+    EXPECT_EQ(listener.Commands().size(), server.Commands().size());
 }
 
 } // namespace
