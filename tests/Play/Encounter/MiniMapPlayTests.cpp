@@ -232,7 +232,13 @@ TEST_F(MiniMapPlay, APortalOnceReachedIsAPlaceToTravelToFromTheFullMap) {
     ASSERT_EQ(portals.size(), 2u);
     MiniMapPortalEntity& here = *portals[0];
     MiniMapPortalEntity& far = *portals[1];
-    EXPECT_TRUE(here.IsActivated());
+    EXPECT_FALSE(here.IsActivated());
+    // A few steps into the cave, the hero stands in its first portal.
+    InputSimulator::KeyDown("D");
+    game.WaitUntil("the first portal", [&] { return here.IsActivated(); }, 5);
+    InputSimulator::KeyUp("D");
+    game.Wait(0.5f);
+    game.Screenshot("MiniMap/PortalInTheCave");
     EXPECT_FALSE(far.IsActivated());
 
     game.Tap("InteractiveObjects/PortalButton");
