@@ -9,27 +9,17 @@
 #include "World/Game.World/UI/Shipyard/Registration.h"
 #include "World/Game.World/UI/Shipyard/ShipyardWindowUI.h"
 #include "tests/World/Shop/TownWindowsTest.h"
+#include "tests/World/Support/ScreenGallery.h"
 
 namespace Saltwake::World {
 namespace {
-
-struct Showing {
-    int Width;
-    int Height;
-    const char* Language;
-};
-
-std::string NameOf(const Showing& showing) {
-    return fmt::format("{}x{}_{}", showing.Width, showing.Height, showing.Language);
-}
 
 /// Opens the enchanter's, the shipyard's and the quest board's windows with real content, in both languages
 /// and three shapes of screen, for a person to look at.
 class TownWindowsGallery : public TownWindowsTest, public testing::WithParamInterface<Showing> {
 protected:
     void SetUp() override {
-        if (Window* window = Window::Current()) window->Resize(GetParam().Width, GetParam().Height);
-        else Screen::SetSize(GetParam().Width, GetParam().Height);
+        ResizeScreen(GetParam());
         TownWindowsTest::SetUp();
         Await(Locale::LoadLocale(GetParam().Language));
         LinkEnchantWindows();
@@ -37,7 +27,11 @@ protected:
         RegisterQuestWindows();
     }
 
-    void Inspect(std::string_view page) { TownWindowsTest::Inspect(page, NameOf(GetParam())); }
+    void Inspect(std::string_view page) {
+        StepSeconds(0.6f);
+        SaveGalleryPicture("Town", page, GetParam());
+        ExpectFitsTheScreen(page, GetParam(), *canvas);
+    }
 };
 
 TEST_P(TownWindowsGallery, EveryWindowFitsTheScreenAndItsTextsFitTheirPlaces) {
@@ -88,11 +82,7 @@ TEST_P(TownWindowsGallery, EveryWindowFitsTheScreenAndItsTextsFitTheirPlaces) {
     StepSeconds(0.3f);
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, TownWindowsGallery,
-                         testing::Values(Showing{1280, 720, "en"}, Showing{1280, 720, "ru"},
-                                         Showing{1024, 768, "en"}, Showing{1024, 768, "ru"},
-                                         Showing{2560, 1080, "en"}, Showing{2560, 1080, "ru"}),
-                         [](const auto& info) { return NameOf(info.param); });
+INSTANTIATE_TEST_SUITE_P(Screens, TownWindowsGallery, testing::ValuesIn(StandardShowings()), ShowingName);
 
 } // namespace
 } // namespace Saltwake::World
