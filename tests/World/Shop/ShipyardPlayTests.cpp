@@ -111,6 +111,30 @@ TEST_F(ShipyardPlay, WithTooLittleGoldTheButtonIsOffAndAHoldTakesNothing) {
     EXPECT_TRUE(SentCommands().empty());
 }
 
+TEST_F(ShipyardPlay, TheLastLevelOfAPartLeavesNoButtonAndMarksItsSlot) {
+    ShipUpgrade& table = Upgrade("kuhlman");
+    table.SetLevel(2);
+    Resource("gold").Set(5000);
+    Bag().PutItems(Description<InventoryItemDescription>("items.ironIngot"), 6);
+    Bag().PutItems(Description<InventoryItemDescription>("items.pearl"), 2);
+    ShipyardWindowUI& window = Open();
+    Tap(Within(SlotOf(window, "kuhlman"), "Button"));
+    EXPECT_TRUE(Part(window, "LevelInfoArrow").IsActive());
+    HoldCreate(window, 1.3f);
+    ASSERT_TRUE(table.IsLevelMax());
+    EXPECT_FALSE(Part(window, "CreateButton").IsActive());
+    EXPECT_TRUE(Part(window, "MaxLevelPanel").IsActive());
+    EXPECT_TRUE(Part(SlotOf(window, "kuhlman"), "MaxUpgrade").IsActive());
+    for (const char* panel :
+         {"ResourcesPanel", "GoldPricePanel", "LockedRecipePanel", "LockedReputationPanel"})
+        EXPECT_FALSE(Part(window, panel).IsActive()) << panel;
+    EXPECT_FALSE(Part(window, "LevelInfoNextLevel").IsActive());
+    EXPECT_FALSE(Part(window, "LevelInfoArrow").IsActive());
+    // The drafting table opens the others' next levels: the deck's slot loses its lock.
+    EXPECT_FALSE(Part(SlotOf(window, "deck"), "LockIcon").IsActive());
+    EXPECT_EQ(SentCommands(), std::vector<std::string>{"shipUpgradeLevelUp"});
+}
+
 TEST_F(ShipyardPlay, APartBarredByABlueprintListsItAndSwitchingKeepsOnlyTheNewRows) {
     ShipyardWindowUI& window = Open();
     Tap(Within(SlotOf(window, "sail"), "Button"));
