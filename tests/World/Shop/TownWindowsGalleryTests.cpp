@@ -43,6 +43,13 @@ TEST_P(TownWindowsGallery, EveryWindowFitsTheScreenAndItsTextsFitTheirPlaces) {
     Inspect("Enchant");
     auto* enchant = Find<EnchantmentWindowUI>();
     ASSERT_TRUE(enchant);
+    // Half way through a hold.
+    const Vector2 point = *UISystem::Instance().FindTapPoint(Within(*enchant, "CreateTrigger")).Point;
+    InputSimulator::TouchDown(0, point);
+    StepSeconds(0.5f);
+    SaveGalleryPicture("Town", "EnchantHold", GetParam());
+    InputSimulator::TouchUp(0, point);
+    StepSeconds(0.3f);
     Hold(Within(*enchant, "CreateTrigger"), 1.2f);
     Inspect("EnchantSuccess");
     Tap(Within(*Find<EnchantmentOverlayBaseUI>(), "ConfirmButton"));
