@@ -16,11 +16,13 @@
 #include "World/Game.World/UI/Enchant/Registration.h"
 #include "World/Game.World/UI/Hud/HudWidgets.h"
 #include "World/Game.World/UI/Hud/Registration.h"
+#include "World/Game.World/UI/Party/Registration.h"
 #include "World/Game.World/UI/Quests/QuestWindows.h"
 #include "World/Game.World/UI/Quests/Registration.h"
 #include "World/Game.World/UI/Shared/Registration.h"
 #include "World/Game.World/UI/Shipyard/Registration.h"
 #include "World/Game.World/UI/Shop/Registration.h"
+#include "World/Game.World/UI/Workshop/Registration.h"
 #include "World/Game.World/WorldSection.h"
 
 namespace Saltwake::World {
@@ -38,7 +40,9 @@ void RegisterWorldComponents() {
     RegisterSharedWidgets();
     RegisterQuestsUI();
     RegisterShopWindows();
+    RegisterWorkshopWindows();
     RegisterCharacterWindows();
+    RegisterPartyWindows();
     RegisterQuestWindowComponents();
     RegisterEnchantWindows();
     RegisterShipyardWindows();
