@@ -27,13 +27,16 @@
 #include "Shell/Game/Services/View/ViewSynchronizationService.h"
 #include "Shell/Game/Settings/ClientSettingsService.h"
 #include "World/Game.World/Registration.h"
+#include "World/Game.World/UI/Enchant/Registration.h"
 #include "World/Game.World/UI/Hud/HudWidgets.h"
 #include "World/Game.World/UI/Modals/ModalWindows.h"
 #include "World/Game.World/UI/Party/Registration.h"
 #include "World/Game.World/UI/Quests/BadgeLinks.h"
 #include "World/Game.World/UI/Quests/QuestWindows.h"
 #include "World/Game.World/UI/Quests/Registration.h"
+#include "World/Game.World/UI/Shipyard/Registration.h"
 #include "World/Game.World/UI/Shop/Registration.h"
+#include "World/Game.World/UI/Workshop/Registration.h"
 #include "World/Game.WorldDungeon/Registration.h"
 #include "World/Game.WorldEncounter/Registration.h"
 #include "World/Game.WorldLocation/Registration.h"
@@ -66,6 +69,9 @@ void RegisterComponents() {
         return Ref<Game::UIObjectBase>(New<World::PortalTutorialOverlay>());
     };
     World::LinkShopWindows();
+    World::LinkWorkshopWindows();
+    World::LinkEnchantWindows();
+    World::LinkShipyardWindows();
     RegisterComponent<StartSection>("StartSection");
     RegisterComponent<GameLoop>("GameLoop");
     // Bot mode loads no player; the replay installs its own, and with it what loading would register.

@@ -13,20 +13,30 @@
 #include "Runtime/SharedUtils/Services/DefaultContainer.h"
 #include "Runtime/SharedUtils/Services/Locator.h"
 #include "Shell/Game/Localization/Locale.h"
+#include "Shell/Game/Services/Badges/BadgeKinds.h"
+#include "Shell/Game/Services/Badges/BadgeService.h"
 #include "Shell/Game/Services/Communication/CommunicationService.h"
 #include "Shell/Game/Services/Communication/Providers/MockCommunicationProvider.h"
+#include "Shell/Game/Services/SaveDataService.h"
 #include "Shell/Game/Services/View/QuestTrackingService.h"
 #include "Shell/Game/Utils/RichTextUtil.h"
 #include "Shell/Game/Utils/StringUtil.h"
 #include "Shell/Game/ViewDescriptions/TriggerViewDescription.h"
 #include "Shell/Game/ViewDescriptions/ViewBag.h"
+#include "World/Game.World/UI/Hud/HudLinks.h"
 #include "World/Game.World/UI/Quests/Associations/QuestTaskUI.h"
+#include "World/Game.World/UI/Quests/BadgeLinks.h"
+#include "World/Game.World/UI/Quests/QuestBadges.h"
 #include "World/Game.World/UI/Quests/QuestDescriptions.h"
 #include "World/Game.World/UI/Quests/QuestTaskFactory.h"
 #include "World/Game.World/UI/Quests/QuestsWindowUI.h"
 #include "World/Game.World/ViewDescriptions/EnemyViewDescription.h"
 #include "World/Game.World/ViewDescriptions/RarityColors.h"
+#include "tests/World/Support/ScreenGallery.h"
 #include "tests/World/UI/SharedWidgetsFixture.h"
+
+#include <chrono>
+#include <thread>
 
 namespace Saltwake::World {
 namespace {
@@ -241,6 +251,98 @@ TEST_F(QuestsWindowTest, TracksUntracksAndGivesUpQuestsByTaps) {
     EXPECT_FALSE(ui.CheckWindowExists<QuestsWindowUI>());
 }
 
+/// The badge service of a loaded player, and the journal's links to it as the game makes them.
+class QuestBadgesTest : public QuestsWindowTest {
+protected:
+    void SetUp() override {
+        QuestsWindowTest::SetUp();
+        SaveDataService::DeletePrimaryKey(BadgeService::Section, BadgeService::Badges);
+        RegisterBadgeLinks();
+        Start();
+    }
+
+    void TearDown() override {
+        ui.DropAllUI();
+        Locator::Unregister("Badges", true);
+        service = nullptr;
+        HudLinks& links = HudLinks::Instance();
+        links.HeroBadge = links.QuestBadge = links.ShopBadge = nullptr;
+        QuestBadges::Instance() = {};
+        QuestsWindowTest::TearDown();
+    }
+
+    /// A new start: a new service that restores what was saved.
+    void Start() {
+        if (service) {
+            Settle();
+            Locator::Unregister("Badges", true); // as a restart drops the main container
+        }
+        service = New<BadgeService>(GetPlayer());
+        Locator::Register(New<DefaultContainer>("Badges"));
+        Locator::Get("Badges")->Register(service);
+        service->Create();
+        service->Tick();
+    }
+
+    void Settle() const {
+        for (int i = 0; i < 1000 && service->IsSaving(); ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+
+    QuestTaskTabUIBase& Entry(std::string_view key) const {
+        for (const auto* tabs : {&window->StoryTabs(), &window->ReputationTabs(), &window->OtherTabs()}) {
+            for (const auto& tab : *tabs)
+                for (const auto& entry : tab->TaskTabs())
+                    if (entry->Quest().Key() == key) return *entry;
+        }
+        throw KeyNotFoundError(std::string(key));
+    }
+
+    bool Marked(std::string_view key) const {
+        return ViewOf<QuestTaskTabUIView>(Entry(key)).Notification->IsActive();
+    }
+
+    Ref<BadgeService> service;
+};
+
+TEST_F(QuestBadgesTest, AQuestsBadgeEndsWhenItsEntryIsSeenAndHoldsAfterANewStartUntilThen) {
+    Activate({"boardDeckhands", "boardFavour", "boardSkill"});
+    service->Tick();
+    for (const char* key : {"boardDeckhands", "boardFavour", "boardSkill"})
+        ASSERT_TRUE(QuestButtonBadge::Find(Quest(key))) << key;
+
+    Open();
+    ASSERT_EQ(window->SelectedEntry()->Quest().Key(), "tutorialStep1");
+    for (const char* key : {"boardDeckhands", "boardFavour", "boardSkill"}) EXPECT_TRUE(Marked(key)) << key;
+    Tap(EntryButton(*window->ReputationTabs()[0], 1));
+    ASSERT_EQ(window->SelectedEntry()->Quest().Key(), "boardFavour");
+    EXPECT_FALSE(Marked("boardFavour"));
+    EXPECT_FALSE(QuestButtonBadge::Find(Quest("boardFavour")));
+    Tap(WindowView().CloseButton->GetSceneObject());
+    StepSeconds(0.5f);
+
+    // What was not seen is there again after a new start, and lights the journal until it is.
+    Start();
+    EXPECT_TRUE(QuestButtonBadge::Find(Quest("boardSkill")));
+    EXPECT_FALSE(QuestButtonBadge::Find(Quest("boardFavour")));
+    EXPECT_TRUE(QuestJournalButtonBadge::Get()->State());
+    EXPECT_TRUE(QuestCategoryButtonBadge::Find(QuestType::Other)->State());
+    Open();
+    Tap(Named("OtherQuestsButtonTrigger"));
+    EXPECT_EQ(window->SelectedEntry()->Quest().Key(), "boardSkill");
+    EXPECT_FALSE(QuestButtonBadge::Find(Quest("boardSkill")));
+    service->Tick();
+    EXPECT_FALSE(QuestCategoryButtonBadge::Find(QuestType::Other)->State());
+    Settle();
+    std::vector<std::string> saved;
+    for (const SaveDataService::Entry& entry :
+         SaveDataService::ReadAllKey(BadgeService::Section, BadgeService::Badges))
+        saved.push_back(entry.Text);
+    // Another category hid the faction's entries, which counts as seeing them: nothing is left to restore.
+    EXPECT_FALSE(QuestButtonBadge::Find(Quest("boardDeckhands")));
+    EXPECT_TRUE(saved.empty());
+}
+
 TEST_F(QuestsWindowTest, EveryKindOfTaskGetsItsOwnRow) {
     Activate({"boardWood", "boardRope", "boardHarvest", "boardEnchant", "boardGarden", "boardCabin",
               "boardSail", "boardLevelUp", "boardSkill", "boardGrade", "boardFavour", "boardStanding",
@@ -257,40 +359,19 @@ TEST_F(QuestsWindowTest, EveryKindOfTaskGetsItsOwnRow) {
         nullptr);
 }
 
-struct Showing {
-    int Width;
-    int Height;
-    const char* Language;
-};
-
 /// The quest log in both languages and three shapes of screen, left in the build folder's "screenshots".
 class QuestsWindowGallery : public QuestsWindowTest, public testing::WithParamInterface<Showing> {
 protected:
     void SetUp() override {
-        if (Window* current = Window::Current()) current->Resize(GetParam().Width, GetParam().Height);
-        else Screen::SetSize(GetParam().Width, GetParam().Height);
+        ResizeScreen(GetParam());
         QuestsWindowTest::SetUp();
         Await(Locale::LoadLocale(GetParam().Language));
     }
 
     void Inspect(std::string_view page) {
         StepSeconds(0.5f);
-        const auto folder = Application::BakedContentRoot().parent_path() / "screenshots";
-        std::filesystem::create_directories(folder);
-        Graphics::Instance().Screenshot().SavePng(folder / fmt::format("Quests_{}_{}x{}_{}.png", page,
-                                                                       GetParam().Width, GetParam().Height,
-                                                                       GetParam().Language));
-        for (const Engine::Text* text : UISystem::Instance().FindOverflowingTexts())
-            ADD_FAILURE() << page << ": " << text->GetSceneObject().Path() << " overflows with "
-                          << const_cast<Engine::Text*>(text)->GetText();
-        const Bounds screen{{}, {GetParam().Width, GetParam().Height}};
-        for (const UIRect* rect : window->GetSceneObject().GetComponentsInChildren<UIRect>()) {
-            const Bounds area = rect->WorldBounds();
-            const bool isShown = screen.Contains(area.min + 0.5f) && screen.Contains(area.max - 0.5f);
-            const SceneObject& object = rect->GetSceneObject();
-            EXPECT_TRUE(!object.IsActiveInHierarchy() || isShown || object.GetComponentInParent<Mask>())
-                << page << ": " << object.Path() << " leaves the screen";
-        }
+        SaveGalleryPicture("Quests", page, GetParam());
+        ExpectFitsTheScreen(page, GetParam(), window->GetSceneObject());
     }
 };
 
@@ -313,10 +394,7 @@ INSTANTIATE_TEST_SUITE_P(Screens, QuestsWindowGallery,
                          testing::Values(Showing{1280, 960, "en"}, Showing{1280, 720, "en"},
                                          Showing{1680, 720, "en"}, Showing{1280, 960, "ru"},
                                          Showing{1280, 720, "ru"}, Showing{1680, 720, "ru"}),
-                         [](const auto& info) {
-                             return fmt::format("{}x{}_{}", info.param.Width, info.param.Height,
-                                                info.param.Language);
-                         });
+                         ShowingName);
 
 } // namespace
 } // namespace Saltwake::World
