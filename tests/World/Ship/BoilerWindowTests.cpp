@@ -42,8 +42,9 @@ protected:
     void TearDown() override { ui.DropAllUI(); }
 
     Boiler& TheBoiler() const {
-        return CastTo<Boiler>(
-            Context().GetChild<ShipUpgradeCollection>(BlEntityId::ShipUpgrades).Item(ShipGradeInfo::BoilerKey));
+        return CastTo<Boiler>(Context()
+                                  .GetChild<ShipUpgradeCollection>(BlEntityId::ShipUpgrades)
+                                  .Item(ShipGradeInfo::BoilerKey));
     }
     BoilerWindowUI& Open(int fuelMs) {
         TheBoiler().SetTime(fuelMs);
@@ -93,7 +94,8 @@ TEST_F(BoilerWindowTest, AnEmptyBoilerTakesThreeLogsOfWhichTheLastOverflows) {
     Tap("PlusButton");
     EXPECT_EQ(window.CurrentItemsCount(), 3);
     EXPECT_EQ(Get<Engine::Text>("LimitTime").GetText(), "+ 75 min");
-    for (const char* mark : {"ProgressRed", "LimitTimePanel", "InfoLimitTimePanel"}) EXPECT_TRUE(Shown(mark)) << mark;
+    for (const char* mark : {"ProgressRed", "LimitTimePanel", "InfoLimitTimePanel"})
+        EXPECT_TRUE(Shown(mark)) << mark;
     EXPECT_FALSE(Shown("PlusTimePanel"));
     EXPECT_FLOAT_EQ(Get<Image>("ProgressGreen").FillAmount(), 1);
 
