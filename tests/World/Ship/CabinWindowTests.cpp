@@ -161,6 +161,35 @@ TEST_F(CabinWindowTest, TheTwoPlacesOfAJobNeverTakeOneHeroTwice) {
     EXPECT_FALSE(window.IsSelectHeroMode());
 }
 
+TEST_F(CabinWindowTest, AHeroOnAnotherJobIsListedLastAndCannotBeAdded) {
+    Context().GetChild<SimpleResourceCollection>(BlEntityId::SimpleResources)["gold"].Change(500);
+    Bag().PutItems(Description<InventoryItemDescription>("items.wood"), 12);
+    Context().GetChild<ShipBuildingCollection>(BlEntityId::ShipBuilding).Item("Cabin").Upgrade();
+    ActiveJobs& offer = Context().GetChild<ActiveJobs>(BlEntityId::ActiveJobs);
+    ASSERT_EQ(offer.Jobs().size(), 2u);
+    auto& heroes = Context().GetChild<HeroCollection>(BlEntityId::Heroes);
+    Hero& busy = heroes.Item("captain");
+    offer.Jobs()[0]->StartJob({&busy, &heroes.Item("archer")});
+
+    CabinWindowUI& window = Open();
+    Tap(*window.JobItems()[1]);
+    Tap(*window.AddWorkers()[0]);
+    ASSERT_EQ(window.HeroSlots().size(), 3u);
+    EXPECT_FALSE(window.HeroSlots()[0]->IsLocked());
+    EXPECT_TRUE(window.HeroSlots()[1]->IsLocked());
+    EXPECT_TRUE(window.HeroSlots()[2]->IsLocked());
+
+    AddWorkerUI& place = *window.AddWorkers()[0];
+    Tap(EntryOf(&busy));
+    EXPECT_TRUE(Node(std::string(Crew) + "BlockedWorker").IsActive());
+    EXPECT_EQ(place.FixedHero(), nullptr);
+    for (const char* button : {"AddWorkerButton", "ChangeWorkerButton"}) {
+        Tap(Node(std::string(Heroes) + button));
+        EXPECT_EQ(place.FixedHero(), nullptr) << button << " does nothing for a hero on a job";
+    }
+    EXPECT_FALSE(ButtonAt(std::string(Crew) + "Buttons/StartJobButton").IsInteractable());
+}
+
 TEST_F(CabinWindowTest, ARefreshRedrawsTheListEvenWithALockedSlotSelected) {
     CabinWindowUI& window = Open();
     ASSERT_EQ(window.JobItems().size(), 3u);
