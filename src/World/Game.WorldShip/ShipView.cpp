@@ -187,8 +187,9 @@ Ref<IFuture> ShipView::Load() {
     for (const IDescription& point : sources.GetChild("map-points").GetSortedCollection()) {
         if (const auto* view = ViewBag::Find<MapPointViewDescription>(point)) load(view->MapBackgroundPrefab);
     }
-    for (const std::string_view address : {AfterWarpUI::Prefab, std::string_view("Tiles/ShipBuildingCell"),
-                                           ShipBack, ShipMiddle1, ShipMiddle2, ShipNose}) {
+    for (const std::string_view address :
+         {AfterWarpUI::Prefab, std::string_view("Tiles/ShipBuildingCell"), std::string_view("Tiles/MapCell"),
+          std::string_view("Tiles/MapRulesTile"), ShipBack, ShipMiddle1, ShipMiddle2, ShipNose}) {
         load(std::string(address));
     }
     for (const std::string& address : UIRegistry::PrefabPaths("Game.WorldShip"))
