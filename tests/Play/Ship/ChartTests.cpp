@@ -1,5 +1,6 @@
 #include "Engine/Scene/Scene.h"
 #include "Engine/Scene/SceneObject.h"
+#include "Engine/UI/Button.h"
 #include "Engine/UI/Text.h"
 #include "Engine/UI/UISystem.h"
 #include "Model/Game.Models/MapPoints/CurrentMapPoint.h"
@@ -8,10 +9,12 @@
 #include "Model/Game.Models/Player.h"
 #include "Model/Game.Models/Traveling/Traveling.h"
 #include "Runtime/Futures/IFuture.h"
+#include "Runtime/SharedUtils/Services/Locator.h"
 #include "Runtime/ZelmoFrameworkV2/Events/GEvent.h"
 #include "Shell/Game/Localization/Locale.h"
 #include "Shell/Game/Sections/ActiveSections.h"
 #include "Shell/Game/Services/SaveDataService.h"
+#include "Shell/Game/Services/View/QuestTrackingService.h"
 #include "Shell/Game/UI/UIManager.h"
 #include "World/Game.WorldShip/Chart/MapPointInfoPanelUI.h"
 #include "World/Game.WorldShip/Chart/ShipMapMode.h"
@@ -234,14 +237,14 @@ TEST_F(OnTheChart, TheTutorialLightsTheWayThereThenTheCloseButtonAndIsDoneWithIt
     DragTo({Point("1").X(), Point("1").Y()});
     game.WaitUntil("the town's panel", [&] { return game.IsShown("InfoIsland/Body/GoToButton"); });
     game.Wait(0.5f);
-    EXPECT_TRUE(game.Find("GoToButton/Highlight").IsActive());
-    EXPECT_FALSE(game.IsShown("ShipMapWindow/CloseButton/Highlight"));
+    EXPECT_TRUE(game.Find("Body/GoToGlow").IsActive());
+    EXPECT_FALSE(game.IsShown("ShipMapWindow/CloseGlow"));
     LookAt("Chart/Tutorial_en");
 
     game.Tap("InfoIsland/Body/GoToButton");
     game.Wait(0.2f);
     EXPECT_FALSE(Ship().IsFinished());
-    EXPECT_TRUE(game.Find("ShipMapWindow/CloseButton/Highlight").IsActive());
+    EXPECT_TRUE(game.Find("ShipMapWindow/CloseGlow").IsActive());
     EXPECT_FALSE(SaveDataService::CheckKey("Global", UIStateUpdateShipService::Tutorial,
                                            "ShipMapGoToButtonHighlightShow"));
     game.Tap("ShipMapWindow/CloseButton");
@@ -249,7 +252,42 @@ TEST_F(OnTheChart, TheTutorialLightsTheWayThereThenTheCloseButtonAndIsDoneWithIt
 
     // Done with: the chart opens without a light.
     OpenChart();
-    EXPECT_FALSE(game.IsShown("ShipMapWindow/CloseButton/Highlight"));
+    EXPECT_FALSE(game.IsShown("ShipMapWindow/CloseGlow"));
+    game.Restart();
+}
+
+TEST_F(OnTheChart, AQuestThatLeadsToTheTownMarksItAndPinsTheWayFromAfar) {
+    Json save = GameDriver::NewPlayer(R"({"active-triggers": {"triggers": ["triggers.tutorialToHome"]},
+                                          "triggers": {"tutorialToHome": {"_a": true}},
+                                          "traveling": {"x": 9.5, "y": 21.5}})");
+    save.EditObject()["traveling"].EditObject()["fog"] = SailedWaters({{9, 21}, {13, 12}});
+    game.WriteSave(save.ToText());
+    game.Start();
+    game.Begin();
+    // The player follows the quest, as the quests window lets one.
+    Locator::Resolve<QuestTrackingService>()->TrackQuest(
+        game.GetPlayer().GetChild<TriggerCollection>(BlEntityId::Triggers)["tutorialToHome"], true);
+    OpenChart();
+    EXPECT_EQ(Chart().GetLocationQuests().size(), 1u);
+    ASSERT_EQ(Chart().TrackingUIs().size(), 1u);
+    const QuestTrackingNavigationUI& pin = *Chart().TrackingUIs()[0];
+    EXPECT_EQ(&pin.GetMapPoint(), &Point("1"));
+    // The town lies below the screen: the pin waits at the bottom edge, faint with the distance.
+    const Vector3 placed = pin.GetSceneObject().Position();
+    EXPECT_NEAR(placed.y, 71, 2);
+    EXPECT_GT(pin.Distance(), 1);
+    LookAt("Chart/Pin_en");
+
+    DragTo({Point("1").X(), Point("1").Y()});
+    game.WaitUntil("the town's panel", [&] { return game.IsShown("InfoIsland/Body/GoToButton"); });
+    game.Wait(0.5f);
+    EXPECT_TRUE(game.IsShown("QuestsBlock"));
+    EXPECT_TRUE(game.IsShown("Marks/Story/DeliveryTrackingIcon"));
+    EXPECT_TRUE(game.Find("InfoIsland/Body/GoToButton").GetComponent<Button>()->IsInteractable());
+    // The tutorial wants this voyage, so it lights the way there.
+    EXPECT_TRUE(game.Find("Body/GoToGlow").IsActive());
+    EXPECT_EQ(Chart().Window()->InfoPanel()->QuestTasks().size(), 1u);
+    LookAt("Chart/Quest_en");
     game.Restart();
 }
 
