@@ -173,6 +173,14 @@ TEST_F(OnTheChart, TheTownsPanelAndClosedWaterReadInRussian) {
     game.Wait(0.5f);
     EXPECT_TRUE(game.IsShown("InfoIsland/Body/Scroll/Content/TradersBlock"));
     LookAt("Chart/Town_ru");
+    for (const auto& [name, size] :
+         {std::pair{"4x3", Vector2Int{1024, 768}}, std::pair{"21x9", Vector2Int{1680, 720}}}) {
+        game.Resize(size);
+        game.Wait(0.5f);
+        LookAt(std::string("Chart/Town_ru_") + name);
+    }
+    game.Resize(PlayDriver::DefaultScreen);
+    game.Wait(0.5f);
 
     // Onto the reefs: the panel goes, and the water says what would open it.
     DragTo({21.5f, 19.5f});
