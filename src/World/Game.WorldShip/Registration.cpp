@@ -3,6 +3,7 @@
 #include "Engine/Scene/ComponentRegistry.h"
 #include "Shell/Game/UI/UIRegistry.h"
 #include "World/Game.WorldShip/AlphaBackgroundComponent.h"
+#include "World/Game.WorldShip/Buildings/Registration.h"
 #include "World/Game.WorldShip/Chart/Registration.h"
 #include "World/Game.WorldShip/ShipModes.h"
 #include "World/Game.WorldShip/ShipSceneComponents.h"
@@ -25,6 +26,7 @@ void RegisterShipComponents() {
 
     RegisterUI<EnterEditModeInteractiveObjectButtonUI, EnterMapModeInteractiveObjectButtonUI,
                EnterWarpMapModeInteractiveObjectButtonUI>("Game.WorldShip");
+    RegisterShipRoomWindows();
     RegisterChart();
 }
 
