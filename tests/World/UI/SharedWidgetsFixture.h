@@ -50,7 +50,7 @@ protected:
 
     /// Game data to add to the shipped data, set before `SetUp`.
     std::string dataPatch = "{}";
-    /// A saved state to add to the new player's, set before `SetUp`.
+    /// Saved state to lay over the new player's, set before `SetUp`.
     std::string statePatch = "{}";
     UIManager& ui = UIManager::Instance();
     Ref<SceneObject> canvas;
