@@ -3,6 +3,8 @@
 #include "Engine/Scene/ComponentRegistry.h"
 #include "Shell/Game/UI/UIRegistry.h"
 #include "World/Game.WorldShip/AlphaBackgroundComponent.h"
+#include "World/Game.WorldShip/Buildings/Registration.h"
+#include "World/Game.WorldShip/Chart/Registration.h"
 #include "World/Game.WorldShip/ShipModes.h"
 #include "World/Game.WorldShip/ShipSceneComponents.h"
 #include "World/Game.WorldShip/ShipTravelingService.h"
@@ -24,6 +26,8 @@ void RegisterShipComponents() {
 
     RegisterUI<EnterEditModeInteractiveObjectButtonUI, EnterMapModeInteractiveObjectButtonUI,
                EnterWarpMapModeInteractiveObjectButtonUI>("Game.WorldShip");
+    RegisterShipRoomWindows();
+    RegisterChart();
 }
 
 } // namespace Saltwake::WorldShip

@@ -51,6 +51,7 @@
 #include "World/Game.World/ViewDescriptions/ShipBuildingViewDescription.h"
 #include "World/Game.World/WorldLevelData.h"
 #include "World/Game.WorldShip/AlphaBackgroundComponent.h"
+#include "World/Game.WorldShip/Boiler/BoilerView.h"
 #include "World/Game.WorldShip/MapTileViewDescription.h"
 #include "World/Game.WorldShip/ShipModes.h"
 #include "World/Game.WorldShip/ShipSceneComponents.h"
@@ -186,8 +187,9 @@ Ref<IFuture> ShipView::Load() {
     for (const IDescription& point : sources.GetChild("map-points").GetSortedCollection()) {
         if (const auto* view = ViewBag::Find<MapPointViewDescription>(point)) load(view->MapBackgroundPrefab);
     }
-    for (const std::string_view address : {AfterWarpUI::Prefab, std::string_view("Tiles/ShipBuildingCell"),
-                                           ShipBack, ShipMiddle1, ShipMiddle2, ShipNose}) {
+    for (const std::string_view address :
+         {AfterWarpUI::Prefab, std::string_view("Tiles/ShipBuildingCell"), std::string_view("Tiles/MapCell"),
+          std::string_view("Tiles/MapRulesTile"), ShipBack, ShipMiddle1, ShipMiddle2, ShipNose}) {
         load(std::string(address));
     }
     for (const std::string& address : UIRegistry::PrefabPaths("Game.WorldShip"))
@@ -234,6 +236,8 @@ void ShipView::ShowGrades(SceneObject& part, int from, int to) {
         if (row.part == ShipGradeInfo::KuhlmanKey) {
             _kuhlmanUpgradeSign = root->GetSceneObject().GetComponentInChildren<UpgradeSignComponent>(true);
             UpdateUpgradeSign();
+        } else if (row.part == ShipGradeInfo::BoilerKey) {
+            _boilerView = New<BoilerView>(*_context, *_traveling, root->GetSceneObject());
         } else if (row.part == ShipGradeInfo::WheelKey) {
             _shipWheelRotatorComponent = shown.GetComponentInChildren<ShipWheelRotatorComponent>(true);
         }
@@ -489,6 +493,7 @@ Ref<IFuture> ShipView::DropAsync() {
     if (_backgroundObject) std::exchange(_backgroundObject, nullptr)->Destroy();
     for (const Ref<BackgroundCaseBase>& backgroundCase : _route) backgroundCase->Drop();
     _route.clear();
+    if (_boilerView) std::exchange(_boilerView, nullptr)->Drop();
 
     if (_noseAlphaFuture) _noseAlphaFuture->Cancel();
     if (_backAlphaFuture) _backAlphaFuture->Cancel();
