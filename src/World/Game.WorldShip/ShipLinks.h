@@ -24,17 +24,12 @@ class HeroPartyView;
 
 namespace Saltwake::WorldShip {
 
+class ShipBuildingViewBase;
 class ShipModeBase;
 class ShipView;
 
-/// The view of one placed building, which the ship view owns and the building modes share.
-class IShipBuildingView : public Object {
-public:
-    virtual void UpdateComponents() = 0;
-    virtual void Drop() = 0;
-};
-
-using ShipBuildingViews = OrderedMap<Ref<ShipBuilding>, Ref<IShipBuildingView>>;
+/// The views of the placed buildings, which the ship view owns and the building modes share.
+using ShipBuildingViews = OrderedMap<Ref<ShipBuilding>, Ref<ShipBuildingViewBase>>;
 
 /// The chart, for the ship view: the same mode serves the sea chart and the gates' chart.
 class ShipMapModeBase;
@@ -59,7 +54,8 @@ struct ShipLinks {
     std::function<Ref<ShipMapModeBase>(Traveling&, ShipView&)> MapMode;
 
     /// A placed building on the deck, on a deck of `deckSize` cells.
-    std::function<Ref<IShipBuildingView>(ShipBuilding&, int deckSize, SceneObject& grid, SceneObject& parent)>
+    std::function<Ref<ShipBuildingViewBase>(ShipBuilding&, int deckSize, SceneObject& grid,
+                                            SceneObject& parent)>
         BuildingView;
 
     /// The windows that the deck opens; each is made and handed to `UIManager::CreateWindow` by the caller.
