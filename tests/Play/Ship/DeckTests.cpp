@@ -1,0 +1,253 @@
+#include "Engine/Input/InputSimulator.h"
+#include "Engine/Platform/HttpClient.h"
+#include "Engine/Render/Camera.h"
+#include "Engine/Scene/Fields.h"
+#include "Engine/Scene/SceneObject.h"
+#include "Engine/UI/Button.h"
+#include "Model/Game.Models/Inventory/Inventory.h"
+#include "Model/Game.Models/Player.h"
+#include "Model/Game.Models/Resources/SimpleResource.h"
+#include "Model/Game.Models/ShipBuildings/ShipBuilding.h"
+#include "Runtime/Futures/IFuture.h"
+#include "Shell/Game/Common/GUI/CameraHelper.h"
+#include "Shell/Game/Common/GlobalState.h"
+#include "Shell/Game/Localization/Locale.h"
+#include "Shell/Game/Sections/ActiveSections.h"
+#include "Shell/Game/UI/CanvasUIObject.h"
+#include "Shell/Game/UI/UIManager.h"
+#include "Shell/Game/UI/UIRegistry.h"
+#include "World/Game.World/Party/HeroPartyView.h"
+#include "World/Game.WorldShip/Deck/NewBuildingUI.h"
+#include "World/Game.WorldShip/Deck/ShipBuildingViews.h"
+#include "World/Game.WorldShip/Deck/ShipEditorBuildingMode.h"
+#include "World/Game.WorldShip/Deck/ShipNewBuildingMode.h"
+#include "World/Game.WorldShip/ShipLinks.h"
+#include "World/Game.WorldShip/ShipView.h"
+#include "World/Game.WorldShip/WorldShipSection.h"
+#include "tests/Play/Support/GameTest.h"
+#include "tests/Shell/Support/StandInServer.h"
+
+#include <chrono>
+#include <thread>
+
+namespace Saltwake::Play {
+namespace {
+
+using namespace WorldShip;
+
+// The building window of the deck editor is a neighbour's; this stand-in opens the same panels the way it
+// does, so that the deck can be played through with real input.
+struct DeckHostView : Component, IView {
+    Weak<Button> NewBuildingButton;
+    Weak<Button> RemoveButton;
+    Weak<Button> CloseButton;
+    Weak<UIRect> Area;
+
+    void Describe(Fields& fields) override {
+        fields.Required("NewBuildingButton", NewBuildingButton);
+        fields.Required("RemoveButton", RemoveButton);
+        fields.Required("CloseButton", CloseButton);
+        fields.Required("Area", Area);
+    }
+};
+
+class DeckHostWindowUI final : public CanvasUIObject<DeckHostView> {
+public:
+    static constexpr UIPrefabAttribute Prefab{"UI/Ship/TestDeckHost"};
+
+    explicit DeckHostWindowUI(ShipView& view) : _shipView(&view) {}
+
+    Weak<NewBuildingUI> Panel;
+
+private:
+    void OnInitialize() override {
+        CanvasUIObject::OnInitialize();
+        OnClick(View().NewBuildingButton.Get(), [this] { OpenNewBuilding(); });
+        OnClick(View().RemoveButton.Get(), [this] {
+            if (auto* editor = As<ShipEditorBuildingMode>(_shipView->CurrentMode());
+                editor && editor->Selected())
+                editor->UninstallBuilding();
+        });
+        OnClick(View().CloseButton.Get(), [this] { GetUIManager().CloseWindow(this, true, false); });
+    }
+
+    void OpenNewBuilding() {
+        Inventory& inventory = GlobalState::Context()->GetChild<Inventory>(BlEntityId::Inventory);
+        const auto panel = GetUIManager().CreateUiObject(New<NewBuildingUI>(inventory, *_shipView),
+                                                         &View().Area->GetSceneObject(), this);
+        Panel = panel.Get();
+        _shipView->SetMode(ShipViewMode::NewMode, true, true);
+        Listen(panel, &NewBuildingUI::Built, [this] {
+            GetUIManager().CreateUiObject(New<ApplyBuildingOverlayUI>(*_shipView),
+                                          &View().Area->GetSceneObject(), this);
+        });
+    }
+
+    Ref<ShipView> _shipView;
+};
+
+constexpr std::string_view HostTemplate = R"({
+  "Canvas": {}, "DeckHostView": {},
+  "+Area": {},
+  "+Tools": {
+    "Rect": "top-left autox56 inset 24", "Row": 12,
+    "+NewBuildingButton": {"use": "UI/Kit#Button", "with": {"text": "NewBuilding_Header"}},
+    "+RemoveButton": {"use": "UI/Kit#Button", "with": {"text": "ApplyBuilding_Cancel", "style": "Danger"}},
+    "+CloseButton": {"use": "UI/Kit#CloseButton"}
+  }
+})";
+
+class OnTheDeck : public GameTest {
+protected:
+    void SetUp() override {
+        game.WriteContent("UI/Ship/TestDeckHost.template.json", HostTemplate);
+        game.Configure({{"Server", server.Url(StandInServer::Game)}});
+    }
+
+    void StartWith(std::string_view patch) {
+        server.SetPlayer(GameDriver::NewPlayer(patch).ToText());
+        game.Start();
+        RegisterUI<DeckHostWindowUI>("Game.WorldShip");
+        ShipLinks::Instance().BuildingWindow = [this](ShipView& view) -> Ref<UIObjectBase> {
+            const auto window = New<DeckHostWindowUI>(view);
+            host = window.Get();
+            return window;
+        };
+        game.Begin();
+    }
+
+    ShipView& View() {
+        return *static_cast<WorldShipSection&>(ActiveSections::GetSection(SectionName::Ship)).View();
+    }
+    ShipBuilding& Building(std::string_view key) {
+        return game.GetPlayer().GetChild<ShipBuildingCollection>(BlEntityId::ShipBuilding).Item(key);
+    }
+    SimpleResource& Gold() {
+        return game.GetPlayer().GetChild<SimpleResourceCollection>(BlEntityId::SimpleResources).Item("gold");
+    }
+    /// Where a point of the deck is on the screen.
+    static Vector2 OnScreen(Vector2 world) {
+        const Vector3 screen = CameraHelper::Find(CameraHelper::Main)->WorldToScreen({world, 0});
+        return {screen.x, screen.y};
+    }
+
+    void OpenEditor() {
+        InputSimulator::KeyDown("D");
+        game.WaitUntil("the editor's post", [&] { return View().Party().Position().x > 0.8f; }, 5);
+        InputSimulator::KeyUp("D");
+        game.WaitFor("EditModeButton/Button");
+        game.Tap("EditModeButton/Button");
+        game.WaitFor("TestDeckHost/NewBuildingButton");
+        game.Wait(1.5f);
+    }
+
+    /// The commands that reached the server, once the game has been told to send them.
+    JsonArray SentCommands() {
+        Application::Current().SetPaused(true);
+        for (int attempt = 0; attempt < 3000 && server.Commands().size() < 4; ++attempt) {
+            HttpClient::Poll();
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        Application::Current().SetPaused(false);
+        return server.Commands();
+    }
+
+    StandInServer server;
+    Weak<DeckHostWindowUI> host;
+};
+
+constexpr std::string_view WithWood = R"({
+  "simple-resources": {"gold": {"amount": 500}},
+  "items": {"wood": {"c": {"1": {"amount": 40}}, "lid": 1}},
+  "inventory": {"items": ["healthPotion", "1", "staminaTonic", "1", "wood", "1"]}
+})";
+
+TEST_F(OnTheDeck, ABuildingIsBuiltMovedAndStoredWithTheMouse) {
+    StartWith(WithWood);
+    OpenEditor();
+    EXPECT_EQ(View().LastModeType(), ShipViewMode::EditorMode);
+    game.Screenshot("Ship/DeckEditor");
+
+    game.Tap("TestDeckHost/NewBuildingButton");
+    game.WaitFor("NewBuilding/BuildButton");
+    game.Wait(0.5f);
+    game.Screenshot("Ship/NewBuilding");
+    NewBuildingUI& panel = *host->Panel;
+    ASSERT_FALSE(panel.Cells().empty());
+    EXPECT_EQ(panel.SelectedCell()->Building().Key(), "Cabin");
+    EXPECT_TRUE(game.Find("NewBuilding/BuildButton").GetComponent<Button>()->IsInteractable());
+
+    game.Tap("NewBuilding/BuildButton");
+    game.WaitFor("ApplyBuildingPosition/ApproveButton");
+    game.WaitUntilGone("NewBuilding/BuildButton");
+    auto* placing = As<ShipNewBuildingMode>(View().CurrentMode());
+    ASSERT_NE(placing, nullptr);
+    ASSERT_NE(placing->NewBuilding(), nullptr);
+    EXPECT_EQ(placing->NewBuilding()->CellX(), 3);
+    game.Wait(1);
+    game.Screenshot("Ship/Placing");
+
+    // One cell and a half to the left is one whole cell.
+    const Vector2 centre = placing->NewBuilding()->Rect().Center();
+    game.Drag(OnScreen(centre), OnScreen(centre - Vector2(1.6f, 0)), 0.4f);
+    EXPECT_EQ(placing->NewBuilding()->CellX(), 2);
+    EXPECT_EQ(Gold().GetAmount(), 500);
+    game.Tap("ApplyBuildingPosition/ApproveButton");
+    game.Step();
+    ShipBuilding& cabin = Building("Cabin");
+    EXPECT_TRUE(cabin.Built() && cabin.Installed());
+    EXPECT_EQ(cabin.X(), 2);
+    EXPECT_EQ(Gold().GetAmount(), 470);
+    EXPECT_EQ(View().LastModeType(), ShipViewMode::EditorMode);
+    ASSERT_TRUE(View().Buildings().Contains(&cabin));
+    game.Wait(1.5f);
+
+    // A tap selects it; a press on it drags it, and the release moves it in the model.
+    auto& editor = *As<ShipEditorBuildingMode>(View().CurrentMode());
+    const Vector2 placed = View().Buildings().At(&cabin)->Rect().Center();
+    game.TapAt(OnScreen(placed));
+    ASSERT_NE(editor.Selected(), nullptr);
+    game.Screenshot("Ship/Selected");
+    game.Drag(OnScreen(placed), OnScreen(placed + Vector2(2.3f, 1.2f)), 0.4f);
+    EXPECT_EQ(cabin.X(), 4);
+    EXPECT_EQ(cabin.Y(), 1);
+    EXPECT_FALSE(editor.Selected()->Changed());
+    game.Wait(1);
+    game.Screenshot("Ship/Moved");
+
+    // The upgrade panel raises the model's grade and hands the building over; a view of the new grade stands
+    // in the old one's place, still selected.
+    Gold().Change(1000);
+    cabin.Upgrade();
+    editor.UpgradeBuilding(cabin);
+    ShipBuildingViewBase* upgraded = editor.Selected();
+    ASSERT_NE(upgraded, nullptr);
+    EXPECT_EQ(View().Buildings().At(&cabin).Get(), upgraded);
+    EXPECT_EQ(upgraded->GameObject()->Find("Looks/Grade0"), nullptr);
+    EXPECT_TRUE(upgraded->GameObject()->Find("Looks/Grade1")->IsActiveInHierarchy());
+    EXPECT_FALSE(upgraded->GameObject()->Find("Looks/Preview2")->IsActiveInHierarchy());
+    EXPECT_EQ(upgraded->CellX(), 4);
+    game.Wait(1);
+    game.Screenshot("Ship/Upgraded");
+
+    game.Tap("TestDeckHost/RemoveButton");
+    game.Step();
+    EXPECT_TRUE(cabin.Built());
+    EXPECT_FALSE(cabin.Installed());
+    EXPECT_FALSE(View().Buildings().Contains(&cabin));
+    EXPECT_EQ(editor.Selected(), nullptr);
+    game.Wait(1);
+    game.Screenshot("Ship/Stored");
+
+    game.Tap("TestDeckHost/CloseButton");
+    game.WaitUntil("the deck", [&] { return View().LastModeType() == ShipViewMode::PlayMode; }, 3);
+
+    std::vector<std::string> ids;
+    for (const Json& command : SentCommands()) ids.push_back(command["id"].AsString());
+    EXPECT_THAT(ids, testing::ElementsAre("addBuilding", "setBuildingPosition", "upgradeBuilding",
+                                          "uninstallBuilding"));
+    game.Restart();
+}
+
+} // namespace
+} // namespace Saltwake::Play
