@@ -16,40 +16,22 @@
 #include "World/Game.World/UI/Hud/ResourcesUI.h"
 #include "World/Game.World/UI/Hud/StaminaMeterUI.h"
 #include "tests/World/Hud/HudTest.h"
+#include "tests/World/Support/ScreenGallery.h"
 
 namespace Saltwake::World {
 namespace {
-
-struct Showing {
-    int Width;
-    int Height;
-    const char* Language;
-};
-
-std::string NameOf(const Showing& showing) {
-    return fmt::format("{}x{}_{}", showing.Width, showing.Height, showing.Language);
-}
 
 class HudScreens : public HudTest, public testing::WithParamInterface<Showing> {
 protected:
     void Inspect(std::string_view page) {
         Step(2);
         Screenshot(fmt::format("Hud_{}_{}", page, NameOf(GetParam())));
-        for (const Text* text : UISystem::Instance().FindOverflowingTexts())
-            ADD_FAILURE() << text->GetSceneObject().Path() << " overflows";
-        const Bounds screen{{}, {GetParam().Width, GetParam().Height}};
-        for (const UIRect* rect : Node("WorldCanvas").GetComponentsInChildren<UIRect>()) {
-            const Bounds area = rect->WorldBounds();
-            const bool isShown = screen.Contains(area.min + 0.5f) && screen.Contains(area.max - 0.5f);
-            const SceneObject& object = rect->GetSceneObject();
-            EXPECT_TRUE(isShown || object.GetComponentInParent<Mask>())
-                << object.Path() << " leaves the screen";
-        }
+        ExpectFitsTheScreen(page, GetParam(), Node("WorldCanvas"));
     }
 };
 
 TEST_P(HudScreens, EveryPartFitsTheScreenInBothLanguages) {
-    Deref(Window::Current()).Resize(GetParam().Width, GetParam().Height);
+    ResizeScreen(GetParam());
     Await(Locale::LoadLocale(GetParam().Language));
     StartPlayer("{}", R"({"current-map-point": {"current": "map-points.smugglers"}})");
     Player& player = GetPlayer();
@@ -86,11 +68,7 @@ TEST_P(HudScreens, EveryPartFitsTheScreenInBothLanguages) {
     Inspect("Menu");
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, HudScreens,
-                         testing::Values(Showing{1280, 720, "en"}, Showing{1280, 720, "ru"},
-                                         Showing{1024, 768, "en"}, Showing{1024, 768, "ru"},
-                                         Showing{2560, 1080, "en"}, Showing{2560, 1080, "ru"}),
-                         [](const auto& info) { return NameOf(info.param); });
+INSTANTIATE_TEST_SUITE_P(Screens, HudScreens, testing::ValuesIn(StandardShowings()), ShowingName);
 
 } // namespace
 } // namespace Saltwake::World

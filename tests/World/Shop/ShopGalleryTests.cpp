@@ -15,49 +15,25 @@
 #include "World/Game.World/UI/Shop/ShopCards.h"
 #include "World/Game.World/UI/Shop/ShopWindowUI.h"
 #include "tests/World/Shop/ShopTest.h"
+#include "tests/World/Support/ScreenGallery.h"
 
 namespace Saltwake::World {
 namespace {
-
-struct Showing {
-    int Width;
-    int Height;
-    const char* Language;
-};
-
-std::string NameOf(const Showing& showing) {
-    return fmt::format("{}x{}_{}", showing.Width, showing.Height, showing.Language);
-}
 
 /// Opens every window of the shop and the inventory with real content, in both languages and three shapes of
 /// screen, and leaves the pictures in the build folder's "screenshots" for a person to look at.
 class ShopGallery : public ShopTest, public testing::WithParamInterface<Showing> {
 protected:
     void SetUp() override {
-        if (Window* window = Window::Current()) window->Resize(GetParam().Width, GetParam().Height);
-        else Screen::SetSize(GetParam().Width, GetParam().Height);
+        ResizeScreen(GetParam());
         ShopTest::SetUp();
         Await(Locale::LoadLocale(GetParam().Language));
     }
 
     void Inspect(std::string_view page) {
         StepSeconds(0.6f);
-        const auto folder = Application::BakedContentRoot().parent_path() / "screenshots";
-        std::filesystem::create_directories(folder);
-        Graphics::Instance().Screenshot().SavePng(folder /
-                                                  fmt::format("Shop_{}_{}.png", page, NameOf(GetParam())));
-
-        for (const Text* text : UISystem::Instance().FindOverflowingTexts())
-            ADD_FAILURE() << page << ": " << text->GetSceneObject().Path() << " overflows with "
-                          << const_cast<Text*>(text)->GetText();
-        const Bounds screen{{}, {GetParam().Width, GetParam().Height}};
-        for (const UIRect* rect : canvas->GetComponentsInChildren<UIRect>()) {
-            const Bounds area = rect->WorldBounds();
-            const bool isShown = screen.Contains(area.min + 0.5f) && screen.Contains(area.max - 0.5f);
-            const SceneObject& object = rect->GetSceneObject();
-            EXPECT_TRUE(isShown || object.GetComponentInParent<Mask>())
-                << page << ": " << object.Path() << " leaves the screen";
-        }
+        SaveGalleryPicture("Shop", page, GetParam());
+        ExpectFitsTheScreen(page, GetParam(), *canvas);
     }
 
     template <class T>
@@ -130,11 +106,7 @@ TEST_P(ShopGallery, EveryWindowFitsTheScreenAndItsTextsFitTheirPlaces) {
     Inspect("AfterDisintegration");
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, ShopGallery,
-                         testing::Values(Showing{1280, 720, "en"}, Showing{1280, 720, "ru"},
-                                         Showing{1024, 768, "en"}, Showing{1024, 768, "ru"},
-                                         Showing{2560, 1080, "en"}, Showing{2560, 1080, "ru"}),
-                         [](const auto& info) { return NameOf(info.param); });
+INSTANTIATE_TEST_SUITE_P(Screens, ShopGallery, testing::ValuesIn(StandardShowings()), ShowingName);
 
 } // namespace
 } // namespace Saltwake::World

@@ -29,6 +29,7 @@
 #include "World/Game.World/UI/Shared/HeroSlotUI.h"
 #include "World/Game.World/UI/Shared/ItemsUI.h"
 #include "World/Game.World/Utils/GetResourcesUtil.h"
+#include "tests/World/Support/ScreenGallery.h"
 #include "tests/World/UI/SharedWidgetsFixture.h"
 
 namespace Saltwake::World {
@@ -414,16 +415,6 @@ TEST(CharacterWindowTexts, GroupThousandsAndRoundBonuses) {
 namespace Saltwake::World {
 namespace {
 
-struct Showing {
-    int Width;
-    int Height;
-    const char* Language;
-};
-
-std::string NameOf(const Showing& showing) {
-    return fmt::format("{}x{}_{}", showing.Width, showing.Height, showing.Language);
-}
-
 /// Opens the hero screen and each of its panels in both languages and three shapes of screen, checks that
 /// every text fits and nothing leaves the screen, and leaves the pictures for a person to look at.
 class CharacterWindowGallery : public CharacterWindowTest, public testing::WithParamInterface<Showing> {
@@ -438,30 +429,15 @@ protected:
     }
 
     void SetUp() override {
-        if (Window* window = Window::Current()) window->Resize(GetParam().Width, GetParam().Height);
-        else Screen::SetSize(GetParam().Width, GetParam().Height);
+        ResizeScreen(GetParam());
         CharacterWindowTest::SetUp();
         Await(Locale::LoadLocale(GetParam().Language));
     }
 
     void Inspect(std::string_view page) {
         StepSeconds(0.6f);
-        const auto folder = Application::BakedContentRoot().parent_path() / "screenshots";
-        std::filesystem::create_directories(folder);
-        Graphics::Instance().Screenshot().SavePng(
-            folder / fmt::format("Character_{}_{}.png", page, NameOf(GetParam())));
-        for (const Text* text : UISystem::Instance().FindOverflowingTexts())
-            ADD_FAILURE() << page << ": " << text->GetSceneObject().Path() << " overflows with "
-                          << const_cast<Text*>(text)->GetText();
-        const Bounds screen{{}, {GetParam().Width, GetParam().Height}};
-        for (const UIRect* rect : canvas->GetComponentsInChildren<UIRect>()) {
-            const SceneObject& object = rect->GetSceneObject();
-            if (!object.IsActiveInHierarchy()) continue;
-            const Bounds area = rect->WorldBounds();
-            const bool isShown = screen.Contains(area.min + 0.5f) && screen.Contains(area.max - 0.5f);
-            EXPECT_TRUE(isShown || object.GetComponentInParent<Mask>())
-                << page << ": " << object.Path() << " leaves the screen";
-        }
+        SaveGalleryPicture("Character", page, GetParam());
+        ExpectFitsTheScreen(page, GetParam(), *canvas);
     }
 };
 
@@ -508,7 +484,7 @@ INSTANTIATE_TEST_SUITE_P(Screens, CharacterWindowGallery,
                          testing::Values(Showing{1280, 720, "en"}, Showing{1280, 720, "ru"},
                                          Showing{1280, 960, "en"}, Showing{1280, 960, "ru"},
                                          Showing{1680, 720, "en"}, Showing{1680, 720, "ru"}),
-                         [](const auto& info) { return NameOf(info.param); });
+                         ShowingName);
 
 } // namespace
 } // namespace Saltwake::World

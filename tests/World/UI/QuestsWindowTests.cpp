@@ -26,6 +26,7 @@
 #include "World/Game.World/UI/Quests/QuestsWindowUI.h"
 #include "World/Game.World/ViewDescriptions/EnemyViewDescription.h"
 #include "World/Game.World/ViewDescriptions/RarityColors.h"
+#include "tests/World/Support/ScreenGallery.h"
 #include "tests/World/UI/SharedWidgetsFixture.h"
 
 namespace Saltwake::World {
@@ -257,40 +258,19 @@ TEST_F(QuestsWindowTest, EveryKindOfTaskGetsItsOwnRow) {
         nullptr);
 }
 
-struct Showing {
-    int Width;
-    int Height;
-    const char* Language;
-};
-
 /// The quest log in both languages and three shapes of screen, left in the build folder's "screenshots".
 class QuestsWindowGallery : public QuestsWindowTest, public testing::WithParamInterface<Showing> {
 protected:
     void SetUp() override {
-        if (Window* current = Window::Current()) current->Resize(GetParam().Width, GetParam().Height);
-        else Screen::SetSize(GetParam().Width, GetParam().Height);
+        ResizeScreen(GetParam());
         QuestsWindowTest::SetUp();
         Await(Locale::LoadLocale(GetParam().Language));
     }
 
     void Inspect(std::string_view page) {
         StepSeconds(0.5f);
-        const auto folder = Application::BakedContentRoot().parent_path() / "screenshots";
-        std::filesystem::create_directories(folder);
-        Graphics::Instance().Screenshot().SavePng(folder / fmt::format("Quests_{}_{}x{}_{}.png", page,
-                                                                       GetParam().Width, GetParam().Height,
-                                                                       GetParam().Language));
-        for (const Engine::Text* text : UISystem::Instance().FindOverflowingTexts())
-            ADD_FAILURE() << page << ": " << text->GetSceneObject().Path() << " overflows with "
-                          << const_cast<Engine::Text*>(text)->GetText();
-        const Bounds screen{{}, {GetParam().Width, GetParam().Height}};
-        for (const UIRect* rect : window->GetSceneObject().GetComponentsInChildren<UIRect>()) {
-            const Bounds area = rect->WorldBounds();
-            const bool isShown = screen.Contains(area.min + 0.5f) && screen.Contains(area.max - 0.5f);
-            const SceneObject& object = rect->GetSceneObject();
-            EXPECT_TRUE(!object.IsActiveInHierarchy() || isShown || object.GetComponentInParent<Mask>())
-                << page << ": " << object.Path() << " leaves the screen";
-        }
+        SaveGalleryPicture("Quests", page, GetParam());
+        ExpectFitsTheScreen(page, GetParam(), window->GetSceneObject());
     }
 };
 
@@ -313,10 +293,7 @@ INSTANTIATE_TEST_SUITE_P(Screens, QuestsWindowGallery,
                          testing::Values(Showing{1280, 960, "en"}, Showing{1280, 720, "en"},
                                          Showing{1680, 720, "en"}, Showing{1280, 960, "ru"},
                                          Showing{1280, 720, "ru"}, Showing{1680, 720, "ru"}),
-                         [](const auto& info) {
-                             return fmt::format("{}x{}_{}", info.param.Width, info.param.Height,
-                                                info.param.Language);
-                         });
+                         ShowingName);
 
 } // namespace
 } // namespace Saltwake::World

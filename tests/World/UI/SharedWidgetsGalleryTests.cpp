@@ -21,20 +21,11 @@
 #include "World/Game.World/UI/Shared/PriceItemsUI.h"
 #include "World/Game.World/UI/Shared/RewardItemsUI.h"
 #include "World/Game.World/UI/Shared/SharedIcons.h"
+#include "tests/World/Support/ScreenGallery.h"
 #include "tests/World/UI/SharedWidgetsFixture.h"
 
 namespace Saltwake::World {
 namespace {
-
-struct Showing {
-    int Width;
-    int Height;
-    const char* Language;
-};
-
-std::string NameOf(const Showing& showing) {
-    return fmt::format("{}x{}_{}", showing.Width, showing.Height, showing.Language);
-}
 
 /// Opens every shared widget with real content, in both languages and three shapes of screen, and leaves the
 /// pictures in the build folder's "screenshots" for a person to look at.
@@ -43,8 +34,7 @@ protected:
     SharedWidgetsGallery() : SharedWidgetsTest(DisplayMode::Offscreen) {}
 
     void SetUp() override {
-        if (Window* window = Window::Current()) window->Resize(GetParam().Width, GetParam().Height);
-        else Screen::SetSize(GetParam().Width, GetParam().Height);
+        ResizeScreen(GetParam());
         SharedWidgetsTest::SetUp();
         Await(Locale::LoadLocale(GetParam().Language));
     }
@@ -53,22 +43,8 @@ protected:
 
     void Inspect(std::string_view page) {
         StepSeconds(0.5f);
-        const auto folder = Application::BakedContentRoot().parent_path() / "screenshots";
-        std::filesystem::create_directories(folder);
-        Graphics::Instance().Screenshot().SavePng(folder /
-                                                  fmt::format("Shared_{}_{}.png", page, NameOf(GetParam())));
-
-        for (const Text* text : UISystem::Instance().FindOverflowingTexts())
-            ADD_FAILURE() << page << ": " << text->GetSceneObject().Path() << " overflows with "
-                          << const_cast<Text*>(text)->GetText();
-        const Bounds screen{{}, {GetParam().Width, GetParam().Height}};
-        for (const UIRect* rect : canvas->GetComponentsInChildren<UIRect>()) {
-            const Bounds area = rect->WorldBounds();
-            const bool isShown = screen.Contains(area.min + 0.5f) && screen.Contains(area.max - 0.5f);
-            const SceneObject& object = rect->GetSceneObject();
-            EXPECT_TRUE(isShown || object.GetComponentInParent<Mask>())
-                << page << ": " << object.Path() << " leaves the screen";
-        }
+        SaveGalleryPicture("Shared", page, GetParam());
+        ExpectFitsTheScreen(page, GetParam(), *canvas);
     }
 
     std::vector<Hero*> Heroes() const {
@@ -220,11 +196,7 @@ TEST_P(SharedWidgetsGallery, EveryWidgetFitsTheScreenAndItsTextsFitTheirPlaces) 
     Inspect("RewardOverlay");
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, SharedWidgetsGallery,
-                         testing::Values(Showing{1280, 720, "en"}, Showing{1280, 720, "ru"},
-                                         Showing{1024, 768, "en"}, Showing{1024, 768, "ru"},
-                                         Showing{2560, 1080, "en"}, Showing{2560, 1080, "ru"}),
-                         [](const auto& info) { return NameOf(info.param); });
+INSTANTIATE_TEST_SUITE_P(Screens, SharedWidgetsGallery, testing::ValuesIn(StandardShowings()), ShowingName);
 
 } // namespace
 } // namespace Saltwake::World

@@ -4,6 +4,7 @@
 #include "Shell/Game/Sequences/SequenceCompanions.h"
 #include "Shell/Game/Sequences/SequenceImageComponent.h"
 #include "Shell/Game/Sequences/SequenceMainComponent.h"
+#include "Shell/Game/Sequences/SequenceStartComponent.h"
 
 namespace Saltwake::Game {
 
@@ -13,6 +14,7 @@ void RegisterSequenceComponents() {
     RegisterComponent<SequenceBackScreenComponent>("SequenceBackScreenComponent");
     RegisterComponent<SequenceImageComponent>("SequenceImageComponent");
     RegisterComponent<SequenceMainComponent>("SequenceMainComponent");
+    RegisterComponent<SequenceStartComponent>("SequenceStartComponent");
     RegisterComponent<SequencesFingerComponent>("SequencesFingerComponent");
 }
 

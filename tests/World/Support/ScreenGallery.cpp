@@ -1,0 +1,57 @@
+#include "tests/World/Support/ScreenGallery.h"
+
+#include "Engine/Application.h"
+#include "Engine/Platform/Screen.h"
+#include "Engine/Platform/Window.h"
+#include "Engine/Render/Graphics.h"
+#include "Engine/Scene/SceneObject.h"
+#include "Engine/UI/Mask.h"
+#include "Engine/UI/Text.h"
+#include "Engine/UI/UIRect.h"
+#include "Engine/UI/UISystem.h"
+
+#include <fmt/format.h>
+
+#include <filesystem>
+
+namespace Saltwake::World {
+
+using namespace Engine;
+
+std::string NameOf(const Showing& showing) {
+    return fmt::format("{}x{}_{}", showing.Width, showing.Height, showing.Language);
+}
+
+const std::vector<Showing>& StandardShowings() {
+    static const std::vector<Showing> showings{{1280, 720, "en"}, {1280, 720, "ru"},  {1024, 768, "en"},
+                                               {1024, 768, "ru"}, {2560, 1080, "en"}, {2560, 1080, "ru"}};
+    return showings;
+}
+
+void ResizeScreen(const Showing& showing) {
+    if (Window* window = Window::Current()) window->Resize(showing.Width, showing.Height);
+    else Screen::SetSize(showing.Width, showing.Height);
+}
+
+void SaveGalleryPicture(std::string_view prefix, std::string_view page, const Showing& showing) {
+    const auto folder = Application::BakedContentRoot().parent_path() / "screenshots";
+    std::filesystem::create_directories(folder);
+    Graphics::Instance().Screenshot().SavePng(folder /
+                                              fmt::format("{}_{}_{}.png", prefix, page, NameOf(showing)));
+}
+
+void ExpectFitsTheScreen(std::string_view page, const Showing& showing, const SceneObject& root) {
+    for (const Text* text : UISystem::Instance().FindOverflowingTexts())
+        ADD_FAILURE() << page << ": " << text->GetSceneObject().Path() << " overflows with "
+                      << const_cast<Text*>(text)->GetText();
+    const Bounds screen{{}, {showing.Width, showing.Height}};
+    for (const UIRect* rect : root.GetComponentsInChildren<UIRect>()) {
+        const SceneObject& object = rect->GetSceneObject();
+        const Bounds area = rect->WorldBounds();
+        const bool isShown = screen.Contains(area.min + 0.5f) && screen.Contains(area.max - 0.5f);
+        EXPECT_TRUE(isShown || object.GetComponentInParent<Mask>())
+            << page << ": " << object.Path() << " leaves the screen";
+    }
+}
+
+} // namespace Saltwake::World

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace Saltwake::Engine {
+class SceneObject;
+}
+
+namespace Saltwake::World {
+
+/// One shape of screen and one language in which a gallery shows its screens.
+struct Showing {
+    int Width;
+    int Height;
+    const char* Language;
+};
+
+/// "1280x720_en": the end of every gallery picture's name, and its test's name.
+std::string NameOf(const Showing& showing);
+inline std::string ShowingName(const testing::TestParamInfo<Showing>& info) {
+    return NameOf(info.param);
+}
+
+/// Three shapes of screen (the usual one, an old squarer one and a very wide one), each in both languages.
+const std::vector<Showing>& StandardShowings();
+
+/// Gives the screen the showing's size: the window's where there is one, else the headless screen's.
+void ResizeScreen(const Showing& showing);
+
+/// Saves what is on the screen now as "<prefix>_<page>_<showing>.png" in the build folder's "screenshots",
+/// for a person to look at.
+void SaveGalleryPicture(std::string_view prefix, std::string_view page, const Showing& showing);
+
+/// Fails for every text on the screen that overflows its place, and for every shown rectangle under `root`
+/// that leaves the screen without a mask to clip it.
+void ExpectFitsTheScreen(std::string_view page, const Showing& showing, const Engine::SceneObject& root);
+
+} // namespace Saltwake::World
