@@ -19,6 +19,7 @@
 #include "Shell/Game/Common/GUI/CameraHelper.h"
 #include "Shell/Game/Common/GlobalState.h"
 #include "Shell/Game/Components/Cameras/CameraShake.h"
+#include "Shell/Game/UI/UIManager.h"
 #include "World/Game.World/Characters/Player/HeroController.h"
 #include "World/Game.World/Characters/_Base/CharacterView.h"
 #include "World/Game.World/Party/HeroPartyView.h"
@@ -212,6 +213,13 @@ void ShipBuildingModeBase::SetEditorCameraPriority(int priority) {
 
 void ShipBuildingModeBase::Shake() {
     CameraShake::Start(4, 1, 0.2f, "6D Shake");
+}
+
+void ShipBuildingModeBase::ShowMainScreen(bool show) {
+    UIManager& ui = UIManager::Instance();
+    if (!ui.HasMainScreen()) return;
+    if (show) ui.ShowMainScreen(false);
+    else ui.HideMainScreen(false);
 }
 
 void ShipBuildingModeBase::StepPhysics() {

@@ -71,6 +71,8 @@ protected:
     void SetEditorCameraPriority(int priority);
     static void Shake();
     static void StepPhysics();
+    /// The HUD goes while the deck is being built on, where there is one.
+    static void ShowMainScreen(bool show);
     void UpdateAllComponents();
 
     ShipBuildingViews& buildings;

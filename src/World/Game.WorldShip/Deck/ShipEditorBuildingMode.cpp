@@ -40,7 +40,7 @@ void ShipEditorBuildingMode::Enter() {
     StepPhysics();
     UpdateAllComponents();
     UIActivityController::ActivateCommonUI(false);
-    UIManager::Instance().HideMainScreen(false);
+    ShowMainScreen(false);
     HideParty(*_party);
     SetEditorCameraPriority(ActivePriority);
 }
@@ -52,7 +52,7 @@ void ShipEditorBuildingMode::Exit() {
     SetSelected(nullptr);
     grid->SetActive(false);
     UIActivityController::ActivateCommonUI(true);
-    UIManager::Instance().ShowMainScreen(false);
+    ShowMainScreen(true);
     StopHidingParty();
     SetEditorCameraPriority(InactivePriority);
     if (SceneObject* point = _editorCameraPoint.Get()) point->SetPosition(_startingEditorCameraPosition);

@@ -23,7 +23,7 @@ void ShipNewBuildingMode::Enter() {
     _lock = true;
     grid->SetActive(true);
     UIActivityController::ActivateCommonUI(false);
-    UIManager::Instance().HideMainScreen(false);
+    ShowMainScreen(false);
     HideParty(*_party);
     SetEditorCameraPriority(ActivePriority);
 }
@@ -35,7 +35,7 @@ void ShipNewBuildingMode::Exit() {
         view->Drop();
     grid->SetActive(false);
     UIActivityController::ActivateCommonUI(true);
-    UIManager::Instance().ShowMainScreen(false);
+    ShowMainScreen(true);
     StopHidingParty();
     SetEditorCameraPriority(InactivePriority);
 }
