@@ -4,6 +4,7 @@
 #include "Engine/Scene/Fields.h"
 #include "Engine/Scene/SceneObject.h"
 #include "Engine/UI/Button.h"
+#include "Engine/UI/UISystem.h"
 #include "Model/Game.Models/Inventory/Inventory.h"
 #include "Model/Game.Models/Player.h"
 #include "Model/Game.Models/Resources/SimpleResource.h"
@@ -104,9 +105,13 @@ protected:
         game.Configure({{"Server", server.Url(StandInServer::Game)}});
     }
 
-    void StartWith(std::string_view patch) {
+    void StartWith(std::string_view patch, std::string_view locale = "en") {
         server.SetPlayer(GameDriver::NewPlayer(patch).ToText());
         game.Start();
+        if (locale != "en") {
+            Locale::SaveLocale(locale);
+            game.Restart();
+        }
         RegisterUI<DeckHostWindowUI>("Game.WorldShip");
         ShipLinks::Instance().BuildingWindow = [this](ShipView& view) -> Ref<UIObjectBase> {
             const auto window = New<DeckHostWindowUI>(view);
@@ -246,6 +251,65 @@ TEST_F(OnTheDeck, ABuildingIsBuiltMovedAndStoredWithTheMouse) {
     for (const Json& command : SentCommands()) ids.push_back(command["id"].AsString());
     EXPECT_THAT(ids, testing::ElementsAre("addBuilding", "setBuildingPosition", "upgradeBuilding",
                                           "uninstallBuilding"));
+    game.Restart();
+}
+
+TEST_F(OnTheDeck, AStoredBuildingGoesBackOnlyWhereItOverlapsNothingAndCostsNothing) {
+    StartWith(R"({"simple-resources": {"gold": {"amount": 40}}, "ship-buildings": {
+        "Cabin": {"built": true, "installed": false, "grade": "0"},
+        "Kitchen": {"built": true, "installed": true, "x": 0, "y": 0, "grade": "0"}}})",
+              "ru");
+    OpenEditor();
+    game.Tap("TestDeckHost/NewBuildingButton");
+    game.WaitFor("NewBuilding/BuildButton");
+    game.Wait(0.5f);
+    game.Screenshot("Ship/NewBuilding_ru");
+    NewBuildingUI& panel = *host->Panel;
+    EXPECT_EQ(panel.SelectedCell()->Building().Key(), "Cabin");
+    EXPECT_TRUE(panel.SelectedCell()->ReadyToAdd());
+    EXPECT_FALSE(panel.GetSceneObject().Find("Slide/MaterialsPanel")->IsActive());
+    EXPECT_EQ(panel.Cells().back()->Building().Key(), "Kitchen");
+
+    // The galley stands on the deck already; the smelter is beyond the purse.
+    const auto last = UISystem::Instance().FindTapPoint(panel.Cells().back()->GetSceneObject());
+    ASSERT_TRUE(last.Point) << last.Problem;
+    game.TapAt(*last.Point);
+    EXPECT_TRUE(panel.GetSceneObject().Find("Slide/InstallPanel")->IsActive());
+    EXPECT_FALSE(panel.GetSceneObject().Find("Slide/Buttons/BuildButton")->IsActive());
+    game.Screenshot("Ship/NewBuildingInstalled_ru");
+
+    // Back leaves the panel and the placement.
+    game.Tap("NewBuilding/BackButton");
+    game.WaitUntil("the editor", [&] { return View().LastModeType() == ShipViewMode::EditorMode; }, 3);
+    game.WaitUntilGone("NewBuilding/BackButton");
+
+    game.Tap("TestDeckHost/NewBuildingButton");
+    game.WaitFor("NewBuilding/BuildButton");
+    game.Wait(0.4f);
+    game.Tap("NewBuilding/BuildButton");
+    game.WaitFor("ApplyBuildingPosition/CancelButton");
+    auto* placing = As<ShipNewBuildingMode>(View().CurrentMode());
+    ASSERT_NE(placing, nullptr);
+    game.Step(2);
+    EXPECT_TRUE(placing->HasIntersection());
+    EXPECT_FALSE(game.Find("ApplyBuildingPosition/ApproveButton").GetComponent<Button>()->IsInteractable());
+    game.Wait(1);
+    game.Screenshot("Ship/PlacingBlocked_ru");
+
+    const Vector2 centre = placing->NewBuilding()->Rect().Center();
+    game.Drag(OnScreen(centre), OnScreen(centre + Vector2(0, 4.3f)), 0.5f);
+    game.Step(2);
+    EXPECT_FALSE(placing->HasIntersection());
+    EXPECT_TRUE(game.Find("ApplyBuildingPosition/ApproveButton").GetComponent<Button>()->IsInteractable());
+    game.Tap("ApplyBuildingPosition/ApproveButton");
+    game.Step();
+    ShipBuilding& cabin = Building("Cabin");
+    EXPECT_TRUE(cabin.Installed());
+    EXPECT_EQ(cabin.Y(), 4);
+    EXPECT_EQ(Gold().GetAmount(), 40);
+    game.Wait(1.5f);
+    game.Screenshot("Ship/PutBack_ru");
+    Locale::SaveLocale("en");
     game.Restart();
 }
 
