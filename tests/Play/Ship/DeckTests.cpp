@@ -313,5 +313,26 @@ TEST_F(OnTheDeck, AStoredBuildingGoesBackOnlyWhereItOverlapsNothingAndCostsNothi
     game.Restart();
 }
 
+TEST_F(OnTheDeck, TheGatesPortalLightsUpWhenTheWarpButtonActivatesIt) {
+    StartWith(R"({"traveling": {"x": 9.5, "y": 21.5}})");
+    ASSERT_NE(View().BackgroundObject(), nullptr);
+    SceneObject& portal = *View().BackgroundObject()->Find("Far/Portal");
+    game.Wait(1);
+    EXPECT_FALSE(portal.Find("Glow")->IsActive());
+    EXPECT_FALSE(portal.Find("Light")->IsActive());
+
+    InputSimulator::KeyDown("D");
+    game.WaitUntil("the gates' post", [&] { return View().Party().Position().x > 7.6f; }, 8);
+    InputSimulator::KeyUp("D");
+    game.WaitFor("WarpModeButton/Button");
+    game.Tap("WarpModeButton/Button");
+    game.Step();
+    EXPECT_TRUE(portal.Find("Glow")->IsActive());
+    EXPECT_TRUE(portal.Find("Waves")->IsActive());
+    game.Wait(1);
+    game.Screenshot("Ship/GateLit");
+    game.Restart();
+}
+
 } // namespace
 } // namespace Saltwake::Play

@@ -42,8 +42,9 @@ void DeckGallery::Show(int grade) {
                                               grade);
         StartPlayer("{}", state);
         StartLevel("ShipContent");
-        for (std::string_view address : {"UIAtlases/UIAtlas0", "Ship/Buildings/Cabin", "Ship/Buildings/Garden",
-                                         "Ship/Buildings/Kitchen", "Ship/Buildings/Smelter"})
+        for (std::string_view address :
+             {"UIAtlases/UIAtlas0", "Ship/Buildings/Cabin", "Ship/Buildings/Garden", "Ship/Buildings/Kitchen",
+              "Ship/Buildings/Smelter"})
             Preload(address);
         const Ref<SceneObject> hull = Place("Ship/ShipMiddle1", {0, 0, 0});
         SceneObject& grid = *Scenes::FindObject("_BuildingGrid");
