@@ -3,6 +3,7 @@
 #include "Shell/Game/UI/UIManager.h"
 #include "World/Game.World/UI/Character/Registration.h"
 #include "World/Game.World/UI/Inventory/InventoryWindowUI.h"
+#include "World/Game.World/UI/Party/Registration.h"
 #include "World/Game.World/UI/Quests/QuestsWindowUI.h"
 #include "World/Game.World/UI/Shop/ShopWindowUI.h"
 
@@ -22,6 +23,10 @@ bool GameWindows::OpenInventory() {
 
 bool GameWindows::OpenShop() {
     return World::OpenShopWindow() != nullptr;
+}
+
+bool GameWindows::OpenCreateParty() {
+    return World::OpenCreatePartyWindow();
 }
 
 bool GameWindows::OpenComics() {

@@ -12,7 +12,7 @@ public:
     bool OpenInventory() override;
     bool OpenQuests() override;
     bool OpenShop() override;
-    bool OpenCreateParty() override { return false; }
+    bool OpenCreateParty() override;
     bool OpenComics() override;
 };
 

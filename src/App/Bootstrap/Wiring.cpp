@@ -27,15 +27,21 @@
 #include "Shell/Game/Services/View/ViewSynchronizationService.h"
 #include "Shell/Game/Settings/ClientSettingsService.h"
 #include "World/Game.World/Registration.h"
+#include "World/Game.World/UI/Enchant/Registration.h"
 #include "World/Game.World/UI/Hud/HudWidgets.h"
+#include "World/Game.World/UI/Modals/ModalWindows.h"
+#include "World/Game.World/UI/Party/Registration.h"
 #include "World/Game.World/UI/Quests/BadgeLinks.h"
 #include "World/Game.World/UI/Quests/QuestWindows.h"
 #include "World/Game.World/UI/Quests/Registration.h"
+#include "World/Game.World/UI/Shipyard/Registration.h"
 #include "World/Game.World/UI/Shop/Registration.h"
+#include "World/Game.World/UI/Workshop/Registration.h"
 #include "World/Game.WorldDungeon/Registration.h"
 #include "World/Game.WorldEncounter/Registration.h"
 #include "World/Game.WorldLocation/Registration.h"
 #include "World/Game.WorldShip/Registration.h"
+#include "World/Game.WorldShip/ShipLinks.h"
 #include "World/Game.WorldTown/Registration.h"
 
 namespace Saltwake::Bootstrap {
@@ -50,6 +56,7 @@ void RegisterComponents() {
     World::RegisterWorldComponents();
     World::RegisterHudWidgetParts();
     World::RegisterQuestsHudParts();
+    World::LinkPartyWindows();
     World::RegisterBadgeLinks();
     World::RegisterQuestWindows();
     WorldEncounter::RegisterEncounterComponents();
@@ -58,7 +65,13 @@ void RegisterComponents() {
     WorldDungeon::RegisterDungeonComponents();
     World::HudLinks::Instance().Windows = New<GameWindows>();
     WorldShip::RegisterShipComponents();
+    WorldShip::ShipLinks::Instance().PortalTutorialOverlay = [] {
+        return Ref<Game::UIObjectBase>(New<World::PortalTutorialOverlay>());
+    };
     World::LinkShopWindows();
+    World::LinkWorkshopWindows();
+    World::LinkEnchantWindows();
+    World::LinkShipyardWindows();
     RegisterComponent<StartSection>("StartSection");
     RegisterComponent<GameLoop>("GameLoop");
     // Bot mode loads no player; the replay installs its own, and with it what loading would register.

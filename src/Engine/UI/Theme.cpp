@@ -2,6 +2,7 @@
 
 #include "Base/Numbers.h"
 #include "Base/Strings.h"
+#include "Engine/Assets/Assets.h"
 #include "Engine/Render/Sprite.h"
 #include "Engine/Scene/Fields.h"
 #include "Engine/UI/UISystem.h"
@@ -136,11 +137,7 @@ ImageLook Theme::GetImage(std::string_view style) const {
 
 Ref<Sprite> Theme::GetSprite(std::string_view name) const {
     if (name.empty()) return nullptr;
-    if (name.find('/') != std::string_view::npos) {
-        Ref<Sprite> sprite;
-        FieldReader("").Read(name, sprite);
-        return sprite;
-    }
+    if (name.find('/') != std::string_view::npos) return Assets::Load<Sprite>(name);
     if (const Ref<Sprite> sprite = _atlas->Find(name)) return sprite;
     throw ContentError(fmt::format(R"("{}" has no sprite "{}")", _atlas->Address(), name));
 }

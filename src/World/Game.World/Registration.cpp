@@ -13,12 +13,16 @@
 #include "World/Game.World/Quests/QuestReactionComponents.h"
 #include "World/Game.World/Tutorial/Registration.h"
 #include "World/Game.World/UI/Character/Registration.h"
+#include "World/Game.World/UI/Enchant/Registration.h"
 #include "World/Game.World/UI/Hud/HudWidgets.h"
 #include "World/Game.World/UI/Hud/Registration.h"
+#include "World/Game.World/UI/Party/Registration.h"
 #include "World/Game.World/UI/Quests/QuestWindows.h"
 #include "World/Game.World/UI/Quests/Registration.h"
 #include "World/Game.World/UI/Shared/Registration.h"
+#include "World/Game.World/UI/Shipyard/Registration.h"
 #include "World/Game.World/UI/Shop/Registration.h"
+#include "World/Game.World/UI/Workshop/Registration.h"
 #include "World/Game.World/WorldSection.h"
 
 namespace Saltwake::World {
@@ -36,8 +40,12 @@ void RegisterWorldComponents() {
     RegisterSharedWidgets();
     RegisterQuestsUI();
     RegisterShopWindows();
+    RegisterWorkshopWindows();
     RegisterCharacterWindows();
+    RegisterPartyWindows();
     RegisterQuestWindowComponents();
+    RegisterEnchantWindows();
+    RegisterShipyardWindows();
     RegisterZakZakComponents();
     RegisterProjectileComponents();
     // With the components, so that the content checker knows the graphs' actions as the game does.

@@ -17,8 +17,10 @@
 #include "Runtime/FSM.Runtime/Fsm.h"
 #include "Runtime/Futures/CompositeFuture.h"
 #include "Runtime/SharedUtils/Services/Locator.h"
+#include "Runtime/ZelmoFrameworkV2/Events/GEvent.h"
 #include "Runtime/ZelmoFrameworkV2/Timers/TimerUtil.h"
 #include "Shell/Game/Audio/AudioSourcePool.h"
+#include "Shell/Game/Common/GUI/CanvasHelper.h"
 #include "Shell/Game/Common/GlobalState.h"
 #include "Shell/Game/Futures/FutureUtil.h"
 #include "Shell/Game/Services/EntitiesTickService.h"
@@ -31,9 +33,13 @@
 #include "World/Game.World/Characters/_Base/CharacterViewMappingBase.h"
 #include "World/Game.World/Drops/DropItemView.h"
 #include "World/Game.World/Effects/DestructibleObjectView.h"
+#include "World/Game.World/InteractiveObjects/PortalInteractiveObject.h"
 #include "World/Game.World/Party/HeroPartyView.h"
 #include "World/Game.World/UI/Hud/FlyingTextUI.h"
 #include "World/Game.World/UI/Hud/WorldScreenTypes.h"
+#include "World/Game.World/UI/MiniMap/MiniMapEntities.h"
+#include "World/Game.World/UI/MiniMap/MiniMapSharedSource.h"
+#include "World/Game.World/UI/MiniMap/MiniMapUI.h"
 #include "World/Game.World/Utils/GetResourcesUtil.h"
 #include "World/Game.World/ViewDescriptions/DestructibleObjectViewDescription.h"
 #include "World/Game.World/ViewDescriptions/EnemyViewDescription.h"
@@ -43,6 +49,7 @@
 #include "World/Game.WorldEncounter/Rooms/RoomView.h"
 #include "World/Game.WorldEncounter/Rooms/RoomViewDescription.h"
 #include "World/Game.WorldEncounter/Teleports/EncounterTeleports.h"
+#include "World/Game.WorldEncounter/WorldEncounterSection.h"
 
 #include <algorithm>
 
@@ -129,6 +136,8 @@ Routine EncounterView::InnerCreate() {
     _heroParty->Create(Deref(current->GetStartPoint()).Position(), /*updateCamera=*/true);
     while (!_heroParty->IsReady()) co_yield FutureUtil::Wait(0.2f)->Run();
 
+    _miniMapEntities.push_back(New<MiniMapHeroEntity>(*_heroParty));
+
     std::vector<Ref<CharacterView>> newEnemies;
     for (auto& [room, view] : _rooms) PlaceContents(*view, newEnemies);
 
@@ -156,6 +165,7 @@ Routine EncounterView::InnerCreate() {
     }
 
     ConnectTeleports();
+    CreateMiniMap();
     _runAwayButton = New<RunAwayButtonUI>();
     UIManager::Instance().CreateMainScreenUIObject(WorldScreenTypes::RunAwayButton, _runAwayButton.Get());
 }
@@ -223,12 +233,68 @@ void EncounterView::ConnectTeleports() {
     }
 }
 
+void EncounterView::CreateMiniMap() {
+    _miniMapSharedSource = New<MiniMapSharedSource>(*_encounter);
+    for (auto& [room, view] : _rooms) {
+        if (SceneObject* portal = view->FindPortal()) {
+            _miniMapEntities.push_back(New<MiniMapPortalEntity>(*_heroParty, *portal, *room, *_encounter));
+        } else if (SceneObject* aura = view->FindAura()) {
+            auto* component = aura->GetComponent<RoomAuraComponent>();
+            if (!component) component = aura->GetComponentInChildren<RoomAuraComponent>(true);
+            const auto type = ParseEnum<SkillMarkerType>(Deref(component).AuraType);
+            _miniMapEntities.push_back(New<MiniMapAuraEntity>(component->GetSceneObject(), type));
+        } else if (SceneObject* exit = view->FindExit()) {
+            _miniMapEntities.push_back(New<MiniMapExitEntity>(*exit));
+        }
+    }
+    for (auto& [room, teleport] : _teleports) {
+        const Weak<EncounterTeleportInteractiveObject> door = teleport;
+        SceneObject& place = Deref(Deref(_rooms.Find(room))->FindTeleport());
+        _miniMapEntities.push_back(
+            New<MiniMapDoorEntity>(place, teleport.Get(), [door] { return door && door->Locked(); }));
+    }
+    for (auto& [model, view] : _worldLevelData->Enemies)
+        _miniMapEntities.push_back(New<MiniMapEnemyEntity>(*view));
+    for (const Ref<DropItemView>& item : _items)
+        _miniMapEntities.push_back(New<MiniMapDropItemEntity>(*item));
+
+    UIManager& ui = UIManager::Instance();
+    _miniMapUI = New<MiniMapUI>(*_heroParty, *_encounter, *_miniMapSharedSource);
+    ui.CreateMainScreenUIObject(WorldScreenTypes::MiniMap, _miniMapUI.Get());
+    _miniMapUI->Follow();
+    _miniMapUI->ShowFullMiniMap.Add(Signal<>::Handler::Weakly(this, &EncounterView::ShowFullMiniMap));
+    _miniMapUI->AddEntities(_miniMapEntities);
+    GEvent::Attach(PortalInteractiveObjectButtonUI::Clicked, {this, &EncounterView::OnPortalButton}, this);
+}
+
+void EncounterView::OnPortalButton(Object* portal) {
+    ShowFullMiniMap();
+    _fullMiniMapUI->SetPortalMode(true);
+    _fullMiniMapUI->usedPortalInteractiveObject = dynamic_cast<PortalInteractiveObject*>(portal);
+}
+
+void EncounterView::ShowFullMiniMap() {
+    UIManager& ui = UIManager::Instance();
+    if (_fullMiniMapUI) {
+        ui.ShowUiObject(_fullMiniMapUI.Get());
+    } else {
+        _fullMiniMapUI = New<FullMiniMapUI>(*_heroParty, *_encounter, *_miniMapSharedSource);
+        ui.CreateUiObject(_fullMiniMapUI,
+                          CanvasHelper::Get(WorldEncounterSection::MiniMapCanvas).GetSceneObject());
+        _fullMiniMapUI->AddEntities(_miniMapEntities);
+    }
+    _fullMiniMapUI->Center(_heroParty->Position());
+    _fullMiniMapUI->SetPortalMode(false);
+}
+
 void EncounterView::OnRoomEnter(EncounterRoom& room) {
     if (&room != _encounter->CurrentRoom()) _encounter->SetCurrentRoom(room);
 }
 
 void EncounterView::OnPartyTeleport(EncounterRoom* room) {
     if (room) _encounter->SetCurrentRoom(*room);
+    if (_fullMiniMapUI && _fullMiniMapUI->IsShowed())
+        UIManager::Instance().HideUiObject(_fullMiniMapUI.Get());
 }
 
 void EncounterView::Timer200Ms(ITimer&) {
@@ -269,7 +335,12 @@ void EncounterView::OnItemDrop(const CoreParams&, const EncounterHandlerArgs& ar
     } else if (DestructibleObject* object = args.DestructibleObject.Get()) {
         position = Deref(_destructibleObjects.Find(Ref<DestructibleObject>(object)))->Position();
     }
-    _items.push_back(New<DropItemView>(item, position + Vector3{0, 1, 0}, pickUpImmediately));
+    const auto view = New<DropItemView>(item, position + Vector3{0, 1, 0}, pickUpImmediately);
+    _items.push_back(view);
+    const auto entity = New<MiniMapDropItemEntity>(*view);
+    _miniMapEntities.push_back(entity);
+    if (_fullMiniMapUI) _fullMiniMapUI->AddEntity(*entity);
+    if (_miniMapUI) _miniMapUI->AddEntity(*entity);
 }
 
 void EncounterView::OnRunAway(const CoreParams&, const CurrentEncounterHandlerArgs& args) {
@@ -295,7 +366,18 @@ void EncounterView::CreateDefeatUI(std::vector<Ref<IReward>> rewards) {
 void EncounterView::OnDrop() {
     _flyingTextManager->Drop();
     UIManager& ui = UIManager::Instance();
+    for (const Ref<MiniMapEntityBase>& entity : _miniMapEntities) entity->Drop();
+    if (_miniMapUI && _miniMapUI->Alive())
+        ui.CloseMainScreenUIObject(WorldScreenTypes::MiniMap, /*immediately=*/true);
+    // The section may have closed what its canvas held already.
+    if (_fullMiniMapUI && _fullMiniMapUI->Alive())
+        ui.CloseUiObject(_fullMiniMapUI.Get(), /*immediately=*/true);
     if (_runAwayButton) ui.CloseMainScreenUIObject(WorldScreenTypes::RunAwayButton);
+    _miniMapEntities.clear();
+    if (_miniMapSharedSource) {
+        _miniMapSharedSource->Save(/*async=*/false);
+        _miniMapSharedSource->Drop();
+    }
     if (_shadowCasterCulling) _shadowCasterCulling->Drop();
     for (auto& [object, view] : _destructibleObjects) view->Drop();
     _destructibleObjects.Clear();

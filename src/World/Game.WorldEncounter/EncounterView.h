@@ -32,7 +32,11 @@ class CharacterView;
 class DestructibleObjectView;
 class FlyingTextManager;
 class DropItemView;
+class FullMiniMapUI;
 class HeroPartyView;
+class MiniMapEntityBase;
+class MiniMapSharedSource;
+class MiniMapUI;
 class WorldLevelData;
 } // namespace Saltwake::World
 
@@ -61,6 +65,8 @@ public:
     void UnlockDropItems();
 
     void ConnectTeleports();
+    void CreateMiniMap();
+    void ShowFullMiniMap();
     void CreateDefeatUI(std::vector<Ref<IReward>> rewards);
 
     Encounter& GetEncounter() const { return *_encounter; }
@@ -70,6 +76,11 @@ public:
     }
     const std::vector<Ref<DropItemView>>& Items() const { return _items; }
     HeroPartyView& HeroParty() const { return *_heroParty; }
+    MiniMapSharedSource* GetMiniMapSharedSource() const { return _miniMapSharedSource.Get(); }
+    MiniMapUI* GetMiniMapUI() const { return _miniMapUI.Get(); }
+    /// None until the full map is first asked for.
+    FullMiniMapUI* GetFullMiniMapUI() const { return _fullMiniMapUI.Get(); }
+    const std::vector<Ref<MiniMapEntityBase>>& MiniMapEntities() const { return _miniMapEntities; }
 
     /// The rewards of the picked-up drops of the running encounter, in their order.
     static std::vector<Ref<IReward>> PickedRewards();
@@ -79,6 +90,7 @@ private:
     void PlaceContents(RoomView& roomView, std::vector<Ref<CharacterView>>& newEnemies);
     void OnRoomEnter(EncounterRoom& room);
     void OnPartyTeleport(EncounterRoom* room);
+    void OnPortalButton(Object* portal);
     void OnItemDrop(const CoreParams& params, const EncounterHandlerArgs& args);
     void OnRunAway(const CoreParams& params, const CurrentEncounterHandlerArgs& args);
     void OnHeroDie(const CoreParams& params);
@@ -96,6 +108,10 @@ private:
     Ref<WorldLevelData> _worldLevelData;
     Ref<HeroPartyView> _heroParty;
     Ref<ShadowCasterCulling> _shadowCasterCulling;
+    Ref<MiniMapSharedSource> _miniMapSharedSource;
+    Ref<MiniMapUI> _miniMapUI;
+    Ref<FullMiniMapUI> _fullMiniMapUI;
+    std::vector<Ref<MiniMapEntityBase>> _miniMapEntities;
     Ref<RunAwayButtonUI> _runAwayButton;
     Ref<DefeatWindowUI> _defeatUI;
     Ref<FlyingTextManager> _flyingTextManager;

@@ -2,6 +2,7 @@
 
 #include "Engine/Scene/ComponentRegistry.h"
 #include "Shell/Game/UI/UIRegistry.h"
+#include "World/Game.World/UI/MiniMap/MiniMapUI.h"
 #include "World/Game.WorldEncounter/Boss/RoomBossComponent.h"
 #include "World/Game.WorldEncounter/Exits/ExitWindows.h"
 #include "World/Game.WorldEncounter/Rooms/RoomComponents.h"
@@ -21,6 +22,9 @@ void RegisterEncounterComponents() {
     RegisterUI<RunAwayButtonUI, RunAwayWindowUI, VictoryWindowUI, DefeatWindowUI,
                EncounterTeleportInteractiveObjectButtonUI, ExitEncounterInteractiveObjectButtonUI>(
         "Game.WorldEncounter");
+    RegisterUI<MiniMapUI, FullMiniMapUI, MiniMapEntityUIBase, MiniMapHeroUIEntity, MiniMapEnemyUIEntity,
+               MiniMapDropItemUIEntity, MiniMapPortalUIEntity, MiniMapAuraUIEntity, MiniMapDoorUIEntity,
+               MiniMapExitUIEntity, MiniMapTeleport2RoomUIEntity>("Game.WorldEncounter");
 }
 
 } // namespace Saltwake::WorldEncounter

@@ -2,6 +2,8 @@
 
 #include "Engine/Scene/ComponentRegistry.h"
 #include "Shell/Game/UI/UIRegistry.h"
+#include "World/Game.WorldShip/Buildings/Registration.h"
+#include "World/Game.WorldShip/Chart/Registration.h"
 #include "World/Game.WorldShip/Deck/BuildingComponents.h"
 #include "World/Game.WorldShip/Deck/NewBuildingUI.h"
 #include "World/Game.WorldShip/Deck/ShipBuildingViews.h"
@@ -30,7 +32,6 @@ void RegisterShipComponents() {
     RegisterComponent<RodRootComponent>("RodRootComponent");
     RegisterComponent<HeadRootComponent>("HeadRootComponent");
     RegisterComponent<LightRootComponent>("LightRootComponent");
-    RegisterComponent<ShipBoilerProgressComponent>("ShipBoilerProgressComponent");
     RegisterComponent<GardenPotComponent>("GardenPotComponent");
     RegisterComponent<GardenComponent>("GardenComponent");
     RegisterComponent<StormWatersBlockerComponent>("StormWatersBlockerComponent");
@@ -59,9 +60,17 @@ void RegisterShipComponents() {
         return New<ShipNewBuildingMode>(party, buildings);
     };
     links.BuildingView = [](ShipBuilding& building, int deckSize, SceneObject& grid,
-                            SceneObject& parent) -> Ref<ShipBuildingViewBase> {
+                            SceneObject& parent) -> Ref<IShipBuildingView> {
         return New<ShipBuildingView>(building, deckSize, grid, parent);
     };
+    links.NewBuildingPanel = [](Inventory& inventory, ShipView& view) -> Ref<UIObjectBase> {
+        return New<NewBuildingUI>(inventory, view);
+    };
+    links.ApplyBuildingOverlay = [](ShipView& view) -> Ref<UIObjectBase> {
+        return New<ApplyBuildingOverlayUI>(view);
+    };
+    RegisterShipRoomWindows();
+    RegisterChart();
 }
 
 } // namespace Saltwake::WorldShip

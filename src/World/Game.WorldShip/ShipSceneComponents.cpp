@@ -37,20 +37,24 @@ namespace Saltwake::WorldShip {
 // ---- Parts of the hull
 // -------------------------------------------------------------------------------------
 
+// Each takes the animator of its own object unless the art names another.
+
 void ShipPartComponent::Describe(Fields& fields) {
+    fields.Optional("animator", animator);
     fields.Optional("executeInternal", executeInternal);
 }
 
 void ShipPartComponent::OnLoaded() {
-    animator = GetSceneObject().GetComponent<Animator>();
+    if (!animator) animator = GetSceneObject().GetComponent<Animator>();
 }
 
 void BoatMechanismComponent::Describe(Fields& fields) {
+    fields.Optional("animator", animator);
     fields.Optional("splashClip", splashClip);
 }
 
 void BoatMechanismComponent::OnLoaded() {
-    animator = GetSceneObject().GetComponent<Animator>();
+    if (!animator) animator = GetSceneObject().GetComponent<Animator>();
 }
 
 void ShipWheelRotatorComponent::Describe(Fields& fields) {

@@ -77,9 +77,6 @@ class RodRootComponent final : public ShipGradeRootComponent {};
 class HeadRootComponent final : public ShipGradeRootComponent {};
 class LightRootComponent final : public ShipGradeRootComponent {};
 
-/// A sprite of the boiler whose material shows how full it is.
-class ShipBoilerProgressComponent final : public Component {};
-
 /// A flower pot of the garden. It shows the plants of the production slot `level` - 1.
 class GardenPotComponent final : public Component {
 public:

@@ -50,6 +50,7 @@
 #include "World/Game.World/UI/Hud/MainButtonsUI.h"
 #include "World/Game.World/ViewDescriptions/ShipBuildingViewDescription.h"
 #include "World/Game.World/WorldLevelData.h"
+#include "World/Game.WorldShip/Boiler/BoilerView.h"
 #include "World/Game.WorldShip/Deck/ShipBuildingModeBase.h"
 #include "World/Game.WorldShip/Deck/ShipBuildingViews.h"
 #include "World/Game.WorldShip/MapTileViewDescription.h"
@@ -192,7 +193,8 @@ Ref<IFuture> ShipView::Load() {
     for (const std::string_view address :
          {AfterWarpUI::Prefab, std::string_view("Effects/BuildCreateVFX"),
           std::string_view("Effects/BuildDeleteVFX"), std::string_view("Effects/BuildUpgradeVFX"),
-          std::string_view("Tiles/ShipBuildingCell"), ShipBuildingModeBase::ShipBuildingRed,
+          std::string_view("Tiles/ShipBuildingCell"), std::string_view("Tiles/MapCell"),
+          std::string_view("Tiles/MapRulesTile"), ShipBuildingModeBase::ShipBuildingRed,
           ShipBuildingModeBase::ShipBuildingRed1, ShipBuildingModeBase::ShipBuildingGreen,
           ShipBuildingViewBase::MoveSound, ShipBack, ShipMiddle1, ShipMiddle2, ShipNose}) {
         load(std::string(address));
@@ -241,6 +243,8 @@ void ShipView::ShowGrades(SceneObject& part, int from, int to) {
         if (row.part == ShipGradeInfo::KuhlmanKey) {
             _kuhlmanUpgradeSign = root->GetSceneObject().GetComponentInChildren<UpgradeSignComponent>(true);
             UpdateUpgradeSign();
+        } else if (row.part == ShipGradeInfo::BoilerKey) {
+            _boilerView = New<BoilerView>(*_context, *_traveling, root->GetSceneObject());
         } else if (row.part == ShipGradeInfo::WheelKey) {
             _shipWheelRotatorComponent = shown.GetComponentInChildren<ShipWheelRotatorComponent>(true);
         }
@@ -315,7 +319,7 @@ Routine ShipView::CreateRoutine() {
 
     for (ShipBuilding& building : _buildingCollection->GetSortedCollection()) {
         if (!building.Built() || !building.Installed() || !links.BuildingView) continue;
-        if (const Ref<ShipBuildingViewBase> view =
+        if (const Ref<IShipBuildingView> view =
                 links.BuildingView(building, deckSize, grid, *_buildingsParent))
             _buildings.Add(&building, view);
     }
@@ -496,6 +500,7 @@ Ref<IFuture> ShipView::DropAsync() {
     if (_backgroundObject) std::exchange(_backgroundObject, nullptr)->Destroy();
     for (const Ref<BackgroundCaseBase>& backgroundCase : _route) backgroundCase->Drop();
     _route.clear();
+    if (_boilerView) std::exchange(_boilerView, nullptr)->Drop();
 
     if (_noseAlphaFuture) _noseAlphaFuture->Cancel();
     if (_backAlphaFuture) _backAlphaFuture->Cancel();

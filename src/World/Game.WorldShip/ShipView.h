@@ -38,6 +38,7 @@ class WorldLevelData;
 namespace Saltwake::WorldShip {
 
 class BoatMechanismComponent;
+class BoilerView;
 class ShipModeBase;
 class ShipPartComponent;
 class ShipPlayMode;
@@ -102,6 +103,7 @@ public:
     ShipPlayMode& PlayMode() const { return *_shipPlayMode; }
     HeroPartyView& Party() const { return *_heroParty; }
     ShipBuildingViews& Buildings() { return _buildings; }
+    BoilerView* GetBoilerView() const { return _boilerView.Get(); }
 
     void UpdateUpgradeSign();
     void ShipIsMoving();
@@ -185,6 +187,7 @@ private:
     Weak<BoatMechanismComponent> _boatMechanismComponent;
     Weak<ShipWheelRotatorComponent> _shipWheelRotatorComponent;
     Weak<UpgradeSignComponent> _kuhlmanUpgradeSign;
+    Ref<BoilerView> _boilerView;
     std::vector<Weak<ShipPartComponent>> _shipPartComponents;
     ShipBuildingViews _buildings;
 

@@ -18,6 +18,7 @@
 #include "Shell/Game/UI/UIManager.h"
 #include "Shell/Game/UI/UIRegistry.h"
 #include "World/Game.World/Party/HeroPartyView.h"
+#include "World/Game.WorldShip/Buildings/ShipBuildingWindowUI.h"
 #include "World/Game.WorldShip/Deck/NewBuildingUI.h"
 #include "World/Game.WorldShip/Deck/ShipBuildingViews.h"
 #include "World/Game.WorldShip/Deck/ShipEditorBuildingMode.h"
@@ -36,74 +37,9 @@ namespace {
 
 using namespace WorldShip;
 
-// The building window of the deck editor is a neighbour's; this stand-in opens the same panels the way it
-// does, so that the deck can be played through with real input.
-struct DeckHostView : Component, IView {
-    Weak<Button> NewBuildingButton;
-    Weak<Button> RemoveButton;
-    Weak<Button> CloseButton;
-    Weak<UIRect> Area;
-
-    void Describe(Fields& fields) override {
-        fields.Required("NewBuildingButton", NewBuildingButton);
-        fields.Required("RemoveButton", RemoveButton);
-        fields.Required("CloseButton", CloseButton);
-        fields.Required("Area", Area);
-    }
-};
-
-class DeckHostWindowUI final : public CanvasUIObject<DeckHostView> {
-public:
-    static constexpr UIPrefabAttribute Prefab{"UI/Ship/TestDeckHost"};
-
-    explicit DeckHostWindowUI(ShipView& view) : _shipView(&view) {}
-
-    Weak<NewBuildingUI> Panel;
-
-private:
-    void OnInitialize() override {
-        CanvasUIObject::OnInitialize();
-        OnClick(View().NewBuildingButton.Get(), [this] { OpenNewBuilding(); });
-        OnClick(View().RemoveButton.Get(), [this] {
-            if (auto* editor = As<ShipEditorBuildingMode>(_shipView->CurrentMode());
-                editor && editor->Selected())
-                editor->UninstallBuilding();
-        });
-        OnClick(View().CloseButton.Get(), [this] { GetUIManager().CloseWindow(this, true, false); });
-    }
-
-    void OpenNewBuilding() {
-        Inventory& inventory = GlobalState::Context()->GetChild<Inventory>(BlEntityId::Inventory);
-        const auto panel = GetUIManager().CreateUiObject(New<NewBuildingUI>(inventory, *_shipView),
-                                                         &View().Area->GetSceneObject(), this);
-        Panel = panel.Get();
-        _shipView->SetMode(ShipViewMode::NewMode, true, true);
-        Listen(panel, &NewBuildingUI::Built, [this] {
-            GetUIManager().CreateUiObject(New<ApplyBuildingOverlayUI>(*_shipView),
-                                          &View().Area->GetSceneObject(), this);
-        });
-    }
-
-    Ref<ShipView> _shipView;
-};
-
-constexpr std::string_view HostTemplate = R"({
-  "Canvas": {}, "DeckHostView": {},
-  "+Area": {},
-  "+Tools": {
-    "Rect": "top-left autox56 inset 24", "Row": 12,
-    "+NewBuildingButton": {"use": "UI/Kit#Button", "with": {"text": "NewBuilding_Header"}},
-    "+RemoveButton": {"use": "UI/Kit#Button", "with": {"text": "ApplyBuilding_Cancel", "style": "Danger"}},
-    "+CloseButton": {"use": "UI/Kit#CloseButton"}
-  }
-})";
-
 class OnTheDeck : public GameTest {
 protected:
-    void SetUp() override {
-        game.WriteContent("UI/Ship/TestDeckHost.template.json", HostTemplate);
-        game.Configure({{"Server", server.Url(StandInServer::Game)}});
-    }
+    void SetUp() override { game.Configure({{"Server", server.Url(StandInServer::Game)}}); }
 
     void StartWith(std::string_view patch, std::string_view locale = "en") {
         server.SetPlayer(GameDriver::NewPlayer(patch).ToText());
@@ -112,17 +48,14 @@ protected:
             Locale::SaveLocale(locale);
             game.Restart();
         }
-        RegisterUI<DeckHostWindowUI>("Game.WorldShip");
-        ShipLinks::Instance().BuildingWindow = [this](ShipView& view) -> Ref<UIObjectBase> {
-            const auto window = New<DeckHostWindowUI>(view);
-            host = window.Get();
-            return window;
-        };
         game.Begin();
     }
 
     ShipView& View() {
         return *static_cast<WorldShipSection&>(ActiveSections::GetSection(SectionName::Ship)).View();
+    }
+    ShipBuildingViewBase& ViewOf(ShipBuilding& building) {
+        return CastTo<ShipBuildingViewBase>(*View().Buildings().At(&building));
     }
     ShipBuilding& Building(std::string_view key) {
         return game.GetPlayer().GetChild<ShipBuildingCollection>(BlEntityId::ShipBuilding).Item(key);
@@ -142,8 +75,18 @@ protected:
         InputSimulator::KeyUp("D");
         game.WaitFor("EditModeButton/Button");
         game.Tap("EditModeButton/Button");
-        game.WaitFor("TestDeckHost/NewBuildingButton");
+        game.WaitUntil("the building window",
+                       [] { return UIManager::Instance().CheckWindowExists<ShipBuildingWindowUI>(); });
         game.Wait(1.5f);
+    }
+    /// The new-building panel, once it has come.
+    NewBuildingUI& Panel() {
+        game.WaitFor("NewBuilding/BuildButton");
+        game.Wait(0.5f);
+        for (const auto& [parent, children] : UIManager::Instance().DependentUIObjects())
+            for (const auto& child : children)
+                if (auto* panel = As<NewBuildingUI>(&*child); panel && panel->Alive()) return *panel;
+        throw KeyNotFoundError("no new-building panel");
     }
 
     /// The commands that reached the server, once the game has been told to send them.
@@ -158,7 +101,6 @@ protected:
     }
 
     StandInServer server;
-    Weak<DeckHostWindowUI> host;
 };
 
 constexpr std::string_view WithWood = R"({
@@ -173,11 +115,9 @@ TEST_F(OnTheDeck, ABuildingIsBuiltMovedAndStoredWithTheMouse) {
     EXPECT_EQ(View().LastModeType(), ShipViewMode::EditorMode);
     game.Screenshot("Ship/DeckEditor");
 
-    game.Tap("TestDeckHost/NewBuildingButton");
-    game.WaitFor("NewBuilding/BuildButton");
-    game.Wait(0.5f);
+    game.Tap("Actions/BuildButton");
+    NewBuildingUI& panel = Panel();
     game.Screenshot("Ship/NewBuilding");
-    NewBuildingUI& panel = *host->Panel;
     ASSERT_FALSE(panel.Cells().empty());
     EXPECT_EQ(panel.SelectedCell()->Building().Key(), "Cabin");
     EXPECT_TRUE(game.Find("NewBuilding/BuildButton").GetComponent<Button>()->IsInteractable());
@@ -209,7 +149,7 @@ TEST_F(OnTheDeck, ABuildingIsBuiltMovedAndStoredWithTheMouse) {
 
     // A tap selects it; a press on it drags it, and the release moves it in the model.
     auto& editor = *As<ShipEditorBuildingMode>(View().CurrentMode());
-    const Vector2 placed = View().Buildings().At(&cabin)->Rect().Center();
+    const Vector2 placed = ViewOf(cabin).Rect().Center();
     game.TapAt(OnScreen(placed));
     ASSERT_NE(editor.Selected(), nullptr);
     game.Screenshot("Ship/Selected");
@@ -220,22 +160,33 @@ TEST_F(OnTheDeck, ABuildingIsBuiltMovedAndStoredWithTheMouse) {
     game.Wait(1);
     game.Screenshot("Ship/Moved");
 
-    // The upgrade panel raises the model's grade and hands the building over; a view of the new grade stands
-    // in the old one's place, still selected.
+    // The building window's upgrade panel raises the model's grade and hands the building back; a view of
+    // the new grade stands in the old one's place, still selected.
     Gold().Change(1000);
-    cabin.Upgrade();
-    editor.UpgradeBuilding(cabin);
+    game.WaitFor("Actions/UpgradeButton");
+    game.Tap("Actions/UpgradeButton");
+    game.WaitFor("UpgradeBuilding/UpgradePanel/Bottom/UpgradeButton");
+    game.Wait(0.5f);
+    game.Tap("UpgradeBuilding/UpgradePanel/Bottom/UpgradeButton");
+    EXPECT_EQ(cabin.CurrentGrade(), "1");
     ShipBuildingViewBase* upgraded = editor.Selected();
     ASSERT_NE(upgraded, nullptr);
     EXPECT_EQ(View().Buildings().At(&cabin).Get(), upgraded);
     EXPECT_EQ(upgraded->GameObject()->Find("Looks/Grade0"), nullptr);
-    EXPECT_TRUE(upgraded->GameObject()->Find("Looks/Grade1")->IsActiveInHierarchy());
-    EXPECT_FALSE(upgraded->GameObject()->Find("Looks/Preview2")->IsActiveInHierarchy());
+    EXPECT_TRUE(upgraded->GameObject()->Find("Looks/Grade1")->IsActiveInHierarchy() ||
+                upgraded->GameObject()->Find("Looks/Preview2")->IsActiveInHierarchy());
     EXPECT_EQ(upgraded->CellX(), 4);
     game.Wait(1);
     game.Screenshot("Ship/Upgraded");
+    game.Tap("BackButton");
+    game.WaitUntilGone("UpgradeBuilding");
+    EXPECT_TRUE(upgraded->GameObject()->Find("Looks/Grade1")->IsActiveInHierarchy());
+    game.Wait(0.5f);
+    game.TapAt(OnScreen(ViewOf(cabin).Rect().Center()));
+    ASSERT_NE(editor.Selected(), nullptr);
 
-    game.Tap("TestDeckHost/RemoveButton");
+    game.WaitFor("Actions/DeleteButton");
+    game.Tap("Actions/DeleteButton");
     game.Step();
     EXPECT_TRUE(cabin.Built());
     EXPECT_FALSE(cabin.Installed());
@@ -244,11 +195,13 @@ TEST_F(OnTheDeck, ABuildingIsBuiltMovedAndStoredWithTheMouse) {
     game.Wait(1);
     game.Screenshot("Ship/Stored");
 
-    game.Tap("TestDeckHost/CloseButton");
+    game.Tap("WindowContent/CloseButton");
     game.WaitUntil("the deck", [&] { return View().LastModeType() == ShipViewMode::PlayMode; }, 3);
 
     std::vector<std::string> ids;
-    for (const Json& command : SentCommands()) ids.push_back(command["id"].AsString());
+    for (const Json& command : SentCommands())
+        if (command["id"].AsString().find("uilding") != std::string::npos)
+            ids.push_back(command["id"].AsString());
     EXPECT_THAT(ids, testing::ElementsAre("addBuilding", "setBuildingPosition", "upgradeBuilding",
                                           "uninstallBuilding"));
     game.Restart();
@@ -260,11 +213,9 @@ TEST_F(OnTheDeck, AStoredBuildingGoesBackOnlyWhereItOverlapsNothingAndCostsNothi
         "Kitchen": {"built": true, "installed": true, "x": 0, "y": 0, "grade": "0"}}})",
               "ru");
     OpenEditor();
-    game.Tap("TestDeckHost/NewBuildingButton");
-    game.WaitFor("NewBuilding/BuildButton");
-    game.Wait(0.5f);
+    game.Tap("Actions/BuildButton");
+    NewBuildingUI& panel = Panel();
     game.Screenshot("Ship/NewBuilding_ru");
-    NewBuildingUI& panel = *host->Panel;
     EXPECT_EQ(panel.SelectedCell()->Building().Key(), "Cabin");
     EXPECT_TRUE(panel.SelectedCell()->ReadyToAdd());
     EXPECT_FALSE(panel.GetSceneObject().Find("Slide/MaterialsPanel")->IsActive());
@@ -283,9 +234,9 @@ TEST_F(OnTheDeck, AStoredBuildingGoesBackOnlyWhereItOverlapsNothingAndCostsNothi
     game.WaitUntil("the editor", [&] { return View().LastModeType() == ShipViewMode::EditorMode; }, 3);
     game.WaitUntilGone("NewBuilding/BackButton");
 
-    game.Tap("TestDeckHost/NewBuildingButton");
-    game.WaitFor("NewBuilding/BuildButton");
-    game.Wait(0.4f);
+    game.WaitFor("Actions/BuildButton");
+    game.Tap("Actions/BuildButton");
+    Panel();
     game.Tap("NewBuilding/BuildButton");
     game.WaitFor("ApplyBuildingPosition/CancelButton");
     auto* placing = As<ShipNewBuildingMode>(View().CurrentMode());

@@ -8,17 +8,24 @@
 #include "Model/Game.Models/Items/UseItem.h"
 #include "Model/Game.Models/Parties/CurrentHeroParty.h"
 #include "Model/Game.Models/Parties/HeroParty.h"
+#include "Model/Game.Models/Settings/PlayerSettings.h"
+#include "Model/Game.Models/Shops/IAShopSimpleOffer.h"
+#include "Model/Game.Models/Story/Comics.h"
 #include "Shell/Game/Services/Communication/Commands/ItemCommands.h"
+#include "Shell/Game/Services/Communication/Commands/ProfileCommands.h"
+#include "Shell/Game/Services/Communication/Commands/Requests.h"
+#include "Shell/Game/Services/Communication/Commands/ShopCommands.h"
 #include "Shell/Game/Services/Communication/Providers/HttpCommunicationProvider.h"
 #include "Shell/Game/Services/Replay/ReplayHandlers.h"
+#include "tests/Model/Game.Models/Support/ShippedData.h"
 #include "tests/Shell/Net/NetTest.h"
 
 namespace Saltwake::Game {
 
 namespace {
 
-/// The game plays online against the stand-in server; a second player made from the same start replays
-/// what reached the server through the handlers, as the server does.
+/// The game plays online against the stand-in server, which keeps a player of its own and applies what
+/// reaches it, as the server does.
 class Replay : public NetTest {
 protected:
     Replay() {
@@ -33,19 +40,28 @@ protected:
         return CastTo<T>(Inventory::Of(owner).PutItems(CastTo<const InventoryItemDescription>(kind), amount));
     }
 
-    /// A player loaded from `start` that has replayed every command the server has received.
-    Player& Replayed(const Json& start, size_t from) {
+    /// From here the server keeps a player of its own, which starts as the game's stands now.
+    void ServeFromHere() {
         WaitFor(service->FlushAll());
-        Player& copy = LoadPlayer("{}", start.ToText());
-        copy.GetContextSession().SetOverriddenTime(player.UtcNow());
-        const JsonArray commands = server.Commands();
-        for (size_t i = from; i < commands.size(); ++i)
-            HandlerFactory::Create(RawNode(commands[i]))->Execute(copy);
-        return copy;
+        server.SetPlayer(player.Serialize().ToText());
+        server.KeepPlayer([] { return RawNode(ShippedData::Patched(ShippedData::GameData(), DataPatch)); });
+        server.OwnPlayer();
     }
 
-    Player& player =
-        LoadPlayer("{}", R"({"simple-resources": {"gold": {"amount": 90000}, "arkanite": {"amount": 900}}})");
+    /// What the server made of the batches, after the last of them has been sent.
+    Player& Served() {
+        WaitFor(service->FlushAll());
+        EXPECT_THAT(server.Refusals(), testing::IsEmpty());
+        return server.OwnPlayer();
+    }
+
+    /// A captain who can be raised a grade and a comic that can be taken at once.
+    static constexpr std::string_view DataPatch = R"({
+        "heroes": {"captain": {"grades": {"1": {"requirement": null, "price": null}}}},
+        "comics": {"wreck": {"requirement": null, "show": null}}})";
+
+    Player& player = LoadPlayer(
+        DataPatch, R"({"simple-resources": {"gold": {"amount": 90000}, "arkanite": {"amount": 900}}})");
     Ref<CommunicationService> service =
         New<CommunicationService>("key", New<HttpCommunicationProvider>(server.Url(StandInServer::Game)));
 };
@@ -60,9 +76,8 @@ TEST_F(Replay, ServerAndGameEndWithTheSamePlayer) {
     auto& books = Give<UseItem>(player, "smallBook", 2);
     Give(player, "ironOre", 10);
     archer.ItemSlots()["ring"].Equip(Give<EquipItem>(player, "ring1"));
-    WaitFor(service->FlushAll());
+    ServeFromHere();
     const size_t before = server.Commands().size();
-    const Json start = player.Serialize();
 
     captain.ItemSlots()["weapon"].Equip(cutlass);
     captain.ItemSlots()["ring"].Equip(ring);
@@ -74,9 +89,44 @@ TEST_F(Replay, ServerAndGameEndWithTheSamePlayer) {
     captain.LevelUp({{&books, 2}});
     const Json played = player.Serialize();
 
-    Player& copy = Replayed(start, before);
+    Player& served = Served();
     EXPECT_GT(server.Commands().size(), before + 7);
-    EXPECT_EQ(copy.Serialize().ToText(), played.ToText());
+    EXPECT_EQ(served.Serialize().ToText(), played.ToText());
+}
+
+TEST_F(Replay, TheServerDoesItselfWhatNoHandlerDoes) {
+    Hero& captain = PathUtil::GetModel<Hero>(player, "heroes.captain");
+    auto& axe = Give(player, "axe2", 3);
+    captain.Upgrade();
+    ServeFromHere();
+    auto& offer = PathUtil::GetModel<IAShopSimpleOffer>(player, "game-shops.main.offers.goldPouch");
+
+    ShopOfferBuyCommand::Create(offer);
+    ShopOfferBuyMultipleCommand::Create(offer, 3);
+    InventoryDesintegrateItemCommand::Create(axe, 2);
+    ItemSlotUpgradeCommand::Create(captain.ItemSlots()["skill3"]);
+    ComicsTakeRewardsCommand::Create(PathUtil::GetModel<Comics>(player, "comics.wreck"));
+    PlayerSettingsChangeNameCommand::Create("Isolde", player.GetChild<PlayerSettings>("settings"));
+    const std::string played = player.Serialize().ToText();
+
+    Player& served = Served();
+    EXPECT_EQ(served.GetChild<PlayerSettings>("settings").GetPlayerName(), "Isolde");
+    EXPECT_EQ(served.Serialize().ToText(), played);
+}
+
+TEST_F(Replay, ARefusedBatchChangesNothingOnTheServer) {
+    ServeFromHere();
+    const std::string before = server.OwnPlayer().Serialize().ToText();
+    server.Script(StandInServer::Game, {.Body = "error"});
+    PlayerSettingsChangeNameCommand::Create("Isolde", player.GetChild<PlayerSettings>("settings"));
+    WaitFor(service->FlushAll());
+    EXPECT_EQ(server.OwnPlayer().Serialize().ToText(), before);
+    // And "getPlayer" is answered with the server's own player.
+    service->ClearError();
+    const Ref<IRequestFuture> request = service->SendRequest(New<GetPlayerDataRequest>());
+    WaitFor(request);
+    EXPECT_EQ(request->Result(), before);
+    EXPECT_THAT(log.TakeErrors(), testing::Contains(testing::HasSubstr("Server error")));
 }
 
 TEST_F(Replay, HandlersRefuseWhatTheyCannotReplay) {

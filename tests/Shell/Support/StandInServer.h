@@ -2,9 +2,15 @@
 
 #include "Base/Json.h"
 #include "Engine/Platform/HttpMessage.h"
+#include "Runtime/JsonRawNode/RawNode.h"
 #include "Shell/Game/Library.h"
 
+#include <functional>
 #include <memory>
+
+namespace Saltwake::Models {
+class Player;
+}
 
 namespace Saltwake::Game {
 
@@ -14,6 +20,13 @@ namespace Saltwake::Game {
 ///     StandInServer server;
 ///     server.SetPlayer(state);
 ///     server.Script(StandInServer::Game, {.Body = "error"});
+///
+/// With `KeepPlayer` it is a game server with a player of its own, which the game's batches change as the
+/// server's would:
+///
+///     server.KeepPlayer([] { return GlobalState::RawNodeRepositories(); });
+///     ...
+///     EXPECT_EQ(server.OwnPlayer().Serialize(), GlobalState::GetPlayer().Serialize());
 class StandInServer {
 public:
     static constexpr std::string_view Account = "/auth";
@@ -55,10 +68,26 @@ public:
     /// The commands of all batches so far, unpacked.
     JsonArray Commands() const;
 
+    /// From now on the server keeps a player of its own, made over `gameData` from the state that `SetPlayer`
+    /// gave when it is first needed. "getPlayer" is answered with that player's state, and each batch that is
+    /// answered "ok" is applied to it in the order of arrival, every command at the time that it carries:
+    /// through the replay handlers, and here for the commands that have none. A batch answered otherwise
+    /// changes nothing. The model work is done on the game's main thread, in the pass of its timer loop.
+    void KeepPlayer(std::function<RawNode()> gameData);
+    /// The server's own player, with every batch that has arrived applied. Main thread only.
+    Player& OwnPlayer();
+    /// What could not be applied, one line per command: "id: error". Main thread only.
+    std::vector<std::string> Refusals();
+
+    /// What the server does with one command of a batch.
+    static void Apply(Player& player, const Json& command);
+
 private:
     class Host;
+    struct Keeper;
 
     std::unique_ptr<Host> _host;
+    std::shared_ptr<Keeper> _keeper;
 };
 
 } // namespace Saltwake::Game

@@ -47,6 +47,7 @@ TEST_F(ContentChecker, EachFaultIsReportedWithItsFileAndNode) {
     Write("Trial/E.json", "{\"a\": {\"b\": \"\\\"}:\", \"a\": 1},\n\"a\": 2}");
     Write("Trial/F.json", "{\"a\": ");
     Write("Trial/G.tempalte", "");
+    Write("Trial/H.template.json", R"({"+Post": {"Image": "UIAtlases/UIAtlas0#NoSuchSprite"}})");
     Write("Trial/Sound.template.json", R"({"+Board": {}, "Signpost": {"Destination": "Trial/Sound"}})");
 
     EXPECT_THAT(
@@ -57,7 +58,8 @@ TEST_F(ContentChecker, EachFaultIsReportedWithItsFileAndNode) {
                     HasSubstr("D: Signpost.Captions[1]: the text \"Trial_English\" is missing in \"ru\""),
                     HasSubstr("D: Signpost.Destination: no content has the address \"Trial/Nowhere\""),
                     HasSubstr("E.json: line 2: the key \"a\" is repeated"), HasSubstr("F.json: "),
-                    HasSubstr("G.tempalte: no kind of asset")));
+                    HasSubstr("G.tempalte: no kind of asset"),
+                    testing::ContainsRegex("H.template.json: H/Post: Image.*NoSuchSprite")));
 }
 
 TEST_F(ContentChecker, ClipsMustFitTheirObjects) {

@@ -119,9 +119,9 @@ TEST_F(Deck, ANewBuildingShowsWhereItOverlapsAndIsPutBackFromStoreForNothing) {
     // down to the deck.
     Physics::Step(0);
     for (const auto& [model, view] : views) view->UpdateComponents();
-    SceneObject& galley = *views.At(&Building("Kitchen"))->GameObject();
+    SceneObject& galley = *ShipBuildingModeBase::ViewOf(*views.At(&Building("Kitchen"))).GameObject();
     EXPECT_FALSE(galley.Find("Pipe/Cap")->IsActive());
-    SceneObject& raised = *views.At(&cabin)->GameObject();
+    SceneObject& raised = *ShipBuildingModeBase::ViewOf(*views.At(&cabin)).GameObject();
     EXPECT_TRUE(raised.Find("PostRight")->IsActive());
     EXPECT_FALSE(raised.Find("PostLeft")->IsActive());
     EXPECT_NEAR(raised.Find("PostRight")->GetComponent<SpriteRenderer>()->Size().y, 4.05f, 0.1f);

@@ -55,6 +55,9 @@ protected:
         return Context().GetChild<SimpleResourceCollection>(BlEntityId::SimpleResources)[key];
     }
 
+    /// Has the commands that answer model events queued as well, as the game does.
+    void AttachCommands() { _service->Attach(GetPlayer()); }
+
     /// The commands sent so far, after sending what is queued.
     std::vector<std::string> SentCommands() {
         _service->Flush();

@@ -13,14 +13,20 @@
 #include "Runtime/SharedUtils/Services/DefaultContainer.h"
 #include "Runtime/SharedUtils/Services/Locator.h"
 #include "Shell/Game/Localization/Locale.h"
+#include "Shell/Game/Services/Badges/BadgeKinds.h"
+#include "Shell/Game/Services/Badges/BadgeService.h"
 #include "Shell/Game/Services/Communication/CommunicationService.h"
 #include "Shell/Game/Services/Communication/Providers/MockCommunicationProvider.h"
+#include "Shell/Game/Services/SaveDataService.h"
 #include "Shell/Game/Services/View/QuestTrackingService.h"
 #include "Shell/Game/Utils/RichTextUtil.h"
 #include "Shell/Game/Utils/StringUtil.h"
 #include "Shell/Game/ViewDescriptions/TriggerViewDescription.h"
 #include "Shell/Game/ViewDescriptions/ViewBag.h"
+#include "World/Game.World/UI/Hud/HudLinks.h"
 #include "World/Game.World/UI/Quests/Associations/QuestTaskUI.h"
+#include "World/Game.World/UI/Quests/BadgeLinks.h"
+#include "World/Game.World/UI/Quests/QuestBadges.h"
 #include "World/Game.World/UI/Quests/QuestDescriptions.h"
 #include "World/Game.World/UI/Quests/QuestTaskFactory.h"
 #include "World/Game.World/UI/Quests/QuestsWindowUI.h"
@@ -28,6 +34,9 @@
 #include "World/Game.World/ViewDescriptions/RarityColors.h"
 #include "tests/World/Support/ScreenGallery.h"
 #include "tests/World/UI/SharedWidgetsFixture.h"
+
+#include <chrono>
+#include <thread>
 
 namespace Saltwake::World {
 namespace {
@@ -240,6 +249,98 @@ TEST_F(QuestsWindowTest, TracksUntracksAndGivesUpQuestsByTaps) {
 
     Tap(WindowView().CloseButton->GetSceneObject());
     EXPECT_FALSE(ui.CheckWindowExists<QuestsWindowUI>());
+}
+
+/// The badge service of a loaded player, and the journal's links to it as the game makes them.
+class QuestBadgesTest : public QuestsWindowTest {
+protected:
+    void SetUp() override {
+        QuestsWindowTest::SetUp();
+        SaveDataService::DeletePrimaryKey(BadgeService::Section, BadgeService::Badges);
+        RegisterBadgeLinks();
+        Start();
+    }
+
+    void TearDown() override {
+        ui.DropAllUI();
+        Locator::Unregister("Badges", true);
+        service = nullptr;
+        HudLinks& links = HudLinks::Instance();
+        links.HeroBadge = links.QuestBadge = links.ShopBadge = nullptr;
+        QuestBadges::Instance() = {};
+        QuestsWindowTest::TearDown();
+    }
+
+    /// A new start: a new service that restores what was saved.
+    void Start() {
+        if (service) {
+            Settle();
+            Locator::Unregister("Badges", true); // as a restart drops the main container
+        }
+        service = New<BadgeService>(GetPlayer());
+        Locator::Register(New<DefaultContainer>("Badges"));
+        Locator::Get("Badges")->Register(service);
+        service->Create();
+        service->Tick();
+    }
+
+    void Settle() const {
+        for (int i = 0; i < 1000 && service->IsSaving(); ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+
+    QuestTaskTabUIBase& Entry(std::string_view key) const {
+        for (const auto* tabs : {&window->StoryTabs(), &window->ReputationTabs(), &window->OtherTabs()}) {
+            for (const auto& tab : *tabs)
+                for (const auto& entry : tab->TaskTabs())
+                    if (entry->Quest().Key() == key) return *entry;
+        }
+        throw KeyNotFoundError(std::string(key));
+    }
+
+    bool Marked(std::string_view key) const {
+        return ViewOf<QuestTaskTabUIView>(Entry(key)).Notification->IsActive();
+    }
+
+    Ref<BadgeService> service;
+};
+
+TEST_F(QuestBadgesTest, AQuestsBadgeEndsWhenItsEntryIsSeenAndHoldsAfterANewStartUntilThen) {
+    Activate({"boardDeckhands", "boardFavour", "boardSkill"});
+    service->Tick();
+    for (const char* key : {"boardDeckhands", "boardFavour", "boardSkill"})
+        ASSERT_TRUE(QuestButtonBadge::Find(Quest(key))) << key;
+
+    Open();
+    ASSERT_EQ(window->SelectedEntry()->Quest().Key(), "tutorialStep1");
+    for (const char* key : {"boardDeckhands", "boardFavour", "boardSkill"}) EXPECT_TRUE(Marked(key)) << key;
+    Tap(EntryButton(*window->ReputationTabs()[0], 1));
+    ASSERT_EQ(window->SelectedEntry()->Quest().Key(), "boardFavour");
+    EXPECT_FALSE(Marked("boardFavour"));
+    EXPECT_FALSE(QuestButtonBadge::Find(Quest("boardFavour")));
+    Tap(WindowView().CloseButton->GetSceneObject());
+    StepSeconds(0.5f);
+
+    // What was not seen is there again after a new start, and lights the journal until it is.
+    Start();
+    EXPECT_TRUE(QuestButtonBadge::Find(Quest("boardSkill")));
+    EXPECT_FALSE(QuestButtonBadge::Find(Quest("boardFavour")));
+    EXPECT_TRUE(QuestJournalButtonBadge::Get()->State());
+    EXPECT_TRUE(QuestCategoryButtonBadge::Find(QuestType::Other)->State());
+    Open();
+    Tap(Named("OtherQuestsButtonTrigger"));
+    EXPECT_EQ(window->SelectedEntry()->Quest().Key(), "boardSkill");
+    EXPECT_FALSE(QuestButtonBadge::Find(Quest("boardSkill")));
+    service->Tick();
+    EXPECT_FALSE(QuestCategoryButtonBadge::Find(QuestType::Other)->State());
+    Settle();
+    std::vector<std::string> saved;
+    for (const SaveDataService::Entry& entry :
+         SaveDataService::ReadAllKey(BadgeService::Section, BadgeService::Badges))
+        saved.push_back(entry.Text);
+    // Another category hid the faction's entries, which counts as seeing them: nothing is left to restore.
+    EXPECT_FALSE(QuestButtonBadge::Find(Quest("boardDeckhands")));
+    EXPECT_TRUE(saved.empty());
 }
 
 TEST_F(QuestsWindowTest, EveryKindOfTaskGetsItsOwnRow) {

@@ -20,7 +20,7 @@ protected:
     explicit SharedWidgetsTest(DisplayMode display = DisplayMode::None) : WorldTest(display) {}
 
     void SetUp() override {
-        StartPlayer(dataPatch);
+        StartPlayer(dataPatch, statePatch);
         for (const char* atlas : {"UIAtlases/UIAtlas0", "UIAtlases/Portraits"}) Preload(atlas);
         for (const std::string& address : UIRegistry::PrefabPaths("Game.World")) Preload(address);
         canvas = Spawn(R"({"use": "UI/Kit#Canvas", "name": "Canvas"})");
@@ -50,6 +50,8 @@ protected:
 
     /// Game data to add to the shipped data, set before `SetUp`.
     std::string dataPatch = "{}";
+    /// Saved state to lay over the new player's, set before `SetUp`.
+    std::string statePatch = "{}";
     UIManager& ui = UIManager::Instance();
     Ref<SceneObject> canvas;
 };

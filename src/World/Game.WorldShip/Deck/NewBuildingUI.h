@@ -7,7 +7,7 @@
 #include "Runtime/Futures/Routine.h"
 #include "Shell/Game/UI/InteractableUIObject.h"
 #include "Shell/Game/UI/UIObject.h"
-#include "World/Game.WorldShip/Library.h"
+#include "World/Game.WorldShip/ShipLinks.h"
 
 namespace Saltwake::Engine {
 class ClipPlayer;
@@ -94,17 +94,14 @@ struct NewBuildingUIView : Component, IView {
 /// The deck editor's panel for adding a building: every building as a cell, the chosen one's name,
 /// description, materials and lock, and Back and Build. Build starts the placement on the deck once the
 /// panel has slid away. While it is open the ship is in the new-building mode, locked.
-class NewBuildingUI final : public InteractableUIObject<NewBuildingUIView> {
+class NewBuildingUI final : public InteractableUIObject<NewBuildingUIView>, public INewBuildingUI {
 public:
     static constexpr UIPrefabAttribute Prefab{"UI/Ship/NewBuilding"};
     static constexpr std::string_view AppearAnimation = "RightOverlayDialogAppear";
     static constexpr std::string_view HideAnimation = "RightOverlayDialogHide";
 
-    /// Build was pressed: raised when the panel has slid away, before it closes.
-    Signal<> Built;
-    /// Back was pressed, likewise.
-    Signal<> Closed;
-    Signal<const InventoryItemDescription&> ItemSelected;
+    // `Built` and `Closed` come when the panel has slid away, before it closes; `ItemSelected` for a
+    // material.
 
     NewBuildingUI(Inventory& inventory, ShipView& shipView);
 
@@ -149,12 +146,12 @@ struct ApplyBuildingOverlayUIView : Component, IView {
 };
 
 /// Approve and Cancel while a new building is being placed. Approve is open only while it overlaps nothing.
-class ApplyBuildingOverlayUI final : public InteractableUIObject<ApplyBuildingOverlayUIView> {
+class ApplyBuildingOverlayUI final : public InteractableUIObject<ApplyBuildingOverlayUIView>,
+                                     public IApplyBuildingOverlayUI {
 public:
     static constexpr UIPrefabAttribute Prefab{"UI/Ship/ApplyBuildingPosition"};
 
-    /// Raised first of all when Approve is pressed.
-    Signal<> ApproveButtonClicked;
+    // `ApproveButtonClicked` comes first of all when Approve is pressed.
 
     explicit ApplyBuildingOverlayUI(ShipView& shipView);
 

@@ -39,6 +39,10 @@ SceneObject& RequireObject(std::string_view name) {
 
 } // namespace
 
+ShipBuildingViewBase& ShipBuildingModeBase::ViewOf(IShipBuildingView& view) {
+    return CastTo<ShipBuildingViewBase>(view);
+}
+
 ShipBuildingModeBase::ShipBuildingModeBase(ShipBuildingViews& views)
     : buildings(views), _red(AssetManager::GetAsset<Tile>(ShipBuildingRed)),
       _red1(AssetManager::GetAsset<Tile>(ShipBuildingRed1)),
@@ -60,12 +64,13 @@ std::vector<ShipBuildingViewBase*> ShipBuildingModeBase::FindUnderCursor(Vector3
                                                                          ShipBuildingViewBase* filter) {
     const Vector2Int cell = gridComponent->WorldToCell(world);
     std::vector<ShipBuildingViewBase*> hits;
-    for (const auto& [building, view] : buildings) {
-        if (filter && filter != view.Get()) continue;
-        if (!view->Contains({world.x, world.y})) continue;
+    for (const auto& [building, each] : buildings) {
+        ShipBuildingViewBase& view = ViewOf(*each);
+        if (filter && filter != &view) continue;
+        if (!view.Contains({world.x, world.y})) continue;
         const ShipBuildingDescription& description = building->Description();
-        if (description.GetMaskValue(cell.x - view->CellX(), cell.y - view->CellY(), true) >= 1)
-            hits.push_back(view.Get());
+        if (description.GetMaskValue(cell.x - view.CellX(), cell.y - view.CellY(), true) >= 1)
+            hits.push_back(&view);
     }
     return hits;
 }
@@ -86,10 +91,11 @@ void ShipBuildingModeBase::BuildBuildingMap(int cellX, int cellY, int sizeX, int
 
 void ShipBuildingModeBase::BuildIntersectionMap(ShipBuildingViewBase& moving) {
     std::fill(map.begin(), map.end(), 0);
-    for (const auto& [building, view] : buildings) {
-        if (view.Get() == &moving) continue;
+    for (const auto& [building, each] : buildings) {
+        ShipBuildingViewBase& view = ViewOf(*each);
+        if (&view == &moving) continue;
         const ShipBuildingDescription& description = building->Description();
-        BuildBuildingMap(view->CellX(), view->CellY(), description.SizeX, description.SizeY, description.Map,
+        BuildBuildingMap(view.CellX(), view.CellY(), description.SizeX, description.SizeY, description.Map,
                          1);
     }
     const ShipBuildingDescription& description = moving.GetShipBuilding().Description();

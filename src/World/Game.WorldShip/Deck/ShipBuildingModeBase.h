@@ -46,6 +46,8 @@ public:
     uint8_t MapAt(int x, int y) const { return map[x * Height + y]; }
     SceneObject& Grid() const { return *grid; }
 
+    /// The deck's views are all of this kind.
+    static ShipBuildingViewBase& ViewOf(IShipBuildingView& view);
     /// Cuts a movement into whole cells, toward zero.
     static Vector2Int WholeCells(Vector2 movement);
     /// Where the camera point may go for a visible height and aspect, on a deck of `deckSize` at `deckGrade`.

@@ -65,7 +65,7 @@ void ShipBuildingViewBase::Create(std::string_view templateAddress) {
         BLFrameworkExtensions::Bind(
             inventory.Attach(*category,
                              EventHandler::ForMethod<void>(*this, &ShipBuildingViewBase::OnInventoryChange)),
-            this);
+            _loop.Get());
 
     _go = AssetManager::GetAsset<Template>(templateAddress)->Instantiate(_parent.Get());
     if (SceneObject* mask = _go->Find("Mask")) mask->SetActive(false);
@@ -123,7 +123,7 @@ void ShipBuildingViewBase::Create(std::string_view templateAddress) {
 
     UpdateUpgradeSign();
     _worldLevelData = Locator::Resolve<WorldLevelData>();
-    LoopOn(Loops::Update, {this, &ShipBuildingViewBase::OnUpdate});
+    _loop->LoopOn(Loops::Update, {this, &ShipBuildingViewBase::OnUpdate});
 }
 
 int ShipBuildingViewBase::GradeIndex() const {
@@ -263,12 +263,13 @@ void ShipBuildingViewBase::SpawnCreateEffect() const {
     AssetManager::GetAsset<Template>(CreateEffect)->Instantiate(Vector3(centre.x, centre.y, 0));
 }
 
-void ShipBuildingViewBase::OnDrop() {
+void ShipBuildingViewBase::Drop() {
+    if (std::exchange(_dropped, true)) return;
     if (_go) {
         _go->SetActive(false);
         _go->Destroy();
     }
-    LoopBehaviour::OnDrop();
+    _loop->Drop();
 }
 
 // ---- On the deck

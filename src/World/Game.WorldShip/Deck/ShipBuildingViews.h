@@ -3,7 +3,7 @@
 #include "Base/Math.h"
 #include "Model/BLFrameworkV3/Library.h"
 #include "Runtime/ZelmoFrameworkV2/Behaviours/LoopBehaviour.h"
-#include "World/Game.WorldShip/Library.h"
+#include "World/Game.WorldShip/ShipLinks.h"
 
 namespace Saltwake::Engine {
 class Animator;
@@ -31,8 +31,9 @@ class StretchingObjectComponent;
 /// One deck building in the ship's scene: its template under the ship's "Buildings", placed on the deck's
 /// grid in the look of its grade. It lifts itself above the others while it moves, shows whether it works,
 /// whether goods wait and whether an upgrade can be paid, and keeps its supports and roofs in step with
-/// what stands around it. The ship view and the building modes make and drop the views.
-class ShipBuildingViewBase : public LoopBehaviour {
+/// what stands around it. The ship view and the building modes make and drop the views; a dropped view takes
+/// its template with it.
+class ShipBuildingViewBase : public IShipBuildingView {
 public:
     static constexpr std::string_view Cabin = "Cabin";
     static constexpr std::string_view On = "On";
@@ -44,7 +45,7 @@ public:
     /// The lift of the sorting order of a building that moves.
     static constexpr int MovingOrder = 1000;
 
-    ShipBuilding& GetShipBuilding() const { return *_shipBuilding; }
+    ShipBuilding& GetShipBuilding() const override { return *_shipBuilding; }
     int CellX() const { return _cellX; }
     int CellY() const { return _cellY; }
     /// In world units: the lower left of the origin cell and the size in cells.
@@ -59,8 +60,10 @@ public:
     bool Contains(Vector2 world) const;
     bool IsInProduction() const;
     void UpdateUpgradeSign();
-    void UpdateComponents();
+    void UpdateComponents() override;
     void ShowNextGradeView(bool show);
+    void Drop() override;
+    bool Alive() const { return !_dropped; }
 
     virtual void ApplyPosition() = 0;
     virtual void RevertPosition() = 0;
@@ -72,14 +75,16 @@ protected:
     void SetCell(int cellX, int cellY);
     void SetChanged(bool changed) { _changed = changed; }
     void SpawnCreateEffect() const;
-    void OnDrop() override;
 
 private:
     void OnUpdate();
     void OnInventoryChange(const CoreParams&) { UpdateUpgradeSign(); }
     int GradeIndex() const;
 
+    /// Its place in the frame loop, which also holds its subscriptions.
+    Ref<LoopTransit> _loop = New<LoopTransit>();
     Ref<ShipBuilding> _shipBuilding;
+    bool _dropped = false;
     int _cellX = 0;
     int _cellY = 0;
     Bounds _rect;

@@ -79,6 +79,10 @@ void SkillInfoUIView::Describe(Fields& fields) {
     fields.Required("Level", Level);
     fields.Required("SkillType", SkillType);
     fields.Required("SkillDescription", SkillDescription);
+    fields.Optional("SkillMaxLevel", SkillMaxLevel);
+    fields.Optional("SkillLocked", SkillLocked);
+    fields.Optional("SkillLockedText", SkillLockedText);
+    fields.Optional("RareMarkerContainer", RareMarkerContainer);
 }
 
 void SkillUpgradeOverlayUIView::Describe(Fields& fields) {

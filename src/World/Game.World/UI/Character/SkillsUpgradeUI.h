@@ -73,6 +73,11 @@ struct SkillInfoUIView : Component, IView {
     Weak<Engine::Text> Level;
     Weak<Engine::Text> SkillType;
     Weak<Engine::Text> SkillDescription;
+    // Only where the popup also tells whether the next level waits.
+    Weak<SceneObject> SkillMaxLevel;
+    Weak<SceneObject> SkillLocked;
+    Weak<Engine::Text> SkillLockedText;
+    Weak<UIRect> RareMarkerContainer;
 
     void Describe(Fields& fields) override;
 };

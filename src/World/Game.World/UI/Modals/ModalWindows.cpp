@@ -1,0 +1,71 @@
+#include "World/Game.World/UI/Modals/ModalWindows.h"
+
+#include "Engine/Scene/Fields.h"
+#include "Shell/Game/UI/UIManager.h"
+#include "World/Game.World/UI/Character/CharacterWindowUI.h"
+#include "World/Game.World/UI/Hud/UIActivityController.h"
+#include "World/Game.World/UI/Shop/ShopWindowUI.h"
+
+namespace Saltwake::World {
+
+void ModalWindowViewUI::Describe(Fields& fields) {
+    fields.Optional("Buttons", Buttons);
+    fields.Required("ApproveButton", ApproveButton);
+}
+
+void ModalWindowBaseUI::OnInitialize() {
+    UIObject::OnInitialize();
+    View().ApproveButton->Clicked.Add({this, &ModalWindowBaseUI::OnApproveButtonClick});
+}
+
+void ModalWindowBaseUI::OnApproveButtonClick() {
+    // As a free object or, where an opener put it on the window stack, as a window.
+    Close();
+}
+
+void ModalWindowBaseUI::OnDrop() {
+    if (Button* approve = View().ApproveButton.Get())
+        approve->Clicked.Remove({this, &ModalWindowBaseUI::OnApproveButtonClick});
+    UIObject::OnDrop();
+}
+
+void DeathTutorialOverlay::OnInitialize() {
+    ModalWindowBaseUI::OnInitialize();
+    UIActivityController::ActivateCommonUI(false);
+    At(View().Buttons, 0)->Clicked.Add({this, &DeathTutorialOverlay::OnCharactersButtonClick});
+    At(View().Buttons, 1)->Clicked.Add({this, &DeathTutorialOverlay::OnGachaButtonClick});
+}
+
+void DeathTutorialOverlay::OnDrop() {
+    const std::vector<Weak<Button>>& buttons = View().Buttons;
+    if (buttons.size() > 0 && buttons[0])
+        buttons[0]->Clicked.Remove({this, &DeathTutorialOverlay::OnCharactersButtonClick});
+    if (buttons.size() > 1 && buttons[1])
+        buttons[1]->Clicked.Remove({this, &DeathTutorialOverlay::OnGachaButtonClick});
+    UIActivityController::ActivateCommonUI(true);
+    ModalWindowBaseUI::OnDrop();
+}
+
+void DeathTutorialOverlay::OnCharactersButtonClick() {
+    UIManager& ui = GetUIManager();
+    Close();
+    ui.CreateWindow(New<CharacterWindowUI>(), true);
+}
+
+void DeathTutorialOverlay::OnGachaButtonClick() {
+    UIManager& ui = GetUIManager();
+    Close();
+    if (auto shop = ui.CreateWindow(New<ShopWindowUI>(), true)) shop->ShowCategory(CardCategory::Summoning);
+}
+
+void PortalTutorialOverlay::OnInitialize() {
+    ModalWindowBaseUI::OnInitialize();
+    UIActivityController::ActivateCommonUI(false);
+}
+
+void PortalTutorialOverlay::OnDrop() {
+    UIActivityController::ActivateCommonUI(true);
+    ModalWindowBaseUI::OnDrop();
+}
+
+} // namespace Saltwake::World

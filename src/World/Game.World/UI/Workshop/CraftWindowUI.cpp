@@ -1,0 +1,507 @@
+#include "World/Game.World/UI/Workshop/CraftWindowUI.h"
+
+#include "Base/Math.h"
+#include "Base/Numbers.h"
+#include "Engine/Audio/AudioSource.h"
+#include "Engine/Render/Sprite.h"
+#include "Engine/Scene/Fields.h"
+#include "Model/BLFrameworkV3/Core/ContextBase.h"
+#include "Model/BLFrameworkV3/Core/PathUtil.h"
+#include "Model/BLFrameworkV3/Essentials/Price.h"
+#include "Model/BLFrameworkV3/Essentials/Requirement.h"
+#include "Model/Game.Models/BlEntityId.h"
+#include "Model/Game.Models/Crafting/Workbench.h"
+#include "Model/Game.Models/Effects/EffectDescription.h"
+#include "Model/Game.Models/Inventory/Inventory.h"
+#include "Model/Game.Models/Items/EquipItem.h"
+#include "Model/Game.Models/Items/ItemCollection.h"
+#include "Model/Game.Models/Items/ItemRules.h"
+#include "Model/Game.Models/Items/RecipeItem.h"
+#include "Model/Game.Models/MapPoints/CurrentMapPoint.h"
+#include "Model/Game.Models/MapPoints/MapPoint.h"
+#include "Model/Game.Models/Resources/ResourceRules.h"
+#include "Model/Game.Models/Resources/SimpleResource.h"
+#include "Runtime/AssetsManagement/AssetManager.h"
+#include "Runtime/SharedUtils/Services/Locator.h"
+#include "Runtime/ZelmoFrameworkV2/Loops/Loops.h"
+#include "Shell/Game/Audio/AudioMixerGroups.h"
+#include "Shell/Game/Audio/AudioSourcePool.h"
+#include "Shell/Game/Common/GlobalState.h"
+#include "Shell/Game/Localization/Locale.h"
+#include "Shell/Game/Services/Analytics/AnalyticsService.h"
+#include "Shell/Game/UI/UIManager.h"
+#include "Shell/Game/Utils/StringUtil.h"
+#include "Shell/Game/ViewDescriptions/ViewBag.h"
+#include "World/Game.World/Texts/ItemsDataParser.h"
+#include "World/Game.World/Texts/RequirementParser.h"
+#include "World/Game.World/UI/Effects/EffectUI.h"
+#include "World/Game.World/UI/Effects/EffectsSimpleParser.h"
+#include "World/Game.World/UI/Hud/UIActivityController.h"
+#include "World/Game.World/UI/Hud/WorldScreenTypes.h"
+#include "World/Game.World/UI/Shared/ItemsUI.h"
+#include "World/Game.World/UI/Shared/RewardItemsUI.h"
+#include "World/Game.World/UI/Shared/SharedItemUIBase.h"
+#include "World/Game.World/UI/Workshop/WorkshopUtil.h"
+#include "World/Game.World/ViewDescriptions/InventoryItemViewDescription.h"
+#include "World/Game.World/ViewDescriptions/RecipeItemViewDescription.h"
+#include "World/Game.World/ViewDescriptions/WorkbenchViewDescription.h"
+#include "World/Game.World/Views/EffectsViewUtil.h"
+#include "World/Game.World/Views/ItemsViewUtil.h"
+#include "World/Game.World/Views/SimpleResourcesViewUtil.h"
+
+namespace Saltwake::World {
+
+namespace {
+
+constexpr std::string_view Gold = "gold";
+/// Where a product without an item tag of equipment comes among others of its rank and rarity.
+constexpr int UntaggedOrder = 14;
+
+int OrderByTag(const InventoryItemDescription& product) {
+    const auto* equipment = As<const EquipItemDescription>(&product);
+    return equipment ? ItemsViewUtil::GetOrderByTag(*equipment) : UntaggedOrder;
+}
+
+} // namespace
+
+void CraftWindowUIView::Describe(Fields& fields) {
+    fields.Required("RecipesContent", RecipesContent);
+    fields.Required("ResourcesContent", ResourcesContent);
+    fields.Required("BluePrintsContainer", BluePrintsContainer);
+    fields.Required("CraftingItemContent", CraftingItemContent);
+    fields.Required("ProductionPanel", ProductionPanel);
+    fields.Required("EffectPanel", EffectPanel);
+    fields.Required("HeaderEffectsContainer", HeaderEffectsContainer);
+    fields.Required("AmountPanel", AmountPanel);
+    fields.Required("ProgressBarPanel", ProgressBarPanel);
+    fields.Required("ResourcePanel", ResourcePanel);
+    fields.Required("LockedPanel", LockedPanel);
+    fields.Required("LockedBluePrintPanel", LockedBluePrintPanel);
+    fields.Required("ButtonsPanel", ButtonsPanel);
+    fields.Required("CloseButton", CloseButton);
+    fields.Required("CreateButton", CreateButton);
+    fields.Required("CreateTrigger", CreateTrigger);
+    fields.Required("MinusButton", MinusButton);
+    fields.Required("PlusButton", PlusButton);
+    fields.Required("MinusTrigger", MinusTrigger);
+    fields.Required("PlusTrigger", PlusTrigger);
+    fields.Required("ItemsCountSlider", ItemsCountSlider);
+    fields.Required("HeaderText", HeaderText);
+    fields.Required("ItemName", ItemName);
+    fields.Required("ItemType", ItemType);
+    fields.Required("ItemDescription", ItemDescription);
+    fields.Required("AffixText", AffixText);
+    fields.Required("ItemsCount", ItemsCount);
+    fields.Required("CoinsAmount", CoinsAmount);
+    fields.Required("CoinsPriceAmount", CoinsPriceAmount);
+    fields.Required("MinItemsAmount", MinItemsAmount);
+    fields.Required("MaxItemsAmount", MaxItemsAmount);
+    fields.Required("LockDescription", LockDescription);
+    fields.Required("CreateButtonProgress", CreateButtonProgress);
+    fields.Required("BuildingImage", BuildingImage);
+    fields.Required("CraftSound", CraftSound);
+    fields.Required("CraftDoneSound", CraftDoneSound);
+}
+
+CraftWindowUI::CraftWindowUI(std::string_view workbenchPath)
+    : _workbench(&PathUtil::GetModel<Workbench>(*GlobalState::Context(), workbenchPath)) {
+    if (auto analytics = Locator::Resolve<AnalyticsService>()) {
+        IContext& context = *GlobalState::Context();
+        const MapPoint* point = context.GetChild<CurrentMapPoint>(BlEntityId::CurrentMapPoint).Current();
+        analytics->SendEvent("travel.npc_shop_visit", "map_point",
+                             point ? point->Description().Key() : std::string(), "shop",
+                             _workbench->Description().Key());
+    }
+}
+
+int CraftWindowUI::GoldAmount() const {
+    return (*_resources)[Gold].GetAmount();
+}
+
+void CraftWindowUI::SetCurrentItemsCount(int value) {
+    _currentItemsCount = value;
+    _itemsCountChanged(value);
+}
+
+RecipeDescription& CraftWindowUI::SelectedRecipeDescription() const {
+    return *_recipes.At(&_currentSelectedRecipeUI->Description());
+}
+
+void CraftWindowUI::OnInitialize() {
+    CanvasUIObject::OnInitialize();
+    UIActivityController::ActivateCommonUI(false);
+    GetUIManager().SuspendMainScreenUIObject(WorldScreenTypes::Resources);
+    CraftWindowUIView& view = View();
+    AudioSource* source = GetSceneObject().GetComponent<AudioSource>();
+    if (!source) source = &GetSceneObject().AddComponent<AudioSource>();
+    _oneShotAudioSource = &AudioMixerGroups::SetSFX(*source);
+
+    IContext& context = *GlobalState::Context();
+    _inventory = &Inventory::Of(context);
+    _resources = &context.GetChild<SimpleResourceCollection>(BlEntityId::SimpleResources);
+    Observe(*_resources, _resources->Categories().Changed, &CraftWindowUI::OnResourceChange);
+    view.CoinsAmount->SetText(std::to_string(GoldAmount()));
+
+    const auto& benchView = ViewBag::Get<WorkbenchViewDescription>(_workbench->Description());
+    view.HeaderText->SetText(benchView.Name());
+    _atlas = AssetManager::GetAsset<SpriteAtlas>(UIAtlas);
+    view.BuildingImage->SetSprite(_atlas->Find(benchView.Icon));
+
+    for (const Weak<UIRect>& container :
+         {view.HeaderEffectsContainer, view.RecipesContent, view.CraftingItemContent, view.ResourcesContent,
+          view.BluePrintsContainer})
+        container->GetSceneObject().DestroyChildren();
+
+    _itemsCountChanged.Add({this, &CraftWindowUI::OnItemsCountChanged});
+    view.CreateButtonProgress->SetFillAmount(0);
+    OnClick(view.CloseButton.Get(), {this, &CraftWindowUI::OnCloseButtonClick});
+    OnClick(view.MinusButton.Get(), {this, &CraftWindowUI::OnMinusButtonClick});
+    OnClick(view.PlusButton.Get(), {this, &CraftWindowUI::OnPlusButtonClick});
+    Listen(view.CreateTrigger, &PointerTrigger::Down, [this](const PointerEvent&) { OnCreateButtonDown(); });
+    Listen(view.CreateTrigger, &PointerTrigger::Up, [this](const PointerEvent&) { OnCreateButtonUp(); });
+    Listen(view.MinusTrigger, &PointerTrigger::Down, [this](const PointerEvent&) { OnMinusButtonDown(); });
+    Listen(view.MinusTrigger, &PointerTrigger::Up, [this](const PointerEvent&) { OnMinusButtonUp(); });
+    Listen(view.PlusTrigger, &PointerTrigger::Down, [this](const PointerEvent&) { OnPlusButtonDown(); });
+    Listen(view.PlusTrigger, &PointerTrigger::Up, [this](const PointerEvent&) { OnPlusButtonUp(); });
+    Listen(view.ItemsCountSlider, &Slider::Changed, {this, &CraftWindowUI::OnSliderValueChange});
+
+    InitializeRecipes();
+    LoopOn(Loops::Update, {this, &CraftWindowUI::OnTick});
+    Play();
+}
+
+void CraftWindowUI::OnDrop() {
+    UIActivityController::ActivateCommonUI(true);
+    GetUIManager().ResumeMainScreenUIObject(WorldScreenTypes::Resources);
+    _itemsCountChanged.Clear();
+    _resourcesUIs.Clear();
+    _headerEffects.clear();
+    _craftingItemSlotUI = nullptr;
+    _bluePrintItemUI = nullptr;
+    _inventoryItemsUI = nullptr;
+    CanvasUIObject::OnDrop();
+}
+
+void CraftWindowUI::OnCloseButtonClick() {
+    GetUIManager().CloseWindow(this, true);
+}
+
+// The recipes.
+
+void CraftWindowUI::InitializeRecipes() {
+    std::vector<const InventoryItemDescription*> products;
+    for (RecipeDescription& recipe : _workbench->Description().Recipes->GetSortedCollection()) {
+        if (!recipe.Requirement->Check()) continue;
+        const InventoryItemDescription& product = ItemsViewUtil::GetItemDescriptionFromRecipe(recipe);
+        _recipesItems.Add(&product, &ViewBag::Get<InventoryItemViewDescription>(product));
+        _recipes.Add(&product, &recipe);
+        products.push_back(&product);
+    }
+    _inventoryItemsUI = GetUIManager().CreateUiObjectOn(
+        New<InventoryItemDescriptionsUI>(*_inventory, products, true), *View().RecipesContent, this);
+    Listen(_inventoryItemsUI, &ItemsUIBase::ItemActivated, {this, &CraftWindowUI::OnItemActivate});
+    UpdateRecipesSlots();
+    if (!_sortedRecipesItems.empty()) _inventoryItemsUI->ActivateItem(*_sortedRecipesItems.front());
+}
+
+void CraftWindowUI::UpdateRecipesSlots() {
+    _priorityRecipeItems.Clear();
+    for (const auto& [product, recipe] : _recipes) {
+        if (!recipe->Requirement->Check()) {
+            _inventoryItemsUI->GrayOut(*product, true);
+            _inventoryItemsUI->Lock(*product, true);
+            _priorityRecipeItems.Set(product, 0);
+            continue;
+        }
+        _inventoryItemsUI->Lock(*product, false);
+        for (const InventoryItemsPriceInfo& material : recipe->Price) {
+            const InventoryItem* held = _inventory->FindItemByDescription(material.Description);
+            if (!held || held->GetAmount() < material.Amount) {
+                _inventoryItemsUI->GrayOut(*product, true);
+                _priorityRecipeItems.Set(product, 1);
+                break;
+            }
+            _inventoryItemsUI->GrayOut(*product, false);
+            _priorityRecipeItems.Set(product, 2);
+        }
+    }
+    std::vector<const InventoryItemDescription*> sorted = _priorityRecipeItems.Keys();
+    std::ranges::stable_sort(sorted,
+                             [this](const InventoryItemDescription* a, const InventoryItemDescription* b) {
+                                 const int rankA = _priorityRecipeItems.At(a);
+                                 const int rankB = _priorityRecipeItems.At(b);
+                                 if (rankA != rankB) return rankA > rankB;
+                                 if (a->Rarity != b->Rarity) return a->Rarity < b->Rarity;
+                                 return OrderByTag(*a) < OrderByTag(*b);
+                             });
+    _sortedRecipesItems = std::move(sorted);
+    _inventoryItemsUI->UpdateItems(_sortedRecipesItems, true);
+}
+
+void CraftWindowUI::OnItemActivate(SharedItemUIBase& itemUI) {
+    auto& cell = CastTo<SharedInventoryItemUIBase>(itemUI);
+    if (_currentSelectedRecipeUI.Get() == &cell) return;
+    UpdateState(cell);
+}
+
+void CraftWindowUI::UpdateState(SharedInventoryItemUIBase& itemUI) {
+    CraftWindowUIView& view = View();
+    const bool locked = itemUI.IsLocked();
+    const bool stacked = itemUI.Description().Stacked;
+    view.AmountPanel->SetActive(stacked);
+    view.ProgressBarPanel->SetActive(!itemUI.IsGrayedOut() && stacked);
+    view.ResourcePanel->SetActive(!locked);
+    view.ButtonsPanel->SetActive(!locked);
+    view.LockedBluePrintPanel->SetActive(locked);
+
+    RecipeDescription& recipe = *_recipes.At(&itemUI.Description());
+    view.LockDescription->SetText(RequirementParser::ParseRequirement(recipe.Requirement.Get()));
+    _currentSelectedRecipeUI = &itemUI;
+    UpdateCraftingItemSlot(itemUI);
+    UpdateItemInfo(itemUI);
+    UpdateRecipeGoldPrice();
+    if (locked) UpdateBluePrint();
+    else UpdateMaterials();
+    UpdateSlider();
+    UpdateCreateButton();
+}
+
+void CraftWindowUI::UpdateCraftingItemSlot(SharedInventoryItemUIBase& itemUI) {
+    if (_craftingItemSlotUI && _craftingItemSlotUI->Alive())
+        GetUIManager().CloseUiObject(_craftingItemSlotUI.Get(), true);
+    _craftingItemSlotUI =
+        GetUIManager().CreateUiObject(SharedItemUIFactory::Create(*_inventory, itemUI.Description(), nullptr),
+                                      *View().CraftingItemContent, this);
+    Listen(_craftingItemSlotUI, &SharedInventoryItemUIBase::Clicked, {this, &CraftWindowUI::OnItemClick});
+    _craftingItemSlotUI->ShowAmountBlock(false);
+}
+
+void CraftWindowUI::UpdateItemInfo(SharedInventoryItemUIBase& itemUI) {
+    CraftWindowUIView& view = View();
+    const InventoryItemDescription& product = itemUI.Description();
+    const InventoryItemViewDescription& productView = *_recipesItems.At(&product);
+    view.ItemName->SetText(productView.Name());
+    view.ItemType->SetText(productView.ItemType());
+    const auto* equipment = As<const EquipItemDescription>(&product);
+    // Only equipment has numbers of its own to put into its text.
+    view.ItemDescription->SetText(equipment
+                                      ? ItemsDataParser::Parse(productView.Description(), *equipment, nullptr)
+                                      : productView.Description());
+    for (const Ref<HeaderEffectUI>& row : _headerEffects) {
+        if (row->Alive()) GetUIManager().CloseUiObject(row.Get(), true);
+    }
+    _headerEffects.clear();
+    if (equipment) {
+        for (EffectDescription* effect : EffectsViewUtil::GetEffectDescriptions(*equipment)) {
+            // Healing and the like weigh with the item, but have no stat line.
+            if (!EffectsSimpleParser::HasStat(effect->Type)) continue;
+            _headerEffects.push_back(GetUIManager().CreateUiObject(
+                New<HeaderEffectUI>(*effect, nullptr, *equipment), *view.HeaderEffectsContainer, this));
+        }
+    }
+    const int initGrade = equipment ? equipment->InitGrade : -1;
+    view.AffixText->SetText(
+        StringUtil::FormatString(Locale::GetString("ItemInfo_AffixDefault"), int64_t{initGrade} + 1));
+    view.AffixText->GetSceneObject().SetActive(equipment != nullptr);
+}
+
+void CraftWindowUI::UpdateRecipeGoldPrice() {
+    _recipeGoldPrice = 0;
+    const RecipeDescription& recipe = SelectedRecipeDescription();
+    if (!recipe.ResourcePrice) return;
+    const auto prices = PriceUtil::Filter<SimpleResourcePrice>(*recipe.ResourcePrice);
+    if (!prices.empty()) _recipeGoldPrice = prices.front()->GetAmount();
+}
+
+void CraftWindowUI::UpdateMaterials() {
+    for (const auto& [cell, price] : _resourcesUIs) {
+        if (cell->Alive()) GetUIManager().CloseUiObject(cell.Get(), true);
+    }
+    _resourcesUIs.Clear();
+    for (const InventoryItemsPriceInfo& material : SelectedRecipeDescription().Price) {
+        const auto cell = GetUIManager().CreateUiObject(
+            New<SharedMatItemUI>(*_inventory, material.Description,
+                                 _inventory->FindItemByDescription(material.Description)),
+            *View().ResourcesContent, this);
+        Listen(cell, &SharedInventoryItemUIBase::Clicked, {this, &CraftWindowUI::OnItemClick});
+        _resourcesUIs.Add(cell, material);
+    }
+}
+
+void CraftWindowUI::UpdateBluePrint() {
+    auto* requirement = As<RecipeItemRequirement>(SelectedRecipeDescription().Requirement.Get());
+    if (!requirement) return;
+    const auto& recipeItem = CastTo<RecipeItemDescription>(requirement->Items().Description());
+    if (_bluePrintItemUI && _bluePrintItemUI->Alive())
+        GetUIManager().CloseUiObject(_bluePrintItemUI.Get(), true);
+    const auto& recipeView = ViewBag::Get<RecipeItemViewDescription>(recipeItem);
+    _bluePrintItemUI = GetUIManager().CreateUiObject(
+        New<RecipeItemUI>(recipeItem, _atlas->Find(recipeView.Icon), recipeItem.Rarity),
+        *View().BluePrintsContainer, this);
+    Listen(_bluePrintItemUI, &RecipeItemUI::Clicked, {this, &CraftWindowUI::OnBluePrintClick});
+}
+
+void CraftWindowUI::UpdateSlider() {
+    CraftWindowUIView& view = View();
+    _maxAmount = std::numeric_limits<int>::max();
+    for (const InventoryItemsPriceInfo& material : SelectedRecipeDescription().Price) {
+        const InventoryItem* held = _inventory->FindItemByDescription(material.Description);
+        if (!held) {
+            _maxAmount = 1;
+            break;
+        }
+        // A material of no amount limits nothing.
+        if (material.Amount > 0) _maxAmount = std::min(_maxAmount, held->GetAmount() / material.Amount);
+    }
+    if (_maxAmount < 2) _maxAmount = 1;
+    SetCurrentItemsCount(1);
+    view.MaxItemsAmount->SetText(std::to_string(_maxAmount));
+    view.ItemsCountSlider->SetValue(0);
+    view.MinusButton->SetInteractable(false);
+    view.PlusButton->SetInteractable(_maxAmount > 1);
+}
+
+void CraftWindowUI::UpdateCreateButton() {
+    const bool grayed = !_currentSelectedRecipeUI || _currentSelectedRecipeUI->IsGrayedOut();
+    // In 64 bits, so that no amount is large enough to wrap around into an affordable price.
+    const bool payable = GoldAmount() >= int64_t{_recipeGoldPrice} * _currentItemsCount;
+    View().CreateButton->SetInteractable(!grayed && payable);
+}
+
+void CraftWindowUI::OnItemsCountChanged(int newCount) {
+    View().ItemsCount->SetText(std::to_string(_currentItemsCount));
+    UpdateResourcesCount(newCount);
+    UpdateGoldAmount(newCount);
+    UpdateCreateButton();
+}
+
+void CraftWindowUI::UpdateResourcesCount(int count) {
+    for (const auto& [cell, price] : _resourcesUIs)
+        cell->OverrideAmountTextWithReqAmount(Numbers::WrappingMultiply(count, price.Amount));
+}
+
+void CraftWindowUI::UpdateGoldAmount(int count) {
+    View().CoinsPriceAmount->SetText(SimpleResourcesViewUtil::GetGoldCost(
+        Numbers::WrappingMultiply(count, _recipeGoldPrice), GoldAmount()));
+}
+
+void CraftWindowUI::UpdateAmountButtons() {
+    View().PlusButton->SetInteractable(_currentItemsCount < _maxAmount);
+    View().MinusButton->SetInteractable(_currentItemsCount > 1);
+}
+
+void CraftWindowUI::OnPlusButtonClick() {
+    if (_currentItemsCount >= _maxAmount) return;
+    SetCurrentItemsCount(_currentItemsCount + 1);
+    View().ItemsCountSlider->SetValue(WorkshopUtil::SliderValueOf(_currentItemsCount, _maxAmount));
+    UpdateAmountButtons();
+}
+
+void CraftWindowUI::OnMinusButtonClick() {
+    if (_currentItemsCount <= 1) return;
+    SetCurrentItemsCount(_currentItemsCount - 1);
+    View().ItemsCountSlider->SetValue(WorkshopUtil::SliderValueOf(_currentItemsCount, _maxAmount));
+    UpdateAmountButtons();
+}
+
+void CraftWindowUI::OnSliderValueChange(float value) {
+    const int amount = WorkshopUtil::AmountOfSliderValue(value, _maxAmount);
+    if (amount == _currentItemsCount) return;
+    SetCurrentItemsCount(amount);
+    View().ItemsCount->SetText(std::to_string(amount));
+    UpdateAmountButtons();
+}
+
+void CraftWindowUI::OnMinusButtonDown() {
+    _minusButtonPressed = true;
+}
+
+void CraftWindowUI::OnMinusButtonUp() {
+    _minusButtonPressed = false;
+    _minusButtonPressedElapsed = 0;
+}
+
+void CraftWindowUI::OnPlusButtonDown() {
+    _plusButtonPressed = true;
+}
+
+void CraftWindowUI::OnPlusButtonUp() {
+    _plusButtonPressed = false;
+    _plusButtonPressedElapsed = 0;
+}
+
+// Crafting.
+
+void CraftWindowUI::OnCreateButtonDown() {
+    if (!View().CreateButton->IsInteractable()) return;
+    _createButtonPressed = true;
+    if (_oneShotAudioSource) _oneShotAudioSource->PlayOneShot(View().CraftSound);
+}
+
+void CraftWindowUI::OnCreateButtonUp() {
+    CraftWindowUIView& view = View();
+    if (_createButtonPressed) {
+        view.EffectPanel->SetActive(false);
+        if (_oneShotAudioSource) _oneShotAudioSource->Stop();
+    }
+    _createButtonPressed = false;
+    view.CreateButtonProgress->SetFillAmount(0);
+    _createButtonPressedElapsed = 0;
+}
+
+void CraftWindowUI::OnTick() {
+    CraftWindowUIView& view = View();
+    const float delta = LTime::DeltaTime();
+    if (view.CreateButton->IsInteractable() && _createButtonPressed) {
+        view.EffectPanel->SetActive(true);
+        _createButtonPressedElapsed += delta;
+        const float fill = Math::Clamp01(_createButtonPressedElapsed / CreateButtonPressedTime);
+        view.CreateButtonProgress->SetFillAmount(fill);
+        if (fill >= 1.f - 1e-6f) {
+            view.EffectPanel->SetActive(false);
+            AudioSourcePool::Instance().Play(view.CraftDoneSound, 1, 0);
+            _createButtonPressed = false;
+            CraftItems();
+        }
+    }
+    Slider& slider = *view.ItemsCountSlider;
+    if (view.MinusButton->IsInteractable() && _minusButtonPressed) {
+        _minusButtonPressedElapsed += delta;
+        if (_minusButtonPressedElapsed > SliderMoveDelay)
+            slider.SetValue(Math::Clamp01(slider.Value() - delta / SliderMoveTime));
+    }
+    if (view.PlusButton->IsInteractable() && _plusButtonPressed) {
+        _plusButtonPressedElapsed += delta;
+        if (_plusButtonPressedElapsed > SliderMoveDelay)
+            slider.SetValue(Math::Clamp01(slider.Value() + delta / SliderMoveTime));
+    }
+}
+
+void CraftWindowUI::CraftItems() {
+    RecipeDescription& recipe = *_recipes.At(&_craftingItemSlotUI->Description());
+    std::vector<Ref<IRewardResult>> results = _workbench->CreateItem(recipe.Key(), _currentItemsCount);
+    const auto overlay = GetUIManager().CreateUiObject(
+        New<RewardOverlayUI>(std::move(results), false, true, false, false), GetSceneObject(), this);
+    Listen(overlay, &UIObjectBase::Hidden, [this](IUIObject&) { OnRewardOverlayUIHide(); });
+}
+
+void CraftWindowUI::OnRewardOverlayUIHide() {
+    if (!HasView() || !Alive()) return;
+    UpdateRecipesSlots();
+    if (_currentSelectedRecipeUI) UpdateState(*_currentSelectedRecipeUI);
+}
+
+void CraftWindowUI::OnResourceChange(const CoreParams& params, const SimpleResourceHandlerArgs& args) {
+    if (params.ModelPath.GetSelf<SimpleResource>().Key() != Gold || !HasView()) return;
+    View().CoinsAmount->SetText(std::to_string(args.NewAmount));
+}
+
+void CraftWindowUI::OnItemClick(SharedInventoryItemUIBase& itemUI) {
+    GetUIManager().CreateWindow(New<ItemInfoOverlayUI>(itemUI.Description(), nullptr), false, false);
+}
+
+void CraftWindowUI::OnBluePrintClick(RecipeItemUI& recipeItemUI) {
+    GetUIManager().CreateWindow(New<ItemInfoOverlayUI>(recipeItemUI.Description(), nullptr), false, false);
+}
+
+} // namespace Saltwake::World

@@ -1,0 +1,171 @@
+#pragma once
+
+#include "Base/OrderedMap.h"
+#include "Engine/Audio/AudioClip.h"
+#include "Engine/UI/Button.h"
+#include "Engine/UI/Image.h"
+#include "Engine/UI/PointerTrigger.h"
+#include "Engine/UI/Slider.h"
+#include "Engine/UI/Text.h"
+#include "Model/Game.Models/Items/PriceInfo.h"
+#include "Shell/Game/UI/CanvasUIObject.h"
+#include "World/Game.World/Library.h"
+
+namespace Saltwake::Engine {
+class AudioSource;
+}
+
+namespace Saltwake::Models {
+class Inventory;
+class SimpleResourceCollection;
+class Workbench;
+struct InventoryItemDescription;
+struct RecipeDescription;
+struct SimpleResourceHandlerArgs;
+} // namespace Saltwake::Models
+
+namespace Saltwake::World {
+
+struct InventoryItemViewDescription;
+class HeaderEffectUI;
+class InventoryItemDescriptionsUI;
+class RecipeItemUI;
+class SharedInventoryItemUIBase;
+class SharedItemUIBase;
+class SharedMatItemUI;
+
+/// The references of "UI/CraftWindow".
+struct CraftWindowUIView : Component, IView {
+    Weak<UIRect> RecipesContent;
+    Weak<UIRect> ResourcesContent;
+    Weak<UIRect> BluePrintsContainer;
+    Weak<UIRect> CraftingItemContent;
+    Weak<SceneObject> ProductionPanel;
+    Weak<SceneObject> EffectPanel;
+    Weak<UIRect> HeaderEffectsContainer;
+    Weak<SceneObject> AmountPanel;
+    Weak<SceneObject> ProgressBarPanel;
+    Weak<SceneObject> ResourcePanel;
+    Weak<SceneObject> LockedPanel;
+    Weak<SceneObject> LockedBluePrintPanel;
+    Weak<SceneObject> ButtonsPanel;
+    Weak<Button> CloseButton;
+    Weak<Button> CreateButton;
+    Weak<PointerTrigger> CreateTrigger;
+    Weak<Button> MinusButton;
+    Weak<Button> PlusButton;
+    Weak<PointerTrigger> MinusTrigger;
+    Weak<PointerTrigger> PlusTrigger;
+    Weak<Slider> ItemsCountSlider;
+    Weak<Engine::Text> HeaderText;
+    Weak<Engine::Text> ItemName;
+    Weak<Engine::Text> ItemType;
+    Weak<Engine::Text> ItemDescription;
+    Weak<Engine::Text> AffixText;
+    Weak<Engine::Text> ItemsCount;
+    Weak<Engine::Text> CoinsAmount;
+    Weak<Engine::Text> CoinsPriceAmount;
+    Weak<Engine::Text> MinItemsAmount;
+    Weak<Engine::Text> MaxItemsAmount;
+    Weak<Engine::Text> LockDescription;
+    Weak<Engine::Image> CreateButtonProgress;
+    Weak<Engine::Image> BuildingImage;
+    Ref<AudioClip> CraftSound;
+    Ref<AudioClip> CraftDoneSound;
+
+    void Describe(Fields& fields) override;
+};
+
+/// The window of a workbench, which turns materials and gold into items at once. It lists the recipes open to
+/// the player, those that can be made first, and crafts the chosen amount when the create button has been
+/// held for a second. It changes the model only through `Workbench::CreateItem`, whose event reaches the
+/// server.
+class CraftWindowUI final : public CanvasUIObject<CraftWindowUIView> {
+public:
+    static constexpr UIPrefabAttribute Prefab{"UI/CraftWindow"};
+    static constexpr std::string_view UIAtlas = "UIAtlases/UIAtlas0";
+    static constexpr float SliderMoveDelay = 0.5f;
+    static constexpr float SliderMoveTime = 1.5f;
+    static constexpr float CreateButtonPressedTime = 1.0f;
+
+    /// The workbench's model path.
+    explicit CraftWindowUI(std::string_view workbenchPath);
+
+    Workbench& GetWorkbench() const { return *_workbench; }
+    int CurrentItemsCount() const { return _currentItemsCount; }
+    void SetCurrentItemsCount(int value);
+    int MaxAmount() const { return _maxAmount; }
+    int RecipeGoldPrice() const { return _recipeGoldPrice; }
+    /// The products in their ranked order, as the list shows them.
+    const std::vector<const InventoryItemDescription*>& SortedRecipes() const { return _sortedRecipesItems; }
+    SharedInventoryItemUIBase* SelectedRecipe() const { return _currentSelectedRecipeUI.Get(); }
+    InventoryItemDescriptionsUI& RecipeList() const { return *_inventoryItemsUI; }
+    const std::vector<Ref<HeaderEffectUI>>& HeaderEffects() const { return _headerEffects; }
+
+private:
+    void OnInitialize() override;
+    void OnDrop() override;
+
+    void OnCloseButtonClick();
+    void OnMinusButtonClick();
+    void OnPlusButtonClick();
+    void OnCreateButtonDown();
+    void OnCreateButtonUp();
+    void OnMinusButtonDown();
+    void OnMinusButtonUp();
+    void OnPlusButtonDown();
+    void OnPlusButtonUp();
+    void OnSliderValueChange(float value);
+    void OnItemActivate(SharedItemUIBase& itemUI);
+    void OnItemClick(SharedInventoryItemUIBase& itemUI);
+    void OnBluePrintClick(RecipeItemUI& recipeItemUI);
+    void OnResourceChange(const CoreParams& params, const SimpleResourceHandlerArgs& args);
+    void OnRewardOverlayUIHide();
+    void OnTick();
+
+    void InitializeRecipes();
+    void UpdateRecipesSlots();
+    void UpdateState(SharedInventoryItemUIBase& itemUI);
+    void UpdateCraftingItemSlot(SharedInventoryItemUIBase& itemUI);
+    void UpdateItemInfo(SharedInventoryItemUIBase& itemUI);
+    void UpdateRecipeGoldPrice();
+    void UpdateMaterials();
+    void UpdateBluePrint();
+    void UpdateSlider();
+    void OnItemsCountChanged(int newCount);
+    void UpdateResourcesCount(int count);
+    void UpdateGoldAmount(int count);
+    void UpdateAmountButtons();
+    void UpdateCreateButton();
+    void CraftItems();
+    int GoldAmount() const;
+    RecipeDescription& SelectedRecipeDescription() const;
+
+    Signal<int> _itemsCountChanged;
+    Ref<Workbench> _workbench;
+    bool _createButtonPressed = false;
+    float _createButtonPressedElapsed = 0;
+    OrderedMap<const InventoryItemDescription*, const InventoryItemViewDescription*> _recipesItems;
+    OrderedMap<const InventoryItemDescription*, RecipeDescription*> _recipes;
+    OrderedMap<const InventoryItemDescription*, int> _priorityRecipeItems;
+    OrderedMap<Ref<SharedMatItemUI>, InventoryItemsPriceInfo> _resourcesUIs;
+    std::vector<const InventoryItemDescription*> _sortedRecipesItems;
+    Ref<InventoryItemDescriptionsUI> _inventoryItemsUI;
+    Weak<SharedInventoryItemUIBase> _currentSelectedRecipeUI;
+    Ref<Inventory> _inventory;
+    Ref<SharedInventoryItemUIBase> _craftingItemSlotUI;
+    int _currentItemsCount = 1;
+    int _maxAmount = 1;
+    int _recipeGoldPrice = 0;
+    Ref<SimpleResourceCollection> _resources;
+    bool _plusButtonPressed = false;
+    bool _minusButtonPressed = false;
+    float _plusButtonPressedElapsed = 0;
+    float _minusButtonPressedElapsed = 0;
+    std::vector<Ref<HeaderEffectUI>> _headerEffects;
+    Ref<SpriteAtlas> _atlas;
+    Ref<RecipeItemUI> _bluePrintItemUI;
+    Weak<AudioSource> _oneShotAudioSource;
+};
+
+} // namespace Saltwake::World

@@ -1,0 +1,749 @@
+#include "World/Game.World/UI/Workshop/ProductionWindowUI.h"
+
+#include "Base/Math.h"
+#include "Base/Numbers.h"
+#include "Engine/Render/Sprite.h"
+#include "Engine/Scene/Fields.h"
+#include "Model/BLFrameworkV3/Core/PathUtil.h"
+#include "Model/BLFrameworkV3/Essentials/Requirement.h"
+#include "Model/Game.Models/Crafting/RecipeDescription.h"
+#include "Model/Game.Models/Inventory/Inventory.h"
+#include "Model/Game.Models/ShipBuildings/ShipBuilding.h"
+#include "Runtime/AssetsManagement/AssetManager.h"
+#include "Runtime/ZelmoFrameworkV2/Loops/Loops.h"
+#include "Shell/Game/Common/GlobalState.h"
+#include "Shell/Game/Localization/Locale.h"
+#include "Shell/Game/UI/UIManager.h"
+#include "Shell/Game/Utils/StringUtil.h"
+#include "Shell/Game/Utils/TimeFormatsUtil.h"
+#include "Shell/Game/ViewDescriptions/ViewBag.h"
+#include "World/Game.World/Texts/RequirementParser.h"
+#include "World/Game.World/UI/Hud/UIActivityController.h"
+#include "World/Game.World/UI/Hud/WorldScreenTypes.h"
+#include "World/Game.World/UI/Shared/ItemsUI.h"
+#include "World/Game.World/UI/Shared/RewardItemsUI.h"
+#include "World/Game.World/UI/Shared/SharedItemUIBase.h"
+#include "World/Game.World/UI/Workshop/WorkshopUtil.h"
+#include "World/Game.World/ViewDescriptions/InventoryItemViewDescription.h"
+#include "World/Game.World/ViewDescriptions/ShipBuildingViewDescription.h"
+#include "World/Game.World/Views/ItemsViewUtil.h"
+
+namespace Saltwake::World {
+
+namespace {
+
+constexpr std::string_view RedZero = "<color=#FF7070>0</color>";
+
+bool AllDone(const ProductionSlot& slot) {
+    return slot.GetAmount() >= 1 && slot.ReadyItemsAmount() == slot.GetAmount();
+}
+
+void SetShown(const Weak<SceneObject>& object, bool show) {
+    if (object) object->SetActive(show);
+}
+
+/// The order of a product's category among the recipes; categories without a cell come last.
+int CategoryOrder(ItemCategory category) {
+    const int key = static_cast<int>(category);
+    return key >= 1 && key <= 6 ? key : 10;
+}
+
+} // namespace
+
+// The slot widget.
+
+void ProductionSlotUIView::Describe(Fields& fields) {
+    fields.Required("FreeState", FreeState);
+    fields.Required("ProductionState", ProductionState);
+    fields.Required("LockedState", LockedState);
+    fields.Required("Selected", Selected);
+    fields.Required("ItemContent", ItemContent);
+    fields.Required("TimerPanel", TimerPanel);
+    fields.Required("DonePanel", DonePanel);
+    fields.Required("Notification", Notification);
+    fields.Required("SlotButton", SlotButton);
+    fields.Required("ItemName", ItemName);
+    fields.Required("Time", Time);
+    fields.Required("ItemsDone", ItemsDone);
+    fields.Required("ItemsMax", ItemsMax);
+}
+
+ProductionSlotUI::ProductionSlotUI(ProductionSlot& slot) : _slot(&slot) {}
+
+void ProductionSlotUI::OnInitialize() {
+    UIObject::OnInitialize();
+    ProductionSlotUIView& view = View();
+    view.ItemContent->GetSceneObject().DestroyChildren();
+    _inventory = &Inventory::Of(*GlobalState::Context());
+    ProductionSlotCategories& categories = _slot->Categories();
+    Observe(*_slot, categories.ItemIsReady, &ProductionSlotUI::OnItemsReady);
+    Observe(*_slot, categories.GotItems, &ProductionSlotUI::OnGetItems);
+    Observe(*_slot, categories.Cancelled, &ProductionSlotUI::OnCancel);
+    Observe(*_slot, categories.TaskAdded, &ProductionSlotUI::OnTaskAdd);
+    OnClick(view.SlotButton.Get(), {this, &ProductionSlotUI::OnSlotButtonClick});
+    view.FreeState->SetActive(true);
+    UpdateState();
+    LoopOn(Loops::Update, {this, &ProductionSlotUI::OnTick});
+    Play();
+}
+
+void ProductionSlotUI::OnDrop() {
+    Clicked.Clear();
+    _itemUI = nullptr;
+    UIObject::OnDrop();
+}
+
+void ProductionSlotUI::SelectSlot(bool isSelect) {
+    View().Selected->SetActive(isSelect);
+}
+
+void ProductionSlotUI::UpdateState() {
+    ProductionSlotUIView& view = View();
+    const bool locked = !_slot->Description().Requirement->Check();
+    const bool idle = !locked && _slot->GetAmount() == 0;
+    view.LockedState->SetActive(locked);
+    view.FreeState->SetActive(idle);
+    view.ProductionState->SetActive(!locked && !idle);
+    if (locked || idle) return;
+
+    const bool done = AllDone(*_slot);
+    view.DonePanel->SetActive(done);
+    view.TimerPanel->SetActive(!done);
+    const InventoryItemDescription& product =
+        ItemsViewUtil::GetItemDescriptionFromRecipe(Deref(_slot->GetRecipeDescription()));
+    view.ItemName->SetText(ViewBag::Get<InventoryItemViewDescription>(product).Name());
+    view.ItemsDone->SetText(std::to_string(_slot->ReadyItemsAmount()));
+    view.ItemsMax->SetText("/" + std::to_string(_slot->GetAmount()));
+    if (_itemUI && _itemUI->Alive()) GetUIManager().CloseUiObject(_itemUI.Get(), true);
+    _itemUI = GetUIManager().CreateUiObject(SharedItemUIFactory::Create(*_inventory, product, nullptr),
+                                            *view.ItemContent, this);
+    _itemUI->ShowAmountBlock(false);
+    UpdateSlotText();
+}
+
+void ProductionSlotUI::UpdateSlotText() {
+    if (_slot->GetAmount() == 0 || !_slot->GetRecipeDescription()) return;
+    const float unit = static_cast<float>(_slot->ProductionTime()) / 1000.f;
+    const float left = unit * static_cast<float>(_slot->GetAmount()) -
+                       unit * static_cast<float>(_slot->ReadyItemsAmount()) - _slot->Progress();
+    View().Time->SetText(TimeFormatsUtil::DHMS(Numbers::CeilToInt(std::max(left, 0.f)), false));
+    View().ItemsDone->SetText(std::to_string(_slot->ReadyItemsAmount()));
+}
+
+void ProductionSlotUI::OnItemsReady() {
+    if (!AllDone(*_slot)) return;
+    View().DonePanel->SetActive(true);
+    View().TimerPanel->SetActive(false);
+    UpdateSlotText();
+}
+
+void ProductionSlotUI::OnGetItems() {
+    UpdateState();
+}
+
+void ProductionSlotUI::OnCancel() {
+    UpdateState();
+}
+
+void ProductionSlotUI::OnTaskAdd() {
+    UpdateState();
+}
+
+void ProductionSlotUI::OnSlotButtonClick() {
+    Clicked(*this);
+}
+
+void ProductionSlotUI::OnTick() {
+    if (_slot->InProduction() && GetSceneObject().IsActiveInHierarchy()) UpdateSlotText();
+}
+
+// The window.
+
+void ProductionWindowUIView::Describe(Fields& fields) {
+    fields.Required("RecipesContent", RecipesContent);
+    fields.Required("RecipesPanel", RecipesPanel);
+    fields.Required("QueuePanel", QueuePanel);
+    fields.Required("ResourcesContent", ResourcesContent);
+    fields.Required("ProductionSlotsContent", ProductionSlotsContent);
+    fields.Required("CraftingItemContent", CraftingItemContent);
+    fields.Required("ProductionPanel", ProductionPanel);
+    fields.Required("ProductionTimerPanel", ProductionTimerPanel);
+    fields.Required("ItemsSelectedPanel", ItemsSelectedPanel);
+    fields.Required("EffectPanel", EffectPanel);
+    fields.Required("ItemsMadePanel", ItemsMadePanel);
+    fields.Required("ProgressBarPanel", ProgressBarPanel);
+    fields.Required("ResourcePanel", ResourcePanel);
+    fields.Required("EmptyRecipePanel", EmptyRecipePanel);
+    fields.Required("LockedPanel", LockedPanel);
+    fields.Required("ButtonsPanel", ButtonsPanel);
+    fields.Required("StopOverlay", StopOverlay);
+    fields.Required("FullQueueProduction", FullQueueProduction);
+    fields.Optional("ItemInfoPanel", ItemInfoPanel);
+    fields.Required("LegendOverlay", LegendOverlay);
+    fields.Required("CloseButton", CloseButton);
+    fields.Required("StartButton", StartButton);
+    fields.Required("TakeAllButton", TakeAllButton);
+    fields.Required("StopButton", StopButton);
+    fields.Required("TakeButton", TakeButton);
+    fields.Required("RecipesButton", RecipesButton);
+    fields.Required("RecipesButtonActive", RecipesButtonActive);
+    fields.Required("RecipesButtonPassive", RecipesButtonPassive);
+    fields.Required("RecipesButtonNotification", RecipesButtonNotification);
+    fields.Required("QueueButton", QueueButton);
+    fields.Required("QueueButtonActive", QueueButtonActive);
+    fields.Required("QueueButtonPassive", QueueButtonPassive);
+    fields.Required("QueueButtonNotification", QueueButtonNotification);
+    fields.Required("MinusButton", MinusButton);
+    fields.Required("PlusButton", PlusButton);
+    fields.Required("MinusTrigger", MinusTrigger);
+    fields.Required("PlusTrigger", PlusTrigger);
+    fields.Required("StopOverlayCancelButton", StopOverlayCancelButton);
+    fields.Required("StopOverlayApproveButton", StopOverlayApproveButton);
+    fields.Required("LegendButton", LegendButton);
+    fields.Required("CloseLegendButton", CloseLegendButton);
+    fields.Required("ItemsCountSlider", ItemsCountSlider);
+    fields.Required("HeaderText", HeaderText);
+    fields.Required("BuildingLevel", BuildingLevel);
+    fields.Required("ItemName", ItemName);
+    fields.Required("ItemsCount", ItemsCount);
+    fields.Required("MinItemsAmount", MinItemsAmount);
+    fields.Required("MaxItemsAmount", MaxItemsAmount);
+    fields.Required("Time", Time);
+    fields.Required("ItemsProduced", ItemsProduced);
+    fields.Required("ItemsOveral", ItemsOveral);
+    fields.Required("LockDescription", LockDescription);
+    fields.Required("QueueTabText", QueueTabText);
+    fields.Required("QueueActiveTabText", QueueActiveTabText);
+    fields.Optional("ItemDescription", ItemDescription);
+    fields.Required("ProgressBar", ProgressBar);
+    fields.Required("BuildingImage", BuildingImage);
+    fields.Required("StartProductionAnimation", StartProductionAnimation);
+}
+
+ProductionWindowUI::ProductionWindowUI(std::string_view shipBuildingPath)
+    : _shipBuilding(&PathUtil::GetModel<ShipBuilding>(*GlobalState::Context(), shipBuildingPath)) {}
+
+int ProductionWindowUI::GetReadyItemsAmount(const ProductionSlot& slot) {
+    return slot.ReadyItemsAmount();
+}
+
+void ProductionWindowUI::SetCurrentItemsCount(int value) {
+    _currentItemsCount = value;
+    _itemsCountChanged(value);
+}
+
+bool ProductionWindowUI::IsTakeable(const ProductionSlot& slot) const {
+    return canTakeOnlyWhenAllItemsDone ? AllDone(slot) : GetReadyItemsAmount(slot) > 0;
+}
+
+void ProductionWindowUI::OnInitialize() {
+    CanvasUIObject::OnInitialize();
+    UIActivityController::ActivateCommonUI(false);
+    GetUIManager().SuspendMainScreenUIObject(WorldScreenTypes::Resources);
+    ProductionWindowUIView& view = View();
+    _inventory = &Inventory::Of(*GlobalState::Context());
+
+    _freeSlotsCount = 0;
+    for (ProductionSlot& slot : _shipBuilding->Slots().GetSortedCollection()) {
+        if (slot.Description().Requirement->Check()) ++_freeSlotsCount;
+    }
+    ProductionSlotCategories& slots = _shipBuilding->Categories().Slots;
+    Observe(*_shipBuilding, slots.Cancelled, &ProductionWindowUI::OnSlotChange);
+    Observe(*_shipBuilding, slots.ItemIsReady, &ProductionWindowUI::OnSlotChange);
+    Observe(*_shipBuilding, slots.GotItems, &ProductionWindowUI::OnSlotChange);
+    Observe(*_shipBuilding, slots.TaskAdded, &ProductionWindowUI::OnSlotChange);
+
+    const auto& buildingView = ViewBag::Get<ShipBuildingViewDescription>(_shipBuilding->Description());
+    view.HeaderText->SetText(buildingView.Name());
+    view.BuildingLevel->SetText(std::to_string(int64_t{_shipBuilding->CurrentGradeNumber()} + 1) +
+                                Locale::GetString("Production_BuildingLevel"));
+    view.BuildingImage->SetSprite(AssetManager::GetAsset<SpriteAtlas>(UIAtlas)->Find(buildingView.Icon));
+
+    for (const Weak<UIRect>& container :
+         {view.RecipesContent, view.CraftingItemContent, view.ResourcesContent, view.ProductionSlotsContent})
+        container->GetSceneObject().DestroyChildren();
+
+    _itemsCountChanged.Add({this, &ProductionWindowUI::OnItemsCountChanged});
+    OnClick(view.CloseButton.Get(), {this, &ProductionWindowUI::OnCloseButtonClick});
+    OnClick(view.RecipesButton.Get(), {this, &ProductionWindowUI::OnRecipesButtonClick});
+    OnClick(view.QueueButton.Get(), {this, &ProductionWindowUI::OnQueueButtonClick});
+    OnClick(view.MinusButton.Get(), {this, &ProductionWindowUI::OnMinusButtonClick});
+    OnClick(view.PlusButton.Get(), {this, &ProductionWindowUI::OnPlusButtonClick});
+    OnClick(view.StartButton.Get(), {this, &ProductionWindowUI::OnStartButtonClick});
+    OnClick(view.TakeAllButton.Get(), {this, &ProductionWindowUI::OnTakeAllButtonClick});
+    OnClick(view.TakeButton.Get(), {this, &ProductionWindowUI::OnTakeButtonClick});
+    OnClick(view.StopButton.Get(), {this, &ProductionWindowUI::OnStopButtonClick});
+    OnClick(view.StopOverlayCancelButton.Get(), {this, &ProductionWindowUI::OnStopOverlayCancelButtonClick});
+    OnClick(view.StopOverlayApproveButton.Get(),
+            {this, &ProductionWindowUI::OnStopOverlayApproveButtonClick});
+    Listen(view.ItemsCountSlider, &Slider::Changed, {this, &ProductionWindowUI::OnSliderValueChange});
+    Listen(view.MinusTrigger, &PointerTrigger::Down, [this](const PointerEvent&) { OnMinusButtonDown(); });
+    Listen(view.MinusTrigger, &PointerTrigger::Up, [this](const PointerEvent&) { OnMinusButtonUp(); });
+    Listen(view.PlusTrigger, &PointerTrigger::Down, [this](const PointerEvent&) { OnPlusButtonDown(); });
+    Listen(view.PlusTrigger, &PointerTrigger::Up, [this](const PointerEvent&) { OnPlusButtonUp(); });
+
+    bool anyReady = false;
+    bool anyAllDone = false;
+    for (const ProductionSlot& slot : _shipBuilding->Slots().GetSortedCollection()) {
+        anyReady = anyReady || GetReadyItemsAmount(slot) > 0;
+        anyAllDone = anyAllDone || AllDone(slot);
+    }
+    InitializeRecipes();
+    UpdateQueueTabButton();
+    UpdateTabs();
+    if (canTakeOnlyWhenAllItemsDone ? anyAllDone : anyReady) SetQueueMode();
+    LoopOn(Loops::Update, {this, &ProductionWindowUI::OnTick});
+    Play();
+}
+
+void ProductionWindowUI::OnDrop() {
+    UIActivityController::ActivateCommonUI(true);
+    GetUIManager().ResumeMainScreenUIObject(WorldScreenTypes::Resources);
+    _itemsCountChanged.Clear();
+    _resourcesUIs.Clear();
+    _productionSlots.Clear();
+    _craftingItemSlotUI = nullptr;
+    _inventoryItemsUI = nullptr;
+    CanvasUIObject::OnDrop();
+}
+
+void ProductionWindowUI::OnCloseButtonClick() {
+    GetUIManager().CloseWindow(this, true);
+}
+
+// The recipes.
+
+void ProductionWindowUI::InitializeRecipes() {
+    std::vector<const InventoryItemDescription*> products;
+    for (RecipeDescription& recipe : _shipBuilding->Description().Recipes->GetSortedCollection()) {
+        const InventoryItemDescription& product = ItemsViewUtil::GetItemDescriptionFromRecipe(recipe);
+        _recipesItems.Add(&product, &ViewBag::Get<InventoryItemViewDescription>(product));
+        _recipes.Add(&product, &recipe);
+        products.push_back(&product);
+    }
+    _inventoryItemsUI = GetUIManager().CreateUiObjectOn(
+        New<InventoryItemDescriptionsUI>(*_inventory, products, true), *View().RecipesContent, this);
+    Listen(_inventoryItemsUI, &ItemsUIBase::ItemActivated, {this, &ProductionWindowUI::OnItemActivate});
+    UpdateRecipesSlots();
+    if (!_sortedRecipes.empty()) _inventoryItemsUI->ActivateItem(*_sortedRecipes.front());
+}
+
+void ProductionWindowUI::UpdateRecipesSlots() {
+    OrderedMap<const InventoryItemDescription*, int> ranks;
+    for (const auto& [product, recipe] : _recipes) {
+        if (!recipe->Requirement->Check()) {
+            _inventoryItemsUI->GrayOut(*product, true);
+            _inventoryItemsUI->Lock(*product, true);
+            ranks.Set(product, 0);
+            continue;
+        }
+        _inventoryItemsUI->Lock(*product, false);
+        for (const InventoryItemsPriceInfo& material : recipe->Price) {
+            const InventoryItem* held = _inventory->FindItemByDescription(material.Description);
+            if (!held || held->GetAmount() < material.Amount) {
+                _inventoryItemsUI->GrayOut(*product, true);
+                ranks.Set(product, 1);
+                break;
+            }
+            _inventoryItemsUI->GrayOut(*product, false);
+            if (!ranks.Find(product)) ranks.Set(product, 2);
+        }
+    }
+    std::vector<const InventoryItemDescription*> sorted = ranks.Keys();
+    std::ranges::stable_sort(sorted,
+                             [&ranks](const InventoryItemDescription* a, const InventoryItemDescription* b) {
+                                 if (ranks.At(a) != ranks.At(b)) return ranks.At(a) > ranks.At(b);
+                                 if (a->Rarity != b->Rarity) return a->Rarity < b->Rarity;
+                                 return CategoryOrder(a->Category) < CategoryOrder(b->Category);
+                             });
+    _sortedRecipes = std::move(sorted);
+    _inventoryItemsUI->UpdateItems(_sortedRecipes, true);
+}
+
+RecipeDescription& ProductionWindowUI::SelectedRecipeDescription() const {
+    return *_recipes.At(&_currentSelectedRecipeUI->Description());
+}
+
+void ProductionWindowUI::OnItemActivate(SharedItemUIBase& itemUI) {
+    auto& cell = CastTo<SharedInventoryItemUIBase>(itemUI);
+    if (_currentSelectedRecipeUI.Get() == &cell) return;
+    UpdateState(cell);
+}
+
+void ProductionWindowUI::UpdateState(SharedInventoryItemUIBase& itemUI) {
+    ProductionWindowUIView& view = View();
+    const bool locked = itemUI.IsLocked();
+    const InventoryItemDescription& product = itemUI.Description();
+    SetShown(view.ItemInfoPanel, !locked);
+    view.ProductionPanel->SetActive(!locked);
+    view.ResourcePanel->SetActive(!locked);
+    view.ButtonsPanel->SetActive(!locked);
+    view.LockedPanel->SetActive(locked);
+    view.ProgressBarPanel->SetActive(!itemUI.IsGrayedOut() && product.Stacked);
+
+    RecipeDescription& recipe = *_recipes.At(&product);
+    view.LockDescription->SetText(RequirementParser::ParseRequirement(recipe.Requirement.Get()));
+    _currentSelectedRecipeUI = &itemUI;
+    view.ItemName->SetText(_recipesItems.At(&product)->Name());
+    UpdateCraftingItemSlot(product);
+    UpdateMaterials();
+    UpdateSlider();
+    UpdateTime();
+    view.StartButton->SetInteractable(!itemUI.IsGrayedOut());
+}
+
+void ProductionWindowUI::UpdateCraftingItemSlot(const InventoryItemDescription& itemDescription) {
+    ProductionWindowUIView& view = View();
+    if (_craftingItemSlotUI && _craftingItemSlotUI->Alive())
+        GetUIManager().CloseUiObject(_craftingItemSlotUI.Get(), true);
+    _craftingItemSlotUI = GetUIManager().CreateUiObject(
+        SharedItemUIFactory::Create(*_inventory, itemDescription, nullptr), *view.CraftingItemContent, this);
+    Listen(_craftingItemSlotUI, &SharedInventoryItemUIBase::Clicked,
+           {this, &ProductionWindowUI::OnItemClick});
+    _craftingItemSlotUI->ShowAmountBlock(false);
+    if (view.ItemDescription)
+        view.ItemDescription->SetText(
+            ViewBag::Get<InventoryItemViewDescription>(itemDescription).Description());
+}
+
+void ProductionWindowUI::UpdateMaterials() {
+    for (const auto& [cell, price] : _resourcesUIs) {
+        if (cell->Alive()) GetUIManager().CloseUiObject(cell.Get(), true);
+    }
+    _resourcesUIs.Clear();
+    for (const InventoryItemsPriceInfo& material : SelectedRecipeDescription().Price) {
+        const auto cell = GetUIManager().CreateUiObject(
+            New<SharedMatItemUI>(*_inventory, material.Description,
+                                 _inventory->FindItemByDescription(material.Description)),
+            *View().ResourcesContent, this);
+        Listen(cell, &SharedInventoryItemUIBase::Clicked, {this, &ProductionWindowUI::OnItemClick});
+        _resourcesUIs.Add(cell, material);
+    }
+}
+
+void ProductionWindowUI::UpdateSlider() {
+    ProductionWindowUIView& view = View();
+    const RecipeDescription& recipe = SelectedRecipeDescription();
+    _maxAmount = std::max(
+        _inventory->CalcRecipeMaxProducedAmount(recipe, recipe.GetCap(_shipBuilding->CurrentGrade())), 1);
+    SetCurrentItemsCount(1);
+    view.MaxItemsAmount->SetText(std::to_string(_maxAmount));
+    view.ItemsCountSlider->SetValue(0);
+    view.MinusButton->SetInteractable(false);
+    view.PlusButton->SetInteractable(_maxAmount > 1);
+}
+
+void ProductionWindowUI::UpdateTime() {
+    const RecipeDescription& recipe = SelectedRecipeDescription();
+    const int unit = WorkshopUtil::UnitTime(recipe, _shipBuilding->CurrentGradeDescription().CraftTimeMult);
+    View().Time->SetText(TimeFormatsUtil::DHMS(int64_t{unit} * _currentItemsCount / 1000, false));
+}
+
+void ProductionWindowUI::UpdateResourcesCount(int count) {
+    for (const auto& [cell, price] : _resourcesUIs)
+        cell->OverrideAmountTextWithReqAmount(Numbers::WrappingMultiply(count, price.Amount));
+}
+
+void ProductionWindowUI::OnItemsCountChanged(int newCount) {
+    const bool grayed = _currentSelectedRecipeUI && _currentSelectedRecipeUI->IsGrayedOut();
+    View().ItemsCount->SetText(grayed ? std::string(RedZero) : std::to_string(_currentItemsCount));
+    UpdateResourcesCount(newCount);
+    UpdateTime();
+}
+
+void ProductionWindowUI::UpdateAmountButtons() {
+    View().PlusButton->SetInteractable(_currentItemsCount < _maxAmount);
+    View().MinusButton->SetInteractable(_currentItemsCount > 1);
+}
+
+void ProductionWindowUI::OnPlusButtonClick() {
+    if (_currentItemsCount >= _maxAmount) return;
+    SetCurrentItemsCount(_currentItemsCount + 1);
+    View().ItemsCountSlider->SetValue(WorkshopUtil::SliderValueOf(_currentItemsCount, _maxAmount));
+    UpdateAmountButtons();
+}
+
+void ProductionWindowUI::OnMinusButtonClick() {
+    if (_currentItemsCount <= 1) return;
+    SetCurrentItemsCount(_currentItemsCount - 1);
+    View().ItemsCountSlider->SetValue(WorkshopUtil::SliderValueOf(_currentItemsCount, _maxAmount));
+    UpdateAmountButtons();
+}
+
+void ProductionWindowUI::OnSliderValueChange(float value) {
+    const int amount = WorkshopUtil::AmountOfSliderValue(value, _maxAmount);
+    if (amount == _currentItemsCount) return;
+    SetCurrentItemsCount(amount);
+    View().ItemsCount->SetText(std::to_string(amount));
+    UpdateAmountButtons();
+}
+
+void ProductionWindowUI::OnMinusButtonDown() {
+    _minusButtonPressed = true;
+}
+
+void ProductionWindowUI::OnMinusButtonUp() {
+    _minusButtonPressed = false;
+    _minusButtonPressedElapsed = 0;
+}
+
+void ProductionWindowUI::OnPlusButtonDown() {
+    _plusButtonPressed = true;
+}
+
+void ProductionWindowUI::OnPlusButtonUp() {
+    _plusButtonPressed = false;
+    _plusButtonPressedElapsed = 0;
+}
+
+void ProductionWindowUI::OnStartButtonClick() {
+    ProductionWindowUIView& view = View();
+    ProductionSlot* slot = _shipBuilding->FindFreeProductionSlot();
+    if (!slot) {
+        // Switched off and on, so that its appearance starts again.
+        view.FullQueueProduction->SetActive(false);
+        view.FullQueueProduction->SetActive(true);
+        return;
+    }
+    if (!_currentSelectedRecipeUI) return;
+    view.StartProductionAnimation->Play();
+    slot->AddTask(SelectedRecipeDescription(), _currentItemsCount);
+    UpdateState(*_currentSelectedRecipeUI);
+    UpdateRecipesSlots();
+}
+
+// The queue.
+
+void ProductionWindowUI::OnRecipesButtonClick() {
+    SetNotQueueMode();
+}
+
+void ProductionWindowUI::OnQueueButtonClick() {
+    SetQueueMode();
+}
+
+void ProductionWindowUI::SetQueueMode() {
+    if (_isQueueMode) return;
+    _isQueueMode = true;
+    View().ButtonsPanel->SetActive(true);
+    UpdateTabs();
+    UpdateProductionSlots();
+    UpdateProductionInfo();
+    UpdateButtons();
+}
+
+void ProductionWindowUI::SetNotQueueMode() {
+    if (!_isQueueMode) return;
+    _isQueueMode = false;
+    UpdateTabs();
+    UpdateRecipesSlots();
+    UpdateProductionInfo();
+    UpdateButtons();
+    if (_currentSelectedRecipeUI) UpdateState(*_currentSelectedRecipeUI);
+}
+
+void ProductionWindowUI::UpdateTabs() {
+    ProductionWindowUIView& view = View();
+    view.RecipesPanel->SetActive(!_isQueueMode);
+    view.RecipesButtonActive->SetActive(!_isQueueMode);
+    view.RecipesButtonPassive->SetActive(_isQueueMode);
+    view.QueuePanel->SetActive(_isQueueMode);
+    view.QueueButtonActive->SetActive(_isQueueMode);
+    view.QueueButtonPassive->SetActive(!_isQueueMode);
+}
+
+void ProductionWindowUI::UpdateQueueTabButton() {
+    int busy = 0;
+    bool anyReady = false;
+    for (const ProductionSlot& slot : _shipBuilding->Slots().GetSortedCollection()) {
+        if (slot.GetAmount() > 0) ++busy;
+        anyReady = anyReady || GetReadyItemsAmount(slot) > 0;
+    }
+    const std::string text =
+        StringUtil::FormatString(Locale::GetString("Production_WorkingQueue"), busy, _freeSlotsCount);
+    View().QueueTabText->SetText(text);
+    View().QueueActiveTabText->SetText(text);
+    View().QueueButtonNotification->SetActive(anyReady);
+}
+
+void ProductionWindowUI::UpdateProductionSlots() {
+    for (ProductionSlot& slot : _shipBuilding->Slots().GetSortedCollection()) {
+        if (const Ref<ProductionSlotUI> widget = _productionSlots.GetOr(&slot)) {
+            widget->UpdateState();
+            continue;
+        }
+        const auto widget =
+            GetUIManager().CreateUiObject(New<ProductionSlotUI>(slot), *View().ProductionSlotsContent, this);
+        _productionSlots.Set(&slot, widget);
+        Listen(widget, &ProductionSlotUI::Clicked, {this, &ProductionWindowUI::OnProductionSlotClick});
+    }
+    if (!_currentProductionSlotUI && !_productionSlots.empty())
+        OnProductionSlotClick(*_productionSlots.Values().front());
+}
+
+void ProductionWindowUI::OnProductionSlotClick(ProductionSlotUI& slotUI) {
+    if (_currentProductionSlotUI) _currentProductionSlotUI->SelectSlot(false);
+    _currentProductionSlotUI = &slotUI;
+    slotUI.SelectSlot(true);
+    UpdateProductionInfo();
+    UpdateButtons();
+}
+
+void ProductionWindowUI::UpdateProductionInfo() {
+    ProductionWindowUIView& view = View();
+    SetShown(view.ItemInfoPanel, false);
+    for (const Weak<SceneObject>& panel :
+         {view.ProductionPanel, view.ResourcePanel, view.LockedPanel, view.EmptyRecipePanel,
+          view.ItemsMadePanel, view.ProductionTimerPanel, view.ItemsSelectedPanel, view.EffectPanel})
+        panel->SetActive(false);
+
+    if (!_isQueueMode) {
+        SetShown(view.ItemInfoPanel, true);
+        view.ProductionPanel->SetActive(true);
+        view.ResourcePanel->SetActive(true);
+        view.ProductionTimerPanel->SetActive(true);
+        view.ItemsSelectedPanel->SetActive(true);
+        return;
+    }
+    if (!_currentProductionSlotUI) return;
+    ProductionSlot& slot = _currentProductionSlotUI->Slot();
+    if (slot.GetAmount() > 0) {
+        SetShown(view.ItemInfoPanel, true);
+        view.ProductionPanel->SetActive(true);
+        view.ItemsMadePanel->SetActive(true);
+        view.EffectPanel->SetActive(slot.InProduction());
+        if (SharedInventoryItemUIBase* cell = _currentProductionSlotUI->ItemUI()) {
+            UpdateCraftingItemSlot(cell->Description());
+            view.ItemName->SetText(ViewBag::Get<InventoryItemViewDescription>(cell->Description()).Name());
+        }
+        UpdateProductionInfoProgress();
+    } else if (!slot.Description().Requirement->Check()) {
+        view.LockedPanel->SetActive(true);
+        view.LockDescription->SetText(
+            RequirementParser::ParseRequirement(slot.Description().Requirement.Get()));
+    } else {
+        view.EmptyRecipePanel->SetActive(true);
+    }
+}
+
+void ProductionWindowUI::UpdateProductionInfoProgress() {
+    if (!_currentProductionSlotUI) return;
+    const ProductionSlot& slot = _currentProductionSlotUI->Slot();
+    if (slot.GetAmount() == 0 || !slot.GetRecipeDescription()) return;
+    ProductionWindowUIView& view = View();
+    view.ItemsProduced->SetText(std::to_string(GetReadyItemsAmount(slot)));
+    view.ItemsOveral->SetText(std::to_string(slot.GetAmount()));
+    if (AllDone(slot)) {
+        view.ProgressBar->SetFillAmount(1);
+        return;
+    }
+    float total = static_cast<float>(slot.ProductionTime());
+    if (canTakeOnlyWhenAllItemsDone) total *= static_cast<float>(slot.GetAmount());
+    view.ProgressBar->SetFillAmount(total <= 0 ? 1.f : slot.Progress() / (total / 1000.f));
+}
+
+void ProductionWindowUI::UpdateButtons() {
+    bool anyTakeable = false;
+    for (const ProductionSlot& slot : _shipBuilding->Slots().GetSortedCollection())
+        anyTakeable = anyTakeable || IsTakeable(slot);
+    ProductionWindowUIView& view = View();
+    const ProductionSlot* selected = _currentProductionSlotUI ? &_currentProductionSlotUI->Slot() : nullptr;
+    view.TakeAllButton->GetSceneObject().SetActive(_isQueueMode && anyTakeable);
+    view.TakeButton->GetSceneObject().SetActive(_isQueueMode && selected && IsTakeable(*selected));
+    const bool stoppable = selected && selected->InProduction() &&
+                           (canTakeOnlyWhenAllItemsDone || GetReadyItemsAmount(*selected) == 0);
+    view.StopButton->GetSceneObject().SetActive(_isQueueMode && stoppable);
+    view.StartButton->GetSceneObject().SetActive(!_isQueueMode);
+}
+
+void ProductionWindowUI::TakeInto(ProductionSlot& slot, OrderedMap<InventoryItem*, int>& taken) {
+    for (const ProductionReadyItem& unit : slot.ReadyItems()) {
+        for (const AmountedItem& output : unit.Items) taken[&*output.Item] += output.Amount;
+    }
+    slot.TakeItems();
+}
+
+void ProductionWindowUI::OnTakeButtonClick() {
+    if (!_currentProductionSlotUI) return;
+    OrderedMap<InventoryItem*, int> taken;
+    TakeInto(_currentProductionSlotUI->Slot(), taken);
+    GetUIManager().CreateUiObject(New<RewardOverlayUI>(std::move(taken)), GetSceneObject(), this);
+}
+
+void ProductionWindowUI::OnTakeAllButtonClick() {
+    OrderedMap<InventoryItem*, int> taken;
+    for (const auto& [slot, widget] : _productionSlots) {
+        if (canTakeOnlyWhenAllItemsDone && !AllDone(*slot)) continue;
+        TakeInto(*slot, taken);
+    }
+    GetUIManager().CreateUiObject(New<RewardOverlayUI>(std::move(taken)), GetSceneObject(), this);
+}
+
+void ProductionWindowUI::OnStopButtonClick() {
+    View().StopOverlay->SetActive(true);
+}
+
+void ProductionWindowUI::OnStopOverlayCancelButtonClick() {
+    View().StopOverlay->SetActive(false);
+}
+
+void ProductionWindowUI::OnStopOverlayApproveButtonClick() {
+    View().StopOverlay->SetActive(false);
+    if (_currentProductionSlotUI) _currentProductionSlotUI->Slot().Cancel(true);
+}
+
+void ProductionWindowUI::OnSlotChange() {
+    if (!HasView()) return;
+    UpdateQueueTabButton();
+    UpdateButtons();
+    if (_isQueueMode) {
+        UpdateProductionInfo();
+        UpdateProductionInfoProgress();
+    } else {
+        UpdateRecipesSlots();
+    }
+}
+
+void ProductionWindowUI::OnItemClick(SharedInventoryItemUIBase& itemUI) {
+    GetUIManager().CreateWindow(New<ItemInfoOverlayUI>(itemUI.Description(), nullptr), false, false);
+}
+
+void ProductionWindowUI::OnTick() {
+    if (_isQueueMode) UpdateProductionInfoProgress();
+    ProductionWindowUIView& view = View();
+    const float delta = LTime::DeltaTime();
+    Slider& slider = *view.ItemsCountSlider;
+    if (view.MinusButton->IsInteractable() && _minusButtonPressed) {
+        _minusButtonPressedElapsed += delta;
+        if (_minusButtonPressedElapsed > SliderMoveDelay)
+            slider.SetValue(Math::Clamp01(slider.Value() - delta / SliderMoveTime));
+    }
+    if (view.PlusButton->IsInteractable() && _plusButtonPressed) {
+        _plusButtonPressedElapsed += delta;
+        if (_plusButtonPressedElapsed > SliderMoveDelay)
+            slider.SetValue(Math::Clamp01(slider.Value() + delta / SliderMoveTime));
+    }
+}
+
+// The garden.
+
+GardenProductionWindowUI::GardenProductionWindowUI(std::string_view shipBuildingPath)
+    : ProductionWindowUI(shipBuildingPath) {
+    canTakeOnlyWhenAllItemsDone = true;
+}
+
+void GardenProductionWindowUI::OnInitialize() {
+    ProductionWindowUI::OnInitialize();
+    OnClick(View().LegendButton.Get(), {this, &GardenProductionWindowUI::OnLegendButtonClick});
+    OnClick(View().CloseLegendButton.Get(), {this, &GardenProductionWindowUI::OnCloseLegendButtonClick});
+}
+
+void GardenProductionWindowUI::OnLegendButtonClick() {
+    View().LegendOverlay->SetActive(true);
+}
+
+void GardenProductionWindowUI::OnCloseLegendButtonClick() {
+    View().LegendOverlay->SetActive(false);
+}
+
+} // namespace Saltwake::World

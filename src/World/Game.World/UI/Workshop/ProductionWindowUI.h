@@ -1,0 +1,273 @@
+#pragma once
+
+#include "Base/OrderedMap.h"
+#include "Engine/Animation/ClipPlayer.h"
+#include "Engine/UI/Button.h"
+#include "Engine/UI/Image.h"
+#include "Engine/UI/PointerTrigger.h"
+#include "Engine/UI/Slider.h"
+#include "Engine/UI/Text.h"
+#include "Model/Game.Models/Items/PriceInfo.h"
+#include "Shell/Game/UI/CanvasUIObject.h"
+#include "World/Game.World/Library.h"
+
+namespace Saltwake::Models {
+class Inventory;
+class InventoryItem;
+class ProductionSlot;
+class ShipBuilding;
+struct InventoryItemDescription;
+struct RecipeDescription;
+} // namespace Saltwake::Models
+
+namespace Saltwake::World {
+
+struct InventoryItemViewDescription;
+class InventoryItemDescriptionsUI;
+class SharedInventoryItemUIBase;
+class SharedItemUIBase;
+class SharedMatItemUI;
+
+/// The references of "UI/ProductionSlot".
+struct ProductionSlotUIView : Component, IView {
+    Weak<SceneObject> FreeState;
+    Weak<SceneObject> ProductionState;
+    Weak<SceneObject> LockedState;
+    Weak<SceneObject> Selected;
+    Weak<UIRect> ItemContent;
+    Weak<SceneObject> TimerPanel;
+    Weak<SceneObject> DonePanel;
+    Weak<SceneObject> Notification;
+    Weak<Button> SlotButton;
+    Weak<Engine::Text> ItemName;
+    Weak<Engine::Text> Time;
+    Weak<Engine::Text> ItemsDone;
+    Weak<Engine::Text> ItemsMax;
+
+    void Describe(Fields& fields) override;
+};
+
+/// One production slot of a building in the queue tab: locked, free, working (with the time left) or done.
+/// It follows its own slot's events.
+class ProductionSlotUI final : public UIObject<ProductionSlotUIView> {
+public:
+    static constexpr UIPrefabAttribute Prefab{"UI/ProductionSlot"};
+
+    explicit ProductionSlotUI(ProductionSlot& slot);
+
+    Signal<ProductionSlotUI&> Clicked;
+
+    ProductionSlot& Slot() const { return *_slot; }
+    /// The product's cell of the slot's task; null while the slot is idle.
+    SharedInventoryItemUIBase* ItemUI() const { return _itemUI.Get(); }
+
+    void SelectSlot(bool isSelect);
+    void UpdateState();
+    void UpdateSlotText();
+
+private:
+    void OnInitialize() override;
+    void OnDrop() override;
+    void OnItemsReady();
+    void OnGetItems();
+    void OnCancel();
+    void OnTaskAdd();
+    void OnSlotButtonClick();
+    void OnTick();
+
+    const Ref<ProductionSlot> _slot;
+    Ref<Inventory> _inventory;
+    Ref<SharedInventoryItemUIBase> _itemUI;
+};
+
+/// The references of "UI/ProductionWindow", "UI/GardenWindow" and "UI/Production/KitchenWindow".
+struct ProductionWindowUIView : Component, IView {
+    Weak<UIRect> RecipesContent;
+    Weak<SceneObject> RecipesPanel;
+    Weak<SceneObject> QueuePanel;
+    Weak<UIRect> ResourcesContent;
+    Weak<UIRect> ProductionSlotsContent;
+    Weak<UIRect> CraftingItemContent;
+    Weak<SceneObject> ProductionPanel;
+    Weak<SceneObject> ProductionTimerPanel;
+    Weak<SceneObject> ItemsSelectedPanel;
+    Weak<SceneObject> EffectPanel;
+    Weak<SceneObject> ItemsMadePanel;
+    Weak<SceneObject> ProgressBarPanel;
+    Weak<SceneObject> ResourcePanel;
+    Weak<SceneObject> EmptyRecipePanel;
+    Weak<SceneObject> LockedPanel;
+    Weak<SceneObject> ButtonsPanel;
+    Weak<SceneObject> StopOverlay;
+    Weak<SceneObject> FullQueueProduction;
+    /// May be absent.
+    Weak<SceneObject> ItemInfoPanel;
+    Weak<SceneObject> LegendOverlay;
+    Weak<Button> CloseButton;
+    Weak<Button> StartButton;
+    Weak<Button> TakeAllButton;
+    Weak<Button> StopButton;
+    Weak<Button> TakeButton;
+    Weak<Button> RecipesButton;
+    Weak<SceneObject> RecipesButtonActive;
+    Weak<SceneObject> RecipesButtonPassive;
+    Weak<SceneObject> RecipesButtonNotification;
+    Weak<Button> QueueButton;
+    Weak<SceneObject> QueueButtonActive;
+    Weak<SceneObject> QueueButtonPassive;
+    Weak<SceneObject> QueueButtonNotification;
+    Weak<Button> MinusButton;
+    Weak<Button> PlusButton;
+    Weak<PointerTrigger> MinusTrigger;
+    Weak<PointerTrigger> PlusTrigger;
+    Weak<Button> StopOverlayCancelButton;
+    Weak<Button> StopOverlayApproveButton;
+    Weak<Button> LegendButton;
+    Weak<Button> CloseLegendButton;
+    Weak<Slider> ItemsCountSlider;
+    Weak<Engine::Text> HeaderText;
+    Weak<Engine::Text> BuildingLevel;
+    Weak<Engine::Text> ItemName;
+    Weak<Engine::Text> ItemsCount;
+    Weak<Engine::Text> MinItemsAmount;
+    Weak<Engine::Text> MaxItemsAmount;
+    Weak<Engine::Text> Time;
+    Weak<Engine::Text> ItemsProduced;
+    Weak<Engine::Text> ItemsOveral;
+    Weak<Engine::Text> LockDescription;
+    Weak<Engine::Text> QueueTabText;
+    Weak<Engine::Text> QueueActiveTabText;
+    /// May be absent.
+    Weak<Engine::Text> ItemDescription;
+    Weak<Engine::Image> ProgressBar;
+    Weak<Engine::Image> BuildingImage;
+    Weak<ClipPlayer> StartProductionAnimation;
+
+    void Describe(Fields& fields) override;
+};
+
+/// The window of a building that makes goods over time. The recipes tab starts a task of the chosen amount in
+/// the first free slot; the queue tab shows the slots and takes what is ready or stops a task. It changes the
+/// model only through the slots' operations, whose events reach the server and bring the window up to date.
+class ProductionWindowUI : public CanvasUIObject<ProductionWindowUIView> {
+public:
+    static constexpr UIPrefabAttribute Prefab{"UI/ProductionWindow"};
+    static constexpr std::string_view UIAtlas = "UIAtlases/UIAtlas0";
+    static constexpr float SliderMoveDelay = 0.5f;
+    static constexpr float SliderMoveTime = 1.5f;
+
+    /// The building's model path.
+    explicit ProductionWindowUI(std::string_view shipBuildingPath);
+
+    ShipBuilding& Building() const { return *_shipBuilding; }
+    bool IsQueueMode() const { return _isQueueMode; }
+    int CurrentItemsCount() const { return _currentItemsCount; }
+    void SetCurrentItemsCount(int value);
+    int MaxAmount() const { return _maxAmount; }
+    /// The products in their ranked order, as the list shows them.
+    const std::vector<const InventoryItemDescription*>& SortedRecipes() const { return _sortedRecipes; }
+    SharedInventoryItemUIBase* SelectedRecipe() const { return _currentSelectedRecipeUI.Get(); }
+    InventoryItemDescriptionsUI& RecipeList() const { return *_inventoryItemsUI; }
+    const OrderedMap<ProductionSlot*, Ref<ProductionSlotUI>>& SlotWidgets() const { return _productionSlots; }
+    ProductionSlotUI* SelectedSlot() const { return _currentProductionSlotUI.Get(); }
+
+    static int GetReadyItemsAmount(const ProductionSlot& slot);
+
+protected:
+    void OnInitialize() override;
+    void OnDrop() override;
+
+    /// The garden's goods are taken only when the whole task is done.
+    bool canTakeOnlyWhenAllItemsDone = false;
+
+private:
+    void OnCloseButtonClick();
+    void OnRecipesButtonClick();
+    void OnQueueButtonClick();
+    void OnMinusButtonClick();
+    void OnPlusButtonClick();
+    void OnStartButtonClick();
+    void OnTakeAllButtonClick();
+    void OnTakeButtonClick();
+    void OnStopButtonClick();
+    void OnStopOverlayCancelButtonClick();
+    void OnStopOverlayApproveButtonClick();
+    void OnMinusButtonDown();
+    void OnMinusButtonUp();
+    void OnPlusButtonDown();
+    void OnPlusButtonUp();
+    void OnSliderValueChange(float value);
+    void OnItemActivate(SharedItemUIBase& itemUI);
+    void OnItemClick(SharedInventoryItemUIBase& itemUI);
+    void OnProductionSlotClick(ProductionSlotUI& slotUI);
+    void OnSlotChange();
+    void OnTick();
+
+    void InitializeRecipes();
+    void UpdateRecipesSlots();
+    void UpdateState(SharedInventoryItemUIBase& itemUI);
+    void UpdateCraftingItemSlot(const InventoryItemDescription& itemDescription);
+    void UpdateMaterials();
+    void UpdateSlider();
+    void UpdateTime();
+    void UpdateResourcesCount(int count);
+    void OnItemsCountChanged(int newCount);
+    void UpdateAmountButtons();
+    void SetQueueMode();
+    void SetNotQueueMode();
+    void UpdateTabs();
+    void UpdateQueueTabButton();
+    void UpdateProductionSlots();
+    void UpdateProductionInfo();
+    void UpdateProductionInfoProgress();
+    void UpdateButtons();
+    /// Adds the ready units of the slot, summed per item, and takes them.
+    void TakeInto(ProductionSlot& slot, OrderedMap<InventoryItem*, int>& taken);
+    RecipeDescription& SelectedRecipeDescription() const;
+    bool IsTakeable(const ProductionSlot& slot) const;
+
+    Ref<ShipBuilding> _shipBuilding;
+    Signal<int> _itemsCountChanged;
+    OrderedMap<const InventoryItemDescription*, const InventoryItemViewDescription*> _recipesItems;
+    OrderedMap<const InventoryItemDescription*, RecipeDescription*> _recipes;
+    OrderedMap<Ref<SharedMatItemUI>, InventoryItemsPriceInfo> _resourcesUIs;
+    Ref<InventoryItemDescriptionsUI> _inventoryItemsUI;
+    Weak<SharedInventoryItemUIBase> _currentSelectedRecipeUI;
+    Ref<Inventory> _inventory;
+    Ref<SharedInventoryItemUIBase> _craftingItemSlotUI;
+    int _currentItemsCount = 1;
+    int _maxAmount = 1;
+    OrderedMap<ProductionSlot*, Ref<ProductionSlotUI>> _productionSlots;
+    Weak<ProductionSlotUI> _currentProductionSlotUI;
+    bool _isQueueMode = false;
+    int _freeSlotsCount = 0;
+    bool _plusButtonPressed = false;
+    bool _minusButtonPressed = false;
+    float _plusButtonPressedElapsed = 0;
+    float _minusButtonPressedElapsed = 0;
+    std::vector<const InventoryItemDescription*> _sortedRecipes;
+};
+
+/// The kitchen's window: the production window in a template of its own.
+class KitchenWindowUI final : public ProductionWindowUI {
+public:
+    static constexpr UIPrefabAttribute Prefab{"UI/Production/KitchenWindow"};
+
+    explicit KitchenWindowUI(std::string_view shipBuildingPath) : ProductionWindowUI(shipBuildingPath) {}
+};
+
+/// The garden's window: a bed gives its crop only when the whole task has grown, and a legend tells the
+/// beds apart.
+class GardenProductionWindowUI final : public ProductionWindowUI {
+public:
+    static constexpr UIPrefabAttribute Prefab{"UI/GardenWindow"};
+
+    explicit GardenProductionWindowUI(std::string_view shipBuildingPath);
+
+private:
+    void OnInitialize() override;
+    void OnLegendButtonClick();
+    void OnCloseLegendButtonClick();
+};
+
+} // namespace Saltwake::World

@@ -1,0 +1,263 @@
+#include "Engine/Input/InputSimulator.h"
+#include "Engine/Render/Texture.h"
+#include "Engine/Scene/ComponentRegistry.h"
+#include "Engine/Scene/Scene.h"
+#include "Engine/UI/UIRect.h"
+#include "Engine/UI/UISystem.h"
+#include "Model/Game.Models/Encounters/CurrentEncounter.h"
+#include "Model/Game.Models/Encounters/Encounter.h"
+#include "Model/Game.Models/MapPoints/MapPointCollection.h"
+#include "Model/Game.Models/Player.h"
+#include "Runtime/SharedUtils/Services/Locator.h"
+#include "Shell/Game/Localization/Locale.h"
+#include "Shell/Game/Services/Communication/Commands/MapPointCommands.h"
+#include "Shell/Game/Services/SaveDataService.h"
+#include "Shell/Game/UI/UIManager.h"
+#include "World/Game.World/Characters/_Base/CharacterView.h"
+#include "World/Game.World/Characters/_Base/CharacterViewMappingBase.h"
+#include "World/Game.World/InteractiveObjects/PortalInteractiveObject.h"
+#include "World/Game.World/UI/Hud/WorldScreenTypes.h"
+#include "World/Game.World/UI/MiniMap/MiniMapEntities.h"
+#include "World/Game.World/UI/MiniMap/MiniMapSharedSource.h"
+#include "World/Game.World/UI/MiniMap/MiniMapUI.h"
+#include "World/Game.World/WorldLevelData.h"
+#include "World/Game.WorldEncounter/EncounterView.h"
+#include "World/Game.WorldEncounter/Rooms/RoomView.h"
+#include "World/Game.WorldEncounter/Teleports/EncounterTeleports.h"
+#include "World/Game.WorldEncounter/WorldEncounterSection.h"
+#include "tests/Play/Support/GameTest.h"
+#include "tests/Shell/Support/TestSection.h"
+
+namespace Saltwake::Play {
+namespace {
+
+using namespace WorldEncounter;
+
+/// The encounter's two maps, as a player sees and uses them.
+class MiniMapPlay : public GameTest {
+protected:
+    void SetUp() override {
+        if (!FindComponentType("TestSection")) RegisterComponent<TestSection>("TestSection");
+        game.WriteContent("Scenes/Ship.scene.json", R"({"+Ship": {"TestSection": {"Section": "Ship"}}})");
+    }
+
+    void EnterEncounter(std::string_view point) {
+        game.Start();
+        Player& player = game.GetPlayer();
+        EnterMapPointCommand::Create(player.GetChild<MapPointCollection>(BlEntityId::MapPoints)[point]);
+        game.Begin();
+    }
+
+    EncounterView& View() {
+        return *Deref(Deref(Scenes::Find("Encounter")).FindComponent<WorldEncounterSection>()).View();
+    }
+    Encounter& Running() {
+        return Deref(game.GetPlayer().GetChild<CurrentEncounter>(BlEntityId::CurrentEncounter).Current());
+    }
+    Vector3 HeroPosition() { return Deref(Locator::Resolve<WorldLevelData>()->Hero()).View()->Position(); }
+
+    /// How much of the fog has been lifted: the number of cells seen at all.
+    int SeenCells() {
+        const Bitmap mask = Deref(View().GetMiniMapSharedSource()).MaskTexture().Read();
+        int seen = 0;
+        for (const Pixel& pixel : mask.Pixels()) seen += pixel.a > 0;
+        return seen;
+    }
+
+    /// Walks to the right, jumping where the hero stops, until the party is in another room.
+    bool WalkIntoNextRoom() {
+        const EncounterRoom* start = Running().CurrentRoom();
+        InputSimulator::KeyDown("D");
+        float lastX = HeroPosition().x;
+        for (float time = 0; time < 30 && Running().CurrentRoom() == start; time += 0.3f) {
+            game.Wait(0.3f);
+            if (std::abs(HeroPosition().x - lastX) < 0.2f) game.PressKey("Space", 0.35f);
+            lastX = HeroPosition().x;
+        }
+        InputSimulator::KeyUp("D");
+        game.Step();
+        return Running().CurrentRoom() != start;
+    }
+};
+
+TEST_F(MiniMapPlay, TheSmallMapFollowsTheHeroAndATapOpensTheFullOne) {
+    EnterEncounter("tutorial");
+    game.Wait(1);
+    UIManager& ui = UIManager::Instance();
+    auto* small = ui.GetScreenUIObject<MiniMapUI>(WorldScreenTypes::MiniMap);
+    ASSERT_NE(small, nullptr);
+    EXPECT_EQ(small->RoomImages().size(), Running().Rooms().size());
+    // A first visit has seen only what lies around the hero.
+    const int seenAtStart = SeenCells();
+    EXPECT_GT(seenAtStart, 0);
+    EXPECT_LT(seenAtStart, Deref(View().GetMiniMapSharedSource()).MaskTexture().Width() * 12);
+    game.Screenshot("MiniMap/Small");
+
+    ASSERT_EQ(View().GetFullMiniMapUI(), nullptr);
+    game.Tap("ShowFullMapButton");
+    game.WaitFor("FullMiniMap/CloseButton");
+    FullMiniMapUI& full = Deref(View().GetFullMiniMapUI());
+    EXPECT_FALSE(full.IsPortalMode());
+    EXPECT_FALSE(game.IsShown("ShowFullMapButton"));
+    EXPECT_FALSE(game.IsShown("PortalButton"));
+    game.Wait(0.5f);
+    EXPECT_FLOAT_EQ(full.CurrentScale(), full.DefaultScale());
+    game.Screenshot("MiniMap/Full");
+
+    // The wheel zooms about the pointer, and never past the limits.
+    InputSimulator::MouseMove(Vector2(640, 360));
+    for (int notch = 0; notch < 30; ++notch) {
+        InputSimulator::TurnWheel(1);
+        game.Step();
+    }
+    EXPECT_FLOAT_EQ(full.CurrentScale(), 24);
+    game.Screenshot("MiniMap/FullZoomed");
+    for (int notch = 0; notch < 40; ++notch) {
+        InputSimulator::TurnWheel(-1);
+        game.Step();
+    }
+    EXPECT_FLOAT_EQ(full.CurrentScale(), 3);
+
+    // While it is open the hero does not move.
+    const Vector3 before = HeroPosition();
+    InputSimulator::KeyDown("D");
+    game.Wait(0.5f);
+    InputSimulator::KeyUp("D");
+    EXPECT_NEAR(HeroPosition().x, before.x, 0.05f);
+
+    game.Tap("FullMiniMap/CloseButton");
+    game.WaitUntilGone("FullMiniMap/CloseButton");
+    game.Wait(0.5f);
+    EXPECT_TRUE(game.IsShown("ShowFullMapButton"));
+    EXPECT_FLOAT_EQ(full.CurrentScale(), full.DefaultScale());
+    InputSimulator::KeyDown("D");
+    game.Wait(0.5f);
+    InputSimulator::KeyUp("D");
+    EXPECT_GT(HeroPosition().x, before.x + 0.5f);
+
+    // Opened again, it starts as it did, and says the same in Russian.
+    const Ref<IFuture> russian = Locale::LoadLocale("ru")->Run();
+    game.WaitUntil("the Russian texts", [&] { return russian->HasEnded(); });
+    game.Tap("ShowFullMapButton");
+    game.WaitFor("FullMiniMap/CloseButton");
+    game.Wait(0.5f);
+    EXPECT_FLOAT_EQ(full.CurrentScale(), full.DefaultScale());
+    game.Screenshot("MiniMap/FullRussian");
+    game.Tap("FullMiniMap/CloseButton");
+    game.WaitUntilGone("FullMiniMap/CloseButton");
+    game.Wait(0.5f);
+    game.Screenshot("MiniMap/SmallRussian");
+    const Ref<IFuture> english = Locale::LoadLocale("en")->Run();
+    game.WaitUntil("the English texts", [&] { return english->HasEnded(); });
+}
+
+TEST_F(MiniMapPlay, AGameQuitInTheMiddleComesBackWithTheMapAsItWasSeen) {
+    EnterEncounter("tutorial");
+    ASSERT_TRUE(WalkIntoNextRoom());
+    const int hash = Running().Hash();
+    // A room entered for the first time keeps the map at once.
+    EXPECT_TRUE(SaveDataService::LoadMask(std::to_string(hash)).has_value());
+    ASSERT_TRUE(WalkIntoNextRoom());
+    game.Wait(0.5f);
+    const Bitmap seen = Deref(View().GetMiniMapSharedSource()).MaskTexture().Read();
+    game.Screenshot("MiniMap/BeforeQuit");
+
+    game.Start();
+    game.Begin();
+    ASSERT_EQ(Running().Hash(), hash);
+    const Bitmap again = Deref(View().GetMiniMapSharedSource()).MaskTexture().Read();
+    ASSERT_EQ(again.Width(), seen.Width());
+    ASSERT_EQ(again.Height(), seen.Height());
+    int kept = 0;
+    int lost = 0;
+    for (int y = 0; y < seen.Height(); ++y) {
+        for (int x = 0; x < seen.Width(); ++x) {
+            if (seen.At(x, y).a == 0) continue;
+            (again.At(x, y).a >= seen.At(x, y).a ? kept : lost) += 1;
+        }
+    }
+    EXPECT_GT(kept, 0);
+    EXPECT_EQ(lost, 0);
+    game.Tap("ShowFullMapButton");
+    game.WaitFor("FullMiniMap/CloseButton");
+    game.Wait(0.5f);
+    game.Screenshot("MiniMap/AfterLoad");
+}
+
+TEST_F(MiniMapPlay, APortalOnceReachedIsAPlaceToTravelToFromTheFullMap) {
+    game.WriteSave(GameDriver::NewPlayer(R"({"traveling": {"x": 19.5, "y": 9.5}})").ToText());
+    EnterEncounter("smugglers");
+    game.Wait(0.5f);
+    EncounterView& view = View();
+    std::vector<MiniMapPortalEntity*> portals;
+    for (const Ref<MiniMapEntityBase>& entity : view.MiniMapEntities())
+        if (auto* portal = dynamic_cast<MiniMapPortalEntity*>(entity.Get())) portals.push_back(portal);
+    // The mouth of the cave, where the party stands, and the far end of a dead-end branch.
+    ASSERT_EQ(portals.size(), 2u);
+    MiniMapPortalEntity& here = *portals[0];
+    MiniMapPortalEntity& far = *portals[1];
+    EXPECT_TRUE(here.IsActivated());
+    EXPECT_FALSE(far.IsActivated());
+
+    game.Tap("InteractiveObjects/PortalButton");
+    game.WaitFor("FullMiniMap/CloseButton");
+    game.Wait(0.5f);
+    FullMiniMapUI& full = Deref(view.GetFullMiniMapUI());
+    EXPECT_TRUE(full.IsPortalMode());
+    EXPECT_EQ(full.usedPortalInteractiveObject.Get(), here.GetPortalInteractiveObject());
+    auto* button = game.Find("PortalButton").GetComponentInChildren<Button>();
+    ASSERT_NE(button, nullptr);
+    EXPECT_FALSE(button->IsInteractable());
+    // Only the portal where the party stands has been reached, and it leads nowhere.
+    game.Tap("PortalEntitiesRoot/ImageButton");
+    EXPECT_EQ(full.SelectedPortal(), nullptr);
+    EXPECT_FALSE(button->IsInteractable());
+    game.Screenshot("MiniMap/PortalMode");
+    game.Tap("FullMiniMap/CloseButton");
+    game.WaitUntilGone("FullMiniMap/CloseButton");
+    game.Wait(0.5f);
+
+    // The party reaches the far portal, and goes back to the mouth.
+    EncounterRoom* farRoom = nullptr;
+    EncounterRoom* mouth = Running().CurrentRoom();
+    for (const auto& [room, roomView] : view.Rooms())
+        if (roomView->FindPortal() && room.Get() != mouth) farRoom = room.Get();
+    ASSERT_NE(farRoom, nullptr);
+    TeleportParty(view.HeroParty(),
+                  Deref(Deref(view.Rooms().Find(Ref<EncounterRoom>(farRoom)))->FindPortal()), *farRoom);
+    game.Wait(0.5f);
+    EXPECT_TRUE(far.IsActivated());
+    EXPECT_TRUE(SaveDataService::CheckKey("Encounter", std::to_string(Running().Hash()), far.PortalKey()));
+    TeleportParty(view.HeroParty(), Deref(Deref(view.Rooms().Find(Ref<EncounterRoom>(mouth)))->FindPortal()),
+                  *mouth);
+    game.Wait(0.5f);
+
+    game.Tap("InteractiveObjects/PortalButton");
+    game.WaitFor("FullMiniMap/CloseButton");
+    game.Wait(0.5f);
+    MiniMapPortalUIEntity* farIcon = nullptr;
+    for (const Ref<MiniMapPortalUIEntity>& icon :
+         full.GetEntitiesUI<MiniMapPortalEntity, MiniMapPortalUIEntity>())
+        if (&icon->Entity() == &far) farIcon = icon.Get();
+    ASSERT_NE(farIcon, nullptr);
+    // Tapped as a player would, where the icon stands on the screen.
+    auto* farButton = farIcon->GetSceneObject().GetComponentInChildren<Button>(true);
+    ASSERT_NE(farButton, nullptr);
+    full.Center(far.Position());
+    game.Step(2);
+    const UISystem::TapPoint tap = UISystem::Instance().FindTapPoint(farButton->GetSceneObject());
+    ASSERT_TRUE(tap.Point) << tap.Problem;
+    game.TapAt(*tap.Point);
+    EXPECT_EQ(full.SelectedPortal(), farIcon);
+    EXPECT_TRUE(button->IsInteractable());
+    game.Wait(0.3f);
+    game.Screenshot("MiniMap/PortalChosen");
+    game.Tap("PortalButton");
+    game.WaitUntilGone("FullMiniMap/CloseButton");
+    game.Wait(0.5f);
+    EXPECT_EQ(Running().CurrentRoom(), farRoom);
+    EXPECT_LT(glm::distance(HeroPosition(), far.Position()), 1.5f);
+}
+
+} // namespace
+} // namespace Saltwake::Play

@@ -1,0 +1,108 @@
+#include "Engine/Platform/HttpClient.h"
+#include "Engine/Platform/Preferences.h"
+#include "Model/Game.Models/BlEntityId.h"
+#include "Model/Game.Models/Heroes/Hero.h"
+#include "Model/Game.Models/Inventory/Inventory.h"
+#include "Model/Game.Models/Parties/CurrentHeroParty.h"
+#include "Model/Game.Models/Parties/HeroParty.h"
+#include "Model/Game.Models/Player.h"
+#include "Runtime/ZelmoFrameworkV2/Events/GEvent.h"
+#include "Shell/Game/Localization/Locale.h"
+#include "World/Game.World/UI/Hud/HudLinks.h"
+#include "tests/Play/Support/GameTest.h"
+#include "tests/Shell/Support/StandInServer.h"
+
+namespace Saltwake::Play {
+namespace {
+
+/// The player's crew on the ship, with a server that keeps what the game sends.
+class PartyPlay : public GameTest {
+protected:
+    void SetUp() override {
+        server.SetPlayer(
+            GameDriver::NewPlayer(R"({"heroes": {"archer": {"status": 1}, "mage": {"status": 1}}})")
+                .ToText());
+        game.Configure(JsonObject{{"Server", server.Url(StandInServer::Game)}});
+    }
+
+    HeroParty& Party() {
+        return game.GetPlayer().GetChild<CurrentHeroParty>(BlEntityId::CurrentParty).Current();
+    }
+    Hero& HeroOf(std::string_view key) {
+        return game.GetPlayer().GetChild<HeroCollection>(BlEntityId::Heroes).Item(key);
+    }
+
+    /// The ids of the commands that reached the server, once the next batch has gone.
+    std::vector<std::string> Sent() {
+        game.Wait(7);
+        std::vector<std::string> ids;
+        for (const Json& command : server.Commands()) ids.push_back(command["id"].AsString());
+        return ids;
+    }
+
+    void LookAt(std::string_view name) {
+        game.Wait(0.6f);
+        game.Screenshot(name);
+    }
+
+    StandInServer server;
+};
+
+TEST_F(PartyPlay, APartyIsComposedAndSuppliedFromTheMainMenu) {
+    game.Start();
+    game.Begin();
+    game.Tap("MainMenuButton");
+    game.WaitFor("CreateTeamButton");
+    game.Tap("CreateTeamButton");
+    game.WaitFor("CreateTeam");
+    LookAt("Party/Opened_en");
+
+    game.Tap("Position3/AddHeroButton");
+    game.WaitFor("SlotsRoot/Bottom/AddButton");
+    LookAt("Party/Chooser_en");
+    game.Tap("SlotsRoot/Bottom/AddButton");
+    game.Wait(0.3f);
+    ASSERT_NE(Party().Characters()[2].Get(), nullptr);
+    EXPECT_NE(Party().Characters()[2].Get(), &HeroOf("captain"));
+
+    game.Tap("Slot1/Empty/Button");
+    game.WaitFor("QuickSlotsTutorialOverlay");
+    LookAt("Party/QuickSlotsLesson_en");
+    game.Tap("QuickSlotsTutorialOverlay/Box/Buttons/ApproveButton");
+    game.WaitUntilGone("QuickSlotsTutorialOverlay");
+    game.Wait(0.5f);
+    game.Tap("SlotsRoot/Bottom/AddButton");
+    game.Wait(0.3f);
+    EXPECT_FALSE(Party().IsSlotEmpty(0));
+    EXPECT_TRUE(game.IsShown("Slot1/Filled"));
+    LookAt("Party/Supplied_en");
+
+    const std::vector<std::string> sent = Sent();
+    EXPECT_NE(std::ranges::find(sent, "setPartyMember"), sent.end());
+    EXPECT_NE(std::ranges::find(sent, "equipConsumableItem"), sent.end());
+
+    game.Tap("CreateTeam/Frame/CloseButton");
+    game.WaitUntilGone("CreateTeam");
+    // Leaving takes the ship down with what it made.
+    game.Restart();
+}
+
+TEST_F(PartyPlay, AHeroWhoJoinsIsGreetedWhenTheNextDialogEnds) {
+    game.Start();
+    game.Begin();
+    HeroOf("samurai").Enable(Inventory::Of(game.GetPlayer()));
+    // What a scripted dialog announces as it ends.
+    GEvent::Call(World::HudLinks::DialogFinish());
+    game.WaitFor("OpenNewHeroOverlay");
+    game.WaitFor("OpenNewHeroOverlay/CloseButton");
+    LookAt("Party/NewHero_en");
+    game.Tap("OpenNewHeroOverlay/CloseButton");
+    game.WaitUntilGone("OpenNewHeroOverlay");
+    GEvent::Call(World::HudLinks::DialogFinish());
+    game.Wait(0.5f);
+    EXPECT_FALSE(game.IsShown("OpenNewHeroOverlay"));
+    game.Restart();
+}
+
+} // namespace
+} // namespace Saltwake::Play

@@ -1,0 +1,406 @@
+#include "Engine/Input/InputSimulator.h"
+#include "Engine/Scene/SceneObject.h"
+#include "Engine/UI/Button.h"
+#include "Engine/UI/Text.h"
+#include "Engine/UI/UISystem.h"
+#include "Model/BLFrameworkV3/Core/PathUtil.h"
+#include "Model/Game.Models/Heroes/Hero.h"
+#include "Model/Game.Models/Inventory/Inventory.h"
+#include "Model/Game.Models/Items/InventoryItem.h"
+#include "Model/Game.Models/Jobs/ActiveJobs.h"
+#include "Model/Game.Models/Jobs/Job.h"
+#include "Model/Game.Models/Player.h"
+#include "Model/Game.Models/Resources/SimpleResource.h"
+#include "Model/Game.Models/Ship/Boiler.h"
+#include "Model/Game.Models/Ship/ShipGradeInfo.h"
+#include "Model/Game.Models/Ship/ShipUpgrade.h"
+#include "Model/Game.Models/ShipBuildings/ShipBuilding.h"
+#include "Runtime/ZelmoFrameworkV2/Events/GEvent.h"
+#include "Shell/Game/Localization/Locale.h"
+#include "Shell/Game/Sections/ActiveSections.h"
+#include "Shell/Game/UI/UIManager.h"
+#include "World/Game.World/InteractiveObjects/UiWindowInteractiveObject.h"
+#include "World/Game.World/Party/HeroPartyView.h"
+#include "World/Game.World/UI/Shared/HeroSlotUI.h"
+#include "World/Game.World/UI/Shared/ItemsUI.h"
+#include "World/Game.World/UI/Shared/SharedItemUIBase.h"
+#include "World/Game.WorldShip/Boiler/BoilerWindowUI.h"
+#include "World/Game.WorldShip/Buildings/BuildingPanels.h"
+#include "World/Game.WorldShip/Buildings/ShipBuildingWindowUI.h"
+#include "World/Game.WorldShip/Cabin/AddWorkerUI.h"
+#include "World/Game.WorldShip/Cabin/CabinWindowUI.h"
+#include "World/Game.WorldShip/Cabin/JobItemUI.h"
+#include "World/Game.WorldShip/ShipModes.h"
+#include "World/Game.WorldShip/ShipView.h"
+#include "World/Game.WorldShip/WorldShipSection.h"
+#include "tests/Play/Support/GameTest.h"
+
+#include <algorithm>
+#include <chrono>
+
+namespace Saltwake::Play {
+namespace {
+
+using namespace WorldShip;
+using testing::Contains;
+using testing::HasSubstr;
+using testing::Not;
+
+/// The deck's editor, as far as the building window needs it: it selects what the test says.
+class DeckEditorStandIn final : public ShipModeBase, public IShipEditorMode {
+public:
+    struct Selection final : IShipBuildingView {
+        explicit Selection(ShipBuilding& building) : building(&building) {}
+        void UpdateComponents() override {}
+        void Drop() override {}
+        ShipBuilding& GetShipBuilding() const override { return *building; }
+        Ref<ShipBuilding> building;
+    };
+
+    // As the deck's editor does, the HUD makes way.
+    void Enter() override { UIManager::Instance().HideMainScreen(); }
+    void Exit() override { UIManager::Instance().ShowMainScreen(); }
+    void Select(ShipBuilding* building) {
+        _selected = building ? New<Selection>(*building) : nullptr;
+        BuildingSelected(_selected.Get());
+    }
+    bool HasIntersection() const override { return false; }
+    void UninstallBuilding() override {
+        _selected->building->Uninstall();
+        Select(nullptr);
+    }
+    void UpgradeBuilding(ShipBuilding& building) override {
+        ++upgrades;
+        Select(&building);
+    }
+    void ShowNextGradeView(bool show) override { nextGradeShown = show; }
+    void EnableZoomInMode(float) override { zoomed = true; }
+    void DisableZoomInMode() override {
+        zoomed = false;
+        Select(nullptr);
+    }
+
+    int upgrades = 0;
+    bool zoomed = false;
+    bool nextGradeShown = false;
+
+private:
+    Ref<Selection> _selected;
+};
+
+class ShipRooms : public GameTest {
+protected:
+    Player& Me() { return game.GetPlayer(); }
+    WorldShipSection& Section() {
+        return static_cast<WorldShipSection&>(ActiveSections::GetSection(SectionName::Ship));
+    }
+    float HeroX() { return Section().View()->Party().Position().x; }
+    Inventory& Hold() { return Me().GetChild<Inventory>(BlEntityId::Inventory); }
+    int Held(std::string_view item) {
+        return Hold().GetItemAmount(
+            *PathUtil::GetDescription<InventoryItemDescription>(Me(), "items." + std::string(item)));
+    }
+    void Give(std::string_view item, int amount) {
+        Hold().PutItems(
+            *PathUtil::GetDescription<InventoryItemDescription>(Me(), "items." + std::string(item)), amount);
+    }
+    Boiler& TheBoiler() {
+        return CastTo<Boiler>(
+            Me().GetChild<ShipUpgradeCollection>(BlEntityId::ShipUpgrades).Item(ShipGradeInfo::BoilerKey));
+    }
+    const InventoryItemDescription& Item(std::string_view key) {
+        return *PathUtil::GetDescription<InventoryItemDescription>(Me(), "items." + std::string(key));
+    }
+    std::string Text(std::string_view name) {
+        return game.Find(name).GetComponent<Engine::Text>()->GetText();
+    }
+    template <class T>
+    T& Window() {
+        for (const Ref<WindowInfo>& window : UIManager::Instance().Windows())
+            if (T* found = As<T>(window->Window.Get())) return *found;
+        throw KeyNotFoundError("no such window");
+    }
+    void TapObject(SceneObject& object) {
+        const UISystem::TapPoint tap = UISystem::Instance().FindTapPoint(object);
+        ASSERT_TRUE(tap.Point) << tap.Problem;
+        game.TapAt(*tap.Point);
+    }
+    bool Interactable(std::string_view button) {
+        return Deref(game.Find(button).GetComponent<Button>()).IsInteractable();
+    }
+    /// The commands that the game queued since the last call, by class.
+    std::vector<std::string> Queued() {
+        std::vector<std::string> commands;
+        for (const std::string& line : log.TakeInfos())
+            if (line.starts_with("command: ")) commands.push_back(line.substr(line.rfind(':') + 1));
+        return commands;
+    }
+    /// A picture in each language, and a failure for each text that does not fit. The window is opened again
+    /// in each, as a player who chose the language would open it.
+    void LookAt(std::string_view name, FunctionRef<void()> reopen) {
+        for (const std::string_view language : {"en", "ru"}) {
+            const Ref<IFuture> load = Locale::LoadLocale(std::string(language))->Run();
+            game.Await("the texts", [&] { return load->IsDone(); });
+            reopen();
+            game.Wait(0.5f);
+            game.Screenshot(fmt::format("ShipRooms/{}_{}", name, language));
+            for (const Engine::Text* text : UISystem::Instance().FindOverflowingTexts())
+                ADD_FAILURE() << name << " " << language << ": " << text->GetSceneObject().Path()
+                              << " overflows";
+        }
+        const Ref<IFuture> back = Locale::LoadLocale("en")->Run();
+        game.Await("the texts", [&] { return back->IsDone(); });
+        reopen();
+    }
+    template <class T>
+    void Reopen(FunctionRef<void()> open) {
+        if (UIManager::Instance().CheckWindowExists<T>()) UIManager::Instance().CloseWindow<T>(true, true);
+        WaitOutDeckButtonLock();
+        open();
+        game.WaitUntil("the window", [] { return UIManager::Instance().CheckWindowExists<T>(); });
+        game.Wait(0.4f);
+    }
+    /// A deck button takes one tap a second.
+    void WaitOutDeckButtonLock() { game.Wait(1.2f); }
+    ShipBuilding& Building(std::string_view key) {
+        return Me().GetChild<ShipBuildingCollection>(BlEntityId::ShipBuilding).Item(key);
+    }
+    SimpleResource& Gold() {
+        return Me().GetChild<SimpleResourceCollection>(BlEntityId::SimpleResources)["gold"];
+    }
+
+    LogCapture log;
+};
+
+TEST_F(ShipRooms, TheBoilerOnDeckTakesFuelThroughItsWindowAndNothingWithoutIt) {
+    game.Start();
+    game.Begin();
+    Give("wood", 5);
+    Give("coal", 2);
+    InputSimulator::KeyDown("A");
+    game.WaitUntil("the boiler", [&] { return game.IsShown("Use/Button"); }, 8);
+    InputSimulator::KeyUp("A");
+    game.Tap("Use/Button");
+    game.WaitFor("BoilerWindow");
+    const auto openBoiler = [&] { Reopen<BoilerWindowUI>([&] { game.Tap("Use/Button"); }); };
+    LookAt("Boiler", openBoiler);
+
+    // Held fuels come first; coal fills the boiler in three and two are held.
+    EXPECT_EQ(Text("ResourceName"), "Coal");
+    EXPECT_EQ(Text("ItemsCount"), "1");
+    EXPECT_FALSE(Interactable("MinusButton"));
+    game.Tap("PlusButton");
+    game.Tap("PlusButton");
+    EXPECT_EQ(Text("ItemsCount"), "2") << "no more than are held";
+    EXPECT_TRUE(game.IsShown("PlusTimePanel"));
+    Queued();
+    game.Tap("AddButton");
+    EXPECT_EQ(Held("coal"), 0);
+    EXPECT_EQ(TheBoiler().TimeMs(), 2 * 60000);
+    EXPECT_THAT(Queued(), Contains(HasSubstr("BoilerConsumeCommand")));
+    // The last of a fuel greys it out, and its button burns nothing.
+    EXPECT_EQ(Text("ItemsCount"), "0");
+    EXPECT_FALSE(Interactable("AddButton"));
+    game.Tap("AddButton");
+    EXPECT_EQ(TheBoiler().TimeMs(), 2 * 60000);
+    EXPECT_THAT(Queued(), Not(Contains(HasSubstr("BoilerConsumeCommand"))));
+
+    // Wood: one minute is left, which three of them fill; the third already overflows.
+    TapObject(Window<BoilerWindowUI>().Items().GetItemSlots().At(&Item("wood"))->GetSceneObject());
+    EXPECT_EQ(Text("ResourceName"), "Timber");
+    for (int tap = 0; tap < 4; ++tap) game.Tap("PlusButton");
+    EXPECT_EQ(Text("ItemsCount"), "3");
+    EXPECT_FALSE(Interactable("PlusButton"));
+    EXPECT_FALSE(game.IsShown("InfoLimitTimePanel"));
+    game.Screenshot("ShipRooms/Boiler_Wood");
+    game.Tap("AddButton");
+    EXPECT_EQ(Held("wood"), 2);
+    EXPECT_EQ(TheBoiler().TimeMs(), ShipGradeInfo::GetBoilerMaxTime(Me()));
+    EXPECT_TRUE(game.IsShown("MaxBoilerResourcePanel"));
+    EXPECT_FALSE(game.IsShown("AddButton"));
+    LookAt("Boiler_Full", openBoiler);
+
+    game.Tap("CloseButton");
+    game.WaitUntilGone("BoilerWindow");
+    game.Restart();
+}
+
+TEST_F(ShipRooms, TheCabinSendsAHeroOnAJobAndHandsOverItsReward) {
+    game.Start();
+    game.Begin();
+    Building("Cabin").Build(0, 0);
+    ActiveJobs& offer = Me().GetChild<ActiveJobs>(BlEntityId::ActiveJobs);
+    ASSERT_EQ(offer.Jobs().size(), 1u);
+    Job& job = *offer.Jobs()[0];
+    ASSERT_EQ(job.Key(), Job::TutorialKey);
+
+    // The cabin's deck button raises this.
+    const auto openCabin = [&] {
+        Reopen<CabinWindowUI>([] { GEvent::Call(World::UiWindowInteractiveObjectButtonUI::CabinWindow); });
+    };
+    openCabin();
+    LookAt("Cabin", openCabin);
+    const auto window = [&]() -> CabinWindowUI& { return Window<CabinWindowUI>(); };
+    ASSERT_EQ(window().JobItems().size(), 3u) << "one entry for each slot of the cabin";
+    EXPECT_EQ(window().SelectedJobSlot(), window().JobItems()[0].Get());
+    EXPECT_EQ(window().JobItems()[1]->GetJob(), nullptr);
+
+    // Without a hero the job cannot start.
+    EXPECT_FALSE(Interactable("StartJobButton"));
+    Queued();
+    game.Tap("StartJobButton");
+    EXPECT_FALSE(job.Pending());
+    EXPECT_THAT(Queued(), Not(Contains(HasSubstr("StartJobCommand"))));
+
+    // A locked entry tells what opens it.
+    TapObject(window().JobItems()[1]->GetSceneObject());
+    EXPECT_TRUE(game.IsShown("LockedJobInfoPanel"));
+    game.Screenshot("ShipRooms/Cabin_Locked");
+    TapObject(window().JobItems()[0]->GetSceneObject());
+
+    ASSERT_EQ(window().AddWorkers().size(), 1u);
+    TapObject(window().AddWorkers()[0]->GetSceneObject());
+    ASSERT_TRUE(window().IsSelectHeroMode());
+    ASSERT_FALSE(window().HeroSlots().empty());
+    EXPECT_EQ(window().AddWorkers()[0]->FixedHero(), &window().HeroSlots()[0]->GetHero())
+        << "highlighting assigns";
+    EXPECT_EQ(Text("ChanceText"), "100%");
+    EXPECT_TRUE(game.IsShown("FullChance"));
+    LookAt("Cabin_Heroes", [&] {
+        openCabin();
+        TapObject(Window<CabinWindowUI>().AddWorkers()[0]->GetSceneObject());
+    });
+    EXPECT_TRUE(Interactable("StartJobButton"));
+    game.Tap("StartJobButton");
+    EXPECT_TRUE(job.IsJobRunning());
+    EXPECT_THAT(Queued(), Contains(HasSubstr("StartJobCommand")));
+    EXPECT_FALSE(window().IsSelectHeroMode());
+    EXPECT_TRUE(game.IsShown("StopJobButton"));
+    EXPECT_FALSE(Interactable("StopJobButton")) << "the tutorial's job cannot be called back";
+    game.Screenshot("ShipRooms/Cabin_Running");
+
+    game.SkipAhead(std::chrono::seconds(11));
+    game.WaitFor("FinishJobButton", 3);
+    const int gold = Gold().GetAmount();
+    game.Tap("FinishJobButton");
+    EXPECT_THAT(Queued(), Contains(HasSubstr("GetJobRewardCommand")));
+    EXPECT_FALSE(job.Pending());
+    EXPECT_GT(Held("soulStoneSamurai"), 0);
+    EXPECT_EQ(Gold().GetAmount(), gold + 50) << "a certain success also brings the bonus";
+    EXPECT_TRUE(game.IsShown("JobSuccessWindow"));
+    game.Wait(0.4f);
+    game.Screenshot("ShipRooms/Cabin_Success");
+    game.Tap("SuccessWindowButton");
+    EXPECT_FALSE(game.IsShown("JobSuccessWindow"));
+    EXPECT_NE(window().JobItems()[0]->GetJob(), nullptr) << "the slot offers its next job";
+    game.Restart();
+}
+
+TEST_F(ShipRooms, TheBuildingWindowUpgradesTheSelectedBuildingAndTakesNothingWhenItIsShort) {
+    game.Start();
+    Ref<DeckEditorStandIn> editor;
+    ShipLinks::Instance().EditorMode = [&](ShipView&, HeroPartyView&, ShipBuildingViews&) {
+        editor = New<DeckEditorStandIn>();
+        return Ref<ShipModeBase>(editor);
+    };
+    game.Begin();
+    Gold().Set(1000);
+    Give("wood", 4);
+    Building("Cabin").Build(0, 0);
+    Building("Garden").Build(5, 0);
+    Gold().Set(480);
+    Give("wood", 10);
+
+    InputSimulator::KeyDown("D");
+    game.WaitUntil("the deck editor's sign", [&] { return game.IsShown("EditModeButton/Button"); }, 8);
+    InputSimulator::KeyUp("D");
+    const auto openEditor = [&] {
+        if (UIManager::Instance().CheckWindowExists<ShipBuildingWindowUI>())
+            UIManager::Instance().CloseWindow<ShipBuildingWindowUI>(true, true);
+        WaitOutDeckButtonLock();
+        game.Tap("EditModeButton/Button");
+        game.WaitUntil("the window",
+                       [] { return UIManager::Instance().CheckWindowExists<ShipBuildingWindowUI>(); });
+        game.Wait(0.3f);
+        editor->Select(&Building("Garden"));
+        game.Wait(0.2f);
+    };
+    openEditor();
+    EXPECT_EQ(Section().View()->LastModeType(), ShipViewMode::EditorMode);
+    LookAt("Editor", openEditor);
+    EXPECT_EQ(Text("LevelText"), "1 lvl");
+    EXPECT_TRUE(game.IsShown("UpgradeButton"));
+    EXPECT_FALSE(game.IsShown("InfoButton"));
+    EXPECT_TRUE(game.IsShown("UpgradeButtonNotification"));
+
+    // Short of gold, the panel's button cannot be used and nothing is taken.
+    Gold().Set(100);
+    game.Tap("UpgradeButton");
+    game.WaitFor("UpgradeBuilding");
+    game.Wait(0.5f);
+    EXPECT_TRUE(editor->zoomed);
+    EXPECT_TRUE(editor->nextGradeShown);
+    UpgradeBuildingUI* found = nullptr;
+    for (const auto& child :
+         UIManager::Instance().DependentUIObjects().at(Ref<IUIObject>(&Window<ShipBuildingWindowUI>())))
+        if (auto* upgrade = As<UpgradeBuildingUI>(&*child)) found = upgrade;
+    ASSERT_NE(found, nullptr);
+    ASSERT_EQ(found->Parameters().size(), 2u) << "one more slot and a faster garden";
+    EXPECT_EQ(found->Parameters()[1]->Value(), "100%");
+    EXPECT_EQ(found->Parameters()[1]->NewValue(), "125%");
+    game.Screenshot("ShipRooms/Upgrade_Short");
+    const std::string upgrade = "UpgradeBuilding/UpgradePanel/Bottom/UpgradeButton";
+    EXPECT_FALSE(Interactable(upgrade));
+    Queued();
+    game.Tap(upgrade);
+    EXPECT_EQ(Building("Garden").CurrentGrade(), "0");
+    EXPECT_EQ(Gold().GetAmount(), 100);
+    EXPECT_EQ(Held("wood"), 10);
+    game.Tap("BackButton");
+    game.WaitUntilGone("UpgradeBuilding");
+    EXPECT_FALSE(editor->nextGradeShown);
+    editor->Select(&Building("Garden"));
+    EXPECT_FALSE(game.IsShown("UpgradeButtonNotification"));
+
+    Gold().Set(480);
+    editor->Select(nullptr);
+    editor->Select(&Building("Garden"));
+    EXPECT_TRUE(game.IsShown("UpgradeButtonNotification"));
+    game.Tap("UpgradeButton");
+    game.WaitFor("UpgradeBuilding");
+    game.Wait(0.5f);
+    const auto openUpgrade = [&] {
+        if (game.IsShown("UpgradeBuilding")) {
+            game.Tap("BackButton");
+            game.WaitUntilGone("UpgradeBuilding");
+            editor->Select(&Building("Garden"));
+            game.Tap("UpgradeButton");
+            game.WaitFor("UpgradeBuilding");
+        }
+        game.WaitFor("UpgradeBuilding");
+        game.Wait(0.4f);
+    };
+    LookAt("Upgrade", openUpgrade);
+    EXPECT_TRUE(Interactable(upgrade));
+    game.Tap(upgrade);
+    EXPECT_EQ(Building("Garden").CurrentGrade(), "1");
+    EXPECT_EQ(Gold().GetAmount(), 30);
+    EXPECT_EQ(Held("wood"), 0);
+    EXPECT_EQ(editor->upgrades, 1);
+    EXPECT_THAT(Queued(), Contains(HasSubstr("UpgradeBuildingCommand")));
+    game.Wait(0.3f);
+    EXPECT_TRUE(game.IsShown("UpgradeBuilding")) << "the next grade's panel follows at once";
+    game.Screenshot("ShipRooms/Upgrade_Next");
+
+    game.Tap("BackButton");
+    game.WaitUntilGone("UpgradeBuilding");
+    EXPECT_FALSE(editor->zoomed);
+    editor->Select(&Building("Garden"));
+    EXPECT_EQ(Text("LevelText"), "2 lvl");
+    game.Tap("WindowContent/CloseButton");
+    game.WaitUntil("play mode", [&] { return Section().View()->LastModeType() == ShipViewMode::PlayMode; });
+    game.Restart();
+}
+
+} // namespace
+} // namespace Saltwake::Play

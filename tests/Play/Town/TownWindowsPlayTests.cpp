@@ -1,0 +1,100 @@
+#include "Engine/Input/InputSimulator.h"
+#include "Engine/Scene/ComponentRegistry.h"
+#include "Engine/Scene/Scene.h"
+#include "Model/BLFrameworkV3/Core/PathUtil.h"
+#include "Model/Game.Models/BlEntityId.h"
+#include "Model/Game.Models/Inventory/Inventory.h"
+#include "Model/Game.Models/Items/ItemBase.h"
+#include "Model/Game.Models/MapPoints/MapPointCollection.h"
+#include "Model/Game.Models/Player.h"
+#include "Model/Game.Models/QuestBoards/QuestBoard.h"
+#include "Model/Game.Models/Triggers/Trigger.h"
+#include "Runtime/SharedUtils/Services/Locator.h"
+#include "Shell/Game/Services/Communication/Commands/MapPointCommands.h"
+#include "World/Game.World/Characters/_Base/CharacterView.h"
+#include "World/Game.World/Characters/_Base/CharacterViewMappingBase.h"
+#include "World/Game.World/WorldLevelData.h"
+#include "tests/Play/Support/GameTest.h"
+#include "tests/Shell/Support/TestSection.h"
+
+namespace Saltwake::Play {
+namespace {
+
+using namespace World;
+
+/// A new player in Quamir, who walks the quay to the town's enchanter, shipyard and quest board.
+class TownWindowsPlay : public GameTest {
+protected:
+    void SetUp() override {
+        if (!FindComponentType("TestSection")) RegisterComponent<TestSection>("TestSection");
+        game.WriteContent("Scenes/Ship.scene.json", R"({"+Ship": {"TestSection": {"Section": "Ship"}}})");
+        game.WriteSave(GameDriver::NewPlayer(R"({"traveling": {"x": 13.5, "y": 12.5}})").ToText());
+        game.Start();
+        EnterMapPointCommand::Create(
+            game.GetPlayer().GetChild<MapPointCollection>(BlEntityId::MapPoints)["1"]);
+        game.Begin();
+    }
+
+    float HeroX() { return Deref(Locator::Resolve<WorldLevelData>()->Hero()).View()->Position().x; }
+
+    /// Walks with the keys until the hero stands before the place, and taps the button that it offers.
+    void WalkToAndUse(float x, std::string_view window) {
+        InputSimulator::KeyDown(HeroX() < x ? "D" : "A");
+        game.WaitUntil("the place", [&] { return std::abs(HeroX() - x) < 0.8f; }, 12);
+        InputSimulator::KeyUp("D");
+        InputSimulator::KeyUp("A");
+        game.Step();
+        game.WaitFor("Use/Button");
+        game.Wait(0.5f);
+        game.Screenshot(fmt::format("Town/Before{}", window));
+        game.Tap("Use/Button");
+        game.WaitFor(window);
+        game.Wait(0.6f);
+    }
+
+    void Close(std::string_view window) {
+        game.Tap(fmt::format("{}/Frame/CloseButton", window));
+        game.WaitUntilGone(window);
+        game.Wait(0.3f);
+    }
+
+    void Give(std::string_view key, int amount) {
+        Inventory::Of(game.GetPlayer())
+            .PutItems(*PathUtil::GetDescription<InventoryItemDescription>(game.GetPlayer(), key), amount);
+    }
+};
+
+TEST_F(TownWindowsPlay, TheQuayLeadsToTheEnchanterTheShipyardAndTheQuestBoard) {
+    Give("items.ironOre", 2);
+    WalkToAndUse(6, "EnchantmentWindow");
+    game.Screenshot("Town/Enchanter");
+    game.Hold("CreateTrigger", 1.3f);
+    game.WaitFor("ConfirmButton");
+    EXPECT_EQ(Inventory::Of(game.GetPlayer())
+                  .GetItemAmount(
+                      *PathUtil::GetDescription<InventoryItemDescription>(game.GetPlayer(), "items.ironOre")),
+              1);
+    game.Screenshot("Town/EnchanterResult");
+    game.Tap("ConfirmButton");
+    game.Wait(0.4f);
+    Close("EnchantmentWindow");
+
+    WalkToAndUse(28, "ShipyardWindow");
+    game.Screenshot("Town/Shipyard");
+    Close("ShipyardWindow");
+
+    // The guild's board opens to those who finished the first lessons.
+    Trigger& lessons = game.GetPlayer().GetChild<TriggerCollection>(BlEntityId::Triggers)["tutorialStep14"];
+    if (!lessons.Activated()) lessons.Activate();
+    lessons.Complete();
+    WalkToAndUse(-14, "QuestBoardWindow");
+    game.Screenshot("Town/QuestBoard");
+    EXPECT_FALSE(game.GetPlayer()
+                     .GetChild<QuestBoardCollection>(BlEntityId::QuestBoards)["Quamir"]
+                     .Triggers()
+                     .empty());
+    Close("QuestBoardWindow");
+}
+
+} // namespace
+} // namespace Saltwake::Play

@@ -1,0 +1,133 @@
+#include "Engine/Platform/Preferences.h"
+#include "Model/Game.Models/Ship/ShipUpgrade.h"
+#include "World/Game.World/InteractiveObjects/WorldWindows.h"
+#include "World/Game.World/UI/Shared/RewardItemsUI.h"
+#include "World/Game.World/UI/Shipyard/Registration.h"
+#include "World/Game.World/UI/Shipyard/ShipyardWindowUI.h"
+#include "tests/World/Shop/TownWindowsTest.h"
+
+namespace Saltwake::World {
+namespace {
+
+class ShipyardPlay : public TownWindowsTest {
+protected:
+    void SetUp() override {
+        TownWindowsTest::SetUp();
+        LinkShipyardWindows();
+        Preferences::DeleteKey(ShipyardWindowUI::QuickSlotsUpgradeTutorial);
+    }
+
+    void TearDown() override {
+        ShipyardTutorials::Instance().QuickSlotsUpgradeTutorial = nullptr;
+        Preferences::DeleteKey(ShipyardWindowUI::QuickSlotsUpgradeTutorial);
+        TownWindowsTest::TearDown();
+    }
+
+    ShipUpgrade& Upgrade(std::string_view key) const {
+        return Context().GetChild<ShipUpgradeCollection>(BlEntityId::ShipUpgrades)[key];
+    }
+
+    ShipyardWindowUI& Open() {
+        EXPECT_TRUE(WorldWindows::Open(UiWindowType::ShipyardWindowUI, ""));
+        StepSeconds(0.5f);
+        auto* window = Find<ShipyardWindowUI>();
+        if (!window) throw InvalidOperationError("The shipyard did not open");
+        return *window;
+    }
+
+    ShipyardSlotUI& SlotOf(const ShipyardWindowUI& window, std::string_view key) const {
+        for (const Ref<ShipyardSlotUI>& slot : window.Slots()) {
+            if (slot->GetShipUpgrade().Key() == key) return *slot;
+        }
+        throw InvalidOperationError(fmt::format("No slot of {}", key));
+    }
+
+    std::string TextOf(const IUIObject& owner, std::string_view name) const {
+        return Part(owner, name).GetComponent<Text>()->GetText();
+    }
+
+    void HoldCreate(ShipyardWindowUI& window, float seconds) {
+        Hold(Within(window, "CreateTrigger"), seconds);
+    }
+};
+
+TEST_F(ShipyardPlay, TheHoldIsInstalledByAHeldButtonAndTheTutorialShowsOnce) {
+    int tutorials = 0;
+    ShipyardTutorials::Instance().QuickSlotsUpgradeTutorial = [&tutorials]() -> Ref<IUIObject> {
+        ++tutorials;
+        return New<RewardOverlayUI>(std::vector<Ref<IReward>>{}, false, false, false, false);
+    };
+    ShipUpgrade& stock = Upgrade("stock");
+    ASSERT_EQ(stock.Level(), 0);
+    Resource("gold").Set(1000);
+    Bag().PutItems(Description<InventoryItemDescription>("items.wood"), 10);
+    ShipyardWindowUI& window = Open();
+    ASSERT_EQ(window.Slots().front().Get(), window.SelectedSlot()) << "the first slot is chosen";
+    Tap(Within(SlotOf(window, "stock"), "Button"));
+    ASSERT_EQ(window.SelectedSlot(), &SlotOf(window, "stock"));
+    EXPECT_FALSE(Part(window, "LevelInfoCurrentLevel").IsActive()) << "nothing installed yet";
+    EXPECT_FALSE(Part(window, "LevelInfoArrow").IsActive());
+    EXPECT_EQ(TextOf(window, "LevelInfoNextLevel"), "1" + Locale::GetString(ShipyardSlotUI::SlotLevelId));
+    EXPECT_EQ(TextOf(window, "CreateButtonText"), Locale::GetString("Shipyard_Button_Install"));
+    EXPECT_FALSE(Part(SlotOf(window, "stock"), "LevelBlock").IsActive());
+
+    // Let go too soon: nothing is bought, and the effects go out.
+    HoldCreate(window, 0.6f);
+    EXPECT_EQ(stock.Level(), 0);
+    for (const char* vfx : {"FirstVfx", "SecondVfx", "ThirdVfx"})
+        EXPECT_FALSE(Part(window, vfx).IsActive()) << vfx;
+
+    HoldCreate(window, 2.0f);
+    EXPECT_EQ(stock.Level(), 1);
+    EXPECT_EQ(Resource("gold").GetAmount(), 850);
+    EXPECT_EQ(Bag().GetItemAmount(Description<InventoryItemDescription>("items.wood")), 2);
+    EXPECT_TRUE(Part(SlotOf(window, "stock"), "LevelBlock").IsActive());
+    EXPECT_EQ(TextOf(window, "CreateButtonText"), Locale::GetString("Shipyard_Button_Upgrade"));
+    EXPECT_EQ(TextOf(window, "CoinsAmount"), "850");
+    EXPECT_EQ(tutorials, 1);
+    EXPECT_TRUE(Preferences::HasKey(ShipyardWindowUI::QuickSlotsUpgradeTutorial));
+    EXPECT_EQ(SentCommands(), std::vector<std::string>{"shipUpgradeLevelUp"});
+
+    // The next level waits for another part: it says so, and offers no button.
+    EXPECT_FALSE(Part(window, "CreateButton").IsActive());
+    EXPECT_TRUE(Part(window, "LockedReputationPanel").IsActive());
+    EXPECT_FALSE(TextOf(window, "RequirementText").empty());
+    EXPECT_FALSE(Part(window, "LockedRecipePanel").IsActive());
+}
+
+TEST_F(ShipyardPlay, WithTooLittleGoldTheButtonIsOffAndAHoldTakesNothing) {
+    Resource("gold").Set(10);
+    Bag().PutItems(Description<InventoryItemDescription>("items.wood"), 10);
+    ShipyardWindowUI& window = Open();
+    Tap(Within(SlotOf(window, "stock"), "Button"));
+    EXPECT_TRUE(Part(SlotOf(window, "stock"), "Locked").IsActive());
+    EXPECT_FALSE(Part(SlotOf(window, "stock"), "LockIcon").IsActive()) << "only the price bars it";
+    EXPECT_FALSE(Part(window, "CreateButton").GetComponent<Button>()->IsInteractable());
+    EXPECT_NE(TextOf(window, "CoinsPriceAmount").find("<color=#FF7070>"), std::string::npos);
+
+    HoldCreate(window, 1.5f);
+    EXPECT_EQ(Upgrade("stock").Level(), 0);
+    EXPECT_EQ(Resource("gold").GetAmount(), 10);
+    EXPECT_TRUE(SentCommands().empty());
+}
+
+TEST_F(ShipyardPlay, APartBarredByABlueprintListsItAndSwitchingKeepsOnlyTheNewRows) {
+    ShipyardWindowUI& window = Open();
+    Tap(Within(SlotOf(window, "sail"), "Button"));
+    EXPECT_TRUE(Part(window, "LockedRecipePanel").IsActive());
+    EXPECT_FALSE(Part(window, "ResourcesPanel").IsActive());
+    EXPECT_FALSE(Part(window, "CreateButton").IsActive());
+    ASSERT_EQ(window.RecipeItems().size(), 1u);
+    Tap(window.RecipeItems().front()->GetSceneObject());
+    EXPECT_TRUE(Find<ItemInfoOverlayUI>());
+    ui.CloseWindow<ItemInfoOverlayUI>(true, true);
+    StepSeconds(0.3f);
+
+    Tap(Within(SlotOf(window, "stock"), "Button"));
+    EXPECT_FALSE(Part(window, "LockedRecipePanel").IsActive());
+    EXPECT_TRUE(Part(window, "ResourcesPanel").IsActive());
+    EXPECT_TRUE(Part(window, "GoldPricePanel").IsActive());
+}
+
+} // namespace
+} // namespace Saltwake::World

@@ -1,0 +1,98 @@
+#include "Model/Game.Models/Items/EquipItem.h"
+#include "Model/Game.Models/Ship/ShipUpgrade.h"
+#include "World/Game.World/InteractiveObjects/WorldWindows.h"
+#include "World/Game.World/UI/Enchant/EnchantmentOverlays.h"
+#include "World/Game.World/UI/Enchant/EnchantmentWindowUI.h"
+#include "World/Game.World/UI/Enchant/Registration.h"
+#include "World/Game.World/UI/Quests/QuestBoardWindowUI.h"
+#include "World/Game.World/UI/Quests/QuestWindows.h"
+#include "World/Game.World/UI/Shipyard/Registration.h"
+#include "World/Game.World/UI/Shipyard/ShipyardWindowUI.h"
+#include "tests/World/Shop/TownWindowsTest.h"
+
+namespace Saltwake::World {
+namespace {
+
+struct Showing {
+    int Width;
+    int Height;
+    const char* Language;
+};
+
+std::string NameOf(const Showing& showing) {
+    return fmt::format("{}x{}_{}", showing.Width, showing.Height, showing.Language);
+}
+
+/// Opens the enchanter's, the shipyard's and the quest board's windows with real content, in both languages
+/// and three shapes of screen, for a person to look at.
+class TownWindowsGallery : public TownWindowsTest, public testing::WithParamInterface<Showing> {
+protected:
+    void SetUp() override {
+        if (Window* window = Window::Current()) window->Resize(GetParam().Width, GetParam().Height);
+        else Screen::SetSize(GetParam().Width, GetParam().Height);
+        TownWindowsTest::SetUp();
+        Await(Locale::LoadLocale(GetParam().Language));
+        LinkEnchantWindows();
+        LinkShipyardWindows();
+        RegisterQuestWindows();
+    }
+
+    void Inspect(std::string_view page) { TownWindowsTest::Inspect(page, NameOf(GetParam())); }
+};
+
+TEST_P(TownWindowsGallery, EveryWindowFitsTheScreenAndItsTextsFitTheirPlaces) {
+    for (const char* key : {"axe3", "ring2", "bow1", "ironOre", "coral", "sailcloth"})
+        Bag().PutItems(Description<InventoryItemDescription>(fmt::format("items.{}", key)), 2);
+    Resource("gold").Set(5000);
+
+    ASSERT_TRUE(WorldWindows::Open(UiWindowType::EnchantmentWindowUI, ""));
+    Inspect("Enchant");
+    auto* enchant = Find<EnchantmentWindowUI>();
+    ASSERT_TRUE(enchant);
+    Hold(Within(*enchant, "CreateTrigger"), 1.2f);
+    Inspect("EnchantSuccess");
+    Tap(Within(*Find<EnchantmentOverlayBaseUI>(), "ConfirmButton"));
+    Tap("LegendButton");
+    Inspect("EnchantLegend");
+    Tap("InfoOverlayCloseButton");
+    ui.CloseAllWindows(true);
+    StepSeconds(0.3f);
+
+    ASSERT_TRUE(WorldWindows::Open(UiWindowType::ShipyardWindowUI, ""));
+    Inspect("Shipyard");
+    auto* shipyard = Find<ShipyardWindowUI>();
+    ASSERT_TRUE(shipyard);
+    for (const Ref<ShipyardSlotUI>& slot : shipyard->Slots()) {
+        if (slot->GetShipUpgrade().Key() == "stock") shipyard->OnSlotClick(*slot);
+    }
+    Inspect("ShipyardPrice");
+    for (const Ref<ShipyardSlotUI>& slot : shipyard->Slots()) {
+        if (!shipyard->RecipeItems().empty()) break;
+        shipyard->OnSlotClick(*slot);
+    }
+    Inspect("ShipyardLocked");
+    ui.CloseAllWindows(true);
+    StepSeconds(0.3f);
+
+    OpenBoard();
+    ASSERT_TRUE(WorldWindows::Open(UiWindowType::QuestBoardWindowUI, "Quamir"));
+    Inspect("QuestBoard");
+    auto* board = Find<QuestBoardWindowUI>();
+    ASSERT_TRUE(board);
+    Tap(Within(*board->QuestCards().front(), "AcceptButton"));
+    Inspect("QuestBoardAccepted");
+    Tap("QuestionButton");
+    Inspect("QuestBoardHelp");
+    Tap("QuestionOverlayCloseButton");
+    ui.CloseAllWindows(true);
+    StepSeconds(0.3f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, TownWindowsGallery,
+                         testing::Values(Showing{1280, 720, "en"}, Showing{1280, 720, "ru"},
+                                         Showing{1024, 768, "en"}, Showing{1024, 768, "ru"},
+                                         Showing{2560, 1080, "en"}, Showing{2560, 1080, "ru"}),
+                         [](const auto& info) { return NameOf(info.param); });
+
+} // namespace
+} // namespace Saltwake::World

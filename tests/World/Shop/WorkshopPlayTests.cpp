@@ -1,0 +1,309 @@
+#include "Engine/Application.h"
+#include "Engine/UI/Slider.h"
+#include "Model/Game.Models/Crafting/Workbench.h"
+#include "Model/Game.Models/ShipBuildings/ShipBuilding.h"
+#include "Shell/Game/Utils/TimeFormatsUtil.h"
+#include "World/Game.World/InteractiveObjects/WorldWindows.h"
+#include "World/Game.World/UI/Shared/ItemsUI.h"
+#include "World/Game.World/UI/Shared/RewardItemsUI.h"
+#include "World/Game.World/UI/Shared/SharedItemUIBase.h"
+#include "World/Game.World/UI/Workshop/CraftWindowUI.h"
+#include "World/Game.World/UI/Workshop/ProductionWindowUI.h"
+#include "World/Game.World/UI/Workshop/Registration.h"
+#include "World/Game.World/UI/Workshop/WorkshopUtil.h"
+#include "tests/World/Shop/ShopTest.h"
+
+namespace Saltwake::World {
+namespace {
+
+/// The smelter, the galley and the garden built on the deck, each at its first grade, and the forge in reach.
+constexpr std::string_view Workshops = R"({"ship-buildings": {
+    "Smelter": {"built": true, "installed": true, "x": 0, "y": 0, "grade": "0"},
+    "Kitchen": {"built": true, "installed": true, "x": 3, "y": 0, "grade": "0"},
+    "Garden": {"built": true, "installed": true, "x": 6, "y": 0, "grade": "0"}}})";
+
+struct WorkshopPlay : ShopTest {
+    void SetUp() override {
+        statePatch = Workshops;
+        ShopTest::SetUp();
+        LinkWorkshopWindows();
+    }
+
+    void TearDown() override {
+        ShopTest::TearDown();
+        for (UiWindowType type : {UiWindowType::ProductionWindowUI, UiWindowType::KitchenWindowUI,
+                                  UiWindowType::GardenProductionWindowUI, UiWindowType::CraftWindowUI})
+            WorldWindows::Unregister(type);
+    }
+
+    template <class T>
+    T& Open(UiWindowType type, std::string_view path) {
+        EXPECT_TRUE(WorldWindows::Open(type, std::string(path)));
+        StepSeconds(0.5f);
+        T* window = Find<T>();
+        if (!window) throw InvalidOperationError("The window did not open");
+        return *window;
+    }
+
+    template <class T>
+    T* Find() const {
+        for (const Ref<IUIObject>& object : ui.UIObjects()) {
+            if (auto* found = As<T>(object.Get())) return found;
+        }
+        for (const Ref<WindowInfo>& entry : ui.Windows()) {
+            if (auto* found = As<T>(entry->Window.Get())) return found;
+        }
+        return nullptr;
+    }
+
+    ShipBuilding& Building(std::string_view key) const {
+        return Context().GetChild<ShipBuildingCollection>(BlEntityId::ShipBuilding)[key];
+    }
+    ProductionSlot& FirstSlot(std::string_view building) const { return Building(building).Slots()["0"]; }
+
+    int Held(std::string_view key) const {
+        return Bag().GetItemAmount(Description<InventoryItemDescription>(fmt::format("items.{}", key)));
+    }
+    void Give(std::string_view key, int amount) const {
+        Bag().PutItems(Description<InventoryItemDescription>(fmt::format("items.{}", key)), amount);
+    }
+
+    /// Lets the game's clock run on, and the slots see it.
+    void Wait(std::string_view building, double seconds) {
+        Application::Current().GetVirtualClock()->Advance(seconds);
+        for (ProductionSlot& slot : Building(building).Slots().GetSortedCollection())
+            slot.Tick(GetPlayer().UtcNow());
+        Step(2);
+    }
+
+    /// A finger held on the object for so long, and lifted.
+    void Press(SceneObject& object, float seconds) {
+        const UISystem::TapPoint point = UISystem::Instance().FindTapPoint(object);
+        if (!point.Point) throw InvalidOperationError(fmt::format("{}: {}", object.Path(), point.Problem));
+        InputSimulator::TouchDown(0, *point.Point);
+        StepSeconds(seconds);
+        InputSimulator::TouchUp(0, *point.Point);
+        Step(2);
+    }
+
+    bool IsShown(std::string_view name) const {
+        for (UIRect* rect : Scenes::FindComponents<UIRect>(false)) {
+            if (rect->GetSceneObject().Name() == name && rect->GetSceneObject().IsActiveInHierarchy())
+                return true;
+        }
+        return false;
+    }
+
+    void ConfirmReward() {
+        ASSERT_TRUE(Find<RewardOverlayUI>());
+        Tap("ConfirmButton");
+        StepSeconds(0.3f);
+    }
+
+    SharedInventoryItemUIBase& RecipeCell(const InventoryItemDescriptionsUI& list,
+                                          std::string_view key) const {
+        return *list.GetItemSlots().At(&Description<InventoryItemDescription>(fmt::format("items.{}", key)));
+    }
+};
+
+TEST_F(WorkshopPlay, CoalIsStartedTakenAndStoppedInTheSmelterByTaps) {
+    Give("wood", 10);
+    AttachCommands();
+    auto& window = Open<ProductionWindowUI>(UiWindowType::ProductionWindowUI, "ship-buildings.Smelter");
+    EXPECT_FALSE(window.IsQueueMode()) << "nothing is ready, so the recipes come first";
+    ASSERT_FALSE(window.SortedRecipes().empty());
+    EXPECT_EQ(window.SortedRecipes().front()->Key(), "coal") << "what can be started leads";
+    EXPECT_EQ(window.MaxAmount(), 5) << "wood for five, and a cap of five";
+
+    Tap("PlusButton");
+    EXPECT_EQ(window.CurrentItemsCount(), 2);
+    EXPECT_EQ(Node("Time").GetComponent<Engine::Text>()->GetText(), TimeFormatsUtil::DHMS(120));
+    Tap("StartButton");
+    ProductionSlot& slot = FirstSlot("Smelter");
+    EXPECT_EQ(slot.GetAmount(), 2);
+    EXPECT_EQ(Held("wood"), 6) << "the inputs are taken at the start";
+    EXPECT_EQ(window.CurrentItemsCount(), 1) << "the chooser starts again";
+
+    Wait("Smelter", 61);
+    EXPECT_EQ(slot.ReadyItemsAmount(), 1);
+    Tap("QueueButton");
+    ASSERT_TRUE(window.IsQueueMode());
+    EXPECT_TRUE(IsShown("TakeButton"));
+    EXPECT_FALSE(IsShown("StopButton")) << "a slot with goods to take offers Take instead";
+    Tap("TakeButton");
+    EXPECT_EQ(Held("coal"), 1);
+    EXPECT_EQ(slot.GetAmount(), 1) << "the other unit goes on";
+    ConfirmReward();
+
+    EXPECT_TRUE(IsShown("StopButton"));
+    Tap("StopButton");
+    Tap("StopOverlayCancelButton");
+    EXPECT_EQ(slot.GetAmount(), 1) << "cancelling the question changes nothing";
+    Tap("StopButton");
+    Tap("StopOverlayApproveButton");
+    EXPECT_EQ(slot.GetAmount(), 0);
+    EXPECT_EQ(Held("wood"), 8) << "the wood of the unit not made comes back";
+    EXPECT_EQ(SentCommands(),
+              (std::vector<std::string>{"productionAddTask", "productionTakeItems", "productionCancel"}));
+}
+
+TEST_F(WorkshopPlay, WithTooLittleOrNoFreeSlotNothingIsTakenOrStarted) {
+    Give("wood", 4);
+    Give("ironOre", 1);
+    AttachCommands();
+    auto& window = Open<ProductionWindowUI>(UiWindowType::ProductionWindowUI, "ship-buildings.Smelter");
+    SharedInventoryItemUIBase& ingot = RecipeCell(window.RecipeList(), "ironIngot");
+    EXPECT_TRUE(ingot.IsGrayedOut());
+    Tap(ingot.GetSceneObject());
+    EXPECT_FALSE(Node("StartButton").GetComponent<Button>()->IsInteractable());
+    EXPECT_FALSE(IsShown("ProgressBarPanel")) << "no amount to choose";
+    EXPECT_EQ(Node("ItemsCount").GetComponent<Engine::Text>()->GetText(), "<color=#FF7070>0</color>");
+    Tap("StartButton");
+    EXPECT_EQ(Held("ironOre"), 1);
+
+    // The one open slot taken, Start says so and takes nothing more.
+    Tap(RecipeCell(window.RecipeList(), "coal").GetSceneObject());
+    Tap("StartButton");
+    EXPECT_EQ(FirstSlot("Smelter").GetAmount(), 1);
+    Tap("StartButton");
+    EXPECT_TRUE(IsShown("FullQueueProduction"));
+    EXPECT_EQ(Held("wood"), 2);
+    EXPECT_EQ(SentCommands(), std::vector<std::string>{"productionAddTask"});
+}
+
+TEST_F(WorkshopPlay, AHeldPlusSweepsToTheLimitAndTheSliderRoundsHalvesToEven) {
+    Give("herb", 40);
+    auto& window = Open<KitchenWindowUI>(UiWindowType::KitchenWindowUI, "ship-buildings.Kitchen");
+    ASSERT_EQ(window.SelectedRecipe()->Description().Key(), "healthPotion");
+    ASSERT_EQ(window.MaxAmount(), 5) << "the galley's cap at its first grade, not the herbs";
+    Press(Node("PlusButton"), 0.3f);
+    EXPECT_EQ(window.CurrentItemsCount(), 2) << "a short press is one click";
+    Press(Node("PlusButton"), 2.5f);
+    EXPECT_EQ(window.CurrentItemsCount(), 5);
+    EXPECT_FALSE(Node("PlusButton").GetComponent<Button>()->IsInteractable());
+
+    Slider& slider = *Node("ItemsCountSlider").GetComponent<Slider>();
+    slider.SetValue(0.375f); // 2.5 of the four steps
+    EXPECT_EQ(window.CurrentItemsCount(), 2);
+    slider.SetValue(0.625f); // 3.5
+    EXPECT_EQ(window.CurrentItemsCount(), 4);
+
+    struct Case {
+        float Value;
+        int Max;
+        int Amount;
+    };
+    for (const Case& c :
+         {Case{0.5f, 4, 2}, Case{0.5f, 2, 2}, Case{0.f, 1, 1}, Case{1.f, 1, 1}, Case{1.f, 7, 7}})
+        EXPECT_EQ(WorkshopUtil::AmountOfSliderValue(c.Value, c.Max), c.Amount) << c.Value << " of " << c.Max;
+}
+
+TEST_F(WorkshopPlay, TheGardenGivesItsCropOnlyWhenAllOfItHasGrown) {
+    Give("herb", 4);
+    AttachCommands();
+    auto& window =
+        Open<GardenProductionWindowUI>(UiWindowType::GardenProductionWindowUI, "ship-buildings.Garden");
+    Tap(RecipeCell(window.RecipeList(), "herb").GetSceneObject());
+    Tap("PlusButton");
+    Tap("StartButton");
+    ProductionSlot& bed = FirstSlot("Garden");
+    ASSERT_EQ(bed.GetAmount(), 2);
+
+    Tap("QueueButton");
+    const auto timeLeft = [&] {
+        return Within(*window.SlotWidgets().At(&bed), "Time").GetComponent<Engine::Text>()->GetText();
+    };
+    EXPECT_EQ(timeLeft(), TimeFormatsUtil::DHMS(240));
+    Wait("Garden", 130);
+    EXPECT_EQ(bed.ReadyItemsAmount(), 0) << "half grown is not grown";
+    EXPECT_EQ(timeLeft(), TimeFormatsUtil::DHMS(110)) << "the slot counts down while it is on screen";
+    EXPECT_TRUE(IsShown("StopButton"));
+    EXPECT_FALSE(IsShown("TakeButton"));
+    EXPECT_FALSE(IsShown("TakeAllButton"));
+
+    Wait("Garden", 120);
+    EXPECT_EQ(bed.ReadyItemsAmount(), 2);
+    EXPECT_FALSE(IsShown("StopButton"));
+    Tap("TakeAllButton");
+    EXPECT_EQ(Held("herb"), 2 + 6) << "two sowings of three herbs each";
+    ConfirmReward();
+    Tap("LegendButton");
+    EXPECT_TRUE(IsShown("LegendOverlay"));
+    Tap("CloseLegendButton");
+    EXPECT_FALSE(IsShown("LegendOverlay"));
+    EXPECT_EQ(SentCommands(), (std::vector<std::string>{"productionAddTask", "productionTakeItems"}));
+}
+
+TEST_F(WorkshopPlay, AWindowWithGoodsToTakeOpensOnTheQueue) {
+    Give("wood", 2);
+    FirstSlot("Smelter").AddTask(Description<RecipeDescription>("ship-buildings.Smelter.recipes.coal"), 1);
+    Wait("Smelter", 61);
+    auto& window = Open<ProductionWindowUI>(UiWindowType::ProductionWindowUI, "ship-buildings.Smelter");
+    EXPECT_TRUE(window.IsQueueMode());
+    ASSERT_TRUE(window.SelectedSlot());
+    EXPECT_EQ(&window.SelectedSlot()->Slot(), &FirstSlot("Smelter"));
+    EXPECT_TRUE(IsShown("QueueButtonNotification"));
+}
+
+TEST_F(WorkshopPlay, RopeIsCraftedByAHoldOfASecondAndOnlyOnce) {
+    Give("kelp", 6);
+    AttachCommands();
+    auto& window = Open<CraftWindowUI>(UiWindowType::CraftWindowUI, "workbenches.forge");
+    Tap(RecipeCell(window.RecipeList(), "rope").GetSceneObject());
+    ASSERT_EQ(window.MaxAmount(), 3);
+    Tap("PlusButton");
+    ASSERT_EQ(window.CurrentItemsCount(), 2);
+
+    Press(Node("CreateButton"), 0.8f);
+    EXPECT_EQ(Held("rope"), 0) << "a hold let go too soon makes nothing";
+    EXPECT_EQ(Node("CreateButtonProgress").GetComponent<Image>()->FillAmount(), 0.f);
+
+    Press(Node("CreateButton"), 2.f);
+    EXPECT_EQ(Held("rope"), 2) << "one hold crafts once, however long";
+    EXPECT_EQ(Held("kelp"), 2);
+    EXPECT_EQ(Resource("gold").GetAmount(), 100 - 2 * 2);
+    ConfirmReward();
+    EXPECT_EQ(window.CurrentItemsCount(), 1) << "the window starts again after the overlay";
+    EXPECT_EQ(window.MaxAmount(), 1);
+    EXPECT_EQ(SentCommands(), std::vector<std::string>{"createItem"});
+}
+
+TEST_F(WorkshopPlay, WithoutTheGoldTheHoldCraftsNothing) {
+    Give("ironOre", 3);
+    Give("wood", 2);
+    Resource("gold").Set(49);
+    AttachCommands();
+    auto& window = Open<CraftWindowUI>(UiWindowType::CraftWindowUI, "workbenches.forge");
+    SharedInventoryItemUIBase& cutlass = RecipeCell(window.RecipeList(), "cutlass1");
+    EXPECT_FALSE(cutlass.IsGrayedOut());
+    Tap(cutlass.GetSceneObject());
+    EXPECT_EQ(window.RecipeGoldPrice(), 50);
+    EXPECT_FALSE(Node("CreateButton").GetComponent<Button>()->IsInteractable());
+    EXPECT_EQ(Node("CoinsPriceAmount").GetComponent<Engine::Text>()->GetText(), "<color=#FF7070>50</color>");
+    Press(Node("CreateButton"), 1.5f);
+    EXPECT_EQ(Held("ironOre"), 3);
+    EXPECT_EQ(Resource("gold").GetAmount(), 49);
+
+    Resource("gold").Set(50);
+    Step(2);
+    EXPECT_EQ(Node("CoinsAmount").GetComponent<Engine::Text>()->GetText(), "50")
+        << "gold is shown as it changes";
+    EXPECT_TRUE(SentCommands().empty());
+}
+
+TEST_F(WorkshopPlay, TheForgeListsWhatCanBeMadeFirstAndHidesWhatIsNotOpen) {
+    Give("ironOre", 3);
+    Give("wood", 2);
+    auto& window = Open<CraftWindowUI>(UiWindowType::CraftWindowUI, "workbenches.forge");
+    std::vector<std::string> order;
+    for (const InventoryItemDescription* product : window.SortedRecipes()) order.push_back(product->Key());
+    const auto at = [&order](std::string_view key) { return std::ranges::find(order, key) - order.begin(); };
+    EXPECT_EQ(at("cutlass3"), std::ssize(order)) << "a recipe whose blueprint is missing is not listed";
+    EXPECT_LT(at("greatsword1"), at("cutlass1")) << "two-handed before one-handed";
+    EXPECT_LT(at("axe1"), at("rope")) << "what can be made before what is short";
+    EXPECT_EQ(window.SelectedRecipe()->Description().Key(), order.front());
+    EXPECT_FALSE(window.HeaderEffects().empty()) << "a weapon shows its stats";
+}
+
+} // namespace
+} // namespace Saltwake::World
