@@ -1,0 +1,118 @@
+#include "Engine/Audio/AudioSource.h"
+#include "Engine/Render/Camera.h"
+#include "Engine/Scene/Scene.h"
+#include "Runtime/ZelmoFrameworkV2/Loops/EngineLoop.h"
+#include "Runtime/ZelmoFrameworkV2/Loops/EngineLoopManager.h"
+#include "Runtime/ZelmoFrameworkV2/Loops/Loops.h"
+#include "Shell/Game/Common/GlobalState.h"
+#include "Shell/Game/Localization/Locale.h"
+#include "Shell/Game/Sections/ActiveSections.h"
+#include "Shell/Game/Sections/SectionBase.h"
+#include "Shell/Game/Sequences/SequenceImageComponent.h"
+#include "Shell/Game/Sequences/SequenceLoader.h"
+#include "Shell/Game/Sequences/SequenceMainComponent.h"
+#include "World/Game.WorldShip/WorldShipSection.h"
+#include "tests/Play/Support/GameTest.h"
+
+namespace Saltwake::Play {
+namespace {
+
+class TheComic : public GameTest {
+protected:
+    static SequenceMainComponent* Player() { return Scenes::FindComponent<SequenceMainComponent>(); }
+
+    void WaitForComic() {
+        game.WaitUntil("the comic", [] { return Player() != nullptr; });
+        game.Wait(1);
+    }
+
+    static bool IsPanelShown(std::string_view name) {
+        const SceneObject* panel = Player()->GetSceneObject().Find(name);
+        return Deref(panel).GetComponent<SequenceImageComponent>()->IsShowed();
+    }
+
+    /// Drags the strip leftwards until the panel appears, as a reader would.
+    void ReadUpTo(std::string_view panel) {
+        for (int stroke = 0; stroke < 8 && !IsPanelShown(panel); ++stroke) {
+            game.Drag({1000, 360}, {300, 360}, 0.4f);
+            game.Wait(0.6f);
+        }
+        ASSERT_TRUE(IsPanelShown(panel)) << "The panel \"" << panel << "\" never came into view";
+    }
+
+    void CloseByHolding() {
+        game.Hold("_CloseButton", 0.4f);
+        game.Step(5);
+        EXPECT_FALSE(Player()->IsClosed()) << "A short press closes nothing";
+        game.Hold("_CloseButton", SequenceCloseButton::HoldSeconds + 0.3f);
+        game.WaitUntil("the comic to go", [] { return Player() == nullptr; });
+    }
+};
+
+TEST_F(TheComic, PlaysAtStartScrollsAndClosesWhenItsButtonIsHeld) {
+    game.KeepComic();
+    game.LaunchGame();
+    WaitForComic();
+    EXPECT_FALSE(game.IsShown("BeginButton"));
+    EXPECT_TRUE(IsPanelShown("Storm"));
+    EXPECT_FALSE(IsPanelShown("Shore"));
+    game.Screenshot("Comics/Wreck_Start");
+
+    const float before = Player()->GetSceneObject().Position().x;
+    ReadUpTo("Crash");
+    EXPECT_LT(Player()->GetSceneObject().Position().x, before - 3);
+    EXPECT_FALSE(IsPanelShown("Storm")) << "A panel far behind is hidden";
+    game.Screenshot("Comics/Wreck_Crash");
+    ReadUpTo("Shore");
+    game.Wait(1);
+    game.Screenshot("Comics/Wreck_Shore");
+    const Ref<IFuture> russian = Locale::LoadLocale("ru")->Run();
+    game.Await("the Russian texts", [&] { return russian->IsDone(); });
+    game.Wait(0.5f);
+    game.Screenshot("Comics/Wreck_Shore_ru");
+    game.Drag({300, 360}, {1200, 360}, 0.4f);
+    game.Wait(1);
+    game.Screenshot("Comics/Wreck_Wheel_ru");
+
+    CloseByHolding();
+    game.WaitForStartScreen();
+    game.Screenshot("Comics/StartScreenAfterComic");
+}
+
+TEST_F(TheComic, FreezesTheRunningSectionsAndResumesThemAsTheyWere) {
+    game.Start();
+    game.Begin();
+    ASSERT_TRUE(ActiveSections::FindSection(SectionName::Ship));
+    const Scene& scene = Deref(Scenes::Find(WorldShip::WorldShipSection::ContentScene));
+    // A sound that was off stays off; the cameras that ran come back.
+    std::vector<Weak<SceneObject>> cameras;
+    for (Camera* camera : scene.FindComponents<Camera>()) {
+        if (camera->GetSceneObject().IsActive()) cameras.emplace_back(&camera->GetSceneObject());
+    }
+    Weak<AudioSource> silent =
+        &Deref(cameras.empty() ? nullptr : cameras.front().Get()).AddComponent<AudioSource>();
+    silent->SetEnabled(false);
+    ASSERT_FALSE(cameras.empty());
+
+    const auto loader = New<SequenceLoader>("Sequences/Prologue1");
+    loader->Load();
+    WaitForComic();
+    EXPECT_FALSE(EngineLoopManager::GetEngineLoop(Loops::Timer).Enabled());
+    EXPECT_FALSE(EngineLoopManager::GetEngineLoop(Loops::Update).Enabled());
+    for (const auto& camera : cameras) EXPECT_FALSE(camera->IsActive()) << camera->Path();
+    bool finished = false;
+    loader->Finished.Add([&] { finished = true; });
+    EXPECT_FALSE(finished);
+
+    CloseByHolding();
+    EXPECT_TRUE(finished);
+    EXPECT_TRUE(EngineLoopManager::GetEngineLoop(Loops::Timer).Enabled());
+    EXPECT_TRUE(EngineLoopManager::GetEngineLoop(Loops::Update).Enabled());
+    for (const auto& camera : cameras) EXPECT_TRUE(camera->IsActive()) << camera->Path();
+    EXPECT_FALSE(silent->IsEnabled());
+    game.Wait(1);
+    game.Screenshot("Comics/SectionAfterComic");
+}
+
+} // namespace
+} // namespace Saltwake::Play
