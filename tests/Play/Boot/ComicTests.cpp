@@ -1,6 +1,10 @@
 #include "Engine/Audio/AudioSource.h"
 #include "Engine/Render/Camera.h"
+#include "Engine/Scene/ComponentRegistry.h"
 #include "Engine/Scene/Scene.h"
+#include "Model/Game.Models/MapPoints/MapPoint.h"
+#include "Model/Game.Models/MapPoints/MapPointCollection.h"
+#include "Model/Game.Models/Player.h"
 #include "Runtime/ZelmoFrameworkV2/Loops/EngineLoop.h"
 #include "Runtime/ZelmoFrameworkV2/Loops/EngineLoopManager.h"
 #include "Runtime/ZelmoFrameworkV2/Loops/Loops.h"
@@ -11,8 +15,11 @@
 #include "Shell/Game/Sequences/SequenceImageComponent.h"
 #include "Shell/Game/Sequences/SequenceLoader.h"
 #include "Shell/Game/Sequences/SequenceMainComponent.h"
-#include "World/Game.WorldShip/WorldShipSection.h"
+#include "Shell/Game/Sequences/SequenceSceneDisabler.h"
+#include "Shell/Game/Services/Communication/Commands/MapPointCommands.h"
+#include "World/Game.WorldTown/WorldTownSection.h"
 #include "tests/Play/Support/GameTest.h"
+#include "tests/Shell/Support/TestSection.h"
 
 namespace Saltwake::Play {
 namespace {
@@ -80,10 +87,15 @@ TEST_F(TheComic, PlaysAtStartScrollsAndClosesWhenItsButtonIsHeld) {
 }
 
 TEST_F(TheComic, FreezesTheRunningSectionsAndResumesThemAsTheyWere) {
+    // In the town of Port Quamir, where the ship lies.
+    if (!FindComponentType("TestSection")) RegisterComponent<TestSection>("TestSection");
+    game.WriteContent("Scenes/Ship.scene.json", R"({"+Ship": {"TestSection": {"Section": "Ship"}}})");
+    game.WriteSave(GameDriver::NewPlayer(R"({"traveling": {"x": 13.5, "y": 12.5}})").ToText());
     game.Start();
+    EnterMapPointCommand::Create(game.GetPlayer().GetChild<MapPointCollection>(BlEntityId::MapPoints)["1"]);
     game.Begin();
-    ASSERT_TRUE(ActiveSections::FindSection(SectionName::Ship));
-    const Scene& scene = Deref(Scenes::Find(WorldShip::WorldShipSection::ContentScene));
+    ASSERT_TRUE(ActiveSections::FindSection(SectionName::Town));
+    const Scene& scene = Deref(Scenes::Find(WorldTown::WorldTownSection::ContentName));
     // A sound that was off stays off; the cameras that ran come back.
     std::vector<Weak<SceneObject>> cameras;
     for (Camera* camera : scene.FindComponents<Camera>()) {
