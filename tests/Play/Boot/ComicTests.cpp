@@ -5,6 +5,7 @@
 #include "Model/Game.Models/MapPoints/MapPoint.h"
 #include "Model/Game.Models/MapPoints/MapPointCollection.h"
 #include "Model/Game.Models/Player.h"
+#include "Model/Game.Models/Triggers/Trigger.h"
 #include "Runtime/ZelmoFrameworkV2/Loops/EngineLoop.h"
 #include "Runtime/ZelmoFrameworkV2/Loops/EngineLoopManager.h"
 #include "Runtime/ZelmoFrameworkV2/Loops/Loops.h"
@@ -47,6 +48,18 @@ protected:
         ASSERT_TRUE(IsPanelShown(panel)) << "The panel \"" << panel << "\" never came into view";
     }
 
+    /// In the town of Port Quamir, where the ship lies.
+    void BeginInTown() {
+        if (!FindComponentType("TestSection")) RegisterComponent<TestSection>("TestSection");
+        game.WriteContent("Scenes/Ship.scene.json", R"({"+Ship": {"TestSection": {"Section": "Ship"}}})");
+        game.WriteSave(GameDriver::NewPlayer(R"({"traveling": {"x": 13.5, "y": 12.5}})").ToText());
+        game.Start();
+        EnterMapPointCommand::Create(
+            game.GetPlayer().GetChild<MapPointCollection>(BlEntityId::MapPoints)["1"]);
+        game.Begin();
+        ASSERT_TRUE(ActiveSections::FindSection(SectionName::Town));
+    }
+
     void CloseByHolding() {
         game.Hold("_CloseButton", 0.4f);
         game.Step(5);
@@ -87,14 +100,7 @@ TEST_F(TheComic, PlaysAtStartScrollsAndClosesWhenItsButtonIsHeld) {
 }
 
 TEST_F(TheComic, FreezesTheRunningSectionsAndResumesThemAsTheyWere) {
-    // In the town of Port Quamir, where the ship lies.
-    if (!FindComponentType("TestSection")) RegisterComponent<TestSection>("TestSection");
-    game.WriteContent("Scenes/Ship.scene.json", R"({"+Ship": {"TestSection": {"Section": "Ship"}}})");
-    game.WriteSave(GameDriver::NewPlayer(R"({"traveling": {"x": 13.5, "y": 12.5}})").ToText());
-    game.Start();
-    EnterMapPointCommand::Create(game.GetPlayer().GetChild<MapPointCollection>(BlEntityId::MapPoints)["1"]);
-    game.Begin();
-    ASSERT_TRUE(ActiveSections::FindSection(SectionName::Town));
+    BeginInTown();
     const Scene& scene = Deref(Scenes::Find(WorldTown::WorldTownSection::ContentName));
     // A sound that was off stays off; the cameras that ran come back.
     std::vector<Weak<SceneObject>> cameras;
@@ -124,6 +130,41 @@ TEST_F(TheComic, FreezesTheRunningSectionsAndResumesThemAsTheyWere) {
     EXPECT_FALSE(silent->IsEnabled());
     game.Wait(1);
     game.Screenshot("Comics/SectionAfterComic");
+}
+
+/// One panel, the button and the strip: what every comic needs.
+constexpr std::string_view SmallComic = R"({
+  "+Comic": {"SequenceMainComponent": {"canvasScaler": "ComicCanvas", "content": "Content", "cam": "ComicCamera"},
+    "+Only": {"SpriteRenderer": {"Sprite": "Sequences/Art/Wreck#Storm"}, "SequenceImageComponent": {}}},
+  "+ComicCamera": {"Camera": {"Size": 5.625, "Depth": 50, "Background": "#0f1a33"}},
+  "+ComicCanvas": {"use": "UI/Kit#Canvas", "Canvas": 2000,
+    "+Scroll": {"Rect": "fill", "ScrollView": {"Direction": "Horizontal", "Content": "Content"},
+      "+Content": {"Rect": "left 1280x200 pivot 0,0.5"}},
+    "+_CloseButton": {"Rect": "bottom-right 96 inset 24", "Image": {"Style": "Circle", "Color": "ink"},
+      "+_Image": {"Rect": "fill", "Image": {"Style": "Ring", "Fill": 0, "FillFrom": "Clockwise", "Blocks": false}}}}
+})";
+
+TEST_F(TheComic, AStoryStartPlaysItsComicWhenTheLevelStartsAndThenActivatesItsQuest) {
+    game.WriteContent("Sequences/Prologue1.scene.json", SmallComic);
+    game.WriteContent("Scenes/StoryStart.scene.json",
+                      R"({"+StoryStart": {"SequenceStartComponent": {"comics": "wreck", "wait": 0.5,
+                                            "questKey": "Quamir_1", "activate": true}}})");
+    BeginInTown();
+    const Trigger& quest = game.GetPlayer().GetChild<TriggerCollection>(BlEntityId::Triggers)["Quamir_1"];
+    ASSERT_FALSE(quest.Activated());
+
+    Scenes::LoadAsync("Scenes/StoryStart");
+    game.Wait(0.2f);
+    EXPECT_EQ(Player(), nullptr) << "It waits before it plays";
+    WaitForComic();
+    EXPECT_FALSE(EngineLoopManager::GetEngineLoop(Loops::Update).Enabled());
+    EXPECT_FALSE(quest.Activated());
+    game.Screenshot("Comics/SmallComic");
+
+    CloseByHolding();
+    game.WaitForSection(SectionName::Town);
+    EXPECT_TRUE(EngineLoopManager::GetEngineLoop(Loops::Update).Enabled());
+    EXPECT_TRUE(quest.Activated());
 }
 
 } // namespace
