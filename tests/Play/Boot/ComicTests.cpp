@@ -2,6 +2,7 @@
 #include "Engine/Render/Camera.h"
 #include "Engine/Scene/ComponentRegistry.h"
 #include "Engine/Scene/Scene.h"
+#include "Engine/UI/Image.h"
 #include "Model/Game.Models/MapPoints/MapPoint.h"
 #include "Model/Game.Models/MapPoints/MapPointCollection.h"
 #include "Model/Game.Models/Player.h"
@@ -77,6 +78,10 @@ TEST_F(TheComic, PlaysAtStartScrollsAndClosesWhenItsButtonIsHeld) {
     EXPECT_TRUE(IsPanelShown("Storm"));
     EXPECT_FALSE(IsPanelShown("Shore"));
     game.Screenshot("Comics/Wreck_Start");
+    // Left alone, the strip shows a hand that drags it; a drag puts the hand away.
+    const Image& finger = *Deref(Scenes::FindObject("ComicCanvas/Finger")).GetComponent<Image>();
+    game.WaitUntil("the hint", [&] { return finger.GetColor().a > 0.8f; }, 6);
+    game.Screenshot("Comics/Wreck_Hint");
 
     const float before = Player()->GetSceneObject().Position().x;
     ReadUpTo("Crash");
