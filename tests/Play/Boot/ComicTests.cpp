@@ -172,5 +172,22 @@ TEST_F(TheComic, AStoryStartPlaysItsComicWhenTheLevelStartsAndThenActivatesItsQu
     EXPECT_TRUE(quest.Activated());
 }
 
+TEST_F(TheComic, ThePetrelIsFoundAndSails) {
+    game.Start();
+    const auto loader = New<SequenceLoader>("Sequences/Prologue6");
+    loader->Load();
+    WaitForComic();
+    game.Screenshot("Comics/Petrel_Start");
+    ReadUpTo("Afloat");
+    game.Wait(1);
+    game.Screenshot("Comics/Petrel_Afloat");
+    const Ref<IFuture> russian = Locale::LoadLocale("ru")->Run();
+    game.Await("the Russian texts", [&] { return russian->IsDone(); });
+    game.Drag({300, 360}, {1200, 360}, 0.4f);
+    game.Wait(1);
+    game.Screenshot("Comics/Petrel_Start_ru");
+    CloseByHolding();
+}
+
 } // namespace
 } // namespace Saltwake::Play
