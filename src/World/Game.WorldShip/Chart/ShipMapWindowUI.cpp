@@ -53,7 +53,10 @@ void LandPopupUIBase::SetLocked(bool locked) {
 }
 
 void LandPopupUIBase::SetActive(bool isActive) {
-    if (isActive) GetUIManager().ShowUiObject(this, false);
+    // Shown again with the voyage's panel; a hidden panel takes it out of sight with itself.
+    if (!isActive) return;
+    UIObject::SetActive(true);
+    GetUIManager().ShowUiObject(this, false);
 }
 
 void LandPopupUIBase::HideUI() {
