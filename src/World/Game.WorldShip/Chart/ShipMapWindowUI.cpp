@@ -134,14 +134,9 @@ void ShipMapWindowUI::OnDrop() {
     MapInteractionsUnblocked.Clear();
     GoToButtonClicked.Clear();
     BackButtonClicked.Clear();
-    _goToForTutorial.Clear();
     _landInfoUI = nullptr;
     _mapPointInfoPanel = nullptr;
     CanvasInteractableUIObject::OnDrop();
-}
-
-Signal<IUIObject&>* ShipMapWindowUI::TutorialClick(std::string_view name) {
-    return name == "GoToButtonClicked" ? &_goToForTutorial : nullptr;
 }
 
 void ShipMapWindowUI::UpdateBoiler() {
@@ -208,7 +203,6 @@ void ShipMapWindowUI::OnGo() {
 void ShipMapWindowUI::OnGoTo() {
     OnGo();
     GoToButtonClicked(*this);
-    _goToForTutorial(*this);
 }
 
 void ShipMapWindowUI::OnClose() {
