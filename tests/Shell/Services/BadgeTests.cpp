@@ -94,6 +94,8 @@ TEST_F(Badges, FixedBadgesReportOnceAtTheFirstTickAndQuestBadgesLightTheirSummar
     ASSERT_TRUE(QuestButtonBadge::Find(quest));
     quest.ForceComplete();
     EXPECT_EQ(QuestButtonBadge::Find(quest), nullptr);
+    // The writer is done before the test's folder goes.
+    Settle(service);
 }
 
 TEST_F(Badges, ASavedQuestBadgeHoldsAfterANewStartAndWhatNoLongerFitsIsDeleted) {

@@ -1,6 +1,7 @@
 #include "Engine/UI/PointerTrigger.h"
 #include "Model/Game.Models/Items/EquipItem.h"
 #include "World/Game.World/InteractiveObjects/WorldWindows.h"
+#include "World/Game.World/UI/Effects/EffectUI.h"
 #include "World/Game.World/UI/Enchant/EnchantmentOverlays.h"
 #include "World/Game.World/UI/Enchant/EnchantmentWindowUI.h"
 #include "World/Game.World/UI/Enchant/Registration.h"
@@ -126,6 +127,10 @@ TEST_F(EnchantToFailure, AFailureFromThreeTakesTwoLevelsAndWarnsOfItBefore) {
     EXPECT_EQ(fail->PreviousEnchantment(), 3);
     EXPECT_EQ(Within(*fail, "PreviousAmount").GetComponent<Text>()->GetText(), "+3");
     EXPECT_EQ(Within(*fail, "CurrentAmount").GetComponent<Text>()->GetText(), "+1");
+    ASSERT_FALSE(fail->EffectsUI().empty());
+    const auto& row = *fail->EffectsUI().front()->GetSceneObject().GetComponent<EffectUIBaseView>();
+    EXPECT_GT(std::stof(row.Amount->GetText()), std::stof(row.NextAmount->GetText()))
+        << "the stat at +3, then at +1";
 
     // The item's cell opens its details over the bench; the cross closes only the result.
     Tap(*Within(*fail, "ItemContainer").Children().front());

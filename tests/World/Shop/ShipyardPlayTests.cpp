@@ -1,7 +1,9 @@
 #include "Engine/Platform/Preferences.h"
 #include "Model/Game.Models/Ship/ShipUpgrade.h"
 #include "World/Game.World/InteractiveObjects/WorldWindows.h"
-#include "World/Game.World/UI/Shared/RewardItemsUI.h"
+#include "World/Game.World/UI/Modals/ModalWindows.h"
+#include "World/Game.World/UI/Shared/ItemsUI.h"
+#include "World/Game.World/UI/Shared/SharedItemUIBase.h"
 #include "World/Game.World/UI/Shipyard/Registration.h"
 #include "World/Game.World/UI/Shipyard/ShipyardWindowUI.h"
 #include "tests/World/Shop/TownWindowsTest.h"
@@ -18,7 +20,6 @@ protected:
     }
 
     void TearDown() override {
-        ShipyardTutorials::Instance().QuickSlotsUpgradeTutorial = nullptr;
         Preferences::DeleteKey(ShipyardWindowUI::QuickSlotsUpgradeTutorial);
         TownWindowsTest::TearDown();
     }
@@ -46,17 +47,18 @@ protected:
         return Part(owner, name).GetComponent<Text>()->GetText();
     }
 
+    void Close(ShipyardWindowUI& window) {
+        Tap(Within(window, "CloseButton"));
+        StepSeconds(0.3f);
+        ASSERT_FALSE(Find<ShipyardWindowUI>());
+    }
+
     void HoldCreate(ShipyardWindowUI& window, float seconds) {
         Hold(Within(window, "CreateTrigger"), seconds);
     }
 };
 
 TEST_F(ShipyardPlay, TheHoldIsInstalledByAHeldButtonAndTheTutorialShowsOnce) {
-    int tutorials = 0;
-    ShipyardTutorials::Instance().QuickSlotsUpgradeTutorial = [&tutorials]() -> Ref<IUIObject> {
-        ++tutorials;
-        return New<RewardOverlayUI>(std::vector<Ref<IReward>>{}, false, false, false, false);
-    };
     ShipUpgrade& stock = Upgrade("stock");
     ASSERT_EQ(stock.Level(), 0);
     Resource("gold").Set(1000);
@@ -84,10 +86,31 @@ TEST_F(ShipyardPlay, TheHoldIsInstalledByAHeldButtonAndTheTutorialShowsOnce) {
     EXPECT_TRUE(Part(SlotOf(window, "stock"), "LevelBlock").IsActive());
     EXPECT_EQ(TextOf(window, "CreateButtonText"), Locale::GetString("Shipyard_Button_Upgrade"));
     EXPECT_EQ(TextOf(window, "CoinsAmount"), "850");
-    EXPECT_EQ(tutorials, 1);
+    auto* lesson = Find<QuickSlotsUpgradeTutorialOverlay>();
+    ASSERT_TRUE(lesson);
     EXPECT_TRUE(Preferences::HasKey(ShipyardWindowUI::QuickSlotsUpgradeTutorial));
+    Tap(Within(*lesson, "ApproveButton"));
+    EXPECT_FALSE(Find<QuickSlotsUpgradeTutorialOverlay>());
     EXPECT_EQ(SentCommands(), std::vector<std::string>{"shipUpgradeLevelUp"});
 
+    // Once only, also in a window opened anew.
+    Close(window);
+    Upgrade("kuhlman").SetLevel(1);
+    Resource("gold").Set(1000);
+    Bag().PutItems(Description<InventoryItemDescription>("items.wood"), 20);
+    Bag().PutItems(Description<InventoryItemDescription>("items.rope"), 4);
+    ShipyardWindowUI& again = Open();
+    Tap(Within(SlotOf(again, "stock"), "Button"));
+    HoldCreate(again, 1.3f);
+    EXPECT_EQ(stock.Level(), 2);
+    EXPECT_FALSE(Find<QuickSlotsUpgradeTutorialOverlay>());
+    EXPECT_EQ(SentCommands(), (std::vector<std::string>{"shipUpgradeLevelUp", "shipUpgradeLevelUp"}));
+}
+
+TEST_F(ShipyardPlay, ALevelBarredByAnotherPartSaysSoAndOffersNoButton) {
+    Upgrade("stock").SetLevel(1);
+    ShipyardWindowUI& window = Open();
+    Tap(Within(SlotOf(window, "stock"), "Button"));
     // The next level waits for another part: it says so, and offers no button.
     EXPECT_FALSE(Part(window, "CreateButton").IsActive());
     EXPECT_TRUE(Part(window, "LockedReputationPanel").IsActive());
@@ -109,6 +132,30 @@ TEST_F(ShipyardPlay, WithTooLittleGoldTheButtonIsOffAndAHoldTakesNothing) {
     EXPECT_EQ(Upgrade("stock").Level(), 0);
     EXPECT_EQ(Resource("gold").GetAmount(), 10);
     EXPECT_TRUE(SentCommands().empty());
+}
+
+TEST_F(ShipyardPlay, TheLastLevelOfAPartLeavesNoButtonAndMarksItsSlot) {
+    ShipUpgrade& table = Upgrade("kuhlman");
+    table.SetLevel(2);
+    Resource("gold").Set(5000);
+    Bag().PutItems(Description<InventoryItemDescription>("items.ironIngot"), 6);
+    Bag().PutItems(Description<InventoryItemDescription>("items.pearl"), 2);
+    ShipyardWindowUI& window = Open();
+    Tap(Within(SlotOf(window, "kuhlman"), "Button"));
+    EXPECT_TRUE(Part(window, "LevelInfoArrow").IsActive());
+    HoldCreate(window, 1.3f);
+    ASSERT_TRUE(table.IsLevelMax());
+    EXPECT_FALSE(Part(window, "CreateButton").IsActive());
+    EXPECT_TRUE(Part(window, "MaxLevelPanel").IsActive());
+    EXPECT_TRUE(Part(SlotOf(window, "kuhlman"), "MaxUpgrade").IsActive());
+    for (const char* panel :
+         {"ResourcesPanel", "GoldPricePanel", "LockedRecipePanel", "LockedReputationPanel"})
+        EXPECT_FALSE(Part(window, panel).IsActive()) << panel;
+    EXPECT_FALSE(Part(window, "LevelInfoNextLevel").IsActive());
+    EXPECT_FALSE(Part(window, "LevelInfoArrow").IsActive());
+    // The drafting table opens the others' next levels: the deck's slot loses its lock.
+    EXPECT_FALSE(Part(SlotOf(window, "deck"), "LockIcon").IsActive());
+    EXPECT_EQ(SentCommands(), std::vector<std::string>{"shipUpgradeLevelUp"});
 }
 
 TEST_F(ShipyardPlay, APartBarredByABlueprintListsItAndSwitchingKeepsOnlyTheNewRows) {

@@ -9,27 +9,17 @@
 #include "World/Game.World/UI/Shipyard/Registration.h"
 #include "World/Game.World/UI/Shipyard/ShipyardWindowUI.h"
 #include "tests/World/Shop/TownWindowsTest.h"
+#include "tests/World/Support/ScreenGallery.h"
 
 namespace Saltwake::World {
 namespace {
-
-struct Showing {
-    int Width;
-    int Height;
-    const char* Language;
-};
-
-std::string NameOf(const Showing& showing) {
-    return fmt::format("{}x{}_{}", showing.Width, showing.Height, showing.Language);
-}
 
 /// Opens the enchanter's, the shipyard's and the quest board's windows with real content, in both languages
 /// and three shapes of screen, for a person to look at.
 class TownWindowsGallery : public TownWindowsTest, public testing::WithParamInterface<Showing> {
 protected:
     void SetUp() override {
-        if (Window* window = Window::Current()) window->Resize(GetParam().Width, GetParam().Height);
-        else Screen::SetSize(GetParam().Width, GetParam().Height);
+        ResizeScreen(GetParam());
         TownWindowsTest::SetUp();
         Await(Locale::LoadLocale(GetParam().Language));
         LinkEnchantWindows();
@@ -37,7 +27,11 @@ protected:
         RegisterQuestWindows();
     }
 
-    void Inspect(std::string_view page) { TownWindowsTest::Inspect(page, NameOf(GetParam())); }
+    void Inspect(std::string_view page) {
+        StepSeconds(0.6f);
+        SaveGalleryPicture("Town", page, GetParam());
+        ExpectFitsTheScreen(page, GetParam(), *canvas);
+    }
 };
 
 TEST_P(TownWindowsGallery, EveryWindowFitsTheScreenAndItsTextsFitTheirPlaces) {
@@ -49,6 +43,13 @@ TEST_P(TownWindowsGallery, EveryWindowFitsTheScreenAndItsTextsFitTheirPlaces) {
     Inspect("Enchant");
     auto* enchant = Find<EnchantmentWindowUI>();
     ASSERT_TRUE(enchant);
+    // Half way through a hold.
+    const Vector2 point = *UISystem::Instance().FindTapPoint(Within(*enchant, "CreateTrigger")).Point;
+    InputSimulator::TouchDown(0, point);
+    StepSeconds(0.5f);
+    SaveGalleryPicture("Town", "EnchantHold", GetParam());
+    InputSimulator::TouchUp(0, point);
+    StepSeconds(0.3f);
     Hold(Within(*enchant, "CreateTrigger"), 1.2f);
     Inspect("EnchantSuccess");
     Tap(Within(*Find<EnchantmentOverlayBaseUI>(), "ConfirmButton"));
@@ -88,11 +89,7 @@ TEST_P(TownWindowsGallery, EveryWindowFitsTheScreenAndItsTextsFitTheirPlaces) {
     StepSeconds(0.3f);
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, TownWindowsGallery,
-                         testing::Values(Showing{1280, 720, "en"}, Showing{1280, 720, "ru"},
-                                         Showing{1024, 768, "en"}, Showing{1024, 768, "ru"},
-                                         Showing{2560, 1080, "en"}, Showing{2560, 1080, "ru"}),
-                         [](const auto& info) { return NameOf(info.param); });
+INSTANTIATE_TEST_SUITE_P(Screens, TownWindowsGallery, testing::ValuesIn(StandardShowings()), ShowingName);
 
 } // namespace
 } // namespace Saltwake::World

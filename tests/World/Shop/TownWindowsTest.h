@@ -1,9 +1,5 @@
 #pragma once
 
-#include "Engine/Platform/Screen.h"
-#include "Engine/Platform/Window.h"
-#include "Engine/Render/Graphics.h"
-#include "Engine/UI/Mask.h"
 #include "Engine/UI/Text.h"
 #include "Model/Game.Models/Triggers/Trigger.h"
 #include "Shell/Game/Localization/Locale.h"
@@ -57,27 +53,6 @@ protected:
         StepSeconds(seconds);
         InputSimulator::TouchUp(0, *point.Point);
         StepSeconds(0.3f);
-    }
-
-    /// Leaves a picture in the build folder's "screenshots", and fails on texts that do not fit and on
-    /// rectangles that leave the screen.
-    void Inspect(std::string_view page, std::string_view shape) {
-        StepSeconds(0.6f);
-        const auto folder = Application::BakedContentRoot().parent_path() / "screenshots";
-        std::filesystem::create_directories(folder);
-        Graphics::Instance().Screenshot().SavePng(folder / fmt::format("Town_{}_{}.png", page, shape));
-        for (const Text* text : UISystem::Instance().FindOverflowingTexts())
-            ADD_FAILURE() << page << ": " << text->GetSceneObject().Path() << " overflows with "
-                          << const_cast<Text*>(text)->GetText();
-        const Vector2 size = Screen::Size();
-        const Bounds screen{{}, size};
-        for (const UIRect* rect : canvas->GetComponentsInChildren<UIRect>()) {
-            const Bounds area = rect->WorldBounds();
-            const bool isShown = screen.Contains(area.min + 0.5f) && screen.Contains(area.max - 0.5f);
-            const SceneObject& object = rect->GetSceneObject();
-            EXPECT_TRUE(isShown || object.GetComponentInParent<Mask>())
-                << page << ": " << object.Path() << " leaves the screen";
-        }
     }
 };
 

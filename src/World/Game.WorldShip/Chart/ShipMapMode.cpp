@@ -526,7 +526,7 @@ void ShipMapMode::Tick(float deltaTime) {
 
     if (!_blockMapInteractions) {
         const std::vector<Touch>& touches = Input::Touches();
-        const bool pinch = (Device::IsPhone() && touches.size() == 2) || Input::IsKeyHeld(control);
+        const bool pinch = touches.size() == 2 || Input::IsKeyHeld(control);
         if (pinch) {
             const Vector2 a = Input::IsKeyHeld(control) ? _startPosition : touches[0].Position;
             const Vector2 b = Input::IsKeyHeld(control) ? pointer : touches[1].Position;

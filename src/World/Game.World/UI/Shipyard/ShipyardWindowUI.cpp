@@ -32,6 +32,7 @@
 #include "Shell/Game/ViewDescriptions/ViewBag.h"
 #include "World/Game.World/Texts/RequirementParser.h"
 #include "World/Game.World/UI/Hud/UIActivityController.h"
+#include "World/Game.World/UI/Modals/ModalWindows.h"
 #include "World/Game.World/UI/Shared/ItemsUI.h"
 #include "World/Game.World/UI/Shared/PriceItemsUI.h"
 #include "World/Game.World/UI/Shared/SharedItemUIBase.h"
@@ -62,11 +63,6 @@ bool CanPay(const Ref<IPrice>& price) {
 }
 
 } // namespace
-
-ShipyardTutorials& ShipyardTutorials::Instance() {
-    static ShipyardTutorials tutorials;
-    return tutorials;
-}
 
 // A slot.
 
@@ -393,10 +389,8 @@ void ShipyardWindowUI::ShipUpgradeLevelUp() {
 
 void ShipyardWindowUI::TryShowConsumablesTutorialOverlay() {
     if (Preferences::HasKey(QuickSlotsUpgradeTutorial)) return;
-    const auto& tutorial = ShipyardTutorials::Instance().QuickSlotsUpgradeTutorial;
-    if (!tutorial) return;
     Preferences::SetString(QuickSlotsUpgradeTutorial, "");
-    GetUIManager().CreateUiObject(tutorial(), GetSceneObject(), this);
+    GetUIManager().CreateUiObject(New<QuickSlotsUpgradeTutorialOverlay>(), GetSceneObject(), this);
 }
 
 void ShipyardWindowUI::OnDescriptionButtonClick() {

@@ -7,8 +7,6 @@
 #include "Shell/Game/UI/UIObject.h"
 #include "World/Game.World/Library.h"
 
-#include <functional>
-
 namespace Saltwake::Engine {
 class AudioClip;
 class AudioSource;
@@ -29,14 +27,6 @@ namespace Saltwake::World {
 class PriceItemsUI;
 class RecipeItemUI;
 struct ShipUpgradeViewDescription;
-
-/// The overlay that the shipyard opens over itself after the hold's first improvement, once. It belongs to
-/// the tutorial, which sets it; unset, the shipyard shows none and remembers nothing.
-struct ShipyardTutorials {
-    static ShipyardTutorials& Instance();
-
-    std::function<Ref<IUIObject>()> QuickSlotsUpgradeTutorial;
-};
 
 /// The references of "UI/Shipyard/ShipyardSlot".
 struct ShipyardSlotUIView : Component, IView {
