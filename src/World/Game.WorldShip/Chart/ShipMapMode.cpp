@@ -40,8 +40,8 @@
 #include "World/Game.World/UI/Hud/UIActivityController.h"
 #include "World/Game.World/UI/Hud/WorldScreenTypes.h"
 #include "World/Game.World/Views/TriggersViewUtil.h"
-#include "World/Game.WorldShip/AlphaBackgroundComponent.h"
 #include "World/Game.WorldShip/Chart/ChartMarkers.h"
+#include "World/Game.WorldShip/ShipSceneComponents.h"
 #include "World/Game.WorldShip/ShipView.h"
 
 #include <cmath>
@@ -170,7 +170,7 @@ void ShipMapMode::WarpTreatment(WarpMapPoint& point, SceneObject& object, bool f
     if (portal) {
         if (fade && !portal->IsActive() && point.IsActivated()) {
             auto& alpha = portal->AddComponent<AlphaBackgroundComponent>();
-            alpha.FadeTime = 2;
+            alpha.time = 2;
         }
         portal->SetActive(point.IsActivated());
     }

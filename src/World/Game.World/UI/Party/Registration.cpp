@@ -12,7 +12,6 @@
 #include "World/Game.World/UI/Party/NewHeroOverlayUI.h"
 #include "World/Game.World/UI/Services/NewHeroOverlayService.h"
 #include "World/Game.World/UI/Shared/SharedWindows.h"
-#include "World/Game.World/UI/Shipyard/ShipyardWindowUI.h"
 #include "World/Game.World/UI/Shop/ShopTutorials.h"
 
 namespace Saltwake::World {
@@ -49,9 +48,6 @@ void LinkPartyWindows() {
     ShopTutorials& shop = ShopTutorials::Instance();
     shop.GachaTutorial = [] { return Ref<IUIObject>(New<GachaTutorialOverlay>()); };
     shop.DesintegrationTutorial = [] { return Ref<IUIObject>(New<DesintegrationTutorialOverlay>()); };
-    ShipyardTutorials::Instance().QuickSlotsUpgradeTutorial = [] {
-        return Ref<IUIObject>(New<QuickSlotsUpgradeTutorialOverlay>());
-    };
 }
 
 bool OpenCreatePartyWindow() {
