@@ -66,7 +66,7 @@ protected:
 
 TEST_F(TownWindowsPlay, TheQuayLeadsToTheEnchanterTheShipyardAndTheQuestBoard) {
     Give("items.ironOre", 2);
-    WalkToAndUse(6, "EnchantmentWindow");
+    WalkToAndUse(-22, "EnchantmentWindow");
     game.Screenshot("Town/Enchanter");
     game.Hold("CreateTrigger", 1.3f);
     game.WaitFor("ConfirmButton");
