@@ -57,7 +57,10 @@ function(saltwake_tests name folder)
         add_dependencies(threaded-tests test-${name})
     endif()
     if(ARG_THREADED OR NOT SALTWAKE_SANITIZERS STREQUAL thread)
-        gtest_discover_tests(test-${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES)
+        # CTest runs the tests side by side already, so the software renderer draws each on its own thread
+        # rather than starting one for every core in every test.
+        gtest_discover_tests(test-${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES
+            PROPERTIES ENVIRONMENT "LP_NUM_THREADS=1")
     endif()
 endfunction()
 

@@ -118,11 +118,16 @@ void PhysicsWorld::Cast(Vector2 origin, Vector2 direction, float length, Collide
     direction = Math::Normalized(direction);
     const bool hasExtent = length > 0 && glm::length(direction) > 0;
     length = hasExtent ? std::min(length, WorldExtent) : 0;
-    // The tree aborts on a ray without extent, so it searches a short one; the shapes get the true one.
-    const Vector2 ahead = origin + (hasExtent ? direction : Vector2(1, 0));
     float wanted = length;
 
     const auto search = [&](float beyond, float upTo) {
+        // The walk starts where the earlier search ended, so the tree near the origin is not walked
+        // twice. A hit beyond that point lies in a box that the rest of the ray crosses.
+        const float skipped = std::max(beyond, 0.0f);
+        const Vector2 start = origin + direction * skipped;
+        // The tree aborts on a ray without extent, so it searches a short one; the shapes get the true one.
+        const Vector2 ahead = start + (hasExtent ? direction : Vector2(1, 0));
+        const auto reach = [&] { return std::min(wanted, upTo) - skipped + TieReach; };
         TreeVisitor visitor{[&](int proxy) {
             Collider* collider = ColliderAt(proxy, filter);
             const auto crossing = collider ? collider->_shape->Cast(origin, direction, length) : std::nullopt;
@@ -131,10 +136,9 @@ void PhysicsWorld::Cast(Vector2 origin, Vector2 direction, float length, Collide
                 const RayHit hit{collider, crossing->Point, crossing->Normal, crossing->Distance, fraction};
                 wanted = std::min(wanted, accept(hit));
             }
-            return std::min(wanted, upTo) + TieReach;
+            return reach();
         }};
-        _tree->RayCast(&visitor,
-                       {{origin.x, origin.y}, {ahead.x, ahead.y}, std::min(wanted, upTo) + TieReach});
+        _tree->RayCast(&visitor, {{start.x, start.y}, {ahead.x, ahead.y}, reach()});
     };
     search(-1, NearStretch);
     if (wanted > NearStretch) search(NearStretch, Math::Infinity);

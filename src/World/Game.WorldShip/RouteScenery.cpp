@@ -13,7 +13,7 @@
 #include "Shell/Game/ViewDescriptions/ViewBag.h"
 #include "World/Game.World/Level/Parallax/ParallaxComponents.h"
 #include "World/Game.World/Level/Weather/WeatherControllerComponent.h"
-#include "World/Game.WorldShip/AlphaBackgroundComponent.h"
+#include "World/Game.WorldShip/ShipSceneComponents.h"
 
 #include <algorithm>
 #include <cmath>

@@ -50,8 +50,9 @@
 #include "World/Game.World/UI/Hud/MainButtonsUI.h"
 #include "World/Game.World/ViewDescriptions/ShipBuildingViewDescription.h"
 #include "World/Game.World/WorldLevelData.h"
-#include "World/Game.WorldShip/AlphaBackgroundComponent.h"
 #include "World/Game.WorldShip/Boiler/BoilerView.h"
+#include "World/Game.WorldShip/Deck/ShipBuildingModeBase.h"
+#include "World/Game.WorldShip/Deck/ShipBuildingViews.h"
 #include "World/Game.WorldShip/MapTileViewDescription.h"
 #include "World/Game.WorldShip/ShipModes.h"
 #include "World/Game.WorldShip/ShipSceneComponents.h"
@@ -65,22 +66,24 @@ namespace {
 struct GradeRow {
     std::string_view part;
     int (*level)(IContext&);
+    ShipGradeRootComponent* (*find)(SceneObject&);
 };
 
-constexpr GradeRow BackRows[] = {{ShipGradeInfo::KuhlmanKey, &ShipGradeInfo::GetKuhlmanlGrade},
-                                 {ShipGradeInfo::StockKey, &ShipGradeInfo::GetStockGrade},
-                                 {ShipGradeInfo::BoilerKey, &ShipGradeInfo::GetBoilerGrade},
-                                 {ShipGradeInfo::SailKey, &ShipGradeInfo::GetSailGrade},
-                                 {ShipGradeInfo::WheelKey, &ShipGradeInfo::GetWheelGrade}};
-constexpr GradeRow NoseRows[] = {{ShipGradeInfo::LightingRodKey, &ShipGradeInfo::GetRodGrade},
-                                 {ShipGradeInfo::HeadKey, &ShipGradeInfo::GetHeadGrade},
-                                 {ShipGradeInfo::FlashlightKey, &ShipGradeInfo::GetLightGrade}};
-
-ShipGradeRootComponent* FindRoot(SceneObject& part, std::string_view key) {
-    for (ShipGradeRootComponent* root : part.GetComponentsInChildren<ShipGradeRootComponent>(true))
-        if (root->part == key) return root;
-    return nullptr;
+template <class TRoot>
+ShipGradeRootComponent* FindRoot(SceneObject& part) {
+    return part.GetComponentInChildren<TRoot>(true);
 }
+
+constexpr GradeRow BackRows[] = {
+    {ShipGradeInfo::KuhlmanKey, &ShipGradeInfo::GetKuhlmanlGrade, &FindRoot<KuhlmanRootComponent>},
+    {ShipGradeInfo::StockKey, &ShipGradeInfo::GetStockGrade, &FindRoot<StockRootComponent>},
+    {ShipGradeInfo::BoilerKey, &ShipGradeInfo::GetBoilerGrade, &FindRoot<ShipBoilerRootComponent>},
+    {ShipGradeInfo::SailKey, &ShipGradeInfo::GetSailGrade, &FindRoot<SailRootComponent>},
+    {ShipGradeInfo::WheelKey, &ShipGradeInfo::GetWheelGrade, &FindRoot<ShipWheelRootComponent>}};
+constexpr GradeRow NoseRows[] = {
+    {ShipGradeInfo::LightingRodKey, &ShipGradeInfo::GetRodGrade, &FindRoot<RodRootComponent>},
+    {ShipGradeInfo::HeadKey, &ShipGradeInfo::GetHeadGrade, &FindRoot<HeadRootComponent>},
+    {ShipGradeInfo::FlashlightKey, &ShipGradeInfo::GetLightGrade, &FindRoot<LightRootComponent>}};
 
 SceneObject& RequireObject(std::string_view name) {
     SceneObject* object = Scenes::FindObject(name);
@@ -188,8 +191,12 @@ Ref<IFuture> ShipView::Load() {
         if (const auto* view = ViewBag::Find<MapPointViewDescription>(point)) load(view->MapBackgroundPrefab);
     }
     for (const std::string_view address :
-         {AfterWarpUI::Prefab, std::string_view("Tiles/ShipBuildingCell"), std::string_view("Tiles/MapCell"),
-          std::string_view("Tiles/MapRulesTile"), ShipBack, ShipMiddle1, ShipMiddle2, ShipNose}) {
+         {AfterWarpUI::Prefab, std::string_view("Effects/BuildCreateVFX"),
+          std::string_view("Effects/BuildDeleteVFX"), std::string_view("Effects/BuildUpgradeVFX"),
+          std::string_view("Tiles/ShipBuildingCell"), std::string_view("Tiles/MapCell"),
+          std::string_view("Tiles/MapRulesTile"), ShipBuildingModeBase::ShipBuildingRed,
+          ShipBuildingModeBase::ShipBuildingRed1, ShipBuildingModeBase::ShipBuildingGreen,
+          ShipBuildingViewBase::MoveSound, ShipBack, ShipMiddle1, ShipMiddle2, ShipNose}) {
         load(std::string(address));
     }
     for (const std::string& address : UIRegistry::PrefabPaths("Game.WorldShip"))
@@ -228,7 +235,7 @@ void ShipView::ShowGrades(SceneObject& part, int from, int to) {
     const GradeRow* rows = &part == _back.Get() ? BackRows : NoseRows;
     for (int i = from; i < to; ++i) {
         const GradeRow& row = rows[i];
-        ShipGradeRootComponent* root = FindRoot(part, row.part);
+        ShipGradeRootComponent* root = row.find(part);
         if (!root)
             throw ContentError(
                 fmt::format("ShipView::Create/{} has no grades of \"{}\"", part.Path(), row.part));
@@ -328,7 +335,7 @@ Routine ShipView::CreateRoutine() {
             if (!address.empty() && AssetManager::IsAssetLoaded(address)) {
                 _backgroundObject = SpawnBackground(address);
                 if (auto* alpha = _backgroundObject->GetComponentInChildren<AlphaBackgroundComponent>(true)) {
-                    alpha->FadeTime = 0;
+                    alpha->time = 0;
                     alpha->ShowImmediately();
                 }
             }

@@ -332,7 +332,8 @@ void ShipView::TryShowPortalTutorialOverlay() {
             if (ShipMapModeBase* chart = mode.Get()) chart->BlockInteractions(false);
         });
     }
-    UIManager::Instance().CreateWindow(overlay, false, false);
+    // A lesson is a free object over the current canvas, not a window of the stack.
+    UIManager::Instance().CreateUiObject(overlay, &CanvasHelper::GetCurrentCanvas().GetSceneObject());
 }
 
 // ---- The white flash

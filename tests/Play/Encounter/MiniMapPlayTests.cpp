@@ -2,6 +2,7 @@
 #include "Engine/Render/Texture.h"
 #include "Engine/Scene/ComponentRegistry.h"
 #include "Engine/Scene/Scene.h"
+#include "Engine/UI/Image.h"
 #include "Engine/UI/UIRect.h"
 #include "Engine/UI/UISystem.h"
 #include "Model/Game.Models/Encounters/CurrentEncounter.h"
@@ -92,6 +93,19 @@ TEST_F(MiniMapPlay, TheSmallMapFollowsTheHeroAndATapOpensTheFullOne) {
     EXPECT_GT(seenAtStart, 0);
     EXPECT_LT(seenAtStart, Deref(View().GetMiniMapSharedSource()).MaskTexture().Width() * 12);
     game.Screenshot("MiniMap/Small");
+    // Ordinary enemies far from the hero are not drawn; they keep their places all the same.
+    int far = 0;
+    for (const Ref<MiniMapEnemyUIEntity>& icon :
+         small->GetEntitiesUI<MiniMapEnemyEntity, MiniMapEnemyUIEntity>()) {
+        const Vector3 at = icon->Entity().Position();
+        const bool inSight =
+            std::abs(at.x - HeroPosition().x) < 11.5f && std::abs(at.y - HeroPosition().y) < 11.5f;
+        far += inSight ? 0 : 1;
+        EXPECT_EQ(Deref(icon->GetSceneObject().Find("Image")).GetComponent<Engine::Image>()->IsEnabled(),
+                  inSight);
+        EXPECT_NEAR(icon->GetSceneObject().LocalPosition().x, at.x, 0.01f);
+    }
+    EXPECT_GT(far, 0);
 
     ASSERT_EQ(View().GetFullMiniMapUI(), nullptr);
     game.Tap("ShowFullMapButton");
@@ -105,7 +119,15 @@ TEST_F(MiniMapPlay, TheSmallMapFollowsTheHeroAndATapOpensTheFullOne) {
     game.Screenshot("MiniMap/Full");
 
     // The wheel zooms about the pointer, and never past the limits.
-    InputSimulator::MouseMove(Vector2(640, 360));
+    const Vector2 pointer(400, 300);
+    InputSimulator::MouseMove(pointer);
+    game.Step();
+    UIRect& content = UIRect::Of(Deref(full.GetSceneObject().Find("Viewport/Content")));
+    const Vector2 under = content.WorldToLocal(pointer);
+    InputSimulator::TurnWheel(1);
+    game.Step(2);
+    EXPECT_GT(full.CurrentScale(), full.DefaultScale());
+    EXPECT_NEAR(glm::distance(content.WorldToLocal(pointer), under), 0, 0.05f) << "the point stays put";
     for (int notch = 0; notch < 30; ++notch) {
         InputSimulator::TurnWheel(1);
         game.Step();
@@ -117,6 +139,20 @@ TEST_F(MiniMapPlay, TheSmallMapFollowsTheHeroAndATapOpensTheFullOne) {
         game.Step();
     }
     EXPECT_FLOAT_EQ(full.CurrentScale(), 3);
+
+    // Two fingers spread twice as far apart double the scale, about the point between them.
+    InputSimulator::TouchDown(1, {540, 360});
+    InputSimulator::TouchDown(2, {740, 360});
+    game.Step();
+    const Vector2 middle = content.WorldToLocal({640, 360});
+    InputSimulator::TouchMove(1, {440, 360});
+    InputSimulator::TouchMove(2, {840, 360});
+    game.Step(2);
+    InputSimulator::TouchUp(1, {440, 360});
+    InputSimulator::TouchUp(2, {840, 360});
+    game.Step();
+    EXPECT_FLOAT_EQ(full.CurrentScale(), 6);
+    EXPECT_NEAR(glm::distance(content.WorldToLocal({640, 360}), middle), 0, 0.05f);
 
     // While it is open the hero does not move.
     const Vector3 before = HeroPosition();
@@ -196,7 +232,13 @@ TEST_F(MiniMapPlay, APortalOnceReachedIsAPlaceToTravelToFromTheFullMap) {
     ASSERT_EQ(portals.size(), 2u);
     MiniMapPortalEntity& here = *portals[0];
     MiniMapPortalEntity& far = *portals[1];
-    EXPECT_TRUE(here.IsActivated());
+    EXPECT_FALSE(here.IsActivated());
+    // A few steps into the cave, the hero stands in its first portal.
+    InputSimulator::KeyDown("D");
+    game.WaitUntil("the first portal", [&] { return here.IsActivated(); }, 5);
+    InputSimulator::KeyUp("D");
+    game.Wait(0.5f);
+    game.Screenshot("MiniMap/PortalInTheCave");
     EXPECT_FALSE(far.IsActivated());
 
     game.Tap("InteractiveObjects/PortalButton");

@@ -6,9 +6,12 @@
 #include "Model/Game.Models/Parties/CurrentHeroParty.h"
 #include "Model/Game.Models/Parties/HeroParty.h"
 #include "Model/Game.Models/Player.h"
+#include "Model/Game.Models/Traveling/Traveling.h"
 #include "Runtime/ZelmoFrameworkV2/Events/GEvent.h"
 #include "Shell/Game/Localization/Locale.h"
+#include "Shell/Game/UI/UIManager.h"
 #include "World/Game.World/UI/Hud/HudLinks.h"
+#include "World/Game.World/UI/Shop/ShopWindowUI.h"
 #include "tests/Play/Support/GameTest.h"
 #include "tests/Shell/Support/StandInServer.h"
 
@@ -101,6 +104,42 @@ TEST_F(PartyPlay, AHeroWhoJoinsIsGreetedWhenTheNextDialogEnds) {
     GEvent::Call(World::HudLinks::DialogFinish());
     game.Wait(0.5f);
     EXPECT_FALSE(game.IsShown("OpenNewHeroOverlay"));
+    game.Restart();
+}
+
+TEST_F(PartyPlay, AFallenPartyIsShownTheWayToTheSummoningBoard) {
+    game.Start();
+    Preferences::SetInt("partyIsDead", 1);
+    game.Begin();
+    game.WaitFor("DeathTutorialOverlay");
+    LookAt("Party/DeathLesson_en");
+    EXPECT_EQ(Preferences::GetInt("partyIsDead"), 0);
+    game.Tap("DeathTutorialOverlay/Box/Buttons/Extra/GachaButton");
+    game.WaitUntilGone("DeathTutorialOverlay");
+    game.WaitFor("ShopWindow");
+    World::ShopWindowUI* shop = nullptr;
+    for (const Ref<WindowInfo>& entry : UIManager::Instance().Windows())
+        if (auto* window = As<World::ShopWindowUI>(entry->Window.Get())) shop = window;
+    ASSERT_NE(shop, nullptr);
+    EXPECT_EQ(shop->CurrentCategory(), CardCategory::Summoning);
+    game.Restart();
+}
+
+/// The ship a little way off the western warp gate.
+class PortalLesson : public GameTest {};
+
+TEST_F(PortalLesson, TheShipThatReachesAWarpGateIsToldOfThemOnce) {
+    game.WriteSave(GameDriver::NewPlayer(R"({"traveling": {"x": 7.5, "y": 21.5}})").ToText());
+    game.Start();
+    game.Begin();
+    Traveling& ship = game.GetPlayer().GetChild<Traveling>(BlEntityId::Traveling);
+    ship.Start(ship.PosX(), ship.PosY(), 9.5f, 21.5f);
+    game.WaitFor("PortalTutorialOverlay", 30);
+    game.Wait(0.6f);
+    game.Screenshot("Party/PortalLesson_en");
+    EXPECT_TRUE(Preferences::HasKey("PortalTutorialOverlay"));
+    game.Tap("PortalTutorialOverlay/Box/Buttons/ApproveButton");
+    game.WaitUntilGone("PortalTutorialOverlay");
     game.Restart();
 }
 

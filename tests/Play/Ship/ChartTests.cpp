@@ -1,5 +1,7 @@
+#include "Engine/CameraRig/VirtualCamera.h"
 #include "Engine/Scene/Scene.h"
 #include "Engine/Scene/SceneObject.h"
+#include "Engine/UI/Button.h"
 #include "Engine/UI/Text.h"
 #include "Engine/UI/UISystem.h"
 #include "Model/Game.Models/MapPoints/CurrentMapPoint.h"
@@ -8,10 +10,12 @@
 #include "Model/Game.Models/Player.h"
 #include "Model/Game.Models/Traveling/Traveling.h"
 #include "Runtime/Futures/IFuture.h"
+#include "Runtime/SharedUtils/Services/Locator.h"
 #include "Runtime/ZelmoFrameworkV2/Events/GEvent.h"
 #include "Shell/Game/Localization/Locale.h"
 #include "Shell/Game/Sections/ActiveSections.h"
 #include "Shell/Game/Services/SaveDataService.h"
+#include "Shell/Game/Services/View/QuestTrackingService.h"
 #include "Shell/Game/UI/UIManager.h"
 #include "World/Game.WorldShip/Chart/MapPointInfoPanelUI.h"
 #include "World/Game.WorldShip/Chart/ShipMapMode.h"
@@ -169,6 +173,14 @@ TEST_F(OnTheChart, TheTownsPanelAndClosedWaterReadInRussian) {
     game.Wait(0.5f);
     EXPECT_TRUE(game.IsShown("InfoIsland/Body/Scroll/Content/TradersBlock"));
     LookAt("Chart/Town_ru");
+    for (const auto& [name, size] :
+         {std::pair{"4x3", Vector2Int{1024, 768}}, std::pair{"21x9", Vector2Int{1680, 720}}}) {
+        game.Resize(size);
+        game.Wait(0.5f);
+        LookAt(std::string("Chart/Town_ru_") + name);
+    }
+    game.Resize(PlayDriver::DefaultScreen);
+    game.Wait(0.5f);
 
     // Onto the reefs: the panel goes, and the water says what would open it.
     DragTo({21.5f, 19.5f});
@@ -180,8 +192,20 @@ TEST_F(OnTheChart, TheTownsPanelAndClosedWaterReadInRussian) {
     DragTo({13.5f, 26.5f});
     game.WaitUntilGone("ReefWaters");
     LookAt("Chart/Fog_ru");
+
+    // Back to the town, and there.
+    DragTo({Point("1").X(), Point("1").Y()});
+    game.WaitUntil("the town's panel", [&] { return game.IsShown("InfoIsland/Body/GoToButton"); });
+    game.Tap("InfoIsland/Body/GoToButton");
+    game.Wait(0.3f);
+    LookAt("Chart/Sailing_ru");
     game.Tap("ShipMapWindow/CloseButton");
     game.WaitUntil("the deck", [&] { return View().LastModeType() == ShipViewMode::PlayMode; });
+    game.Wait(1);
+    LookAt("Chart/Voyage_ru");
+    game.WaitUntil("the town", [&] { return Ship().IsFinished(); }, 200);
+    game.Wait(0.8f);
+    LookAt("Chart/Arrived_ru");
     game.Restart();
 }
 
@@ -191,6 +215,8 @@ TEST_F(OnTheChart, TheShipWarpsFromOneWokenGateToAnother) {
     save.EditObject()["traveling"].EditObject()["fog"] = SailedWaters({{9, 21}, {37, 26}});
     game.WriteSave(save.ToText());
     game.Start();
+    Locale::SaveLocale("ru");
+    InRussian();
     game.Begin();
     ASSERT_EQ(Ship().FindMapPoint(), &Point("gateWest"));
 
@@ -208,17 +234,17 @@ TEST_F(OnTheChart, TheShipWarpsFromOneWokenGateToAnother) {
     game.Wait(0.5f);
     EXPECT_EQ(View().LastModeType(), ShipViewMode::WarpMapMode);
     EXPECT_FALSE(game.IsShown("ShipMapWindow/GoButton"));
-    LookAt("Chart/Warp_en");
+    LookAt("Chart/Warp_ru");
 
     DragTo({Point("gateEast").X(), Point("gateEast").Y()});
     game.WaitUntil("the east gate's panel", [&] { return game.IsShown("InfoIsland/Body/GoToButton"); });
     game.Wait(0.5f);
-    LookAt("Chart/WarpTarget_en");
+    LookAt("Chart/WarpTarget_ru");
     game.Tap("InfoIsland/Body/GoToButton");
     game.WaitUntil("the deck", [&] { return View().LastModeType() == ShipViewMode::PlayMode; });
     EXPECT_EQ(Ship().FindMapPoint(), &Point("gateEast"));
     game.Wait(1.2f);
-    LookAt("Chart/AfterWarp_en");
+    LookAt("Chart/AfterWarp_ru");
     game.Restart();
 }
 
@@ -234,14 +260,14 @@ TEST_F(OnTheChart, TheTutorialLightsTheWayThereThenTheCloseButtonAndIsDoneWithIt
     DragTo({Point("1").X(), Point("1").Y()});
     game.WaitUntil("the town's panel", [&] { return game.IsShown("InfoIsland/Body/GoToButton"); });
     game.Wait(0.5f);
-    EXPECT_TRUE(game.Find("GoToButton/Highlight").IsActive());
-    EXPECT_FALSE(game.IsShown("ShipMapWindow/CloseButton/Highlight"));
+    EXPECT_TRUE(game.Find("Body/GoToGlow").IsActive());
+    EXPECT_FALSE(game.IsShown("ShipMapWindow/CloseGlow"));
     LookAt("Chart/Tutorial_en");
 
     game.Tap("InfoIsland/Body/GoToButton");
     game.Wait(0.2f);
     EXPECT_FALSE(Ship().IsFinished());
-    EXPECT_TRUE(game.Find("ShipMapWindow/CloseButton/Highlight").IsActive());
+    EXPECT_TRUE(game.Find("ShipMapWindow/CloseGlow").IsActive());
     EXPECT_FALSE(SaveDataService::CheckKey("Global", UIStateUpdateShipService::Tutorial,
                                            "ShipMapGoToButtonHighlightShow"));
     game.Tap("ShipMapWindow/CloseButton");
@@ -249,7 +275,130 @@ TEST_F(OnTheChart, TheTutorialLightsTheWayThereThenTheCloseButtonAndIsDoneWithIt
 
     // Done with: the chart opens without a light.
     OpenChart();
-    EXPECT_FALSE(game.IsShown("ShipMapWindow/CloseButton/Highlight"));
+    EXPECT_FALSE(game.IsShown("ShipMapWindow/CloseGlow"));
+    game.Restart();
+}
+
+TEST_F(OnTheChart, AQuestThatLeadsToTheTownMarksItAndPinsTheWayFromAfar) {
+    Json save = GameDriver::NewPlayer(R"({"active-triggers": {"triggers": ["triggers.tutorialToHome"]},
+                                          "triggers": {"tutorialToHome": {"_a": true}},
+                                          "traveling": {"x": 9.5, "y": 21.5}})");
+    save.EditObject()["traveling"].EditObject()["fog"] = SailedWaters({{9, 21}, {13, 12}});
+    game.WriteSave(save.ToText());
+    game.Start();
+    game.Begin();
+    // The player follows the quest, as the quests window lets one.
+    Locator::Resolve<QuestTrackingService>()->TrackQuest(
+        game.GetPlayer().GetChild<TriggerCollection>(BlEntityId::Triggers)["tutorialToHome"], true);
+    OpenChart();
+    EXPECT_EQ(Chart().GetLocationQuests().size(), 1u);
+    ASSERT_EQ(Chart().TrackingUIs().size(), 1u);
+    const QuestTrackingNavigationUI& pin = *Chart().TrackingUIs()[0];
+    EXPECT_EQ(&pin.GetMapPoint(), &Point("1"));
+    // The town lies below the screen: the pin waits at the bottom edge, faint with the distance.
+    const Vector3 placed = pin.GetSceneObject().Position();
+    EXPECT_NEAR(placed.y, 71, 2);
+    EXPECT_GT(pin.Distance(), 1);
+    LookAt("Chart/Pin_en");
+
+    DragTo({Point("1").X(), Point("1").Y()});
+    game.WaitUntil("the town's panel", [&] { return game.IsShown("InfoIsland/Body/GoToButton"); });
+    game.Wait(0.5f);
+    EXPECT_TRUE(game.IsShown("QuestsBlock"));
+    EXPECT_TRUE(game.IsShown("Marks/Story/DeliveryTrackingIcon"));
+    EXPECT_TRUE(game.Find("InfoIsland/Body/GoToButton").GetComponent<Button>()->IsInteractable());
+    // The tutorial wants this voyage, so it lights the way there.
+    EXPECT_TRUE(game.Find("Body/GoToGlow").IsActive());
+    EXPECT_EQ(Chart().Window()->InfoPanel()->QuestTasks().size(), 1u);
+    LookAt("Chart/Quest_en");
+    game.Restart();
+}
+
+TEST_F(OnTheChart, ACourseTooShortToSailLeavesNoRouteAndHiddenPointsHaveNoChartObject) {
+    game.Start();
+    game.Begin();
+    OpenChart();
+    // A roaming island that has not come up is not on the chart, and asking for it finds nothing.
+    EXPECT_EQ(Chart().GetMapPointGo(Point("ghost1")), nullptr);
+    EXPECT_NE(Chart().GetMapPointGo(Point("1")), nullptr);
+
+    // Under a tenth of a cell on both axes, though more than a tenth away: no voyage, and no route.
+    Chart().MoveCameraPointTo(Ship().PosX() + 0.08f, Ship().PosY() + 0.08f);
+    game.Tap("ShipMapWindow/GoButton");
+    game.Wait(0.2f);
+    EXPECT_TRUE(Ship().IsFinished());
+    EXPECT_FALSE(Chart().MapObject().Find("Line")->IsActive());
+
+    // A real course shows its route, which goes when the voyage ends.
+    Chart().MoveCameraPointTo(Ship().PosX() + 0.6f, Ship().PosY());
+    game.Tap("ShipMapWindow/GoButton");
+    game.Wait(0.2f);
+    EXPECT_FALSE(Ship().IsFinished());
+    EXPECT_TRUE(Chart().MapObject().Find("Line")->IsActive());
+    game.WaitUntil("the end of the short voyage", [&] { return Ship().IsFinished(); }, 30);
+    EXPECT_FALSE(Chart().MapObject().Find("Line")->IsActive());
+    game.Restart();
+}
+
+TEST_F(OnTheChart, AVoyageBegunSoonAfterTheLastOneEndedKeepsItsPanel) {
+    game.Start();
+    game.Begin();
+    Ship().Start(Ship().PosX(), Ship().PosY(), Ship().PosX() + 0.4f, Ship().PosY());
+    game.WaitUntil("the end of the first voyage", [&] { return Ship().IsFinished(); }, 30);
+    game.Wait(0.5f);
+    Ship().Start(Ship().PosX(), Ship().PosY(), Ship().PosX() + 6, Ship().PosY());
+    game.Wait(3);
+    EXPECT_FALSE(Ship().IsFinished());
+    EXPECT_TRUE(game.IsShown("ShipTravelingProgress/ContentContainer"));
+    game.Restart();
+}
+
+TEST_F(OnTheChart, ThePinKeepsItsDistanceWhileTheChartIsZoomed) {
+    Json save = GameDriver::NewPlayer(R"({"active-triggers": {"triggers": ["triggers.tutorialToHome"]},
+                                          "triggers": {"tutorialToHome": {"_a": true}},
+                                          "traveling": {"x": 9.5, "y": 21.5}})");
+    game.WriteSave(save.ToText());
+    game.Start();
+    game.Begin();
+    Locator::Resolve<QuestTrackingService>()->TrackQuest(
+        game.GetPlayer().GetChild<TriggerCollection>(BlEntityId::Triggers)["tutorialToHome"], true);
+    OpenChart();
+    ASSERT_EQ(Chart().TrackingUIs().size(), 1u);
+    const QuestTrackingNavigationUI& pin = *Chart().TrackingUIs()[0];
+    const float before = pin.Distance();
+    auto& camera = *Chart().MapObject().Find("MapVirtualCamera")->GetComponent<VirtualCamera>();
+    camera.SetOrthographicSize(6);
+    for (int frame = 0; frame < 10; ++frame) {
+        game.Step();
+        // The pin never loses sight of its target while the size changes.
+        EXPECT_GT(pin.Distance(), 1) << frame;
+    }
+    EXPECT_LT(pin.Distance(), before);
+    game.Restart();
+}
+
+TEST_F(OnTheChart, AVoyageGoesOnWhileTheGameIsClosed) {
+    game.Start();
+    game.Begin();
+    OpenChart();
+    DragTo({Point("driftwood").X(), Point("driftwood").Y()});
+    game.WaitUntil("the strand's panel", [&] { return game.IsShown("InfoIsland/Body/GoToButton"); });
+    game.Tap("InfoIsland/Body/GoToButton");
+    game.Tap("ShipMapWindow/CloseButton");
+    game.WaitUntil("the deck", [&] { return View().LastModeType() == ShipViewMode::PlayMode; });
+    game.Wait(2);
+    const float before = Ship().PosX();
+    game.Restart();
+    game.Quit();
+
+    // Twenty seconds with the game closed, at about a fifth of a cell a second.
+    game.SkipAhead(std::chrono::seconds(20));
+    game.Start();
+    EXPECT_GT(Ship().PosX(), before + 2);
+    game.Begin();
+    ASSERT_FALSE(Ship().IsFinished());
+    game.WaitUntil("the strand", [&] { return Ship().IsFinished(); }, 120);
+    EXPECT_EQ(Ship().FindMapPoint(), &Point("driftwood"));
     game.Restart();
 }
 

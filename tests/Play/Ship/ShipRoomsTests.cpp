@@ -15,6 +15,7 @@
 #include "Model/Game.Models/Ship/ShipGradeInfo.h"
 #include "Model/Game.Models/Ship/ShipUpgrade.h"
 #include "Model/Game.Models/ShipBuildings/ShipBuilding.h"
+#include "Model/Game.Models/Traveling/Traveling.h"
 #include "Runtime/ZelmoFrameworkV2/Events/GEvent.h"
 #include "Shell/Game/Localization/Locale.h"
 #include "Shell/Game/Sections/ActiveSections.h"
@@ -24,6 +25,7 @@
 #include "World/Game.World/UI/Shared/HeroSlotUI.h"
 #include "World/Game.World/UI/Shared/ItemsUI.h"
 #include "World/Game.World/UI/Shared/SharedItemUIBase.h"
+#include "World/Game.WorldShip/Boiler/BoilerView.h"
 #include "World/Game.WorldShip/Boiler/BoilerWindowUI.h"
 #include "World/Game.WorldShip/Buildings/BuildingPanels.h"
 #include "World/Game.WorldShip/Buildings/ShipBuildingWindowUI.h"
@@ -222,6 +224,14 @@ TEST_F(ShipRooms, TheBoilerOnDeckTakesFuelThroughItsWindowAndNothingWithoutIt) {
 
     game.Tap("CloseButton");
     game.WaitUntilGone("BoilerWindow");
+    // In port the boiler stands still with its fuel, and works once the ship sails.
+    BoilerView& boiler = Deref(Section().View()->GetBoilerView());
+    EXPECT_FALSE(boiler.IsWorking());
+    Traveling& ship = Me().GetChild<Traveling>(BlEntityId::Traveling);
+    ship.Start(ship.PosX(), ship.PosY(), ship.PosX() + 6, ship.PosY());
+    game.Wait(0.5f);
+    EXPECT_TRUE(boiler.IsWorking());
+    game.Screenshot("ShipRooms/Boiler_AtSea");
     game.Restart();
 }
 
@@ -390,7 +400,18 @@ TEST_F(ShipRooms, TheBuildingWindowUpgradesTheSelectedBuildingAndTakesNothingWhe
     EXPECT_THAT(Queued(), Contains(HasSubstr("UpgradeBuildingCommand")));
     game.Wait(0.3f);
     EXPECT_TRUE(game.IsShown("UpgradeBuilding")) << "the next grade's panel follows at once";
-    game.Screenshot("ShipRooms/Upgrade_Next");
+    // The next grade wants a longer deck, and opens the coral.
+    EXPECT_TRUE(game.IsShown("UpgradeBuilding/UpgradePanel/Bottom/LockPanel"));
+    EXPECT_FALSE(game.IsShown(upgrade));
+    EXPECT_THAT(Text("LockText"), HasSubstr("2"));
+    UpgradeBuildingUI* next = nullptr;
+    for (const auto& child :
+         UIManager::Instance().DependentUIObjects().at(Ref<IUIObject>(&Window<ShipBuildingWindowUI>())))
+        if (auto* upgrade = As<UpgradeBuildingUI>(&*child); upgrade && upgrade->Alive()) next = upgrade;
+    ASSERT_NE(next, nullptr);
+    ASSERT_EQ(next->NewRecipes().size(), 1u);
+    EXPECT_EQ(next->NewRecipes()[0]->Description().Key(), "coral");
+    LookAt("Upgrade_Next", openUpgrade);
 
     game.Tap("BackButton");
     game.WaitUntilGone("UpgradeBuilding");

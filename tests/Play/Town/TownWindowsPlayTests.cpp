@@ -66,7 +66,7 @@ protected:
 
 TEST_F(TownWindowsPlay, TheQuayLeadsToTheEnchanterTheShipyardAndTheQuestBoard) {
     Give("items.ironOre", 2);
-    WalkToAndUse(-22, "EnchantmentWindow");
+    WalkToAndUse(11.3f, "EnchantmentWindow");
     game.Screenshot("Town/Enchanter");
     game.Hold("CreateTrigger", 1.3f);
     game.WaitFor("ConfirmButton");

@@ -278,6 +278,8 @@ StandInServer::~StandInServer() {
     }
     Release();
     _host.reset();
+    // The actions still waiting for a loop that will not run again hold the keeper, but not its player.
+    _keeper->Own = nullptr;
 }
 
 std::string StandInServer::Url(std::string_view path) const {

@@ -141,6 +141,7 @@ TEST_F(Lessons, ApprovingClosesALessonAndTheDeathLessonLeadsOn) {
     StepSeconds(0.5f);
     EXPECT_FALSE(death->Alive());
     EXPECT_TRUE(ui.CheckWindowExists<CharacterWindowUI>());
+    ui.CloseWindowImmediately<CharacterWindowUI>();
 }
 
 } // namespace

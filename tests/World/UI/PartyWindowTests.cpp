@@ -406,7 +406,11 @@ std::string NameOf(const Look& look) {
 /// and the pictures are left for a person to look at.
 class PartyWindowGallery : public PartyWindowTest, public testing::WithParamInterface<Look> {
 protected:
-    PartyWindowGallery() : PartyWindowTest(DisplayMode::Offscreen) { statePatch = Crew; }
+    PartyWindowGallery() : PartyWindowTest(DisplayMode::Offscreen) {
+        statePatch = Crew;
+        // An empty bag holds nothing at all.
+        if (!GetParam().FullBag) statePatch.insert(1, R"("inventory": {"items": []}, )");
+    }
 
     void SetUp() override {
         PartyWindowTest::SetUp();
@@ -417,9 +421,6 @@ protected:
             for (const char* key : {"items.bigHealthPotion", "items.phoenixFeather", "items.fishStew",
                                     "items.rumRation", "items.staminaTonic", "items.healthPotion"})
                 bag.PutItems(Description<InventoryItemDescription>(key), 40);
-        } else {
-            for (const Ref<InventoryItem>& item : bag.GetItemsByCategory(ItemCategory::Consumable))
-                item->SetAmount(0);
         }
     }
 
@@ -457,6 +458,10 @@ TEST_P(PartyWindowGallery, EveryStateFitsItsTexts) {
     Tap(*window, std::string(Main) + "Bottom/Supplies/Slots/Slot1/" +
                      (GetParam().FullBag ? "Filled" : "Empty") + "/Button");
     Inspect("Supplies");
+    for (const Ref<IUIObject>& object : ui.UIObjects()) {
+        if (As<QuickSlotsTutorialOverlay>(object.Get())) Tap(*object, "Box/Buttons/ApproveButton");
+    }
+    Inspect("SuppliesChosen");
 }
 
 INSTANTIATE_TEST_SUITE_P(Looks, PartyWindowGallery,

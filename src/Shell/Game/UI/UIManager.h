@@ -139,8 +139,10 @@ public:
     auto CreateMainScreen(const Handle& mainScreen, AnySceneObject parent) {
         return Ref(SetUpMainScreen(Deref<IUIScreen>(mainScreen), parent) ? &*mainScreen : nullptr);
     }
+    /// These two need a main screen.
     IUIScreen* ShowMainScreen(bool immediately = false);
     IUIScreen* HideMainScreen(bool immediately = false);
+    bool HasMainScreen() const { return _mainScreen != nullptr; }
     /// Gives the screen for as long as its parts are still hiding.
     template <class T>
     IUIScreen* CloseMainScreen(bool immediately = false) {

@@ -263,10 +263,11 @@ void BoilerWindowUI::UpdateSliderBlock() {
     _maxSliderAmount = std::max(1, std::min(fill, held));
     SetCurrentItemsCount(1);
     view.MaxItemsAmount->SetText(std::to_string(_maxSliderAmount));
+    // The slider's handler measures against the room left for this fuel, so that comes first.
+    UpdateSliderAvailableAmount();
     view.ItemsCountSlider->SetValue(0);
     _previousSliderValue = view.ItemsCountSlider->Value();
     UpdateAddedTime();
-    UpdateSliderAvailableAmount();
     view.MinusButton->SetInteractable(false);
     view.PlusButton->SetInteractable(_currentItemsCount < _maxAvailableSliderAmount);
 }

@@ -16,6 +16,7 @@
 #include "Shell/Game/Utils/TimeFormatsUtil.h"
 #include "Shell/Game/ViewDescriptions/ViewBag.h"
 #include "World/Game.World/UI/Shared/Markers.h"
+#include "World/Game.World/UI/Shared/SharedIcons.h"
 #include "World/Game.World/ViewDescriptions/CharacterViewDescription.h"
 #include "World/Game.World/ViewDescriptions/JobViewDescription.h"
 
@@ -85,7 +86,7 @@ void JobItemUI::SelectSlot(bool isSelected) {
 void JobItemUI::UpdateState() {
     if (!_job) return;
     const JobItemUIView& view = View();
-    view.JobIcon->SetSprite(_atlas->Find(_jobView->Icon));
+    view.JobIcon->SetSprite(SharedIcons::Find(*_atlas, _jobView->Icon));
     view.JobName->SetText(_jobView->Name());
     view.Worker2->SetActive(_job->Description().Slots > 1);
     view.Timer->SetActive(_job->IsJobRunning());
@@ -105,7 +106,8 @@ void JobItemUI::UpdateHeroIcons() {
     const std::vector<Ref<Hero>> heroes = _job->Heroes();
     const auto iconOf = [this](const Ref<Hero>& hero) -> Ref<Sprite> {
         if (!hero) return nullptr;
-        return _atlas->Find(ViewBag::Get<CharacterViewDescription>(hero->Description()).IconInventory);
+        return SharedIcons::Find(*_atlas,
+                                 ViewBag::Get<CharacterViewDescription>(hero->Description()).IconInventory);
     };
     if (!heroes.empty()) view.WorkerIcon1->SetSprite(iconOf(heroes[0]));
     if (_job->Description().Slots > 1 && heroes.size() > 1) view.WorkerIcon2->SetSprite(iconOf(heroes[1]));

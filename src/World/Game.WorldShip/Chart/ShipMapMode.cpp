@@ -40,8 +40,8 @@
 #include "World/Game.World/UI/Hud/UIActivityController.h"
 #include "World/Game.World/UI/Hud/WorldScreenTypes.h"
 #include "World/Game.World/Views/TriggersViewUtil.h"
-#include "World/Game.WorldShip/AlphaBackgroundComponent.h"
 #include "World/Game.WorldShip/Chart/ChartMarkers.h"
+#include "World/Game.WorldShip/ShipSceneComponents.h"
 #include "World/Game.WorldShip/ShipView.h"
 
 #include <cmath>
@@ -170,7 +170,7 @@ void ShipMapMode::WarpTreatment(WarpMapPoint& point, SceneObject& object, bool f
     if (portal) {
         if (fade && !portal->IsActive() && point.IsActivated()) {
             auto& alpha = portal->AddComponent<AlphaBackgroundComponent>();
-            alpha.FadeTime = 2;
+            alpha.time = 2;
         }
         portal->SetActive(point.IsActivated());
     }
@@ -526,7 +526,7 @@ void ShipMapMode::Tick(float deltaTime) {
 
     if (!_blockMapInteractions) {
         const std::vector<Touch>& touches = Input::Touches();
-        const bool pinch = (Device::IsPhone() && touches.size() == 2) || Input::IsKeyHeld(control);
+        const bool pinch = touches.size() == 2 || Input::IsKeyHeld(control);
         if (pinch) {
             const Vector2 a = Input::IsKeyHeld(control) ? _startPosition : touches[0].Position;
             const Vector2 b = Input::IsKeyHeld(control) ? pointer : touches[1].Position;

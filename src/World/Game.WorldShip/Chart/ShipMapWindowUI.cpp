@@ -23,8 +23,6 @@
 #include "Shell/Game/ViewDescriptions/ViewBag.h"
 #include "World/Game.WorldShip/Chart/MapPointInfoPanelUI.h"
 
-#include <fmt/format.h>
-
 namespace Saltwake::WorldShip {
 
 // ---- Popups of closed water

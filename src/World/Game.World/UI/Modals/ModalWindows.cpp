@@ -19,8 +19,7 @@ void ModalWindowBaseUI::OnInitialize() {
 }
 
 void ModalWindowBaseUI::OnApproveButtonClick() {
-    // As a free object or, where an opener put it on the window stack, as a window.
-    Close();
+    GetUIManager().CloseUiObject(this);
 }
 
 void ModalWindowBaseUI::OnDrop() {
@@ -48,13 +47,13 @@ void DeathTutorialOverlay::OnDrop() {
 
 void DeathTutorialOverlay::OnCharactersButtonClick() {
     UIManager& ui = GetUIManager();
-    Close();
+    ui.CloseUiObject(this);
     ui.CreateWindow(New<CharacterWindowUI>(), true);
 }
 
 void DeathTutorialOverlay::OnGachaButtonClick() {
     UIManager& ui = GetUIManager();
-    Close();
+    ui.CloseUiObject(this);
     if (auto shop = ui.CreateWindow(New<ShopWindowUI>(), true)) shop->ShowCategory(CardCategory::Summoning);
 }
 

@@ -171,6 +171,7 @@ void CreatePartyWindowUIView::Describe(Fields& fields) {
     fields.Required("SkillInfoPopup", SkillInfoPopup);
     fields.Required("SkillInfoPopupLockedText", SkillInfoPopupLockedText);
     fields.Required("RareMarkerContainer", RareMarkerContainer);
+    fields.Optional("ItemsEmpty", ItemsEmpty);
 }
 
 // ---- opening and dropping
@@ -745,6 +746,7 @@ void CreatePartyWindowUI::OnItemButtonClick(int index) {
         return std::ranges::any_of(slots,
                                    [&](const ConsumableSlot* slot) { return slot->GetItem() == item; });
     };
+    if (view.ItemsEmpty) view.ItemsEmpty->SetActive(_orderedConsumableItems.empty());
     std::vector<UseItem*> items = _orderedConsumableItems;
     std::ranges::stable_sort(items, [&](UseItem* a, UseItem* b) {
         if (held(a) != held(b)) return held(a);

@@ -135,6 +135,8 @@ struct CreatePartyWindowUIView : Component, IView {
     Weak<SceneObject> SkillInfoPopup;
     Weak<Engine::Text> SkillInfoPopupLockedText;
     Weak<UIRect> RareMarkerContainer;
+    /// Told in place of the cells when the bag holds no supplies.
+    Weak<SceneObject> ItemsEmpty;
 
     void Describe(Fields& fields) override;
 };

@@ -1,0 +1,411 @@
+#include "Base/Strings.h"
+#include "Engine/Input/InputSimulator.h"
+#include "Engine/Platform/Files.h"
+#include "Engine/Platform/Folders.h"
+#include "Engine/Scene/Fields.h"
+#include "Engine/Scene/Scene.h"
+#include "Engine/UI/UISystem.h"
+#include "Model/BLFrameworkV3/Core.h"
+#include "Model/Game.Models/Crafting/Workbench.h"
+#include "Model/Game.Models/Encounters/CurrentEncounter.h"
+#include "Model/Game.Models/Encounters/Encounter.h"
+#include "Model/Game.Models/Enemies/Enemy.h"
+#include "Model/Game.Models/Heroes/Hero.h"
+#include "Model/Game.Models/ItemSlots/ItemSlot.h"
+#include "Model/Game.Models/Items/EquipItem.h"
+#include "Model/Game.Models/Items/ItemCollection.h"
+#include "Model/Game.Models/MapPoints/CurrentMapPoint.h"
+#include "Model/Game.Models/MapPoints/MapPoint.h"
+#include "Model/Game.Models/MapPoints/MapPointCollection.h"
+#include "Model/Game.Models/Player.h"
+#include "Model/Game.Models/Shops/IAShopOffer.h"
+#include "Model/Game.Models/Traveling/Traveling.h"
+#include "Model/Game.Models/Triggers/Trigger.h"
+#include "Runtime/SharedUtils/Services/Locator.h"
+#include "Shell/Game/Common/GlobalState.h"
+#include "Shell/Game/Services/Communication/Commands/ItemCommands.h"
+#include "Shell/Game/Services/Communication/Commands/MapPointCommands.h"
+#include "Shell/Game/Services/Communication/Commands/TriggerCommands.h"
+#include "Shell/Game/Services/Communication/CommunicationService.h"
+#include "Shell/Game/Services/Replay/BotComponent.h"
+#include "Shell/Game/UI/UIManager.h"
+#include "World/Game.World/Characters/_Base/CharacterView.h"
+#include "World/Game.World/Characters/_Base/CharacterViewMappingBase.h"
+#include "World/Game.World/UI/Shop/ShopCards.h"
+#include "World/Game.World/WorldLevelData.h"
+#include "tests/Play/Support/GameTest.h"
+#include "tests/Shell/Support/StandInServer.h"
+
+#include <regex>
+
+namespace Saltwake::Play {
+namespace {
+
+using namespace World;
+namespace fs = std::filesystem;
+using testing::Contains;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::Not;
+
+/// Where two player states differ: "path: game's value | server's value".
+void Differences(const Json& game, const Json& server, const std::string& path,
+                 std::vector<std::string>& out) {
+    if (game.IsObject() && server.IsObject()) {
+        for (const auto& [key, value] : game.AsObject()) {
+            const Json* other = server.Find(key);
+            if (!other) out.push_back(path + key + ": " + value.ToText() + " | (absent)");
+            else Differences(value, *other, path + key + ".", out);
+        }
+        for (const auto& [key, value] : server.AsObject())
+            if (!game.Find(key)) out.push_back(path + key + ": (absent) | " + value.ToText());
+        return;
+    }
+    if (game.ToText() != server.ToText()) {
+        std::string place = path;
+        if (!place.empty()) place.pop_back();
+        out.push_back(place + ": " + game.ToText() + " | " + server.ToText());
+    }
+}
+
+/// Makes the models along a path of the saved state, as far as they exist. A model that nobody has asked
+/// for keeps the state that it was loaded with, and writes that back; one side may have made a model, for
+/// reading, that the other has not.
+void Reach(Player& player, std::string_view statePath) {
+    std::string modelPath;
+    for (const std::string& part : Strings::Split(statePath, '.')) {
+        if (part == "c") continue;
+        const std::string next = modelPath.empty() ? part : modelPath + "." + part;
+        try {
+            if (modelPath.empty()) player.GetChild(part);
+            else PathUtil::GetModel<IModel>(player, next);
+        } catch (const std::exception&) {
+            return;
+        }
+        modelPath = next;
+    }
+}
+
+/// Where the two players differ once both have made every model that the other has.
+std::vector<std::string> Compare(Player& game, Player& server) {
+    std::vector<std::string> lines;
+    for (int pass = 0; pass < 3; ++pass) {
+        lines.clear();
+        Differences(game.Serialize(), server.Serialize(), "", lines);
+        for (const std::string& line : lines) {
+            const std::string path = line.substr(0, line.find(':'));
+            Reach(game, path);
+            Reach(server, path);
+        }
+    }
+    return lines;
+}
+
+/// What the game and the server are meant to see differently, because the game does it without a command.
+struct Explained {
+    std::regex Path;
+    std::string_view Why;
+};
+const std::vector<Explained> ExplainedDifferences{
+    {std::regex(R"((traveling\.)?lts)"), "the times at which each side last looked at its clock"},
+    {std::regex(R"(items\.[^.]+\.c\.[^.]+\.ts)"), "the time at which a weapon was last swung"},
+    {std::regex(R"(effects\.[^.]+\.lid)"),
+     "the effects that each blow of a fight makes, which no command reports"},
+    {std::regex(R"(enemies\.[^.]+\.c\.[^.]+\.h)"), "the wounds of an enemy that still stands"},
+    {std::regex(R"(enemies\.global\.c\.1\..*)"),
+     "the level's hazards, which strike as an enemy of the game's own"},
+    {std::regex(R"(ship-upgrades\.boiler\..*)"), "the boiler's fuel, which a voyage burns as it goes"},
+};
+
+/// The game plays against the stand-in game server, which keeps a player of its own.
+class PlayedOnline : public GameTest {
+protected:
+    PlayedOnline() {
+        server.SetPlayer(GameDriver::NewPlayer(R"({
+            "simple-resources": {"gold": {"amount": 5000}, "arkanite": {"amount": 200}},
+            "triggers": {"townNets": {"state": 3}},
+            "items": {"wood": {"c": {"1": {"amount": 10}}, "lid": 1}, "ironOre": {"c": {"1": {"amount": 6}}, "lid": 1}},
+            "inventory": {"items": ["healthPotion", "1", "staminaTonic", "1", "wood", "1", "ironOre", "1"]}})")
+                             .ToText());
+        server.KeepPlayer([] { return GlobalState::RawNodeRepositories(); });
+        game.Configure({{"Server", server.Url(StandInServer::Game)}});
+    }
+
+    Player& GetPlayer() { return game.GetPlayer(); }
+    Encounter& Running() {
+        return Deref(GetPlayer().GetChild<CurrentEncounter>(BlEntityId::CurrentEncounter).Current());
+    }
+    CharacterView& Hero() { return Deref(Locator::Resolve<WorldLevelData>()->Hero()); }
+    Vector3 HeroPosition() { return Hero().View()->Position(); }
+
+    /// From the start screen into the encounter of a map point, as the chart's button leads there. The game
+    /// is launched for it unless it is at its start screen already.
+    void EnterEncounter(std::string_view point, bool launch = true) {
+        if (launch) game.Start();
+        EnterMapPointCommand::Create(GetPlayer().GetChild<MapPointCollection>(BlEntityId::MapPoints)[point]);
+        game.Begin();
+    }
+
+    bool EnemyAhead() {
+        const Vector3 hero = HeroPosition();
+        for (const auto& [model, view] : Locator::Resolve<WorldLevelData>()->Enemies) {
+            if (model->IsDead() || !view->View()) continue;
+            const Vector3 at = view->View()->Position();
+            if (std::abs(at.x - hero.x) < 1.8f && std::abs(at.y - hero.y) < 1.5f) return true;
+        }
+        return false;
+    }
+
+    /// Walks to the right, swinging at whatever stands in the way and jumping where the hero stops, for at
+    /// most `seconds` of the game's time.
+    void FightOnUntil(FunctionRef<bool()> done, float seconds) {
+        InputSimulator::KeyDown("D");
+        float lastX = HeroPosition().x;
+        for (float time = 0; time < seconds && !done(); time += 0.3f) {
+            if (EnemyAhead()) {
+                InputSimulator::KeyUp("D");
+                for (int swing = 0; swing < 40 && EnemyAhead() && time < seconds; ++swing, time += 0.3f)
+                    game.PressKey("Alt", 0.3f);
+                game.Wait(1.5f); // the loot flies to the party
+                time += 1.5f;
+                InputSimulator::KeyDown("D");
+            }
+            game.Wait(0.3f);
+            const float x = HeroPosition().x;
+            if (std::abs(x - lastX) < 0.2f) game.PressKey("Space", 0.35f);
+            lastX = x;
+        }
+        InputSimulator::KeyUp("D");
+        game.Step();
+    }
+
+    int Dead() {
+        int dead = 0;
+        for (const auto& room : Running().Rooms())
+            for (const auto& enemy : room->Enemies) dead += enemy->IsDead();
+        return dead;
+    }
+
+    /// The whole tutorial encounter, room by room, to the victory and back to the ship.
+    void FightThroughTheTutorial(bool launch = true) {
+        EnterEncounter("tutorial", launch);
+        const auto& rooms = Running().Rooms();
+        for (size_t i = 1; i < rooms.size(); ++i) {
+            const EncounterRoom* start = Running().CurrentRoom();
+            FightOnUntil([&] { return Running().CurrentRoom() != start; }, 40);
+            ASSERT_NE(Running().CurrentRoom(), start) << "stuck in room " << i - 1;
+        }
+        FightOnUntil([&] { return game.IsShown("InteractiveObjects/Exit"); }, 20);
+        EXPECT_GT(Dead(), 0);
+        game.Tap("InteractiveObjects/Exit");
+        game.WaitFor("VictoryWindow");
+        game.Wait(0.5f);
+        game.Tap("VictoryWindow/Frame/Body/Buttons/ExitButton");
+        game.WaitForSection(SectionName::Ship);
+    }
+
+    /// Buys an offer in the shop as a player does: the HUD's button, the tab, the card and the confirmation.
+    void Buy(std::string_view tab, std::string_view offerKey) {
+        game.Tap("ShopButtonGO");
+        game.WaitFor(tab);
+        game.Tap(tab);
+        game.Wait(0.3f);
+        ShopCardBaseUI* card = nullptr;
+        for (const Ref<IUIObject>& object : UIManager::Instance().UIObjects())
+            if (auto* found = dynamic_cast<ShopCardBaseUI*>(object.Get());
+                found && found->Offer().Key() == offerKey)
+                card = found;
+        ASSERT_NE(card, nullptr) << offerKey;
+        SceneObject& button = Deref(card->GetSceneObject().Find("Button"));
+        const UISystem::TapPoint tap = UISystem::Instance().FindTapPoint(button);
+        ASSERT_TRUE(tap.Point) << tap.Problem;
+        game.TapAt(*tap.Point);
+        game.WaitFor("ConfirmButton");
+        game.Tap("ConfirmButton");
+        // What was bought is shown; then back to the deck.
+        game.WaitFor("RewardOverlay/ConfirmButton");
+        game.Tap("RewardOverlay/ConfirmButton");
+        game.WaitFor("ShopWindow/CloseButton");
+        game.Tap("ShopWindow/CloseButton");
+        game.WaitUntilGone("ShopWindow/CloseButton");
+        game.Wait(0.3f);
+    }
+
+    /// Everything the game has queued has reached the server.
+    void Flushed() {
+        const Ref<IFuture> flush = Locator::Resolve<CommunicationService>()->FlushAll();
+        game.Await("the last batch", [&]() -> bool { return flush->HasEnded(); });
+    }
+
+    /// The differences between the game's player and the server's, past those that both sides are meant to
+    /// have. Each of those is named here.
+    std::vector<std::string> UnexplainedDifferences() {
+        Flushed();
+        EXPECT_THAT(server.Refusals(), IsEmpty());
+        const std::vector<std::string> all = Compare(GetPlayer(), server.OwnPlayer());
+        std::vector<std::string> left;
+        for (const std::string& line : all) {
+            const std::string path = line.substr(0, line.find(':'));
+            const bool explained = std::ranges::any_of(ExplainedDifferences, [&](const Explained& known) {
+                return std::regex_match(path, known.Path);
+            });
+            if (!explained) left.push_back(line);
+        }
+        return left;
+    }
+
+    StandInServer server;
+    LogCapture log;
+};
+
+TEST_F(PlayedOnline, AFightAVoyageShoppingCraftingAndQuestsLeaveGameAndServerWithTheSamePlayer) {
+    FightThroughTheTutorial();
+    const JsonArray afterFight = server.Commands();
+    std::set<std::string> ids;
+    for (const Json& command : afterFight) ids.insert(command["id"].AsString());
+    EXPECT_THAT(ids, Contains("killEnemy"));
+    EXPECT_THAT(ids, Contains("pickUpItem"));
+    EXPECT_THAT(UnexplainedDifferences(), IsEmpty()) << "after the fight";
+
+    // The ship's shop, for the makings of a cutlass.
+    Buy("ResourcesButton", "timber");
+    Buy("ResourcesButton", "ore");
+    // The forge and the enchanting table are model work for now: their windows are not there yet.
+    Player& player = GetPlayer();
+    auto& forge = PathUtil::GetModel<Workbench>(player, "workbenches.forge");
+    forge.CreateItem("cutlass1", 1);
+    auto& cutlasses = player.GetChild<ItemCollection>("items")["cutlass1"];
+    auto& cutlass = CastTo<EquipItem>(*cutlasses.GetSortedChildren().back());
+    PathUtil::GetModel<Models::Hero>(player, "heroes.captain").ItemSlots()["weapon"].Equip(cutlass);
+    EnchantEquipItemCommand::Create(cutlass);
+    EXPECT_THAT(UnexplainedDifferences(), IsEmpty()) << "after the shop and the forge";
+
+    // A quest taken on as the net-mender's talk does it, then given up in the quests window.
+    auto& errand = PathUtil::GetModel<Trigger>(player, "triggers.boardDeckhands");
+    ActivateTriggerCommand::Create(errand);
+    game.Tap("QuestsButtonGO");
+    game.WaitFor("ReputationQuestsButtonTrigger");
+    game.Tap("ReputationQuestsButtonTrigger");
+    game.Wait(0.3f);
+    game.Screenshot("Online/Quests");
+    game.Tap("CancelQuestButton");
+    game.Wait(0.3f);
+    EXPECT_FALSE(errand.Activated());
+    game.WaitFor("QuestsListWindow/CloseButton");
+    game.Tap("QuestsListWindow/CloseButton");
+    game.WaitUntilGone("QuestsListWindow/CloseButton");
+    EXPECT_THAT(UnexplainedDifferences(), IsEmpty()) << "after the quests window";
+
+    // A voyage along the chart.
+    Traveling& ship = player.GetChild<Traveling>(BlEntityId::Traveling);
+    ship.Start(ship.PosX(), ship.PosY(), ship.PosX() + 4, ship.PosY());
+    game.WaitUntil("the end of the voyage", [&] { return ship.IsFinished(); }, 120);
+    game.Wait(1);
+    EXPECT_THAT(UnexplainedDifferences(), IsEmpty()) << "after the voyage";
+
+    // Loaded afresh, the game has what the server has.
+    game.Restart();
+    EXPECT_THAT(UnexplainedDifferences(), IsEmpty()) << "after a restart";
+}
+
+TEST_F(PlayedOnline, AServerErrorInTheMiddleOfAFightShowsTheNoticeAndComesBackWithTheServersPlayer) {
+    EnterEncounter("tutorial");
+    FightOnUntil([&] { return Dead() > 0; }, 60);
+    ASSERT_GT(Dead(), 0);
+    Flushed();
+    const int heard = Dead();
+
+    // The next batch is refused, whatever the fight had put in it, and with it every one after.
+    server.Script(StandInServer::Game, {.Body = "error"});
+    FightOnUntil([&] { return game.IsShown("OkButton"); }, 60);
+    const Weak<IContext> before = GlobalState::Context();
+    game.Confirm(MessageType::ServerError2);
+    game.Screenshot("Online/AfterTheError");
+    game.Await("the restart", [&]() -> bool { return GlobalState::Context().Get() != before.Get(); });
+    game.WaitForStartScreen();
+    EXPECT_THAT(log.TakeErrors(), Contains(HasSubstr("Server error")));
+
+    // The game has what the server has: the refused fall did not happen.
+    EXPECT_THAT(UnexplainedDifferences(), IsEmpty());
+    game.Begin();
+    EXPECT_EQ(Dead(), heard) << "no fall after the refusal counts";
+    game.Screenshot("Online/BackInTheFight");
+}
+
+/// The settings of the replay bot that stands in the splash scene.
+void SetUpBot(BotComponent& bot, const std::map<std::string, std::string, std::less<>>& settings) {
+    for (const Field& field : ListFields([&](Fields& fields) { bot.Describe(fields); }))
+        if (const auto setting = settings.find(field.Name); setting != settings.end())
+            *static_cast<std::string*>(field.Value) = setting->second;
+}
+
+TEST_F(PlayedOnline, ARecordedSessionOfCommandsWithHandlersReplaysThroughTheBotToTheSamePlayer) {
+    const fs::path recording = game.DataFolder() / ".." / "Sessions" / "recording";
+    Files::CreateFolder(recording);
+    game.LaunchGame();
+    GlobalState::SetSession(recording.string());
+    game.WaitForStartScreen();
+    game.Restart(); // the player is recorded as it is loaded
+
+    // Into the fight until an enemy falls, and out of it by running away.
+    EnterEncounter("tutorial", /*launch=*/false);
+    FightOnUntil([&] { return Dead() > 0; }, 60);
+    ASSERT_GT(Dead(), 0);
+    game.Tap("RunAwayButton/Button");
+    game.WaitFor("ApproveButton");
+    game.Tap("ApproveButton");
+    game.WaitForSection(SectionName::Ship);
+    Player& player = GetPlayer();
+    PathUtil::GetModel<Workbench>(player, "workbenches.forge").CreateItem("cutlass1", 1);
+    auto& cutlass =
+        CastTo<EquipItem>(*player.GetChild<ItemCollection>("items")["cutlass1"].GetSortedChildren().back());
+    PathUtil::GetModel<Models::Hero>(player, "heroes.captain").ItemSlots()["weapon"].Equip(cutlass);
+    EnchantEquipItemCommand::Create(cutlass);
+    auto& errand = PathUtil::GetModel<Trigger>(player, "triggers.boardDeckhands");
+    ActivateTriggerCommand::Create(errand);
+    DismissTriggerCommand::Create(errand);
+    Traveling& ship = player.GetChild<Traveling>(BlEntityId::Traveling);
+    ship.Start(ship.PosX(), ship.PosY(), ship.PosX() + 3, ship.PosY());
+    game.WaitUntil("the end of the voyage", [&] { return ship.IsFinished(); }, 120);
+    EXPECT_THAT(UnexplainedDifferences(), IsEmpty());
+    game.Restart();
+    game.Quit();
+
+    const std::string log = Files::Read(recording / "commands.txt");
+    for (const char* id :
+         {"killEnemy", "runAway", "createItem", "enchantItem", "dismissTrigger", "travelingStarted"})
+        EXPECT_THAT(log, HasSubstr(std::string("\"") + id + "\"")) << id;
+    EXPECT_THAT(log, Not(HasSubstr("shopOfferBuy")));
+
+    // The bot replays the recording on a build of its own, against a game server that only listens.
+    StandInServer listener;
+    listener.Serve("/stat", "upload");
+    game.Configure(
+        {{"Bot", true}, {"Server", listener.Url(StandInServer::Game)}, {"Auth", "http://127.0.0.1:1/"}});
+    game.LaunchGame();
+    game.WaitUntil("the bot's buttons", [] { return Scenes::FindComponent<BotComponent>() != nullptr; });
+    auto& bot = Deref(Scenes::FindComponent<BotComponent>());
+    SetUpBot(bot,
+             {{"directory", "recording"}, {"statServer", listener.Url("/stat")}, {"serverKey", "replayer"}});
+    game.Wait(1);
+    game.Screenshot("Online/BotButtons");
+    // "Start" is drawn at 100, 100 from the top left, 200 by 50.
+    game.TapAt({200, static_cast<float>(PlayDriver::DefaultScreen.y) - 125});
+    game.Await("the replayed player", [] { return GlobalState::Initialized(); });
+    EXPECT_EQ(listener.Requests("/stat").size(), 1u);
+    // With its services, the world section starts for the replayed player.
+    game.WaitForStartScreen();
+
+    std::vector<std::string> left;
+    for (const std::string& line : Compare(GetPlayer(), server.OwnPlayer())) {
+        const std::string path = line.substr(0, line.find(':'));
+        if (!std::ranges::any_of(ExplainedDifferences,
+                                 [&](const Explained& known) { return std::regex_match(path, known.Path); }))
+            left.push_back(line);
+    }
+    EXPECT_THAT(left, IsEmpty());
+    EXPECT_EQ(listener.Commands().size(), server.Commands().size());
+}
+
+} // namespace
+} // namespace Saltwake::Play

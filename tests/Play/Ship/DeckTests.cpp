@@ -1,0 +1,289 @@
+#include "Engine/Input/InputSimulator.h"
+#include "Engine/Platform/HttpClient.h"
+#include "Engine/Render/Camera.h"
+#include "Engine/Scene/Fields.h"
+#include "Engine/Scene/SceneObject.h"
+#include "Engine/UI/Button.h"
+#include "Engine/UI/UISystem.h"
+#include "Model/Game.Models/Inventory/Inventory.h"
+#include "Model/Game.Models/Player.h"
+#include "Model/Game.Models/Resources/SimpleResource.h"
+#include "Model/Game.Models/ShipBuildings/ShipBuilding.h"
+#include "Runtime/Futures/IFuture.h"
+#include "Shell/Game/Common/GUI/CameraHelper.h"
+#include "Shell/Game/Common/GlobalState.h"
+#include "Shell/Game/Localization/Locale.h"
+#include "Shell/Game/Sections/ActiveSections.h"
+#include "Shell/Game/UI/CanvasUIObject.h"
+#include "Shell/Game/UI/UIManager.h"
+#include "Shell/Game/UI/UIRegistry.h"
+#include "World/Game.World/Party/HeroPartyView.h"
+#include "World/Game.WorldShip/Buildings/ShipBuildingWindowUI.h"
+#include "World/Game.WorldShip/Deck/NewBuildingUI.h"
+#include "World/Game.WorldShip/Deck/ShipBuildingViews.h"
+#include "World/Game.WorldShip/Deck/ShipEditorBuildingMode.h"
+#include "World/Game.WorldShip/Deck/ShipNewBuildingMode.h"
+#include "World/Game.WorldShip/ShipLinks.h"
+#include "World/Game.WorldShip/ShipView.h"
+#include "World/Game.WorldShip/WorldShipSection.h"
+#include "tests/Play/Support/GameTest.h"
+#include "tests/Shell/Support/StandInServer.h"
+
+#include <chrono>
+#include <thread>
+
+namespace Saltwake::Play {
+namespace {
+
+using namespace WorldShip;
+
+class OnTheDeck : public GameTest {
+protected:
+    void SetUp() override { game.Configure({{"Server", server.Url(StandInServer::Game)}}); }
+
+    void StartWith(std::string_view patch, std::string_view locale = "en") {
+        server.SetPlayer(GameDriver::NewPlayer(patch).ToText());
+        game.Start();
+        if (locale != "en") {
+            Locale::SaveLocale(locale);
+            game.Restart();
+        }
+        game.Begin();
+    }
+
+    ShipView& View() {
+        return *static_cast<WorldShipSection&>(ActiveSections::GetSection(SectionName::Ship)).View();
+    }
+    ShipBuildingViewBase& ViewOf(ShipBuilding& building) {
+        return CastTo<ShipBuildingViewBase>(*View().Buildings().At(&building));
+    }
+    ShipBuilding& Building(std::string_view key) {
+        return game.GetPlayer().GetChild<ShipBuildingCollection>(BlEntityId::ShipBuilding).Item(key);
+    }
+    SimpleResource& Gold() {
+        return game.GetPlayer().GetChild<SimpleResourceCollection>(BlEntityId::SimpleResources).Item("gold");
+    }
+    /// Where a point of the deck is on the screen.
+    static Vector2 OnScreen(Vector2 world) {
+        const Vector3 screen = CameraHelper::Find(CameraHelper::Main)->WorldToScreen({world, 0});
+        return {screen.x, screen.y};
+    }
+
+    void OpenEditor() {
+        InputSimulator::KeyDown("D");
+        game.WaitUntil("the editor's post", [&] { return View().Party().Position().x > 0.8f; }, 5);
+        InputSimulator::KeyUp("D");
+        game.WaitFor("EditModeButton/Button");
+        game.Tap("EditModeButton/Button");
+        game.WaitUntil("the building window",
+                       [] { return UIManager::Instance().CheckWindowExists<ShipBuildingWindowUI>(); });
+        game.Wait(1.5f);
+    }
+    /// The new-building panel, once it has come.
+    NewBuildingUI& Panel() {
+        game.WaitFor("NewBuilding/BuildButton");
+        game.Wait(0.5f);
+        for (const auto& [parent, children] : UIManager::Instance().DependentUIObjects())
+            for (const auto& child : children)
+                if (auto* panel = As<NewBuildingUI>(&*child); panel && panel->Alive()) return *panel;
+        throw KeyNotFoundError("no new-building panel");
+    }
+
+    /// The commands that reached the server, once the game has been told to send them.
+    JsonArray SentCommands() {
+        Application::Current().SetPaused(true);
+        for (int attempt = 0; attempt < 3000 && server.Commands().size() < 4; ++attempt) {
+            HttpClient::Poll();
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        Application::Current().SetPaused(false);
+        return server.Commands();
+    }
+
+    StandInServer server;
+};
+
+constexpr std::string_view WithWood = R"({
+  "simple-resources": {"gold": {"amount": 500}},
+  "items": {"wood": {"c": {"1": {"amount": 40}}, "lid": 1}},
+  "inventory": {"items": ["healthPotion", "1", "staminaTonic", "1", "wood", "1"]}
+})";
+
+TEST_F(OnTheDeck, ABuildingIsBuiltMovedAndStoredWithTheMouse) {
+    StartWith(WithWood);
+    OpenEditor();
+    EXPECT_EQ(View().LastModeType(), ShipViewMode::EditorMode);
+    game.Screenshot("Ship/DeckEditor");
+
+    game.Tap("Actions/BuildButton");
+    NewBuildingUI& panel = Panel();
+    game.Screenshot("Ship/NewBuilding");
+    ASSERT_FALSE(panel.Cells().empty());
+    EXPECT_EQ(panel.SelectedCell()->Building().Key(), "Cabin");
+    EXPECT_TRUE(game.Find("NewBuilding/BuildButton").GetComponent<Button>()->IsInteractable());
+
+    game.Tap("NewBuilding/BuildButton");
+    game.WaitFor("ApplyBuildingPosition/ApproveButton");
+    game.WaitUntilGone("NewBuilding/BuildButton");
+    auto* placing = As<ShipNewBuildingMode>(View().CurrentMode());
+    ASSERT_NE(placing, nullptr);
+    ASSERT_NE(placing->NewBuilding(), nullptr);
+    EXPECT_EQ(placing->NewBuilding()->CellX(), 3);
+    game.Wait(1);
+    game.Screenshot("Ship/Placing");
+
+    // One cell and a half to the left is one whole cell.
+    const Vector2 centre = placing->NewBuilding()->Rect().Center();
+    game.Drag(OnScreen(centre), OnScreen(centre - Vector2(1.6f, 0)), 0.4f);
+    EXPECT_EQ(placing->NewBuilding()->CellX(), 2);
+    EXPECT_EQ(Gold().GetAmount(), 500);
+    game.Tap("ApplyBuildingPosition/ApproveButton");
+    game.Step();
+    ShipBuilding& cabin = Building("Cabin");
+    EXPECT_TRUE(cabin.Built() && cabin.Installed());
+    EXPECT_EQ(cabin.X(), 2);
+    EXPECT_EQ(Gold().GetAmount(), 470);
+    EXPECT_EQ(View().LastModeType(), ShipViewMode::EditorMode);
+    ASSERT_TRUE(View().Buildings().Contains(&cabin));
+    game.Wait(1.5f);
+
+    // A tap selects it; a press on it drags it, and the release moves it in the model.
+    auto& editor = *As<ShipEditorBuildingMode>(View().CurrentMode());
+    const Vector2 placed = ViewOf(cabin).Rect().Center();
+    game.TapAt(OnScreen(placed));
+    ASSERT_NE(editor.Selected(), nullptr);
+    game.Screenshot("Ship/Selected");
+    game.Drag(OnScreen(placed), OnScreen(placed + Vector2(2.3f, 1.2f)), 0.4f);
+    EXPECT_EQ(cabin.X(), 4);
+    EXPECT_EQ(cabin.Y(), 1);
+    EXPECT_FALSE(editor.Selected()->Changed());
+    game.Wait(1);
+    game.Screenshot("Ship/Moved");
+
+    // The building window's upgrade panel raises the model's grade and hands the building back; a view of
+    // the new grade stands in the old one's place, still selected.
+    Gold().Change(1000);
+    game.WaitFor("Actions/UpgradeButton");
+    game.Tap("Actions/UpgradeButton");
+    game.WaitFor("UpgradeBuilding/UpgradePanel/Bottom/UpgradeButton");
+    game.Wait(0.5f);
+    game.Tap("UpgradeBuilding/UpgradePanel/Bottom/UpgradeButton");
+    EXPECT_EQ(cabin.CurrentGrade(), "1");
+    ShipBuildingViewBase* upgraded = editor.Selected();
+    ASSERT_NE(upgraded, nullptr);
+    EXPECT_EQ(View().Buildings().At(&cabin).Get(), upgraded);
+    EXPECT_EQ(upgraded->GameObject()->Find("Looks/Grade0"), nullptr);
+    EXPECT_TRUE(upgraded->GameObject()->Find("Looks/Grade1")->IsActiveInHierarchy() ||
+                upgraded->GameObject()->Find("Looks/Preview2")->IsActiveInHierarchy());
+    EXPECT_EQ(upgraded->CellX(), 4);
+    game.Wait(1);
+    game.Screenshot("Ship/Upgraded");
+    game.Tap("BackButton");
+    game.WaitUntilGone("UpgradeBuilding");
+    EXPECT_TRUE(upgraded->GameObject()->Find("Looks/Grade1")->IsActiveInHierarchy());
+    game.Wait(0.5f);
+    game.TapAt(OnScreen(ViewOf(cabin).Rect().Center()));
+    ASSERT_NE(editor.Selected(), nullptr);
+
+    game.WaitFor("Actions/DeleteButton");
+    game.Tap("Actions/DeleteButton");
+    game.Step();
+    EXPECT_TRUE(cabin.Built());
+    EXPECT_FALSE(cabin.Installed());
+    EXPECT_FALSE(View().Buildings().Contains(&cabin));
+    EXPECT_EQ(editor.Selected(), nullptr);
+    game.Wait(1);
+    game.Screenshot("Ship/Stored");
+
+    game.Tap("WindowContent/CloseButton");
+    game.WaitUntil("the deck", [&] { return View().LastModeType() == ShipViewMode::PlayMode; }, 3);
+
+    std::vector<std::string> ids;
+    for (const Json& command : SentCommands())
+        if (command["id"].AsString().find("uilding") != std::string::npos)
+            ids.push_back(command["id"].AsString());
+    EXPECT_THAT(ids, testing::ElementsAre("addBuilding", "setBuildingPosition", "upgradeBuilding",
+                                          "uninstallBuilding"));
+    game.Restart();
+}
+
+TEST_F(OnTheDeck, AStoredBuildingGoesBackOnlyWhereItOverlapsNothingAndCostsNothing) {
+    StartWith(R"({"simple-resources": {"gold": {"amount": 40}}, "ship-buildings": {
+        "Cabin": {"built": true, "installed": false, "grade": "0"},
+        "Kitchen": {"built": true, "installed": true, "x": 0, "y": 0, "grade": "0"}}})",
+              "ru");
+    OpenEditor();
+    game.Tap("Actions/BuildButton");
+    NewBuildingUI& panel = Panel();
+    game.Screenshot("Ship/NewBuilding_ru");
+    EXPECT_EQ(panel.SelectedCell()->Building().Key(), "Cabin");
+    EXPECT_TRUE(panel.SelectedCell()->ReadyToAdd());
+    EXPECT_FALSE(panel.GetSceneObject().Find("Slide/MaterialsPanel")->IsActive());
+    EXPECT_EQ(panel.Cells().back()->Building().Key(), "Kitchen");
+
+    // The galley stands on the deck already; the smelter is beyond the purse.
+    const auto last = UISystem::Instance().FindTapPoint(panel.Cells().back()->GetSceneObject());
+    ASSERT_TRUE(last.Point) << last.Problem;
+    game.TapAt(*last.Point);
+    EXPECT_TRUE(panel.GetSceneObject().Find("Slide/InstallPanel")->IsActive());
+    EXPECT_FALSE(panel.GetSceneObject().Find("Slide/Buttons/BuildButton")->IsActive());
+    game.Screenshot("Ship/NewBuildingInstalled_ru");
+
+    // Back leaves the panel and the placement.
+    game.Tap("NewBuilding/BackButton");
+    game.WaitUntil("the editor", [&] { return View().LastModeType() == ShipViewMode::EditorMode; }, 3);
+    game.WaitUntilGone("NewBuilding/BackButton");
+
+    game.WaitFor("Actions/BuildButton");
+    game.Tap("Actions/BuildButton");
+    Panel();
+    game.Tap("NewBuilding/BuildButton");
+    game.WaitFor("ApplyBuildingPosition/CancelButton");
+    auto* placing = As<ShipNewBuildingMode>(View().CurrentMode());
+    ASSERT_NE(placing, nullptr);
+    game.Step(2);
+    EXPECT_TRUE(placing->HasIntersection());
+    EXPECT_FALSE(game.Find("ApplyBuildingPosition/ApproveButton").GetComponent<Button>()->IsInteractable());
+    game.Wait(1);
+    game.Screenshot("Ship/PlacingBlocked_ru");
+
+    const Vector2 centre = placing->NewBuilding()->Rect().Center();
+    game.Drag(OnScreen(centre), OnScreen(centre + Vector2(0, 4.3f)), 0.5f);
+    game.Step(2);
+    EXPECT_FALSE(placing->HasIntersection());
+    EXPECT_TRUE(game.Find("ApplyBuildingPosition/ApproveButton").GetComponent<Button>()->IsInteractable());
+    game.Tap("ApplyBuildingPosition/ApproveButton");
+    game.Step();
+    ShipBuilding& cabin = Building("Cabin");
+    EXPECT_TRUE(cabin.Installed());
+    EXPECT_EQ(cabin.Y(), 4);
+    EXPECT_EQ(Gold().GetAmount(), 40);
+    game.Wait(1.5f);
+    game.Screenshot("Ship/PutBack_ru");
+    Locale::SaveLocale("en");
+    game.Restart();
+}
+
+TEST_F(OnTheDeck, TheGatesPortalLightsUpWhenTheWarpButtonActivatesIt) {
+    StartWith(R"({"traveling": {"x": 9.5, "y": 21.5}})");
+    ASSERT_NE(View().BackgroundObject(), nullptr);
+    SceneObject& portal = *View().BackgroundObject()->Find("Far/Portal");
+    game.Wait(1);
+    EXPECT_FALSE(portal.Find("Glow")->IsActive());
+    EXPECT_FALSE(portal.Find("Light")->IsActive());
+
+    InputSimulator::KeyDown("D");
+    game.WaitUntil("the gates' post", [&] { return View().Party().Position().x > 7.6f; }, 8);
+    InputSimulator::KeyUp("D");
+    game.WaitFor("WarpModeButton/Button");
+    game.Tap("WarpModeButton/Button");
+    game.Step();
+    EXPECT_TRUE(portal.Find("Glow")->IsActive());
+    EXPECT_TRUE(portal.Find("Waves")->IsActive());
+    game.Wait(1);
+    game.Screenshot("Ship/GateLit");
+    game.Restart();
+}
+
+} // namespace
+} // namespace Saltwake::Play

@@ -1,0 +1,213 @@
+#include "Engine/Input/InputSimulator.h"
+#include "Engine/UI/Button.h"
+#include "Engine/UI/UISystem.h"
+#include "Model/Game.Models/Heroes/Hero.h"
+#include "Model/Game.Models/Jobs/ActiveJobs.h"
+#include "Model/Game.Models/Jobs/Job.h"
+#include "Model/Game.Models/Resources/SimpleResource.h"
+#include "Model/Game.Models/ShipBuildings/ShipBuilding.h"
+#include "Runtime/SharedUtils/Services/Locator.h"
+#include "Shell/Game/Services/Communication/CommunicationService.h"
+#include "Shell/Game/Services/Communication/Providers/MockCommunicationProvider.h"
+#include "Shell/Game/Services/View/ViewSynchronizationService.h"
+#include "World/Game.World/Section/WorldSetup.h"
+#include "World/Game.World/UI/Shared/HeroSlotUI.h"
+#include "World/Game.WorldShip/Cabin/AddWorkerUI.h"
+#include "World/Game.WorldShip/Cabin/CabinWindowUI.h"
+#include "World/Game.WorldShip/Cabin/JobItemUI.h"
+#include "World/Game.WorldShip/Registration.h"
+#include "tests/World/UI/SharedWidgetsFixture.h"
+
+namespace Saltwake::World {
+namespace {
+
+using WorldShip::AddWorkerUI;
+using WorldShip::CabinWindowUI;
+
+/// Answers every batch "ok" and keeps the commands.
+class KeepingProvider final : public ICommunicationProvider {
+public:
+    bool Mock() const override { return false; }
+    Ref<IRequestFuture> SendRequest(const std::string&, const ICommand&, Delegate<bool()>) override {
+        return New<MockRequestFuture>("ok");
+    }
+    Ref<IRequestFuture> SendCommands(const std::string&,
+                                     const std::vector<Ref<ICommand>>& commands) override {
+        for (const Ref<ICommand>& command : commands) Sent.push_back(command->Serialize());
+        return New<MockRequestFuture>("ok");
+    }
+
+    std::vector<Json> Sent;
+};
+
+/// A cabin whose only slot offers one of two jobs for two heroes, with three heroes ready for them.
+class CabinWindowTest : public SharedWidgetsTest {
+protected:
+    void SetUp() override {
+        dataPatch = R"({
+            "jobs": {
+                "haul": {"duration": 60000, "slots": 2, "successLevel": 40, "kSimplicity": 5,
+                         "reward": {"type": "simpleResource", "path": "simple-resources.gold", "amount": {"type": "simple", "amount": 5}}},
+                "row": {"duration": 60000, "slots": 2, "successLevel": 40, "kSimplicity": 5,
+                        "reward": {"type": "simpleResource", "path": "simple-resources.gold", "amount": {"type": "simple", "amount": 5}}}
+            },
+            "^jobs": {"haul": {"nameId": "Job_fishing_Name", "descriptionId": "Job_fishing_Description", "icon": "Icon_Wood", "rarity": 0},
+                      "row": {"nameId": "Job_mining_Name", "descriptionId": "Job_mining_Description", "icon": "Icon_Wood", "rarity": 1}},
+            "active-jobs": {"refreshTimeMs": 0, "refreshRequirement": {"type": "not", "requirement": {"type": "false"}},
+                            "jobs": [[["haul", 10], ["row", 10]], [["haul", 10], ["row", 10]], [["haul", 10], ["row", 10]]]}
+        })";
+        SharedWidgetsTest::SetUp();
+        WorldShip::RegisterShipComponents();
+        for (const std::string& address : UIRegistry::PrefabPaths("Game.WorldShip")) Preload(address);
+        const auto services = Locator::Get(WorldSetup::Container);
+        services->Register(New<ViewSynchronizationService>());
+        _provider = New<KeepingProvider>();
+        _service = New<CommunicationService>("cabin", _provider);
+        _service->Attach(GetPlayer());
+        services->Register(_service);
+
+        auto& heroes = Context().GetChild<HeroCollection>(BlEntityId::Heroes);
+        for (const char* key : {"captain", "archer", "mage"})
+            heroes.Item(key).SetReadyStatus(Hero::StatusReady);
+        Context().GetChild<SimpleResourceCollection>(BlEntityId::SimpleResources)["gold"].Change(100);
+        Context().GetChild<ShipBuildingCollection>(BlEntityId::ShipBuilding).Item("Cabin").Build(0, 0);
+    }
+
+    void TearDown() override { ui.DropAllUI(); }
+
+    CabinWindowUI& Open() {
+        _window = ui.CreateWindow(New<CabinWindowUI>(), true, true);
+        Step(3);
+        return *_window;
+    }
+    Job& Offered() const { return *Context().GetChild<ActiveJobs>(BlEntityId::ActiveJobs).Jobs().at(0); }
+
+    std::vector<Json> Commands() {
+        _service->Flush();
+        Step();
+        return std::exchange(_provider->Sent, {});
+    }
+    void Tap(SceneObject& object) {
+        const UISystem::TapPoint tap = UISystem::Instance().FindTapPoint(object);
+        ASSERT_TRUE(tap.Point) << object.Path() << ": " << tap.Problem;
+        InputSimulator::MouseMove(*tap.Point);
+        InputSimulator::MouseDown(*tap.Point);
+        Step();
+        InputSimulator::MouseUp(*tap.Point);
+        Step(2);
+    }
+    void Tap(const IUIObject& object) { Tap(object.GetSceneObject()); }
+    SceneObject& Node(std::string_view path) const { return Deref(_window->GetSceneObject().Find(path)); }
+    Button& ButtonAt(std::string_view path) const { return Deref(Node(path).GetComponent<Button>()); }
+    HeroSlotUI& EntryOf(const Hero* hero) const {
+        for (const Ref<HeroSlotUI>& slot : _window->HeroSlots())
+            if (&slot->GetHero() == hero) return *slot;
+        throw KeyNotFoundError("no entry of that hero");
+    }
+
+    static constexpr std::string_view Heroes = "Frame/Body/Main/Left/HeroesRoot/Buttons/";
+    static constexpr std::string_view Crew = "Frame/Body/Main/Right/JobInfoPanel/Crew/";
+
+    Ref<CabinWindowUI> _window;
+    Ref<KeepingProvider> _provider;
+    Ref<CommunicationService> _service;
+};
+
+TEST_F(CabinWindowTest, TheTwoPlacesOfAJobNeverTakeOneHeroTwice) {
+    CabinWindowUI& window = Open();
+    ASSERT_EQ(window.AddWorkers().size(), 2u);
+    AddWorkerUI& first = *window.AddWorkers()[0];
+    AddWorkerUI& second = *window.AddWorkers()[1];
+
+    Tap(first);
+    ASSERT_TRUE(window.IsSelectHeroMode());
+    Hero* firstHero = first.FixedHero();
+    ASSERT_NE(firstHero, nullptr) << "highlighting a free hero assigns it";
+
+    // The next place passes over the hero who already holds the first.
+    Tap(second);
+    EXPECT_EQ(first.FixedHero(), firstHero);
+    ASSERT_NE(second.FixedHero(), nullptr);
+    EXPECT_NE(second.FixedHero(), firstHero);
+    Hero* secondHero = second.FixedHero();
+
+    // Chosen for the second place too, that hero is shown as busy and takes nothing.
+    Tap(EntryOf(firstHero));
+    EXPECT_EQ(second.CurrentHero(), firstHero);
+    EXPECT_EQ(second.FixedHero(), nullptr);
+    EXPECT_TRUE(Node(std::string(Crew) + "BlockedWorker").IsActive());
+    EXPECT_FALSE(ButtonAt(std::string(Crew) + "Buttons/StartJobButton").IsInteractable());
+    for (const char* button : {"AddWorkerButton", "ChangeWorkerButton"}) {
+        Tap(Node(std::string(Heroes) + button));
+        EXPECT_EQ(second.FixedHero(), nullptr) << button << " does nothing for a busy hero";
+        EXPECT_FALSE(EntryOf(firstHero).IsSelected()) << button;
+    }
+
+    Tap(EntryOf(secondHero));
+    EXPECT_FALSE(Node(std::string(Crew) + "BlockedWorker").IsActive());
+    EXPECT_EQ(second.FixedHero(), secondHero);
+    ASSERT_TRUE(ButtonAt(std::string(Crew) + "Buttons/StartJobButton").IsInteractable());
+    Commands();
+    Tap(Node(std::string(Crew) + "Buttons/StartJobButton"));
+    Job& job = Offered();
+    EXPECT_TRUE(job.IsJobRunning());
+    const std::vector<Ref<Hero>> sent = job.Heroes();
+    ASSERT_EQ(sent.size(), 2u);
+    EXPECT_EQ(sent[0].Get(), firstHero);
+    EXPECT_EQ(sent[1].Get(), secondHero);
+    const std::vector<Json> commands = Commands();
+    ASSERT_EQ(commands.size(), 1u);
+    EXPECT_EQ(commands[0]["id"].AsString(), "startJob");
+    EXPECT_FALSE(window.IsSelectHeroMode());
+}
+
+TEST_F(CabinWindowTest, AHeroOnAnotherJobIsListedLastAndCannotBeAdded) {
+    Context().GetChild<SimpleResourceCollection>(BlEntityId::SimpleResources)["gold"].Change(500);
+    Bag().PutItems(Description<InventoryItemDescription>("items.wood"), 12);
+    Context().GetChild<ShipBuildingCollection>(BlEntityId::ShipBuilding).Item("Cabin").Upgrade();
+    ActiveJobs& offer = Context().GetChild<ActiveJobs>(BlEntityId::ActiveJobs);
+    ASSERT_EQ(offer.Jobs().size(), 2u);
+    auto& heroes = Context().GetChild<HeroCollection>(BlEntityId::Heroes);
+    Hero& busy = heroes.Item("captain");
+    offer.Jobs()[0]->StartJob({&busy, &heroes.Item("archer")});
+
+    CabinWindowUI& window = Open();
+    Tap(*window.JobItems()[1]);
+    Tap(*window.AddWorkers()[0]);
+    ASSERT_EQ(window.HeroSlots().size(), 3u);
+    EXPECT_FALSE(window.HeroSlots()[0]->IsLocked());
+    EXPECT_TRUE(window.HeroSlots()[1]->IsLocked());
+    EXPECT_TRUE(window.HeroSlots()[2]->IsLocked());
+
+    AddWorkerUI& place = *window.AddWorkers()[0];
+    Tap(EntryOf(&busy));
+    EXPECT_TRUE(Node(std::string(Crew) + "BlockedWorker").IsActive());
+    EXPECT_EQ(place.FixedHero(), nullptr);
+    for (const char* button : {"AddWorkerButton", "ChangeWorkerButton"}) {
+        Tap(Node(std::string(Heroes) + button));
+        EXPECT_EQ(place.FixedHero(), nullptr) << button << " does nothing for a hero on a job";
+    }
+    EXPECT_FALSE(ButtonAt(std::string(Crew) + "Buttons/StartJobButton").IsInteractable());
+}
+
+TEST_F(CabinWindowTest, ARefreshRedrawsTheListEvenWithALockedSlotSelected) {
+    CabinWindowUI& window = Open();
+    ASSERT_EQ(window.JobItems().size(), 3u);
+    Job* before = window.JobItems()[0]->GetJob();
+    ASSERT_NE(before, nullptr);
+    Tap(*window.JobItems()[1]);
+    ASSERT_EQ(window.SelectedJobSlot(), window.JobItems()[1].Get());
+    EXPECT_TRUE(Node("Frame/Body/Main/Right/LockedJobInfoPanel").IsActive());
+
+    Commands();
+    Tap(Node("Frame/Body/Main/Left/JobsRoot/Refresh/RefreshButton"));
+    Job* after = window.JobItems()[0]->GetJob();
+    EXPECT_EQ(after, &Offered());
+    EXPECT_NE(after, before) << "the other job of the list is offered now";
+    const std::vector<Json> commands = Commands();
+    ASSERT_EQ(commands.size(), 1u);
+    EXPECT_EQ(commands[0]["id"].AsString(), "activeJobsRefreshJobs");
+}
+
+} // namespace
+} // namespace Saltwake::World
