@@ -172,21 +172,26 @@ TEST_F(TheComic, AStoryStartPlaysItsComicWhenTheLevelStartsAndThenActivatesItsQu
     EXPECT_TRUE(quest.Activated());
 }
 
-TEST_F(TheComic, ThePetrelIsFoundAndSails) {
+TEST_F(TheComic, ThePetrelAndPortQamirAreReadToTheirEnds) {
     game.Start();
-    const auto loader = New<SequenceLoader>("Sequences/Prologue6");
-    loader->Load();
-    WaitForComic();
-    game.Screenshot("Comics/Petrel_Start");
-    ReadUpTo("Afloat");
-    game.Wait(1);
-    game.Screenshot("Comics/Petrel_Afloat");
-    const Ref<IFuture> russian = Locale::LoadLocale("ru")->Run();
-    game.Await("the Russian texts", [&] { return russian->IsDone(); });
-    game.Drag({300, 360}, {1200, 360}, 0.4f);
-    game.Wait(1);
-    game.Screenshot("Comics/Petrel_Start_ru");
-    CloseByHolding();
+    const std::tuple<std::string_view, std::string_view, std::string_view> comics[] = {
+        {"Sequences/Prologue6", "Afloat", "Petrel"}, {"Sequences/Prologue8", "Tower", "Quamir"}};
+    for (const auto& [address, last, name] : comics) {
+        Locale::LoadLocale("en")->Run();
+        const auto loader = New<SequenceLoader>(std::string(address));
+        loader->Load();
+        WaitForComic();
+        game.Screenshot(fmt::format("Comics/{}_Start", name));
+        ReadUpTo(last);
+        game.Wait(1);
+        game.Screenshot(fmt::format("Comics/{}_End", name));
+        const Ref<IFuture> russian = Locale::LoadLocale("ru")->Run();
+        game.Await("the Russian texts", [&] { return russian->IsDone(); });
+        game.Drag({300, 360}, {1200, 360}, 0.4f);
+        game.Wait(1);
+        game.Screenshot(fmt::format("Comics/{}_Start_ru", name));
+        CloseByHolding();
+    }
 }
 
 } // namespace
