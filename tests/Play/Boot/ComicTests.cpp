@@ -172,10 +172,12 @@ TEST_F(TheComic, AStoryStartPlaysItsComicWhenTheLevelStartsAndThenActivatesItsQu
     EXPECT_TRUE(quest.Activated());
 }
 
-TEST_F(TheComic, ThePetrelAndPortQamirAreReadToTheirEnds) {
+TEST_F(TheComic, TheStoryComicsAreReadToTheirEnds) {
     game.Start();
     const std::tuple<std::string_view, std::string_view, std::string_view> comics[] = {
-        {"Sequences/Prologue6", "Afloat", "Petrel"}, {"Sequences/Prologue8", "Tower", "Quamir"}};
+        {"Sequences/Prologue6", "Afloat", "Petrel"},
+        {"Sequences/Prologue8", "Tower", "Quamir"},
+        {"Sequences/Lamplight", "Beam", "Lamplight"}};
     for (const auto& [address, last, name] : comics) {
         Locale::LoadLocale("en")->Run();
         const auto loader = New<SequenceLoader>(std::string(address));
