@@ -1,9 +1,13 @@
 #include "Engine/CameraRig/VirtualCamera.h"
+#include "Engine/Input/InputSimulator.h"
 #include "Engine/Scene/Scene.h"
 #include "Engine/Scene/SceneObject.h"
 #include "Engine/UI/Button.h"
 #include "Engine/UI/Text.h"
 #include "Engine/UI/UISystem.h"
+#include "Model/BLFrameworkV3/Core/PathUtil.h"
+#include "Model/Game.Models/Inventory/Inventory.h"
+#include "Model/Game.Models/Items/InventoryItem.h"
 #include "Model/Game.Models/MapPoints/CurrentMapPoint.h"
 #include "Model/Game.Models/MapPoints/MapPointCollection.h"
 #include "Model/Game.Models/MapPoints/WarpMapPoint.h"
@@ -399,6 +403,31 @@ TEST_F(OnTheChart, AVoyageGoesOnWhileTheGameIsClosed) {
     ASSERT_FALSE(Ship().IsFinished());
     game.WaitUntil("the strand", [&] { return Ship().IsFinished(); }, 120);
     EXPECT_EQ(Ship().FindMapPoint(), &Point("driftwood"));
+    game.Restart();
+}
+
+TEST_F(OnTheChart, TheTutorialLeadsFromTheBoilersBurnToItsCloseButton) {
+    game.Start();
+    game.Begin();
+    Inventory& hold = game.GetPlayer().GetChild<Inventory>(BlEntityId::Inventory);
+    hold.PutItems(*PathUtil::GetDescription<InventoryItemDescription>(game.GetPlayer(), "items.coal"), 2);
+    SaveDataService::CreateKey("Global", UIStateUpdateShipService::Tutorial, "BoilerAddButtonHighlightShow");
+    using Pairs = std::vector<std::pair<std::string, bool>>;
+    GEvent::Call(UIManager::UIStateUpdate, New<Box<Pairs>>(Pairs{{"BoilerAddButtonHighlightShow", true}}));
+
+    InputSimulator::KeyDown("A");
+    game.WaitUntil("the boiler", [&] { return game.IsShown("Use/Button"); }, 8);
+    InputSimulator::KeyUp("A");
+    game.Tap("Use/Button");
+    game.WaitFor("BoilerWindow");
+    game.Wait(0.5f);
+    EXPECT_TRUE(game.Find("AddButton/Highlight").IsActive());
+    game.Tap("AddButton");
+    game.Wait(0.2f);
+    EXPECT_FALSE(game.IsShown("AddButton/Highlight"));
+    EXPECT_TRUE(game.Find("BoilerWindow/Frame/CloseButton/Highlight").IsActive());
+    EXPECT_FALSE(SaveDataService::CheckKey("Global", UIStateUpdateShipService::Tutorial,
+                                           "BoilerAddButtonHighlightShow"));
     game.Restart();
 }
 

@@ -51,7 +51,10 @@ void LandPopupUIBase::SetLocked(bool locked) {
 }
 
 void LandPopupUIBase::SetActive(bool isActive) {
-    if (isActive) GetUIManager().ShowUiObject(this, false);
+    // Shown again with the voyage's panel; a hidden panel takes it out of sight with itself.
+    if (!isActive) return;
+    UIObject::SetActive(true);
+    GetUIManager().ShowUiObject(this, false);
 }
 
 void LandPopupUIBase::HideUI() {
@@ -131,14 +134,9 @@ void ShipMapWindowUI::OnDrop() {
     MapInteractionsUnblocked.Clear();
     GoToButtonClicked.Clear();
     BackButtonClicked.Clear();
-    _goToForTutorial.Clear();
     _landInfoUI = nullptr;
     _mapPointInfoPanel = nullptr;
     CanvasInteractableUIObject::OnDrop();
-}
-
-Signal<IUIObject&>* ShipMapWindowUI::TutorialClick(std::string_view name) {
-    return name == "GoToButtonClicked" ? &_goToForTutorial : nullptr;
 }
 
 void ShipMapWindowUI::UpdateBoiler() {
@@ -205,7 +203,6 @@ void ShipMapWindowUI::OnGo() {
 void ShipMapWindowUI::OnGoTo() {
     OnGo();
     GoToButtonClicked(*this);
-    _goToForTutorial(*this);
 }
 
 void ShipMapWindowUI::OnClose() {

@@ -6,7 +6,6 @@
 #include "Shell/Game/UI/InteractableUIObject.h"
 #include "Shell/Game/UI/UIObject.h"
 #include "World/Game.WorldShip/Chart/ChartMarkers.h"
-#include "World/Game.WorldShip/Chart/ShipTutorialWindow.h"
 #include "World/Game.WorldShip/MapTileViewDescription.h"
 
 #include <sstream>
@@ -100,8 +99,7 @@ struct ShipMapWindowUIView : Component, IView {
 /// The screen over the sea chart: where the cross-hair stands, the boiler's fuel, what keeps the ship out of
 /// the water under it, short notices, and the information of the point under it. It moves nothing itself:
 /// a go asks the chart through `StartTraveling`.
-class ShipMapWindowUI final : public CanvasInteractableUIObject<ShipMapWindowUIView>,
-                              public IShipTutorialWindow {
+class ShipMapWindowUI final : public CanvasInteractableUIObject<ShipMapWindowUIView> {
 public:
     static constexpr UIPrefabAttribute Prefab{"UI/ShipMap/ShipMapWindow"};
     static constexpr std::string_view UIAtlas = "UIAtlases/UIAtlas0";
@@ -128,9 +126,6 @@ public:
     void ShowTutorialNotification();
     void ShowOverloadNotification();
     void UpdateTileInfo() {}
-
-    std::string_view TutorialWindowName() const override { return "ShipMapWindowUI"; }
-    Signal<IUIObject&>* TutorialClick(std::string_view name) override;
 
     MapPointInfoPanelUI* InfoPanel() const { return _mapPointInfoPanel.Get(); }
     LandPopupUIBase* LandPopup() const { return _landInfoUI.Get(); }
@@ -166,8 +161,6 @@ private:
     int _previousCoordY = 0;
     Ref<Inventory> _inventory;
     Ref<Boiler> _boiler;
-    /// Relays the information panel's go-to to the tutorial.
-    Signal<IUIObject&> _goToForTutorial;
 };
 
 } // namespace Saltwake::WorldShip

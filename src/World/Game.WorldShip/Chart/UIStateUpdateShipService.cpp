@@ -7,7 +7,10 @@
 #include "Shell/Game/Common/GlobalState.h"
 #include "Shell/Game/Services/SaveDataService.h"
 #include "Shell/Game/UI/UIManager.h"
-#include "World/Game.WorldShip/Chart/ShipTutorialWindow.h"
+#include "World/Game.WorldShip/Boiler/BoilerWindowUI.h"
+#include "World/Game.WorldShip/Buildings/ShipBuildingWindowUI.h"
+#include "World/Game.WorldShip/Cabin/CabinWindowUI.h"
+#include "World/Game.WorldShip/Chart/ShipMapWindowUI.h"
 
 namespace Saltwake::WorldShip {
 
@@ -17,22 +20,6 @@ constexpr std::string_view Global = "Global";
 constexpr std::string_view Close = "CloseButtonHighlightShow";
 
 } // namespace
-
-const std::vector<UIStateUpdateShipService::Step>& UIStateUpdateShipService::Steps() {
-    static const std::vector<Step> steps = {
-        {"EditorBuildingModeNewBuildingButtonHighlightShow",
-         "ShipBuildingWindowUI",
-         {{"BuildButtonClicked", "NewBuildingNewBuildingButtonHighlightShow"},
-          {"NewBuildingBuildButtonClicked", "BuildingApproveButtonHighlightShow"},
-          {"ApproveButtonClicked", Close}}},
-        {"CabinPlusHeroButtonHighlightShow",
-         "CabinWindowUI",
-         {{"AddWorkerSlotClicked", "CabinStartJobButtonHighlightShow"}, {"StartJobButtonClicked", Close}}},
-        {"ShipMapGoToButtonHighlightShow", "ShipMapWindowUI", {{"GoToButtonClicked", Close}}},
-        {"BoilerAddButtonHighlightShow", "BoilerWindowUI", {{"AddButtonClicked", Close}}},
-    };
-    return steps;
-}
 
 /// One armed step: it waits for its window, then follows that window's clicks.
 class UIStateUpdateShipService::Waiter final : public DroppableObjectBase {
@@ -44,54 +31,97 @@ public:
     const Step& GetStep() const { return *_step; }
     bool IsWaitingForWindow() const { return _waitingForWindow; }
 
+    template <class TWindow>
+    void OnClickOf(TWindow& window) {
+        OnClick(window);
+    }
+
 private:
     void OnWindow(Object* argument) {
         auto* window = dynamic_cast<UIObjectBase*>(argument);
-        auto* tutorial = dynamic_cast<IShipTutorialWindow*>(argument);
-        if (!window || !tutorial || tutorial->TutorialWindowName() != _step->Window) return;
+        if (!window || !_step->IsWindow(argument)) return;
         GEvent::Detach(UIManager::UICreateWindow, {this, &Waiter::OnWindow});
         _waitingForWindow = false;
-        _window = window;
         _ui->Interact({{std::string(_step->Flag), true}});
         _highlight = _step->Flag;
-        Follow(*tutorial);
+        Follow(*window);
     }
 
-    void Follow(IShipTutorialWindow& window) {
-        if (_next >= _step->Clicks.size()) return;
-        _signal = window.TutorialClick(_step->Clicks[_next].first);
-        if (_signal) _signal->Add({this, &Waiter::OnClick});
+    void Follow(UIObjectBase& window) {
+        if (_next < _step->Clicks.size()) _unfollow = _step->Clicks[_next].Follow(window, *this);
     }
 
     void OnClick(UIObjectBase& window) {
-        if (_signal) std::exchange(_signal, nullptr)->Remove({this, &Waiter::OnClick});
-        const std::string_view next = _step->Clicks[_next].second;
+        if (const auto unfollow = std::exchange(_unfollow, nullptr)) unfollow();
+        const std::string_view next = _step->Clicks[_next].Next;
         _ui->Interact({{std::string(_highlight), false}});
         _ui->Interact({{std::string(next), true}});
         _highlight = next;
         ++_next;
-        if (_next < _step->Clicks.size()) {
-            if (auto* tutorial = dynamic_cast<IShipTutorialWindow*>(&window)) Follow(*tutorial);
-            return;
-        }
-        SaveDataService::DeleteKey(Global, Tutorial, _step->Flag);
+        if (_next < _step->Clicks.size()) Follow(window);
+        else SaveDataService::DeleteKey(Global, Tutorial, _step->Flag);
     }
 
     void OnDrop() override {
-        if (_signal && _window && _window->Alive()) _signal->Remove({this, &Waiter::OnClick});
-        _signal = nullptr;
-        _window = nullptr;
+        if (const auto unfollow = std::exchange(_unfollow, nullptr)) unfollow();
         DroppableObjectBase::OnDrop();
     }
 
     const Step* _step;
     UIManager* _ui;
-    Weak<UIObjectBase> _window;
-    Signal<UIObjectBase&>* _signal = nullptr;
+    std::function<void()> _unfollow;
     std::string_view _highlight;
     size_t _next = 0;
     bool _waitingForWindow = true;
 };
+
+namespace {
+
+template <class TWindow>
+bool IsA(Object* window) {
+    return dynamic_cast<TWindow*>(window) != nullptr;
+}
+
+/// Follows a click event that a window raises with itself.
+template <class TWindow>
+UIStateUpdateShipService::Hook On(Signal<TWindow&> TWindow::* event) {
+    return [event](UIObjectBase& window, UIStateUpdateShipService::Waiter& waiter) -> std::function<void()> {
+        auto* typed = dynamic_cast<TWindow*>(&window);
+        if (!typed) return {};
+        const typename Signal<TWindow&>::Handler handler{
+            &waiter, &UIStateUpdateShipService::Waiter::OnClickOf<TWindow>};
+        (typed->*event).Add(handler);
+        return [owner = Weak<UIObjectBase>(&window), typed, event, handler] {
+            if (owner.Get() && owner->Alive()) (typed->*event).Remove(handler);
+        };
+    };
+}
+
+} // namespace
+
+const std::vector<UIStateUpdateShipService::Step>& UIStateUpdateShipService::Steps() {
+    static const std::vector<Step> steps = {
+        {"EditorBuildingModeNewBuildingButtonHighlightShow",
+         IsA<ShipBuildingWindowUI>,
+         {{"BuildButtonClicked", "NewBuildingNewBuildingButtonHighlightShow",
+           On(&ShipBuildingWindowUI::BuildButtonClicked)},
+          {"NewBuildingBuildButtonClicked", "BuildingApproveButtonHighlightShow",
+           On(&ShipBuildingWindowUI::NewBuildingBuildButtonClicked)},
+          {"ApproveButtonClicked", Close, On(&ShipBuildingWindowUI::ApproveButtonClicked)}}},
+        {"CabinPlusHeroButtonHighlightShow",
+         IsA<CabinWindowUI>,
+         {{"AddWorkerSlotClicked", "CabinStartJobButtonHighlightShow",
+           On(&CabinWindowUI::AddWorkerSlotClicked)},
+          {"StartJobButtonClicked", Close, On(&CabinWindowUI::StartJobButtonClicked)}}},
+        {"ShipMapGoToButtonHighlightShow",
+         IsA<ShipMapWindowUI>,
+         {{"GoToButtonClicked", Close, On(&ShipMapWindowUI::GoToButtonClicked)}}},
+        {"BoilerAddButtonHighlightShow",
+         IsA<BoilerWindowUI>,
+         {{"AddButtonClicked", Close, On(&BoilerWindowUI::AddButtonClicked)}}},
+    };
+    return steps;
+}
 
 UIStateUpdateShipService::UIStateUpdateShipService() : _uiManager(&UIManager::Instance()) {
     GEvent::Attach(UIManager::UIStateUpdate, {this, &UIStateUpdateShipService::OnUIStateUpdate}, this);

@@ -3,6 +3,7 @@
 #include "Runtime/ZelmoFrameworkV2/Behaviours/DroppableObjectBase.h"
 #include "World/Game.WorldShip/Library.h"
 
+#include <functional>
 #include <string_view>
 #include <vector>
 
@@ -21,11 +22,22 @@ class UIStateUpdateShipService final : public DroppableObjectBase {
 public:
     static constexpr std::string_view Tutorial = "Tutorial";
 
+    class Waiter;
+
+    /// Follows one button of a window: subscribes the waiter to it and gives what ends that, or nothing when
+    /// the window is of another class.
+    using Hook = std::function<std::function<void()>(UIObjectBase& window, Waiter& waiter)>;
+    struct Click {
+        std::string_view Event;
+        /// The highlight that the click switches on.
+        std::string_view Next;
+        Hook Follow;
+    };
     struct Step {
+        /// Also the name of the first highlight.
         std::string_view Flag;
-        std::string_view Window;
-        /// Pairs of (the click's event, the highlight that follows it); the first highlight is the flag.
-        std::vector<std::pair<std::string_view, std::string_view>> Clicks;
+        std::function<bool(Object*)> IsWindow;
+        std::vector<Click> Clicks;
     };
     static const std::vector<Step>& Steps();
 
@@ -35,8 +47,6 @@ public:
     void UpdateAllUI();
 
 private:
-    class Waiter;
-
     void OnUIStateUpdate(Object* argument);
     void Arm(std::string_view name);
     void OnDrop() override;
