@@ -16,6 +16,7 @@
 #include "Engine/Scene/Time.h"
 #include "Engine/UI/Canvas.h"
 #include "Engine/UI/UIRect.h"
+#include "Engine/UI/WorldText.h"
 #include "Shell/Game/Audio/AudioMixerGroups.h"
 #include "Shell/Game/Sequences/SequenceCompanions.h"
 #include "Shell/Game/Sequences/SequenceImageComponent.h"
@@ -129,6 +130,10 @@ void SequenceMainComponent::SetUpPanels() {
         panels.push_back(panel);
     }
     _panels = LeftToRight(panels);
+    // The lettering is seen by the comic's camera only on the same layer as the pictures.
+    for (WorldText* text : GetSceneObject().GetComponentsInChildren<WorldText>(true)) {
+        PutOnUiLayer(text->GetSceneObject());
+    }
 }
 
 void SequenceMainComponent::SetUpMarkers() {

@@ -36,8 +36,10 @@ void SequenceSceneDisabler::DisableComponents() {
 template <class T>
 void SequenceSceneDisabler::DeactivateObjectsWith() {
     for (T* component : _scene->FindComponents<T>()) {
-        _objects.emplace_back(&component->GetSceneObject());
-        component->GetSceneObject().SetActive(false);
+        SceneObject& object = component->GetSceneObject();
+        if (!object.IsActive()) continue;
+        _objects.emplace_back(&object);
+        object.SetActive(false);
     }
 }
 
