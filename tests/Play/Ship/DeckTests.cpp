@@ -216,6 +216,14 @@ TEST_F(OnTheDeck, AStoredBuildingGoesBackOnlyWhereItOverlapsNothingAndCostsNothi
     game.Tap("Actions/BuildButton");
     NewBuildingUI& panel = Panel();
     game.Screenshot("Ship/NewBuilding_ru");
+    for (const auto& [name, size] :
+         {std::pair{"4x3", Vector2Int{1024, 768}}, std::pair{"21x9", Vector2Int{1680, 720}}}) {
+        game.Resize(size);
+        game.Wait(0.3f);
+        game.Screenshot(std::string("Ship/NewBuilding_ru_") + name);
+    }
+    game.Resize(PlayDriver::DefaultScreen);
+    game.Wait(0.3f);
     EXPECT_EQ(panel.SelectedCell()->Building().Key(), "Cabin");
     EXPECT_TRUE(panel.SelectedCell()->ReadyToAdd());
     EXPECT_FALSE(panel.GetSceneObject().Find("Slide/MaterialsPanel")->IsActive());

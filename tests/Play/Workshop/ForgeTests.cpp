@@ -56,9 +56,10 @@ TEST_F(AtTheForge, TheForgesButtonOpensTheCraftWindowWhereAHoldMakesRope) {
     game.Begin();
     ASSERT_EQ(Held("kelp"), 4);
 
-    InputSimulator::KeyDown("D");
-    game.WaitUntil("the forge's anvil", [&] { return std::abs(HeroPosition().x - 8.5f) < 1.f; }, 10);
-    InputSimulator::KeyUp("D");
+    // West along the quay, past the tavern and the board, to the smithy by the jetty.
+    InputSimulator::KeyDown("A");
+    game.WaitUntil("the forge's anvil", [&] { return std::abs(HeroPosition().x - -21.f) < 1.f; }, 12);
+    InputSimulator::KeyUp("A");
     game.Step();
     game.WaitFor("Use/Button");
     game.Screenshot("Workshop/Forge");

@@ -32,7 +32,7 @@
 #include "World/Game.World/UI/Shared/SharedItemUIBase.h"
 #include "World/Game.World/ViewDescriptions/JobViewDescription.h"
 #include "World/Game.World/ViewDescriptions/ShipBuildingViewDescription.h"
-#include "World/Game.WorldShip/Buildings/ShipBuildingUtils.h"
+#include "World/Game.WorldShip/Deck/ShipBuildingUtils.h"
 #include "World/Game.WorldShip/ShipModes.h"
 #include "World/Game.WorldShip/ShipView.h"
 
@@ -186,7 +186,8 @@ void InfoBuildingUI::OnInitialize() {
     if (cabin) {
         view.NewRecipes->SetActive(false);
     } else {
-        std::vector<const InventoryItemDescription*> items = ShipBuildingUtils::GetAllRecipeItems(*_building);
+        const std::vector<InventoryItemDescription*> made = ShipBuildingUtils::GetAllRecipeItems(*_building);
+        std::vector<const InventoryItemDescription*> items(made.begin(), made.end());
         std::stable_sort(items.begin(), items.end(), [](const auto* a, const auto* b) {
             if (a->Rarity != b->Rarity) return a->Rarity > b->Rarity;
             return CategoryRank(a->Category) < CategoryRank(b->Category);
@@ -304,8 +305,9 @@ void UpgradeBuildingUI::BuildNewRecipes() {
     }
     for (const Ref<SharedInventoryItemUIBase>& cell : _recipesUI) GetUIManager().CloseUiObject(cell.Get());
     _recipesUI.clear();
-    std::vector<const InventoryItemDescription*> items =
+    const std::vector<InventoryItemDescription*> opened =
         ShipBuildingUtils::GetGradeRecipeItems(*_building, _building->CurrentGradeNumber() + 1);
+    std::vector<const InventoryItemDescription*> items(opened.begin(), opened.end());
     std::stable_sort(items.begin(), items.end(),
                      [](const auto* a, const auto* b) { return a->Rarity < b->Rarity; });
     view.NewRecipesPanel->SetActive(true);

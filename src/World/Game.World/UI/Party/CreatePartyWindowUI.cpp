@@ -191,7 +191,6 @@ void CreatePartyWindowUI::OnInitialize() {
     CreatePartyWindowUIView& view = View();
     _skillRow = New<HeroSkillRow>(*this, HeroSkillRowParts{
                                              .Places = view.SkillButtonsGO,
-                                             .Panel = view.SkillButtonsPanel,
                                              .Popup = view.SkillInfoPopup,
                                              .Icon = view.SkillInfoPopupIcon,
                                              .Name = view.SkillInfoPopupName,

@@ -24,7 +24,6 @@ class SkillUI;
 struct HeroSkillRowParts {
     /// The four places of the row; each holds the parts of a skill's icon.
     std::vector<Weak<SceneObject>> Places;
-    Weak<SceneObject> Panel;
     Weak<SceneObject> Popup;
     Weak<Engine::Image> Icon;
     Weak<Engine::Text> Name;

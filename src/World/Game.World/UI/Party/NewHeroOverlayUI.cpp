@@ -142,7 +142,6 @@ void NewHeroOverlayUI::OnInitialize() {
     _newHeroOverlayService = Locator::Resolve<NewHeroOverlayService>();
     _skillRow = New<HeroSkillRow>(*this, HeroSkillRowParts{
                                              .Places = view.SkillButtonsGO,
-                                             .Panel = view.SkillButtonsPanel,
                                              .Popup = &popup.GetSceneObject(),
                                              .Icon = popup.SkillIcon,
                                              .Name = popup.SkillName,
