@@ -303,6 +303,11 @@ TEST_F(OnTheChart, AQuestThatLeadsToTheTownMarksItAndPinsTheWayFromAfar) {
     const Vector3 placed = pin.GetSceneObject().Position();
     EXPECT_NEAR(placed.y, 71, 2);
     EXPECT_GT(pin.Distance(), 1);
+    // Back hides the gate's panel, which stays hidden while the cross-hair rests there.
+    game.WaitUntil("the gate's panel", [&] { return game.IsShown("InfoIsland/Body/Banner/BackButton"); });
+    game.Tap("InfoIsland/Body/Banner/BackButton");
+    game.Wait(0.5f);
+    EXPECT_FALSE(Chart().Window()->InfoPanel()->IsPanelShowed());
     LookAt("Chart/Pin_en");
 
     DragTo({Point("1").X(), Point("1").Y()});
