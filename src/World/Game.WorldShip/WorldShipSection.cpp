@@ -111,6 +111,12 @@ Routine WorldShipSection::Start() {
     SplashComponent::Instance().RevealScreen(0, true);
 }
 
+void WorldShipSection::OnApplicationQuit() {
+    if (_uiStateUpdateShipService) std::exchange(_uiStateUpdateShipService, nullptr)->Drop();
+    if (_travelingService) std::exchange(_travelingService, nullptr)->Drop();
+    if (_shipView) std::exchange(_shipView, nullptr)->DropAsync();
+}
+
 Routine WorldShipSection::UnInit() {
     if (const Ref<WorldLevelData> level = Locator::Resolve<WorldLevelData>()) level->IsDestroying = true;
     if (_uiStateUpdateShipService) std::exchange(_uiStateUpdateShipService, nullptr)->Drop();

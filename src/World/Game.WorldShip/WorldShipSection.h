@@ -26,6 +26,8 @@ public:
     SectionName Name() const override { return SectionName::Ship; }
     void Suspend() override;
     void Resume() override;
+    /// Drops the view and the ship's services, so that nothing of the deck outlives the game.
+    void OnApplicationQuit() override;
 
     ShipView* View() const { return _shipView.Get(); }
     ShipTravelingService* TravelingService() const { return _travelingService.Get(); }

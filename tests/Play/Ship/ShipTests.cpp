@@ -28,6 +28,13 @@ protected:
     Vector3 HeroPosition() { return Section().View()->Party().Position(); }
 };
 
+TEST_F(OnTheShip, AGameClosedOnTheDeckLeavesNothingOfItAlive) {
+    game.Start();
+    game.Begin();
+    game.Wait(2);
+    // The fixture counts what outlives the game.
+}
+
 TEST_F(OnTheShip, TheStartScreenLandsOnTheDeckWhereTheHeroWalksAndTheShipSails) {
     game.Start();
     game.Begin();
