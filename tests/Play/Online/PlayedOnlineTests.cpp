@@ -270,7 +270,7 @@ TEST_F(PlayedOnline, AFightAVoyageShoppingCraftingAndQuestsLeaveGameAndServerWit
     // The ship's shop, for the makings of a cutlass.
     Buy("ResourcesButton", "timber");
     Buy("ResourcesButton", "ore");
-    // The forge and the enchanting table are model work for now: their windows are not there yet.
+    // The forge and the enchanting table are driven through the model here, not through their windows.
     Player& player = GetPlayer();
     auto& forge = PathUtil::GetModel<Workbench>(player, "workbenches.forge");
     forge.CreateItem("cutlass1", 1);
