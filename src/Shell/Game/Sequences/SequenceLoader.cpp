@@ -2,11 +2,17 @@
 
 #include "Base/Log.h"
 #include "Engine/Scene/Scene.h"
+#include "Model/Game.Models/Player.h"
+#include "Model/Game.Models/Story/Comics.h"
 #include "Runtime/AssetsManagement/AssetManager.h"
+#include "Shell/Game/Common/GlobalState.h"
+#include "Shell/Game/Common/Splash/SplashComponent.h"
 #include "Shell/Game/Futures/FutureUtil.h"
 #include "Shell/Game/Sections/ActiveSections.h"
 #include "Shell/Game/Sections/SectionBase.h"
 #include "Shell/Game/Sequences/SequenceMainComponent.h"
+#include "Shell/Game/ViewDescriptions/ComicsViewDescription.h"
+#include "Shell/Game/ViewDescriptions/ViewBag.h"
 
 namespace Saltwake::Game {
 namespace {
@@ -72,6 +78,19 @@ Routine SequenceLoader::InnerDrop() {
     AssetManager::ResetReferenceCounterForAsset(_sceneBundle);
     if (!AssetManager::IsAssetLoaded(_sceneBundle)) co_return;
     co_yield AssetManager::ReleaseZeroReferencedAsset(_sceneBundle)->Run();
+}
+
+Routine PlayComicsBehindCurtain(std::string comicsKey) {
+    SplashComponent& splash = SplashComponent::Instance();
+    co_yield splash.CurtainScreen();
+    Comics& comics = GlobalState::GetPlayer().GetChild<ComicsCollection>(BlEntityId::Comics)[comicsKey];
+    const Ref<SequenceLoader> loader =
+        New<SequenceLoader>(ViewBag::Get<ComicsViewDescription>(comics.Description()).Comics);
+    co_yield loader->Load();
+    splash.EnableCanvas(false);
+    co_yield loader->WaitFinish();
+    splash.EnableCanvas(true);
+    co_yield splash.RevealScreen(0, /*disableCanvas=*/true);
 }
 
 void SequenceWaitFinishFuture::OnRun() {

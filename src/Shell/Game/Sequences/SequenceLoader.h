@@ -57,6 +57,10 @@ private:
     Weak<SequenceMainComponent> _mainComponent;
 };
 
+/// Closes the curtain, plays the comic of the player's comics entry `comicsKey`, and opens the curtain again
+/// once the comic was closed.
+Routine PlayComicsBehindCurtain(std::string comicsKey);
+
 /// Waits for a loader's `Finished`.
 class SequenceWaitFinishFuture final : public Future {
 public:

@@ -3,19 +3,15 @@
 #include "Engine/Scene/Fields.h"
 #include "Model/Game.Models/MapPoints/MapPointCollection.h"
 #include "Model/Game.Models/Player.h"
-#include "Model/Game.Models/Story/Comics.h"
 #include "Model/Game.Models/Triggers/Trigger.h"
 #include "Runtime/ZelmoFrameworkV2/LoopFutures/WaitFuture.h"
 #include "Shell/Game/Common/GlobalState.h"
-#include "Shell/Game/Common/Splash/SplashComponent.h"
 #include "Shell/Game/Futures/FutureUtil.h"
 #include "Shell/Game/Sequences/SequenceLoader.h"
 #include "Shell/Game/Services/Communication/Commands/MapPointCommands.h"
 #include "Shell/Game/Services/Communication/Commands/TriggerCommands.h"
 #include "Shell/Game/Transitions/TransitionManager.h"
 #include "Shell/Game/UI/UIManager.h"
-#include "Shell/Game/ViewDescriptions/ComicsViewDescription.h"
-#include "Shell/Game/ViewDescriptions/ViewBag.h"
 
 namespace Saltwake::Game {
 namespace {
@@ -56,16 +52,7 @@ Routine SequenceStartComponent::C0() {
     while (IsWindowOpened()) co_yield New<WaitFuture>(WindowPollSeconds, Loops::Timer)->Run();
     if (_wait > 0) co_yield New<WaitFuture>(_wait, Loops::Timer)->Run();
 
-    SplashComponent& splash = SplashComponent::Instance();
-    co_yield splash.CurtainScreen();
-    Comics& comics = GlobalState::GetPlayer().GetChild<ComicsCollection>(BlEntityId::Comics)[_comics];
-    const Ref<SequenceLoader> loader =
-        New<SequenceLoader>(ViewBag::Get<ComicsViewDescription>(comics.Description()).Comics);
-    co_yield loader->Load();
-    splash.EnableCanvas(false);
-    co_yield loader->WaitFinish();
-    splash.EnableCanvas(true);
-    co_yield splash.RevealScreen(0, /*disableCanvas=*/true);
+    co_yield FutureUtil::Coroutine(PlayComicsBehindCurtain(_comics))->Run();
 
     if (!_questKey.empty()) {
         Trigger& quest =

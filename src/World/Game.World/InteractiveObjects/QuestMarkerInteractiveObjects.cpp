@@ -11,16 +11,13 @@
 #include "Model/BLFrameworkV3/Essentials/Requirement.h"
 #include "Model/Game.Models/Player.h"
 #include "Model/Game.Models/QuestBoards/QuestBoard.h"
-#include "Model/Game.Models/Story/Comics.h"
 #include "Model/Game.Models/Triggers/Trigger.h"
 #include "Runtime/ZelmoFrameworkV2/Loops/Loops.h"
 #include "Runtime/ZelmoFrameworkV2/Timers/TimerUtil.h"
 #include "Shell/Game/Common/GlobalState.h"
-#include "Shell/Game/Common/Splash/SplashComponent.h"
 #include "Shell/Game/Futures/FutureUtil.h"
 #include "Shell/Game/Sequences/SequenceLoader.h"
 #include "Shell/Game/Services/Communication/Commands/TriggerCommands.h"
-#include "Shell/Game/ViewDescriptions/ComicsViewDescription.h"
 #include "Shell/Game/ViewDescriptions/TriggerViewDescription.h"
 #include "Shell/Game/ViewDescriptions/ViewBag.h"
 #include "World/Game.World/InteractiveObjects/DialogComponentBase.h"
@@ -245,16 +242,7 @@ void QuestMarkerInteractiveObjectButtonUI::EnterMapPoint(std::string_view key) {
 }
 
 Routine QuestMarkerInteractiveObjectButtonUI::ShowComix(std::string comixKey) {
-    SplashComponent& splash = SplashComponent::Instance();
-    co_yield splash.CurtainScreen();
-    Comics& comics = GlobalState::GetPlayer().GetChild<ComicsCollection>(BlEntityId::Comics)[comixKey];
-    const Ref<SequenceLoader> loader =
-        New<SequenceLoader>(ViewBag::Get<ComicsViewDescription>(comics.Description()).Comics);
-    co_yield loader->Load();
-    splash.EnableCanvas(false);
-    co_yield loader->WaitFinish();
-    splash.EnableCanvas(true);
-    co_yield splash.RevealScreen(0, /*disableCanvas=*/true);
+    co_yield FutureUtil::Coroutine(PlayComicsBehindCurtain(std::move(comixKey)))->Run();
 }
 
 } // namespace Saltwake::World
