@@ -1,3 +1,4 @@
+#include "Engine/Render/SpriteRenderer.h"
 #include "Shell/Game/Sequences/SequenceMainComponent.h"
 #include "Shell/Game/VisualEffects/CharacterUiAnimation.h"
 #include "Shell/Game/VisualEffects/Materials/BlinkValueComponent.h"
@@ -284,6 +285,42 @@ TEST_F(ScreenEffects, AnEffectThatIsOffOrIdleCostsNoDrawingOfItsOwn) {
         EXPECT_GT(on, DrawCallsWithoutRenderFeatures()) << effect.Name;
         root->Destroy();
         Step(2);
+    }
+}
+
+} // namespace
+} // namespace Saltwake::Game
+
+namespace Saltwake::Game {
+namespace {
+
+using Outlines = ScreenEffects;
+
+TEST_F(Outlines, RefuseAFrameThatReachesTheFarEdgeOfTheirTextureWhichLeavesRoomForTheBlur) {
+    // The block is 192 texels wide and the texture 256, so with the pivot at 0.625 its frame ends exactly at
+    // the right edge.
+    const struct {
+        float pivotX;
+        bool isDrawn;
+    } cases[] = {{0.625f, false}, {0.62109375f, true}};
+    for (const auto& [pivotX, isDrawn] : cases) {
+        SCOPED_TRACE(pivotX);
+        LogCapture log;
+        const Ref<SceneObject> crate = Spawn(fmt::format(
+            R"({{"SpriteRenderer": "Effects/Block", "GaussianStrokeComponent": {{"sizeX": 128, "sizeY": 128, "pivot": [{}, 0.5]}}}})",
+            pivotX));
+        Step(3);
+        EXPECT_EQ(crate->Find("_Gaussian")->GetComponent<SpriteRenderer>()->GetSprite() != nullptr, isDrawn);
+        const std::vector<std::string> warnings = log.TakeWarnings();
+        if (isDrawn) {
+            EXPECT_THAT(warnings, testing::IsEmpty());
+        } else {
+            // Once: the frame counts as tried until it changes.
+            ASSERT_EQ(warnings.size(), 1u);
+            EXPECT_THAT(warnings[0], testing::HasSubstr("out of bounds , width:256, height:"));
+        }
+        crate->Destroy();
+        Step();
     }
 }
 
