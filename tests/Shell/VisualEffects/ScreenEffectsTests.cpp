@@ -98,6 +98,21 @@ protected:
         return picture;
     }
 
+    /// The draw calls of a frame in the state, and then those of the frame with the effect taken out.
+    std::pair<int, int> Costs(const EffectCase& effect, const State& state, float settle) {
+        QuietFeatures();
+        const Ref<SceneObject> root = Spawn(effect.Scene);
+        state(*root);
+        StepSeconds(settle);
+        const int withIt = DrawCalls();
+        effect.Strip(*root);
+        Step(2);
+        const int without = DrawCallsWithoutRenderFeatures();
+        root->Destroy();
+        Step(2);
+        return {withIt, without};
+    }
+
     std::vector<EffectCase> Cases() {
         const auto nothing = [](SceneObject&) {};
         std::string stripes;
@@ -262,29 +277,12 @@ TEST_F(ScreenEffects, AnEffectThatIsOffOrIdleCostsNoDrawingOfItsOwn) {
     for (const EffectCase& effect : Cases()) {
         for (size_t index = 0; index < effect.Quiet.size(); ++index) {
             SCOPED_TRACE(fmt::format("{}, quiet state {}", effect.Name, index));
-            QuietFeatures();
-            const Ref<SceneObject> root = Spawn(effect.Scene);
-            effect.Quiet[index](*root);
-            StepSeconds(0.25f);
-            const int quiet = DrawCalls();
-            effect.Strip(*root);
-            Step(2);
-            EXPECT_EQ(quiet, DrawCallsWithoutRenderFeatures());
-            root->Destroy();
-            Step(2);
+            const auto [quiet, without] = Costs(effect, effect.Quiet[index], 0.25f);
+            EXPECT_EQ(quiet, without);
         }
-        if (!effect.HasPasses) continue;
         // And the count sees it when it is on.
-        QuietFeatures();
-        const Ref<SceneObject> root = Spawn(effect.Scene);
-        effect.On(*root);
-        StepSeconds(0.1f);
-        const int on = DrawCalls();
-        effect.Strip(*root);
-        Step(2);
-        EXPECT_GT(on, DrawCallsWithoutRenderFeatures()) << effect.Name;
-        root->Destroy();
-        Step(2);
+        const auto [on, without] = Costs(effect, effect.On, 0.1f);
+        if (effect.HasPasses) EXPECT_GT(on, without) << effect.Name;
     }
 }
 
