@@ -1,3 +1,4 @@
+#include "Engine/Render/Graphics.h"
 #include "Engine/Render/SpriteRenderer.h"
 #include "Shell/Game/Sequences/SequenceMainComponent.h"
 #include "Shell/Game/VisualEffects/CharacterUiAnimation.h"
@@ -320,6 +321,40 @@ TEST_F(Outlines, RefuseAFrameThatReachesTheFarEdgeOfTheirTextureWhichLeavesRoomF
         crate->Destroy();
         Step();
     }
+}
+
+} // namespace
+} // namespace Saltwake::Game
+
+namespace Saltwake::Game {
+namespace {
+
+using Ripples = ScreenEffectTest;
+
+TEST_F(Ripples, FadeOverFiftySevenFramesFromTheGameplayCallAndStartAgainWhenCalledAgain) {
+    Spawn(R"({"SpriteRenderer": {"Sprite": "VFX/Shapes#Square", "Size": [16, 9], "Color": "#3c5a78"}})");
+    Step();
+    const int plain = Graphics::Instance().Statistics().DrawCalls;
+    const auto framesDrawn = [&](int most) {
+        int frames = 0;
+        for (; frames < most; ++frames) {
+            Step();
+            if (Graphics::Instance().Statistics().DrawCalls == plain) break;
+        }
+        return frames;
+    };
+    RippleEffect::Start(160, 90, 30, 0.8f);
+    EXPECT_EQ(framesDrawn(100), 57);
+    EXPECT_EQ(framesDrawn(10), 0) << "and it is idle";
+
+    RippleEffect::Start(160, 90, 30, 0.8f);
+    Step(30);
+    RippleEffect::Start(60, 40, 30, 0.8f);
+    EXPECT_EQ(framesDrawn(100), 57);
+
+    RippleEffect::Start(160, 90, 2, 1);
+    EXPECT_EQ(framesDrawn(300), 300) << "without friction it goes on";
+    InstalledRenderFeatures().Ripple->Ripple(0, 0, 0, 0);
 }
 
 } // namespace
