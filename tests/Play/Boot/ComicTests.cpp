@@ -273,7 +273,8 @@ TEST_F(TheComic, AStoryStartPlaysItsComicWhenTheLevelStartsAndThenActivatesItsQu
 }
 
 TEST_F(TheComic, TheStoryComicsAreReadToTheirEnds) {
-    game.Start();
+    // Over a running section, where the story plays them.
+    BeginInTown();
     const std::tuple<std::string_view, std::string_view, std::string_view> comics[] = {
         {"Sequences/Prologue6", "Afloat", "Petrel"},
         {"Sequences/Prologue8", "Tower", "Quamir"},
