@@ -6,6 +6,7 @@
 #include "Engine/Scene/Scene.h"
 #include "Engine/Scene/Time.h"
 #include "Engine/UI/Image.h"
+#include "Model/Game.Models/MapPoints/CurrentMapPoint.h"
 #include "Model/Game.Models/MapPoints/MapPoint.h"
 #include "Model/Game.Models/MapPoints/MapPointCollection.h"
 #include "Model/Game.Models/Player.h"
@@ -270,6 +271,25 @@ TEST_F(TheComic, AStoryStartPlaysItsComicWhenTheLevelStartsAndThenActivatesItsQu
     game.WaitForSection(SectionName::Town);
     EXPECT_TRUE(EngineLoopManager::GetEngineLoop(Loops::Update).Enabled());
     EXPECT_TRUE(quest.Activated());
+}
+
+TEST_F(TheComic, AStoryStartWaitsForTheWindowsToCloseAndMaySailAfterwards) {
+    game.WriteContent("Sequences/Prologue1.scene.json", SmallComic);
+    game.WriteContent(
+        "Scenes/StoryStart.scene.json",
+        R"({"+StoryStart": {"SequenceStartComponent": {"comics": "wreck", "afterEnterMapPoint": "ship"}}})");
+    BeginInTown();
+    game.Tap("QuestsButtonGO");
+    game.WaitFor("QuestsListWindow/CloseButton");
+    Scenes::LoadAsync("Scenes/StoryStart");
+    game.Wait(1.5f);
+    EXPECT_EQ(Player(), nullptr) << "not while a window is open";
+    game.Tap("QuestsListWindow/CloseButton");
+    WaitForComic();
+
+    CloseByHolding();
+    game.WaitUntil("the ship", [] { return Scenes::IsLoaded("Ship"); });
+    EXPECT_EQ(Deref(Player::GetCurrentMapPoint(game.GetPlayer()).Current()).Key(), "ship");
 }
 
 TEST_F(TheComic, TheStoryComicsAreReadToTheirEnds) {
