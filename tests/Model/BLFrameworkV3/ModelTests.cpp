@@ -111,6 +111,10 @@ TEST_F(Models, DestructionGoesDepthFirstInKeyOrderAndOnlyOnce) {
         shelf->Item(key).Destroyed.Add(note);
     }
     EXPECT_THROW(shelf->AddChild(New<ModelBase>("a", RawNode(), Context())), ArgumentError);
+    const auto leaf = New<ModelBase>("leaf", RawNode(), Context());
+    leaf->RemoveChild("never there");
+    EXPECT_FALSE(leaf->IsCreated("never there"));
+    EXPECT_THROW(leaf->RemoveChild("never there"), KeyNotFoundError);
     EXPECT_EQ(shelf->Serialize().ToText(), "{}");
     EXPECT_EQ(shelf->GetPath(false), "barrels.rum.shelf");
     EXPECT_EQ(shelf->GetPath(true), "barrels.rum");
@@ -162,8 +166,11 @@ TEST_F(Models, SavedLinksLeadBackToTheSameInstances) {
     const auto byKeys = DeserializeUtil::GetModelsByKeyLinks<Sailor>(keyLinks, "sailors", Context());
     EXPECT_FALSE(Cooks().IsCreated("1"));
     EXPECT_EQ(byKeys.ToVector().at(1), &Cooks()["1"]);
-    EXPECT_EQ(DeserializeUtil::GetModelsByPathLinks<Sailor>(pathLinks, Context()).ToVector(),
-              byKeys.ToVector());
+    const auto byPaths = DeserializeUtil::GetModelsByPathLinks<Sailor>(pathLinks, Context());
+    EXPECT_EQ(byPaths.ToVector(), byKeys.ToVector());
+    // A later walk looks the holders up again.
+    Cooks().Destroy();
+    EXPECT_EQ(byPaths.ToVector().at(1)->GetParent(), &Cooks());
     EXPECT_EQ(DeserializeUtil::GetModelsByPathLinks<Sailor>(RawNode(), Context()).Count(), 0);
     EXPECT_THROW(DeserializeUtil::GetModelsByPathLinks<Barrel>(pathLinks, Context()).ToVector(),
                  InvalidCastError);
