@@ -59,12 +59,21 @@ TEST_F(Models, AKindSeesItsNarrowerDescription) {
     struct Cask final : ReferentialModelBase<BarrelCategories, CaskDescription, Barrel> {
         using ReferentialModelBase::ReferentialModelBase;
     };
-    const auto description = New<CaskDescription>(ParseNode(R"({"age": 12})", "oak"), Context());
+    using Kind = ModelKind<std::string_view, Barrel, BarrelCategories, BarrelDescription>;
+    constexpr Kind Kinds[] = {Kind::Of<Barrel, BarrelDescription>("barrel"),
+                              Kind::Of<Cask, CaskDescription>("cask")};
+
+    const Kind& kind = Kind::Find(Kinds, std::string("cask"), "no such kind");
+    const auto description = kind.Describe(ParseNode(R"({"age": 12})", "oak"), Context());
     const auto cask =
-        New<Cask>(ParseNode(R"({"amount": 2})"), Barrels().Categories(), *description, Context());
+        kind.Create(ParseNode(R"({"amount": 2})"), Barrels().Categories(), *description, Context());
     EXPECT_EQ(cask->Key(), "oak");
-    EXPECT_EQ(cask->Description().Age, 12);
+    EXPECT_EQ(CastTo<Cask>(*cask).Description().Age, 12);
     EXPECT_EQ(cask->GetAmount(), 2);
+    EXPECT_THROW(
+        Kinds[1].Create(RawNode(), Barrels().Categories(), Barrels()["rum"].Description(), Context()),
+        InvalidCastError);
+    EXPECT_FAILS_WITH(Kind::Find(Kinds, "keg", "no such kind"), "no such kind");
 }
 
 TEST_F(Models, InstanceIdsOnlyGrow) {
