@@ -1,0 +1,159 @@
+#include "fuzz/Support/FuzzGame.h"
+
+#include "App/Bootstrap/GameData.h"
+#include "App/Bootstrap/StaticPart.h"
+#include "Base/Log.h"
+#include "Engine/Application.h"
+#include "Engine/Platform/Files.h"
+#include "Engine/Scene/Scene.h"
+#include "Engine/Scene/SceneObject.h"
+#include "Model/Game.Models/Curves/FuncUtil.h"
+#include "Model/Game.Models/Player.h"
+#include "Runtime/AssetsManagement/AssetManager.h"
+#include "Shell/Config/Config.h"
+#include "Shell/Game/Common/GlobalState.h"
+#include "Shell/Game/GameRuntime.h"
+#include "Shell/Game/Localization/Locale.h"
+#include "Shell/Game/Loops/FrameDriver.h"
+#include "Shell/Game/Registration.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <optional>
+#include <typeinfo>
+
+namespace Saltwake::Fuzz {
+
+using namespace Bootstrap;
+
+namespace {
+
+namespace fs = std::filesystem;
+
+/// The addresses that the configuration gives the servers. Only a SimulatedNetwork ever answers them.
+constexpr std::string_view Config = R"({"Fuzz": {
+    "Server": "http://127.0.0.1:9/game", "Auth": "http://127.0.0.1:9/auth", "ReposUrl": "http://127.0.0.1:9/repos"
+}})";
+
+struct Run {
+    fs::path Folder;
+    std::optional<Engine::Application> Application;
+    RawNode ShippedGameData;
+};
+
+Run& Current() {
+    // Never destroyed: the run ends with exit(), from anywhere, and the folder is removed by then.
+    static Run& run = *new Run;
+    return run;
+}
+
+fs::path MakeFolder() {
+    std::string pattern = (fs::temp_directory_path() / "saltwake-fuzz-XXXXXX").string();
+    if (!mkdtemp(pattern.data())) Fault("No temporary folder can be made");
+    return pattern;
+}
+
+void RemoveFolder() {
+    std::error_code ignored;
+    fs::remove_all(Current().Folder, ignored);
+}
+
+std::string FirstDifference(std::string_view first, std::string_view second) {
+    size_t at = 0;
+    while (at < first.size() && at < second.size() && first[at] == second[at]) ++at;
+    const size_t from = at < 80 ? 0 : at - 80;
+    return fmt::format("at byte {}:\n  {}\n  {}", at, first.substr(from, 160), second.substr(from, 160));
+}
+
+} // namespace
+
+void StartGame() {
+    Run& game = Current();
+    // The game's refusals are the point of the exercise; SALTWAKE_FUZZ_LOG=1 shows them.
+    const char* showLog = std::getenv("SALTWAKE_FUZZ_LOG");
+    Log::SetConsoleOutput(showLog && std::string_view(showLog) == "1");
+    game.Folder = MakeFolder();
+    std::atexit(&RemoveFolder);
+    Files::Write(game.Folder / "content/config.json", Config);
+
+    game.Application.emplace(Engine::ApplicationSettings{
+        .Display = Engine::DisplayMode::None,
+        .Sound = Engine::SoundMode::None,
+        .VirtualFrameTime = 1.0f / 60,
+        .ContentRoots = {game.Folder / "content"},
+        .UserFolder = game.Folder / "user",
+    });
+    Game::RegisterGameComponents();
+    Game::GameRuntime::Start();
+    SceneObject::Create("FrameDriver")->AddComponent<Game::FrameDriver>();
+    Scenes::CreateEmpty("Constants");
+    Await(AssetManager::Initialize());
+    Await(Game::Locale::LoadLocale("en"));
+    Configuration::Config::Load("Fuzz");
+
+    game.ShippedGameData = RawNode(Bootstrap::ComposeRepo());
+    UseShippedGameData();
+    Game::GlobalState::SetServerKey("fuzz-server-key");
+    Game::GlobalState::SetCrucialInitialized(true);
+    Game::GlobalState::SetInitialized(true);
+}
+
+void UseShippedGameData() {
+    UseGameData(Current().ShippedGameData);
+}
+
+void UseGameData(RawNode gameData) {
+    Game::GlobalState::SetRawNodeRepositories(std::move(gameData));
+    // The start-up readies them once; here every input comes with game data of its own.
+    FuncUtil::Reset();
+    PrepareGameData();
+}
+
+void Await(const Ref<Futures::IFuture>& future, int frames) {
+    if (!future->IsRun()) future->Run();
+    for (int frame = 0; !future->HasEnded(); ++frame) {
+        if (frame == frames) Fault(fmt::format("A future has not ended after {} frames", frames));
+        Engine::Application::Current().Step();
+    }
+}
+
+void EndFrame() {
+    Engine::Application::Current().Step();
+}
+
+void Judge(FunctionRef<void()> run) {
+    try {
+        run();
+    } catch (const Error& refusal) {
+        Log::Info("The game refuses the input: {}", refusal.what());
+    } catch (const std::exception& failure) {
+        Fault(fmt::format("The game let a {} through: {}", typeid(failure).name(), failure.what()));
+    } catch (...) {
+        Fault("The game let something that is not an exception through");
+    }
+}
+
+void Fault(std::string_view what) {
+    std::fprintf(stderr, "==fuzz== %.*s\n", static_cast<int>(what.size()), what.data());
+    std::abort();
+}
+
+void PlayAndReload(Models::Player& player) {
+    player.DoClientShipLogic(/*shipPaused=*/false);
+    const int64_t now = player.UtcNow();
+    player.UpdateShipBuildings(now);
+    player.UpdateNpcs(now);
+    player.UpdateHeroes(now);
+
+    // As the offline save writes it, and the next start reads it.
+    const std::string saved = player.Serialize().ToText();
+    const auto reloaded = New<Models::Player>(RawNode(Json::Parse(saved)),
+                                              Game::GlobalState::RawNodeRepositories(), BL::ContextSession());
+    reloaded->Initialize();
+    const std::string savedAgain = reloaded->Serialize().ToText();
+    reloaded->Destroy();
+    if (savedAgain != saved)
+        Fault("A saved player saves differently once loaded: " + FirstDifference(saved, savedAgain));
+}
+
+} // namespace Saltwake::Fuzz

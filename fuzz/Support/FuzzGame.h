@@ -1,0 +1,49 @@
+#pragma once
+
+#include "Base/FunctionRef.h"
+#include "Runtime/Futures/IFuture.h"
+#include "Runtime/JsonRawNode/RawNode.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+
+namespace Saltwake::Models {
+class Player;
+}
+
+/// What every fuzz target stands on: the game as its start-up leaves it, without a window, a sound card or a
+/// network, on a folder of its own.
+namespace Saltwake::Fuzz {
+
+/// Once, from LLVMFuzzerInitialize: a headless application whose user folder is a fresh temporary folder,
+/// the game's loops, the built-in configuration and game data readied as the start-up readies them. Each
+/// frame lasts 1/60 s of a virtual clock, so that a run always does the same.
+void StartGame();
+
+/// Runs frames until the future has ended. A future that never ends is a hang.
+void Await(const Ref<Futures::IFuture>& future, int frames = 600);
+/// Ends the frame, which frees what the input left behind.
+void EndFrame();
+
+/// Runs the game on one input. A failure of Base/Errors.h is the game refusing the input, as it says it
+/// does; any other exception escaping the game is a fault, and ends the run as a crash would.
+void Judge(FunctionRef<void()> run);
+/// Ends the run as a crash would, with `what` on standard error.
+[[noreturn]] void Fault(std::string_view what);
+
+/// Makes the game data GlobalState's, and readies what the start-up readies of it.
+void UseGameData(JsonRawNode::RawNode gameData);
+/// The same with the shipped game data.
+void UseShippedGameData();
+
+/// Plays a loaded player a little, as the game does right after the load: the ship catches up, and each tick
+/// runs once. Then the player is saved and loaded again, which must give the same save: otherwise every
+/// start would lose a little more of it.
+void PlayAndReload(Models::Player& player);
+
+inline std::string_view Text(const std::uint8_t* data, std::size_t size) {
+    return {reinterpret_cast<const char*>(data), size};
+}
+
+} // namespace Saltwake::Fuzz
