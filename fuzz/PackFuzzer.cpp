@@ -6,15 +6,11 @@
 
 #include "App/Bootstrap/GameData.h"
 #include "App/Bootstrap/ReloadablePart.h"
-#include "App/Bootstrap/StaticPart.h"
-#include "Base/Clock.h"
 #include "Base/ScopeExit.h"
-#include "Engine/Assets/Assets.h"
 #include "Engine/Platform/Compression.h"
 #include "Engine/Platform/Files.h"
 #include "Engine/Platform/Folders.h"
 #include "Model/Game.Models/Player.h"
-#include "Shell/Game/Common/GlobalState.h"
 #include "fuzz/Support/FuzzGame.h"
 
 #include <cstdlib>
@@ -37,24 +33,21 @@ void LoadPack(std::string_view archive) {
     if (!Unpack(archive, folder)) return;
     UseGameData(RawNode(ReadPack(folder)));
 
-    // A new player, whose state is the built-in one.
-    PlayerAnswer answer{.Text = Assets::ReadText("_Data/mock/init-data").value()};
-    answer.State = Json::Parse(answer.Text);
-    answer.ServerTime = Clock::UtcNowMs();
-    const Ref<Player> player = LoadPlayer(answer);
+    const Ref<Player> player = LoadNewPlayer();
     const ScopeExit destroy([&] { player->Destroy(); });
     PlayAndReload(*player);
 }
 
 /// The shipped game data as the data server would pack it.
-void WriteShippedPack(const fs::path& archive) {
-    const fs::path folder = archive.parent_path() / "shipped-pack";
-    Files::Delete(folder);
+std::string ShippedPack() {
+    const fs::path folder = Folders::Cache() / "shipped-pack";
+    const fs::path archive = Folders::Cache() / "shipped-pack.zip";
     const Json gameData = ComposeRepo();
     for (const auto& [name, collection] : gameData.AsObject())
         Files::Write(folder / name, collection.ToText());
     Compression::CreateZip(folder, archive);
     Files::Delete(folder);
+    return Files::Read(archive);
 }
 
 // ---- Changing one entry
@@ -109,11 +102,7 @@ std::optional<std::string> MutateEntry(std::string_view archive, unsigned seed) 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     using namespace Saltwake::Fuzz;
     StartGame();
-    // The seed that follows the game data: `SALTWAKE_FUZZ_WRITE_PACK=<file> fuzz-pack` writes it, and ends.
-    if (const char* seed = std::getenv("SALTWAKE_FUZZ_WRITE_PACK")) {
-        Judge([&] { WriteShippedPack(seed); });
-        std::exit(0);
-    }
+    WriteSeedIfAsked([] { return ShippedPack(); });
     return 0;
 }
 

@@ -2,30 +2,34 @@
 // chooses the file, and the rest is its content, which the game then reads as it does:
 //  0: the mini-map's fog mask of an encounter, a PNG picture, read when the encounter's map is made;
 //  1: a saved badge, read when the badges of a loaded player are made;
-//  2: a reminder's counter, read when the next reminder of its kind is scheduled.
+//  2: a reminder's counter, read when the next reminder of its kind is scheduled;
+//  3: a blocker on the sea chart, read when the ship's deck is shown, which lets go of one it cannot read.
 
 #include "App/Bootstrap/ReloadablePart.h"
-#include "Base/Clock.h"
 #include "Base/ScopeExit.h"
-#include "Engine/Assets/Assets.h"
-#include "Model/Game.Models/BlEntityId.h"
+#include "Engine/Scene/SceneObject.h"
 #include "Model/Game.Models/Encounters/Encounter.h"
-#include "Model/Game.Models/MapPoints/EncounterMapPoint.h"
-#include "Model/Game.Models/MapPoints/MapPointCollection.h"
 #include "Model/Game.Models/Player.h"
+#include "Model/Game.Models/Traveling/TravelingDescription.h"
 #include "Shell/Game/Common/GlobalState.h"
 #include "Shell/Game/Services/Badges/BadgeService.h"
 #include "Shell/Game/Services/Notifications/NotificationHelper.h"
 #include "Shell/Game/Services/SaveDataService.h"
+#include "Shell/Game/ViewDescriptions/ViewBag.h"
 #include "World/Game.World/UI/MiniMap/MiniMapSharedSource.h"
+#include "World/Game.WorldShip/MapTileViewDescription.h"
+#include "World/Game.WorldShip/RouteScenery.h"
 #include "fuzz/Support/FuzzGame.h"
+
+#include <fmt/format.h>
 
 namespace Saltwake::Fuzz {
 namespace {
 
 using namespace Bootstrap;
+using namespace WorldShip;
 
-enum class File { FogMask, Badge, ReminderCounter, Count };
+enum class File { FogMask, Badge, ReminderCounter, ChartBlocker, Count };
 
 /// A new player, in the encounter of the tutorial.
 struct Scene {
@@ -39,16 +43,12 @@ Scene& Current() {
 }
 
 void StartScene() {
-    PlayerAnswer answer{.Text = Assets::ReadText("_Data/mock/init-data").value()};
-    answer.State = Json::Parse(answer.Text);
-    answer.ServerTime = Clock::UtcNowMs();
     Scene& scene = Current();
-    scene.Player = LoadPlayer(answer);
+    scene.Player = LoadNewPlayer();
     GlobalState::SetContext(scene.Player);
-    auto& point = dynamic_cast<EncounterMapPoint&>(
-        scene.Player->GetChild<MapPointCollection>(BlEntityId::MapPoints)["tutorial"]);
-    point.Enter();
-    scene.Encounter = point.GetEncounter();
+    // As the ship's section does.
+    ViewBag::Bind<MapTileDescription, MapTileViewDescription>();
+    scene.Encounter = &EnterTutorial(*scene.Player);
 }
 
 void ReadFogMask(std::string_view bytes) {
@@ -69,6 +69,18 @@ void ReadReminderCounter(std::string_view text) {
     NotificationHelper::NextNotificationId(NotificationType::Inactive1);
 }
 
+void ReadChartBlocker(std::string_view text) {
+    SaveDataService::CreateKey(BlockerMapPoint::Area, BlockerMapPoint::PrimaryKey, "saved-blocker", text);
+    for (const SaveDataService::Entry& entry :
+         SaveDataService::ReadAllKey(BlockerMapPoint::Area, BlockerMapPoint::PrimaryKey)) {
+        try {
+            BlockerMapPoint::Read(*Current().Player, entry.Name, entry.Text);
+        } catch (const std::exception& failure) {
+            Fault(fmt::format("A saved blocker that cannot be read is not let go: {}", failure.what()));
+        }
+    }
+}
+
 void Read(std::string_view input) {
     if (input.empty()) return;
     const ScopeExit wipe([] { SaveDataService::WipeAll(); });
@@ -77,6 +89,7 @@ void Read(std::string_view input) {
     case File::FogMask: return ReadFogMask(content);
     case File::Badge: return ReadBadge(content);
     case File::ReminderCounter: return ReadReminderCounter(content);
+    case File::ChartBlocker: return ReadChartBlocker(content);
     case File::Count: break;
     }
 }

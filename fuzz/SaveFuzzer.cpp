@@ -29,7 +29,9 @@ void LoadSave(std::string_view save) {
 } // namespace Saltwake::Fuzz
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    Saltwake::Fuzz::StartGame();
+    using namespace Saltwake::Fuzz;
+    StartGame();
+    WriteSeedIfAsked([] { return SaveInTheTutorial(); });
     return 0;
 }
 

@@ -91,7 +91,10 @@ void Answer(std::string_view input) {
 } // namespace Saltwake::Fuzz
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    Saltwake::Fuzz::StartGame();
+    using namespace Saltwake::Fuzz;
+    StartGame();
+    // The game server's answer to "getPlayer" with that save, at once and with the time.
+    WriteSeedIfAsked([] { return std::string("\0\0", 2) + SaveInTheTutorial(); });
     Saltwake::Game::GlobalState::SetClientKey("fuzz-client-key");
     return 0;
 }

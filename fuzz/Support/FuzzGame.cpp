@@ -1,13 +1,20 @@
 #include "fuzz/Support/FuzzGame.h"
 
 #include "App/Bootstrap/GameData.h"
+#include "App/Bootstrap/ReloadablePart.h"
 #include "App/Bootstrap/StaticPart.h"
+#include "Base/Clock.h"
 #include "Base/Log.h"
+#include "Base/ScopeExit.h"
 #include "Engine/Application.h"
+#include "Engine/Assets/Assets.h"
 #include "Engine/Platform/Files.h"
 #include "Engine/Scene/Scene.h"
 #include "Engine/Scene/SceneObject.h"
+#include "Model/Game.Models/BlEntityId.h"
 #include "Model/Game.Models/Curves/FuncUtil.h"
+#include "Model/Game.Models/MapPoints/EncounterMapPoint.h"
+#include "Model/Game.Models/MapPoints/MapPointCollection.h"
 #include "Model/Game.Models/Player.h"
 #include "Runtime/AssetsManagement/AssetManager.h"
 #include "Shell/Config/Config.h"
@@ -136,6 +143,38 @@ void Judge(FunctionRef<void()> run) {
 void Fault(std::string_view what) {
     std::fprintf(stderr, "==fuzz== %.*s\n", static_cast<int>(what.size()), what.data());
     std::abort();
+}
+
+Ref<Player> LoadNewPlayer() {
+    PlayerAnswer answer{.Text = Assets::ReadText("_Data/mock/init-data").value()};
+    answer.State = Json::Parse(answer.Text);
+    answer.ServerTime = Clock::UtcNowMs();
+    return LoadPlayer(answer);
+}
+
+Encounter& EnterTutorial(Player& player) {
+    auto& point = dynamic_cast<EncounterMapPoint&>(
+        player.GetChild<MapPointCollection>(BlEntityId::MapPoints)["tutorial"]);
+    point.Enter();
+    return Deref(point.GetEncounter());
+}
+
+std::string SaveInTheTutorial() {
+    const Ref<Player> player = LoadNewPlayer();
+    const ScopeExit destroy([&] { player->Destroy(); });
+    EnterTutorial(*player);
+    return player->Serialize().ToText();
+}
+
+void WriteSeedIfAsked(FunctionRef<std::string()> seed) {
+    const char* file = std::getenv("SALTWAKE_FUZZ_WRITE_SEED");
+    if (!file) return;
+    try {
+        Files::Write(file, seed());
+    } catch (const std::exception& failure) {
+        Fault(fmt::format("The seed cannot be made: {}", failure.what()));
+    }
+    std::exit(0);
 }
 
 void PlayAndReload(Models::Player& player) {

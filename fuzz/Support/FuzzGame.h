@@ -9,8 +9,9 @@
 #include <string_view>
 
 namespace Saltwake::Models {
+class Encounter;
 class Player;
-}
+} // namespace Saltwake::Models
 
 /// What every fuzz target stands on: the game as its start-up leaves it, without a window, a sound card or a
 /// network, on a folder of its own.
@@ -37,10 +38,23 @@ void UseGameData(JsonRawNode::RawNode gameData);
 /// The same with the shipped game data.
 void UseShippedGameData();
 
+/// A new player, whose state is the built-in one, on GlobalState's game data.
+Ref<Models::Player> LoadNewPlayer();
+/// Takes the player into the tutorial's encounter, as its map point does.
+Models::Encounter& EnterTutorial(Models::Player& player);
+
+/// The save of a new player who has entered the tutorial's encounter, which holds far more than a new
+/// player's.
+std::string SaveInTheTutorial();
+
 /// Plays a loaded player a little, as the game does right after the load: the ship catches up, and each tick
 /// runs once. Then the player is saved and loaded again, which must give the same save: otherwise every
 /// start would lose a little more of it.
 void PlayAndReload(Models::Player& player);
+
+/// A seed that follows the game and its data, where the target has one: `SALTWAKE_FUZZ_WRITE_SEED=<file>
+/// fuzz-<name>` writes it there, and ends. Called from LLVMFuzzerInitialize, after StartGame.
+void WriteSeedIfAsked(FunctionRef<std::string()> seed);
 
 inline std::string_view Text(const std::uint8_t* data, std::size_t size) {
     return {reinterpret_cast<const char*>(data), size};
