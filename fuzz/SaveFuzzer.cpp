@@ -10,6 +10,8 @@
 #include "Shell/Game/Services/Communication/SerializePlayerService.h"
 #include "fuzz/Support/FuzzGame.h"
 
+#include <cstring>
+
 namespace Saltwake::Fuzz {
 namespace {
 
@@ -40,4 +42,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Judge([&] { LoadSave(Text(data, size)); });
     EndFrame();
     return 0;
+}
+
+extern "C" std::size_t LLVMFuzzerMutate(std::uint8_t* data, std::size_t size, std::size_t maxSize);
+
+extern "C" std::size_t LLVMFuzzerCustomMutator(std::uint8_t* data, std::size_t size, std::size_t maxSize,
+                                               unsigned seed) {
+    using namespace Saltwake::Fuzz;
+    if (seed % 2 == 0) {
+        if (const auto mutated = MutateJson(Text(data, size), seed / 2, maxSize)) {
+            std::memcpy(data, mutated->data(), mutated->size());
+            return mutated->size();
+        }
+    }
+    return LLVMFuzzerMutate(data, size, maxSize);
 }

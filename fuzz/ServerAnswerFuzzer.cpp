@@ -19,6 +19,8 @@
 #include "Shell/Game/Services/Communication/Providers/HttpCommunicationProvider.h"
 #include "fuzz/Support/FuzzGame.h"
 
+#include <cstring>
+
 namespace Saltwake::Fuzz {
 namespace {
 
@@ -104,4 +106,21 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Judge([&] { Answer(Text(data, size)); });
     EndFrame();
     return 0;
+}
+
+extern "C" std::size_t LLVMFuzzerMutate(std::uint8_t* data, std::size_t size, std::size_t maxSize);
+
+/// Half of the changes to a plain player's state are made to it as JSON.
+extern "C" std::size_t LLVMFuzzerCustomMutator(std::uint8_t* data, std::size_t size, std::size_t maxSize,
+                                               unsigned seed) {
+    using namespace Saltwake::Fuzz;
+    constexpr std::size_t Head = 2;
+    if (seed % 2 == 0 && size > Head && maxSize > Head && data[Head] == '{') {
+        const auto mutated = MutateJson(Text(data + Head, size - Head), seed / 2, maxSize - Head);
+        if (mutated) {
+            std::memcpy(data + Head, mutated->data(), mutated->size());
+            return Head + mutated->size();
+        }
+    }
+    return LLVMFuzzerMutate(data, size, maxSize);
 }

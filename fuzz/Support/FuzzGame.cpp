@@ -27,6 +27,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
+#include <random>
 #include <typeinfo>
 
 namespace Saltwake::Fuzz {
@@ -72,7 +73,69 @@ std::string FirstDifference(std::string_view first, std::string_view second) {
     return fmt::format("at byte {}:\n  {}\n  {}", at, first.substr(from, 160), second.substr(from, 160));
 }
 
+void Gather(Json& node, std::vector<Json*>& nodes) {
+    nodes.push_back(&node);
+    if (node.IsArray()) {
+        for (Json& item : node.EditArray()) Gather(item, nodes);
+    } else if (node.IsObject()) {
+        for (auto& [key, value] : node.EditObject()) Gather(value, nodes);
+    }
+}
+
+Json EdgeNumber(std::minstd_rand& random) {
+    constexpr int64_t Integers[] = {
+        0, 1, -1, 2, 255, 65536, INT32_MAX, INT32_MIN, int64_t{1} << 53, INT64_MAX, INT64_MIN};
+    constexpr double Reals[] = {0.5, -0.5, 1e-30, 1e30, -1e300, 3.4e38};
+    if (random() % 3 == 0) return Reals[random() % std::size(Reals)];
+    return Integers[random() % std::size(Integers)];
+}
+
 } // namespace
+
+std::optional<std::string> MutateJson(std::string_view text, unsigned seed, std::size_t maxSize) {
+    Json document;
+    try {
+        document = Json::Parse(text);
+    } catch (const Error&) {
+        return std::nullopt;
+    }
+    std::vector<Json*> nodes;
+    Gather(document, nodes);
+    std::minstd_rand random(seed);
+    Json& target = *nodes[random() % nodes.size()];
+    const Json other = *nodes[random() % nodes.size()];
+    switch (random() % 8) {
+    case 0: target = Json(); break;
+    case 1: target = EdgeNumber(random); break;
+    case 2: target = other; break;
+    case 3: target = random() % 2 ? Json(JsonArray{}) : Json(JsonObject{}); break;
+    case 4:
+        target =
+            random() % 2 ? Json(!(target.IsBool() && target.AsBool())) : Json(std::string(random() % 3, 'x'));
+        break;
+    case 5:
+        if (target.IsObject() && target.AsObject().size() > 0) {
+            JsonObject& members = target.EditObject();
+            members.Remove(members.Keys()[random() % members.size()]);
+        } else if (target.IsArray() && !target.AsArray().empty()) {
+            JsonArray& items = target.EditArray();
+            items.erase(items.begin() + static_cast<std::ptrdiff_t>(random() % items.size()));
+        }
+        break;
+    case 6:
+        if (target.IsObject()) target.EditObject().Set("copy" + std::to_string(random() % 4), other);
+        else if (target.IsArray()) target.EditArray().push_back(other);
+        break;
+    default:
+        // A number near the one there, as an edit by hand makes.
+        if (target.IsInteger()) target = target.AsInteger() + static_cast<int64_t>(random() % 5) - 2;
+        else target = EdgeNumber(random);
+        break;
+    }
+    std::string mutated = document.ToText();
+    if (mutated.size() > maxSize) return std::nullopt;
+    return mutated;
+}
 
 void StartGame() {
     Run& game = Current();

@@ -6,6 +6,8 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
+#include <string>
 #include <string_view>
 
 namespace Saltwake::Models {
@@ -51,6 +53,12 @@ std::string SaveInTheTutorial();
 /// runs once. Then the player is saved and loaded again, which must give the same save: otherwise every
 /// start would lose a little more of it.
 void PlayAndReload(Models::Player& player);
+
+/// The JSON text with one change of the kind that a damaged or edited save shows: a value, picked at random,
+/// becomes one of another kind, a number at an edge, another value of the document, or an empty container; or
+/// a member is taken out or copied. Nothing when the text is no JSON or comes out longer than `maxSize`.
+/// Byte changes alone make little else but broken JSON.
+std::optional<std::string> MutateJson(std::string_view text, unsigned seed, std::size_t maxSize);
 
 /// A seed that follows the game and its data, where the target has one: `SALTWAKE_FUZZ_WRITE_SEED=<file>
 /// fuzz-<name>` writes it there, and ends. Called from LLVMFuzzerInitialize, after StartGame.
