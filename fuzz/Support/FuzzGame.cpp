@@ -103,7 +103,8 @@ std::optional<std::string> MutateJson(std::string_view text, unsigned seed, std:
     Gather(document, nodes);
     std::minstd_rand random(seed);
     Json& target = *nodes[random() % nodes.size()];
-    const Json other = *nodes[random() % nodes.size()];
+    // A copy of its own: the target is changed in place, and may lie inside the value copied.
+    const Json other = Json::Parse(nodes[random() % nodes.size()]->ToText());
     switch (random() % 8) {
     case 0: target = Json(); break;
     case 1: target = EdgeNumber(random); break;
