@@ -2,7 +2,7 @@
 // read as the start-up does; the game data is then readied, and a new player is loaded and played on it.
 //
 // The archive's checksums would turn nearly every change to what it holds into a refusal, so half of the
-// changes are made to one entry's content, and the archive is written anew around it.
+// changes are made to one entry's content, as bytes or as JSON, and the archive is written anew around it.
 
 #include "App/Bootstrap/GameData.h"
 #include "App/Bootstrap/ReloadablePart.h"
@@ -80,9 +80,14 @@ std::optional<std::string> MutateEntry(std::string_view archive, unsigned seed) 
     std::optional<std::string> content = ReadEntry(zip.get(), index);
     if (!content) return std::nullopt;
     const size_t size = content->size();
-    content->resize(size + size / 8 + 64);
-    content->resize(
-        LLVMFuzzerMutate(reinterpret_cast<std::uint8_t*>(content->data()), size, content->size()));
+    if (std::optional<std::string> changed =
+            random() % 2 ? MutateJson(*content, random(), size + 4096) : std::nullopt) {
+        content = std::move(changed);
+    } else {
+        content->resize(size + size / 8 + 64);
+        content->resize(
+            LLVMFuzzerMutate(reinterpret_cast<std::uint8_t*>(content->data()), size, content->size()));
+    }
 
     // The source reads the content when the archive is written, which is before the function ends.
     zip_source_t* replacement = zip_source_buffer(zip.get(), content->data(), content->size(), /*freep=*/0);
