@@ -129,7 +129,10 @@ std::optional<std::string> MutateJson(std::string_view text, unsigned seed, std:
         break;
     default:
         // A number near the one there, as an edit by hand makes.
-        if (target.IsInteger()) target = target.AsInteger() + static_cast<int64_t>(random() % 5) - 2;
+        if (int64_t near = 0;
+            target.IsInteger() &&
+            !__builtin_add_overflow(target.AsInteger(), static_cast<int64_t>(random() % 5) - 2, &near))
+            target = near;
         else target = EdgeNumber(random);
         break;
     }
