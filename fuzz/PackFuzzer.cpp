@@ -56,7 +56,11 @@ using Archive = std::unique_ptr<zip_t, decltype(&zip_discard)>;
 
 std::optional<std::string> ReadEntry(zip_t* zip, zip_uint64_t index) {
     zip_stat_t stat;
-    if (zip_stat_index(zip, index, 0, &stat) != 0 || !(stat.valid & ZIP_STAT_SIZE)) return std::nullopt;
+    // The size comes from the archive, which may have been changed to claim gigabytes.
+    constexpr zip_uint64_t LargestEntry = 16 << 20;
+    if (zip_stat_index(zip, index, 0, &stat) != 0 || !(stat.valid & ZIP_STAT_SIZE) ||
+        stat.size > LargestEntry)
+        return std::nullopt;
     const std::unique_ptr<zip_file_t, decltype(&zip_fclose)> entry(zip_fopen_index(zip, index, 0),
                                                                    zip_fclose);
     if (!entry) return std::nullopt;
