@@ -156,8 +156,8 @@ TEST_F(BehaviourActions, ChecksLeaveByTheirOutcome) {
     // another outcome finishes and leaves its enemy in the case's state.
     std::string states = R"("Out": {"actions": []})";
     for (size_t index = 0; index < std::size(cases); ++index) {
-        states += Strings::Fill(R"(, "Case{0}": {{"actions": [{{"type": {1}, "to": {{"{2}": "Out"}}}}]}})", index,
-                                cases[index].action, cases[index].exit);
+        states += Strings::Fill(R"(, "Case{0}": {{"actions": [{{"type": {1}, "to": {{"{2}": "Out"}}}}]}})",
+                                index, cases[index].action, cases[index].exit);
     }
     Graph("Out", states);
     for (size_t index = 0; index < std::size(cases); ++index) {
