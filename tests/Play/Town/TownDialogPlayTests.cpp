@@ -57,6 +57,8 @@ TEST_F(TownDialogPlay, TheNetmenderAsksForHelpAndTheHeroTakesOnHerQuest) {
     ASSERT_FALSE(quest.Activated());
     auto& dialog = Deref(Netmender().GetComponent<DialogComponent>());
 
+    const auto marked = [] { return Netmender().Find("Pointer/townNets/Activate")->IsActive(); };
+    game.WaitUntil("her pointer's mark", marked, 2);
     WalkTo(Netmender().Position().x - 1.2f);
     game.WaitFor("DialogButton/Button");
     game.Wait(0.4f);
@@ -88,6 +90,7 @@ TEST_F(TownDialogPlay, TheNetmenderAsksForHelpAndTheHeroTakesOnHerQuest) {
     game.WaitFor("MainButtons");
     game.WaitFor("DialogButton/Button");
     EXPECT_EQ(Netmender().Find("Places/NpcPlace")->ChildCount(), 0);
+    EXPECT_FALSE(marked()) << "she has nothing more to give until the quay is clear";
     game.Screenshot("Town/AfterTalk");
 
     // Control is back: the keys walk the hero away again.
