@@ -76,6 +76,8 @@ TEST_P(EnemyKinds, NoticesTheHeroSignalsAndHurtsReelsIsStunnedAndDies) {
         .Apply();
     EXPECT_EQ(StateOf(enemy), "Stunned");
     EXPECT_TRUE(enemy.View()->GetAnimatorVar(AnimationHash::Stun));
+    StepSeconds(0.4f);
+    Screenshot("World/Enemies/" + kind + "Stunned", Vector2(enemy.View()->Position()) + Vector2(0, 1.5f), 3);
 
     std::optional<bool> leftLoot;
     enemy.Model().Attach(enemy.Model().CommonCategories().Died,
@@ -84,7 +86,9 @@ TEST_P(EnemyKinds, NoticesTheHeroSignalsAndHurtsReelsIsStunnedAndDies) {
     EXPECT_EQ(StateOf(enemy), "Dead");
     EXPECT_EQ(leftLoot, true) << "its encounter throws out its drop";
     EXPECT_FALSE(Deref(As<Enemy>(&enemy.Model())).Description().DropPath.empty()) << "and it has one";
-    StepSeconds(2.5f);
+    StepSeconds(0.6f);
+    Screenshot("World/Enemies/" + kind + "Falls", Vector2(enemy.View()->Position()) + Vector2(0, 1.5f), 3);
+    StepSeconds(1.9f);
     EXPECT_TRUE(enemy.View()->GetAnimatorVar(AnimationHash::Death1));
 }
 
