@@ -3,6 +3,7 @@
 #include "Engine/Scene/SceneObject.h"
 #include "Model/Game.Models/Encounters/CurrentEncounter.h"
 #include "Model/Game.Models/Encounters/Encounter.h"
+#include "Model/Game.Models/Enemies/Enemy.h"
 #include "Model/Game.Models/MapPoints/CurrentMapPoint.h"
 #include "Model/Game.Models/MapPoints/MapPoint.h"
 #include "Model/Game.Models/MapPoints/MapPointCollection.h"
@@ -87,6 +88,38 @@ protected:
         if (!done()) FAIL() << "walked " << seconds << " s towards " << key << " in vain, at " << HeroX();
     }
 
+    /// A living enemy within a sword's reach.
+    bool EnemyAhead() {
+        const Vector3 hero = Deref(Locator::Resolve<WorldLevelData>()->Hero()).View()->Position();
+        for (const auto& [model, view] : Locator::Resolve<WorldLevelData>()->Enemies) {
+            if (model->IsDead() || !view->View()) continue;
+            const Vector3 at = view->View()->Position();
+            if (std::abs(at.x - hero.x) < 1.8f && std::abs(at.y - hero.y) < 1.5f) return true;
+        }
+        return false;
+    }
+
+    /// Walks with a key, swinging at whatever stands in the way and jumping where the hero stops.
+    void FightOnUntil(std::string_view key, FunctionRef<bool()> done, float seconds) {
+        InputSimulator::KeyDown(key);
+        float lastX = HeroX();
+        for (float time = 0; time < seconds && !done(); time += 0.3f) {
+            if (EnemyAhead()) {
+                InputSimulator::KeyUp(key);
+                for (int swing = 0; swing < 40 && EnemyAhead(); ++swing, time += 0.3f)
+                    game.PressKey("Alt", 0.3f);
+                game.Wait(1.5f); // the loot flies to the party
+                InputSimulator::KeyDown(key);
+            }
+            game.Wait(0.3f);
+            if (std::abs(HeroX() - lastX) < 0.2f) game.PressKey("Space", 0.35f);
+            lastX = HeroX();
+        }
+        InputSimulator::KeyUp(key);
+        game.Step();
+        if (!done()) FAIL() << "fought " << seconds << " s towards " << key << " in vain, at " << HeroX();
+    }
+
     /// Drags the chart so that the cross-hair comes onto a chart position, as a finger would.
     void DragChartTo(Vector2 target) {
         const Vector2 screen = Vector2(1280, 720) * 0.5f;
@@ -167,6 +200,27 @@ TEST_F(TheStory, ANewPlayerIsLedFromTheComicToTheShipTheChartAndThePlaces) {
     TakeTheBoat("A", SectionName::Location);
     ASSERT_EQ(Here(), "driftwood");
     game.Screenshot("Story/Driftwood");
+
+    // Along the strand, through its smugglers, into their grotto, and its first fight.
+    FightOnUntil("D", [&] { return game.IsShown("EnterInteractiveObjectButton/Button"); }, 90);
+    game.Wait(0.6f);
+    game.Screenshot("Story/Grotto");
+    game.Tap("EnterInteractiveObjectButton/Button");
+    game.WaitForSection(SectionName::Encounter);
+    ASSERT_EQ(Here(), "smugglers");
+    Encounter& grotto = Deref(ThePlayer().GetChild<CurrentEncounter>(BlEntityId::CurrentEncounter).Current());
+    const EncounterRoom* mouth = grotto.CurrentRoom();
+    FightOnUntil("D", [&] { return grotto.CurrentRoom() != mouth; }, 60);
+    game.Screenshot("Story/GrottoInside");
+
+    // Out again, as a party that has seen enough does.
+    game.Tap("RunAwayButton/Button");
+    game.WaitFor("RunAwayWindow");
+    game.Wait(0.5f);
+    game.Screenshot("Story/RunAway");
+    game.Tap("ApproveButton");
+    game.WaitForSection(SectionName::Ship);
+    ASSERT_EQ(Here(), "ship");
 }
 
 } // namespace
