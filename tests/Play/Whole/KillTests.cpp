@@ -142,7 +142,7 @@ TEST(KilledGame, DISABLED_PlaysInTheFolderItIsGiven) {
     GameDriver game;
     fs::create_directory_symlink(user, game.Folder().Path() / "user");
     // The errors that random play may meet are the soak's business; this one looks only at the save.
-    const LogCapture log;
+    LogCapture log;
     game.Start();
     Files::Write(fs::path(user) / LoadedMark, "");
     game.Begin();
@@ -150,6 +150,7 @@ TEST(KilledGame, DISABLED_PlaysInTheFolderItIsGiven) {
     RandomPlay play(game, uint32_t(std::stoul(std::getenv(SeedVariable))), /*sectionStay=*/4);
     play.PlayFor(check ? 10 : 3600);
     EXPECT_TRUE(GlobalState::Initialized());
+    log.TakeErrors();
 }
 
 } // namespace

@@ -46,16 +46,32 @@ void RandomPlay::PlayFor(float seconds) {
     while (Time::Now() < end) Act();
 }
 
+void RandomPlay::Note(std::string action) {
+    _last.push_back(fmt::format("{:.1f} s: {}", Time::Now(), action));
+    if (_last.size() > 8) _last.pop_front();
+}
+
+std::string RandomPlay::LastActions() const {
+    std::string text;
+    for (const std::string& action : _last) text += action + "\n";
+    return text;
+}
+
 void RandomPlay::Act() {
     const float roll = Uniform(0, 1);
     if (roll < 0.40f) TapAButton();
     else if (roll < 0.50f) {
-        _game.TapAt(AnyPoint());
+        const Vector2 point = AnyPoint();
+        Note(fmt::format("tap at {:.0f}, {:.0f}", point.x, point.y));
+        _game.TapAt(point);
         ++_tally.Taps;
     } else if (roll < 0.55f) {
-        _game.TapAt(AnyPoint(), Uniform(0.3f, 2.5f));
+        const Vector2 point = AnyPoint();
+        Note(fmt::format("hold at {:.0f}, {:.0f}", point.x, point.y));
+        _game.TapAt(point, Uniform(0.3f, 2.5f));
         ++_tally.Holds;
     } else if (roll < 0.60f) {
+        Note("drag");
         _game.Drag(AnyPoint(), AnyPoint(), Uniform(0.1f, 1));
         ++_tally.Drags;
     } else PlayTheHero();
@@ -85,6 +101,7 @@ void RandomPlay::TapAButton() {
     if (shown.empty()) return Wait(0.2f);
     const auto [object, point] = shown[Below(int(shown.size()))];
     ++_tally.Tapped[object->Name()];
+    Note("button " + object->Path());
     ++_tally.Buttons;
     // Most taps are quick; some hold, as the buttons that fill a ring ask.
     _game.TapAt(point, Chance(0.1f) ? Uniform(0.5f, 2.5f) : PlayDriver::FrameTime);
@@ -94,6 +111,7 @@ void RandomPlay::PlayTheHero() {
     static constexpr std::string_view Moves[] = {"A", "D", "W", "S"};
     static constexpr std::string_view Presses[] = {"Space", "Alt", "Alt", "Q", "Shift", "1", "2", "3", "4"};
     ++_tally.Keys;
+    Note("keys");
     const std::string_view move = Moves[Below(4)];
     InputSimulator::KeyDown(move);
     const int presses = Below(5);
@@ -116,6 +134,7 @@ void RandomPlay::SailSomewhere() {
     }
     const std::string_view next = _bag.back();
     _bag.pop_back();
+    Note(fmt::format("sail to {}", next));
     GoTo(_game, next);
     ++_tally.Voyages;
     _sectionSince = Time::Now();

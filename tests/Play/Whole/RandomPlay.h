@@ -2,6 +2,7 @@
 
 #include "tests/Play/Whole/WholeGame.h"
 
+#include <deque>
 #include <random>
 
 namespace Saltwake::Play {
@@ -32,6 +33,8 @@ public:
     /// Acts until that much of the game's time has passed.
     void PlayFor(float seconds);
     const Tally& Counts() const { return _tally; }
+    /// What the last few actions were, for the report of a failure.
+    std::string LastActions() const;
 
 private:
     float Uniform(float from, float to) { return std::uniform_real_distribution<float>(from, to)(_random); }
@@ -43,6 +46,7 @@ private:
     void PlayTheHero();
     void SailSomewhere();
     void Wait(float seconds);
+    void Note(std::string action);
 
     GameDriver& _game;
     std::mt19937 _random;
@@ -53,6 +57,7 @@ private:
     float _curtainDownAt = 0;
     std::optional<SectionName> _section;
     std::vector<std::string_view> _bag;
+    std::deque<std::string> _last;
 };
 
 } // namespace Saltwake::Play

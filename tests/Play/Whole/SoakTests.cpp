@@ -55,7 +55,11 @@ protected:
             }
             const auto longest = game.TakeLongestFrame();
             if (longest > LongestFrame) ADD_FAILURE() << "A frame took " << longest.count() << " s";
-            if (HasFailure()) break;
+            if (HasFailure()) {
+                std::printf("The last actions:\n%s", play.LastActions().c_str());
+                game.Screenshot("failures/Soak");
+                break;
+            }
         }
         const RandomPlay::Tally& tally = play.Counts();
         std::string sections;
