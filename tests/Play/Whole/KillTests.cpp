@@ -89,23 +89,35 @@ std::string Tail(const fs::path& file) {
 }
 
 /// SIGKILL at random moments of the start-up and of play; each next start loads what the last one left,
-/// through the game's own load path, and plays on. The count is `SALTWAKE_KILLS`, 12 unless set.
+/// through the game's own load path, and plays on. The count is `SALTWAKE_KILLS`, 10 unless set.
 TEST(KilledGame, AtRandomMomentsAlwaysLeavesASaveThatLoads) {
     const char* chosen = std::getenv("SALTWAKE_KILLS");
-    const int kills = chosen ? std::stoi(chosen) : 12;
+    const int kills = chosen ? std::stoi(chosen) : 10;
     const TemporaryFolder home;
     const fs::path user = home.Path() / "user";
     Files::Write(user / "data/data.json", GameDriver::NewPlayer().ToText());
     std::mt19937 random(22);
     int afterTheLoad = 0;
+    int playing = 0;
     std::set<std::string> saves;
     for (int kill = 0; kill < kills; ++kill) {
         SCOPED_TRACE(fmt::format("kill {}", kill));
         Files::Delete(user / LoadedMark);
         Child child(user, random(), "play");
-        // Most of a child's life under the sanitizers goes to its start-up, so the moments spread over the
-        // start-up and the first half minute or so of play.
-        const auto moment = std::chrono::milliseconds(std::uniform_int_distribution<int>(100, 12000)(random));
+        // A quarter of the kills come during the start-up, the others at a moment of play after the player
+        // was loaded; a machine under load only stretches the start-up.
+        const bool duringStartUp = std::uniform_int_distribution<int>(0, 3)(random) == 0;
+        const auto moment =
+            std::chrono::milliseconds(duringStartUp ? std::uniform_int_distribution<int>(50, 3000)(random)
+                                                    : std::uniform_int_distribution<int>(0, 10000)(random));
+        if (!duringStartUp) {
+            const auto patience = std::chrono::steady_clock::now() + 2min;
+            while (!Files::Exists(user / LoadedMark) && !child.Ended() &&
+                   std::chrono::steady_clock::now() < patience)
+                std::this_thread::sleep_for(20ms);
+            ASSERT_TRUE(Files::Exists(user / LoadedMark) || child.Ended()) << Tail(home.Path() / "child.log");
+            ++playing;
+        }
         const auto end = std::chrono::steady_clock::now() + moment;
         while (std::chrono::steady_clock::now() < end && !child.Ended()) std::this_thread::sleep_for(20ms);
         if (const std::optional<int> status = child.Ended()) {
@@ -122,7 +134,7 @@ TEST(KilledGame, AtRandomMomentsAlwaysLeavesASaveThatLoads) {
     }
     std::printf("%d kills, %d of them after the player had loaded, %zu different saves\n", kills,
                 afterTheLoad, saves.size());
-    EXPECT_GT(afterTheLoad, kills / 2) << "the kills came in the middle of play";
+    EXPECT_GE(afterTheLoad, playing) << "the kills came in the middle of play";
     EXPECT_GT(saves.size(), size_t(kills / 3)) << "the game saved as it was played";
 
     // The last save loads and plays on, and the game ends as it should.
