@@ -10,7 +10,12 @@ namespace {
 using namespace std::chrono_literals;
 
 /// What the game logs as an error when it refuses a player something, and says so on the screen.
-const std::vector<std::regex> StatedRefusals{};
+const std::vector<std::regex> StatedRefusals{
+    // The platform's sign-in, asked for by the settings' account buttons, is not there: the sign-in error
+    // notice is shown.
+    std::regex("^Ошибка аутентификации: "),
+    std::regex("^GetAuthKey cancelled$"),
+};
 
 /// A frame that takes this long in real time, under the sanitizers, counts as a hang.
 constexpr std::chrono::seconds LongestFrame{20};
