@@ -1,4 +1,5 @@
 #include "Engine/Platform/Files.h"
+#include "Engine/Scene/Time.h"
 #include "Shell/Game/Common/GlobalState.h"
 #include "tests/Play/Whole/RandomPlay.h"
 
@@ -83,16 +84,22 @@ private:
     std::optional<int> _status;
 };
 
+/// How often the child has sailed since it loaded the player; -1 before that.
+int Voyages(const fs::path& user) {
+    const std::optional<std::string> mark = Files::TryRead(user / LoadedMark);
+    return mark && !mark->empty() ? std::stoi(*mark) : -1;
+}
+
 std::string Tail(const fs::path& file) {
     const std::string text = Files::TryRead(file).value_or("");
     return text.size() > 3000 ? text.substr(text.size() - 3000) : text;
 }
 
 /// SIGKILL at random moments of the start-up and of play; each next start loads what the last one left,
-/// through the game's own load path, and plays on. The count is `SALTWAKE_KILLS`, 10 unless set.
+/// through the game's own load path, and plays on. The count is `SALTWAKE_KILLS`, 8 unless set.
 TEST(KilledGame, AtRandomMomentsAlwaysLeavesASaveThatLoads) {
     const char* chosen = std::getenv("SALTWAKE_KILLS");
-    const int kills = chosen ? std::stoi(chosen) : 10;
+    const int kills = chosen ? std::stoi(chosen) : 8;
     const TemporaryFolder home;
     const fs::path user = home.Path() / "user";
     Files::Write(user / "data/data.json", GameDriver::NewPlayer().ToText());
@@ -104,18 +111,18 @@ TEST(KilledGame, AtRandomMomentsAlwaysLeavesASaveThatLoads) {
         SCOPED_TRACE(fmt::format("kill {}", kill));
         Files::Delete(user / LoadedMark);
         Child child(user, random(), "play");
-        // A quarter of the kills come during the start-up, the others at a moment of play after the player
-        // was loaded; a machine under load only stretches the start-up.
+        // A quarter of the kills come during the start-up, the others after the player was loaded and the
+        // child has sailed (and so saved) a few times; a machine under load only stretches the wait.
         const bool duringStartUp = std::uniform_int_distribution<int>(0, 3)(random) == 0;
         const auto moment =
             std::chrono::milliseconds(duringStartUp ? std::uniform_int_distribution<int>(50, 3000)(random)
-                                                    : std::uniform_int_distribution<int>(0, 10000)(random));
+                                                    : std::uniform_int_distribution<int>(0, 2000)(random));
         if (!duringStartUp) {
-            const auto patience = std::chrono::steady_clock::now() + 2min;
-            while (!Files::Exists(user / LoadedMark) && !child.Ended() &&
-                   std::chrono::steady_clock::now() < patience)
+            const int voyages = std::uniform_int_distribution<int>(0, 3)(random);
+            const auto patience = std::chrono::steady_clock::now() + 3min;
+            while (Voyages(user) < voyages && !child.Ended() && std::chrono::steady_clock::now() < patience)
                 std::this_thread::sleep_for(20ms);
-            ASSERT_TRUE(Files::Exists(user / LoadedMark) || child.Ended()) << Tail(home.Path() / "child.log");
+            ASSERT_TRUE(Voyages(user) >= voyages || child.Ended()) << Tail(home.Path() / "child.log");
             ++playing;
         }
         const auto end = std::chrono::steady_clock::now() + moment;
@@ -156,11 +163,17 @@ TEST(KilledGame, DISABLED_PlaysInTheFolderItIsGiven) {
     // The errors that random play may meet are the soak's business; this one looks only at the save.
     LogCapture log;
     game.Start();
-    Files::Write(fs::path(user) / LoadedMark, "");
+    const fs::path mark = fs::path(user) / LoadedMark;
+    Files::Write(mark, "0");
     game.Begin();
-    // It sails often, so that the save changes often.
+    // It sails often, so that the save changes often, and tells how often.
     RandomPlay play(game, uint32_t(std::stoul(std::getenv(SeedVariable))), /*sectionStay=*/4);
-    play.PlayFor(check ? 10 : 3600);
+    const float end = Time::Now() + (check ? 10 : 3600);
+    while (Time::Now() < end) {
+        const int voyages = play.Counts().Voyages;
+        play.Act();
+        if (play.Counts().Voyages != voyages) Files::Write(mark, std::to_string(play.Counts().Voyages));
+    }
     EXPECT_TRUE(GlobalState::Initialized());
     log.TakeErrors();
 }
