@@ -125,7 +125,9 @@ TEST_F(EncounterPlay, RunningAwayGoesBackToTheShipOnce) {
     game.Tap("ApproveButton");
     // The HUD comes back for the second before the switch; a second tap must not start another.
     game.Wait(0.3f);
-    if (game.IsShown("RunAwayButton/Button")) game.Tap("RunAwayButton/Button");
+    ASSERT_TRUE(game.IsShown("RunAwayButton/Button"));
+    game.Tap("RunAwayButton/Button");
+    game.Wait(0.2f);
     EXPECT_FALSE(game.IsShown("RunAwayWindow"));
     game.WaitUntil("the ship", [] { return Scenes::IsLoaded("Ship"); });
     EXPECT_EQ(Deref(Player::GetCurrentMapPoint(game.GetPlayer()).Current()).Key(), "ship");
