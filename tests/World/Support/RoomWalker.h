@@ -60,6 +60,15 @@ public:
             // The feet may stand at the edge of a cell that the map counts as the next one.
             for (const int nudge : {-1, 1})
                 if (!way) way = _walk->Way({here.first + nudge, here.second}, to);
+            if (!way && !_walk->IsInside(here.first, here.second)) {
+                // Still in the doorway of the room before: on into this one.
+                const char* key = KeyOf(here.first < 0 ? 1 : -1);
+                InputSimulator::KeyDown(key);
+                Step(18);
+                InputSimulator::KeyUp(key);
+                Settle();
+                continue;
+            }
             if (!way || way->empty()) {
                 // Knocked off the plan (into the air, or a wall): wait to come down, and try again.
                 Settle();
