@@ -100,6 +100,7 @@ protected:
     }
 
     void OpenFromTheMainMenu(std::string_view entry, std::string_view window) {
+        game.WaitFor("MainMenuButton");
         game.Tap("MainMenuButton");
         game.WaitFor(entry);
         game.Tap(entry);
@@ -132,6 +133,7 @@ TEST_F(HeroWindowsPlay, TheCrewIsDressedRaisedAndTaughtByTapsAndPaysWhatItWasSho
     TapAndSettle("ChestSlot/SlotButton");
     World::EquipmentWindowUI& picker = Deref(window.EquipmentWindow());
     EXPECT_EQ(picker.SelectedItem(), &coatA);
+    EXPECT_FALSE(game.IsShown("Info/Buttons/LevelUpButton")) << "one panel at a time";
     LookAt("Heroes/Equipment_en");
     TapAndSettle("Picker/AddButton");
     EXPECT_EQ(Worn("captain", ItemSlotType::Chest), &coatA);
@@ -264,6 +266,90 @@ TEST_F(HeroWindowsPlay, AnOpenComicIsWatchedAndItsRewardTakenFromTheArchive) {
     game.WaitUntilGone("ComicsWindow");
     game.Restart();
 }
+
+struct Looks {
+    std::string_view Language;
+    bool FullBag;
+};
+
+/// Each hero window in one language, with a bag that holds nothing but what the heroes wear or with one of
+/// everything.
+class HeroWindowsLooks : public HeroWindowsPlay, public testing::WithParamInterface<Looks> {
+protected:
+    void Fill() {
+        static constexpr std::array Kinds = {"cutlass", "greatsword", "axe", "bow",      "staff", "coat",
+                                             "jerkin",  "robe",       "boots", "shoes",  "slippers",
+                                             "necklace", "ring",      "earring"};
+        for (std::string_view kind : Kinds)
+            for (int grade = 1; grade <= 3; ++grade) Bag().PutItems(Item(fmt::format("items.{}{}", kind, grade)), 1);
+        for (std::string_view key : {"healthPotion", "bigHealthPotion", "staminaTonic", "phoenixFeather", "fishStew",
+                                     "rumRation", "smallBook", "mediumBook", "largeBook", "soulStoneCaptain"})
+            Bag().PutItems(Item(fmt::format("items.{}", key)), 9);
+        Resource("gold").Change(987654 - Gold());
+    }
+    void Empty() {
+        for (const Ref<InventoryItem>& item : Bag().GetItemsByCategory(ItemCategory::Consumable))
+            Bag().RemoveItems(*item, item->GetAmount());
+    }
+    std::string Name(std::string_view window) {
+        return fmt::format("Heroes/Looks/{}_{}_{}", window, GetParam().Language, GetParam().FullBag ? "full" : "empty");
+    }
+};
+
+TEST_P(HeroWindowsLooks, EveryWindowFitsItsTexts) {
+    game.Start();
+    game.Begin();
+    if (GetParam().Language != "en") {
+        const Ref<IFuture> language = Locale::LoadLocale(std::string(GetParam().Language))->Run();
+        game.Await("the texts", [&] { return language->IsDone(); });
+    }
+    GetParam().FullBag ? Fill() : Empty();
+
+    OpenFromTheMainMenu("MainMenu/CharacterButton", "CharacterWindow");
+    LookAt(Name("Character"));
+    TapAndSettle("ChestSlot/SlotButton");
+    LookAt(Name("Equipment"));
+    EXPECT_EQ(game.IsShown("Picker/EmptyItemText"), !GetParam().FullBag);
+    TapAndSettle("Picker/BackButton");
+    TapAndSettle("Info/Buttons/LevelUpButton");
+    LookAt(Name("LevelUp"));
+    TapAndSettle("HeroUpgrade/BackButton");
+    TapAndSettle("Info/Buttons/SkillsButton");
+    LookAt(Name("Skills"));
+    TapAndSettle("SkillsUpgrade/BackButton");
+    TapAndSettle("MoreInfoButton");
+    LookAt(Name("MoreInfo"));
+    TapAndSettle("MoreHeroInfoOverlay/BackButton");
+    game.Tap("CharacterWindow/CloseButton");
+    game.WaitUntilGone("CharacterWindow");
+
+    OpenFromTheMainMenu("MainMenu/CreateTeamButton", "CreateTeam");
+    LookAt(Name("Party"));
+    TapAndSettle("Slot1/Empty/Button");
+    if (GetParam().FullBag) {
+        game.WaitFor("QuickSlotsTutorialOverlay/ApproveButton");
+        game.Tap("QuickSlotsTutorialOverlay/ApproveButton");
+        game.WaitUntilGone("QuickSlotsTutorialOverlay");
+    }
+    LookAt(Name("Supplies"));
+    EXPECT_EQ(game.IsShown("SlotsRoot/Bottom/AddButton"), GetParam().FullBag);
+    TapAndSettle("SlotsRoot/BackButton");
+    game.Tap("CreateTeam/Frame/CloseButton");
+    game.WaitUntilGone("CreateTeam");
+
+    OpenFromTheMainMenu("MainMenu/ArchiveButton", "ComicsWindow");
+    LookAt(Name("Comics"));
+    game.Tap("ComicsWindow/CloseButton");
+    game.WaitUntilGone("ComicsWindow");
+    game.Restart();
+}
+
+INSTANTIATE_TEST_SUITE_P(, HeroWindowsLooks,
+                         testing::Values(Looks{"en", false}, Looks{"en", true}, Looks{"ru", false},
+                                         Looks{"ru", true}),
+                         [](const testing::TestParamInfo<Looks>& info) {
+                             return fmt::format("{}_{}", info.param.Language, info.param.FullBag ? "full" : "empty");
+                         });
 
 } // namespace
 } // namespace Saltwake::Play
