@@ -1,20 +1,22 @@
 #include "Engine/Input/InputSimulator.h"
+#include "Engine/Scene/Scene.h"
 #include "Engine/UI/Text.h"
 #include "Engine/UI/UISystem.h"
+#include "Model/BLFrameworkV3/Core/PathUtil.h"
+#include "Model/BLFrameworkV3/Essentials/Requirement.h"
 #include "Model/Game.Models/BlEntityId.h"
 #include "Model/Game.Models/Heroes/Hero.h"
 #include "Model/Game.Models/Inventory/Inventory.h"
 #include "Model/Game.Models/ItemSlots/ItemSlot.h"
 #include "Model/Game.Models/Items/EquipItem.h"
+#include "Model/Game.Models/MapPoints/MapPointCollection.h"
 #include "Model/Game.Models/Player.h"
 #include "Model/Game.Models/Resources/SimpleResource.h"
 #include "Model/Game.Models/Story/Comics.h"
-#include "Model/BLFrameworkV3/Core/PathUtil.h"
-#include "Model/BLFrameworkV3/Essentials/Requirement.h"
 #include "Shell/Game/Localization/Locale.h"
-#include "Engine/Scene/Scene.h"
 #include "Shell/Game/Sequences/SequenceCloseButton.h"
 #include "Shell/Game/Sequences/SequenceMainComponent.h"
+#include "Shell/Game/Services/Communication/Commands/MapPointCommands.h"
 #include "Shell/Game/UI/UIManager.h"
 #include "World/Game.World/UI/Character/CharacterWindowUI.h"
 #include "World/Game.World/UI/Character/ComicsWindowUI.h"
@@ -33,12 +35,16 @@ namespace {
 class HeroWindowsPlay : public GameTest {
 protected:
     void SetUp() override {
-        server.SetPlayer(GameDriver::NewPlayer(R"({"heroes": {"tinker": {"status": 1}}})").ToText());
+        server.SetPlayer(
+            GameDriver::NewPlayer(R"({"heroes": {"tinker": {"status": 1}, "samurai": {"status": 1}}})")
+                .ToText());
         game.Configure(JsonObject{{"Server", server.Url(StandInServer::Game)}});
     }
 
     Player& Model() { return game.GetPlayer(); }
-    Hero& HeroOf(std::string_view key) { return Model().GetChild<HeroCollection>(BlEntityId::Heroes).Item(key); }
+    Hero& HeroOf(std::string_view key) {
+        return Model().GetChild<HeroCollection>(BlEntityId::Heroes).Item(key);
+    }
     Inventory& Bag() { return Inventory::Of(Model()); }
     const InventoryItemDescription& Item(std::string_view path) {
         return *PathUtil::GetDescription<InventoryItemDescription>(Model(), path);
@@ -80,7 +86,8 @@ protected:
             else if (c == '>') inTag = false;
             else if (!inTag && c >= '0' && c <= '9') digits += c;
         }
-        if (digits.empty()) throw InvalidOperationError(fmt::format("{} shows no number: \"{}\"", name, text));
+        if (digits.empty())
+            throw InvalidOperationError(fmt::format("{} shows no number: \"{}\"", name, text));
         return std::stoi(digits);
     }
 
@@ -260,7 +267,8 @@ TEST_F(HeroWindowsPlay, AnOpenComicIsWatchedAndItsRewardTakenFromTheArchive) {
     game.Wait(1);
     LookAt("Heroes/ComicPlaying");
     game.Hold("_CloseButton", SequenceCloseButton::HoldSeconds + 0.3f);
-    game.WaitUntil("the comic to go", [] { return Scenes::FindComponent<SequenceMainComponent>() == nullptr; });
+    game.WaitUntil("the comic to go",
+                   [] { return Scenes::FindComponent<SequenceMainComponent>() == nullptr; });
     game.WaitFor("ComicsWindow/CloseButton");
     game.Tap("ComicsWindow/CloseButton");
     game.WaitUntilGone("ComicsWindow");
@@ -277,13 +285,15 @@ struct Looks {
 class HeroWindowsLooks : public HeroWindowsPlay, public testing::WithParamInterface<Looks> {
 protected:
     void Fill() {
-        static constexpr std::array Kinds = {"cutlass", "greatsword", "axe", "bow",      "staff", "coat",
-                                             "jerkin",  "robe",       "boots", "shoes",  "slippers",
-                                             "necklace", "ring",      "earring"};
+        static constexpr std::array Kinds = {"cutlass",  "greatsword", "axe",  "bow",    "staff",
+                                             "coat",     "jerkin",     "robe", "boots",  "shoes",
+                                             "slippers", "necklace",   "ring", "earring"};
         for (std::string_view kind : Kinds)
-            for (int grade = 1; grade <= 3; ++grade) Bag().PutItems(Item(fmt::format("items.{}{}", kind, grade)), 1);
-        for (std::string_view key : {"healthPotion", "bigHealthPotion", "staminaTonic", "phoenixFeather", "fishStew",
-                                     "rumRation", "smallBook", "mediumBook", "largeBook", "soulStoneCaptain"})
+            for (int grade = 1; grade <= 3; ++grade)
+                Bag().PutItems(Item(fmt::format("items.{}{}", kind, grade)), 1);
+        for (std::string_view key :
+             {"healthPotion", "bigHealthPotion", "staminaTonic", "phoenixFeather", "fishStew", "rumRation",
+              "smallBook", "mediumBook", "largeBook", "soulStoneCaptain"})
             Bag().PutItems(Item(fmt::format("items.{}", key)), 9);
         Resource("gold").Change(987654 - Gold());
     }
@@ -292,7 +302,8 @@ protected:
             Bag().RemoveItems(*item, item->GetAmount());
     }
     std::string Name(std::string_view window) {
-        return fmt::format("Heroes/Looks/{}_{}_{}", window, GetParam().Language, GetParam().FullBag ? "full" : "empty");
+        return fmt::format("Heroes/Looks/{}_{}_{}", window, GetParam().Language,
+                           GetParam().FullBag ? "full" : "empty");
     }
 };
 
@@ -307,6 +318,12 @@ TEST_P(HeroWindowsLooks, EveryWindowFitsItsTexts) {
 
     OpenFromTheMainMenu("MainMenu/CharacterButton", "CharacterWindow");
     LookAt(Name("Character"));
+    auto& window = Open<World::CharacterWindowUI>();
+    for (std::string_view hero : {"samurai", "tinker"}) {
+        TapOn((window.HeroSlots().Find(&HeroOf(hero)))->Get()->GetSceneObject());
+        LookAt(Name(fmt::format("Character_{}", hero)));
+    }
+    TapOn((window.HeroSlots().Find(&HeroOf("captain")))->Get()->GetSceneObject());
     TapAndSettle("ChestSlot/SlotButton");
     LookAt(Name("Equipment"));
     EXPECT_EQ(game.IsShown("Picker/EmptyItemText"), !GetParam().FullBag);
@@ -348,7 +365,34 @@ INSTANTIATE_TEST_SUITE_P(, HeroWindowsLooks,
                          testing::Values(Looks{"en", false}, Looks{"en", true}, Looks{"ru", false},
                                          Looks{"ru", true}),
                          [](const testing::TestParamInfo<Looks>& info) {
-                             return fmt::format("{}_{}", info.param.Language, info.param.FullBag ? "full" : "empty");
+                             return fmt::format("{}_{}", info.param.Language,
+                                                info.param.FullBag ? "full" : "empty");
+                         });
+
+/// Each hero of the crew leads the party into the first fight and swings there.
+class HeroInAFight : public GameTest, public testing::WithParamInterface<std::string_view> {};
+
+TEST_P(HeroInAFight, SwingsItsOwnWeaponInItsOwnClothes) {
+    game.WriteSave(
+        GameDriver::NewPlayer(
+            fmt::format(
+                R"({{"heroes": {{"{0}": {{"status": 1}}}}, "hero-parties": {{"0": {{"set": ["heroes.{0}", "", ""]}}}}}})",
+                GetParam()))
+            .ToText());
+    game.Start();
+    EnterMapPointCommand::Create(
+        game.GetPlayer().GetChild<MapPointCollection>(BlEntityId::MapPoints)["tutorial"]);
+    game.Begin();
+    game.Wait(1);
+    game.Screenshot(fmt::format("Heroes/Fight_{}_Stand", GetParam()));
+    game.PressKey("Alt", 0.12f);
+    game.Screenshot(fmt::format("Heroes/Fight_{}_Swing", GetParam()));
+    game.Restart();
+}
+
+INSTANTIATE_TEST_SUITE_P(, HeroInAFight, testing::Values("samurai", "tinker"),
+                         [](const testing::TestParamInfo<std::string_view>& info) {
+                             return std::string(info.param);
                          });
 
 } // namespace
