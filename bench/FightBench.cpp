@@ -164,6 +164,7 @@ void ReferenceFightFrames(benchmark::State& state) {
         game.Frame();
     }
     std::vector<double> mainThread;
+    std::vector<double> withDriver;
     std::vector<double> wall;
     std::vector<double> drawCalls;
     for (auto _ : state) {
@@ -172,20 +173,36 @@ void ReferenceFightFrames(benchmark::State& state) {
         fight.KeepUp();
         game.Frame();
         const double spent = ThreadSeconds() - before;
-        state.SetIterationTime(spent);
-        mainThread.push_back(spent * 1000);
+        const FrameStatistics drawn = Graphics::Instance().Statistics();
+        state.SetIterationTime(spent - drawn.DriverSeconds);
+        mainThread.push_back((spent - drawn.DriverSeconds) * 1000);
+        withDriver.push_back(spent * 1000);
         wall.push_back(stopwatch.Seconds());
-        drawCalls.push_back(Graphics::Instance().Statistics().DrawCalls);
+        drawCalls.push_back(drawn.DrawCalls);
         if (StopOnProblem(state, game)) return;
     }
+    // The same frames without drawing: what the game's own update costs.
+    std::vector<double> updating;
+    for (int frame = 0; frame < 300; ++frame) {
+        const double before = ThreadSeconds();
+        fight.KeepUp();
+        game.Frame(/*drawing=*/false);
+        updating.push_back((ThreadSeconds() - before) * 1000);
+    }
+    state.counters["updateMedian_ms"] = Percentile(updating, 0.5);
+    state.counters["updateP99_ms"] = Percentile(updating, 0.99);
     double wallSum = 0;
     for (const double seconds : wall) wallSum += seconds;
     state.counters["median_ms"] = Percentile(mainThread, 0.5);
     state.counters["p99_ms"] = Percentile(mainThread, 0.99);
+    state.counters["withDriverMedian_ms"] = Percentile(withDriver, 0.5);
+    state.counters["withDriverP99_ms"] = Percentile(withDriver, 0.99);
     state.counters["drawCalls"] = Percentile(drawCalls, 0.5);
     state.counters["drawCallsMax"] = Percentile(drawCalls, 1);
     state.counters["fps"] = static_cast<double>(wall.size()) / wallSum;
     state.counters["peakRss_MiB"] = PeakResidentMiB();
+    state.counters["rssAnon_MiB"] = ResidentMiB("RssAnon");
+    state.counters["rssFile_MiB"] = ResidentMiB("RssFile");
     state.counters["enemies"] = fight.LivingEnemies();
     state.counters["projectiles"] = fight.Projectiles();
     game.Screenshot(fmt::format("bench/ReferenceFight-{}-{}", state.range(0), state.range(1)));

@@ -57,6 +57,15 @@ double PeakResidentMiB() {
     return static_cast<double>(usage.ru_maxrss) / 1024.0;
 }
 
+double ResidentMiB(std::string_view line) {
+    std::ifstream file("/proc/self/status");
+    for (std::string text; std::getline(file, text);) {
+        if (!text.starts_with(line) || text.size() <= line.size() || text[line.size()] != ':') continue;
+        return std::stod(text.substr(line.size() + 1)) / 1024.0;
+    }
+    return 0;
+}
+
 double Percentile(std::vector<double> samples, double share) {
     if (samples.empty()) return 0;
     std::ranges::sort(samples);

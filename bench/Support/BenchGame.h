@@ -17,6 +17,8 @@ double SecondsSinceProcessStart();
 double ThreadSeconds();
 /// The most memory that this process has held resident so far, in MiB.
 double PeakResidentMiB();
+/// A line of the process's memory status, such as "RssAnon" or "RssFile", in MiB.
+double ResidentMiB(std::string_view line);
 
 /// The value below which `share` (0 to 1) of the samples lie.
 double Percentile(std::vector<double> samples, double share);
