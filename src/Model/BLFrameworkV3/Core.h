@@ -8,6 +8,7 @@
 #include "Model/BLFrameworkV3/Core/InstanceReferentialCollection.h"
 #include "Model/BLFrameworkV3/Core/LazyCollections.h"
 #include "Model/BLFrameworkV3/Core/Link.h"
+#include "Model/BLFrameworkV3/Core/ModelKind.h"
 #include "Model/BLFrameworkV3/Core/PathUtil.h"
 #include "Model/BLFrameworkV3/Core/ReferentialCollectionBase.h"
 #include "Model/BLFrameworkV3/Core/SerializeUtil.h"

@@ -35,7 +35,7 @@ public:
         : AsyncLoadingOperationFuture(std::move(start)) {}
 
     /// The default value unless the operation has succeeded.
-    T Result() const { return Handle() ? static_cast<const OperationOf<T>&>(*Handle()).Result : T{}; }
+    T Result() const { return Succeeded() ? static_cast<const OperationOf<T>&>(*Handle()).Result : T{}; }
 };
 
 /// Completes as soon as it runs.

@@ -214,6 +214,17 @@ TEST_F(Streams, GiveTheNumbersThatTheServerGets) {
     }
 }
 
+TEST_F(Streams, AdvanceByOneForEveryDraw) {
+    EXPECT_EQ(Dice().NextInt(10), 1);
+    EXPECT_EQ(Dice().NextInt(10), 7);
+    EXPECT_EQ(Dice().NextInt(10), 0);
+    EXPECT_EQ(Dice().Range(5, 5), 5);
+    EXPECT_EQ(Dice().GetSeed(), 4);
+    Dice().SetSeed(0);
+    Dice().NextDouble();
+    EXPECT_EQ(SavedText(), R"({"random":{"dice":{"seed":1}}})");
+}
+
 TEST_F(Streams, TheSeedWrapsAndIsSaved) {
     Load(GameData, R"({"random": {"dice": {"seed": 2147483647}}})");
     EXPECT_EQ(Dice().NextInt(0), 0);

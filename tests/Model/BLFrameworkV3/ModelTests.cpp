@@ -59,12 +59,21 @@ TEST_F(Models, AKindSeesItsNarrowerDescription) {
     struct Cask final : ReferentialModelBase<BarrelCategories, CaskDescription, Barrel> {
         using ReferentialModelBase::ReferentialModelBase;
     };
-    const auto description = New<CaskDescription>(ParseNode(R"({"age": 12})", "oak"), Context());
+    using Kind = ModelKind<std::string_view, Barrel, BarrelCategories, BarrelDescription>;
+    constexpr Kind Kinds[] = {Kind::Of<Barrel, BarrelDescription>("barrel"),
+                              Kind::Of<Cask, CaskDescription>("cask")};
+
+    const Kind& kind = Kind::Find(Kinds, std::string("cask"), "no such kind");
+    const auto description = kind.Describe(ParseNode(R"({"age": 12})", "oak"), Context());
     const auto cask =
-        New<Cask>(ParseNode(R"({"amount": 2})"), Barrels().Categories(), *description, Context());
+        kind.Create(ParseNode(R"({"amount": 2})"), Barrels().Categories(), *description, Context());
     EXPECT_EQ(cask->Key(), "oak");
-    EXPECT_EQ(cask->Description().Age, 12);
+    EXPECT_EQ(CastTo<Cask>(*cask).Description().Age, 12);
     EXPECT_EQ(cask->GetAmount(), 2);
+    EXPECT_THROW(
+        Kinds[1].Create(RawNode(), Barrels().Categories(), Barrels()["rum"].Description(), Context()),
+        InvalidCastError);
+    EXPECT_FAILS_WITH(Kind::Find(Kinds, "keg", "no such kind"), "no such kind");
 }
 
 TEST_F(Models, InstanceIdsOnlyGrow) {
@@ -111,6 +120,10 @@ TEST_F(Models, DestructionGoesDepthFirstInKeyOrderAndOnlyOnce) {
         shelf->Item(key).Destroyed.Add(note);
     }
     EXPECT_THROW(shelf->AddChild(New<ModelBase>("a", RawNode(), Context())), ArgumentError);
+    const auto leaf = New<ModelBase>("leaf", RawNode(), Context());
+    leaf->RemoveChild("never there");
+    EXPECT_FALSE(leaf->IsCreated("never there"));
+    EXPECT_THROW(leaf->RemoveChild("never there"), KeyNotFoundError);
     EXPECT_EQ(shelf->Serialize().ToText(), "{}");
     EXPECT_EQ(shelf->GetPath(false), "barrels.rum.shelf");
     EXPECT_EQ(shelf->GetPath(true), "barrels.rum");
@@ -162,8 +175,11 @@ TEST_F(Models, SavedLinksLeadBackToTheSameInstances) {
     const auto byKeys = DeserializeUtil::GetModelsByKeyLinks<Sailor>(keyLinks, "sailors", Context());
     EXPECT_FALSE(Cooks().IsCreated("1"));
     EXPECT_EQ(byKeys.ToVector().at(1), &Cooks()["1"]);
-    EXPECT_EQ(DeserializeUtil::GetModelsByPathLinks<Sailor>(pathLinks, Context()).ToVector(),
-              byKeys.ToVector());
+    const auto byPaths = DeserializeUtil::GetModelsByPathLinks<Sailor>(pathLinks, Context());
+    EXPECT_EQ(byPaths.ToVector(), byKeys.ToVector());
+    // A later walk looks the holders up again.
+    Cooks().Destroy();
+    EXPECT_EQ(byPaths.ToVector().at(1)->GetParent(), &Cooks());
     EXPECT_EQ(DeserializeUtil::GetModelsByPathLinks<Sailor>(RawNode(), Context()).Count(), 0);
     EXPECT_THROW(DeserializeUtil::GetModelsByPathLinks<Barrel>(pathLinks, Context()).ToVector(),
                  InvalidCastError);

@@ -1,6 +1,9 @@
 #include "Runtime/JsonRawNode/RawNode.h"
 
+#include "Base/ScopeExit.h"
 #include "tests/Support/Expect.h"
+
+#include <locale>
 
 namespace Saltwake::JsonRawNode {
 namespace {
@@ -48,6 +51,23 @@ TEST(RawNode, ValuesConvertBetweenKinds) {
     EXPECT_THAT(Node(R"([" TRUE ", "false", 0.0, -1])").ToBoolArray(), ElementsAre(true, false, false, true));
     EXPECT_THAT(Node(R"([-1, 1.5, "a", false])").ToStringArray(), ElementsAre("-1", "1.5", "a", "False"));
     EXPECT_EQ(Node("3000000000").ToLong(), 3'000'000'000);
+}
+
+/// How numbers are written where a comma starts the fraction.
+struct CommaDecimals final : std::numpunct<char> {
+    char do_decimal_point() const override { return ','; }
+    char do_thousands_sep() const override { return '.'; }
+    std::string do_grouping() const override { return "\3"; }
+};
+
+TEST(RawNode, NumbersIgnoreTheLocale) {
+    const std::locale previous = std::locale::global(std::locale(std::locale::classic(), new CommaDecimals));
+    const ScopeExit restore([&] { std::locale::global(previous); });
+    const RawNode node = Node(R"({"text": "1.5", "grouped": "1,000.25", "number": 2.5})");
+    EXPECT_EQ(node.GetFloat("text"), 1.5f);
+    EXPECT_EQ(node.GetDouble("grouped"), 1000.25);
+    EXPECT_EQ(node.GetString("number"), "2.5");
+    EXPECT_EQ(Json(0.75f).ToText(), "0.75");
 }
 
 TEST(RawNode, AValueThatDoesNotFitIsAnError) {

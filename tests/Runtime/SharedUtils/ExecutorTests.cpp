@@ -1,6 +1,8 @@
 #include "Runtime/Futures/FutureTask.h"
 #include "Runtime/SharedUtils/Executors/FixedThreadsExecutor.h"
 #include "Runtime/SharedUtils/Executors/SingleThreadExecutor.h"
+#include "Runtime/ZelmoFrameworkV2/Loops/EngineLoopManager.h"
+#include "Runtime/ZelmoFrameworkV2/Loops/Loops.h"
 #include "tests/Support/Expect.h"
 #include "tests/Support/LogCapture.h"
 
@@ -90,6 +92,32 @@ TEST(ExecutorThreadTest, TakesFuturesFromManyThreadsWhileTheMainThreadCollects) 
     }
     while (runs < 800) Object::Collect();
     executor->Shutdown();
+}
+
+TEST(ExecutorThreadTest, HandsResultsBackToTheMainLoopInOrder) {
+    using namespace Zelmo;
+    Loops::Initialize();
+    const auto executor = New<SingleThreadExecutor>();
+    const auto mainThread = std::this_thread::get_id();
+    std::vector<int> results;
+    for (int value = 0; value < 100; ++value) {
+        const auto square = New<FutureTask<int, int>>([](int x) { return x * x; }, value);
+        square->AddListener(FutureCompletionState::Done, [&results, mainThread](IFuture& task) {
+            const int result = task.Cast<FutureTask<int, int>>()->Result();
+            EngineLoopManager::Sync(Loops::Update, [&results, mainThread, result] {
+                EXPECT_EQ(std::this_thread::get_id(), mainThread);
+                results.push_back(result);
+            });
+        });
+        executor->Execute(square);
+    }
+    while (results.size() < 100) {
+        EngineLoopManager::Execute(Loops::Update);
+        Object::Collect();
+    }
+    executor->Shutdown();
+    EngineLoopManager::Shutdown();
+    for (int value = 0; value < 100; ++value) EXPECT_EQ(results[static_cast<size_t>(value)], value * value);
 }
 
 } // namespace

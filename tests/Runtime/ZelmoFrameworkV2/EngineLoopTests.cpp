@@ -96,6 +96,12 @@ TEST_F(EngineLoopTest, GoesOnAfterAFailure) {
     EXPECT_FAILS_WITH(Pass(), "thrown");
     thrower->Drop();
     EXPECT_EQ(Pass(), "AB");
+
+    EngineLoopManager::Sync(Loops::Update, [] { throw Error("unsynced"); });
+    EngineLoopManager::Sync(Loops::Update, Note("1"));
+    EXPECT_FAILS_WITH(Pass(), "unsynced");
+    EngineLoopManager::Sync(Loops::Update, Note("2"));
+    EXPECT_EQ(Pass(), "12AB");
 }
 
 TEST_F(EngineLoopTest, ARestartStopsThePassAndForgetsEverything) {

@@ -4,10 +4,10 @@
 
 namespace Saltwake::BL {
 
-IDescription& DataSource::GetChild(std::string_view key) {
-    if (IsCreated(key)) return DescriptionBase::GetChild(key);
+IDescription& DataSource::BuildWithInitialization(std::string_view key) {
+    const bool wasCreated = IsCreated(key);
     IDescription& description = Build(key);
-    description.Initialize();
+    if (!wasCreated) description.Initialize();
     return description;
 }
 

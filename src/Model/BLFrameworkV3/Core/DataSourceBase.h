@@ -13,8 +13,10 @@ public:
     /// Whether the game data has the entry, built or not.
     bool HasKey(std::string_view key) const { return Node().HasKey(key); }
 
-    /// Builds and initialises the entry on first access.
-    IDescription& GetChild(std::string_view key) override;
+    /// The entry, built and initialised on first access.
+    IDescription& GetChild(std::string_view key) override { return BuildWithInitialization(key); }
+    /// Builds the entry on first access and initialises it then.
+    IDescription& BuildWithInitialization(std::string_view key);
     /// Builds the entry on first access, and leaves `Initialize` to the caller.
     IDescription& Build(std::string_view key);
     Sequence<IDescription> GetSortedCollection() { return Sequence<IDescription>(SortedDescriptions()); }

@@ -5,15 +5,23 @@
 namespace Saltwake::BL::DictionaryMerger {
 
 Json Merge(const Json& base, const Json& overrides) {
-    // Json is copied on write, so this is a deep copy in all but cost.
-    Json result = SerializeUtil::Dict(base);
+    if (base.IsNull()) return DeepCopy(overrides);
+    Json result = DeepCopy(base);
     if (overrides.IsNull()) return result;
     for (const auto& [key, value] : overrides.AsObject()) {
         const Json* inherited = result.Find(key);
         const bool bothAreObjects = inherited && inherited->IsObject() && value.IsObject();
-        result.EditObject().Set(key, bothAreObjects ? Merge(*inherited, value) : value);
+        result.EditObject().Set(key, bothAreObjects ? Merge(*inherited, value) : DeepCopyItem(value));
     }
     return result;
+}
+
+Json DeepCopy(const Json& dict) {
+    return SerializeUtil::Dict(dict);
+}
+
+Json DeepCopyItem(const Json& item) {
+    return item;
 }
 
 } // namespace Saltwake::BL::DictionaryMerger

@@ -61,7 +61,7 @@ std::string ModelBase::GetPath(bool onlyEven) {
     return path.ToString();
 }
 
-ModelBase::Children& ModelBase::GetChildren() {
+ModelBase::Children& ModelBase::GetChildren() const {
     if (!_children) _children = std::make_unique<Children>();
     return *_children;
 }
@@ -71,7 +71,7 @@ int ModelBase::ChildCount() const {
 }
 
 IModel* ModelBase::FindCreated(std::string_view key) const {
-    const Ref<IModel>* child = _children ? _children->ByKey.Find(key) : nullptr;
+    const Ref<IModel>* child = GetChildren().ByKey.Find(key);
     return child ? child->Get() : nullptr;
 }
 
@@ -104,8 +104,7 @@ void ModelBase::OnChildDestroyed(IModel& child) {
 }
 
 std::vector<Ref<IModel>> ModelBase::GetSortedChildren() {
-    if (!_children) return {};
-    std::vector<Ref<IModel>>& sorted = _children->Sorted;
+    std::vector<Ref<IModel>>& sorted = GetChildren().Sorted;
     if (sorted.empty()) {
         for (const auto& [key, child] : _children->ByKey) sorted.push_back(child);
         std::ranges::sort(sorted, [](const Ref<IModel>& left, const Ref<IModel>& right) {

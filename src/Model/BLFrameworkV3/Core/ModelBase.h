@@ -98,7 +98,8 @@ private:
     friend class Event;
     struct Children;
 
-    Children& GetChildren();
+    /// Made by the first look-up or addition. Until then `RemoveChild` has nothing to look in.
+    Children& GetChildren() const;
     void Raise(const EventCategory& category, const void* args);
     void OnChildDestroyed(IModel& child);
     void ClearEvent();
@@ -111,7 +112,7 @@ private:
     Weak<IModel> _parent;
     // Both are made on first use: most models are leaves that nobody listens to.
     Ref<Event> _event;
-    std::unique_ptr<Children> _children;
+    mutable std::unique_ptr<Children> _children;
     bool _isInitialized = false;
 };
 

@@ -60,6 +60,14 @@ std::string_view Trim(std::string_view key) {
     return key.substr(std::min(key.find_first_not_of('!'), key.size()));
 }
 
+void AddRange(std::string_view range, const Keys& allKeys, Keys& affected) {
+    for (std::string& key : KeysInRange(range, allKeys)) affected.push_back(std::move(key));
+}
+
+void ExceptRange(std::string_view range, const Keys& allKeys, Keys& affected) {
+    for (const std::string& key : KeysInRange(range, allKeys)) RemoveFirst(affected, key);
+}
+
 Keys GetAffectedKeys(std::string_view selector, const Keys& allKeys) {
     if (IsAll(selector)) return allKeys;
 
@@ -68,10 +76,13 @@ Keys GetAffectedKeys(std::string_view selector, const Keys& allKeys) {
     for (const std::string& part : Strings::Split(selector, ',')) {
         if (IsExcept(part) != except)
             throw Error("Select::GetSelector isn't allowed to mix up except_selector and set_selector");
-        for (const std::string& key :
-             IsRange(part) ? KeysInRange(part, allKeys) : Keys{std::string(Trim(part))}) {
-            if (except) RemoveFirst(affected, key);
-            else affected.push_back(key);
+        if (IsRange(part)) {
+            if (except) ExceptRange(part, allKeys, affected);
+            else AddRange(part, allKeys, affected);
+        } else if (except) {
+            RemoveFirst(affected, Trim(part));
+        } else {
+            affected.push_back(part);
         }
     }
     return affected;

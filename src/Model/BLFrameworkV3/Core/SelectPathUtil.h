@@ -16,6 +16,13 @@ bool IsSimple(std::string_view selector);
 /// The key without its leading "!" marks.
 std::string_view Trim(std::string_view key);
 
+/// The steps of `GetAffectedKeys` for one range part: append those of its numbers that are keys, ascending,
+/// or take them out of the keys affected so far.
+void AddRange(std::string_view range, const std::vector<std::string>& allKeys,
+              std::vector<std::string>& affected);
+void ExceptRange(std::string_view range, const std::vector<std::string>& allKeys,
+                 std::vector<std::string>& affected);
+
 /// The keys that a selector stands for. A set keeps its written order, its repeats and its unknown keys; a
 /// range gives those of its numbers that are keys, ascending.
 std::vector<std::string> GetAffectedKeys(std::string_view selector, const std::vector<std::string>& allKeys);

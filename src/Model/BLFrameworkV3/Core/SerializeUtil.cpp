@@ -79,6 +79,8 @@ SequenceSource Detail::ResolvePathLinks(const RawNode& node, IContext& context) 
     return {count,
             [&context, links = std::move(links),
              holders = OrderedMap<std::string, Ref<ICollection>>()](size_t index) mutable -> Object& {
+                // Each walk resolves each path once, anew: the holder may have been replaced meanwhile.
+                if (index == 0) holders = {};
                 const std::string& path = links[2 * index];
                 if (!holders.Contains(path))
                     holders.Add(path, &PathUtil::GetModel<ICollection>(context, path));

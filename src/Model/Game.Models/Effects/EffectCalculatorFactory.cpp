@@ -78,14 +78,15 @@ constexpr Row Kinds[] = {
 
 Ref<EffectCalculatorDescription> EffectCalculatorFactory::CreateDescription(const RawNode& node,
                                                                             IContext& context) {
-    return Row::Find(Kinds, TryParseEnum<EffectCalculatorType>(node.Key())).Describe(node, context);
+    return Row::Find(Kinds, TryParseEnum<EffectCalculatorType>(node.Key()), UnknownKind)
+        .Describe(node, context);
 }
 
 Ref<EffectCalculator> EffectCalculatorFactory::CreateModel(const RawNode& initNode,
                                                            EffectCalculatorCategories& categories,
                                                            EffectCalculatorDescription& description,
                                                            IContext& context) {
-    return Row::Find(Kinds, description.Type).Create(initNode, categories, description, context);
+    return Row::Find(Kinds, description.Type, UnknownKind).Create(initNode, categories, description, context);
 }
 
 } // namespace Saltwake::Models

@@ -77,12 +77,12 @@ constexpr Row Kinds[] = {
 Ref<EffectDescription> EffectFactory::CreateDescription(const RawNode& node, IContext& context) {
     const std::string type = node.GetString("type");
     if (type.empty()) throw ArgumentError("The effect \"" + node.Key() + "\" has no type");
-    return Row::Find(Kinds, TryParseEnum<EffectType>(type)).Describe(node, context);
+    return Row::Find(Kinds, TryParseEnum<EffectType>(type), UnknownKind).Describe(node, context);
 }
 
 Ref<Effect> EffectFactory::CreateModel(const RawNode& initNode, EffectCategories& categories,
                                        EffectDescription& description, IContext& context) {
-    return Row::Find(Kinds, description.Type).Create(initNode, categories, description, context);
+    return Row::Find(Kinds, description.Type, UnknownKind).Create(initNode, categories, description, context);
 }
 
 } // namespace Saltwake::Models

@@ -1,5 +1,6 @@
 #include "Model/Game.Models/Items/ItemCollection.h"
 
+#include "Model/BLFrameworkV3/Core/ModelKind.h"
 #include "Model/Game.Models/Items/DropItem.h"
 #include "Model/Game.Models/Items/EquipItem.h"
 #include "Model/Game.Models/Items/HeroItem.h"
@@ -9,51 +10,28 @@ namespace Saltwake::Models {
 
 namespace {
 
-struct ItemKind {
-    ItemType Type;
-    Ref<ItemDescriptionBase> (*NewDescription)(const RawNode&, IContext&);
-    Ref<ItemBase> (*NewModel)(const RawNode&, ItemCategories&, ItemDescriptionBase&, IContext&);
+using Kind = ModelKind<ItemType, ItemBase, ItemCategories, ItemDescriptionBase>;
+
+constexpr Kind Kinds[] = {
+    Kind::Of<InventoryItem, InventoryItemDescription>(ItemType::Inventory),
+    Kind::Of<EquipItem, EquipItemDescription>(ItemType::Equip),
+    Kind::Of<UseItem, UseItemDescription>(ItemType::Use),
+    Kind::Of<DropItem, DropItemDescription>(ItemType::Drop),
+    Kind::Of<RecipeItem, RecipeItemDescription>(ItemType::Recipe),
+    Kind::Of<HeroItem, HeroItemDescription>(ItemType::Hero),
 };
-
-template <class TModel, class TDescription>
-constexpr ItemKind KindOf(ItemType type) {
-    return {type,
-            [](const RawNode& node, IContext& context) -> Ref<ItemDescriptionBase> {
-                return New<TDescription>(node, context);
-            },
-            [](const RawNode& node, ItemCategories& categories, ItemDescriptionBase& description,
-               IContext& context) -> Ref<ItemBase> {
-                return New<TModel>(node, categories, CastTo<TDescription>(description), context);
-            }};
-}
-
-constexpr ItemKind Kinds[] = {
-    KindOf<InventoryItem, InventoryItemDescription>(ItemType::Inventory),
-    KindOf<EquipItem, EquipItemDescription>(ItemType::Equip),
-    KindOf<UseItem, UseItemDescription>(ItemType::Use),
-    KindOf<DropItem, DropItemDescription>(ItemType::Drop),
-    KindOf<RecipeItem, RecipeItemDescription>(ItemType::Recipe),
-    KindOf<HeroItem, HeroItemDescription>(ItemType::Hero),
-};
-
-const ItemKind& GetKind(ItemType type, const char* error) {
-    for (const ItemKind& kind : Kinds) {
-        if (kind.Type == type) return kind;
-    }
-    throw ArgumentError(error);
-}
 
 } // namespace
 
 Ref<ItemDescriptionBase> ItemFactory::CreateDescription(const RawNode& node, IContext& context) {
     const auto type = ParseEnum<ItemType>(node.GetString("type"));
-    return GetKind(type, "ItemFactory::CreateDescription").NewDescription(node, context);
+    return Kind::Find(Kinds, type, "ItemFactory::CreateDescription").Describe(node, context);
 }
 
 Ref<ItemBase> ItemFactory::Create(const RawNode& initNode, ItemCategories& categories,
                                   ItemDescriptionBase& description, IContext& context) {
-    return GetKind(description.Type, "ItemFactory::Create")
-        .NewModel(initNode, categories, description, context);
+    return Kind::Find(Kinds, description.Type, "ItemFactory::Create")
+        .Create(initNode, categories, description, context);
 }
 
 Ref<ItemDescriptionBase> ItemDataSource::Factory(const RawNode& partialNode) {

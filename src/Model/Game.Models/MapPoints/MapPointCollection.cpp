@@ -1,5 +1,6 @@
 #include "Model/Game.Models/MapPoints/MapPointCollection.h"
 
+#include "Model/BLFrameworkV3/Core/ModelKind.h"
 #include "Model/Game.Models/MapPoints/EncounterMapPoint.h"
 #include "Model/Game.Models/MapPoints/LocationMapPoint.h"
 #include "Model/Game.Models/MapPoints/ShipMapPoint.h"
@@ -11,50 +12,31 @@
 namespace Saltwake::Models {
 namespace {
 
-struct MapPointKind {
-    MapPointType Type;
-    Ref<MapPointDescription> (*NewDescription)(const RawNode&, IContext&);
-    Ref<MapPoint> (*NewModel)(const RawNode&, MapPointCategories&, MapPointDescription&, IContext&);
+using Kind = ModelKind<MapPointType, MapPoint, MapPointCategories, MapPointDescription>;
+
+constexpr Kind Kinds[] = {
+    Kind::Of<UndefinedMapPoint, UndefinedMapPointDescription>(MapPointType::Undefined),
+    Kind::Of<TownMapPoint, TownMapPointDescription>(MapPointType::Town),
+    Kind::Of<EncounterMapPoint, EncounterMapPointDescription>(MapPointType::Encounter),
+    Kind::Of<ShipMapPoint, ShipMapPointDescription>(MapPointType::Ship),
+    Kind::Of<LocationMapPoint, LocationMapPointDescription>(MapPointType::Location),
+    Kind::Of<WarpMapPoint, WarpMapPointDescription>(MapPointType::Warp),
+    Kind::Of<WorldDungeonMapPoint, WorldDungeonMapPointDescription>(MapPointType::WorldDungeon),
 };
 
-template <class TModel, class TDescription>
-constexpr MapPointKind KindOf(MapPointType type) {
-    return {type,
-            [](const RawNode& node, IContext& context) -> Ref<MapPointDescription> {
-                return New<TDescription>(node, context);
-            },
-            [](const RawNode& initNode, MapPointCategories& categories, MapPointDescription& description,
-               IContext& context) -> Ref<MapPoint> {
-                return New<TModel>(initNode, categories, CastTo<TDescription>(description), context);
-            }};
-}
-
-constexpr MapPointKind Kinds[] = {
-    KindOf<UndefinedMapPoint, UndefinedMapPointDescription>(MapPointType::Undefined),
-    KindOf<TownMapPoint, TownMapPointDescription>(MapPointType::Town),
-    KindOf<EncounterMapPoint, EncounterMapPointDescription>(MapPointType::Encounter),
-    KindOf<ShipMapPoint, ShipMapPointDescription>(MapPointType::Ship),
-    KindOf<LocationMapPoint, LocationMapPointDescription>(MapPointType::Location),
-    KindOf<WarpMapPoint, WarpMapPointDescription>(MapPointType::Warp),
-    KindOf<WorldDungeonMapPoint, WorldDungeonMapPointDescription>(MapPointType::WorldDungeon),
-};
-
-const MapPointKind& FindKind(std::optional<MapPointType> type) {
-    for (const MapPointKind& kind : Kinds) {
-        if (kind.Type == type) return kind;
-    }
-    throw ArgumentError("Unknown map point type");
-}
+constexpr std::string_view UnknownType = "Unknown map point type";
 
 } // namespace
 
 Ref<MapPointDescription> MapPointFactory::CreateDescription(const RawNode& node, IContext& context) {
-    return FindKind(TryParseEnum<MapPointType>(node.GetString("type"))).NewDescription(node, context);
+    return Kind::Find(Kinds, TryParseEnum<MapPointType>(node.GetString("type")), UnknownType)
+        .Describe(node, context);
 }
 
 Ref<MapPoint> MapPointFactory::CreateModel(const RawNode& initNode, MapPointCategories& categories,
                                            MapPointDescription& description, IContext& context) {
-    return FindKind(description.Type).NewModel(initNode, categories, description, context);
+    return Kind::Find(Kinds, description.Type, UnknownType)
+        .Create(initNode, categories, description, context);
 }
 
 Ref<MapPointDescription> MapPointDataSource::Factory(const RawNode& node) {

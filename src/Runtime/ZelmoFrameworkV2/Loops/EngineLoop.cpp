@@ -83,9 +83,18 @@ void EngineLoop::CallSyncedActions(EngineLoopSession& session) {
         actions.swap(session.actions);
         session.actionsCount = 0;
     }
-    for (const Action& action : actions) {
-        if (session.destroyed) return;
-        action();
+    for (size_t next = 0; next < actions.size() && !session.destroyed; ++next) {
+        try {
+            actions[next]();
+        } catch (...) {
+            // The others come from threads that wait for them, so they go first in the next pass.
+            const std::scoped_lock lock(_syncRoot);
+            session.actions.insert(session.actions.begin(),
+                                   std::make_move_iterator(actions.begin() + next + 1),
+                                   std::make_move_iterator(actions.end()));
+            session.actionsCount = static_cast<int>(session.actions.size());
+            throw;
+        }
     }
 }
 
