@@ -163,6 +163,7 @@ void ReferenceFightFrames(benchmark::State& state) {
         fight.KeepUp();
         game.Frame();
     }
+    const double residentBefore = ResidentMiB("VmRSS");
     std::vector<double> mainThread;
     std::vector<double> withDriver;
     std::vector<double> wall;
@@ -181,6 +182,7 @@ void ReferenceFightFrames(benchmark::State& state) {
         drawCalls.push_back(drawn.DrawCalls);
         if (StopOnProblem(state, game)) return;
     }
+    state.counters["rssGrowth_MiB"] = ResidentMiB("VmRSS") - residentBefore;
     // The same frames without drawing: what the game's own update costs.
     std::vector<double> updating;
     for (int frame = 0; frame < 300; ++frame) {
