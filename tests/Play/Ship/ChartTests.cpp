@@ -249,6 +249,17 @@ TEST_F(OnTheChart, TheShipWarpsFromOneWokenGateToAnother) {
     EXPECT_EQ(Ship().FindMapPoint(), &Point("gateEast"));
     game.Wait(1.2f);
     LookAt("Chart/AfterWarp_ru");
+    // A moment after the flash the gate that the ship came out of is named, once.
+    game.WaitUntil("the gate's name", [&] { return game.IsShown("IslandNameNotification/Name"); }, 3);
+    game.Wait(0.5f);
+    EXPECT_EQ(game.Find("IslandNameNotification/Name").GetComponent<Text>()->GetText(), "Восточные врата");
+    LookAt("Chart/AfterWarpName_ru");
+    game.WaitUntilGone("IslandNameNotification", 4);
+    OpenChart();
+    game.Tap("ShipMapWindow/CloseButton");
+    game.WaitUntil("the deck", [&] { return View().LastModeType() == ShipViewMode::PlayMode; });
+    game.Wait(2);
+    EXPECT_FALSE(game.IsShown("IslandNameNotification"));
     game.Restart();
 }
 
