@@ -213,6 +213,30 @@ TEST_F(OnTheChart, TheTownsPanelAndClosedWaterReadInRussian) {
     game.Restart();
 }
 
+TEST_F(OnTheChart, TheChartAndTheStrandsPanelReadInRussian) {
+    Json save = GameDriver::NewPlayer(R"({"active-triggers": {"triggers": ["triggers.tutorialToHome"]},
+                                          "triggers": {"tutorialToHome": {"_a": true}}})");
+    game.WriteSave(save.ToText());
+    game.Start();
+    Locale::SaveLocale("ru");
+    InRussian();
+    game.Begin();
+    Locator::Resolve<QuestTrackingService>()->TrackQuest(
+        game.GetPlayer().GetChild<TriggerCollection>(BlEntityId::Triggers)["tutorialToHome"], true);
+    OpenChart();
+    LookAt("Chart/Open_ru");
+    DragTo({Point("driftwood").X(), Point("driftwood").Y()});
+    game.WaitUntil("the strand's panel", [&] { return game.IsShown("InfoIsland/Body/GoToButton"); });
+    game.Wait(0.5f);
+    EXPECT_TRUE(game.IsShown("InfoIsland/Body/Scroll/Content/EnemiesBlock"));
+    LookAt("Chart/Location_ru");
+    DragTo({Point("1").X(), Point("1").Y()});
+    game.WaitUntil("the town's panel", [&] { return game.IsShown("QuestsBlock"); });
+    game.Wait(0.5f);
+    LookAt("Chart/Quest_ru");
+    game.Restart();
+}
+
 TEST_F(OnTheChart, TheShipWarpsFromOneWokenGateToAnother) {
     Json save = GameDriver::NewPlayer(R"({"map-points": {"gateWest": {"a": true}, "gateEast": {"a": true}},
                                           "traveling": {"x": 9.5, "y": 21.5}})");
