@@ -90,8 +90,10 @@ protected:
 
     /// A living enemy within a sword's reach.
     bool EnemyAhead() {
-        const Vector3 hero = Deref(Locator::Resolve<WorldLevelData>()->Hero()).View()->Position();
-        for (const auto& [model, view] : Locator::Resolve<WorldLevelData>()->Enemies) {
+        const Ref<WorldLevelData> level = Locator::Resolve<WorldLevelData>();
+        if (!level) return false;
+        const Vector3 hero = Deref(level->Hero()).View()->Position();
+        for (const auto& [model, view] : level->Enemies) {
             if (model->IsDead() || !view->View()) continue;
             const Vector3 at = view->View()->Position();
             if (std::abs(at.x - hero.x) < 1.8f && std::abs(at.y - hero.y) < 1.5f) return true;
@@ -104,6 +106,12 @@ protected:
         InputSimulator::KeyDown(key);
         float lastX = HeroX();
         for (float time = 0; time < seconds && !done(); time += 0.3f) {
+            if (!Locator::Resolve<WorldLevelData>()) {
+                InputSimulator::KeyUp(key);
+                game.Screenshot("Story/Fallen");
+                FAIL() << "the party fell " << time << " s into the fight, near " << lastX << "; now at "
+                       << Here();
+            }
             if (EnemyAhead()) {
                 InputSimulator::KeyUp(key);
                 for (int swing = 0; swing < 40 && EnemyAhead(); ++swing, time += 0.3f)
@@ -112,6 +120,7 @@ protected:
                 InputSimulator::KeyDown(key);
             }
             game.Wait(0.3f);
+            if (!Locator::Resolve<WorldLevelData>()) continue;
             if (std::abs(HeroX() - lastX) < 0.2f) game.PressKey("Space", 0.35f);
             lastX = HeroX();
         }
