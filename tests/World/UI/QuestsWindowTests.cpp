@@ -251,6 +251,33 @@ TEST_F(QuestsWindowTest, TracksUntracksAndGivesUpQuestsByTaps) {
     EXPECT_FALSE(ui.CheckWindowExists<QuestsWindowUI>());
 }
 
+TEST_F(QuestsWindowTest, AnEmptyCategoryLeavesNothingChosenAndNothingToTapOn) {
+    Activate({"boardDeckhands", "boardFavour"});
+    tracking->UntrackQuest(true);
+    Open();
+    Tap(Named("ReputationQuestsButtonTrigger"));
+    Tap(EntryButton(*window->ReputationTabs()[0], 1));
+    ASSERT_EQ(window->SelectedEntry()->Quest().Key(), "boardFavour");
+    ASSERT_TRUE(WindowView().CancelQuestButton->GetSceneObject().IsActive());
+
+    // No other quests: the faction's entry goes out of sight, and with it the choice and its buttons.
+    Tap(Named("OtherQuestsButtonTrigger"));
+    EXPECT_EQ(window->CurrentCategory(), QuestsWindowUI::QuestCategory::Other);
+    EXPECT_EQ(window->SelectedEntry(), nullptr);
+    EXPECT_TRUE(WindowView().EmptyQuests->IsActive());
+    EXPECT_FALSE(WindowView().QuestInfo->IsActive());
+    for (const auto* button :
+         {&WindowView().TrackQuestButton, &WindowView().UntrackQuestButton, &WindowView().CancelQuestButton})
+        EXPECT_FALSE((*button)->GetSceneObject().IsActive()) << (*button)->GetSceneObject().Name();
+    EXPECT_FALSE(ViewOf<QuestTaskTabUIView>(*window->ReputationTabs()[0]->TaskTabs()[1]).Select->IsActive());
+
+    // Back to the faction: its first quest is chosen again.
+    Tap(Named("ReputationQuestsButtonTrigger"));
+    ASSERT_TRUE(window->SelectedEntry());
+    EXPECT_EQ(window->SelectedEntry()->Quest().Key(), "boardDeckhands");
+    EXPECT_TRUE(WindowView().TrackQuestButton->GetSceneObject().IsActive());
+}
+
 /// The badge service of a loaded player, and the journal's links to it as the game makes them.
 class QuestBadgesTest : public QuestsWindowTest {
 protected:
