@@ -384,6 +384,36 @@ TEST_F(QuestsWindowTest, EveryKindOfTaskGetsItsOwnRow) {
     EXPECT_NE(
         dynamic_cast<NoneQuestTaskUI*>(QuestTaskFactory::CreateQuestTask(Quest("tutorialStep1"), true).Get()),
         nullptr);
+
+    // Each, chosen in the journal, tells its task, and counts where its kind does.
+    const std::pair<std::string_view, bool> counts[] = {
+        {"boardWood", true},      {"boardRope", true},     {"boardHarvest", true},   {"boardGarden", false},
+        {"boardCabin", false},    {"boardSail", false},    {"boardLevelUp", false},  {"boardSkill", false},
+        {"boardGrade", false},    {"boardFavour", true},   {"boardStanding", false}, {"boardGrotto", false},
+        {"boardEastGate", false}, {"boardDeckhands", true}};
+    Open();
+    for (const auto& [key, counted] : counts) {
+        SCOPED_TRACE(key);
+        const QuestTabUIBase* found = nullptr;
+        size_t index = 0;
+        for (const auto* tabs : {&window->ReputationTabs(), &window->OtherTabs()})
+            for (const auto& tab : *tabs)
+                for (size_t i = 0; i < tab->TaskTabs().size(); ++i)
+                    if (tab->TaskTabs()[i]->Quest().Key() == key) {
+                        found = tab.Get();
+                        index = i;
+                    }
+        ASSERT_NE(found, nullptr);
+        Tap(EntryButton(*found, index));
+        ASSERT_EQ(window->SelectedEntry()->Quest().Key(), key);
+        ASSERT_EQ(window->QuestTasks().size(), 1u);
+        const std::string task = Text(Row(*window, 0).Text);
+        EXPECT_FALSE(task.empty());
+        EXPECT_EQ(task.find('{'), std::string::npos) << task;
+        EXPECT_EQ(task.find("<br>"), std::string::npos) << task;
+        EXPECT_EQ(Row(*window, 0).Counter->GetSceneObject().IsActive(), counted);
+        if (counted) EXPECT_NE(Text(Row(*window, 0).Counter).find(" / "), std::string::npos);
+    }
 }
 
 /// The quest log in both languages and three shapes of screen, left in the build folder's "screenshots".
