@@ -3,8 +3,12 @@
 #include "Engine/Scene/Scene.h"
 #include "Engine/UI/Text.h"
 #include "Model/BLFrameworkV3/Core/PathUtil.h"
+#include "Model/BLFrameworkV3/Essentials/Reward.h"
 #include "Model/Game.Models/Inventory/Inventory.h"
 #include "Model/Game.Models/Items/InventoryItem.h"
+#include "Model/Game.Models/Items/UseItem.h"
+#include "Model/Game.Models/Parties/CurrentHeroParty.h"
+#include "Model/Game.Models/Parties/HeroParty.h"
 #include "Model/Game.Models/Triggers/Trigger.h"
 #include "Runtime/SharedUtils/Services/DefaultContainer.h"
 #include "Runtime/SharedUtils/Services/Locator.h"
@@ -313,6 +317,16 @@ protected:
         StartPlayer(
             "{}",
             R"({"heroes": {"archer": {"status": 1}}, "hero-parties": {"0": {"set": ["heroes.captain", "heroes.archer"]}}})");
+        // A potion in the first quick slot, for the slots to have something to light up.
+        RewardFactory::Create(
+            RawNode(JsonObject{{"type", "item"}, {"path", "items.healthPotion"}, {"amount", 2}}), GetPlayer())
+            ->Award();
+        GetPlayer()
+            .GetChild<CurrentHeroParty>(BlEntityId::CurrentParty)
+            .Current()
+            .GetSlot(0)
+            .EquipItem(
+                CastTo<UseItem>(PathUtil::GetModel<IModel>(GetPlayer(), "items.healthPotion").GetChild("1")));
         StartHud(true, true);
         GEvent::Attach(AnalyticsService::UIStateUpdateServicePress,
                        [this](Object* step) { presses.push_back(Unbox<std::string>(step)); });
@@ -356,7 +370,7 @@ TEST_F(TutorialHud, EachFlagHidesOrLightsItsControlAndGivesItBack) {
         {"SlideButtonHighlightShow", Under(Node("SlideButton"), "HighlightSlideButton"), true},
         {"PowerAttackButtonHighlightShow", Under(Node("PowerAttackButton"), "HighlightPowerAttackButton"),
          true},
-        {"ConsumablesSlotsHighlightShow", Under(slots, "SlotsHighlight"), true},
+        {"ConsumablesSlotsHighlightShow", Under(Under(slots, "Slot1"), "Highlight"), true},
         {"QuestsButtonHighlightShow", Under(buttons, "QuestsButtonHighlight"), true},
         {"MainMenuButtonHighlightShow", Under(buttons, "MainMenuButtonHighlight"), true},
         {"QuestsNotificationsHide",
@@ -370,6 +384,12 @@ TEST_F(TutorialHud, EachFlagHidesOrLightsItsControlAndGivesItBack) {
         tutorial->UpdateUI(UIStateUpdateService::Pairs{{std::string(entry.flag), false}});
         EXPECT_EQ(entry.control.IsActive(), !entry.shownWhenSet) << entry.flag;
     }
+
+    tutorial->UpdateUI(UIStateUpdateService::Pairs{{"ConsumablesSlotsHighlightShow", true}});
+    StepSeconds(0.3f);
+    const auto folder = Application::BakedContentRoot().parent_path() / "screenshots";
+    Graphics::Instance().Screenshot().SavePng(folder / "Tutorial_QuickSlots.png");
+    tutorial->UpdateUI(UIStateUpdateService::Pairs{{"ConsumablesSlotsHighlightShow", false}});
 
     // The hidden slide and power attack are not to be had from the keys either.
     tutorial->UpdateUI(UIStateUpdateService::Pairs{{"SlideButtonHide", true}, {"HeroSlot2Hide", true}});
@@ -419,6 +439,8 @@ TEST_F(TutorialHud, GuidedPressesLeadFromTheSecondHeroToTheSlideAndThroughThePar
     ASSERT_NE(opened, nullptr);
     MainMenuUI& menu = *opened;
     EXPECT_TRUE(Under(menu.GetSceneObject(), "CreateTeamHighlight").IsActive());
+    const auto folder = Application::BakedContentRoot().parent_path() / "screenshots";
+    Graphics::Instance().Screenshot().SavePng(folder / "Tutorial_TeamEntry.png");
     EXPECT_FALSE(
         Under(Part<MainButtonsUI>(WorldScreenTypes::MainButtons).GetSceneObject(), "MainMenuButtonHighlight")
             .IsActive());
