@@ -1,14 +1,12 @@
 #include "World/Game.WorldTown/Registration.h"
 
 #include "Engine/Scene/ComponentRegistry.h"
-#include "World/Game.WorldTown/TownsfolkWalkComponent.h"
 #include "World/Game.WorldTown/WorldTownSection.h"
 
 namespace Saltwake::WorldTown {
 
 void RegisterTownComponents() {
     RegisterComponent<WorldTownSection>("WorldTownSection");
-    RegisterComponent<TownsfolkWalkComponent>("TownsfolkWalkComponent");
 }
 
 } // namespace Saltwake::WorldTown

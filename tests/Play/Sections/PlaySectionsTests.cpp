@@ -13,6 +13,7 @@
 #include "Runtime/SharedUtils/Services/Locator.h"
 #include "Shell/Game/Localization/Locale.h"
 #include "Shell/Game/Services/Communication/Commands/MapPointCommands.h"
+#include "World/Game.World/Characters/Npcs/FsmNpcComponent.h"
 #include "World/Game.World/Characters/_Base/CharacterView.h"
 #include "World/Game.World/Characters/_Base/CharacterViewMappingBase.h"
 #include "World/Game.World/Effects/LevelDecorComponents.h"
@@ -23,7 +24,6 @@
 #include "World/Game.WorldLocation/LocationView.h"
 #include "World/Game.WorldLocation/WorldLocationSection.h"
 #include "World/Game.WorldTown/TownView.h"
-#include "World/Game.WorldTown/TownsfolkWalkComponent.h"
 #include "World/Game.WorldTown/WorldTownSection.h"
 #include "tests/Play/Support/GameTest.h"
 #include "tests/Shell/Support/TestSection.h"
@@ -87,7 +87,7 @@ TEST_F(PlaySections, TheTownHasItsStreetItsStrollingFolkAndADoorIntoTheTavern) {
     const float start = HeroPosition().x;
     EXPECT_NEAR(start, Find("Quamir", "Spots/Start").Position().x, 0.5f);
 
-    const auto folk = Deref(Scenes::Find("Quamir")).FindComponents<WorldTown::TownsfolkWalkComponent>();
+    const auto folk = Deref(Scenes::Find("Quamir")).FindComponents<FsmNpcComponent>();
     ASSERT_GE(folk.size(), 3u);
     std::vector<float> before;
     for (auto* one : folk) before.push_back(one->GetSceneObject().Position().x);

@@ -162,6 +162,29 @@ TEST_F(Dialogs, DecliningStartsNoQuest) {
     EXPECT_TRUE(HeroObeys());
 }
 
+TEST_F(Dialogs, TheNetmenderUrgesTheHeroOnAndTakesTheQuestBackOnceTheQuayIsClear) {
+    DialogComponent& dialog = PlaceNetmender();
+    Trigger& quest = FindQuest("townNets");
+    quest.Activate();
+    TapTalk();
+    StepUntilFinished(dialog);
+    EXPECT_TRUE(quest.Activated()) << "with the drowned still about she only urges the hero on";
+    EXPECT_FALSE(quest.Completed());
+
+    for (int kill = 0; kill < 3; ++kill)
+        SpawnEnemy("deckhand", NpcSpot + Vector3(8, 0, 0)).Model().Kill(false);
+    ASSERT_TRUE(quest.CheckTriggerForCompletion());
+    TapTalk();
+    StepUntilFinished(dialog);
+    EXPECT_TRUE(quest.Completed()) << "she takes the quest back";
+    EXPECT_TRUE(HeroObeys());
+
+    TapTalk();
+    EXPECT_TRUE(dialog.IsStarted()) << "and still has a word afterwards";
+    StepUntilFinished(dialog);
+    EXPECT_TRUE(HeroObeys());
+}
+
 TEST_F(Dialogs, ASecondCloseKeepsTheFirstScaleAndAnUnlinkedAnswerEndsTheLine) {
     const Ref<SceneObject> stage = Place("Dialogs/Rehearsal", NpcSpot);
     Step(3);

@@ -139,7 +139,7 @@ TEST_F(BehaviourActions, ChecksLeaveByTheirOutcome) {
         {R"("_checkd2ground_", "d": 0)", "="},
         {R"("_checkenemyhealth_", "v": 1)", "IsMore"},
         {R"("_checkendground_")", "IsGround"},
-        {R"("_checkendground_")", "IsGroundEnd", {205.5f, 0, 0}},
+        {R"("_checkendground_", "b": true)", "IsGroundEnd", {198.5f, 0, 0}},
         {R"("_checkendground_", "b": true)", "IsGround", {205.5f, 0, 0}},
         {R"("_checkobstacle_", "d": 2.5)", "HasObstacle"},
         {R"("_checkobstacle_", "d": 1)", "NoObstacle"},
@@ -152,16 +152,22 @@ TEST_F(BehaviourActions, ChecksLeaveByTheirOutcome) {
         // Without a hero both ends are equally near it, so the longer way wins: the one away from the wall.
         {R"("_choosesafedir_", "d": 4)", "IsBackward"},
     };
-    for (const auto& check : cases) {
-        Graph("Check", Strings::Fill(R"("Check": {{"actions": [{{"type": {0}, "to": {{"{1}": "Out"}}}}]}},
-                                         "Out": {{"actions": []}})",
-                                     check.action, check.exit));
-        CharacterView& enemy = SpawnEnemy("deckhand", check.place);
+    // A graph is parsed once for the process, so every case is a state of one graph; a check that finds
+    // another outcome finishes and leaves its enemy in the case's state.
+    std::string states = R"("Out": {"actions": []})";
+    for (size_t index = 0; index < std::size(cases); ++index) {
+        states += Strings::Fill(R"(, "Case{0}": {{"actions": [{{"type": {1}, "to": {{"{2}": "Out"}}}}]}})",
+                                index, cases[index].action, cases[index].exit);
+    }
+    Graph("Out", states);
+    for (size_t index = 0; index < std::size(cases); ++index) {
+        CharacterView& enemy = SpawnEnemy("deckhand", cases[index].place);
         enemy.View()->SetDirection(HorizontalDirection::Right);
-        MachineOf(enemy).StartWithEvent("Start");
+        MachineOf(enemy).ToState(Strings::Fill("Case{0}", index));
         Step();
-        EXPECT_EQ(StateOf(enemy), "Out") << check.action << " " << check.exit;
+        EXPECT_EQ(StateOf(enemy), "Out") << cases[index].action << " " << cases[index].exit;
         enemy.Drop();
+        Step();
     }
 }
 

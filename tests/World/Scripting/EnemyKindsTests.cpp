@@ -1,7 +1,10 @@
 #include "Engine/Animation/Animator.h"
 #include "Model/Game.Models/Characters/ICharacterCategories.h"
 #include "Model/Game.Models/Effects/Effect.h"
+#include "Model/Game.Models/Effects/EffectCalculator.h"
+#include "Model/Game.Models/Effects/EffectCalculatorCollection.h"
 #include "Model/Game.Models/Effects/EffectCollection.h"
+#include "Model/Game.Models/Enemies/Enemy.h"
 #include "Runtime/FSM.Runtime/Fsm.h"
 #include "Shell/Game/StateMachines/FsmComponent.h"
 #include "World/Game.World/Characters/_Base/AnimationHash.h"
@@ -73,6 +76,8 @@ TEST_P(EnemyKinds, NoticesTheHeroSignalsAndHurtsReelsIsStunnedAndDies) {
         .Apply();
     EXPECT_EQ(StateOf(enemy), "Stunned");
     EXPECT_TRUE(enemy.View()->GetAnimatorVar(AnimationHash::Stun));
+    StepSeconds(0.4f);
+    Screenshot("World/Enemies/" + kind + "Stunned", Vector2(enemy.View()->Position()) + Vector2(0, 1.5f), 3);
 
     std::optional<bool> leftLoot;
     enemy.Model().Attach(enemy.Model().CommonCategories().Died,
@@ -80,8 +85,57 @@ TEST_P(EnemyKinds, NoticesTheHeroSignalsAndHurtsReelsIsStunnedAndDies) {
     enemy.Model().DoHarm({.attacker = &hero, .amount = 100000});
     EXPECT_EQ(StateOf(enemy), "Dead");
     EXPECT_EQ(leftLoot, true) << "its encounter throws out its drop";
-    StepSeconds(2.5f);
+    EXPECT_FALSE(Deref(As<Enemy>(&enemy.Model())).Description().DropPath.empty()) << "and it has one";
+    StepSeconds(0.6f);
+    Screenshot("World/Enemies/" + kind + "Falls", Vector2(enemy.View()->Position()) + Vector2(0, 1.5f), 3);
+    StepSeconds(1.9f);
     EXPECT_TRUE(enemy.View()->GetAnimatorVar(AnimationHash::Death1));
+}
+
+TEST_F(EnemyKinds, ATotemWardsTheCrewAroundItAndFallsLikeTheRest) {
+    StartPlayer(R"({"heroes": {"captain": {"health": 100000}}})");
+    StartLevel();
+    const Vector3 start = Spot("Arena");
+    StartParty(start);
+    CharacterView& totem = SpawnEnemy("totem", start + Vector3(9, 0, 0));
+    CharacterView& crew = SpawnEnemy("bulwark", start + Vector3(6, 0, 0));
+    for (CharacterView* enemy : {&totem, &crew}) {
+        enemy->View()->SetDirection(HorizontalDirection::Left);
+        enemy->View()->Root->GetComponent<FsmComponent>()->GetFsm()->StartWithEvent("Start");
+    }
+    const auto warded = [&] {
+        return crew.Model()
+                   .EffectCalculators()
+                   .GetCalc<EffectCalculator>(EffectCalculatorType::EnergyShield)
+                   .EffectCount() > 0;
+    };
+    StepUntil([&] { return Object::LiveInstances().contains("ProjectileView"); }, 4);
+    StepSeconds(0.25f);
+    Screenshot("World/Enemies/totem", Vector2(totem.View()->Position()) + Vector2(-2, 2));
+    StepUntil(warded, 4);
+    EXPECT_TRUE(warded()) << "the totem's ward reaches the bulwark beside it";
+    EXPECT_FALSE(totem.Model()
+                     .EffectCalculators()
+                     .GetCalc<EffectCalculator>(EffectCalculatorType::EnergyShield)
+                     .EffectCount())
+        << "it wards the others, not itself";
+
+    ICharacter& hero = HeroView().Model();
+    StepUntil([&] { return IsOpen(totem); }, 6);
+    totem.Model().DoHarm({.attacker = &hero, .amount = 1});
+    EXPECT_EQ(StateOf(totem), "Hurt");
+    GetPlayer()
+        .GetChild<EffectCollection>(BlEntityId::Effects)
+        .Create("chargeStun", &hero, &totem.Model())
+        .Apply();
+    EXPECT_EQ(StateOf(totem), "Stunned");
+    std::optional<bool> leftLoot;
+    totem.Model().Attach(totem.Model().CommonCategories().Died,
+                         [&](const CharacterHandlerArgs& args) { leftLoot = !args.NoDrop; });
+    totem.Model().DoHarm({.attacker = &hero, .amount = 100000});
+    EXPECT_EQ(StateOf(totem), "Dead");
+    EXPECT_EQ(leftLoot, true);
+    EXPECT_FALSE(Deref(As<Enemy>(&totem.Model())).Description().DropPath.empty());
 }
 
 using EnemyGallery = EnemyKinds;

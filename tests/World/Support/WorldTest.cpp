@@ -57,8 +57,9 @@ Player& WorldTest::StartPlayer(std::string_view dataPatch, std::string_view stat
 
 void WorldTest::StartLevel(std::string_view scene) {
     if (!_player) StartPlayer();
-    // The world section holds the line that a skill draws for the whole run.
+    // The world section holds the line that a skill draws, and what its extensions share, for the whole run.
     Preload("VFX/PathfinderLine");
+    for (const std::string& address : WorldExtensions::Instance().SharedAssets) Preload(address);
     _scene = Scenes::Load(scene);
     Scenes::SetActive(*_scene);
     if (Camera* camera = _scene->FindComponent<Camera>()) {

@@ -56,13 +56,6 @@ void FadeHero(float from, float to) {
     if (SceneObject* body = HeroBody()) FsmDialogUtil::CreateAlphaFuture(*body, from, to, 0)->Run();
 }
 
-bool HasBool(const Animator& animator, int hash) {
-    for (const AnimatorParameter& parameter : animator.Parameters()) {
-        if (parameter.NameHash == hash && parameter.Type == AnimatorParameterType::Bool) return true;
-    }
-    return false;
-}
-
 /// A key of the locale, or nothing for no key.
 std::string Localised(std::string_view key) {
     return key.empty() ? std::string() : Locale::GetString(key, false);
@@ -217,7 +210,7 @@ void FsmDialogTextAction::TakeTalkAnimator(SceneObject& place) {
 
 void FsmDialogTextAction::PutToIdle() {
     if (!_animator) return;
-    _animator->SetBool(HasBool(*_animator, TalkingIdleBool.Hash) ? TalkingIdleBool : IdleBool, true);
+    _animator->SetBool(HasAnimatorBool(*_animator, TalkingIdleBool.Hash) ? TalkingIdleBool : IdleBool, true);
     _animator = nullptr;
 }
 

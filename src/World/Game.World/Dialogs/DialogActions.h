@@ -75,7 +75,12 @@ private:
 class FsmDialogTextAction final : public FsmActionBase {
 public:
     static constexpr std::string_view Id = "_dtext_";
-    static constexpr std::array<std::string_view, 4> Answers{"Answ1", "Answ2", "Answ3", "Answ4"};
+    static constexpr std::string_view Answer1 = "Answ1";
+    static constexpr std::string_view Answer2 = "Answ2";
+    static constexpr std::string_view Answer3 = "Answ3";
+    static constexpr std::string_view Answer4 = "Answ4";
+    /// The exits of the four answers, in their order.
+    static constexpr std::array<std::string_view, 4> Answers{Answer1, Answer2, Answer3, Answer4};
     static constexpr float AnswerTimeout = 1000000;
 
     explicit FsmDialogTextAction(const RawNode& node);

@@ -27,19 +27,7 @@ namespace {
 
 constexpr AnimatorKey IdleBool{Animator::Hash("Idle")};
 
-bool HasBool(const Animator& animator, int hash) {
-    return std::ranges::any_of(animator.Parameters(), [hash](const AnimatorParameter& parameter) {
-        return parameter.NameHash == hash && parameter.Type == AnimatorParameterType::Bool;
-    });
-}
-
 } // namespace
-
-void ClearAnimatorBools(Animator& animator) {
-    for (const AnimatorParameter& parameter : animator.Parameters()) {
-        if (parameter.Type == AnimatorParameterType::Bool) animator.SetBool(parameter.NameHash, false);
-    }
-}
 
 void DialogComponent::Describe(Fields& fields) {
     fields.Optional("startOnEnable", _startOnEnable);
@@ -84,7 +72,7 @@ void DialogComponent::IdleBoundCharacters() {
     for (const auto& [key, object] : binding->KeyValues()) {
         if (!object) continue;
         if (Animator* animator = object->GetComponentInChildren<Animator>();
-            animator && HasBool(*animator, IdleBool.Hash)) {
+            animator && HasAnimatorBool(*animator, IdleBool.Hash)) {
             ClearAnimatorBools(*animator);
             animator->SetBool(IdleBool, true);
         }

@@ -1,8 +1,11 @@
 #include "World/Game.World/Dialogs/FsmDialogUtil.h"
 
+#include "Engine/Animation/Animator.h"
 #include "Engine/Scene/SceneObject.h"
 #include "Shell/Game/VisualEffects/Materials/MaterialFades.h"
 #include "Shell/Game/VisualEffects/Outline/GaussianStrokeComponent.h"
+
+#include <algorithm>
 
 namespace Saltwake::World {
 
@@ -21,6 +24,18 @@ Ref<IFuture> FsmDialogUtil::CreateAlphaFuture(SceneObject& root, float from, flo
         });
     }
     return fade;
+}
+
+void ClearAnimatorBools(Animator& animator) {
+    for (const AnimatorParameter& parameter : animator.Parameters()) {
+        if (parameter.Type == AnimatorParameterType::Bool) animator.SetBool(parameter.NameHash, false);
+    }
+}
+
+bool HasAnimatorBool(const Animator& animator, int hash) {
+    return std::ranges::any_of(animator.Parameters(), [hash](const AnimatorParameter& parameter) {
+        return parameter.NameHash == hash && parameter.Type == AnimatorParameterType::Bool;
+    });
 }
 
 } // namespace Saltwake::World

@@ -25,5 +25,7 @@ Ref<IFuture> CreateAlphaFuture(SceneObject& root, float from, float to, float ti
 
 /// Sets every bool parameter of the animator to false.
 void ClearAnimatorBools(Animator& animator);
+/// Whether the animator has a bool parameter of that hash.
+bool HasAnimatorBool(const Animator& animator, int hash);
 
 } // namespace Saltwake::World

@@ -219,17 +219,9 @@ void FsmTeleportToPlayerAction::StartTeleport(Vector3 spot) {
     _teleport = FutureUtil::Coroutine(Jump(spot))->Run();
 }
 
-void FsmTeleportToPlayerAction::SetFade(float fade) const {
-    for (const Weak<CharacterLitMaterialComponent>& driver : _drivers) {
-        if (!driver) continue;
-        driver->Fade = fade;
-        driver->ApplyRuntime();
-    }
-}
-
 Routine FsmTeleportToPlayerAction::Jump(Vector3 spot) {
     const InterpolateAction<float> fade = [this](float from, float to, float t) {
-        SetFade(from + (to - from) * t);
+        SetFade(_drivers, from + (to - from) * t);
     };
     View().GaussianStrokeEnable(false);
     Character().SendMessage(CreateTrailEffect);
@@ -253,7 +245,7 @@ void FsmTeleportToPlayerAction::OnFinish() {
     SetBool(AnimationHash::Cast, false);
     if (const Ref<IFuture> teleport = std::exchange(_teleport, nullptr); teleport && !teleport->HasEnded()) {
         teleport->Cancel();
-        SetFade(1);
+        SetFade(_drivers, 1);
         Character().SendMessage(DestroyTrailEffect);
     }
 }

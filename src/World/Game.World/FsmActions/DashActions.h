@@ -69,7 +69,6 @@ private:
     std::optional<Vector3> FindSpot(Vector3 anchor, float direction, float edge) const;
     void StartTeleport(Vector3 spot);
     Routine Jump(Vector3 spot);
-    void SetFade(float fade) const;
 
     const float _minDistance;
     const float _maxDistance;

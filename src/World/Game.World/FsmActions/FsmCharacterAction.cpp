@@ -5,10 +5,12 @@
 #include "Engine/Scene/SceneObject.h"
 #include "Runtime/SharedUtils/Services/Locator.h"
 #include "Shell/Game/Common/GameLayers.h"
+#include "Shell/Game/VisualEffects/Materials/MaterialDrivers.h"
 #include "World/Game.World/Characters/_Base/CharacterCommonLogic.h"
 #include "World/Game.World/Characters/_Base/CharacterView.h"
 #include "World/Game.World/Characters/_Base/CharacterViewMappingBase.h"
 #include "World/Game.World/Characters/_Base/CharacterViewPtr.h"
+#include "World/Game.World/Dialogs/FsmDialogUtil.h"
 #include "World/Game.World/WorldLevelData.h"
 
 namespace Saltwake::World {
@@ -69,9 +71,15 @@ Vector3 FsmCharacterAction::TargetPositionOf(const CharacterView& character) {
 }
 
 void FsmCharacterAction::ResetBools() const {
-    Animator& animator = GetAnimator();
-    for (const AnimatorParameter& parameter : animator.Parameters()) {
-        if (parameter.Type == AnimatorParameterType::Bool) animator.SetBool(parameter.NameHash, false);
+    ClearAnimatorBools(GetAnimator());
+}
+
+void FsmCharacterAction::SetFade(const std::vector<Weak<CharacterLitMaterialComponent>>& drivers,
+                                 float fade) {
+    for (const Weak<CharacterLitMaterialComponent>& driver : drivers) {
+        if (!driver) continue;
+        driver->Fade = fade;
+        driver->ApplyRuntime();
     }
 }
 

@@ -5,11 +5,15 @@
 #include "World/Game.World/Utils/DirectionUtil.h"
 
 #include <string_view>
+#include <vector>
 
 namespace Saltwake::Engine {
 class Animator;
 class SceneObject;
 } // namespace Saltwake::Engine
+namespace Saltwake::Game {
+class CharacterLitMaterialComponent;
+}
 
 namespace Saltwake::World {
 
@@ -52,6 +56,8 @@ protected:
 
     /// Every bool parameter of the animator to false; the other kinds stay.
     void ResetBools() const;
+    /// Gives each lit body its dissolve, from 0 (gone) to 1 (whole).
+    static void SetFade(const std::vector<Weak<CharacterLitMaterialComponent>>& drivers, float fade);
     bool GetBool(int hash) const;
     void SetBool(int hash, bool value) const;
     /// Replays the animator's state from its start when the bool is the one switched on last and the state

@@ -16,6 +16,7 @@
 #include "World/Game.World/Characters/_Base/CharacterView.h"
 #include "World/Game.World/Characters/_Base/CharacterViewMappingBase.h"
 #include "World/Game.World/Characters/_Base/CharacterViewPtr.h"
+#include "World/Game.World/Dialogs/FsmDialogUtil.h"
 #include "World/Game.World/FsmActions/FsmWorldLinks.h"
 
 namespace Saltwake::World {
@@ -27,14 +28,6 @@ constexpr uint32_t GroundMask = LayerUtil::GetLayerMask(GameLayers::Ground);
 HighlightType ParseHighlightType(const std::string& text) {
     if (Strings::Trim(text).empty()) return HighlightType::None;
     return TryParseEnum<HighlightType>(text, NameMatch::Exact).value_or(HighlightType::None);
-}
-
-void SetFade(const std::vector<Weak<CharacterLitMaterialComponent>>& drivers, float fade) {
-    for (const Weak<CharacterLitMaterialComponent>& driver : drivers) {
-        if (!driver) continue;
-        driver->Fade = fade;
-        driver->ApplyRuntime();
-    }
 }
 
 } // namespace
@@ -126,11 +119,7 @@ void FsmSetAnimatorBoolAction::OnEnter() {
     if (_name.empty()) throw ArgumentError("FsmSetAnimatorBoolAction::OnEnter/_name is empty");
     if (!_animator) throw KeyNotFoundError("FsmSetAnimatorBoolAction::OnEnter/There is no animator");
 
-    if (_clear) {
-        for (const AnimatorParameter& parameter : _animator->Parameters()) {
-            if (parameter.Type == AnimatorParameterType::Bool) _animator->SetBool(parameter.NameHash, false);
-        }
-    }
+    if (_clear) ClearAnimatorBools(*_animator);
     if (_value && GetFsm().ContainsKey(LastAnimationBool) &&
         GetFsm().GetObject<Box<std::string>>(LastAnimationBool)->value == _name) {
         const AnimatorStateInfo state = _animator->CurrentState();
