@@ -119,9 +119,20 @@ protected:
     size_t _seen = 0;
 };
 
-TEST_F(HeroWindowsPlay, TheCrewIsDressedRaisedAndTaughtByTapsAndPaysWhatItWasShown) {
+/// The same taps in each language, so that every panel and overlay on the way is seen in both.
+class HeroWindowsPlayInEachLanguage : public HeroWindowsPlay,
+                                      public testing::WithParamInterface<std::string_view> {
+protected:
+    std::string Look(std::string_view window) { return fmt::format("Heroes/{}_{}", window, GetParam()); }
+};
+
+TEST_P(HeroWindowsPlayInEachLanguage, TheCrewIsDressedRaisedAndTaughtByTapsAndPaysWhatItWasShown) {
     game.Start();
     game.Begin();
+    if (GetParam() != "en") {
+        const Ref<IFuture> language = Locale::LoadLocale(std::string(GetParam()))->Run();
+        game.Await("the texts", [&] { return language->IsDone(); });
+    }
     InventoryItem& coatA = Bag().PutItems(Item("items.coat1"), 1);
     InventoryItem& coatB = Bag().PutItems(Item("items.coat1"), 1);
     ASSERT_NE(&coatA, &coatB);
@@ -134,14 +145,14 @@ TEST_F(HeroWindowsPlay, TheCrewIsDressedRaisedAndTaughtByTapsAndPaysWhatItWasSho
     OpenFromTheMainMenu("MainMenu/CharacterButton", "CharacterWindow");
     auto& window = Open<World::CharacterWindowUI>();
     EXPECT_EQ(&window.CurrentHero(), &HeroOf("captain"));
-    LookAt("Heroes/Character_en");
+    LookAt(Look("Character"));
 
     // The captain puts on the first coat.
     TapAndSettle("ChestSlot/SlotButton");
     World::EquipmentWindowUI& picker = Deref(window.EquipmentWindow());
     EXPECT_EQ(picker.SelectedItem(), &coatA);
     EXPECT_FALSE(game.IsShown("Info/Buttons/LevelUpButton")) << "one panel at a time";
-    LookAt("Heroes/Equipment_en");
+    LookAt(Look("Equipment"));
     TapAndSettle("Picker/AddButton");
     EXPECT_EQ(Worn("captain", ItemSlotType::Chest), &coatA);
 
@@ -152,7 +163,7 @@ TEST_F(HeroWindowsPlay, TheCrewIsDressedRaisedAndTaughtByTapsAndPaysWhatItWasSho
     EXPECT_EQ(picker.SelectedItem(), &coatA);
     EXPECT_FALSE(game.IsShown("Picker/AddButton"));
     TapAndSettle("Picker/ChangeButton");
-    LookAt("Heroes/TakeFromAnother_en");
+    LookAt(Look("TakeFromAnother"));
     TapAndSettle("ApproveOverlay/ConfirmAproveButton");
     EXPECT_EQ(Worn("tinker", ItemSlotType::Chest), &coatA);
     EXPECT_EQ(Worn("captain", ItemSlotType::Chest), nullptr);
@@ -179,7 +190,7 @@ TEST_F(HeroWindowsPlay, TheCrewIsDressedRaisedAndTaughtByTapsAndPaysWhatItWasSho
     World::HeroUpgradeUI& panel = Deref(window.HeroUpgradePanel());
     TapOn((panel.BookCells().Find(&Item("items.smallBook")))->Get()->GetSceneObject());
     TapAndSettle("LevelUpView/PlusButton");
-    LookAt("Heroes/LevelUp_en");
+    LookAt(Look("LevelUp"));
     TapOn((panel.BookCells().Find(&Item("items.largeBook")))->Get()->GetSceneObject());
     TapAndSettle("LevelUpView/PlusButton");
     EXPECT_TRUE(game.IsShown("LevelUpView/MaxIcon"));
@@ -193,11 +204,11 @@ TEST_F(HeroWindowsPlay, TheCrewIsDressedRaisedAndTaughtByTapsAndPaysWhatItWasSho
 
     // At the top of a grade that is not the last the panel offers the next grade.
     EXPECT_FALSE(panel.IsLevelUpMode());
-    LookAt("Heroes/Upgrade_en");
+    LookAt(Look("Upgrade"));
     shown = ShownNumber("UpgradeView/GoldAmount");
     before = Gold();
     TapAndSettle("UpgradeView/UpgradeHeroButton");
-    LookAt("Heroes/GradeOverlay_en");
+    LookAt(Look("GradeOverlay"));
     TapAndSettle("HeroUpgradeOverlay/ConfirmButton");
     EXPECT_EQ(captain.Grade(), 1);
     EXPECT_EQ(before - Gold(), shown);
@@ -211,9 +222,9 @@ TEST_F(HeroWindowsPlay, TheCrewIsDressedRaisedAndTaughtByTapsAndPaysWhatItWasSho
     World::SkillsUpgradeUI& skills = Deref(window.SkillsPanel());
     ItemSlot& passive = captain.ItemSlots().Item("skill3");
     TapOn((skills.SkillCells().Find(&passive))->Get()->GetSceneObject());
-    LookAt("Heroes/Skills_en");
+    LookAt(Look("Skills"));
     TapAndSettle("SkillsUpgrade/Bottom/UpgradeButton");
-    LookAt("Heroes/SkillOverlay_en");
+    LookAt(Look("SkillOverlay"));
     shown = ShownNumber("SkillUpgradeOverlay/PriceAmount");
     before = Gold();
     TapAndSettle("SkillUpgradeOverlay/ConfirmButton");
@@ -226,6 +237,9 @@ TEST_F(HeroWindowsPlay, TheCrewIsDressedRaisedAndTaughtByTapsAndPaysWhatItWasSho
     game.WaitUntilGone("CharacterWindow");
     game.Restart();
 }
+
+INSTANTIATE_TEST_SUITE_P(, HeroWindowsPlayInEachLanguage, testing::Values("en", "ru"),
+                         [](const auto& info) { return std::string(info.param); });
 
 TEST_F(HeroWindowsPlay, AnOpenComicIsWatchedAndItsRewardTakenFromTheArchive) {
     // The first lesson is behind the player, which opens the first comic.
