@@ -33,6 +33,21 @@ if(SALTWAKE_SANITIZERS)
     add_compile_options(-fsanitize=${SALTWAKE_SANITIZERS} -fno-sanitize-recover=all -fno-omit-frame-pointer)
     add_link_options(-fsanitize=${SALTWAKE_SANITIZERS})
 endif()
+# The fuzz targets learn which inputs reach new code from counters on every edge of the game's code. These
+# cost the tests little; the rest that libFuzzer offers for guidance costs them a good deal more.
+if(SALTWAKE_SANITIZERS MATCHES "address")
+    set(fuzzersByDefault ON)
+else()
+    set(fuzzersByDefault OFF)
+endif()
+option(SALTWAKE_FUZZERS "Build the fuzz targets, which need the address sanitizer" ${fuzzersByDefault})
+set(SALTWAKE_COVERAGE inline-8bit-counters,pc-table)
+if(SALTWAKE_FUZZERS)
+    if(NOT SALTWAKE_SANITIZERS MATCHES "address")
+        message(FATAL_ERROR "The fuzz targets are built with the address sanitizer: SALTWAKE_SANITIZERS")
+    endif()
+    add_compile_options(-fsanitize-coverage=${SALTWAKE_COVERAGE})
+endif()
 if(SALTWAKE_SANITIZERS MATCHES "undefined")
     # These guard every member access, which doubles the time to compile and to run, and
     # AddressSanitizer catches the faults behind them anyway.

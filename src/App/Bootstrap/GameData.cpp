@@ -37,7 +37,8 @@ bool IsPackName(std::string_view name) {
            std::ranges::none_of(name, isBarred);
 }
 
-/// A pack's folder counts as complete, so it only appears once it is. A failure is logged.
+} // namespace
+
 bool Unpack(std::string_view archive, const fs::path& folder) {
     const fs::path scratch = Folders::Cache() / "repo-unpacking";
     const bool isUnpacked = Log::Guarded([&] {
@@ -66,8 +67,6 @@ Json ReadPack(const fs::path& folder) {
     }
     return repository;
 }
-
-} // namespace
 
 Json ComposeRepo() {
     return Repository::ComposeRepo([](const std::string& address) { return ReadBuiltIn(address); },

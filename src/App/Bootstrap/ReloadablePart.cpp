@@ -26,13 +26,6 @@
 namespace Saltwake::Bootstrap {
 namespace {
 
-/// The answer to "getPlayer".
-struct PlayerAnswer {
-    std::string Text;
-    Json State;
-    int64_t ServerTime = 0;
-};
-
 void LogEnvironment() {
     Log::Info("APP VERSION: {}", BuildInfo::AppVersion());
     Log::Info("BUILD NUMBER: {}", BuildInfo::BuildNumber());
@@ -41,17 +34,6 @@ void LogEnvironment() {
     Log::Info("Streaming Assets Path: {}", Application::BakedContentRoot().string());
     Log::Info("Persistent Data Path: {}", Folders::Data().string());
     Log::Info("Temporary Cache Path: {}", Folders::Cache().string());
-}
-
-/// Throws for anything but a JSON object that came with the server's time.
-PlayerAnswer ReadAnswer(const IRequestFuture& request) {
-    PlayerAnswer answer{.Text = request.Result().value()};
-    answer.State = Json::Parse(answer.Text);
-    if (!answer.State.IsObject()) throw FormatError("The player's state is not a JSON object");
-    const auto time = Numbers::TryParseLong(request.ResponseHeaders().Find("time").value_or(""));
-    if (!time) throw FormatError("The player's state came without the server's time");
-    answer.ServerTime = *time;
-    return answer;
 }
 
 std::optional<PlayerAnswer> TryReadAnswer(const IRequestFuture& request) {
@@ -77,10 +59,7 @@ void BeginRecording(std::string_view playerText) {
 void InstallPlayer(const PlayerAnswer& answer, CommunicationService& communication,
                    DefaultContainer& services) {
     BeginRecording(answer.Text);
-    ContextSession session;
-    session.SetupServerTime(answer.ServerTime);
-    const auto player = New<Player>(RawNode(answer.State), GlobalState::RawNodeRepositories(), session);
-    player->Initialize();
+    const Ref<Player> player = LoadPlayer(answer);
     GlobalState::SetContext(player);
     communication.Attach(*player);
     Locator::Resolve<AnalyticsService>()->Attach(*player);
@@ -126,6 +105,24 @@ Routine LoadOffline(Ref<DefaultContainer> services) {
 }
 
 } // namespace
+
+PlayerAnswer ReadAnswer(const IRequestFuture& request) {
+    PlayerAnswer answer{.Text = request.Result().value()};
+    answer.State = Json::Parse(answer.Text);
+    if (!answer.State.IsObject()) throw FormatError("The player's state is not a JSON object");
+    const auto time = Numbers::TryParseLong(request.ResponseHeaders().Find("time").value_or(""));
+    if (!time) throw FormatError("The player's state came without the server's time");
+    answer.ServerTime = *time;
+    return answer;
+}
+
+Ref<Player> LoadPlayer(const PlayerAnswer& answer) {
+    ContextSession session;
+    session.SetupServerTime(answer.ServerTime);
+    const auto player = New<Player>(RawNode(answer.State), GlobalState::RawNodeRepositories(), session);
+    player->Initialize();
+    return player;
+}
 
 Routine ReloadablePartCoroutine() {
     LogEnvironment();

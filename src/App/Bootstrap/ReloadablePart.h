@@ -1,7 +1,16 @@
 #pragma once
 
 #include "App/Bootstrap/Library.h"
+#include "Base/Json.h"
 #include "Runtime/Futures/Routine.h"
+
+namespace Saltwake::Game {
+class IRequestFuture;
+}
+
+namespace Saltwake::Models {
+class Player;
+}
 
 namespace Saltwake::Bootstrap {
 
@@ -11,6 +20,18 @@ inline constexpr const char* MainContainer = "MainContainer";
 /// Fetches the player, from the server or the saved game, and sets up all that lasts until the next restart.
 /// A server is asked until it answers; a saved game that cannot be loaded is a failure, and stays as it is.
 Routine ReloadablePartCoroutine();
+
+/// The answer to "getPlayer".
+struct PlayerAnswer {
+    std::string Text;
+    Json State;
+    int64_t ServerTime = 0;
+};
+
+/// Throws for anything but a JSON object that came with the server's time.
+PlayerAnswer ReadAnswer(const Game::IRequestFuture& request);
+/// The answer's player on GlobalState's game data, initialised and ready for its ticks.
+Ref<Models::Player> LoadPlayer(const PlayerAnswer& answer);
 
 /// Sails on for the time that the game was away, and sends the commands that this and the load have queued.
 void CatchUp();

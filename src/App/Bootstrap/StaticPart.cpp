@@ -21,6 +21,10 @@ Routine StaticPart() {
     if (Config::ReposUrl().empty()) GlobalState::SetRawNodeRepositories(RawNode(ComposeRepo()));
     else co_yield RunStep(LoadRepoFromServer());
 
+    PrepareGameData();
+}
+
+void PrepareGameData() {
     const RawNode& repositories = GlobalState::RawNodeRepositories();
     ViewBag::Init(repositories);
     // The world section binds the rest, but quests are tracked from the moment the player is loaded.

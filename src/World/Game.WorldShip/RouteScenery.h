@@ -76,6 +76,9 @@ public:
     /// An empty GUID makes a new one.
     BlockerMapPoint(std::string guid, float x, float y, std::string asset, std::string blockingTilePath,
                     std::string blockingTileKey);
+    /// The blocker that `SaveText` saved under the GUID `guid`. Null when the text cannot be read, or names
+    /// no tile of the game data with a blocking picture: such a blocker is to be let go.
+    static Ref<BlockerMapPoint> Read(IContext& context, std::string guid, std::string_view savedText);
 
     float X() const override { return _x; }
     float Y() const override { return _y; }

@@ -118,20 +118,15 @@ void ShipView::AddBlocker(Ref<BlockerMapPoint> blocker) {
 void ShipView::LoadFakePoints() {
     for (const SaveDataService::Entry& entry :
          SaveDataService::ReadAllKey(BlockerMapPoint::Area, BlockerMapPoint::PrimaryKey)) {
-        const std::vector<std::string> parts = Strings::Split(entry.Text, '^');
-        const std::optional<float> x = parts.size() >= 3 ? Numbers::TryParseFloat(parts[0]) : std::nullopt;
-        const std::optional<float> y = parts.size() >= 3 ? Numbers::TryParseFloat(parts[1]) : std::nullopt;
-        const Ref<MapTileDescription> tile =
-            x && y ? PathUtil::GetDescription<MapTileDescription>(*_context, parts[2]) : nullptr;
-        const MapTileViewDescription* view = tile ? ViewBag::Find<MapTileViewDescription>(*tile) : nullptr;
-        if (!view) {
+        const Ref<BlockerMapPoint> blocker = BlockerMapPoint::Read(*_context, entry.Name, entry.Text);
+        if (!blocker) {
             // A blocker that can no longer be read would stop every later visit: it is let go.
             Log::Warning("A saved blocker \"{}\" ({}) cannot be read, and is forgotten", entry.Name,
                          entry.Text);
             SaveDataService::DeleteKey(BlockerMapPoint::Area, BlockerMapPoint::PrimaryKey, entry.Name);
             continue;
         }
-        AddBlocker(New<BlockerMapPoint>(entry.Name, *x, *y, view->BlockingPrefab, parts[2], tile->Key()));
+        AddBlocker(blocker);
     }
 }
 

@@ -1,15 +1,22 @@
+#include "Engine/Audio/AudioMixer.h"
 #include "Engine/Audio/AudioSource.h"
+#include "Engine/Input/InputSimulator.h"
 #include "Engine/Render/Camera.h"
 #include "Engine/Scene/ComponentRegistry.h"
 #include "Engine/Scene/Scene.h"
+#include "Engine/Scene/Time.h"
 #include "Engine/UI/Image.h"
+#include "Model/Game.Models/MapPoints/CurrentMapPoint.h"
 #include "Model/Game.Models/MapPoints/MapPoint.h"
 #include "Model/Game.Models/MapPoints/MapPointCollection.h"
 #include "Model/Game.Models/Player.h"
 #include "Model/Game.Models/Triggers/Trigger.h"
+#include "Runtime/AssetsManagement/AssetManager.h"
+#include "Runtime/ZelmoFrameworkV2/LoopFutures/WaitFuture.h"
 #include "Runtime/ZelmoFrameworkV2/Loops/EngineLoop.h"
 #include "Runtime/ZelmoFrameworkV2/Loops/EngineLoopManager.h"
 #include "Runtime/ZelmoFrameworkV2/Loops/Loops.h"
+#include "Shell/Game/Audio/AudioMixerGroups.h"
 #include "Shell/Game/Common/GlobalState.h"
 #include "Shell/Game/Localization/Locale.h"
 #include "Shell/Game/Sections/ActiveSections.h"
@@ -68,6 +75,29 @@ protected:
         game.Hold("_CloseButton", SequenceCloseButton::HoldSeconds + 0.3f);
         game.WaitUntil("the comic to go", [] { return Player() == nullptr; });
     }
+
+    /// Fingers down on a point, held there for a while and lifted.
+    void Press(std::initializer_list<int> fingers, Vector2 point, float seconds) {
+        for (const int finger : fingers) InputSimulator::TouchDown(finger, point + Vector2(finger * 6, 0));
+        game.Wait(seconds);
+        for (const int finger : fingers) InputSimulator::TouchUp(finger, point + Vector2(finger * 6, 0));
+        game.Step();
+    }
+
+    void Swipe(Vector2 from, Vector2 to) {
+        InputSimulator::TouchDown(0, from);
+        game.Step();
+        for (int frame = 1; frame <= 24; ++frame) {
+            InputSimulator::TouchMove(0, Math::Lerp(from, to, static_cast<float>(frame) / 24));
+            game.Step();
+        }
+        InputSimulator::TouchUp(0, to);
+        game.Wait(0.6f);
+    }
+
+    static float MusicVolume() {
+        return AssetManager::GetAsset<AudioMixer>(AudioMixerGroups::MixerAddress)->Parameter("MusicVolume");
+    }
 };
 
 TEST_F(TheComic, PlaysAtStartScrollsAndClosesWhenItsButtonIsHeld) {
@@ -117,14 +147,27 @@ TEST_F(TheComic, FreezesTheRunningSectionsAndResumesThemAsTheyWere) {
     silent->SetEnabled(false);
     ASSERT_FALSE(cameras.empty());
 
+    // A wait of the section's own, which stands still while the comic plays.
+    const Ref<IFuture> errand = New<WaitFuture>(1.5f, Loops::Timer)->Run();
+    game.Wait(0.5f);
+    const float music = MusicVolume();
+
     const auto loader = New<SequenceLoader>("Sequences/Prologue1");
     loader->Load();
     WaitForComic();
+    game.Wait(2);
+    EXPECT_FALSE(errand->IsDone());
+    EXPECT_EQ(MusicVolume(), AudioMixerGroups::MuteVolume);
     EXPECT_FALSE(EngineLoopManager::GetEngineLoop(Loops::Timer).Enabled());
     EXPECT_FALSE(EngineLoopManager::GetEngineLoop(Loops::Update).Enabled());
     for (const auto& camera : cameras) EXPECT_FALSE(camera->IsActive()) << camera->Path();
     bool finished = false;
-    loader->Finished.Add([&] { finished = true; });
+    double finishedAt = 0, doneAt = 0;
+    loader->Finished.Add([&] {
+        finished = true;
+        finishedAt = Time::Now();
+    });
+    errand->AddListener(FutureCompletionState::Done, [&](IFuture&) { doneAt = Time::Now(); });
     EXPECT_FALSE(finished);
 
     CloseByHolding();
@@ -133,8 +176,66 @@ TEST_F(TheComic, FreezesTheRunningSectionsAndResumesThemAsTheyWere) {
     EXPECT_TRUE(EngineLoopManager::GetEngineLoop(Loops::Update).Enabled());
     for (const auto& camera : cameras) EXPECT_TRUE(camera->IsActive()) << camera->Path();
     EXPECT_FALSE(silent->IsEnabled());
-    game.Wait(1);
+    EXPECT_EQ(MusicVolume(), music);
+    game.WaitUntil("the section's wait", [&] { return errand->IsDone(); });
+    EXPECT_NEAR(doneAt - finishedAt, 1, 0.05f) << "It goes on from where it stood";
     game.Screenshot("Comics/SectionAfterComic");
+}
+
+TEST_F(TheComic, AFingerScrollsTheComicAndClosesItByHoldingItsButton) {
+    game.KeepComic();
+    game.LaunchGame();
+    WaitForComic();
+    const float before = Player()->GetSceneObject().Position().x;
+    Swipe({1000, 360}, {300, 360});
+    EXPECT_LT(Player()->GetSceneObject().Position().x, before - 3);
+
+    const Vector2 button = game.PointOf("_CloseButton");
+    Press({0}, button, 0.4f);
+    game.Step(5);
+    EXPECT_FALSE(Player()->IsClosed()) << "A short touch closes nothing";
+    Press({0, 1}, button, SequenceCloseButton::HoldSeconds + 0.3f);
+    EXPECT_FALSE(Player()->IsClosed()) << "Two fingers are a pinch, not a hold";
+    Press({0}, button, SequenceCloseButton::HoldSeconds + 0.3f);
+    game.WaitUntil("the comic to go", [] { return Player() == nullptr; });
+    game.WaitForStartScreen();
+}
+
+TEST_F(TheComic, OneThatCannotBePlayedIsLoggedAndTheSectionsGoOnAsIfItHadBeenClosed) {
+    game.WriteContent("Sequences/Nobody.scene.json",
+                      R"({"+Strip": {"SpriteRenderer": "VFX/Shapes#Square"}})");
+    game.WriteContent(
+        "Sequences/Broken.scene.json",
+        R"({"+Comic": {"SequenceMainComponent": {"canvasScaler": "Canvas", "content": "Canvas", "cam": "Camera"}},
+                          "+Camera": {"Camera": {}}, "+Canvas": {"use": "UI/Kit#Canvas"}})");
+    BeginInTown();
+    const struct {
+        std::string_view address;
+        std::string_view problem;
+    } comics[] = {{"Sequences/Missing", "the scene is not there"},
+                  {"Sequences/Nobody", "the scene has no player"},
+                  {"Sequences/Broken", "the player has no close button"}};
+    for (const auto& [address, problem] : comics) {
+        SCOPED_TRACE(problem);
+        LogCapture log;
+        const auto loader = New<SequenceLoader>(std::string(address));
+        const Ref<IFuture> load = loader->Load();
+        game.WaitUntil("the load to end", [&] { return load->HasEnded(); });
+        EXPECT_TRUE(load->IsDone());
+        EXPECT_THAT(log.TakeErrors(), testing::Contains(testing::HasSubstr("cannot be played")));
+        EXPECT_TRUE(EngineLoopManager::GetEngineLoop(Loops::Update).Enabled());
+        EXPECT_EQ(MusicVolume(), AudioMixerGroups::DefaultMusicVolume());
+
+        bool finished = false;
+        loader->Finished.Add([&] { finished = true; });
+        EXPECT_TRUE(finished) << "A late subscriber hears it at once";
+        const Ref<IFuture> wait = loader->WaitFinish();
+        EXPECT_TRUE(wait->IsDone());
+        game.Wait(0.5f);
+        EXPECT_EQ(Scenes::Find(address.substr(address.find('/') + 1)), nullptr) << "nor is the scene kept";
+        log.TakeErrors();
+    }
+    game.WaitForSection(SectionName::Town);
 }
 
 /// One panel, the button and the strip: what every comic needs.
@@ -172,8 +273,28 @@ TEST_F(TheComic, AStoryStartPlaysItsComicWhenTheLevelStartsAndThenActivatesItsQu
     EXPECT_TRUE(quest.Activated());
 }
 
+TEST_F(TheComic, AStoryStartWaitsForTheWindowsToCloseAndMaySailAfterwards) {
+    game.WriteContent("Sequences/Prologue1.scene.json", SmallComic);
+    game.WriteContent(
+        "Scenes/StoryStart.scene.json",
+        R"({"+StoryStart": {"SequenceStartComponent": {"comics": "wreck", "afterEnterMapPoint": "ship"}}})");
+    BeginInTown();
+    game.Tap("QuestsButtonGO");
+    game.WaitFor("QuestsListWindow/CloseButton");
+    Scenes::LoadAsync("Scenes/StoryStart");
+    game.Wait(1.5f);
+    EXPECT_EQ(Player(), nullptr) << "not while a window is open";
+    game.Tap("QuestsListWindow/CloseButton");
+    WaitForComic();
+
+    CloseByHolding();
+    game.WaitUntil("the ship", [] { return Scenes::IsLoaded("Ship"); });
+    EXPECT_EQ(Deref(Player::GetCurrentMapPoint(game.GetPlayer()).Current()).Key(), "ship");
+}
+
 TEST_F(TheComic, TheStoryComicsAreReadToTheirEnds) {
-    game.Start();
+    // Over a running section, where the story plays them.
+    BeginInTown();
     const std::tuple<std::string_view, std::string_view, std::string_view> comics[] = {
         {"Sequences/Prologue6", "Afloat", "Petrel"},
         {"Sequences/Prologue8", "Tower", "Quamir"},

@@ -101,7 +101,11 @@ void PlayDriver::Step(int frames) {
     for (int frame = 0; frame < frames; ++frame) {
         if (application.IsQuitRequested()) Fail("The game has quit");
         application.SetDrawing(Time::FrameCount() % FramesPerDrawing == 0);
+        const auto start = std::chrono::steady_clock::now();
         application.Step();
+        const auto end = std::chrono::steady_clock::now();
+        _longestFrame = std::max<std::chrono::duration<double>>(_longestFrame, end - start);
+        _lastFrameEnd = end;
         if (_errorWasLogged.exchange(false)) Fail("An error was logged");
     }
 }

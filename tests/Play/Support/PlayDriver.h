@@ -8,6 +8,7 @@
 #include "tests/Engine/Support/TemporaryFolder.h"
 
 #include <atomic>
+#include <chrono>
 
 namespace Saltwake::Play {
 
@@ -44,6 +45,10 @@ public:
     // Time is virtual, and passes as fast as the machine allows.
 
     void Step(int frames = 1);
+    /// The real time that the longest frame since the last call took.
+    std::chrono::duration<double> TakeLongestFrame() { return std::exchange(_longestFrame, {}); }
+    /// When the last frame ended, in real time; readable from any thread.
+    std::chrono::steady_clock::time_point LastFrameEnd() const { return _lastFrameEnd.load(); }
     void Wait(float seconds);
     /// `what` completes "waited for ...".
     void WaitUntil(std::string_view what, FunctionRef<bool()> condition, float patience = DefaultPatience);
@@ -88,6 +93,8 @@ private:
 
     TemporaryFolder _folder;
     std::atomic<bool> _errorWasLogged = false;
+    std::chrono::duration<double> _longestFrame{};
+    std::atomic<std::chrono::steady_clock::time_point> _lastFrameEnd{std::chrono::steady_clock::now()};
     LogListener _errors;
     int64_t _utcAtLaunchMs = VirtualClock::DefaultStartMs;
     std::optional<Application> _application;

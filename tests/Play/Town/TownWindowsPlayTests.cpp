@@ -87,7 +87,10 @@ TEST_F(TownWindowsPlay, TheQuayLeadsToTheEnchanterTheShipyardAndTheQuestBoard) {
     Trigger& lessons = game.GetPlayer().GetChild<TriggerCollection>(BlEntityId::Triggers)["tutorialStep14"];
     if (!lessons.Activated()) lessons.Activate();
     lessons.Complete();
+    Trigger& look = game.GetPlayer().GetChild<TriggerCollection>(BlEntityId::Triggers)["tutorialStep15"];
+    ASSERT_TRUE(look.Activated());
     WalkToAndUse(-14, "QuestBoardWindow");
+    EXPECT_TRUE(look.Completed()) << "the goal \"Look at the quest board\" is met by looking";
     game.Screenshot("Town/QuestBoard");
     EXPECT_FALSE(game.GetPlayer()
                      .GetChild<QuestBoardCollection>(BlEntityId::QuestBoards)["Quamir"]

@@ -2,7 +2,10 @@
 #include "Model/Game.Models/MapPoints/MapPointCollection.h"
 #include "Model/Game.Models/Player.h"
 #include "Model/Game.Models/Traveling/Traveling.h"
+#include "Model/Game.Models/Traveling/TravelingDescription.h"
 #include "Shell/Game/Services/SaveDataService.h"
+#include "Shell/Game/ViewDescriptions/ViewBag.h"
+#include "World/Game.WorldShip/MapTileViewDescription.h"
 #include "World/Game.WorldShip/RouteScenery.h"
 #include "World/Game.WorldShip/ShipTravelingService.h"
 #include "World/Game.WorldShip/ShipView.h"
@@ -128,6 +131,25 @@ TEST_F(Voyage, ABlockerIsSavedWithThreeDecimalsAndForgottenWhenHidden) {
     blocker.HideOnMap();
     EXPECT_FALSE(
         SaveDataService::CheckKey(BlockerMapPoint::Area, BlockerMapPoint::PrimaryKey, blocker.Guid()));
+}
+
+TEST_F(Voyage, ASavedBlockerIsReadBackAndOneThatCannotBeIsLetGo) {
+    StartPlayer();
+    ViewBag::Bind<MapTileDescription, MapTileViewDescription>();
+    const Ref<BlockerMapPoint> read = BlockerMapPoint::Read(GetPlayer(), "guid", "12.500^3.000^map-tiles.1");
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read->Guid(), "guid");
+    EXPECT_EQ((Vector2{read->X(), read->Y()}), (Vector2{12.5f, 3}));
+    EXPECT_EQ(read->Asset(), "Ship/Blockers/Ice");
+    EXPECT_EQ(read->TileKey(), "1");
+    // A damaged file, or game data that has changed since, would otherwise stop every later visit to the
+    // deck.
+    for (const std::string_view text :
+         {"", "12.5^3", "x^3^map-tiles.1", "nan^3^map-tiles.1", "1^2^map-tiles.none",
+          "1^2^no-such-collection.1", "1^2^heroes.captain", "1^2^"}) {
+        SCOPED_TRACE(text);
+        EXPECT_FALSE(BlockerMapPoint::Read(GetPlayer(), "guid", text));
+    }
 }
 
 TEST_F(Voyage, TheHullGrowsOutwardFromTheMiddleAndAlwaysLooksTheSame) {

@@ -70,6 +70,23 @@ TEST_F(ShopPlay, APackIsBoughtFromItsBoxAndTheOnceOnlyCardLeavesTheRun) {
     EXPECT_EQ(SentCommands(), std::vector<std::string>{"shopOfferBuy"});
 }
 
+TEST_F(ShopPlay, LeavingThePlaceWhileWhatWasBoughtIsShownTakesTheOverlayWithTheShop) {
+    for (const std::string_view tab : {"ResourcesButton", "PacksButton"}) {
+        SCOPED_TRACE(tab);
+        const Ref<ShopWindowUI> shop = OpenShop();
+        Tap(tab);
+        TapCard(tab == "PacksButton" ? "starterPack" : "goldPouch");
+        Tap("ConfirmButton");
+        ASSERT_TRUE(Find<RewardOverlayUI>());
+        // As a section closes the UI of its canvas when it is left, and the next one the rest: nothing is
+        // left behind, nor reported.
+        ui.CloseAllUIObjects(shop->GetSceneObject().Parent());
+        Step();
+        ui.CloseAllUIObjects();
+        EXPECT_FALSE(Find<RewardOverlayUI>());
+    }
+}
+
 TEST_F(ShopPlay, WithTooLittleToPayNothingIsTaken) {
     Resource("arkanite").Set(5);
     OpenShop();

@@ -22,23 +22,37 @@ void SetGameplayLoopsEnabled(bool enabled) {
     }
 }
 
+template <class T>
+void EnableAll(std::vector<Weak<T>>& disabled) {
+    for (T* component : std::exchange(disabled, {})) {
+        if (component) component->SetEnabled(true);
+    }
+}
+
+void ActivateAll(std::vector<Weak<SceneObject>>& deactivated) {
+    for (SceneObject* object : std::exchange(deactivated, {})) {
+        if (object) object->SetActive(true);
+    }
+}
+
 } // namespace
 
 template <class T>
-void SequenceSceneDisabler::DisableComponents() {
+void SequenceSceneDisabler::DisableComponents(std::vector<Weak<T>>& disabled) const {
+    // What was off before stays off afterwards.
     for (T* component : _scene->FindComponents<T>()) {
         if (!component->Component::IsEnabled()) continue;
-        _components.emplace_back(component);
+        disabled.emplace_back(component);
         component->SetEnabled(false);
     }
 }
 
 template <class T>
-void SequenceSceneDisabler::DeactivateObjectsWith() {
+void SequenceSceneDisabler::DeactivateObjectsWith(std::vector<Weak<SceneObject>>& deactivated) const {
     for (T* component : _scene->FindComponents<T>()) {
         SceneObject& object = component->GetSceneObject();
         if (!object.IsActive()) continue;
-        _objects.emplace_back(&object);
+        deactivated.emplace_back(&object);
         object.SetActive(false);
     }
 }
@@ -49,24 +63,24 @@ void SequenceSceneDisabler::Disable() {
     GEvent::Call(DisableEvent);
     if (!_sceneName.empty()) _scene = Scenes::Find(_sceneName);
     if (!_scene) return;
-    DisableComponents<VolumeMaskComponent>();
-    DisableComponents<AudioSource>();
-    DeactivateObjectsWith<Camera>();
-    DeactivateObjectsWith<Light>();
-    DisableComponents<Animator>();
-    DisableComponents<ClipPlayer>();
+    DisableComponents(_sun);
+    DisableComponents(_audioSource);
+    DeactivateObjectsWith<Camera>(_cameras);
+    DeactivateObjectsWith<Light>(_lights);
+    DisableComponents(_animators);
+    DisableComponents(_animations);
 }
 
 void SequenceSceneDisabler::Enable() {
     SetGameplayLoopsEnabled(true);
     AudioMixerGroups::SetMusicVolume(AudioMixerGroups::DefaultMusicVolume());
     GEvent::Call(EnableEvent);
-    for (Component* component : std::exchange(_components, {})) {
-        if (component) component->SetEnabled(true);
-    }
-    for (SceneObject* object : std::exchange(_objects, {})) {
-        if (object) object->SetActive(true);
-    }
+    EnableAll(_sun);
+    EnableAll(_audioSource);
+    ActivateAll(_cameras);
+    ActivateAll(_lights);
+    EnableAll(_animators);
+    EnableAll(_animations);
 }
 
 } // namespace Saltwake::Game

@@ -7,7 +7,15 @@
 #include <string>
 #include <vector>
 
+namespace Saltwake::Engine {
+class Animator;
+class AudioSource;
+class ClipPlayer;
+} // namespace Saltwake::Engine
+
 namespace Saltwake::Game {
+
+class VolumeMaskComponent;
 
 /// Freezes a section's scene behind a comic: the gameplay loops, the music, and the scene's volume lights,
 /// sounds, cameras, lights and animation. A section owns one, for its `Suspend` and its `Resume`.
@@ -20,19 +28,24 @@ public:
     explicit SequenceSceneDisabler(std::string sceneName) : _sceneName(std::move(sceneName)) {}
 
     void Disable();
-    /// Switches on again exactly what `Disable` switched off.
+    /// Switches on again exactly what `Disable` switched off, of what is still there.
     void Enable();
 
 private:
     template <class T>
-    void DisableComponents();
+    void DisableComponents(std::vector<Weak<T>>& disabled) const;
     template <class T>
-    void DeactivateObjectsWith();
+    void DeactivateObjectsWith(std::vector<Weak<SceneObject>>& deactivated) const;
 
     std::string _sceneName;
     Weak<Scene> _scene;
-    std::vector<Weak<Component>> _components;
-    std::vector<Weak<SceneObject>> _objects;
+    // What `Disable` switched off, in the order in which `Enable` brings it back.
+    std::vector<Weak<VolumeMaskComponent>> _sun;
+    std::vector<Weak<AudioSource>> _audioSource;
+    std::vector<Weak<SceneObject>> _cameras;
+    std::vector<Weak<SceneObject>> _lights;
+    std::vector<Weak<Animator>> _animators;
+    std::vector<Weak<ClipPlayer>> _animations;
 };
 
 } // namespace Saltwake::Game

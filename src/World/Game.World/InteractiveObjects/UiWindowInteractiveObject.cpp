@@ -5,6 +5,9 @@
 #include "Engine/Scene/Fields.h"
 #include "Engine/UI/Image.h"
 #include "Engine/UI/Text.h"
+#include "Model/Game.Models/Triggers/Trigger.h"
+#include "Shell/Game/Services/Communication/Commands/TriggerCommands.h"
+#include "World/Game.World/FsmActions/QuestActions.h"
 
 namespace Saltwake::World {
 
@@ -14,6 +17,7 @@ void UiWindowInteractiveObject::Describe(Fields& fields) {
     fields.Optional("param1", _param1);
     fields.Optional("nameId", _nameId, Meaning::LocaleKey);
     fields.Optional("spriteName", _spriteName);
+    fields.Optional("questId", _questId);
 }
 
 Ref<InteractiveObjectButtonUIBase> UiWindowInteractiveObject::CreateButton() {
@@ -36,6 +40,12 @@ void UiWindowInteractiveObjectButtonUI::OnInitialize() {
     View().Icon->SetSprite(Assets::Load<SpriteAtlas>(UIAtlas)->Find(_spriteName));
 }
 
+void UiWindowInteractiveObjectButtonUI::CompleteQuest() {
+    if (!_interactiveObject || _interactiveObject->QuestId().empty()) return;
+    Trigger& quest = FindQuest(_interactiveObject->QuestId());
+    if (quest.Activated() && !quest.Completed()) CompleteTriggerCommand::Create(quest);
+}
+
 void UiWindowInteractiveObjectButtonUI::InnerOnClick() {
     switch (_windowType) {
     case UiWindowType::DungeonEntranceWindowUI:
@@ -46,7 +56,10 @@ void UiWindowInteractiveObjectButtonUI::InnerOnClick() {
     case UiWindowType::ShipyardWindowUI:
     case UiWindowType::InventoryWindowUI:
     case UiWindowType::GardenProductionWindowUI:
-    case UiWindowType::KitchenWindowUI: WorldWindows::Open(_windowType, _param1); return;
+    case UiWindowType::KitchenWindowUI:
+        WorldWindows::Open(_windowType, _param1);
+        CompleteQuest();
+        return;
     case UiWindowType::BoilerWindow: GEvent::Call(BoilerWindow); return;
     case UiWindowType::CabinWindowUI: GEvent::Call(CabinWindow); return;
     case UiWindowType::None: break;

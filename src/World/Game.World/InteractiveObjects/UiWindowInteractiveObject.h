@@ -15,6 +15,8 @@ public:
     const std::string& Param1() const { return _param1; }
     const std::string& NameId() const { return _nameId; }
     const std::string& SpriteName() const { return _spriteName; }
+    /// A quest that looking at the window completes, while it is activated.
+    const std::string& QuestId() const { return _questId; }
 
     void Describe(Fields& fields) override;
 
@@ -26,6 +28,7 @@ private:
     std::string _param1;
     std::string _nameId;
     std::string _spriteName;
+    std::string _questId;
 };
 
 class UiWindowInteractiveObjectButtonUI final : public InteractiveObjectButtonUIBase {
@@ -43,6 +46,7 @@ public:
 private:
     void OnInitialize() override;
     void InnerOnClick() override;
+    void CompleteQuest();
 
     Ref<UiWindowInteractiveObject> _interactiveObject;
     UiWindowType _windowType;

@@ -282,6 +282,12 @@ SceneObject& ShopCardBaseUI::ShopRoot() const {
     throw InvalidOperationError("ShopCardBaseUI::ShopRoot/The card lies outside the shop window");
 }
 
+IUIObject* ShopCardBaseUI::ShopWindow() const {
+    for (IUIObject* object = ParentUIObject(); object; object = object->ParentUIObject())
+        if (dynamic_cast<ShopWindowUI*>(object)) return object;
+    return nullptr;
+}
+
 // The kinds.
 
 void ShopCardSmallUI::OnInitialize() {
@@ -319,7 +325,7 @@ void ShopCardSmallUI::OnButtonClick() {
 
 void ShopCardSmallUI::OnOfferBuy(const IAShopOfferHandlerArgs& args) {
     GetUIManager().CreateUiObject(New<RewardOverlayUI>(Leaves(args.RewardResults), true, true, false, true),
-                                  ShopRoot());
+                                  ShopRoot(), ShopWindow());
     OnOfferAccept();
 }
 
@@ -343,7 +349,8 @@ void ShopCardMiddleUI::OnButtonClick() {
 }
 
 void ShopCardMiddleUI::OnBoxAccept(const std::vector<Ref<IRewardResult>>& rewardResults) {
-    GetUIManager().CreateUiObject(New<RewardOverlayUI>(rewardResults, true, true, false, true), ShopRoot());
+    GetUIManager().CreateUiObject(New<RewardOverlayUI>(rewardResults, true, true, false, true), ShopRoot(),
+                                  ShopWindow());
     OnOfferAccept();
 }
 

@@ -88,6 +88,9 @@ protected:
     void UpdateRewards(ItemsIconsUIView& row, int count);
     /// The nearest enclosing object of the shop window.
     SceneObject& ShopRoot() const;
+    /// The shop window the card lies in, which what the card shows over the whole shop belongs to; so that
+    /// closing the shop closes it too.
+    IUIObject* ShopWindow() const;
     void RequireRewards() const;
 
     const Ref<IAShopOffer> _offer;

@@ -1,0 +1,182 @@
+#include "Engine/Platform/Files.h"
+#include "Engine/Scene/Time.h"
+#include "Shell/Game/Common/GlobalState.h"
+#include "tests/Play/Whole/RandomPlay.h"
+
+#include <csignal>
+#include <fcntl.h>
+#include <random>
+#include <set>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <thread>
+
+extern char** environ;
+
+namespace Saltwake::Play {
+namespace {
+
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+
+/// The child plays in the user folder that the parent names, and notes there when it has loaded the player.
+constexpr const char* UserVariable = "SALTWAKE_KILL_USER";
+constexpr const char* SeedVariable = "SALTWAKE_KILL_SEED";
+/// "play" plays until it is killed; "check" loads, plays a while and ends.
+constexpr const char* ModeVariable = "SALTWAKE_KILL_MODE";
+constexpr std::string_view LoadedMark = "loaded";
+
+/// The game, started in a process of its own, that plays at random in one user folder.
+class Child {
+public:
+    Child(const fs::path& user, uint32_t seed, std::string_view mode) {
+        const std::string self = fs::read_symlink("/proc/self/exe").string();
+        std::vector<std::string> arguments{self, "--gtest_also_run_disabled_tests",
+                                           "--gtest_filter=KilledGame.DISABLED_PlaysInTheFolderItIsGiven"};
+        std::vector<std::string> variables;
+        for (char** variable = environ; *variable; ++variable) variables.emplace_back(*variable);
+        variables.push_back(fmt::format("{}={}", UserVariable, user.string()));
+        variables.push_back(fmt::format("{}={}", SeedVariable, seed));
+        variables.push_back(fmt::format("{}={}", ModeVariable, mode));
+        const std::string log = (user.parent_path() / "child.log").string();
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, log.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
+                                         0644);
+        posix_spawn_file_actions_adddup2(&actions, STDOUT_FILENO, STDERR_FILENO);
+        const auto pointers = [](std::vector<std::string>& texts) {
+            std::vector<char*> list;
+            for (std::string& text : texts) list.push_back(text.data());
+            list.push_back(nullptr);
+            return list;
+        };
+        std::vector<char*> argv = pointers(arguments);
+        std::vector<char*> envp = pointers(variables);
+        const int error = posix_spawn(&_pid, self.c_str(), &actions, nullptr, argv.data(), envp.data());
+        posix_spawn_file_actions_destroy(&actions);
+        if (error != 0) throw std::runtime_error(fmt::format("posix_spawn: {}", std::strerror(error)));
+    }
+
+    ~Child() {
+        if (!_status) Kill();
+    }
+
+    /// The status once it has ended, if it has.
+    std::optional<int> Ended() {
+        if (_status) return _status;
+        int status = 0;
+        if (waitpid(_pid, &status, WNOHANG) == _pid) _status = status;
+        return _status;
+    }
+
+    int Kill() {
+        if (!Ended()) {
+            ::kill(_pid, SIGKILL);
+            int status = 0;
+            waitpid(_pid, &status, 0);
+            _status = status;
+        }
+        return *_status;
+    }
+
+private:
+    pid_t _pid = 0;
+    std::optional<int> _status;
+};
+
+/// How often the child has sailed since it loaded the player; -1 before that.
+int Voyages(const fs::path& user) {
+    const std::optional<std::string> mark = Files::TryRead(user / LoadedMark);
+    return mark && !mark->empty() ? std::stoi(*mark) : -1;
+}
+
+std::string Tail(const fs::path& file) {
+    const std::string text = Files::TryRead(file).value_or("");
+    return text.size() > 3000 ? text.substr(text.size() - 3000) : text;
+}
+
+/// SIGKILL at random moments of the start-up and of play; each next start loads what the last one left,
+/// through the game's own load path, and plays on. The count is `SALTWAKE_KILLS`, 8 unless set.
+TEST(KilledGame, AtRandomMomentsAlwaysLeavesASaveThatLoads) {
+    const char* chosen = std::getenv("SALTWAKE_KILLS");
+    const int kills = chosen ? std::stoi(chosen) : 8;
+    const TemporaryFolder home;
+    const fs::path user = home.Path() / "user";
+    Files::Write(user / "data/data.json", GameDriver::NewPlayer().ToText());
+    std::mt19937 random(22);
+    int afterTheLoad = 0;
+    int playing = 0;
+    std::set<std::string> saves;
+    for (int kill = 0; kill < kills; ++kill) {
+        SCOPED_TRACE(fmt::format("kill {}", kill));
+        Files::Delete(user / LoadedMark);
+        Child child(user, random(), "play");
+        // A quarter of the kills come during the start-up, the others after the player was loaded and the
+        // child has sailed (and so saved) a few times; a machine under load only stretches the wait.
+        const bool duringStartUp = std::uniform_int_distribution<int>(0, 3)(random) == 0;
+        const auto moment =
+            std::chrono::milliseconds(duringStartUp ? std::uniform_int_distribution<int>(50, 3000)(random)
+                                                    : std::uniform_int_distribution<int>(0, 2000)(random));
+        if (!duringStartUp) {
+            const int voyages = std::uniform_int_distribution<int>(0, 3)(random);
+            const auto patience = std::chrono::steady_clock::now() + 3min;
+            while (Voyages(user) < voyages && !child.Ended() && std::chrono::steady_clock::now() < patience)
+                std::this_thread::sleep_for(20ms);
+            ASSERT_TRUE(Voyages(user) >= voyages || child.Ended()) << Tail(home.Path() / "child.log");
+            ++playing;
+        }
+        const auto end = std::chrono::steady_clock::now() + moment;
+        while (std::chrono::steady_clock::now() < end && !child.Ended()) std::this_thread::sleep_for(20ms);
+        if (const std::optional<int> status = child.Ended()) {
+            FAIL() << "It ended by itself with status " << *status << ":\n"
+                   << Tail(home.Path() / "child.log");
+        }
+        child.Kill();
+        afterTheLoad += Files::Exists(user / LoadedMark);
+        // Whatever the moment, the save is whole.
+        const std::optional<std::string> save = Files::TryRead(user / "data/data.json");
+        ASSERT_TRUE(save);
+        EXPECT_NO_THROW(Json::Parse(*save)) << *save;
+        saves.insert(*save);
+    }
+    std::printf("%d kills, %d of them after the player had loaded, %zu different saves\n", kills,
+                afterTheLoad, saves.size());
+    EXPECT_GE(afterTheLoad, playing) << "the kills came in the middle of play";
+    EXPECT_GT(saves.size(), size_t(kills / 3)) << "the game saved as it was played";
+
+    // The last save loads and plays on, and the game ends as it should.
+    Child last(user, random(), "check");
+    const auto deadline = std::chrono::steady_clock::now() + 3min;
+    while (!last.Ended() && std::chrono::steady_clock::now() < deadline) std::this_thread::sleep_for(50ms);
+    const int status = last.Kill();
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << Tail(home.Path() / "child.log");
+    EXPECT_TRUE(Files::Exists(user / LoadedMark));
+}
+
+/// The child's part: it runs only when the test above starts it.
+TEST(KilledGame, DISABLED_PlaysInTheFolderItIsGiven) {
+    const char* user = std::getenv(UserVariable);
+    if (!user) GTEST_SKIP() << "Started by AtRandomMomentsAlwaysLeavesASaveThatLoads";
+    const bool check = std::string_view(std::getenv(ModeVariable)) == "check";
+    GameDriver game;
+    fs::create_directory_symlink(user, game.Folder().Path() / "user");
+    // The errors that random play may meet are the soak's business; this one looks only at the save.
+    LogCapture log;
+    game.Start();
+    const fs::path mark = fs::path(user) / LoadedMark;
+    Files::Write(mark, "0");
+    game.Begin();
+    // It sails often, so that the save changes often, and tells how often.
+    RandomPlay play(game, uint32_t(std::stoul(std::getenv(SeedVariable))), /*sectionStay=*/4);
+    const float end = Time::Now() + (check ? 10 : 3600);
+    while (Time::Now() < end) {
+        const int voyages = play.Counts().Voyages;
+        play.Act();
+        if (play.Counts().Voyages != voyages) Files::Write(mark, std::to_string(play.Counts().Voyages));
+    }
+    EXPECT_TRUE(GlobalState::Initialized());
+    log.TakeErrors();
+}
+
+} // namespace
+} // namespace Saltwake::Play

@@ -1,0 +1,147 @@
+#include "tests/Play/Whole/RandomPlay.h"
+
+#include "Engine/Input/InputSimulator.h"
+#include "Engine/Scene/Scene.h"
+#include "Engine/Scene/SceneObject.h"
+#include "Engine/Scene/Time.h"
+#include "Engine/UI/Button.h"
+#include "Engine/UI/UISystem.h"
+#include "Shell/Game/Common/Splash/SplashComponent.h"
+#include "Shell/Game/Sections/ActiveSections.h"
+#include "Shell/Game/Sections/SectionBase.h"
+#include "Shell/Game/Sequences/SequenceMainComponent.h"
+#include "Shell/Game/Transitions/TransitionManager.h"
+
+namespace Saltwake::Play {
+namespace {
+
+/// How long the curtain may stay before the game counts as stuck.
+constexpr float CurtainPatience = 30;
+
+/// Buttons that end the game, which is not what a soak looks for.
+bool EndsTheGame(const SceneObject& object) {
+    const std::string path = object.Path();
+    return path.ends_with("/ExitButton") && path.find("MainMenu") != std::string::npos;
+}
+
+bool CurtainIsDown() {
+    return SplashComponent::Instance().CanvasDisabled();
+}
+
+std::optional<SectionName> PlaySection() {
+    const SectionName name = TransitionManager::CurrentActive();
+    const SectionBase* section = ActiveSections::FindSection(name);
+    if (!section || !section->Initialized() || section->DeInitializing()) return std::nullopt;
+    return name;
+}
+
+} // namespace
+
+Vector2 RandomPlay::AnyPoint() {
+    return {Uniform(0, float(PlayDriver::DefaultScreen.x)), Uniform(0, float(PlayDriver::DefaultScreen.y))};
+}
+
+void RandomPlay::PlayFor(float seconds) {
+    const float end = Time::Now() + seconds;
+    while (Time::Now() < end) Act();
+}
+
+void RandomPlay::Note(std::string action) {
+    _last.push_back(fmt::format("{:.1f} s: {}", Time::Now(), action));
+    if (_last.size() > 8) _last.pop_front();
+}
+
+std::string RandomPlay::LastActions() const {
+    std::string text;
+    for (const std::string& action : _last) text += action + "\n";
+    return text;
+}
+
+void RandomPlay::Act() {
+    const float roll = Uniform(0, 1);
+    if (roll < 0.40f) TapAButton();
+    else if (roll < 0.50f) {
+        const Vector2 point = AnyPoint();
+        Note(fmt::format("tap at {:.0f}, {:.0f}", point.x, point.y));
+        _game.TapAt(point);
+        ++_tally.Taps;
+    } else if (roll < 0.55f) {
+        const Vector2 point = AnyPoint();
+        Note(fmt::format("hold at {:.0f}, {:.0f}", point.x, point.y));
+        _game.TapAt(point, Uniform(0.3f, 2.5f));
+        ++_tally.Holds;
+    } else if (roll < 0.60f) {
+        Note("drag");
+        _game.Drag(AnyPoint(), AnyPoint(), Uniform(0.1f, 1));
+        ++_tally.Drags;
+    } else PlayTheHero();
+    Wait(Uniform(0, 0.5f));
+
+    const float now = Time::Now();
+    if (CurtainIsDown()) _curtainDownAt = now;
+    else if (now - _curtainDownAt > CurtainPatience)
+        throw PlayError(fmt::format("The curtain has stayed for {} s", CurtainPatience));
+    const std::optional<SectionName> section = PlaySection();
+    if (section != _section) {
+        _section = section;
+        _sectionSince = now;
+        if (section) ++_tally.Sections[EnumName(*section)];
+    }
+    if (section && now - _sectionSince > _sectionStay) SailSomewhere();
+}
+
+void RandomPlay::TapAButton() {
+    std::vector<std::pair<SceneObject*, Vector2>> shown;
+    for (Button* button : Scenes::FindComponents<Button>()) {
+        SceneObject& object = button->GetSceneObject();
+        if (!button->IsInteractable() || EndsTheGame(object)) continue;
+        const UISystem::TapPoint tap = UISystem::Instance().FindTapPoint(object);
+        if (tap.Point) shown.emplace_back(&object, *tap.Point);
+    }
+    if (shown.empty()) return Wait(0.2f);
+    const auto [object, point] = shown[Below(int(shown.size()))];
+    ++_tally.Tapped[object->Name()];
+    Note("button " + object->Path());
+    ++_tally.Buttons;
+    // Most taps are quick; some hold, as the buttons that fill a ring ask.
+    _game.TapAt(point, Chance(0.1f) ? Uniform(0.5f, 2.5f) : PlayDriver::FrameTime);
+}
+
+void RandomPlay::PlayTheHero() {
+    static constexpr std::string_view Moves[] = {"A", "D", "W", "S"};
+    static constexpr std::string_view Presses[] = {"Space", "Alt", "Alt", "Q", "Shift", "1", "2", "3", "4"};
+    ++_tally.Keys;
+    Note("keys");
+    const std::string_view move = Moves[Below(4)];
+    InputSimulator::KeyDown(move);
+    const int presses = Below(5);
+    for (int i = 0; i < presses; ++i) {
+        _game.PressKey(Presses[Below(std::size(Presses))], Uniform(0.05f, 0.6f));
+        Wait(Uniform(0, 0.4f));
+    }
+    Wait(Uniform(0.1f, 1.5f));
+    InputSimulator::KeyUp(move);
+    _game.Step();
+}
+
+void RandomPlay::SailSomewhere() {
+    // Not behind the curtain, nor over a comic, which holds the loops still.
+    if (!CurtainIsDown() || Scenes::FindComponent<SequenceMainComponent>()) return;
+    // From a shuffled bag of every place, so that each has its turn soon.
+    if (_bag.empty()) {
+        for (const Place& place : EveryPlace) _bag.push_back(place.MapPoint);
+        std::ranges::shuffle(_bag, _random);
+    }
+    const std::string_view next = _bag.back();
+    _bag.pop_back();
+    Note(fmt::format("sail to {}", next));
+    GoTo(_game, next);
+    ++_tally.Voyages;
+    _sectionSince = Time::Now();
+}
+
+void RandomPlay::Wait(float seconds) {
+    _game.Wait(seconds);
+}
+
+} // namespace Saltwake::Play

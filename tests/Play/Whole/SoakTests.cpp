@@ -1,0 +1,96 @@
+#include "Engine/Scene/Time.h"
+#include "tests/Play/Whole/RandomPlay.h"
+
+#include <regex>
+#include <thread>
+
+namespace Saltwake::Play {
+namespace {
+
+using namespace std::chrono_literals;
+
+/// What the game logs as an error when it refuses a player something, and says so on the screen.
+const std::vector<std::regex> StatedRefusals{
+    // The platform's sign-in, asked for by the settings' account buttons, is not there: the sign-in error
+    // notice is shown.
+    std::regex("^Ошибка аутентификации: "),
+    std::regex("^GetAuthKey cancelled$"),
+};
+
+/// A frame that takes this long in real time, under the sanitizers, counts as a hang.
+constexpr std::chrono::seconds LongestFrame{20};
+
+/// Ends the process when no frame has ended for long: a frame that never ends fails no assertion.
+class Watchdog {
+public:
+    explicit Watchdog(const PlayDriver& game)
+        : _thread([&game](std::stop_token stop) {
+              while (!stop.stop_requested()) {
+                  std::this_thread::sleep_for(1s);
+                  if (std::chrono::steady_clock::now() - game.LastFrameEnd() > 4 * LongestFrame) {
+                      std::fprintf(stderr, "No frame has ended for %lld s: the game hangs\n",
+                                   static_cast<long long>((4 * LongestFrame).count()));
+                      std::abort();
+                  }
+              }
+          }) {}
+
+private:
+    std::jthread _thread;
+};
+
+class Soak : public GameTest {
+protected:
+    /// Plays at random for that many minutes of the game's time.
+    void PlayFor(float minutes, uint32_t seed) {
+        // Another seed, for a run by hand.
+        if (const char* chosen = std::getenv("SALTWAKE_SOAK_SEED")) seed = uint32_t(std::stoul(chosen));
+        game.Start();
+        game.Begin();
+        const Watchdog watchdog(game);
+        RandomPlay play(game, seed);
+        const float end = Time::Now() + minutes * 60;
+        while (Time::Now() < end) {
+            play.Act();
+            for (const std::string& error : log.TakeErrors()) {
+                if (std::ranges::none_of(StatedRefusals, [&](const std::regex& known) {
+                        return std::regex_search(error, known);
+                    }))
+                    ADD_FAILURE() << "At " << Time::Now() << " s: " << error;
+            }
+            const auto longest = game.TakeLongestFrame();
+            if (longest > LongestFrame) ADD_FAILURE() << "A frame took " << longest.count() << " s";
+            if (HasFailure()) {
+                std::printf("The last actions:\n%s", play.LastActions().c_str());
+                game.Screenshot("failures/Soak");
+                break;
+            }
+        }
+        const RandomPlay::Tally& tally = play.Counts();
+        std::string sections;
+        for (const auto& [name, times] : tally.Sections) sections += fmt::format(" {} {},", name, times);
+        std::string buttons;
+        for (const auto& [name, times] : tally.Tapped) buttons += fmt::format(" {} {},", name, times);
+        std::printf("Seed %u, %.0f s: %d buttons, %d taps, %d holds, %d drags, %d keys, %d voyages\n"
+                    "Sections:%s\nButtons:%s\n",
+                    seed, Time::Now(), tally.Buttons, tally.Taps, tally.Holds, tally.Drags, tally.Keys,
+                    tally.Voyages, sections.c_str(), buttons.c_str());
+        // Every play section had its turn, and more than the HUD was tapped.
+        EXPECT_GE(tally.Sections.size(), 5u);
+    }
+
+    LogCapture log;
+};
+
+TEST_F(Soak, ThreeMinutesOfRandomInputBreakNothing) {
+    PlayFor(3, 22);
+}
+
+/// Run by hand: --gtest_also_run_disabled_tests --gtest_filter=Soak.DISABLED_*, with SALTWAKE_SOAK_SEED for
+/// another seed.
+TEST_F(Soak, DISABLED_ThirtyMinutesOfRandomInputBreakNothing) {
+    PlayFor(30, 2022);
+}
+
+} // namespace
+} // namespace Saltwake::Play

@@ -1,0 +1,227 @@
+#include "Engine/Input/InputSimulator.h"
+#include "Engine/Scene/Scene.h"
+#include "Engine/Scene/SceneObject.h"
+#include "Model/Game.Models/Encounters/CurrentEncounter.h"
+#include "Model/Game.Models/Encounters/Encounter.h"
+#include "Model/Game.Models/Enemies/Enemy.h"
+#include "Model/Game.Models/MapPoints/CurrentMapPoint.h"
+#include "Model/Game.Models/MapPoints/MapPoint.h"
+#include "Model/Game.Models/MapPoints/MapPointCollection.h"
+#include "Model/Game.Models/Player.h"
+#include "Model/Game.Models/Traveling/Traveling.h"
+#include "Runtime/SharedUtils/Services/Locator.h"
+#include "Shell/Game/Sections/ActiveSections.h"
+#include "Shell/Game/Sequences/SequenceImageComponent.h"
+#include "Shell/Game/Sequences/SequenceMainComponent.h"
+#include "World/Game.World/Characters/_Base/CharacterView.h"
+#include "World/Game.World/Characters/_Base/CharacterViewMappingBase.h"
+#include "World/Game.World/WorldLevelData.h"
+#include "World/Game.WorldShip/Chart/ShipMapMode.h"
+#include "World/Game.WorldShip/ShipView.h"
+#include "World/Game.WorldShip/WorldShipSection.h"
+#include "tests/Play/Support/GameTest.h"
+
+namespace Saltwake::Play {
+namespace {
+
+using namespace WorldShip;
+
+/// A new player, from the first start on, with keys, taps, holds and drags only. The models and the scene
+/// are read to check and to find where to tap.
+class TheStory : public GameTest {
+protected:
+    Player& ThePlayer() { return game.GetPlayer(); }
+    std::string Here() { return std::string(Deref(Player::GetCurrentMapPoint(ThePlayer()).Current()).Key()); }
+    MapPoint& Point(std::string_view key) {
+        return ThePlayer().GetChild<MapPointCollection>(BlEntityId::MapPoints)[key];
+    }
+    Traveling& Ship() { return ThePlayer().GetChild<Traveling>(BlEntityId::Traveling); }
+    ShipView& View() {
+        return *static_cast<WorldShipSection&>(ActiveSections::GetSection(SectionName::Ship)).View();
+    }
+    ShipMapMode& Chart() { return dynamic_cast<ShipMapMode&>(Deref(View().CurrentMode())); }
+    float HeroX() { return Deref(Locator::Resolve<WorldLevelData>()->Hero()).View()->Position().x; }
+
+    static SequenceMainComponent* Comic() { return Scenes::FindComponent<SequenceMainComponent>(); }
+
+    /// Drags the strip until its last panel shows, then holds the close button.
+    void ReadTheComic(std::string_view lastPanel) {
+        game.WaitUntil("the comic", [] { return Comic() != nullptr; });
+        game.Wait(1);
+        game.Screenshot("Story/Comic");
+        const auto shown = [&] {
+            const SceneObject* panel = Comic()->GetSceneObject().Find(lastPanel);
+            return Deref(panel).GetComponent<SequenceImageComponent>()->IsShowed();
+        };
+        for (int stroke = 0; stroke < 10 && !shown(); ++stroke) {
+            game.Drag({1000, 360}, {300, 360}, 0.4f);
+            game.Wait(0.6f);
+        }
+        EXPECT_TRUE(shown()) << "the comic was read to its end";
+        game.Hold("_CloseButton", SequenceCloseButton::HoldSeconds + 0.3f);
+        game.WaitUntil("the comic to go", [] { return Comic() == nullptr; });
+    }
+
+    /// Opens a window with a button of the HUD, looks at it and closes it.
+    void LookInto(std::string_view button, std::string_view close, std::string_view picture) {
+        game.WaitFor(button);
+        game.Tap(button);
+        game.WaitFor(close);
+        game.Wait(0.6f);
+        game.Screenshot(fmt::format("Story/{}", picture));
+        game.Tap(close);
+        game.WaitUntilGone(close);
+        game.Wait(0.3f);
+    }
+
+    /// Walks with a key until the condition holds, jumping where the hero stops.
+    void WalkUntil(std::string_view key, FunctionRef<bool()> done, float seconds) {
+        InputSimulator::KeyDown(key);
+        float lastX = HeroX();
+        for (float time = 0; time < seconds && !done(); time += 0.2f) {
+            game.Wait(0.2f);
+            if (std::abs(HeroX() - lastX) < 0.1f) game.PressKey("Space", 0.3f);
+            lastX = HeroX();
+        }
+        InputSimulator::KeyUp(key);
+        game.Step();
+        if (!done()) FAIL() << "walked " << seconds << " s towards " << key << " in vain, at " << HeroX();
+    }
+
+    /// A living enemy within a sword's reach.
+    bool EnemyAhead() {
+        const Vector3 hero = Deref(Locator::Resolve<WorldLevelData>()->Hero()).View()->Position();
+        for (const auto& [model, view] : Locator::Resolve<WorldLevelData>()->Enemies) {
+            if (model->IsDead() || !view->View()) continue;
+            const Vector3 at = view->View()->Position();
+            if (std::abs(at.x - hero.x) < 1.8f && std::abs(at.y - hero.y) < 1.5f) return true;
+        }
+        return false;
+    }
+
+    /// Walks with a key, swinging at whatever stands in the way and jumping where the hero stops.
+    void FightOnUntil(std::string_view key, FunctionRef<bool()> done, float seconds) {
+        InputSimulator::KeyDown(key);
+        float lastX = HeroX();
+        for (float time = 0; time < seconds && !done(); time += 0.3f) {
+            if (EnemyAhead()) {
+                InputSimulator::KeyUp(key);
+                for (int swing = 0; swing < 40 && EnemyAhead(); ++swing, time += 0.3f)
+                    game.PressKey("Alt", 0.3f);
+                game.Wait(1.5f); // the loot flies to the party
+                InputSimulator::KeyDown(key);
+            }
+            game.Wait(0.3f);
+            if (std::abs(HeroX() - lastX) < 0.2f) game.PressKey("Space", 0.35f);
+            lastX = HeroX();
+        }
+        InputSimulator::KeyUp(key);
+        game.Step();
+        if (!done()) FAIL() << "fought " << seconds << " s towards " << key << " in vain, at " << HeroX();
+    }
+
+    /// Drags the chart so that the cross-hair comes onto a chart position, as a finger would.
+    void DragChartTo(Vector2 target) {
+        const Vector2 screen = Vector2(1280, 720) * 0.5f;
+        for (int step = 0; step < 16; ++step) {
+            const Vector3 local = Chart().CameraPoint().LocalPosition();
+            const Vector2 left = target - Vector2(local.x, local.y);
+            if (std::abs(left.x) < 0.05f && std::abs(left.y) < 0.05f) return;
+            Vector2 pixels = left * 90.f;
+            pixels.x = std::clamp(pixels.x, -400.f, 400.f);
+            pixels.y = std::clamp(pixels.y, -250.f, 250.f);
+            game.Drag(screen + Vector2(-80, 0), screen + Vector2(-80, 0) - pixels, 0.3f);
+            game.Wait(0.4f);
+        }
+    }
+
+    /// Opens the chart, picks the place, sets the course, closes the chart and waits for the end of the
+    /// voyage.
+    void SailTo(std::string_view key) {
+        game.WaitFor("ShipMapButton");
+        game.Tap("ShipMapButton");
+        game.WaitFor("ShipMapWindow/CloseButton");
+        game.Wait(0.5f);
+        DragChartTo({Point(key).X(), Point(key).Y()});
+        game.WaitUntil("the place's panel", [&] { return game.IsShown("InfoIsland/Body/GoToButton"); });
+        game.Wait(0.5f);
+        game.Screenshot(fmt::format("Story/Chart_{}", key));
+        game.Tap("InfoIsland/Body/GoToButton");
+        game.Wait(0.5f);
+        game.Tap("ShipMapWindow/CloseButton");
+        game.WaitUntil("the deck", [&] { return View().LastModeType() == ShipViewMode::PlayMode; });
+        game.WaitUntil("the end of the voyage", [&] { return Ship().IsFinished(); }, 400);
+        ASSERT_EQ(Ship().FindMapPoint(), &Point(key));
+        game.Wait(0.8f);
+    }
+
+    /// Walks to the boat and rows: ashore from the deck, aboard from an island.
+    void TakeTheBoat(std::string_view key, SectionName to) {
+        WalkUntil(key, [&] { return game.IsShown("BoatButton/Button"); }, 40);
+        game.Tap("BoatButton/Button");
+        game.WaitForSection(to);
+        game.Wait(0.5f);
+    }
+};
+
+TEST_F(TheStory, ANewPlayerIsLedFromTheComicToTheShipTheChartAndThePlaces) {
+    // The first start: the wreck's comic, then the start screen.
+    game.KeepComic();
+    game.LaunchGame();
+    ReadTheComic("Shore");
+    game.WaitForStartScreen();
+    game.Screenshot("Story/StartScreen");
+    game.Begin();
+    ASSERT_EQ(Here(), "ship");
+    game.Wait(1);
+    game.Screenshot("Story/Deck");
+
+    // The windows of the HUD.
+    LookInto("QuestsButtonGO", "QuestsListWindow/CloseButton", "Quests");
+    LookInto("ShopButtonGO", "ShopWindow/CloseButton", "Shop");
+
+    // To Port Quamir and its quest board, and back aboard.
+    SailTo("1");
+    TakeTheBoat("A", SectionName::Town);
+    ASSERT_EQ(Here(), "1");
+    game.Screenshot("Story/Town");
+    WalkUntil("A", [&] { return std::abs(HeroX() - -14) < 0.8f && game.IsShown("Use/Button"); }, 20);
+    game.Tap("Use/Button");
+    game.WaitFor("QuestBoardWindow");
+    game.Wait(0.6f);
+    game.Screenshot("Story/QuestBoard");
+    game.Tap("QuestBoardWindow/Frame/CloseButton");
+    game.WaitUntilGone("QuestBoardWindow");
+    TakeTheBoat("A", SectionName::Ship);
+    ASSERT_EQ(Here(), "ship");
+
+    // To the strand of Driftwood.
+    SailTo("driftwood");
+    TakeTheBoat("A", SectionName::Location);
+    ASSERT_EQ(Here(), "driftwood");
+    game.Screenshot("Story/Driftwood");
+
+    // Along the strand, through its smugglers, into their grotto, and its first fight.
+    FightOnUntil("D", [&] { return game.IsShown("EnterInteractiveObjectButton/Button"); }, 90);
+    game.Wait(0.6f);
+    game.Screenshot("Story/Grotto");
+    game.Tap("EnterInteractiveObjectButton/Button");
+    game.WaitForSection(SectionName::Encounter);
+    ASSERT_EQ(Here(), "smugglers");
+    Encounter& grotto = Deref(ThePlayer().GetChild<CurrentEncounter>(BlEntityId::CurrentEncounter).Current());
+    const EncounterRoom* mouth = grotto.CurrentRoom();
+    FightOnUntil("D", [&] { return grotto.CurrentRoom() != mouth; }, 60);
+    game.Screenshot("Story/GrottoInside");
+
+    // Out again, as a party that has seen enough does.
+    game.Tap("RunAwayButton/Button");
+    game.WaitFor("RunAwayWindow");
+    game.Wait(0.5f);
+    game.Screenshot("Story/RunAway");
+    game.Tap("ApproveButton");
+    game.WaitForSection(SectionName::Ship);
+    ASSERT_EQ(Here(), "ship");
+}
+
+} // namespace
+} // namespace Saltwake::Play

@@ -1,0 +1,53 @@
+#include "tests/Play/Whole/WholeGame.h"
+
+#include "Model/Game.Models/MapPoints/CurrentMapPoint.h"
+#include "Model/Game.Models/MapPoints/MapPoint.h"
+#include "Model/Game.Models/MapPoints/MapPointCollection.h"
+#include "Model/Game.Models/Player.h"
+#include "Model/Game.Models/Traveling/Traveling.h"
+#include "Shell/Game/Services/Communication/Commands/MapPointCommands.h"
+#include "Shell/Game/Transitions/TransitionManager.h"
+
+namespace Saltwake::Play {
+
+const std::array<Place, 5> EveryPlace{{{"ship", SectionName::Ship},
+                                       {"tutorial", SectionName::Encounter},
+                                       {"1", SectionName::Town},
+                                       {"driftwood", SectionName::Location},
+                                       {"vault", SectionName::WorldDungeon}}};
+
+int GoTo(GameDriver& game, std::string_view mapPoint) {
+    Player& player = game.GetPlayer();
+    const MapPoint& current = Deref(Player::GetCurrentMapPoint(player).Current());
+    if (current.Key() == mapPoint) return 0;
+    // Every place is reached from the deck.
+    const int aboard =
+        mapPoint != "ship" && current.Description().Type != MapPointType::Ship ? GoTo(game, "ship") : 0;
+    MapPoint& point = player.GetChild<MapPointCollection>(BlEntityId::MapPoints)[mapPoint];
+    if (point.Description().Type != MapPointType::Ship && point.Description().Type != MapPointType::Encounter)
+        player.GetChild<Traveling>(BlEntityId::Traveling).SetPosition(point.X(), point.Y());
+    EnterMapPointCommand::Create(point);
+    const SectionName section = SectionsUtils::MapPointType2SectionName(point.Description().Type);
+    TransitionManager::Switch(section);
+    game.Step();
+    game.WaitForSection(section);
+    return aboard + 1;
+}
+
+std::map<std::string, int> LiveObjects() {
+    Object::Collect();
+    return Object::LiveInstances();
+}
+
+std::vector<std::string> Growth(const std::map<std::string, int>& before,
+                                const std::map<std::string, int>& after) {
+    std::vector<std::string> grown;
+    for (const auto& [type, count] : after) {
+        const auto was = before.find(type);
+        const int more = count - (was == before.end() ? 0 : was->second);
+        if (more > 0) grown.push_back(fmt::format("{} more {}", more, type));
+    }
+    return grown;
+}
+
+} // namespace Saltwake::Play
