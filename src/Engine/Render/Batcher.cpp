@@ -63,11 +63,20 @@ void Batcher::SetClip(std::optional<Bounds> clip) {
 
 void Batcher::ChangeBatch() {
     _clipChanged = false;
-    if (!_batches.empty() && _batches.back().Clip == _clip && DrawAlike(_batches.back().State, _state)) {
-        _batches.back().State = _state;
-    } else {
-        _batches.push_back({_state, _clip, _vertexCount});
+    if (!_batches.empty() && _batches.back().Clip == _clip) {
+        DrawState& last = _batches.back().State;
+        if (DrawAlike(last, _state)) {
+            last = _state;
+            return;
+        }
+        // Opaque quads go on in a blended run of the same look: blending them changes only what they cost,
+        // which is less than a draw call of their own unless they cover much of the screen, and those come
+        // first, where a run begins anyway.
+        DrawState blended = _state;
+        blended.Opaque = false;
+        if (_state.Opaque && !last.Opaque && DrawAlike(last, blended)) return;
     }
+    _batches.push_back({_state, _clip, _vertexCount});
 }
 
 void Batcher::AddQuad(const Transform& transform, const Bounds& area, const Bounds& uv, Pixel tint) {

@@ -9,6 +9,7 @@
 
 #include <GLES3/gl3.h>
 #include <cmath>
+#include <ctime>
 
 namespace Saltwake::Engine {
 namespace {
@@ -16,6 +17,30 @@ namespace {
 constexpr std::array<GLuint, 6> QuadCorners{0, 1, 2, 0, 2, 3};
 /// Shaders animate in single precision, which gets coarse in a long session unless their clock wraps.
 constexpr double ShaderClockPeriod = 3600;
+
+double ThreadSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
+/// Adds the time of the outermost of nested calls into the driver to the frame's statistics.
+class DriverTime {
+public:
+    explicit DriverTime(FrameStatistics& statistics) : _statistics(statistics) {
+        if (depth++ == 0) _start = ThreadSeconds();
+    }
+    DriverTime(const DriverTime&) = delete;
+    DriverTime& operator=(const DriverTime&) = delete;
+    ~DriverTime() {
+        if (--depth == 0) _statistics.DriverSeconds += ThreadSeconds() - _start;
+    }
+
+private:
+    static inline int depth = 0;
+    FrameStatistics& _statistics;
+    double _start = 0;
+};
 
 const void* AtOffset(std::size_t bytes) {
     return reinterpret_cast<const void*>(bytes);
@@ -107,6 +132,7 @@ Vector2Int Gpu::BindTarget(RenderTexture* target) {
 }
 
 void Gpu::Clear(RenderTexture* target, Color color) {
+    const DriverTime timing(Statistics);
     BindTarget(target);
     glDisable(GL_SCISSOR_TEST);
     ApplyMasking(Masking::None);
@@ -131,6 +157,7 @@ void Gpu::Upload(std::span<const Vertex> vertices) {
 
 void Gpu::Draw(const Batcher& batcher, const DrawSetup& setup) {
     if (batcher.Vertices().empty()) return;
+    const DriverTime timing(Statistics);
     const Vector2 targetSize = BindTarget(setup.Target);
     Upload(batcher.Vertices());
 
@@ -223,6 +250,7 @@ void Gpu::Copy(RenderTexture* target, Texture& source) {
 }
 
 void Gpu::Finish() {
+    const DriverTime timing(Statistics);
     glFinish();
 }
 

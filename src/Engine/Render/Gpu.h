@@ -14,6 +14,9 @@ class RenderTexture;
 struct FrameStatistics {
     int DrawCalls = 0;
     int Quads = 0;
+    /// Processor time that the calling thread spent in the driver: with a software driver, that is the
+    /// vertex and set-up work that a graphics card would do, and the copies of textures into its memory.
+    double DriverSeconds = 0;
 };
 
 /// Where a batcher's quads go, and the light that they get.

@@ -43,7 +43,10 @@ void Graphics::OnRender() {
 
 void Graphics::OnPresent() {
     // Presenting to no display does nothing, and the driver would pile up frames undrawn.
-    if (_gpu && Window::Current()->IsOffscreen()) _gpu->Finish();
+    if (_gpu && Window::Current()->IsOffscreen()) {
+        _gpu->Finish();
+        _statistics.DriverSeconds = _gpu->Statistics.DriverSeconds;
+    }
 }
 
 void Graphics::OnFrameEnd() {

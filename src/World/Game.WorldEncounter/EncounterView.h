@@ -117,7 +117,6 @@ private:
     Ref<FlyingTextManager> _flyingTextManager;
     std::vector<std::string> _loadedAssets;
     Ref<EntitiesTickService> _entitiesTickService;
-    bool _defeated = false;
 };
 
 } // namespace Saltwake::WorldEncounter

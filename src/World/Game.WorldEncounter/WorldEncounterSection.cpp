@@ -96,7 +96,7 @@ Routine WorldEncounterSection::Init() {
     CanvasHelper::SetCurrentCanvas(DungeonCanvas);
     TransitionManager::SetCurrentActive(SectionName::Encounter);
 
-    co_yield FutureUtil::Coroutine(PlayComics())->Run();
+    co_yield FutureUtil::Coroutine(PlayMapPointComics())->Run();
     co_yield FutureUtil::Coroutine(DownloadResources())->Run();
 
     WorldSection::CreateWorldLevelData();
@@ -109,26 +109,6 @@ Routine WorldEncounterSection::Init() {
     co_yield SplashComponent::Instance().RevealScreen(0.7f, /*disableCanvas=*/true);
     co_yield FutureUtil::Wait(0.5f)->Run();
     if (_encounter) _encounter->UnlockDropItems();
-}
-
-Routine WorldEncounterSection::PlayComics() {
-    Player& player = GlobalState::GetPlayer();
-    MapPoint* point = Player::GetCurrentMapPoint(player).Current();
-    if (!point) co_return;
-    const auto& view = ViewBag::Get<MapPointViewDescription>(point->Description());
-    auto& comics = player.GetChild<ComicsCollection>(BlEntityId::Comics);
-    for (std::string key : view.Comics) {
-        if (key.empty()) continue;
-        if (key.starts_with("comics.")) key = key.substr(7);
-        Comics& comic = comics[key];
-        if (comic.Description().ShowRequirement && !comic.Description().ShowRequirement->Check()) continue;
-        const auto loader =
-            New<SequenceLoader>(ViewBag::Get<ComicsViewDescription>(comic.Description()).Comics);
-        co_yield loader->Load();
-        SplashComponent::Instance().EnableCanvas(false);
-        co_yield loader->WaitFinish();
-        SplashComponent::Instance().EnableCanvas(true);
-    }
 }
 
 Routine WorldEncounterSection::UnInit() {

@@ -42,7 +42,6 @@ private:
     void OnSectionStart() override;
     Routine Init();
     Routine UnInit() override;
-    static Routine PlayComics();
     static void RegisterOnce();
 
     Ref<SequenceSceneDisabler> _sequenceSceneDisabler;

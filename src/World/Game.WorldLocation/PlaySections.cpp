@@ -74,26 +74,6 @@ void UnregisterPresentation(std::string_view canvas) {
     CanvasHelper::Remove(canvas);
 }
 
-Routine PlayComics() {
-    Player& player = GlobalState::GetPlayer();
-    MapPoint* point = CurrentPoint();
-    if (!point) co_return;
-    const auto& view = ViewBag::Get<MapPointViewDescription>(point->Description());
-    auto& comics = player.GetChild<ComicsCollection>(BlEntityId::Comics);
-    for (std::string key : view.Comics) {
-        if (key.empty()) continue;
-        if (key.starts_with("comics.")) key = key.substr(7);
-        Comics& comic = comics[key];
-        if (comic.Description().ShowRequirement && !comic.Description().ShowRequirement->Check()) continue;
-        const auto loader =
-            New<SequenceLoader>(ViewBag::Get<ComicsViewDescription>(comic.Description()).Comics);
-        co_yield loader->Load();
-        SplashComponent::Instance().EnableCanvas(false);
-        co_yield loader->WaitFinish();
-        SplashComponent::Instance().EnableCanvas(true);
-    }
-}
-
 MapPoint* CurrentPoint() {
     return GlobalState::GetPlayer().GetChild<CurrentMapPoint>(BlEntityId::CurrentMapPoint).Current();
 }

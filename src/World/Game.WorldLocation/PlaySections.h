@@ -30,9 +30,6 @@ void RegisterPresentation(std::string_view canvas, SectionName section);
 /// Hides the HUD, closes what lies on the canvas and forgets the camera and the canvas.
 void UnregisterPresentation(std::string_view canvas);
 
-/// Plays, one after another, the comics of the current map point whose show requirement holds.
-Routine PlayComics();
-
 /// The map point that the party stands at now, and the one it came from; either may be null.
 MapPoint* CurrentPoint();
 MapPoint* PreviousPoint();

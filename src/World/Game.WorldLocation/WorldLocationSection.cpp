@@ -9,6 +9,7 @@
 #include "Shell/Game/Common/Splash/SplashComponent.h"
 #include "Shell/Game/Futures/EngineAsyncOperationFuture.h"
 #include "Shell/Game/Futures/FutureUtil.h"
+#include "Shell/Game/Sequences/SequenceLoader.h"
 #include "Shell/Game/Sequences/SequenceSceneDisabler.h"
 #include "Shell/Game/UI/UIManager.h"
 #include "World/Game.World/UI/Hud/UIActivityController.h"
@@ -31,7 +32,7 @@ Routine WorldLocationSection::Init() {
     co_yield AssetManager::LoadAsset(Content, /*scene=*/true)->Run();
     Scenes::SetActive(Deref(Scenes::Find(ContentName)));
     PlaySections::RegisterPresentation(Canvas, SectionName::Location);
-    co_yield FutureUtil::Coroutine(PlaySections::PlayComics())->Run();
+    co_yield FutureUtil::Coroutine(PlayMapPointComics())->Run();
     co_yield FutureUtil::Coroutine(DownloadResources())->Run();
 
     WorldSection::CreateWorldLevelData();

@@ -309,6 +309,8 @@ void ShipView::WarpArrival(MapPoint* target) {
             _backgroundObject = SpawnBackground(address);
     }
     ShipIsStanding();
+    // Through the gate the ship lies at a new point, whose name has not been shown yet: play mode names it.
+    Preferences::SetInt(ShipPlayMode::IsIslandInfoShown, 0);
     SetMode(ShipViewMode::PlayMode, true, false);
 }
 

@@ -82,19 +82,7 @@ Routine WorldShipSection::Start() {
     CanvasHelper::SetCurrentCanvas(ShipCanvas);
     TransitionManager::SetCurrentActive(SectionName::Ship);
 
-    const MapPoint& current = Deref(Player::GetCurrentMapPoint(*context).Current());
-    ComicsCollection& comics = context->GetChild<ComicsCollection>(BlEntityId::Comics);
-    for (const std::string& key : ViewBag::Get<MapPointViewDescription>(current.Description()).Comics) {
-        if (key.empty()) continue;
-        Comics& comic = comics[key];
-        if (comic.Description().ShowRequirement && !comic.Description().ShowRequirement->Check()) continue;
-        const auto loader =
-            New<SequenceLoader>(ViewBag::Get<ComicsViewDescription>(comic.Description()).Comics);
-        co_yield loader->Load();
-        SplashComponent::Instance().EnableCanvas(false);
-        co_yield loader->WaitFinish();
-        SplashComponent::Instance().EnableCanvas(true);
-    }
+    co_yield FutureUtil::Coroutine(PlayMapPointComics())->Run();
 
     co_yield FutureUtil::Coroutine(DownloadResources())->Run();
     World::WorldSection::CreateWorldLevelData();

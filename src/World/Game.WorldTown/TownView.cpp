@@ -26,14 +26,8 @@
 
 namespace Saltwake::WorldTown {
 
-TownView::TownView(IContext& context) {
+TownView::TownView(IContext& context) : LevelSceneView(context) {
     Player& player = static_cast<Player&>(context);
-    auto& currentMapPoint = player.GetChild<CurrentMapPoint>(BlEntityId::CurrentMapPoint);
-    _currentMapPoint = &currentMapPoint;
-    _sceneBundle =
-        ViewBag::Get<MapPointViewDescription>(Deref(currentMapPoint.Current()).Description()).Prefab;
-    _heroParty = New<HeroPartyView>(player.GetChild<CurrentHeroParty>(BlEntityId::CurrentParty));
-    _worldLevelData = Locator::Resolve<WorldLevelData>();
     _shipUpgrades = &player.GetChild<ShipUpgradeCollection>(BlEntityId::ShipUpgrades);
 
     auto& inventory = player.GetChild<Inventory>(BlEntityId::Inventory);
@@ -44,27 +38,17 @@ TownView::TownView(IContext& context) {
         _shipUpgrades->Attach(_shipUpgrades->Categories().LevelUp, this, &TownView::OnShipyardChange), this);
 }
 
-Ref<IFuture> TownView::Load() {
-    const auto loads = New<CompositeFuture>();
-    loads->AddFuture(AssetManager::LoadAsset(_sceneBundle, /*scene=*/true));
-    loads->AddFuture(_heroParty->Load());
-    return loads->Run();
-}
-
 Ref<IFuture> TownView::Create() {
     return FutureUtil::Coroutine(InnerCreate())->Run();
 }
 
 Routine TownView::InnerCreate() {
-    _worldLevelData->HeroParty = _heroParty;
-    const std::string sceneName = PlaySections::SceneNameOf(_sceneBundle);
-    _sequenceSceneDisabler = New<SequenceSceneDisabler>(sceneName);
-    if (const Scene* scene = Scenes::Find(sceneName))
+    PrepareLevel();
+    if (const Scene* scene = Scenes::Find(SceneName()))
         _shipyardUpgradeSign = scene->FindComponent<UpgradeSignComponent>(/*includeInactive=*/true);
     UpdateShipyardUpgradeSign();
 
-    _heroParty->Create(PlaySections::StartPoint(sceneName).Position(), /*updateCamera=*/true);
-    while (!_heroParty->IsReady()) co_yield FutureUtil::Wait(0.2f)->Run();
+    co_yield FutureUtil::Coroutine(PlaceParty())->Run();
 
     UIManager::Instance().ShowMainScreen(false);
     _heroParty->TryShowDeathTutorialOverlay();
@@ -92,38 +76,6 @@ void TownView::OnInventoryChange(const CoreParams&, const InventoryHandlerArgs&)
 
 void TownView::OnShipyardChange(const CoreParams&) {
     UpdateShipyardUpgradeSign();
-}
-
-void TownView::Suspend() {
-    if (_sequenceSceneDisabler) _sequenceSceneDisabler->Disable();
-}
-
-void TownView::Resume() {
-    if (_sequenceSceneDisabler) _sequenceSceneDisabler->Enable();
-}
-
-Ref<IFuture> TownView::DropAsync() {
-    return FutureUtil::Coroutine(InnerDropAsync())->Run();
-}
-
-Routine TownView::InnerDropAsync() {
-    const Ref<TownView> self = this;
-    AssetManager::ResetReferenceCounterForAsset(_sceneBundle);
-    co_yield AssetManager::ReleaseZeroReferencedAsset(_sceneBundle)->Run();
-    _canBeDropped = true;
-    _heroParty->Drop();
-    Drop();
-}
-
-void TownView::DropOnQuit() {
-    _canBeDropped = true;
-    _heroParty->Drop();
-    Drop();
-}
-
-void TownView::OnDrop() {
-    if (!_canBeDropped) throw InvalidOperationError("Needs to use DropAsync()");
-    LoopBehaviour::OnDrop();
 }
 
 } // namespace Saltwake::WorldTown

@@ -125,7 +125,9 @@ TEST_F(EncounterPlay, RunningAwayGoesBackToTheShipOnce) {
     game.Tap("ApproveButton");
     // The HUD comes back for the second before the switch; a second tap must not start another.
     game.Wait(0.3f);
-    if (game.IsShown("RunAwayButton/Button")) game.Tap("RunAwayButton/Button");
+    ASSERT_TRUE(game.IsShown("RunAwayButton/Button"));
+    game.Tap("RunAwayButton/Button");
+    game.Wait(0.2f);
     EXPECT_FALSE(game.IsShown("RunAwayWindow"));
     game.WaitUntil("the ship", [] { return Scenes::IsLoaded("Ship"); });
     EXPECT_EQ(Deref(Player::GetCurrentMapPoint(game.GetPlayer()).Current()).Key(), "ship");
@@ -134,31 +136,39 @@ TEST_F(EncounterPlay, RunningAwayGoesBackToTheShipOnce) {
 
 TEST_F(EncounterPlay, ALoadInTheMiddleComesBackToTheSameRoomsAndTheSameDead) {
     EnterEncounter("tutorial");
-    ASSERT_TRUE(WalkIntoNextRoom("D"));
-    Encounter& before = Running();
+    // On with the sword until somebody has fallen, then the game is closed and started again.
+    const auto fallen = [&] {
+        std::vector<std::string> dead;
+        for (const auto& room : Running().Rooms())
+            for (const auto& enemy : room->Enemies)
+                if (enemy->IsDead())
+                    dead.push_back(fmt::format("{} {} {}", room->X, room->Y, enemy->SpawnPointKey()));
+        return dead;
+    };
+    WalkUntil(
+        "D", [&] { return !fallen().empty() && Running().CurrentRoom() != Running().Rooms().front().Get(); },
+        60, /*fighting=*/true);
+    const std::vector<std::string> deadBefore = fallen();
+    ASSERT_FALSE(deadBefore.empty());
     std::vector<std::string> layout;
-    for (const auto& room : before.Rooms())
+    for (const auto& room : Running().Rooms())
         layout.push_back(fmt::format("{} {} {}", room->Description.Key(), room->X, room->Y));
-    Enemy& fallen = *before.CurrentRoom()->Enemies.front();
-    fallen.Kill(/*selfKill=*/false);
-    const std::string fallenSpot = fallen.SpawnPointKey();
-    game.Wait(1);
-    const EncounterRoom& here = *before.CurrentRoom();
+    const EncounterRoom& here = *Running().CurrentRoom();
     const std::string hereKey = fmt::format("{} {}", here.X, here.Y);
 
     game.Start();
     game.Begin();
-    Encounter& after = Running();
     std::vector<std::string> again;
-    for (const auto& room : after.Rooms())
+    for (const auto& room : Running().Rooms())
         again.push_back(fmt::format("{} {} {}", room->Description.Key(), room->X, room->Y));
     EXPECT_EQ(again, layout);
-    EXPECT_EQ(fmt::format("{} {}", after.CurrentRoom()->X, after.CurrentRoom()->Y), hereKey);
-    const Enemy& stillFallen = *after.CurrentRoom()->Enemies.front();
-    EXPECT_TRUE(stillFallen.IsDead());
-    EXPECT_EQ(Locator::Resolve<WorldLevelData>()->FindCharacterView(const_cast<Enemy&>(stillFallen)),
-              nullptr);
-    EXPECT_EQ(stillFallen.SpawnPointKey(), fallenSpot);
+    EXPECT_EQ(fmt::format("{} {}", Running().CurrentRoom()->X, Running().CurrentRoom()->Y), hereKey);
+    EXPECT_EQ(fallen(), deadBefore);
+    for (const auto& room : Running().Rooms())
+        for (const auto& enemy : room->Enemies)
+            EXPECT_EQ(Locator::Resolve<WorldLevelData>()->FindCharacterView(*enemy) != nullptr,
+                      !enemy->IsDead())
+                << "the fallen stay down, and only they";
     game.Screenshot("Encounter/AfterLoad");
 }
 

@@ -6,11 +6,11 @@
 #include "Engine/Scene/Scene.h"
 #include "Engine/UI/UISystem.h"
 #include "Model/BLFrameworkV3/Core.h"
-#include "Model/Game.Models/Crafting/Workbench.h"
 #include "Model/Game.Models/Encounters/CurrentEncounter.h"
 #include "Model/Game.Models/Encounters/Encounter.h"
 #include "Model/Game.Models/Enemies/Enemy.h"
 #include "Model/Game.Models/Heroes/Hero.h"
+#include "Model/Game.Models/Inventory/Inventory.h"
 #include "Model/Game.Models/ItemSlots/ItemSlot.h"
 #include "Model/Game.Models/Items/EquipItem.h"
 #include "Model/Game.Models/Items/ItemCollection.h"
@@ -23,7 +23,6 @@
 #include "Model/Game.Models/Triggers/Trigger.h"
 #include "Runtime/SharedUtils/Services/Locator.h"
 #include "Shell/Game/Common/GlobalState.h"
-#include "Shell/Game/Services/Communication/Commands/ItemCommands.h"
 #include "Shell/Game/Services/Communication/Commands/MapPointCommands.h"
 #include "Shell/Game/Services/Communication/Commands/TriggerCommands.h"
 #include "Shell/Game/Services/Communication/CommunicationService.h"
@@ -31,7 +30,11 @@
 #include "Shell/Game/UI/UIManager.h"
 #include "World/Game.World/Characters/_Base/CharacterView.h"
 #include "World/Game.World/Characters/_Base/CharacterViewMappingBase.h"
+#include "World/Game.World/UI/Enchant/EnchantmentWindowUI.h"
+#include "World/Game.World/UI/Shared/ItemsUI.h"
+#include "World/Game.World/UI/Shared/SharedItemUIBase.h"
 #include "World/Game.World/UI/Shop/ShopCards.h"
+#include "World/Game.World/UI/Workshop/CraftWindowUI.h"
 #include "World/Game.World/WorldLevelData.h"
 #include "tests/Play/Support/GameTest.h"
 #include "tests/Shell/Support/StandInServer.h"
@@ -121,7 +124,9 @@ const std::vector<Explained> ExplainedDifferences{
 class PlayedOnline : public GameTest {
 protected:
     PlayedOnline() {
+        // The ship lies at Quamir's cell, where the forge and the enchanter are a row ashore.
         server.SetPlayer(GameDriver::NewPlayer(R"({
+            "traveling": {"x": 13.5, "y": 12.5},
             "simple-resources": {"gold": {"amount": 5000}, "arkanite": {"amount": 200}},
             "triggers": {"townNets": {"state": 3}},
             "items": {"wood": {"c": {"1": {"amount": 10}}, "lid": 1}, "ironOre": {"c": {"1": {"amount": 6}}, "lid": 1}},
@@ -231,6 +236,108 @@ protected:
         game.Wait(0.3f);
     }
 
+    float HeroX() { return HeroPosition().x; }
+
+    /// Walks with the keys until the hero stands at `x`.
+    void WalkTo(float x) {
+        const char* key = HeroX() < x ? "D" : "A";
+        InputSimulator::KeyDown(key);
+        game.WaitUntil("the place", [&] { return std::abs(HeroX() - x) < 0.8f; }, 15);
+        InputSimulator::KeyUp(key);
+        game.Step();
+    }
+
+    /// Walks to a window's object, taps the button that it offers, and waits for the window.
+    void WalkToAndUse(float x, std::string_view window) {
+        WalkTo(x);
+        game.WaitFor("Use/Button");
+        game.Tap("Use/Button");
+        game.WaitFor(window);
+        game.Wait(0.6f);
+    }
+
+    /// Taps a cell of a list as a finger would, where it is on the screen.
+    void TapCell(SharedItemUIBase& cell) {
+        const UISystem::TapPoint tap = UISystem::Instance().FindTapPoint(cell.GetSceneObject());
+        ASSERT_TRUE(tap.Point) << tap.Problem;
+        game.TapAt(*tap.Point);
+        game.Wait(0.3f);
+    }
+
+    template <class TWindow>
+    static TWindow* OpenWindow() {
+        for (const Ref<WindowInfo>& entry : UIManager::Instance().Windows())
+            if (auto* found = As<TWindow>(entry->Window.Get())) return found;
+        return nullptr;
+    }
+
+    /// From the deck to Quamir by boat; the forge makes a cutlass of the ore and the wood, the captain takes
+    /// it up, the enchanter sharpens it; and back to the ship from the jetty. Only the taking up is not a
+    /// tap.
+    void ForgeAndEnchantACutlassInTown() {
+        game.WaitUntil(
+            "the boat's button",
+            [&] {
+                if (game.IsShown("BoatButton/Button")) return true;
+                game.PressKey("A", 0.2f);
+                return false;
+            },
+            20);
+        game.Tap("BoatButton/Button");
+        game.WaitForSection(SectionName::Town);
+        game.Wait(0.5f);
+
+        WalkToAndUse(-21, "CreateButton");
+        World::CraftWindowUI& forge = Deref(OpenWindow<World::CraftWindowUI>());
+        SharedInventoryItemUIBase* recipe = nullptr;
+        for (const auto& [description, cell] : forge.RecipeList().GetItemSlots())
+            if (description->Key() == "cutlass1") recipe = cell.Get();
+        ASSERT_NE(recipe, nullptr) << "the forge offers no cutlass";
+        TapCell(*recipe);
+        ASSERT_EQ(forge.SelectedRecipe(), recipe);
+        game.Screenshot("Online/Forge");
+        auto& cutlasses = GetPlayer().GetChild<ItemCollection>("items")["cutlass1"];
+        const size_t before = cutlasses.GetSortedChildren().size();
+        game.Hold("CreateButton", 1.3f);
+        game.WaitFor("ConfirmButton");
+        ASSERT_EQ(cutlasses.GetSortedChildren().size(), before + 1);
+        game.Tap("ConfirmButton");
+        game.Wait(0.5f);
+        game.Tap("CloseButton");
+        game.WaitUntil("the forge to close", [&] { return !OpenWindow<World::CraftWindowUI>(); }, 3);
+
+        auto& cutlass = CastTo<EquipItem>(*cutlasses.GetSortedChildren().back());
+        PathUtil::GetModel<Models::Hero>(GetPlayer(), "heroes.captain").ItemSlots()["weapon"].Equip(cutlass);
+
+        WalkToAndUse(11.3f, "EnchantmentWindow");
+        World::EnchantmentWindowUI& table = Deref(OpenWindow<World::EnchantmentWindowUI>());
+        SharedInventoryItemUIBase* cell = nullptr;
+        for (const auto& [item, slot] : Deref(table.ItemsList()).GetItemSlots())
+            if (item == &cutlass) cell = slot.Get();
+        ASSERT_NE(cell, nullptr) << "the enchanter does not offer the new cutlass";
+        TapCell(*cell);
+        const auto ore = [&] {
+            return Inventory::Of(GetPlayer())
+                .GetItemAmount(
+                    *PathUtil::GetDescription<InventoryItemDescription>(GetPlayer(), "items.ironOre"));
+        };
+        const int oreBefore = ore();
+        game.Screenshot("Online/Enchanter");
+        game.Hold("CreateTrigger", 1.3f);
+        game.WaitFor("ConfirmButton");
+        EXPECT_EQ(ore(), oreBefore - 1) << "one attempt was paid for";
+        game.Tap("ConfirmButton");
+        game.Wait(0.4f);
+        game.Tap("EnchantmentWindow/Frame/CloseButton");
+        game.WaitUntilGone("EnchantmentWindow");
+
+        WalkTo(-27);
+        game.WaitFor("BoatButton/Button");
+        game.Tap("BoatButton/Button");
+        game.WaitForSection(SectionName::Ship);
+        game.Wait(0.5f);
+    }
+
     /// Everything the game has queued has reached the server.
     void Flushed() {
         const Ref<IFuture> flush = Locator::Resolve<CommunicationService>()->FlushAll();
@@ -270,15 +377,9 @@ TEST_F(PlayedOnline, AFightAVoyageShoppingCraftingAndQuestsLeaveGameAndServerWit
     // The ship's shop, for the makings of a cutlass.
     Buy("ResourcesButton", "timber");
     Buy("ResourcesButton", "ore");
-    // The forge and the enchanting table are driven through the model here, not through their windows.
+    ForgeAndEnchantACutlassInTown();
+    EXPECT_THAT(UnexplainedDifferences(), IsEmpty()) << "after the shop, the forge and the enchanter";
     Player& player = GetPlayer();
-    auto& forge = PathUtil::GetModel<Workbench>(player, "workbenches.forge");
-    forge.CreateItem("cutlass1", 1);
-    auto& cutlasses = player.GetChild<ItemCollection>("items")["cutlass1"];
-    auto& cutlass = CastTo<EquipItem>(*cutlasses.GetSortedChildren().back());
-    PathUtil::GetModel<Models::Hero>(player, "heroes.captain").ItemSlots()["weapon"].Equip(cutlass);
-    EnchantEquipItemCommand::Create(cutlass);
-    EXPECT_THAT(UnexplainedDifferences(), IsEmpty()) << "after the shop and the forge";
 
     // A quest taken on as the net-mender's talk does it, then given up in the quests window.
     auto& errand = PathUtil::GetModel<Trigger>(player, "triggers.boardDeckhands");
@@ -355,12 +456,8 @@ TEST_F(PlayedOnline, ARecordedSessionOfCommandsWithHandlersReplaysThroughTheBotT
     game.WaitFor("ApproveButton");
     game.Tap("ApproveButton");
     game.WaitForSection(SectionName::Ship);
+    ForgeAndEnchantACutlassInTown();
     Player& player = GetPlayer();
-    PathUtil::GetModel<Workbench>(player, "workbenches.forge").CreateItem("cutlass1", 1);
-    auto& cutlass =
-        CastTo<EquipItem>(*player.GetChild<ItemCollection>("items")["cutlass1"].GetSortedChildren().back());
-    PathUtil::GetModel<Models::Hero>(player, "heroes.captain").ItemSlots()["weapon"].Equip(cutlass);
-    EnchantEquipItemCommand::Create(cutlass);
     auto& errand = PathUtil::GetModel<Trigger>(player, "triggers.boardDeckhands");
     ActivateTriggerCommand::Create(errand);
     DismissTriggerCommand::Create(errand);

@@ -113,6 +113,7 @@ TEST_F(PartyPlay, AFallenPartyIsShownTheWayToTheSummoningBoard) {
     game.Begin();
     game.WaitFor("DeathTutorialOverlay");
     LookAt("Party/DeathLesson_en");
+    game.ExpectDarkens("DeathTutorialOverlay/Dim");
     EXPECT_EQ(Preferences::GetInt("partyIsDead"), 0);
     game.Tap("DeathTutorialOverlay/Box/Buttons/Extra/GachaButton");
     game.WaitUntilGone("DeathTutorialOverlay");
@@ -137,6 +138,7 @@ TEST_F(PortalLesson, TheShipThatReachesAWarpGateIsToldOfThemOnce) {
     game.WaitFor("PortalTutorialOverlay", 30);
     game.Wait(0.6f);
     game.Screenshot("Party/PortalLesson_en");
+    game.ExpectDarkens("PortalTutorialOverlay/Dim");
     EXPECT_TRUE(Preferences::HasKey("PortalTutorialOverlay"));
     game.Tap("PortalTutorialOverlay/Box/Buttons/ApproveButton");
     game.WaitUntilGone("PortalTutorialOverlay");

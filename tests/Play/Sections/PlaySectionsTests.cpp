@@ -46,8 +46,10 @@ protected:
     /// Enters the points from the ship, as the chart's buttons do, and taps the start screen.
     void BeginAt(std::initializer_list<std::string_view> points) {
         // The ship lies at the chart's cell of the place, as after a voyage there.
-        const std::map<std::string_view, std::pair<float, float>> cells = {
-            {"1", {13.5f, 12.5f}}, {"driftwood", {19.5f, 9.5f}}, {"vault", {34.5f, 13.5f}}};
+        const std::map<std::string_view, std::pair<float, float>> cells = {{"1", {13.5f, 12.5f}},
+                                                                           {"driftwood", {19.5f, 9.5f}},
+                                                                           {"vault", {34.5f, 13.5f}},
+                                                                           {"tutorial", {13.5f, 12.5f}}};
         const auto [x, y] = cells.at(*std::rbegin(points));
         game.WriteSave(
             GameDriver::NewPlayer(fmt::format(R"({{"traveling": {{"x": {}, "y": {}}}}})", x, y)).ToText());
@@ -127,6 +129,31 @@ TEST_F(PlaySections, TheTownSpeaksRussianAfterARestart) {
     game.WaitFor("Enter/Button");
     game.Wait(1);
     game.Screenshot("Sections/Town_ru");
+}
+
+TEST_F(PlaySections, TheStrandTheHallAndTheEncounterSpeakRussianToo) {
+    // The town has its own Russian test; the sea's other places and an encounter with its maps follow here.
+    for (const std::string_view point : {"driftwood", "vault", "tutorial"}) {
+        SCOPED_TRACE(point);
+        BeginAt({point});
+        game.Wait(1);
+        game.Screenshot(fmt::format("Sections/{}_en", point));
+        Locale::SaveLocale("ru");
+        game.Restart();
+        game.Begin();
+        game.Wait(1);
+        game.Screenshot(fmt::format("Sections/{}_ru", point));
+        if (point == "tutorial") {
+            game.Tap("ShowFullMapButton");
+            game.WaitFor("FullMiniMap/CloseButton");
+            game.Wait(0.5f);
+            game.Screenshot("Sections/tutorial_map_ru");
+            game.Tap("FullMiniMap/CloseButton");
+            game.WaitUntilGone("FullMiniMap/CloseButton");
+        }
+        Locale::SaveLocale("en");
+        game.Quit();
+    }
 }
 
 TEST_F(PlaySections, TheLocationPlacesItsEnemiesAndBreakablesAndAWalkCrossesIt) {

@@ -36,7 +36,7 @@ namespace {
 using namespace WorldShip;
 
 class OnTheChart : public GameTest {
-protected:
+public:
     Traveling& Ship() { return game.GetPlayer().GetChild<Traveling>(BlEntityId::Traveling); }
     MapPoint& Point(std::string_view key) {
         return game.GetPlayer().GetChild<MapPointCollection>(BlEntityId::MapPoints)[key];
@@ -213,6 +213,30 @@ TEST_F(OnTheChart, TheTownsPanelAndClosedWaterReadInRussian) {
     game.Restart();
 }
 
+TEST_F(OnTheChart, TheChartAndTheStrandsPanelReadInRussian) {
+    Json save = GameDriver::NewPlayer(R"({"active-triggers": {"triggers": ["triggers.tutorialToHome"]},
+                                          "triggers": {"tutorialToHome": {"_a": true}}})");
+    game.WriteSave(save.ToText());
+    game.Start();
+    Locale::SaveLocale("ru");
+    InRussian();
+    game.Begin();
+    Locator::Resolve<QuestTrackingService>()->TrackQuest(
+        game.GetPlayer().GetChild<TriggerCollection>(BlEntityId::Triggers)["tutorialToHome"], true);
+    OpenChart();
+    LookAt("Chart/Open_ru");
+    DragTo({Point("driftwood").X(), Point("driftwood").Y()});
+    game.WaitUntil("the strand's panel", [&] { return game.IsShown("InfoIsland/Body/GoToButton"); });
+    game.Wait(0.5f);
+    EXPECT_TRUE(game.IsShown("InfoIsland/Body/Scroll/Content/EnemiesBlock"));
+    LookAt("Chart/Location_ru");
+    DragTo({Point("1").X(), Point("1").Y()});
+    game.WaitUntil("the town's panel", [&] { return game.IsShown("QuestsBlock"); });
+    game.Wait(0.5f);
+    LookAt("Chart/Quest_ru");
+    game.Restart();
+}
+
 TEST_F(OnTheChart, TheShipWarpsFromOneWokenGateToAnother) {
     Json save = GameDriver::NewPlayer(R"({"map-points": {"gateWest": {"a": true}, "gateEast": {"a": true}},
                                           "traveling": {"x": 9.5, "y": 21.5}})");
@@ -249,6 +273,17 @@ TEST_F(OnTheChart, TheShipWarpsFromOneWokenGateToAnother) {
     EXPECT_EQ(Ship().FindMapPoint(), &Point("gateEast"));
     game.Wait(1.2f);
     LookAt("Chart/AfterWarp_ru");
+    // A moment after the flash the gate that the ship came out of is named, once.
+    game.WaitUntil("the gate's name", [&] { return game.IsShown("IslandNameNotification/Name"); }, 3);
+    game.Wait(0.5f);
+    EXPECT_EQ(game.Find("IslandNameNotification/Name").GetComponent<Text>()->GetText(), "Восточные врата");
+    LookAt("Chart/AfterWarpName_ru");
+    game.WaitUntilGone("IslandNameNotification", 4);
+    OpenChart();
+    game.Tap("ShipMapWindow/CloseButton");
+    game.WaitUntil("the deck", [&] { return View().LastModeType() == ShipViewMode::PlayMode; });
+    game.Wait(2);
+    EXPECT_FALSE(game.IsShown("IslandNameNotification"));
     game.Restart();
 }
 
@@ -409,6 +444,49 @@ TEST_F(OnTheChart, AVoyageGoesOnWhileTheGameIsClosed) {
     game.WaitUntil("the strand", [&] { return Ship().IsFinished(); }, 120);
     EXPECT_EQ(Ship().FindMapPoint(), &Point("driftwood"));
     game.Restart();
+}
+
+/// Sails from home toward the strand past a roaming island that lies a cell off the course in the fog between
+/// them, and looks at the notice that calls it out.
+void SightTheRoamingIsland(OnTheChart& test, GameDriver& game, std::string_view language) {
+    Json save = GameDriver::NewPlayer(
+        R"({"map-points": {"ghost1": {"x": 15.5, "y": 10.5, "vis": true, "path": "locations.ghost1"}}})");
+    save.EditObject()["traveling"].EditObject()["fog"] = SailedWaters({{8, 9}, {21, 9}});
+    game.WriteSave(save.ToText());
+    game.Start();
+    if (language == "ru") {
+        Locale::SaveLocale("ru");
+        test.InRussian();
+    }
+    game.Begin();
+    test.OpenChart();
+    test.DragTo({test.Point("driftwood").X(), test.Point("driftwood").Y()});
+    game.WaitUntil("the strand's panel", [&] { return game.IsShown("InfoIsland/Body/GoToButton"); });
+    game.Tap("InfoIsland/Body/GoToButton");
+    game.Tap("ShipMapWindow/CloseButton");
+    game.WaitUntil("the deck", [&] { return test.View().LastModeType() == ShipViewMode::PlayMode; });
+    EXPECT_FALSE(game.IsShown("IslandNameNotification"));
+    game.WaitUntil("the sighting", [&] { return game.IsShown("IslandNameNotification/Name"); }, 90);
+    const float sightedAt = test.Ship().PosX();
+    EXPECT_GT(sightedAt, 12);
+    EXPECT_LT(sightedAt, 16);
+    game.Wait(0.6f);
+    const std::string said = game.Find("IslandNameNotification/Name").GetComponent<Text>()->GetText();
+    EXPECT_TRUE(said.starts_with(language == "ru" ? "Земля! " : "Land ho! ")) << said;
+    test.LookAt(fmt::format("Chart/LandHo_{}", language));
+    // It goes by itself, and the island is not called out twice.
+    game.WaitUntilGone("IslandNameNotification", 4);
+    game.Wait(3);
+    EXPECT_FALSE(game.IsShown("IslandNameNotification"));
+    game.Restart();
+}
+
+TEST_F(OnTheChart, ARoamingIslandInSightIsCalledOut) {
+    SightTheRoamingIsland(*this, game, "en");
+}
+
+TEST_F(OnTheChart, ARoamingIslandInSightIsCalledOutInRussian) {
+    SightTheRoamingIsland(*this, game, "ru");
 }
 
 TEST_F(OnTheChart, TheTutorialLeadsFromTheBoilersBurnToItsCloseButton) {

@@ -219,6 +219,33 @@ Bitmap PlayDriver::Screenshot(std::string_view name) {
     return picture;
 }
 
+double PlayDriver::EdgeBrightness(const Bitmap& picture) {
+    const int band = picture.Height() / 6;
+    double sum = 0;
+    int count = 0;
+    for (int y = 0; y < picture.Height(); ++y) {
+        if (y >= band && y < picture.Height() - band) continue;
+        for (int x = 0; x < picture.Width(); ++x) {
+            const Pixel pixel = picture.At(x, y);
+            sum += (pixel.r + pixel.g + pixel.b) / 3.0;
+            ++count;
+        }
+    }
+    return count ? sum / count : 0;
+}
+
+void PlayDriver::ExpectDarkens(std::string_view veil) {
+    SceneObject& object = Find(veil);
+    Step();
+    const double veiled = EdgeBrightness(Graphics::Instance().Screenshot());
+    object.SetActive(false);
+    Step();
+    const double bare = EdgeBrightness(Graphics::Instance().Screenshot());
+    object.SetActive(true);
+    Step();
+    EXPECT_LT(veiled, bare * 0.5) << veil << " leaves the screen behind it " << veiled << " against " << bare;
+}
+
 void PlayDriver::Fail(std::string_view problem) {
     const std::string picture = "failures/" + CurrentTestName();
     Log::Guarded([&] { SavePicture(picture); });

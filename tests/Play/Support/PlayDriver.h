@@ -77,6 +77,12 @@ public:
     /// Saves the screen as "screenshots/<name>.png" in the build folder. A text on it that does not
     /// fit its rectangle fails the test.
     Bitmap Screenshot(std::string_view name);
+    /// How bright the screen is along its top and bottom edges, where windows and lessons leave the
+    /// game and the HUD in sight: the mean of the channels, 0 to 255.
+    static double EdgeBrightness(const Bitmap& picture);
+    /// Fails the test unless the veil (a lesson's or a window's dark backdrop) darkens what lies behind
+    /// it at the screen's edges to well under half.
+    void ExpectDarkens(std::string_view veil);
 
 protected:
     [[noreturn]] void Fail(std::string_view problem);

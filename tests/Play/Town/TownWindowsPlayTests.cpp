@@ -1,4 +1,5 @@
 #include "Engine/Input/InputSimulator.h"
+#include "Engine/Platform/Preferences.h"
 #include "Engine/Scene/ComponentRegistry.h"
 #include "Engine/Scene/Scene.h"
 #include "Model/BLFrameworkV3/Core/PathUtil.h"
@@ -10,6 +11,7 @@
 #include "Model/Game.Models/QuestBoards/QuestBoard.h"
 #include "Model/Game.Models/Triggers/Trigger.h"
 #include "Runtime/SharedUtils/Services/Locator.h"
+#include "Shell/Game/Localization/Locale.h"
 #include "Shell/Game/Services/Communication/Commands/MapPointCommands.h"
 #include "World/Game.World/Characters/_Base/CharacterView.h"
 #include "World/Game.World/Characters/_Base/CharacterViewMappingBase.h"
@@ -30,6 +32,7 @@ protected:
         game.WriteContent("Scenes/Ship.scene.json", R"({"+Ship": {"TestSection": {"Section": "Ship"}}})");
         game.WriteSave(GameDriver::NewPlayer(R"({"traveling": {"x": 13.5, "y": 12.5}})").ToText());
         game.Start();
+        if (fallen) Preferences::SetInt("partyIsDead", 1);
         EnterMapPointCommand::Create(
             game.GetPlayer().GetChild<MapPointCollection>(BlEntityId::MapPoints)["1"]);
         game.Begin();
@@ -62,6 +65,9 @@ protected:
         Inventory::Of(game.GetPlayer())
             .PutItems(*PathUtil::GetDescription<InventoryItemDescription>(game.GetPlayer(), key), amount);
     }
+
+    /// The party came to town from its defeat.
+    bool fallen = false;
 };
 
 TEST_F(TownWindowsPlay, TheQuayLeadsToTheEnchanterTheShipyardAndTheQuestBoard) {
@@ -97,6 +103,25 @@ TEST_F(TownWindowsPlay, TheQuayLeadsToTheEnchanterTheShipyardAndTheQuestBoard) {
                      .Triggers()
                      .empty());
     Close("QuestBoardWindow");
+}
+
+/// The same walk after a defeat: the town greets the party with the lesson of how to grow stronger.
+class TownLesson : public TownWindowsPlay {
+protected:
+    TownLesson() { fallen = true; }
+};
+
+TEST_F(TownLesson, TheLessonOfAFallenPartyDarkensTheTownAndItsHud) {
+    game.WaitFor("DeathTutorialOverlay");
+    game.Wait(0.6f);
+    game.Screenshot("Town/DeathLesson_en");
+    game.ExpectDarkens("DeathTutorialOverlay/Dim");
+    const Ref<IFuture> russian = Locale::LoadLocale("ru")->Run();
+    game.WaitUntil("the Russian texts", [&] { return russian->IsDone(); });
+    game.Wait(0.3f);
+    game.Screenshot("Town/DeathLesson_ru");
+    game.Tap("DeathTutorialOverlay/Box/Buttons/ApproveButton");
+    game.WaitUntilGone("DeathTutorialOverlay");
 }
 
 } // namespace

@@ -3,8 +3,12 @@
 #include "Engine/Scene/Scene.h"
 #include "Engine/UI/Text.h"
 #include "Model/BLFrameworkV3/Core/PathUtil.h"
+#include "Model/BLFrameworkV3/Essentials/Reward.h"
 #include "Model/Game.Models/Inventory/Inventory.h"
 #include "Model/Game.Models/Items/InventoryItem.h"
+#include "Model/Game.Models/Items/UseItem.h"
+#include "Model/Game.Models/Parties/CurrentHeroParty.h"
+#include "Model/Game.Models/Parties/HeroParty.h"
 #include "Model/Game.Models/Triggers/Trigger.h"
 #include "Runtime/SharedUtils/Services/DefaultContainer.h"
 #include "Runtime/SharedUtils/Services/Locator.h"
@@ -16,8 +20,12 @@
 #include "Shell/Game/ViewDescriptions/TriggerViewDescription.h"
 #include "Shell/Game/ViewDescriptions/ViewBag.h"
 #include "World/Game.World/Section/WorldSetup.h"
+#include "World/Game.World/UI/Hud/ConsumablesSlotsUI.h"
+#include "World/Game.World/UI/Hud/HeroSelectUI.h"
 #include "World/Game.World/UI/Hud/HudNotificationsUI.h"
+#include "World/Game.World/UI/Hud/HudWidgets.h"
 #include "World/Game.World/UI/Hud/MainButtonsUI.h"
+#include "World/Game.World/UI/Hud/MainMenuUI.h"
 #include "World/Game.World/UI/Quests/QuestCounters.h"
 #include "World/Game.World/UI/Quests/QuestHUD/QuestHudUI.h"
 #include "World/Game.World/UI/Quests/QuestHUD/QuestNotificationsUI.h"
@@ -196,6 +204,47 @@ TEST_F(QuestHud, QuestsThatAreNotFollowedTellOfProgressOneCardAtATime) {
     Graphics::Instance().Screenshot().SavePng(folder / "QuestHud_Notice.png");
 }
 
+/// The board's quests, one of each kind of task, and whether the kind counts.
+constexpr std::pair<std::string_view, bool> EveryKind[] = {
+    {"boardWood", true},      {"boardRope", true},     {"boardHarvest", true},   {"boardGarden", false},
+    {"boardCabin", false},    {"boardSail", false},    {"boardLevelUp", false},  {"boardSkill", false},
+    {"boardGrade", false},    {"boardFavour", true},   {"boardStanding", false}, {"boardGrotto", false},
+    {"boardEastGate", false}, {"boardDeckhands", true}};
+
+TEST_F(QuestHud, EveryKindOfTaskShowsItsTextAndCountOnThePanelAndOnACard) {
+    auto& notices = Part<HudNotificationsUI>(WorldScreenTypes::HudNotification);
+    SceneObject& cards = Deref(notices.GetSceneObject().Find("QuestHUDContainer"));
+    for (const auto& [key, counts] : EveryKind) {
+        SCOPED_TRACE(key);
+        Trigger& quest = Quest(key);
+        if (!quest.Activated()) {
+            quest.Enable();
+            quest.Activate();
+        }
+        tracking->TrackQuest(quest, true);
+        StepSeconds(1.2f);
+        ASSERT_EQ(Panel().CurrentTrigger(), &quest);
+        ASSERT_EQ(Rows().size(), 1u);
+        const TaskQuestHudUIBaseView& row = Row(*Rows()[0]);
+        const std::string task = Text(row.TaskText);
+        EXPECT_FALSE(task.empty());
+        EXPECT_EQ(task.find('{'), std::string::npos) << task;
+        EXPECT_EQ(Text(row.Counter).find(" / ") != std::string::npos, counts) << Text(row.Counter);
+
+        const auto& view = ViewBag::Get<TriggerViewDescription>(quest.Description());
+        const Ref<QuestNotificationUIBase> card =
+            view.Type == QuestType::Reputation
+                ? Ref<QuestNotificationUIBase>(New<ReputationQuestNotificationUI>(quest, view, false))
+                : Ref<QuestNotificationUIBase>(New<OtherQuestNotificationUI>(quest, view, false));
+        UIManager::Instance().CreateUiObject(card, &cards);
+        card->UpdateState();
+        const auto& face = *card->GetSceneObject().GetComponent<QuestNotificationUIBaseView>();
+        EXPECT_EQ(Text(face.TaskName), task);
+        EXPECT_EQ(Text(face.Counter).find(" / ") != std::string::npos, counts) << Text(face.Counter);
+        UIManager::Instance().CloseUiObject(card.Get(), true);
+    }
+}
+
 /// The object of that name, shown or not.
 SceneObject& Anywhere(std::string_view name) {
     for (UIRect* rect : Scenes::FindComponents<UIRect>(true))
@@ -257,6 +306,155 @@ TEST_F(QuestHud, TutorialFlagsHideAndLightUpControlsUntilTheirPress) {
          {"SlideButtonHide", "PowerAttackButtonHide", "AllMainButtonsHide", "QuestsNotificationsHide"})
         EXPECT_FALSE(isSet(flag)) << flag;
     tutorial->Destroy();
+}
+
+/// The HUD of a party of two at the start of the game, with the tutorial's hold on it.
+class TutorialHud : public HudTest {
+protected:
+    void SetUp() override {
+        RegisterQuestsHudParts();
+        RegisterHudWidgetParts();
+        StartPlayer(
+            "{}",
+            R"({"heroes": {"archer": {"status": 1}}, "hero-parties": {"0": {"set": ["heroes.captain", "heroes.archer"]}}})");
+        // A potion in the first quick slot, for the slots to have something to light up.
+        RewardFactory::Create(
+            RawNode(JsonObject{{"type", "item"}, {"path", "items.healthPotion"}, {"amount", 2}}), GetPlayer())
+            ->Award();
+        GetPlayer()
+            .GetChild<CurrentHeroParty>(BlEntityId::CurrentParty)
+            .Current()
+            .GetSlot(0)
+            .EquipItem(
+                CastTo<UseItem>(PathUtil::GetModel<IModel>(GetPlayer(), "items.healthPotion").GetChild("1")));
+        StartHud(true, true);
+        GEvent::Attach(AnalyticsService::UIStateUpdateServicePress,
+                       [this](Object* step) { presses.push_back(Unbox<std::string>(step)); });
+        Locator::Register(New<DefaultContainer>("TutorialHudTest"))->Register(tutorial);
+    }
+
+    void TearDown() override {
+        tutorial->Destroy();
+        UIManager::Instance().CloseAllUIObjects();
+        Locator::Unregister("TutorialHudTest", false);
+    }
+
+    static SceneObject& Under(const SceneObject& root, std::string_view name) {
+        for (UIRect* rect : root.GetComponentsInChildren<UIRect>(true))
+            if (rect->GetSceneObject().Name() == name) return rect->GetSceneObject();
+        throw KeyNotFoundError(std::string(name));
+    }
+    static void Flag(std::string_view name, bool set) {
+        if (set) SaveDataService::CreateKey("Global", UIStateUpdateService::Tutorial, name);
+        else SaveDataService::DeleteKey("Global", UIStateUpdateService::Tutorial, name);
+    }
+    static bool IsSet(std::string_view name) {
+        return SaveDataService::CheckKey("Global", UIStateUpdateService::Tutorial, name);
+    }
+
+    const Ref<UIStateUpdateService> tutorial = New<UIStateUpdateService>();
+    std::vector<std::string> presses;
+};
+
+TEST_F(TutorialHud, EachFlagHidesOrLightsItsControlAndGivesItBack) {
+    const SceneObject& slots = Part<ConsumablesSlotsUI>(WorldScreenTypes::ConsumablesSlots).GetSceneObject();
+    const SceneObject& buttons = Part<MainButtonsUI>(WorldScreenTypes::MainButtons).GetSceneObject();
+    struct Case {
+        std::string_view flag;
+        SceneObject& control;
+        bool shownWhenSet;
+    };
+    const Case cases[] = {
+        {"SlideButtonHide", Node("SlideButton"), false},
+        {"PowerAttackButtonHide", Node("PowerAttackButton"), false},
+        {"SlideButtonHighlightShow", Under(Node("SlideButton"), "HighlightSlideButton"), true},
+        {"PowerAttackButtonHighlightShow", Under(Node("PowerAttackButton"), "HighlightPowerAttackButton"),
+         true},
+        {"ConsumablesSlotsHighlightShow", Under(Under(slots, "Slot1"), "Highlight"), true},
+        {"QuestsButtonHighlightShow", Under(buttons, "QuestsButtonHighlight"), true},
+        {"MainMenuButtonHighlightShow", Under(buttons, "MainMenuButtonHighlight"), true},
+        {"QuestsNotificationsHide",
+         Under(Part<HudNotificationsUI>(WorldScreenTypes::HudNotification).GetSceneObject(),
+               "QuestHUDContainer"),
+         false},
+    };
+    for (const Case& entry : cases) {
+        tutorial->UpdateUI(UIStateUpdateService::Pairs{{std::string(entry.flag), true}});
+        EXPECT_EQ(entry.control.IsActive(), entry.shownWhenSet) << entry.flag;
+        tutorial->UpdateUI(UIStateUpdateService::Pairs{{std::string(entry.flag), false}});
+        EXPECT_EQ(entry.control.IsActive(), !entry.shownWhenSet) << entry.flag;
+    }
+
+    tutorial->UpdateUI(UIStateUpdateService::Pairs{{"ConsumablesSlotsHighlightShow", true}});
+    StepSeconds(0.3f);
+    const auto folder = Application::BakedContentRoot().parent_path() / "screenshots";
+    Graphics::Instance().Screenshot().SavePng(folder / "Tutorial_QuickSlots.png");
+    tutorial->UpdateUI(UIStateUpdateService::Pairs{{"ConsumablesSlotsHighlightShow", false}});
+
+    // The hidden slide and power attack are not to be had from the keys either.
+    tutorial->UpdateUI(UIStateUpdateService::Pairs{{"SlideButtonHide", true}, {"HeroSlot2Hide", true}});
+    EXPECT_TRUE(PlayerControlWrapper::Shared().DisableSlide);
+    EXPECT_TRUE(PlayerControlWrapper::Shared().DisableSelect);
+    tutorial->UpdateUI(UIStateUpdateService::Pairs{{"SlideButtonHide", false}, {"HeroSlot2Hide", false}});
+    EXPECT_FALSE(PlayerControlWrapper::Shared().DisableSlide);
+    EXPECT_FALSE(PlayerControlWrapper::Shared().DisableSelect);
+}
+
+TEST_F(TutorialHud, GuidedPressesLeadFromTheSecondHeroToTheSlideAndThroughThePartySetUp) {
+    auto& heroSelect = Part<HeroSelectUI>(WorldScreenTypes::HeroSelect);
+    ASSERT_GE(heroSelect.Slots().size(), 2u);
+    ASSERT_TRUE(heroSelect.Slots()[1]);
+    SceneObject& highlight = Under(heroSelect.Slots()[1]->GetSceneObject(), "Highlight");
+    Flag("SlideButtonHighlightShow", false);
+
+    // Off, the second hero is neither lit nor awaited.
+    tutorial->UpdateUI(UIStateUpdateService::Pairs{{"HeroSlot2HighlightShow", false}});
+    EXPECT_FALSE(highlight.IsActive());
+    heroSelect.SlotSelected(1);
+    EXPECT_TRUE(presses.empty());
+
+    Flag("HeroSlot2HighlightShow", true);
+    tutorial->UpdateUI(UIStateUpdateService::Pairs{{"HeroSlot2HighlightShow", true}});
+    tutorial->UpdateUI(UIStateUpdateService::Pairs{{"HeroSlot2HighlightShow", true}});
+    EXPECT_TRUE(highlight.IsActive());
+    heroSelect.SlotSelected(1);
+    heroSelect.SlotSelected(1);
+    EXPECT_EQ(presses, (std::vector<std::string>{"hero-slot"}));
+    EXPECT_FALSE(IsSet("HeroSlot2HighlightShow"));
+    EXPECT_TRUE(IsSet("SlideButtonHighlightShow"));
+    EXPECT_TRUE(Under(Node("SlideButton"), "HighlightSlideButton").IsActive());
+    PlayerControlWrapper::Shared().SlidePressed();
+    EXPECT_FALSE(IsSet("SlideButtonHighlightShow"));
+    EXPECT_FALSE(Under(Node("SlideButton"), "HighlightSlideButton").IsActive());
+
+    // The party set-up: the menu button, the team entry, then the party window's controls one by one.
+    presses.clear();
+    tutorial->UpdateUI(UIStateUpdateService::Pairs{{"MainMenuButtonHighlightShow", true}});
+    MainMenuUI* opened = nullptr;
+    Part<MainButtonsUI>(WorldScreenTypes::MainButtons)
+        .MainMenuButtonClicked.Add([&opened](MainButtonsUI&, MainMenuUI& menu) { opened = &menu; });
+    Tap("MainMenuButton");
+    StepSeconds(0.5f);
+    EXPECT_EQ(presses, (std::vector<std::string>{"main-menu"}));
+    ASSERT_NE(opened, nullptr);
+    MainMenuUI& menu = *opened;
+    EXPECT_TRUE(Under(menu.GetSceneObject(), "CreateTeamHighlight").IsActive());
+    const auto folder = Application::BakedContentRoot().parent_path() / "screenshots";
+    Graphics::Instance().Screenshot().SavePng(folder / "Tutorial_TeamEntry.png");
+    EXPECT_FALSE(
+        Under(Part<MainButtonsUI>(WorldScreenTypes::MainButtons).GetSceneObject(), "MainMenuButtonHighlight")
+            .IsActive());
+    menu.CreateTeamButtonClicked(menu);
+    EXPECT_FALSE(Under(menu.GetSceneObject(), "CreateTeamHighlight").IsActive());
+    auto& party = CreatePartyTutorialEvents::Instance();
+    party.AddHeroButton3Clicked();
+    party.AddButtonClicked();
+    party.AirDashClicked();
+    party.Consumable1Clicked();
+    party.BackButtonClicked();
+    party.BackButtonClicked();
+    EXPECT_EQ(presses, (std::vector<std::string>{"main-menu", "team-button", "add-hero", "add-button",
+                                                 "air-dash-button", "consumable-button", "back-button"}));
 }
 
 } // namespace

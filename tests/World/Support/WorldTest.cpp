@@ -8,6 +8,8 @@
 #include "Model/Game.Models/Enemies/Enemy.h"
 #include "Model/Game.Models/Factories.h"
 #include "Model/Game.Models/Parties/CurrentHeroParty.h"
+#include "Runtime/AssetsManagement/AssetManager.h"
+#include "Runtime/Futures/CompositeFuture.h"
 #include "Runtime/SharedUtils/Services/Locator.h"
 #include "Shell/Game/Common/GUI/CameraHelper.h"
 #include "Shell/Game/Common/GlobalState.h"
@@ -58,8 +60,12 @@ Player& WorldTest::StartPlayer(std::string_view dataPatch, std::string_view stat
 void WorldTest::StartLevel(std::string_view scene) {
     if (!_player) StartPlayer();
     // The world section holds the line that a skill draws, and what its extensions share, for the whole run.
-    Preload("VFX/PathfinderLine");
-    for (const std::string& address : WorldExtensions::Instance().SharedAssets) Preload(address);
+    // They load together, so that a level starts on the same frame whatever the extensions share.
+    const auto loads = New<CompositeFuture>();
+    loads->AddFuture(AssetManager::LoadAsset("VFX/PathfinderLine"));
+    for (const std::string& address : WorldExtensions::Instance().SharedAssets)
+        loads->AddFuture(AssetManager::LoadAsset(address));
+    Await(loads);
     _scene = Scenes::Load(scene);
     Scenes::SetActive(*_scene);
     if (Camera* camera = _scene->FindComponent<Camera>()) {

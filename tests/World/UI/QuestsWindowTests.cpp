@@ -251,6 +251,33 @@ TEST_F(QuestsWindowTest, TracksUntracksAndGivesUpQuestsByTaps) {
     EXPECT_FALSE(ui.CheckWindowExists<QuestsWindowUI>());
 }
 
+TEST_F(QuestsWindowTest, AnEmptyCategoryLeavesNothingChosenAndNothingToTapOn) {
+    Activate({"boardDeckhands", "boardFavour"});
+    tracking->UntrackQuest(true);
+    Open();
+    Tap(Named("ReputationQuestsButtonTrigger"));
+    Tap(EntryButton(*window->ReputationTabs()[0], 1));
+    ASSERT_EQ(window->SelectedEntry()->Quest().Key(), "boardFavour");
+    ASSERT_TRUE(WindowView().CancelQuestButton->GetSceneObject().IsActive());
+
+    // No other quests: the faction's entry goes out of sight, and with it the choice and its buttons.
+    Tap(Named("OtherQuestsButtonTrigger"));
+    EXPECT_EQ(window->CurrentCategory(), QuestsWindowUI::QuestCategory::Other);
+    EXPECT_EQ(window->SelectedEntry(), nullptr);
+    EXPECT_TRUE(WindowView().EmptyQuests->IsActive());
+    EXPECT_FALSE(WindowView().QuestInfo->IsActive());
+    for (const auto* button :
+         {&WindowView().TrackQuestButton, &WindowView().UntrackQuestButton, &WindowView().CancelQuestButton})
+        EXPECT_FALSE((*button)->GetSceneObject().IsActive()) << (*button)->GetSceneObject().Name();
+    EXPECT_FALSE(ViewOf<QuestTaskTabUIView>(*window->ReputationTabs()[0]->TaskTabs()[1]).Select->IsActive());
+
+    // Back to the faction: its first quest is chosen again.
+    Tap(Named("ReputationQuestsButtonTrigger"));
+    ASSERT_TRUE(window->SelectedEntry());
+    EXPECT_EQ(window->SelectedEntry()->Quest().Key(), "boardDeckhands");
+    EXPECT_TRUE(WindowView().TrackQuestButton->GetSceneObject().IsActive());
+}
+
 /// The badge service of a loaded player, and the journal's links to it as the game makes them.
 class QuestBadgesTest : public QuestsWindowTest {
 protected:
@@ -357,6 +384,36 @@ TEST_F(QuestsWindowTest, EveryKindOfTaskGetsItsOwnRow) {
     EXPECT_NE(
         dynamic_cast<NoneQuestTaskUI*>(QuestTaskFactory::CreateQuestTask(Quest("tutorialStep1"), true).Get()),
         nullptr);
+
+    // Each, chosen in the journal, tells its task, and counts where its kind does.
+    const std::pair<std::string_view, bool> counts[] = {
+        {"boardWood", true},      {"boardRope", true},     {"boardHarvest", true},   {"boardGarden", false},
+        {"boardCabin", false},    {"boardSail", false},    {"boardLevelUp", false},  {"boardSkill", false},
+        {"boardGrade", false},    {"boardFavour", true},   {"boardStanding", false}, {"boardGrotto", false},
+        {"boardEastGate", false}, {"boardDeckhands", true}};
+    Open();
+    for (const auto& [key, counted] : counts) {
+        SCOPED_TRACE(key);
+        const QuestTabUIBase* found = nullptr;
+        size_t index = 0;
+        for (const auto* tabs : {&window->ReputationTabs(), &window->OtherTabs()})
+            for (const auto& tab : *tabs)
+                for (size_t i = 0; i < tab->TaskTabs().size(); ++i)
+                    if (tab->TaskTabs()[i]->Quest().Key() == key) {
+                        found = tab.Get();
+                        index = i;
+                    }
+        ASSERT_NE(found, nullptr);
+        Tap(EntryButton(*found, index));
+        ASSERT_EQ(window->SelectedEntry()->Quest().Key(), key);
+        ASSERT_EQ(window->QuestTasks().size(), 1u);
+        const std::string task = Text(Row(*window, 0).Text);
+        EXPECT_FALSE(task.empty());
+        EXPECT_EQ(task.find('{'), std::string::npos) << task;
+        EXPECT_EQ(task.find("<br>"), std::string::npos) << task;
+        EXPECT_EQ(Row(*window, 0).Counter->GetSceneObject().IsActive(), counted);
+        if (counted) EXPECT_NE(Text(Row(*window, 0).Counter).find(" / "), std::string::npos);
+    }
 }
 
 /// The quest log in both languages and three shapes of screen, left in the build folder's "screenshots".

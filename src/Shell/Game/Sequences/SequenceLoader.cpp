@@ -2,6 +2,8 @@
 
 #include "Base/Log.h"
 #include "Engine/Scene/Scene.h"
+#include "Model/Game.Models/MapPoints/CurrentMapPoint.h"
+#include "Model/Game.Models/MapPoints/MapPoint.h"
 #include "Model/Game.Models/Player.h"
 #include "Model/Game.Models/Story/Comics.h"
 #include "Runtime/AssetsManagement/AssetManager.h"
@@ -12,6 +14,7 @@
 #include "Shell/Game/Sections/SectionBase.h"
 #include "Shell/Game/Sequences/SequenceMainComponent.h"
 #include "Shell/Game/ViewDescriptions/ComicsViewDescription.h"
+#include "Shell/Game/ViewDescriptions/MapPointViewDescription.h"
 #include "Shell/Game/ViewDescriptions/ViewBag.h"
 
 namespace Saltwake::Game {
@@ -91,6 +94,25 @@ Routine PlayComicsBehindCurtain(std::string comicsKey) {
     co_yield loader->WaitFinish();
     splash.EnableCanvas(true);
     co_yield splash.RevealScreen(0, /*disableCanvas=*/true);
+}
+
+Routine PlayMapPointComics() {
+    Player& player = GlobalState::GetPlayer();
+    const MapPoint* point = Player::GetCurrentMapPoint(player).Current();
+    if (!point) co_return;
+    auto& comics = player.GetChild<ComicsCollection>(BlEntityId::Comics);
+    for (std::string key : ViewBag::Get<MapPointViewDescription>(point->Description()).Comics) {
+        if (key.empty()) continue;
+        if (key.starts_with("comics.")) key = key.substr(7);
+        Comics& comic = comics[key];
+        if (comic.Description().ShowRequirement && !comic.Description().ShowRequirement->Check()) continue;
+        const auto loader =
+            New<SequenceLoader>(ViewBag::Get<ComicsViewDescription>(comic.Description()).Comics);
+        co_yield loader->Load();
+        SplashComponent::Instance().EnableCanvas(false);
+        co_yield loader->WaitFinish();
+        SplashComponent::Instance().EnableCanvas(true);
+    }
 }
 
 void SequenceWaitFinishFuture::OnRun() {

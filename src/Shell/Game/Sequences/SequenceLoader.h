@@ -61,6 +61,10 @@ private:
 /// once the comic was closed.
 Routine PlayComicsBehindCurtain(std::string comicsKey);
 
+/// Plays, one after another behind the closed curtain, the comics of the current map point whose show
+/// requirement holds: the way into a section that tells a story on the first visit.
+Routine PlayMapPointComics();
+
 /// Waits for a loader's `Finished`.
 class SequenceWaitFinishFuture final : public Future {
 public:

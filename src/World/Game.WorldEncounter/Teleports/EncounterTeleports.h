@@ -1,8 +1,8 @@
 #pragma once
 
-#include "Base/Enum.h"
 #include "World/Game.World/InteractiveObjects/InteractiveObjectBase.h"
 #include "World/Game.World/InteractiveObjects/InteractiveObjectButtonUIBase.h"
+#include "World/Game.World/UI/MiniMap/MiniMapEntities.h"
 #include "World/Game.WorldEncounter/Library.h"
 
 namespace Saltwake::Models {
@@ -13,9 +13,6 @@ class HeroPartyView;
 }
 
 namespace Saltwake::WorldEncounter {
-
-enum class TeleportType { None = 0, Boss = 1 };
-SALTWAKE_ENUM_NAMES(TeleportType, None, Boss)
 
 /// A teleport of a room, paired when the encounter is built with the one of the same id in another room. Its
 /// button moves the party there.
@@ -47,7 +44,7 @@ private:
 
 class EncounterTeleportInteractiveObjectButtonUI final : public InteractiveObjectButtonUIBase {
 public:
-    static constexpr UIPrefabAttribute Prefab{"UI/InteractiveObjects/Teleport"};
+    static constexpr UIPrefabAttribute Prefab{"UI/InteractiveObjects/UseInteractiveObjectButton"};
 
     EncounterTeleportInteractiveObjectButtonUI(HeroPartyView& heroPartyView, SceneObject& teleport,
                                                EncounterRoom& room);
@@ -77,7 +74,7 @@ private:
 
 class ExitEncounterInteractiveObjectButtonUI final : public InteractiveObjectButtonUIBase {
 public:
-    static constexpr UIPrefabAttribute Prefab{"UI/InteractiveObjects/Exit"};
+    static constexpr UIPrefabAttribute Prefab{"UI/InteractiveObjects/ExitInteractiveObjectButton"};
 
     ButtonOrder GetOrder() const override { return ButtonOrder::Movement; }
 

@@ -98,11 +98,10 @@ struct Entry {
     Ref<HandlerBase> (*Make)(RawNode);
 };
 
-template <const std::string_view& TId, Operation TOperation>
+template <class THandler>
 constexpr Entry Kind() {
-    return {TId, [](RawNode message) -> Ref<HandlerBase> {
-                return New<Handler<TId, TOperation>>(std::move(message));
-            }};
+    return {THandler::Id,
+            [](RawNode message) -> Ref<HandlerBase> { return New<THandler>(std::move(message)); }};
 }
 
 #define SALTWAKE_REPLAY_ID(name, text) constexpr std::string_view name = text;
@@ -271,116 +270,165 @@ void ProductionAddTask(Player& p, const RawNode& m) {
 }
 
 // clang-format off
-const Entry Table[] = {
-    Kind<ActivateTriggerId, [](Player& p, const RawNode& m) { TriggerOf(p, m).Activate(); }>(),
-    Kind<CompleteTriggerId, [](Player& p, const RawNode& m) { TriggerOf(p, m).Complete(); }>(),
-    Kind<DismissTriggerId, [](Player& p, const RawNode& m) { TriggerOf(p, m).Dismiss(); }>(),
-    Kind<TravelingStartId, [](Player& p, const RawNode& m) {
+using ActivateTriggerHandler = Handler<ActivateTriggerId, [](Player& p, const RawNode& m) { TriggerOf(p, m).Activate(); }>;
+using CompleteTriggerHandler = Handler<CompleteTriggerId, [](Player& p, const RawNode& m) { TriggerOf(p, m).Complete(); }>;
+using DismissTriggerHandler = Handler<DismissTriggerId, [](Player& p, const RawNode& m) { TriggerOf(p, m).Dismiss(); }>;
+using TravelingStartHandler = Handler<TravelingStartId, [](Player& p, const RawNode& m) {
         TheTraveling(p).Start(m.GetFloat("startX"), m.GetFloat("startY"), m.GetFloat("endX"), m.GetFloat("endY"));
-    }>(),
-    Kind<TravelingCellChangedId, [](Player& p, const RawNode& m) {
+    }>;
+using TravelingCellChangedHandler = Handler<TravelingCellChangedId, [](Player& p, const RawNode& m) {
         if (m.GetBool("warp"))
             TheTraveling(p).Warp(In<MapPoint>(p, BlEntityId::MapPoints, m.GetString("warpPointKey")));
         else
             TheTraveling(p).CellChanged(m.GetFloat("x"), m.GetFloat("y"));
-    }>(),
-    Kind<TravelFinishId, [](Player& p, const RawNode& m) {
+    }>;
+using TravelFinishHandler = Handler<TravelFinishId, [](Player& p, const RawNode& m) {
         TheTraveling(p).MovingFinished(m.GetFloat("x"), m.GetFloat("y"));
-    }>(),
-    Kind<BoilerConsumeId, [](Player& p, const RawNode& m) {
+    }>;
+using BoilerConsumeHandler = Handler<BoilerConsumeId, [](Player& p, const RawNode& m) {
         auto recipe = PathUtil::GetDescription<RecipeDescription>(p, m.GetString("path"));
         if (!recipe) throw ArgumentError("boilerConsume: no recipe at " + m.GetString("path"));
         In<Boiler>(p, BlEntityId::ShipUpgrades, "boiler").Consume(*recipe, m.GetInt("mult"));
-    }>(),
-    Kind<ShipUpgradeLevelUpId, [](Player& p, const RawNode& m) { At<ShipUpgrade>(p, m.GetString("path")).LevelUp(); }>(),
-    Kind<QuestBoardGenerateQuestsId, [](Player& p, const RawNode& m) {
+    }>;
+using ShipUpgradeLevelUpHandler = Handler<ShipUpgradeLevelUpId, [](Player& p, const RawNode& m) { At<ShipUpgrade>(p, m.GetString("path")).LevelUp(); }>;
+using QuestBoardGenerateQuestsHandler = Handler<QuestBoardGenerateQuestsId, [](Player& p, const RawNode& m) {
         In<QuestBoard>(p, BlEntityId::QuestBoards, m.GetString("questBoardKey")).GenerateQuests();
-    }>(),
-    Kind<QuestBoardTakeRewardsId, [](Player& p, const RawNode& m) {
+    }>;
+using QuestBoardTakeRewardsHandler = Handler<QuestBoardTakeRewardsId, [](Player& p, const RawNode& m) {
         In<QuestBoard>(p, BlEntityId::QuestBoards, m.GetString("questBoardKey")).TakeRewards();
-    }>(),
-    Kind<CraftingCreateItemId, [](Player& p, const RawNode& m) {
+    }>;
+using CraftingCreateItemHandler = Handler<CraftingCreateItemId, [](Player& p, const RawNode& m) {
         At<Workbench>(p, m.GetString("workbenchPath")).CreateItem(m.GetString("recipeKey"), m.GetInt("amount"));
-    }>(),
-    Kind<ProductionAddTaskId, ProductionAddTask>(),
-    Kind<ProductionCancelId, [](Player& p, const RawNode& m) { SlotOf(p, m).Cancel(true); }>(),
-    Kind<ProductionTakeItemsId, [](Player& p, const RawNode& m) { SlotOf(p, m).TakeItems(); }>(),
-    Kind<EquipConsumableItemId, [](Player& p, const RawNode& m) {
+    }>;
+using ProductionAddTaskHandler = Handler<ProductionAddTaskId, ProductionAddTask>;
+using ProductionCancelHandler = Handler<ProductionCancelId, [](Player& p, const RawNode& m) { SlotOf(p, m).Cancel(true); }>;
+using ProductionTakeItemsHandler = Handler<ProductionTakeItemsId, [](Player& p, const RawNode& m) { SlotOf(p, m).TakeItems(); }>;
+using EquipConsumableItemHandler = Handler<EquipConsumableItemId, [](Player& p, const RawNode& m) {
         At<ConsumableSlot>(p, m.GetString("slotPath"))
             .EquipItem(In<UseItem>(p, m.GetString("itemPath"), m.GetString("itemKey")));
-    }>(),
-    Kind<UnEquipConsumableItemId, [](Player& p, const RawNode& m) {
+    }>;
+using UnEquipConsumableItemHandler = Handler<UnEquipConsumableItemId, [](Player& p, const RawNode& m) {
         At<ConsumableSlot>(p, m.GetString("slotPath")).UnEquipItem();
-    }>(),
-    Kind<SelectCurrentHeroId, [](Player& p, const RawNode& m) { TheParty(p).SelectServer(m.GetInt("idx")); }>(),
-    Kind<SetCurrentPartyId, [](Player& p, const RawNode& m) {
+    }>;
+using SelectCurrentHeroHandler = Handler<SelectCurrentHeroId, [](Player& p, const RawNode& m) { TheParty(p).SelectServer(m.GetInt("idx")); }>;
+using SetCurrentPartyHandler = Handler<SetCurrentPartyId, [](Player& p, const RawNode& m) {
         TheParty(p).SetCurrent(In<HeroParty>(p, BlEntityId::HeroParties, m.GetString("party")));
-    }>(),
-    Kind<SetPartyHealthId, SetPartyHealth>(),
-    Kind<SetPartyMemberId, [](Player& p, const RawNode& m) {
+    }>;
+using SetPartyHealthHandler = Handler<SetPartyHealthId, SetPartyHealth>;
+using SetPartyMemberHandler = Handler<SetPartyMemberId, [](Player& p, const RawNode& m) {
         In<HeroParty>(p, BlEntityId::HeroParties, m.GetString("partyKey"))
             .Set(m.GetInt("slotIdx"), HeroAt(p, m.GetString("heroPath")));
-    }>(),
-    Kind<UnsetPartyMemberId, [](Player& p, const RawNode& m) {
+    }>;
+using UnsetPartyMemberHandler = Handler<UnsetPartyMemberId, [](Player& p, const RawNode& m) {
         In<HeroParty>(p, BlEntityId::HeroParties, m.GetString("partyKey")).Unset(m.GetInt("slotIdx"));
-    }>(),
-    Kind<ActivateMapPointId, [](Player& p, const RawNode& m) {
+    }>;
+using ActivateMapPointHandler = Handler<ActivateMapPointId, [](Player& p, const RawNode& m) {
         In<MapPoint>(p, BlEntityId::MapPoints, m.GetString("key")).Activate();
-    }>(),
-    Kind<EnterMapPointId, [](Player& p, const RawNode& m) {
+    }>;
+using EnterMapPointHandler = Handler<EnterMapPointId, [](Player& p, const RawNode& m) {
         p.GetChild<CurrentMapPoint>(BlEntityId::CurrentMapPoint).Enter(At<MapPoint>(p, m.GetString("path")));
-    }>(),
-    Kind<StartJobId, [](Player& p, const RawNode& m) {
+    }>;
+using StartJobHandler = Handler<StartJobId, [](Player& p, const RawNode& m) {
         std::vector<Ref<Hero>> heroes;
         for (const std::string& path : m.GetStringArray("hp")) heroes.push_back(&HeroAt(p, path));
         JobOf(p, m).StartJob(heroes);
-    }>(),
-    Kind<CancelJobId, [](Player& p, const RawNode& m) { JobOf(p, m).CancelJob(); }>(),
-    Kind<GetJobRewardId, [](Player& p, const RawNode& m) { JobOf(p, m).GetReward(); }>(),
-    Kind<RefreshJobsId, [](Player& p, const RawNode&) { p.GetChild<ActiveJobs>(BlEntityId::ActiveJobs).RefreshJobs(); }>(),
-    Kind<EquipItemId, EquipItemOperation>(),
-    Kind<UnequipItemId, [](Player& p, const RawNode& m) {
+    }>;
+using CancelJobHandler = Handler<CancelJobId, [](Player& p, const RawNode& m) { JobOf(p, m).CancelJob(); }>;
+using GetJobRewardHandler = Handler<GetJobRewardId, [](Player& p, const RawNode& m) { JobOf(p, m).GetReward(); }>;
+using RefreshJobsHandler = Handler<RefreshJobsId, [](Player& p, const RawNode&) { p.GetChild<ActiveJobs>(BlEntityId::ActiveJobs).RefreshJobs(); }>;
+using EquipItemHandler = Handler<EquipItemId, EquipItemOperation>;
+using UnequipItemHandler = Handler<UnequipItemId, [](Player& p, const RawNode& m) {
         HeroAt(p, m.GetString("heroPath")).ItemSlots().Item(m.GetString("slotKey")).UnEquip();
-    }>(),
-    Kind<ExchangeItemsId, [](Player& p, const RawNode& m) {
+    }>;
+using ExchangeItemsHandler = Handler<ExchangeItemsId, [](Player& p, const RawNode& m) {
         ItemSlot& other = HeroAt(p, m.GetString("otherHeroPath")).ItemSlots().Item(m.GetString("otherSlotKey"));
         HeroAt(p, m.GetString("heroPath")).ItemSlots().Item(m.GetString("slotKey")).Exchange(other);
-    }>(),
-    Kind<InventoryRemoveItemId, [](Player& p, const RawNode& m) {
+    }>;
+using InventoryRemoveItemHandler = Handler<InventoryRemoveItemId, [](Player& p, const RawNode& m) {
         Inventory::Of(p).RemoveItems(In<InventoryItem>(p, m.GetString("itemPath"), m.GetString("key")),
                                      m.GetInt("amount"), /*sendCommand=*/false);
-    }>(),
-    Kind<PickupItemId, PickUpItem>(),
-    Kind<EnchantEquipItemId, [](Player& p, const RawNode& m) {
+    }>;
+using PickupItemHandler = Handler<PickupItemId, PickUpItem>;
+using EnchantEquipItemHandler = Handler<EnchantEquipItemId, [](Player& p, const RawNode& m) {
         In<EquipItem>(p, m.GetString("path"), m.GetString("key")).Enchant(/*forTest=*/false);
-    }>(),
-    Kind<UpgradeEquipItemId, [](Player& p, const RawNode& m) {
+    }>;
+using UpgradeEquipItemHandler = Handler<UpgradeEquipItemId, [](Player& p, const RawNode& m) {
         In<EquipItem>(p, m.GetString("path"), m.GetString("key")).Upgrade();
-    }>(),
-    Kind<UseConsumableItemId, UseConsumable>(),
-    Kind<LevelUpHeroId, LevelUpHero>(),
-    Kind<UpgradeHeroId, [](Player& p, const RawNode& m) { HeroAt(p, m.GetString("heroPath")).Upgrade(); }>(),
-    Kind<UseHospitalId, [](Player& p, const RawNode&) { p.GetChild<HeroHospital>(BlEntityId::Hospital).Heal(); }>(),
-    Kind<FactionTakeRewardId, [](Player& p, const RawNode& m) {
+    }>;
+using UseConsumableItemHandler = Handler<UseConsumableItemId, UseConsumable>;
+using LevelUpHeroHandler = Handler<LevelUpHeroId, LevelUpHero>;
+using UpgradeHeroHandler = Handler<UpgradeHeroId, [](Player& p, const RawNode& m) { HeroAt(p, m.GetString("heroPath")).Upgrade(); }>;
+using UseHospitalHandler = Handler<UseHospitalId, [](Player& p, const RawNode&) { p.GetChild<HeroHospital>(BlEntityId::Hospital).Heal(); }>;
+using FactionTakeRewardHandler = Handler<FactionTakeRewardId, [](Player& p, const RawNode& m) {
         In<Faction>(p, BlEntityId::Factions, m.GetString("factionKey")).TakeReward(m.GetInt("repLevel"), m.GetInt("index"));
-    }>(),
-    Kind<DestroyDestructibleObjectId, DestroyObject>(),
-    Kind<KillEnemyId, KillEnemy>(),
-    Kind<RunAwayId, [](Player& p, const RawNode&) { RequireEncounter(p); TheEncounter(p).RunAway(); }>(),
-    Kind<SetCurrentRoomId, SetCurrentRoom>(),
-    Kind<AddBuildingId, [](Player& p, const RawNode& m) {
+    }>;
+using DestroyDestructibleObjectHandler = Handler<DestroyDestructibleObjectId, DestroyObject>;
+using KillEnemyHandler = Handler<KillEnemyId, KillEnemy>;
+using RunAwayHandler = Handler<RunAwayId, [](Player& p, const RawNode&) { RequireEncounter(p); TheEncounter(p).RunAway(); }>;
+using SetCurrentRoomHandler = Handler<SetCurrentRoomId, SetCurrentRoom>;
+using AddBuildingHandler = Handler<AddBuildingId, [](Player& p, const RawNode& m) {
         At<ShipBuilding>(p, m.GetString("buildingPath")).Build(m.GetInt("x"), m.GetInt("y"));
-    }>(),
-    Kind<InstallBuildingId, [](Player& p, const RawNode& m) {
+    }>;
+using InstallBuildingHandler = Handler<InstallBuildingId, [](Player& p, const RawNode& m) {
         At<ShipBuilding>(p, m.GetString("buildingPath")).Install(m.GetInt("x"), m.GetInt("y"));
-    }>(),
-    Kind<SetBuildingPositionId, [](Player& p, const RawNode& m) {
+    }>;
+using SetBuildingPositionHandler = Handler<SetBuildingPositionId, [](Player& p, const RawNode& m) {
         At<ShipBuilding>(p, m.GetString("buildingPath")).SetPosition(m.GetInt("x"), m.GetInt("y"));
-    }>(),
-    Kind<UninstallBuildingId, [](Player& p, const RawNode& m) { At<ShipBuilding>(p, m.GetString("buildingPath")).Uninstall(); }>(),
-    Kind<UpgradeBuildingId, [](Player& p, const RawNode& m) { At<ShipBuilding>(p, m.GetString("buildingPath")).Upgrade(); }>(),
-};
+    }>;
+using UninstallBuildingHandler = Handler<UninstallBuildingId, [](Player& p, const RawNode& m) { At<ShipBuilding>(p, m.GetString("buildingPath")).Uninstall(); }>;
+using UpgradeBuildingHandler = Handler<UpgradeBuildingId, [](Player& p, const RawNode& m) { At<ShipBuilding>(p, m.GetString("buildingPath")).Upgrade(); }>;
 // clang-format on
+
+const Entry Table[] = {
+    Kind<ActivateTriggerHandler>(),
+    Kind<CompleteTriggerHandler>(),
+    Kind<DismissTriggerHandler>(),
+    Kind<TravelingStartHandler>(),
+    Kind<TravelingCellChangedHandler>(),
+    Kind<TravelFinishHandler>(),
+    Kind<BoilerConsumeHandler>(),
+    Kind<ShipUpgradeLevelUpHandler>(),
+    Kind<QuestBoardGenerateQuestsHandler>(),
+    Kind<QuestBoardTakeRewardsHandler>(),
+    Kind<CraftingCreateItemHandler>(),
+    Kind<ProductionAddTaskHandler>(),
+    Kind<ProductionCancelHandler>(),
+    Kind<ProductionTakeItemsHandler>(),
+    Kind<EquipConsumableItemHandler>(),
+    Kind<UnEquipConsumableItemHandler>(),
+    Kind<SelectCurrentHeroHandler>(),
+    Kind<SetCurrentPartyHandler>(),
+    Kind<SetPartyHealthHandler>(),
+    Kind<SetPartyMemberHandler>(),
+    Kind<UnsetPartyMemberHandler>(),
+    Kind<ActivateMapPointHandler>(),
+    Kind<EnterMapPointHandler>(),
+    Kind<StartJobHandler>(),
+    Kind<CancelJobHandler>(),
+    Kind<GetJobRewardHandler>(),
+    Kind<RefreshJobsHandler>(),
+    Kind<EquipItemHandler>(),
+    Kind<UnequipItemHandler>(),
+    Kind<ExchangeItemsHandler>(),
+    Kind<InventoryRemoveItemHandler>(),
+    Kind<PickupItemHandler>(),
+    Kind<EnchantEquipItemHandler>(),
+    Kind<UpgradeEquipItemHandler>(),
+    Kind<UseConsumableItemHandler>(),
+    Kind<LevelUpHeroHandler>(),
+    Kind<UpgradeHeroHandler>(),
+    Kind<UseHospitalHandler>(),
+    Kind<FactionTakeRewardHandler>(),
+    Kind<DestroyDestructibleObjectHandler>(),
+    Kind<KillEnemyHandler>(),
+    Kind<RunAwayHandler>(),
+    Kind<SetCurrentRoomHandler>(),
+    Kind<AddBuildingHandler>(),
+    Kind<InstallBuildingHandler>(),
+    Kind<SetBuildingPositionHandler>(),
+    Kind<UninstallBuildingHandler>(),
+    Kind<UpgradeBuildingHandler>(),
+};
 
 } // namespace
 

@@ -364,6 +364,13 @@ void CharacterWindowUI::ShowHeroWindow() {
     View().HeroeView->SetActive(true);
     View().PlayerCoinRoot->SetActive(false);
     View().HeaderSubText->GetSceneObject().SetActive(false);
+    ShowHeroButtons(true);
+}
+
+void CharacterWindowUI::ShowHeroButtons(bool show) {
+    // While the picker or a panel is open, the hero's buttons could open a second one beside it, and
+    // their marks would peek out past the panel's edge.
+    if (SceneObject* row = View().SkillsButton->GetSceneObject().Parent()) row->SetActive(show);
 }
 
 void CharacterWindowUI::HideHeroWindow() {
@@ -372,6 +379,7 @@ void CharacterWindowUI::HideHeroWindow() {
     View().EquipItemsContainer->SetActive(false);
     View().PlayerCoinRoot->SetActive(true);
     View().HeaderSubText->GetSceneObject().SetActive(true);
+    ShowHeroButtons(false);
 }
 
 void CharacterWindowUI::OnItemSlotClick(ItemSlotType type, ItemSlotUI& slot) {
@@ -383,6 +391,7 @@ void CharacterWindowUI::OnItemSlotClick(ItemSlotType type, ItemSlotUI& slot) {
     View().CloseButton->GetSceneObject().SetActive(false);
     View().HeroesWindowRoot->SetActive(false);
     View().HeaderSubText->GetSceneObject().SetActive(true);
+    ShowHeroButtons(false);
     const auto place = std::ranges::find(CharacterSlotPlaces, type, &CharacterSlotPlace::Type);
     View().HeaderSubText->SetText("/ " + Locale::GetString(place->SubTitleKey));
     Hero& hero = CurrentHero();

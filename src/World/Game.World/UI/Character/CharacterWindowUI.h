@@ -162,6 +162,7 @@ private:
     void OnBackButtonClicked() {}
     void ShowHeroWindow();
     void HideHeroWindow();
+    void ShowHeroButtons(bool show);
     void ShowUpgradeUI();
 
     void OnItemSlotEquiped(ItemSlot& slot);

@@ -136,6 +136,7 @@ void ComicsCardUI::UpdateDownloadStatus() {
         _isDownloaded = question->Result() < 1;
         View().DownloadLabel->SetActive(!_isDownloaded);
     });
+    question->Run();
 }
 
 void ComicsCardUI::OnButtonDown(const PointerEvent& event) {

@@ -61,6 +61,23 @@ int ShownSkillLevel(const ItemSlot& slot) {
     return slot.Grade() == ItemSlot::NoGrade ? 1 : slot.Grade() + 1;
 }
 
+std::string TellWhySkillIsBlocked(BL::Requirement& requirement, Ref<RareMarkerUIBase>& marker,
+                                  UIRect& container, IUIObject& owner) {
+    // A marker of an earlier skill's grade never stays beside the text of another requirement.
+    if (marker) UIManager::Instance().CloseUiObject(marker.Get());
+    marker = nullptr;
+    const auto comparing = RequirementUtil::Filter<CompareRequirement>(requirement);
+    if (comparing.empty()) return "";
+    IRequirement& first = *comparing.front();
+    if (auto* grade = dynamic_cast<GradeRequirement*>(&first)) {
+        marker = UIManager::Instance().CreateUiObject(RareMarkerUIFactory::Create(grade->Grade()), &container,
+                                                      &owner);
+        return RequirementParser::ParseRequirement(grade);
+    }
+    if (dynamic_cast<LevelRequirement*>(&first)) return RequirementParser::ParseRequirement(&first);
+    return "";
+}
+
 void SkillUIView::Describe(Fields& fields) {
     fields.Required("Selected", Selected);
     fields.Required("Locked", Locked);
@@ -348,22 +365,8 @@ void SkillsUpgradeUI::UpdateUpgradeButtonState() {
     view.MaxUp->SetActive(false);
     view.UpgradeButton->GetSceneObject().SetActive(false);
     view.BlockedUp->SetActive(true);
-    // A marker of an earlier skill's grade never stays beside the text of another requirement.
-    if (_rareMarker) GetUIManager().CloseUiObject(_rareMarker.Get());
-    _rareMarker = nullptr;
-    std::string text;
-    const auto comparing = RequirementUtil::Filter<CompareRequirement>(*next.Requirement);
-    if (!comparing.empty()) {
-        IRequirement& first = *comparing.front();
-        if (auto* grade = dynamic_cast<GradeRequirement*>(&first)) {
-            text = RequirementParser::ParseRequirement(grade);
-            _rareMarker = GetUIManager().CreateUiObject(RareMarkerUIFactory::Create(grade->Grade()),
-                                                        view.RareMarkerContainer, this);
-        } else if (dynamic_cast<LevelRequirement*>(&first)) {
-            text = RequirementParser::ParseRequirement(&first);
-        }
-    }
-    view.BlockedUpText->SetText(text);
+    view.BlockedUpText->SetText(
+        TellWhySkillIsBlocked(*next.Requirement, _rareMarker, *view.RareMarkerContainer, *this));
 }
 
 void SkillsUpgradeUI::OnUpgradeButtonClick() {

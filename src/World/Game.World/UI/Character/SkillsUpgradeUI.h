@@ -8,6 +8,10 @@
 #include "Shell/Game/UI/UIObject.h"
 #include "World/Game.World/Library.h"
 
+namespace Saltwake::BL {
+class Requirement;
+}
+
 namespace Saltwake::Models {
 class Hero;
 class ItemSlot;
@@ -28,6 +32,11 @@ class SharedInventoryItemUIBase;
 bool IsSkillSlot(const ItemSlot& slot);
 /// A skill's level as the player counts it: from 1, and 1 for a slot without grades.
 int ShownSkillLevel(const ItemSlot& slot);
+/// What keeps a skill's next level closed, told by the first comparing requirement among the leaves of
+/// `requirement`. The marker shown before is closed; for a hero's grade a marker of that grade takes its
+/// place in `container`, with `owner` as its parent UI object.
+std::string TellWhySkillIsBlocked(BL::Requirement& requirement, Ref<RareMarkerUIBase>& marker,
+                                  UIRect& container, IUIObject& owner);
 
 struct SkillUIView : Component, IView {
     Weak<SceneObject> Selected;

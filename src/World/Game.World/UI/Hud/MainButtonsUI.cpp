@@ -21,6 +21,7 @@
 #include "World/Game.World/UI/Hud/HudLinks.h"
 #include "World/Game.World/UI/Hud/MainMenuUI.h"
 #include "World/Game.World/UI/Hud/WorldScreenTypes.h"
+#include "World/Game.World/UI/Services/UIStateUpdateService.h"
 #include "World/Game.World/WorldLevelData.h"
 
 namespace Saltwake::World {
@@ -184,10 +185,8 @@ void MainButtonsUI::OnMainMenuButtonClick() {
     manager.HideMainScreenUIObjects(WorldScreenTypes::HideMainMenuUI, false);
     MainMenuButtonClicked(*this, *menu);
     // The tutorial's states that hide buttons of the menu apply to every new one.
-    for (const std::string_view key : {"MainMenuButtonsHide", "MainMenuShopButtonHide"}) {
-        if (SaveDataService::CheckKey("Global", "Tutorial", key))
-            manager.Interact({{std::string(key), true}});
-    }
+    if (const Ref<UIStateUpdateService> tutorial = Locator::Resolve<UIStateUpdateService>())
+        tutorial->UpdateUI(std::vector<std::string>{"MainMenuButtonsHide", "MainMenuShopButtonHide"});
     menu->UpdateNotifications();
 }
 

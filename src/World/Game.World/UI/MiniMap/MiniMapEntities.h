@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Base/Enum.h"
 #include "Base/Math.h"
 #include "Base/Signal.h"
 #include "Model/BLFrameworkV3/Library.h"
@@ -156,7 +157,9 @@ private:
     std::function<bool()> _isLocked;
 };
 
+/// The kind of a teleport of an encounter's room, which the map shows.
 enum class TeleportType { None = 0, Boss = 1 };
+SALTWAKE_ENUM_NAMES(TeleportType, None, Boss)
 
 class MiniMapTeleport2RoomEntity final : public MiniMapFixedEntity {
 public:

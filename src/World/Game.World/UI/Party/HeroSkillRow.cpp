@@ -2,7 +2,6 @@
 
 #include "Base/Errors.h"
 #include "Model/BLFrameworkV3/Essentials/Requirement.h"
-#include "Model/Game.Models/Common/CompareRequirement.h"
 #include "Model/Game.Models/Heroes/Hero.h"
 #include "Model/Game.Models/Heroes/HeroRules.h"
 #include "Model/Game.Models/ItemSlots/ItemSlot.h"
@@ -10,7 +9,6 @@
 #include "Shell/Game/Localization/Locale.h"
 #include "Shell/Game/UI/UIManager.h"
 #include "Shell/Game/ViewDescriptions/ViewBag.h"
-#include "World/Game.World/Texts/RequirementParser.h"
 #include "World/Game.World/UI/Character/SkillsUpgradeUI.h"
 #include "World/Game.World/UI/Shared/Markers.h"
 #include "World/Game.World/UI/Shared/SharedIcons.h"
@@ -82,22 +80,8 @@ void HeroSkillRow::UpdateUpgradeButtonState() {
     }
     _parts.MaxLevel->SetActive(false);
     _parts.Locked->SetActive(true);
-    // The marker of an earlier skill's grade never stays beside the text of another requirement.
-    if (_rareMarker) UIManager::Instance().CloseUiObject(_rareMarker.Get());
-    _rareMarker = nullptr;
-    std::string text;
-    const auto comparing = RequirementUtil::Filter<CompareRequirement>(*next.Requirement);
-    if (!comparing.empty()) {
-        IRequirement& first = *comparing.front();
-        if (auto* grade = dynamic_cast<GradeRequirement*>(&first)) {
-            text = RequirementParser::ParseRequirement(grade);
-            _rareMarker = UIManager::Instance().CreateUiObject(RareMarkerUIFactory::Create(grade->Grade()),
-                                                               _parts.RareMarkerContainer, _owner.Get());
-        } else if (dynamic_cast<LevelRequirement*>(&first)) {
-            text = RequirementParser::ParseRequirement(&first);
-        }
-    }
-    _parts.LockedText->SetText(text);
+    _parts.LockedText->SetText(
+        TellWhySkillIsBlocked(*next.Requirement, _rareMarker, *_parts.RareMarkerContainer, *_owner));
 }
 
 void HeroSkillRow::OnTransparentAreaButtonClick() {

@@ -370,13 +370,14 @@ void QuestsWindowUI::ShowTabs(std::vector<Ref<QuestTabUIBase>>& tabs, bool show)
             GetUIManager().ShowUiObject(tab.Get());
             continue;
         }
-        GetUIManager().HideUiObject(tab.Get());
+        // The selection goes with its tab, or its buttons would act on nothing. It is let go before the
+        // tab hides, since a tab without a hide animation reports itself hidden at once.
         if (tab.Get() == _currentSelectedQuestTab) {
-            // The selection goes with its tab, or its buttons would act on nothing.
             _currentSelectedQuestTab = nullptr;
             if (_currentSelectedQuestTaskTab) _currentSelectedQuestTaskTab->Select(false);
             _currentSelectedQuestTaskTab = nullptr;
         }
+        GetUIManager().HideUiObject(tab.Get());
     }
 }
 

@@ -1,0 +1,222 @@
+#include "Base/Json.h"
+#include "Base/UnsavedRandom.h"
+#include "Engine/Render/Graphics.h"
+#include "Model/BLFrameworkV3/Core/PathUtil.h"
+#include "Model/Game.Models/Enemies/Enemy.h"
+#include "Model/Game.Models/MapPoints/MapPointCollection.h"
+#include "Model/Game.Models/Player.h"
+#include "Model/Game.Models/Projectiles/MovingBehaviourDescription.h"
+#include "Model/Game.Models/Projectiles/ProjectileDescription.h"
+#include "Runtime/AssetsManagement/AssetManager.h"
+#include "Runtime/JsonRawNode/RawNode.h"
+#include "Runtime/SharedUtils/Services/Locator.h"
+#include "Shell/Game/Common/GlobalState.h"
+#include "Shell/Game/Services/Communication/Commands/MapPointCommands.h"
+#include "World/Game.World/Characters/CharacterFactory.h"
+#include "World/Game.World/Characters/_Base/CharacterView.h"
+#include "World/Game.World/Characters/_Base/CharacterViewMappingBase.h"
+#include "World/Game.World/Party/HeroPartyView.h"
+#include "World/Game.World/Projectiles/MoveBehaviours.h"
+#include "World/Game.World/Projectiles/ProjectileView.h"
+#include "World/Game.World/Utils/GetResourcesUtil.h"
+#include "World/Game.World/WorldLevelData.h"
+#include "bench/Support/BenchGame.h"
+
+namespace Saltwake::Benchmarks {
+namespace {
+
+using namespace World;
+
+/// The first room of the lighthouse's encounter with the party of three, `enemies` enemies of five kinds
+/// about it and `projectiles` shots in flight, kept so: whoever falls is healed, and each shot that ends is
+/// fired again. The HUD is up, the screen is 1280x720, every frame is drawn, and the game's clock moves a
+/// sixtieth of a second a frame.
+class ReferenceFight {
+public:
+    static constexpr std::string_view EnemyKinds[] = {"deckhand", "harpooner", "bulwark", "skitter",
+                                                      "gloomgull"};
+    static constexpr std::string_view EnemyShots[] = {"harpoon", "spit", "knell", "splinter"};
+    static constexpr std::string_view HeroShots[] = {"arrow", "orb", "waterBolt", "rivet"};
+
+    ReferenceFight(BenchGame& game, int enemies, int projectiles) : _game(game), _projectiles(projectiles) {
+        // The ship lies at the lighthouse, and the player has chosen to go ashore.
+        _game.WriteSave(BenchGame::SavedPlayer(R"({"traveling": {"x": 26.5, "y": 34.5}})").ToText());
+        _game.LaunchGame();
+        if (!_game.FramesUntil([] { return GlobalState::Initialized(); })) return;
+        Player& player = _game.GetPlayer();
+        EnterMapPointCommand::Create(
+            player.GetChild<MapPointCollection>(BlEntityId::MapPoints)["lighthouse"]);
+        if (!_game.TapBegin() || !_game.FramesUntilSection(SectionName::Encounter)) return;
+        _level = Locator::Resolve<WorldLevelData>();
+        _centre = Deref(_level->Hero()).View()->Position();
+        for (const std::string_view kind : EnemyKinds) _enemyKinds.emplace_back(kind);
+        SpawnEnemies(enemies);
+        // Each shot flies straight for a while, slowly enough to cross a good part of the room.
+        _flight = MovingBehaviourDescriptionFactory::Create(
+            RawNode(Json::Parse(R"({"type": "Linear", "startSpeed": 5, "lifeTime": 2.5})")));
+        for (int frame = 0; frame < 60; ++frame) _game.Frame(); // lets them land and find the party
+    }
+
+    bool Failed() const { return _game.Failed() || !_level; }
+
+    /// Those of the room about the party; the other rooms' wait where they stand.
+    int LivingEnemies() const {
+        int living = 0;
+        for (const auto& [model, view] : _level->Enemies) {
+            if (model->IsDead() || !view->View()) continue;
+            const Vector3 at = view->View()->Position();
+            living += std::abs(at.x - _centre.x) < 12 && std::abs(at.y - _centre.y) < 7 ? 1 : 0;
+        }
+        return living;
+    }
+
+    int Projectiles() const { return static_cast<int>(_flying.size()); }
+
+    /// What the fight needs between two frames of the game: shots for those that ended, health for the
+    /// fallen.
+    void KeepUp() {
+        std::erase_if(_flying, [](const Ref<ProjectileView>& shot) {
+            return !shot->GetSceneObject() || !shot->MovingBehaviour();
+        });
+        while (Projectiles() < _projectiles) Fire();
+        if (++_frame % 4 == 0) Heal();
+    }
+
+private:
+    void SpawnEnemies(int count) {
+        Player& player = _game.GetPlayer();
+        std::vector<Enemy*> models;
+        for (int index = LivingEnemies(); index < count; ++index) {
+            const std::string& kind = _enemyKinds[static_cast<size_t>(index) % _enemyKinds.size()];
+            models.push_back(&player.GetChild<EnemyCollection>(BlEntityId::Enemies)[kind].AddChild());
+        }
+        for (const std::string& address : GetResourcesUtil::GetEnemyResources(models)) {
+            const Ref<IFuture> load = AssetManager::LoadAsset(address)->Run();
+            _game.FramesUntil([&] { return load->HasEnded(); });
+        }
+        for (const auto& [model, view] : _level->Enemies) {
+            if (!model->IsDead()) _shooters.push_back(model);
+        }
+        _shooters.insert(_shooters.end(), models.begin(), models.end());
+        int ordering = 20000;
+        for (size_t index = 0; index < models.size(); ++index) {
+            const float side = index % 2 == 0 ? 1.0f : -1.0f;
+            const Vector3 at = _centre + Vector3(side * (2.5f + static_cast<float>(index % 12) * 0.6f),
+                                                 1.5f + static_cast<float>(index / 12) * 0.3f, 0);
+            const Ref<CharacterView> enemy = CharacterFactory::CreateEnemy(*models[index], at, ordering);
+            ordering += enemy->View()->SortingOrderLimit;
+            _level->Enemies.Add(models[index], enemy);
+            enemy->SetActive(true);
+        }
+    }
+
+    void Fire() {
+        const bool byHero = _shot++ % 3 == 0;
+        ICharacter* owner = nullptr;
+        std::string_view kind;
+        if (byHero) {
+            owner = &Deref(_level->Hero()).Model();
+            kind = HeroShots[_shot % std::size(HeroShots)];
+        } else {
+            owner = _shooters[static_cast<size_t>(_shot) % _shooters.size()];
+            kind = EnemyShots[_shot % std::size(EnemyShots)];
+        }
+        const auto& projectile = *PathUtil::GetDescription<ProjectileDescription>(
+            _game.GetPlayer(), "projectiles." + std::string(kind));
+        const Vector3 from =
+            _centre + Vector3(UnsavedRandom::Range(-8.0f, 8.0f), UnsavedRandom::Range(0.5f, 4.5f), 0);
+        const auto shot =
+            New<ProjectileView>(*owner, from, UnsavedRandom::Range(0.0f, 360.0f), projectile, *_flight);
+        shot->Create();
+        _flying.push_back(shot);
+    }
+
+    void Heal() {
+        for (const auto& [model, view] : _level->HeroParty->Heroes()) model->ChangeHealth(model->MaxHealth());
+        for (const auto& [model, view] : _level->Enemies) {
+            if (!model->IsDead()) model->ChangeHealth(model->MaxHealth());
+        }
+    }
+
+    BenchGame& _game;
+    int _projectiles;
+    Ref<WorldLevelData> _level;
+    Vector3 _centre;
+    std::vector<std::string> _enemyKinds;
+    Ref<MovingBehaviourDescription> _flight;
+    std::vector<Ref<ProjectileView>> _flying;
+    std::vector<ICharacter*> _shooters;
+    int _shot = 0;
+    int _frame = 0;
+};
+
+/// Main-thread time of each frame, drawn through the software driver, whose rasterising runs on threads of
+/// its own (LP_NUM_THREADS); frames a second on the wall clock; the draw calls of a frame; and the most
+/// memory that the process held. The budgets: 1.4 ms median and 4 ms at the 99th percentile for 20 enemies
+/// and 100 shots, at most twelve times that for ten times as many; 60 draw calls; 60 frames a second; 180
+/// MiB.
+void ReferenceFightFrames(benchmark::State& state) {
+    BenchGame game;
+    ReferenceFight fight(game, static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+    if (fight.Failed()) return (void)StopOnProblem(state, game);
+    for (int frame = 0; frame < 120; ++frame) {
+        fight.KeepUp();
+        game.Frame();
+    }
+    const double residentBefore = ResidentMiB("VmRSS");
+    std::vector<double> mainThread;
+    std::vector<double> withDriver;
+    std::vector<double> wall;
+    std::vector<double> drawCalls;
+    for (auto _ : state) {
+        const Stopwatch stopwatch;
+        const double before = ThreadSeconds();
+        fight.KeepUp();
+        game.Frame();
+        const double spent = ThreadSeconds() - before;
+        const FrameStatistics drawn = Graphics::Instance().Statistics();
+        state.SetIterationTime(spent - drawn.DriverSeconds);
+        mainThread.push_back((spent - drawn.DriverSeconds) * 1000);
+        withDriver.push_back(spent * 1000);
+        wall.push_back(stopwatch.Seconds());
+        drawCalls.push_back(drawn.DrawCalls);
+        if (StopOnProblem(state, game)) return;
+    }
+    state.counters["rssGrowth_MiB"] = ResidentMiB("VmRSS") - residentBefore;
+    // The same frames without drawing: what the game's own update costs.
+    std::vector<double> updating;
+    for (int frame = 0; frame < 300; ++frame) {
+        const double before = ThreadSeconds();
+        fight.KeepUp();
+        game.Frame(/*drawing=*/false);
+        updating.push_back((ThreadSeconds() - before) * 1000);
+    }
+    state.counters["updateMedian_ms"] = Percentile(updating, 0.5);
+    state.counters["updateP99_ms"] = Percentile(updating, 0.99);
+    double wallSum = 0;
+    for (const double seconds : wall) wallSum += seconds;
+    state.counters["median_ms"] = Percentile(mainThread, 0.5);
+    state.counters["p99_ms"] = Percentile(mainThread, 0.99);
+    state.counters["withDriverMedian_ms"] = Percentile(withDriver, 0.5);
+    state.counters["withDriverP99_ms"] = Percentile(withDriver, 0.99);
+    state.counters["drawCalls"] = Percentile(drawCalls, 0.5);
+    state.counters["drawCallsMax"] = Percentile(drawCalls, 1);
+    state.counters["fps"] = static_cast<double>(wall.size()) / wallSum;
+    state.counters["peakRss_MiB"] = PeakResidentMiB();
+    state.counters["rssAnon_MiB"] = ResidentMiB("RssAnon");
+    state.counters["rssFile_MiB"] = ResidentMiB("RssFile");
+    state.counters["enemies"] = fight.LivingEnemies();
+    state.counters["projectiles"] = fight.Projectiles();
+    game.Screenshot(fmt::format("bench/ReferenceFight-{}-{}", state.range(0), state.range(1)));
+    game.Quit();
+}
+BENCHMARK(ReferenceFightFrames)
+    ->ArgNames({"enemies", "projectiles"})
+    ->Args({20, 100})
+    ->Args({200, 1000})
+    ->Iterations(600)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+
+} // namespace
+} // namespace Saltwake::Benchmarks
