@@ -44,16 +44,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     return 0;
 }
 
-extern "C" std::size_t LLVMFuzzerMutate(std::uint8_t* data, std::size_t size, std::size_t maxSize);
-
+/// Half of the changes are made to the save as JSON.
 extern "C" std::size_t LLVMFuzzerCustomMutator(std::uint8_t* data, std::size_t size, std::size_t maxSize,
                                                unsigned seed) {
-    using namespace Saltwake::Fuzz;
-    if (seed % 2 == 0) {
-        if (const auto mutated = MutateJson(Text(data, size), seed / 2, maxSize)) {
-            std::memcpy(data, mutated->data(), mutated->size());
-            return mutated->size();
-        }
-    }
-    return LLVMFuzzerMutate(data, size, maxSize);
+    return Saltwake::Fuzz::MutateHalfAsJson(data, size, maxSize, seed);
 }

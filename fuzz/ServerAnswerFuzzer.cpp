@@ -108,19 +108,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     return 0;
 }
 
-extern "C" std::size_t LLVMFuzzerMutate(std::uint8_t* data, std::size_t size, std::size_t maxSize);
-
-/// Half of the changes to a plain player's state are made to it as JSON.
+/// Half of the changes to a plain player's state are made to it as JSON, after the answer's two bytes of
+/// head.
 extern "C" std::size_t LLVMFuzzerCustomMutator(std::uint8_t* data, std::size_t size, std::size_t maxSize,
                                                unsigned seed) {
-    using namespace Saltwake::Fuzz;
-    constexpr std::size_t Head = 2;
-    if (seed % 2 == 0 && size > Head && maxSize > Head && data[Head] == '{') {
-        const auto mutated = MutateJson(Text(data + Head, size - Head), seed / 2, maxSize - Head);
-        if (mutated) {
-            std::memcpy(data + Head, mutated->data(), mutated->size());
-            return Head + mutated->size();
-        }
-    }
-    return LLVMFuzzerMutate(data, size, maxSize);
+    return Saltwake::Fuzz::MutateHalfAsJson(data, size, maxSize, seed, 2);
 }

@@ -1,5 +1,9 @@
 #include "fuzz/Support/FuzzGame.h"
 
+#include <cstring>
+
+extern "C" std::size_t LLVMFuzzerMutate(std::uint8_t* data, std::size_t size, std::size_t maxSize);
+
 #include "App/Bootstrap/GameData.h"
 #include "App/Bootstrap/ReloadablePart.h"
 #include "App/Bootstrap/StaticPart.h"
@@ -260,6 +264,17 @@ void PlayAndReload(Models::Player& player) {
     reloaded->Destroy();
     if (savedAgain != saved)
         Fault("A saved player saves differently once loaded: " + FirstDifference(saved, savedAgain));
+}
+
+std::size_t MutateHalfAsJson(std::uint8_t* data, std::size_t size, std::size_t maxSize, unsigned seed,
+                             std::size_t head) {
+    if (seed % 2 == 0 && size > head && maxSize > head && (head == 0 || data[head] == '{')) {
+        if (const auto mutated = MutateJson(Text(data + head, size - head), seed / 2, maxSize - head)) {
+            std::memcpy(data + head, mutated->data(), mutated->size());
+            return head + mutated->size();
+        }
+    }
+    return LLVMFuzzerMutate(data, size, maxSize);
 }
 
 } // namespace Saltwake::Fuzz

@@ -60,6 +60,11 @@ void PlayAndReload(Models::Player& player);
 /// Byte changes alone make little else but broken JSON.
 std::optional<std::string> MutateJson(std::string_view text, unsigned seed, std::size_t maxSize);
 
+/// A target's mutator: on an even seed, when the input holds JSON after its first `head` bytes, that JSON
+/// gets one change of `MutateJson` and the head stays; otherwise libFuzzer's own byte changes.
+std::size_t MutateHalfAsJson(std::uint8_t* data, std::size_t size, std::size_t maxSize, unsigned seed,
+                             std::size_t head = 0);
+
 /// A seed that follows the game and its data, where the target has one: `SALTWAKE_FUZZ_WRITE_SEED=<file>
 /// fuzz-<name>` writes it there, and ends. Called from LLVMFuzzerInitialize, after StartGame.
 void WriteSeedIfAsked(FunctionRef<std::string()> seed);

@@ -16,6 +16,7 @@
 #include "World/Game.WorldShip/Cabin/CabinWindowUI.h"
 #include "World/Game.WorldShip/Cabin/JobItemUI.h"
 #include "World/Game.WorldShip/Registration.h"
+#include "tests/World/UI/KeepingProvider.h"
 #include "tests/World/UI/SharedWidgetsFixture.h"
 
 namespace Saltwake::World {
@@ -23,22 +24,6 @@ namespace {
 
 using WorldShip::AddWorkerUI;
 using WorldShip::CabinWindowUI;
-
-/// Answers every batch "ok" and keeps the commands.
-class KeepingProvider final : public ICommunicationProvider {
-public:
-    bool Mock() const override { return false; }
-    Ref<IRequestFuture> SendRequest(const std::string&, const ICommand&, Delegate<bool()>) override {
-        return New<MockRequestFuture>("ok");
-    }
-    Ref<IRequestFuture> SendCommands(const std::string&,
-                                     const std::vector<Ref<ICommand>>& commands) override {
-        for (const Ref<ICommand>& command : commands) Sent.push_back(command->Serialize());
-        return New<MockRequestFuture>("ok");
-    }
-
-    std::vector<Json> Sent;
-};
 
 /// A cabin whose only slot offers one of two jobs for two heroes, with three heroes ready for them.
 class CabinWindowTest : public SharedWidgetsTest {

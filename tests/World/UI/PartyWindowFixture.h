@@ -10,25 +10,10 @@
 #include "Shell/Game/Services/View/ViewSynchronizationService.h"
 #include "World/Game.World/Section/WorldSetup.h"
 #include "World/Game.World/Utils/GetResourcesUtil.h"
+#include "tests/World/UI/KeepingProvider.h"
 #include "tests/World/UI/SharedWidgetsFixture.h"
 
 namespace Saltwake::World {
-
-/// Answers every batch "ok" and keeps the commands, in order.
-class KeepingProvider final : public ICommunicationProvider {
-public:
-    bool Mock() const override { return false; }
-    Ref<IRequestFuture> SendRequest(const std::string&, const ICommand&, Delegate<bool()>) override {
-        return New<MockRequestFuture>("ok");
-    }
-    Ref<IRequestFuture> SendCommands(const std::string&,
-                                     const std::vector<Ref<ICommand>>& commands) override {
-        for (const Ref<ICommand>& command : commands) Sent.push_back(command->Serialize());
-        return New<MockRequestFuture>("ok");
-    }
-
-    std::vector<Json> Sent;
-};
 
 /// A player on the ship with the captain, the archer, the mage and the samurai, the figures of every hero,
 /// and a communication service whose commands the test reads.
