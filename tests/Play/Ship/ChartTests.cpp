@@ -26,6 +26,7 @@
 #include "World/Game.WorldShip/Chart/UIStateUpdateShipService.h"
 #include "World/Game.WorldShip/ShipView.h"
 #include "World/Game.WorldShip/WorldShipSection.h"
+#include "tests/Play/Support/ChartDrag.h"
 #include "tests/Play/Support/GameTest.h"
 
 #include <fmt/format.h>
@@ -56,21 +57,7 @@ public:
         game.Wait(0.5f);
     }
 
-    /// Drags the chart so that the cross-hair comes onto a chart position, as a finger would.
-    void DragTo(Vector2 target) {
-        const Vector2 screen = Vector2(1280, 720) * 0.5f;
-        for (int step = 0; step < 12; ++step) {
-            const Vector3 local = Chart().CameraPoint().LocalPosition();
-            const Vector2 left = target - Vector2(local.x, local.y);
-            if (std::abs(left.x) < 0.05f && std::abs(left.y) < 0.05f) return;
-            // At the chart's starting zoom a unit is 90 pixels; a drag moves the chart under the finger.
-            Vector2 pixels = left * 90.f;
-            pixels.x = std::clamp(pixels.x, -400.f, 400.f);
-            pixels.y = std::clamp(pixels.y, -250.f, 250.f);
-            game.Drag(screen + Vector2(-80, 0), screen + Vector2(-80, 0) - pixels, 0.3f);
-            game.Wait(0.4f);
-        }
-    }
+    void DragTo(Vector2 target) { DragChartTo(game, Chart(), target); }
 
     void LookAt(std::string_view name) {
         game.Screenshot(name);

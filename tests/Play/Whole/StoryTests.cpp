@@ -19,6 +19,7 @@
 #include "World/Game.WorldShip/Chart/ShipMapMode.h"
 #include "World/Game.WorldShip/ShipView.h"
 #include "World/Game.WorldShip/WorldShipSection.h"
+#include "tests/Play/Support/ChartDrag.h"
 #include "tests/Play/Support/GameTest.h"
 
 namespace Saltwake::Play {
@@ -129,21 +130,6 @@ protected:
         if (!done()) FAIL() << "fought " << seconds << " s towards " << key << " in vain, at " << HeroX();
     }
 
-    /// Drags the chart so that the cross-hair comes onto a chart position, as a finger would.
-    void DragChartTo(Vector2 target) {
-        const Vector2 screen = Vector2(1280, 720) * 0.5f;
-        for (int step = 0; step < 16; ++step) {
-            const Vector3 local = Chart().CameraPoint().LocalPosition();
-            const Vector2 left = target - Vector2(local.x, local.y);
-            if (std::abs(left.x) < 0.05f && std::abs(left.y) < 0.05f) return;
-            Vector2 pixels = left * 90.f;
-            pixels.x = std::clamp(pixels.x, -400.f, 400.f);
-            pixels.y = std::clamp(pixels.y, -250.f, 250.f);
-            game.Drag(screen + Vector2(-80, 0), screen + Vector2(-80, 0) - pixels, 0.3f);
-            game.Wait(0.4f);
-        }
-    }
-
     /// Opens the chart, picks the place, sets the course, closes the chart and waits for the end of the
     /// voyage.
     void SailTo(std::string_view key) {
@@ -151,7 +137,7 @@ protected:
         game.Tap("ShipMapButton");
         game.WaitFor("ShipMapWindow/CloseButton");
         game.Wait(0.5f);
-        DragChartTo({Point(key).X(), Point(key).Y()});
+        DragChartTo(game, Chart(), {Point(key).X(), Point(key).Y()});
         game.WaitUntil("the place's panel", [&] { return game.IsShown("InfoIsland/Body/GoToButton"); });
         game.Wait(0.5f);
         game.Screenshot(fmt::format("Story/Chart_{}", key));
