@@ -170,8 +170,41 @@ protected:
     SimpleResource& Gold() {
         return Me().GetChild<SimpleResourceCollection>(BlEntityId::SimpleResources)["gold"];
     }
+    /// Before `Begin`: the deck's editor selects what the test says.
+    void StandInForTheDeckEditor() {
+        ShipLinks::Instance().EditorMode = [this](ShipView&, HeroPartyView&, ShipBuildingViews&) {
+            editor = New<DeckEditorStandIn>();
+            return Ref<ShipModeBase>(editor);
+        };
+    }
+    /// Walks to the deck editor's sign; `open` then opens the building window with the building selected.
+    void WalkToTheEditor() {
+        InputSimulator::KeyDown("D");
+        game.WaitUntil("the deck editor's sign", [&] { return game.IsShown("EditModeButton/Button"); }, 8);
+        InputSimulator::KeyUp("D");
+    }
+    void OpenEditorWith(ShipBuilding& building) {
+        if (UIManager::Instance().CheckWindowExists<ShipBuildingWindowUI>())
+            UIManager::Instance().CloseWindow<ShipBuildingWindowUI>(true, true);
+        WaitOutDeckButtonLock();
+        game.Tap("EditModeButton/Button");
+        game.WaitUntil("the window",
+                       [] { return UIManager::Instance().CheckWindowExists<ShipBuildingWindowUI>(); });
+        game.Wait(0.3f);
+        editor->Select(&building);
+        game.Wait(0.2f);
+    }
+    template <class T>
+    T* PanelOfTheBuildingWindow() {
+        T* found = nullptr;
+        for (const auto& child :
+             UIManager::Instance().DependentUIObjects().at(Ref<IUIObject>(&Window<ShipBuildingWindowUI>())))
+            if (auto* panel = As<T>(&*child); panel && panel->Alive()) found = panel;
+        return found;
+    }
 
     LogCapture log;
+    Ref<DeckEditorStandIn> editor;
 };
 
 TEST_F(ShipRooms, TheBoilerOnDeckTakesFuelThroughItsWindowAndNothingWithoutIt) {
@@ -308,11 +341,7 @@ TEST_F(ShipRooms, TheCabinSendsAHeroOnAJobAndHandsOverItsReward) {
 
 TEST_F(ShipRooms, TheBuildingWindowUpgradesTheSelectedBuildingAndTakesNothingWhenItIsShort) {
     game.Start();
-    Ref<DeckEditorStandIn> editor;
-    ShipLinks::Instance().EditorMode = [&](ShipView&, HeroPartyView&, ShipBuildingViews&) {
-        editor = New<DeckEditorStandIn>();
-        return Ref<ShipModeBase>(editor);
-    };
+    StandInForTheDeckEditor();
     game.Begin();
     Gold().Set(1000);
     Give("wood", 4);
@@ -321,20 +350,8 @@ TEST_F(ShipRooms, TheBuildingWindowUpgradesTheSelectedBuildingAndTakesNothingWhe
     Gold().Set(480);
     Give("wood", 10);
 
-    InputSimulator::KeyDown("D");
-    game.WaitUntil("the deck editor's sign", [&] { return game.IsShown("EditModeButton/Button"); }, 8);
-    InputSimulator::KeyUp("D");
-    const auto openEditor = [&] {
-        if (UIManager::Instance().CheckWindowExists<ShipBuildingWindowUI>())
-            UIManager::Instance().CloseWindow<ShipBuildingWindowUI>(true, true);
-        WaitOutDeckButtonLock();
-        game.Tap("EditModeButton/Button");
-        game.WaitUntil("the window",
-                       [] { return UIManager::Instance().CheckWindowExists<ShipBuildingWindowUI>(); });
-        game.Wait(0.3f);
-        editor->Select(&Building("Garden"));
-        game.Wait(0.2f);
-    };
+    WalkToTheEditor();
+    const auto openEditor = [&] { OpenEditorWith(Building("Garden")); };
     openEditor();
     EXPECT_EQ(Section().View()->LastModeType(), ShipViewMode::EditorMode);
     LookAt("Editor", openEditor);
@@ -350,10 +367,7 @@ TEST_F(ShipRooms, TheBuildingWindowUpgradesTheSelectedBuildingAndTakesNothingWhe
     game.Wait(0.5f);
     EXPECT_TRUE(editor->zoomed);
     EXPECT_TRUE(editor->nextGradeShown);
-    UpgradeBuildingUI* found = nullptr;
-    for (const auto& child :
-         UIManager::Instance().DependentUIObjects().at(Ref<IUIObject>(&Window<ShipBuildingWindowUI>())))
-        if (auto* upgrade = As<UpgradeBuildingUI>(&*child)) found = upgrade;
+    UpgradeBuildingUI* found = PanelOfTheBuildingWindow<UpgradeBuildingUI>();
     ASSERT_NE(found, nullptr);
     ASSERT_EQ(found->Parameters().size(), 2u) << "one more slot and a faster garden";
     EXPECT_EQ(found->Parameters()[1]->Value(), "100%");
@@ -404,10 +418,7 @@ TEST_F(ShipRooms, TheBuildingWindowUpgradesTheSelectedBuildingAndTakesNothingWhe
     EXPECT_TRUE(game.IsShown("UpgradeBuilding/UpgradePanel/Bottom/LockPanel"));
     EXPECT_FALSE(game.IsShown(upgrade));
     EXPECT_THAT(Text("LockText"), HasSubstr("2"));
-    UpgradeBuildingUI* next = nullptr;
-    for (const auto& child :
-         UIManager::Instance().DependentUIObjects().at(Ref<IUIObject>(&Window<ShipBuildingWindowUI>())))
-        if (auto* upgrade = As<UpgradeBuildingUI>(&*child); upgrade && upgrade->Alive()) next = upgrade;
+    UpgradeBuildingUI* next = PanelOfTheBuildingWindow<UpgradeBuildingUI>();
     ASSERT_NE(next, nullptr);
     ASSERT_EQ(next->NewRecipes().size(), 1u);
     EXPECT_EQ(next->NewRecipes()[0]->Description().Key(), "coral");
@@ -420,6 +431,76 @@ TEST_F(ShipRooms, TheBuildingWindowUpgradesTheSelectedBuildingAndTakesNothingWhe
     EXPECT_EQ(Text("LevelText"), "2 lvl");
     game.Tap("WindowContent/CloseButton");
     game.WaitUntil("play mode", [&] { return Section().View()->LastModeType() == ShipViewMode::PlayMode; });
+    game.Restart();
+}
+
+TEST_F(ShipRooms, ABuildingAtItsLastGradeIsDescribedWithItsFiguresAndWhatItMakes) {
+    game.WriteSave(GameDriver::NewPlayer(R"({"ship-buildings": {
+        "Cabin": {"built": true, "installed": true, "x": 0, "y": 0, "grade": "2"},
+        "Garden": {"built": true, "installed": true, "x": 5, "y": 0, "grade": "2"}}})")
+                       .ToText());
+    game.Start();
+    StandInForTheDeckEditor();
+    game.Begin();
+    WalkToTheEditor();
+    const auto openInfo = [&](std::string_view key) {
+        return [this, key] {
+            OpenEditorWith(Building(key));
+            game.Tap("InfoButton");
+            game.WaitFor("InfoBuilding");
+            game.Wait(0.5f);
+        };
+    };
+
+    // The garden: its slots, its speed, and what it grows from the rarest down.
+    OpenEditorWith(Building("Garden"));
+    EXPECT_EQ(Text("LevelText"), "3 lvl");
+    EXPECT_TRUE(game.IsShown("MaxPanel"));
+    EXPECT_FALSE(game.IsShown("UpgradeButton"));
+    openInfo("Garden")();
+    EXPECT_TRUE(editor->zoomed);
+    EXPECT_FALSE(game.IsShown("WindowContent"));
+    InfoBuildingUI* garden = PanelOfTheBuildingWindow<InfoBuildingUI>();
+    ASSERT_NE(garden, nullptr);
+    ASSERT_EQ(garden->Parameters().size(), 2u);
+    EXPECT_EQ(garden->Parameters()[0]->Value(), "3");
+    EXPECT_EQ(garden->Parameters()[1]->Value(), "160%");
+    ASSERT_NE(garden->Recipes(), nullptr);
+    const auto& made = garden->Recipes()->GetItemSlots();
+    ASSERT_GE(made.size(), 2u);
+    int rarity = 5;
+    for (const auto& [item, cell] : made) {
+        EXPECT_LE(item->Rarity, rarity) << item->Key() << " is listed after a commoner one";
+        rarity = item->Rarity;
+    }
+    LookAt("Info_Garden", openInfo("Garden"));
+
+    // A tap on what it makes describes that item over the panel.
+    garden = PanelOfTheBuildingWindow<InfoBuildingUI>();
+    TapObject(garden->Recipes()->GetItemSlots().begin()->second->GetSceneObject());
+    game.WaitUntil("the item's description",
+                   [] { return UIManager::Instance().CheckWindowExists<ItemInfoOverlayUI>(); });
+    UIManager::Instance().CloseWindow<ItemInfoOverlayUI>(false, true);
+
+    // Back, the deck is whole again and the window's own buttons return.
+    game.Tap("InfoBuilding/UpgradePanel/Top/BackButton");
+    game.WaitUntilGone("InfoBuilding");
+    EXPECT_FALSE(editor->zoomed);
+    EXPECT_TRUE(game.IsShown("WindowContent"));
+
+    // The cabin: its places and the rarest job it offers, a single mark; it makes nothing.
+    openInfo("Cabin")();
+    InfoBuildingUI* cabin = PanelOfTheBuildingWindow<InfoBuildingUI>();
+    ASSERT_NE(cabin, nullptr);
+    ASSERT_EQ(cabin->Parameters().size(), 2u);
+    EXPECT_EQ(cabin->Parameters()[0]->Value(), "3");
+    SceneObject& row = cabin->Parameters()[1]->GetSceneObject();
+    EXPECT_TRUE(row.Find("Rarity")->IsActive());
+    EXPECT_FALSE(row.Find("Values")->IsActive());
+    EXPECT_FALSE(row.Find("Rarity/PrevRarityContainer")->IsActive());
+    EXPECT_EQ(row.Find("Rarity/NextRarityContainer")->Children().size(), 1u);
+    EXPECT_FALSE(game.IsShown("InfoBuilding/UpgradePanel/NewRecipes"));
+    LookAt("Info_Cabin", openInfo("Cabin"));
     game.Restart();
 }
 
