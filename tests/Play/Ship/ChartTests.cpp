@@ -3,6 +3,7 @@
 #include "Engine/Scene/Scene.h"
 #include "Engine/Scene/SceneObject.h"
 #include "Engine/UI/Button.h"
+#include "Engine/UI/OpacityGroup.h"
 #include "Engine/UI/Text.h"
 #include "Engine/UI/UISystem.h"
 #include "Model/BLFrameworkV3/Core/PathUtil.h"
@@ -397,12 +398,17 @@ TEST_F(OnTheChart, ThePinKeepsItsDistanceWhileTheChartIsZoomed) {
     ASSERT_EQ(Chart().TrackingUIs().size(), 1u);
     const QuestTrackingNavigationUI& pin = *Chart().TrackingUIs()[0];
     const float before = pin.Distance();
+    const OpacityGroup& body = Deref(pin.GetSceneObject().Find("Pin")->GetComponent<OpacityGroup>());
+    const float faint = body.Alpha();
+    ASSERT_GT(faint, 0);
     auto& camera = *Chart().MapObject().Find("MapVirtualCamera")->GetComponent<VirtualCamera>();
-    camera.SetOrthographicSize(6);
     for (int frame = 0; frame < 10; ++frame) {
+        camera.SetOrthographicSize(4 + 0.2f * static_cast<float>(frame + 1));
         game.Step();
-        // The pin never loses sight of its target while the size changes.
+        // The pin keeps measuring in the world while the size changes: it neither vanishes nor jumps away.
         EXPECT_GT(pin.Distance(), 1) << frame;
+        EXPECT_LT(pin.Distance(), before + 1) << frame;
+        EXPECT_GE(body.Alpha(), faint - 0.05f) << frame;
     }
     EXPECT_LT(pin.Distance(), before);
     game.Restart();
