@@ -269,18 +269,24 @@ TEST_F(ShipRooms, TheBoilerOnDeckTakesFuelThroughItsWindowAndNothingWithoutIt) {
 }
 
 TEST_F(ShipRooms, TheCabinSendsAHeroOnAJobAndHandsOverItsReward) {
+    game.WriteSave(GameDriver::NewPlayer(R"({"ship-buildings": {
+        "Cabin": {"built": true, "installed": true, "x": 0, "y": 0, "grade": "0"}},
+        "active-jobs": {"jobs": ["tutorial"]}})")
+                       .ToText());
     game.Start();
     game.Begin();
-    Building("Cabin").Build(0, 0);
     ActiveJobs& offer = Me().GetChild<ActiveJobs>(BlEntityId::ActiveJobs);
     ASSERT_EQ(offer.Jobs().size(), 1u);
     Job& job = *offer.Jobs()[0];
     ASSERT_EQ(job.Key(), Job::TutorialKey);
 
-    // The cabin's deck button raises this.
-    const auto openCabin = [&] {
-        Reopen<CabinWindowUI>([] { GEvent::Call(World::UiWindowInteractiveObjectButtonUI::CabinWindow); });
-    };
+    // The cabin's door is on the way to the boiler.
+    InputSimulator::KeyDown("A");
+    game.WaitUntil("the cabin's door", [&] { return game.IsShown("Use/Button"); }, 8);
+    InputSimulator::KeyUp("A");
+    game.Wait(0.5f);
+    game.Screenshot("ShipRooms/CabinDoor");
+    const auto openCabin = [&] { Reopen<CabinWindowUI>([&] { game.Tap("Use/Button"); }); };
     openCabin();
     LookAt("Cabin", openCabin);
     const auto window = [&]() -> CabinWindowUI& { return Window<CabinWindowUI>(); };
