@@ -19,6 +19,7 @@
 #include "Runtime/ZelmoFrameworkV2/Events/GEvent.h"
 #include "Shell/Game/Localization/Locale.h"
 #include "Shell/Game/Sections/ActiveSections.h"
+#include "Shell/Game/Services/SaveDataService.h"
 #include "Shell/Game/UI/UIManager.h"
 #include "World/Game.World/InteractiveObjects/UiWindowInteractiveObject.h"
 #include "World/Game.World/Party/HeroPartyView.h"
@@ -32,6 +33,7 @@
 #include "World/Game.WorldShip/Cabin/AddWorkerUI.h"
 #include "World/Game.WorldShip/Cabin/CabinWindowUI.h"
 #include "World/Game.WorldShip/Cabin/JobItemUI.h"
+#include "World/Game.WorldShip/Chart/UIStateUpdateShipService.h"
 #include "World/Game.WorldShip/ShipModes.h"
 #include "World/Game.WorldShip/ShipView.h"
 #include "World/Game.WorldShip/WorldShipSection.h"
@@ -507,6 +509,49 @@ TEST_F(ShipRooms, ABuildingAtItsLastGradeIsDescribedWithItsFiguresAndWhatItMakes
     EXPECT_EQ(row.Find("Rarity/NextRarityContainer")->Children().size(), 1u);
     EXPECT_FALSE(game.IsShown("InfoBuilding/UpgradePanel/NewRecipes"));
     LookAt("Info_Cabin", openInfo("Cabin"));
+    game.Restart();
+}
+
+TEST_F(ShipRooms, TheTutorialLeadsTheFirstBuildingFromTheBuildButtonToTheCloseButton) {
+    game.Start();
+    game.Begin();
+    Gold().Set(100);
+    constexpr std::string_view Flag = "EditorBuildingModeNewBuildingButtonHighlightShow";
+    SaveDataService::CreateKey("Global", UIStateUpdateShipService::Tutorial, Flag);
+    using Pairs = std::vector<std::pair<std::string, bool>>;
+    GEvent::Call(UIManager::UIStateUpdate, New<Box<Pairs>>(Pairs{{std::string(Flag), true}}));
+    const auto lit = [&](std::string_view path) { return game.Find(path).IsActive(); };
+    const auto stillToDo = [&] {
+        return SaveDataService::CheckKey("Global", UIStateUpdateShipService::Tutorial, Flag);
+    };
+
+    WalkToTheEditor();
+    game.Tap("EditModeButton/Button");
+    game.WaitFor("Actions/BuildButton");
+    game.Wait(1);
+    EXPECT_TRUE(lit("Actions/BuildButton/Highlight"));
+    EXPECT_FALSE(game.IsShown("WindowContent/CloseButton/Highlight"));
+
+    game.Tap("Actions/BuildButton");
+    game.WaitFor("NewBuilding/BuildButton");
+    game.Wait(0.5f);
+    EXPECT_FALSE(game.IsShown("Actions/BuildButton/Highlight"));
+    EXPECT_TRUE(lit("NewBuilding/Buttons/BuildButton/Highlight"));
+    game.Screenshot("ShipRooms/Tutorial_NewBuilding");
+
+    game.Tap("NewBuilding/BuildButton");
+    game.WaitFor("ApplyBuildingPosition/ApproveButton");
+    game.Wait(0.5f);
+    EXPECT_TRUE(lit("ApplyBuildingPosition/ApproveButton/Highlight"));
+    EXPECT_TRUE(stillToDo()) << "the step is done only once the building stands";
+
+    game.Tap("ApplyBuildingPosition/ApproveButton");
+    game.WaitUntilGone("ApplyBuildingPosition/ApproveButton");
+    game.Wait(0.5f);
+    EXPECT_TRUE(Building("Cabin").Installed());
+    EXPECT_TRUE(lit("WindowContent/CloseButton/Highlight"));
+    EXPECT_FALSE(stillToDo());
+    game.Screenshot("ShipRooms/Tutorial_Close");
     game.Restart();
 }
 

@@ -7,14 +7,17 @@
 #include "Model/Game.Models/Resources/SimpleResource.h"
 #include "Model/Game.Models/ShipBuildings/ShipBuilding.h"
 #include "Runtime/SharedUtils/Services/Locator.h"
+#include "Runtime/ZelmoFrameworkV2/Events/GEvent.h"
 #include "Shell/Game/Services/Communication/CommunicationService.h"
 #include "Shell/Game/Services/Communication/Providers/MockCommunicationProvider.h"
+#include "Shell/Game/Services/SaveDataService.h"
 #include "Shell/Game/Services/View/ViewSynchronizationService.h"
 #include "World/Game.World/Section/WorldSetup.h"
 #include "World/Game.World/UI/Shared/HeroSlotUI.h"
 #include "World/Game.WorldShip/Cabin/AddWorkerUI.h"
 #include "World/Game.WorldShip/Cabin/CabinWindowUI.h"
 #include "World/Game.WorldShip/Cabin/JobItemUI.h"
+#include "World/Game.WorldShip/Chart/UIStateUpdateShipService.h"
 #include "World/Game.WorldShip/Registration.h"
 #include "tests/World/UI/KeepingProvider.h"
 #include "tests/World/UI/SharedWidgetsFixture.h"
@@ -192,6 +195,34 @@ TEST_F(CabinWindowTest, ARefreshRedrawsTheListEvenWithALockedSlotSelected) {
     const std::vector<Json> commands = Commands();
     ASSERT_EQ(commands.size(), 1u);
     EXPECT_EQ(commands[0]["id"].AsString(), "activeJobsRefreshJobs");
+}
+
+TEST_F(CabinWindowTest, TheTutorialLightsAPlaceThenTheStartThenTheCloseButton) {
+    constexpr std::string_view Flag = "CabinPlusHeroButtonHighlightShow";
+    const auto tutorial = New<WorldShip::UIStateUpdateShipService>();
+    SaveDataService::CreateKey("Global", WorldShip::UIStateUpdateShipService::Tutorial, Flag);
+    using Pairs = std::vector<std::pair<std::string, bool>>;
+    GEvent::Call(UIManager::UIStateUpdate, New<Box<Pairs>>(Pairs{{std::string(Flag), true}}));
+
+    CabinWindowUI& window = Open();
+    const std::string start = std::string(Crew) + "Buttons/StartJobButton/Highlight";
+    ASSERT_EQ(window.AddWorkers().size(), 2u);
+    EXPECT_TRUE(window.AddWorkers()[0]->GetSceneObject().Find("Highlight")->IsActive());
+    EXPECT_FALSE(Node(start).IsActive());
+
+    Tap(*window.AddWorkers()[0]);
+    EXPECT_FALSE(window.AddWorkers()[0]->GetSceneObject().Find("Highlight")->IsActive());
+    EXPECT_TRUE(Node(start).IsActive());
+    EXPECT_TRUE(SaveDataService::CheckKey("Global", WorldShip::UIStateUpdateShipService::Tutorial, Flag))
+        << "the step is not done until a job starts";
+
+    Tap(*window.AddWorkers()[1]);
+    Tap(Node(std::string(Crew) + "Buttons/StartJobButton"));
+    ASSERT_TRUE(Offered().IsJobRunning());
+    EXPECT_FALSE(Node(start).IsActive());
+    EXPECT_TRUE(Node("Frame/CloseButton/Highlight").IsActive());
+    EXPECT_FALSE(SaveDataService::CheckKey("Global", WorldShip::UIStateUpdateShipService::Tutorial, Flag));
+    tutorial->Drop();
 }
 
 } // namespace
