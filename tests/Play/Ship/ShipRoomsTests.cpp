@@ -306,8 +306,20 @@ TEST_F(ShipRooms, TheCabinSendsAHeroOnAJobAndHandsOverItsReward) {
     // A locked entry tells what opens it.
     TapObject(window().JobItems()[1]->GetSceneObject());
     EXPECT_TRUE(game.IsShown("LockedJobInfoPanel"));
-    game.Screenshot("ShipRooms/Cabin_Locked");
-    TapObject(window().JobItems()[0]->GetSceneObject());
+    LookAt("Cabin_Locked", [&] {
+        openCabin();
+        TapObject(window().JobItems()[1]->GetSceneObject());
+    });
+    // The legend, and the panel of a failed job as it would stand over the list.
+    LookAt("Cabin_Legend", [&] {
+        openCabin();
+        game.Tap("LegendButton");
+    });
+    LookAt("Cabin_Fail", [&] {
+        openCabin();
+        window().GetSceneObject().Find("JobFailWindow")->SetActive(true);
+    });
+    openCabin();
 
     ASSERT_EQ(window().AddWorkers().size(), 1u);
     TapObject(window().AddWorkers()[0]->GetSceneObject());
@@ -328,9 +340,13 @@ TEST_F(ShipRooms, TheCabinSendsAHeroOnAJobAndHandsOverItsReward) {
     EXPECT_FALSE(window().IsSelectHeroMode());
     EXPECT_TRUE(game.IsShown("StopJobButton"));
     EXPECT_FALSE(Interactable("StopJobButton")) << "the tutorial's job cannot be called back";
-    game.Screenshot("ShipRooms/Cabin_Running");
+    LookAt("Cabin_Running", openCabin);
 
+    // The reward is taken in Russian, so that its panel is seen in the second language.
     game.SkipAhead(std::chrono::seconds(11));
+    const Ref<IFuture> russian = Locale::LoadLocale("ru")->Run();
+    game.Await("the texts", [&] { return russian->IsDone(); });
+    openCabin();
     game.WaitFor("FinishJobButton", 3);
     const int gold = Gold().GetAmount();
     game.Tap("FinishJobButton");
@@ -340,7 +356,9 @@ TEST_F(ShipRooms, TheCabinSendsAHeroOnAJobAndHandsOverItsReward) {
     EXPECT_EQ(Gold().GetAmount(), gold + 50) << "a certain success also brings the bonus";
     EXPECT_TRUE(game.IsShown("JobSuccessWindow"));
     game.Wait(0.4f);
-    game.Screenshot("ShipRooms/Cabin_Success");
+    game.Screenshot("ShipRooms/Cabin_Success_ru");
+    for (const Engine::Text* text : UISystem::Instance().FindOverflowingTexts())
+        ADD_FAILURE() << text->GetSceneObject().Path() << " overflows";
     game.Tap("SuccessWindowButton");
     EXPECT_FALSE(game.IsShown("JobSuccessWindow"));
     EXPECT_NE(window().JobItems()[0]->GetJob(), nullptr) << "the slot offers its next job";
