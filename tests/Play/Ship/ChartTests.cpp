@@ -201,6 +201,35 @@ TEST_F(OnTheChart, TheTownsPanelAndClosedWaterReadInRussian) {
     game.Restart();
 }
 
+TEST_F(OnTheChart, EachClosedWaterTellsWhatOpensItInBothLanguages) {
+    const std::pair<std::string_view, Vector2Int> waters[] = {{"IcyWaters", {4, 33}},
+                                                              {"FoggyWaters", {26, 28}},
+                                                              {"ReefWaters", {23, 2}},
+                                                              {"StormyWaters", {46, 18}}};
+    Json save = GameDriver::NewPlayer();
+    save.EditObject()["traveling"].EditObject()["fog"] =
+        SailedWaters({waters[0].second, waters[1].second, waters[2].second, waters[3].second});
+    game.WriteSave(save.ToText());
+    game.Start();
+    game.Begin();
+    for (const std::string_view language : {"en", "ru"}) {
+        if (language == "ru") InRussian();
+        OpenChart();
+        for (const auto& [popup, cell] : waters) {
+            DragTo({static_cast<float>(cell.x) + 0.5f, static_cast<float>(cell.y) + 0.5f});
+            game.WaitUntil(popup, [&, name = popup] { return game.IsShown(name); });
+            game.Wait(0.5f);
+            for (const auto& [other, unused] : waters)
+                if (other != popup) EXPECT_FALSE(game.IsShown(other)) << other << " stays over " << popup;
+            LookAt(fmt::format("Chart/{}_{}", popup, language));
+        }
+        game.Tap("ShipMapWindow/CloseButton");
+        game.WaitUntil("the deck", [&] { return View().LastModeType() == ShipViewMode::PlayMode; });
+        game.Wait(1.2f);
+    }
+    game.Restart();
+}
+
 TEST_F(OnTheChart, TheChartAndTheStrandsPanelReadInRussian) {
     Json save = GameDriver::NewPlayer(R"({"active-triggers": {"triggers": ["triggers.tutorialToHome"]},
                                           "triggers": {"tutorialToHome": {"_a": true}}})");
