@@ -285,16 +285,40 @@ TEST_F(OnTheChart, TheShipWarpsFromOneWokenGateToAnother) {
     game.WaitUntil("the east gate's panel", [&] { return game.IsShown("InfoIsland/Body/GoToButton"); });
     game.Wait(0.5f);
     LookAt("Chart/WarpTarget_ru");
+    // The gate under the ship cannot be chosen; the other one can.
+    EXPECT_TRUE(game.Find("InfoIsland/Body/GoToButton").GetComponent<Button>()->IsInteractable());
+
+    // The same in English, opened again as a player who switched the language would.
+    const Ref<IFuture> english = Locale::LoadLocale("en")->Run();
+    game.Await("the English texts", [&] { return english->IsDone(); });
+    game.Tap("ShipMapWindow/CloseButton");
+    game.WaitUntil("the deck", [&] { return View().LastModeType() == ShipViewMode::PlayMode; });
+    game.Wait(1.2f);
+    game.Tap("WarpModeButton/Button");
+    game.WaitFor("ShipMapWindow/CloseButton");
+    game.Wait(0.5f);
+    game.WaitUntil("the west gate's panel", [&] { return game.IsShown("InfoIsland/Body/GoToButton"); });
+    game.Wait(0.5f);
+    EXPECT_FALSE(game.Find("InfoIsland/Body/GoToButton").GetComponent<Button>()->IsInteractable())
+        << "the ship already lies at the west gate";
+    LookAt("Chart/Warp_en");
+    DragTo({Point("gateEast").X(), Point("gateEast").Y()});
+    game.WaitUntil("the east gate's panel", [&] {
+        return game.IsShown("InfoIsland/Body/GoToButton") &&
+               &Chart().Window()->InfoPanel()->GetMapPoint() == &Point("gateEast");
+    });
+    game.Wait(0.5f);
+    LookAt("Chart/WarpTarget_en");
     game.Tap("InfoIsland/Body/GoToButton");
     game.WaitUntil("the deck", [&] { return View().LastModeType() == ShipViewMode::PlayMode; });
     EXPECT_EQ(Ship().FindMapPoint(), &Point("gateEast"));
     game.Wait(1.2f);
-    LookAt("Chart/AfterWarp_ru");
+    LookAt("Chart/AfterWarp_en");
     // A moment after the flash the gate that the ship came out of is named, once.
     game.WaitUntil("the gate's name", [&] { return game.IsShown("IslandNameNotification/Name"); }, 3);
     game.Wait(0.5f);
-    EXPECT_EQ(game.Find("IslandNameNotification/Name").GetComponent<Text>()->GetText(), "Восточные врата");
-    LookAt("Chart/AfterWarpName_ru");
+    EXPECT_EQ(game.Find("IslandNameNotification/Name").GetComponent<Text>()->GetText(), "East Gate");
+    LookAt("Chart/AfterWarpName_en");
     game.WaitUntilGone("IslandNameNotification", 4);
     OpenChart();
     game.Tap("ShipMapWindow/CloseButton");
