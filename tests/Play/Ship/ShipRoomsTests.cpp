@@ -221,6 +221,12 @@ TEST_F(ShipRooms, TheBoilerOnDeckTakesFuelThroughItsWindowAndNothingWithoutIt) {
     game.WaitFor("BoilerWindow");
     const auto openBoiler = [&] { Reopen<BoilerWindowUI>([&] { game.Tap("Use/Button"); }); };
     LookAt("Boiler", openBoiler);
+    LookAt("Boiler_Help", [&] {
+        openBoiler();
+        game.Tap("QuestionButton");
+    });
+    game.Tap("BoilerInfoOverlayButton");
+    EXPECT_FALSE(game.IsShown("BoilerInfoOverlay"));
 
     // Held fuels come first; coal fills the boiler in three and two are held.
     EXPECT_EQ(Text("ResourceName"), "Coal");
