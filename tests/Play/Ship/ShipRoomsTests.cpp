@@ -461,6 +461,29 @@ TEST_F(ShipRooms, TheBuildingWindowUpgradesTheSelectedBuildingAndTakesNothingWhe
     EXPECT_FALSE(editor->zoomed);
     editor->Select(&Building("Garden"));
     EXPECT_EQ(Text("LevelText"), "2 lvl");
+
+    // The cabin's next grade offers rarer jobs: its row shows the rarity now, an arrow, and the rarity then.
+    const auto openCabinUpgrade = [&] {
+        OpenEditorWith(Building("Cabin"));
+        game.Tap("UpgradeButton");
+        game.WaitFor("UpgradeBuilding");
+        game.Wait(0.5f);
+    };
+    openCabinUpgrade();
+    UpgradeBuildingUI* cabin = PanelOfTheBuildingWindow<UpgradeBuildingUI>();
+    ASSERT_NE(cabin, nullptr);
+    ASSERT_EQ(cabin->Parameters().size(), 2u) << "one more place, and rarer jobs";
+    EXPECT_EQ(cabin->Parameters()[0]->Value(), "1");
+    EXPECT_EQ(cabin->Parameters()[0]->NewValue(), "2");
+    SceneObject& rarity = *cabin->Parameters()[1]->GetSceneObject().Find("Rarity");
+    EXPECT_TRUE(rarity.IsActive());
+    EXPECT_EQ(rarity.Find("PrevRarityContainer")->Children().size(), 1u);
+    EXPECT_TRUE(rarity.Find("RaritySeparator")->IsActive());
+    EXPECT_EQ(rarity.Find("NextRarityContainer")->Children().size(), 1u);
+    EXPECT_FALSE(game.IsShown("UpgradeBuilding/UpgradePanel/NewRecipesPanel")) << "a cabin makes nothing";
+    LookAt("Upgrade_Cabin", openCabinUpgrade);
+    game.Tap("BackButton");
+    game.WaitUntilGone("UpgradeBuilding");
     game.Tap("WindowContent/CloseButton");
     game.WaitUntil("play mode", [&] { return Section().View()->LastModeType() == ShipViewMode::PlayMode; });
     game.Restart();
