@@ -1,3 +1,4 @@
+#include "Engine/Application.h"
 #include "Engine/Input/InputSimulator.h"
 #include "Engine/UI/Button.h"
 #include "Engine/UI/UISystem.h"
@@ -223,6 +224,52 @@ TEST_F(CabinWindowTest, TheTutorialLightsAPlaceThenTheStartThenTheCloseButton) {
     EXPECT_TRUE(Node("Frame/CloseButton/Highlight").IsActive());
     EXPECT_FALSE(SaveDataService::CheckKey("Global", WorldShip::UIStateUpdateShipService::Tutorial, Flag));
     tutorial->Drop();
+}
+
+TEST_F(CabinWindowTest, ACallBackIsAskedFirstAndSendsNothingOnceTheJobIsDone) {
+    CabinWindowUI& window = Open();
+    const std::string buttons = std::string(Crew) + "Buttons/";
+    const auto send = [&] {
+        Tap(*window.AddWorkers()[0]);
+        Tap(*window.AddWorkers()[1]);
+        Tap(Node(buttons + "StartJobButton"));
+        ASSERT_TRUE(Offered().IsJobRunning());
+    };
+    send();
+    ASSERT_TRUE(Node(buttons + "StopJobButton").IsActive());
+    ASSERT_TRUE(ButtonAt(buttons + "StopJobButton").IsInteractable());
+    Commands();
+
+    // Asked, and kept at it.
+    Tap(Node(buttons + "StopJobButton"));
+    EXPECT_TRUE(Node("CancelWindow").IsActive());
+    Tap(Node("CancelWindow/Panel/Buttons/CancelWindowCancelButton"));
+    EXPECT_FALSE(Node("CancelWindow").IsActive());
+    EXPECT_TRUE(Offered().IsJobRunning());
+
+    // Asked, and called back: the heroes are free and the job can be sent again.
+    Tap(Node(buttons + "StopJobButton"));
+    Tap(Node("CancelWindow/Panel/Buttons/CancelWindowApproveButton"));
+    EXPECT_FALSE(Node("CancelWindow").IsActive());
+    EXPECT_FALSE(Offered().Pending());
+    std::vector<Json> commands = Commands();
+    ASSERT_EQ(commands.size(), 1u);
+    EXPECT_EQ(commands[0]["id"].AsString(), "cancelJob");
+    EXPECT_TRUE(Node(buttons + "StartJobButton").IsActive());
+    EXPECT_EQ(window.AddWorkers()[0]->CurrentHero(), nullptr);
+
+    // The job ends while the question stands: the answer closes it and calls nobody back.
+    send();
+    Commands();
+    Tap(Node(buttons + "StopJobButton"));
+    Application::Current().GetVirtualClock()->Advance(61);
+    Step(2);
+    ASSERT_TRUE(Offered().IsCompleted());
+    Tap(Node("CancelWindow/Panel/Buttons/CancelWindowApproveButton"));
+    EXPECT_FALSE(Node("CancelWindow").IsActive());
+    EXPECT_TRUE(Offered().Pending());
+    EXPECT_TRUE(Commands().empty());
+    EXPECT_TRUE(Node(buttons + "FinishJobButton").IsActive());
 }
 
 } // namespace
