@@ -4,6 +4,7 @@
 #include "Engine/UI/Text.h"
 #include "Engine/UI/UISystem.h"
 #include "Model/BLFrameworkV3/Core/PathUtil.h"
+#include "Model/Game.Models/Crafting/RecipeDescription.h"
 #include "Model/Game.Models/Heroes/Hero.h"
 #include "Model/Game.Models/Inventory/Inventory.h"
 #include "Model/Game.Models/Items/InventoryItem.h"
@@ -599,6 +600,54 @@ TEST_F(ShipRooms, TheTutorialLeadsTheFirstBuildingFromTheBuildButtonToTheCloseBu
     EXPECT_TRUE(lit("WindowContent/CloseButton/Highlight"));
     EXPECT_FALSE(stillToDo());
     game.Screenshot("ShipRooms/Tutorial_Close");
+    game.Restart();
+}
+
+TEST_F(ShipRooms, RemovingABuildingAtWorkIsAskedFirstInTheWordsOfItsKind) {
+    game.WriteSave(GameDriver::NewPlayer(R"({"ship-buildings": {
+        "Cabin": {"built": true, "installed": true, "x": 0, "y": 0, "grade": "0"},
+        "Garden": {"built": true, "installed": true, "x": 5, "y": 0, "grade": "0"}},
+        "active-jobs": {"jobs": ["tutorial"]}})")
+                       .ToText());
+    game.Start();
+    StandInForTheDeckEditor();
+    game.Begin();
+    // A hero is out on the cabin's job, and the garden grows a herb.
+    Me().GetChild<ActiveJobs>(BlEntityId::ActiveJobs)
+        .Jobs()[0]
+        ->StartJob({&Me().GetChild<HeroCollection>(BlEntityId::Heroes).Item("captain")});
+    Give("herb", 1);
+    ShipBuilding& garden = Building("Garden");
+    Deref(garden.FindFreeProductionSlot()).AddTask(garden.Description().Recipes->Item("herb"), 1);
+    WalkToTheEditor();
+
+    const auto askToRemove = [&](std::string_view key) {
+        OpenEditorWith(Building(key));
+        game.Tap("DeleteButton");
+        game.WaitFor("ApproveOverlay");
+        game.Wait(0.3f);
+    };
+    askToRemove("Cabin");
+    EXPECT_TRUE(Building("Cabin").Installed());
+    EXPECT_TRUE(game.IsShown("CabinApproveText"));
+    EXPECT_FALSE(game.IsShown("ProductionApproveText"));
+    LookAt("Remove_Cabin", [&] { askToRemove("Cabin"); });
+    // Kept: the building stands, still selected.
+    game.Tap("DeleteCancelButton");
+    EXPECT_FALSE(game.IsShown("ApproveOverlay"));
+    EXPECT_TRUE(Building("Cabin").Installed());
+    EXPECT_EQ(Window<ShipBuildingWindowUI>().SelectedBuilding(), &Building("Cabin"));
+
+    askToRemove("Garden");
+    EXPECT_TRUE(game.IsShown("ProductionApproveText"));
+    EXPECT_FALSE(game.IsShown("CabinApproveText"));
+    LookAt("Remove_Garden", [&] { askToRemove("Garden"); });
+    Queued();
+    game.Tap("DeleteApproveButton");
+    EXPECT_FALSE(game.IsShown("ApproveOverlay"));
+    EXPECT_FALSE(garden.Installed());
+    EXPECT_EQ(Window<ShipBuildingWindowUI>().SelectedBuilding(), nullptr);
+    EXPECT_FALSE(game.IsShown("DeleteButton"));
     game.Restart();
 }
 
