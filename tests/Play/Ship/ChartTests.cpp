@@ -13,6 +13,7 @@
 #include "Model/Game.Models/MapPoints/MapPointCollection.h"
 #include "Model/Game.Models/MapPoints/WarpMapPoint.h"
 #include "Model/Game.Models/Player.h"
+#include "Model/Game.Models/Ship/ShipGradeInfo.h"
 #include "Model/Game.Models/Traveling/Traveling.h"
 #include "Runtime/Futures/IFuture.h"
 #include "Runtime/SharedUtils/Services/Locator.h"
@@ -422,6 +423,40 @@ TEST_F(OnTheChart, ACourseTooShortToSailLeavesNoRouteAndHiddenPointsHaveNoChartO
     EXPECT_TRUE(Chart().MapObject().Find("Line")->IsActive());
     game.WaitUntil("the end of the short voyage", [&] { return Ship().IsFinished(); }, 30);
     EXPECT_FALSE(Chart().MapObject().Find("Line")->IsActive());
+    game.Restart();
+}
+
+TEST_F(OnTheChart, AHoldFullToTheBrimSailsAndOneItemMoreKeepsTheShipInPort) {
+    game.Start();
+    game.Begin();
+    Inventory& hold = game.GetPlayer().GetChild<Inventory>(BlEntityId::Inventory);
+    const int room = ShipGradeInfo::GetStockCapacity(game.GetPlayer()) - hold.CountItems();
+    ASSERT_GT(room, 0);
+    hold.PutItems(*PathUtil::GetDescription<InventoryItemDescription>(game.GetPlayer(), "items.wood"),
+                  room + 1);
+    OpenChart();
+    Chart().MoveCameraPointTo(Ship().PosX() + 2, Ship().PosY());
+    game.Tap("ShipMapWindow/GoButton");
+    game.Wait(0.2f);
+    EXPECT_TRUE(Ship().IsFinished());
+    EXPECT_TRUE(game.Find("ShipMapWindow/FullInventoryNotification").IsActive());
+    LookAt("Chart/FullHold_en");
+    InRussian();
+    game.Tap("ShipMapWindow/CloseButton");
+    game.WaitUntil("the deck", [&] { return View().LastModeType() == ShipViewMode::PlayMode; });
+    game.Wait(1.2f);
+    OpenChart();
+    Chart().MoveCameraPointTo(Ship().PosX() + 2, Ship().PosY());
+    game.Tap("ShipMapWindow/GoButton");
+    game.Wait(0.3f);
+    LookAt("Chart/FullHold_ru");
+
+    hold.TakeItems(Deref(hold.FindItemByDescription(
+                       *PathUtil::GetDescription<InventoryItemDescription>(game.GetPlayer(), "items.wood"))),
+                   1);
+    game.Tap("ShipMapWindow/GoButton");
+    game.Wait(0.2f);
+    EXPECT_FALSE(Ship().IsFinished()) << "exactly a full hold may sail";
     game.Restart();
 }
 
