@@ -31,9 +31,11 @@ IModel* ReadLink(const RawNode& state, const LinkKeys& keys, IContext& context) 
     return Is<ICollection>(&model) ? &model.GetChild(state.GetString(keys.Key)) : &model;
 }
 
+/// A model that is gone, or has left the tree since (a summon that was cleaned up), is written as none.
 void WriteLink(Json& state, const LinkKeys& keys, IModel* model) {
-    SerializeUtil::SetArg(state, keys.Path, model ? model->GetPath(true) : "");
-    SerializeUtil::SetArg(state, keys.Key, model ? model->Key() : "");
+    const std::string path = model ? model->GetPath(true) : "";
+    SerializeUtil::SetArg(state, keys.Path, path);
+    SerializeUtil::SetArg(state, keys.Key, path.empty() ? "" : model->Key());
 }
 
 } // namespace
