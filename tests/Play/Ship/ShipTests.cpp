@@ -1,12 +1,9 @@
 #include "Engine/Input/InputSimulator.h"
 #include "Engine/Scene/Scene.h"
 #include "Engine/Scene/SceneObject.h"
-#include "Engine/Scene/Template.h"
 #include "Model/Game.Models/MapPoints/CurrentMapPoint.h"
 #include "Model/Game.Models/Player.h"
 #include "Model/Game.Models/Traveling/Traveling.h"
-#include "Runtime/AssetsManagement/AssetManager.h"
-#include "Runtime/Futures/IFuture.h"
 #include "Runtime/SharedUtils/Services/Locator.h"
 #include "Shell/Game/Sections/ActiveSections.h"
 #include "Shell/Game/Services/SaveDataService.h"
@@ -104,40 +101,63 @@ TEST_F(OnTheShip, AHeroInTheWaterStopsTheShipAndTheClosedGameDoesNotSailItOn) {
     Ship().Start(Ship().PosX(), Ship().PosY(), Ship().PosX() + 12, Ship().PosY());
     game.Wait(2);
 
-    // Over the bow and over the stern the rails hold: running and jumping never get the hero overboard.
-    for (const char* key : {"D", "A"}) {
-        InputSimulator::KeyDown(key);
-        for (int jump = 0; jump < 8; ++jump) {
-            game.PressKey("Space");
-            game.Wait(0.6f);
-            ASSERT_FALSE(HeroInWater()) << key;
-        }
-        InputSimulator::KeyUp(key);
+    // Over the stern the cabin's wall holds: running and jumping never get the hero overboard there.
+    InputSimulator::KeyDown("A");
+    for (int jump = 0; jump < 6; ++jump) {
+        game.PressKey("Space");
+        game.Wait(0.6f);
+        ASSERT_FALSE(HeroInWater());
     }
+    InputSimulator::KeyUp("A");
+    // Walking forward stops at the bulwark of the stem.
+    game.PressKey("D", 4);
+    EXPECT_FALSE(HeroInWater());
     EXPECT_FALSE(PauseNoted());
-    game.PressKey("D", 1.5f);
-    game.Wait(0.5f);
+    const float stem = HeroPosition().x;
     ASSERT_GT(Ship().Speed(), Ship().Description().BaseSpeed * 0.5f);
 
-    // So the water is brought aboard: a pool far wider than the deck, its surface a unit above it.
-    const Ref<IFuture> loading = AssetManager::LoadAsset("Terrain/Pool")->Run();
-    game.WaitUntil("the pool's template", [&] { return loading->IsDone(); });
-    const Vector3 feet = HeroPosition();
-    AssetManager::GetAsset<Template>("Terrain/Pool")
-        ->Instantiate(feet + Vector3(-100, -2, 0))
-        ->SetLocalScale({25, 1, 1});
+    // A jump clears it, and the hero goes over the bow into the sea.
+    InputSimulator::KeyDown("D");
     game.PressKey("Space");
-    game.WaitUntil("the hero in the water", [&] { return HeroInWater(); }, 3);
+    game.WaitUntil("the hero in the sea", [&] { return HeroInWater(); }, 3);
+    InputSimulator::KeyUp("D");
     game.Wait(0.1f);
     EXPECT_TRUE(PauseNoted());
-    // The ship brakes at its deceleration and lies still while the hero swims.
+    // The ship brakes at its deceleration and lies still while the hero swims; the swell carries the
+    // swimmer astern only as far as the hull.
     game.WaitUntil("the ship at rest", [&] { return Ship().Speed() == 0; }, 4);
     EXPECT_FALSE(Ship().IsFinished());
     const float still = Ship().PosX();
+    const float swimmer = HeroPosition().x;
+    EXPECT_GT(swimmer, stem);
+    EXPECT_LT(swimmer, stem + 2);
     game.Wait(2);
     EXPECT_NEAR(Ship().PosX(), still, 1e-4f);
+    EXPECT_NEAR(HeroPosition().x, swimmer, 0.05f);
+    EXPECT_TRUE(HeroInWater());
     EXPECT_TRUE(PauseNoted());
     game.Screenshot("Ship/HeroInTheWater");
+
+    // Up by the bow's ledge, back aboard; two seconds later the ship sails on and forgets the pause.
+    InputSimulator::KeyDown("A");
+    game.PressKey("Space");
+    game.Wait(0.8f);
+    InputSimulator::KeyUp("A");
+    game.WaitUntil("the hero aboard", [&] { return !HeroInWater() && HeroPosition().y > -0.1f; }, 3);
+    game.Wait(1);
+    EXPECT_EQ(Ship().Speed(), 0);
+    game.WaitUntil("the ship under way", [&] { return Ship().Speed() > 0; }, 2);
+    EXPECT_FALSE(PauseNoted());
+
+    // Overboard once more, and the game is closed while the hero swims.
+    game.Wait(1);
+    InputSimulator::KeyDown("D");
+    game.PressKey("Space");
+    game.WaitUntil("the hero in the sea again", [&] { return HeroInWater(); }, 3);
+    InputSimulator::KeyUp("D");
+    game.WaitUntil("the ship at rest again", [&] { return Ship().Speed() == 0; }, 4);
+    EXPECT_TRUE(PauseNoted());
+    const float stopped = Ship().PosX();
 
     // Closed for twenty seconds, the paused ship is where it was; on entry it sails on and forgets the pause.
     game.Restart();
@@ -147,8 +167,8 @@ TEST_F(OnTheShip, AHeroInTheWaterStopsTheShipAndTheClosedGameDoesNotSailItOn) {
     // The last save may be a little older than the stop, never further on: twenty seconds would be four
     // cells.
     const float loaded = Ship().PosX();
-    EXPECT_LE(loaded, still + 1e-4f);
-    EXPECT_GT(loaded, still - 1);
+    EXPECT_LE(loaded, stopped + 1e-4f);
+    EXPECT_GT(loaded, stopped - 1);
     EXPECT_TRUE(PauseNoted());
     game.Begin();
     game.Wait(1);
