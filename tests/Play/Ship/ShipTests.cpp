@@ -84,6 +84,42 @@ TEST_F(OnTheShip, TheStartScreenLandsOnTheDeckWhereTheHeroWalksAndTheShipSails) 
     EXPECT_EQ(ActiveSections::FindSection(SectionName::Ship), nullptr);
 }
 
+TEST_F(OnTheShip, TheNameOfALandingDueAfterTheChartIsNotToldAshoreWhenTheBoatLeavesFirst) {
+    game.WriteSave(
+        GameDriver::NewPlayer(R"({"traveling": {"x": 19.1, "y": 9.5, "epx": 19.1, "epy": 9.5, "f": true}})")
+            .ToText());
+    game.Start();
+    game.Begin();
+    // To the stern, where the boat will hang once the ship lies at the strand.
+    game.PressKey("A", 3);
+    Ship().Start(Ship().PosX(), Ship().PosY(), 19.5f, 9.5f);
+    game.WaitFor("ShipMapButton");
+    game.Tap("ShipMapButton");
+    game.WaitFor("ShipMapWindow/CloseButton");
+    game.WaitUntil("the strand", [&] { return Ship().IsFinished(); }, 30);
+    game.Wait(0.5f);
+    EXPECT_FALSE(game.IsShown("IslandNameNotification"));
+
+    // Back on deck the strand's name is due in a second and a half; the boat leaves before that.
+    game.Tap("ShipMapWindow/CloseButton");
+    game.WaitUntil("the deck", [&] { return Section().View()->LastModeType() == ShipViewMode::PlayMode; });
+    game.WaitFor("BoatButton/Button", 1);
+    game.Tap("BoatButton/Button");
+    int framesAshore = 0;
+    bool toldAshore = false;
+    game.WaitUntil(
+        "three seconds ashore",
+        [&] {
+            if (ActiveSections::FindSection(SectionName::Ship)) return false;
+            toldAshore = toldAshore || game.IsShown("IslandNameNotification");
+            return ++framesAshore > 180;
+        },
+        20);
+    EXPECT_FALSE(toldAshore);
+    EXPECT_NE(ActiveSections::FindSection(SectionName::Location), nullptr);
+    game.Restart();
+}
+
 TEST_F(OnTheShip, AVoyageUnderWayGoesOnAtCruiseSpeedOnEntryAndLeavesNoPauseBehind) {
     game.Start();
     Ship().Start(Ship().PosX(), Ship().PosY(), Ship().PosX() + 10, Ship().PosY());
