@@ -150,6 +150,7 @@ TEST_F(OnTheShip, AHeroInTheWaterStopsTheShipAndTheClosedGameDoesNotSailItOn) {
     EXPECT_FALSE(HeroInWater());
     EXPECT_FALSE(PauseNoted());
     const float stem = HeroPosition().x;
+    game.Screenshot("Ship/AtTheStem");
     ASSERT_GT(Ship().Speed(), Ship().Description().BaseSpeed * 0.5f);
 
     // A jump clears it, and the hero goes over the bow into the sea.
