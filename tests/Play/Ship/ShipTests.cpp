@@ -5,6 +5,7 @@
 #include "Model/Game.Models/Player.h"
 #include "Model/Game.Models/Traveling/Traveling.h"
 #include "Runtime/SharedUtils/Services/Locator.h"
+#include "Shell/Game/Localization/Locale.h"
 #include "Shell/Game/Sections/ActiveSections.h"
 #include "Shell/Game/Services/SaveDataService.h"
 #include "World/Game.World/Characters/Player/HeroController.h"
@@ -82,6 +83,43 @@ TEST_F(OnTheShip, TheStartScreenLandsOnTheDeckWhereTheHeroWalksAndTheShipSails) 
     // Leaving takes the ship down, and the start screen comes back.
     game.Restart();
     EXPECT_EQ(ActiveSections::FindSection(SectionName::Ship), nullptr);
+}
+
+TEST_F(OnTheShip, TheDecksPostsOfferTheirWaysInBothLanguages) {
+    game.Start();
+    for (const std::string language : {"en", "ru"}) {
+        if (language != "en") {
+            Locale::SaveLocale(language);
+            game.Restart();
+        }
+        game.Begin();
+        // The editor's post beside the mainmast, the gates' post at the bow while the ship lies still.
+        InputSimulator::KeyDown("D");
+        game.WaitUntil("the editor's post", [&] { return HeroPosition().x > 0.8f; }, 5);
+        InputSimulator::KeyUp("D");
+        game.WaitFor("EditModeButton/Button");
+        game.Wait(0.5f);
+        game.Screenshot("Ship/EditPost_" + language);
+        game.PressKey("D", 2);
+        game.WaitFor("WarpModeButton/Button");
+        game.Wait(0.5f);
+        game.Screenshot("Ship/GatesPost_" + language);
+        // The chart's post at the wheel, up on the cabin's roof.
+        game.WaitUntil(
+            "the chart's post",
+            [&] {
+                if (game.IsShown("MapModeButton/Button")) return true;
+                InputSimulator::KeyDown("A");
+                game.PressKey("Space");
+                game.Wait(0.3f);
+                InputSimulator::KeyUp("A");
+                return false;
+            },
+            12);
+        game.Wait(0.5f);
+        game.Screenshot("Ship/ChartPost_" + language);
+    }
+    game.Restart();
 }
 
 TEST_F(OnTheShip, TheNameOfALandingDueAfterTheChartIsNotToldAshoreWhenTheBoatLeavesFirst) {
