@@ -64,6 +64,11 @@ constexpr float PierceGrace = 0.1f;
 
 const uint32_t GroundMask = LayerUtil::GetLayerMask(GameLayers::Ground);
 
+/// The character or the destructible that a contact is with.
+Object* BodyOf(const CollisionData& data) {
+    return data.target ? static_cast<Object*>(data.target) : data.destructible;
+}
+
 Ref<Template> LoadTemplate(const std::string& address) {
     if (AssetManager::IsAssetLoaded(address)) return AssetManager::GetAsset<Template>(address);
     return Assets::Load<Template>(address);
@@ -339,8 +344,7 @@ bool ProjectileView::IsIgnored(const Collider& collider, const Object* body) {
 }
 
 void ProjectileView::Ignore(const CollisionData& data) {
-    Object* body = data.target ? static_cast<Object*>(data.target) : data.destructible;
-    _ignoreTargets.push_back({data.targetCollider, body, Time::Now(), Time::FrameCount()});
+    _ignoreTargets.push_back({data.targetCollider, BodyOf(data), Time::Now(), Time::FrameCount()});
 }
 
 void ProjectileView::Collide(Collider& collider, Vector3 colliderCenterPosition) {
@@ -384,7 +388,7 @@ void ProjectileView::Collide(Collider& collider, Vector3 colliderCenterPosition)
         break;
     }
 
-    if (IsIgnored(collider, data.target ? static_cast<Object*>(data.target) : data.destructible)) return;
+    if (IsIgnored(collider, BodyOf(data))) return;
     if (data.collisionType == ProjectileCollisionType::Ground &&
         glm::distance(_lastReflectedPoint, _contactPoint) < 0.2f)
         return;
