@@ -1,5 +1,7 @@
+#include "Model/Game.Models/Inventory/Inventory.h"
 #include "Model/Game.Models/Shops/IAShop.h"
 #include "Model/Game.Models/Shops/IAShopGachaOffer.h"
+#include "Shell/Game/Services/Analytics/AnalyticsService.h"
 #include "World/Game.World/UI/Shared/RewardItemsUI.h"
 #include "World/Game.World/UI/Shop/BuyOverlays.h"
 #include "World/Game.World/UI/Shop/CardBlocks.h"
@@ -153,6 +155,79 @@ TEST_F(ShopPlay, MissingKeysAreBoughtForArkaniteAndWithoutItTheArkaniteTabOpens)
     EXPECT_EQ(reopened->CurrentCategory(), CardCategory::Arkanite);
     EXPECT_FALSE(Find<GachaWindowUI>()) << "it closed with the old shop";
     EXPECT_EQ(SentCommands().size(), 1u) << "nothing more was bought";
+}
+
+TEST_F(ShopPlay, AnOfferIsPaidInWhatItsPriceNamesAndNothingIsTakenWithoutIt) {
+    // Potions cost gold: plenty of it and next to no arkanite buys them.
+    Resource("gold").Set(500);
+    Resource("arkanite").Set(5);
+    OpenShop();
+    Tap("ResourcesButton");
+    TapCard("potions");
+    ASSERT_TRUE(Find<ItemBuyOverlayUI>());
+    EXPECT_TRUE(Node("ConfirmButton").GetComponent<Button>()->IsInteractable());
+    Tap("ConfirmButton");
+    EXPECT_EQ(Resource("gold").GetAmount(), 380);
+    EXPECT_EQ(Resource("arkanite").GetAmount(), 5);
+    EXPECT_EQ(Within(Card("potions"), "AmountLeftText").GetComponent<Engine::Text>()->GetText(), "2");
+    EXPECT_EQ(SentCommands(), std::vector<std::string>{"shopOfferBuy"});
+    Tap(Within(*Find<RewardOverlayUI>(), "ConfirmButton"));
+
+    // The diver's bargain costs pearls, which a new player has none of.
+    Tap("ArkaniteButton");
+    TapCard("seaGlassForPearls");
+    ASSERT_TRUE(Find<ItemBuyOverlayUI>());
+    EXPECT_FALSE(Node("ConfirmButton").GetComponent<Button>()->IsInteractable());
+    Tap(Within(*Find<ItemBuyOverlayUI>(), "CancelButton"));
+    Bag().PutItems(Description<InventoryItemDescription>("items.pearl"), 2);
+    TapCard("seaGlassForPearls");
+    Tap("ConfirmButton");
+    const InventoryItem* pearls =
+        Bag().FindItemByDescription(Description<InventoryItemDescription>("items.pearl"));
+    EXPECT_TRUE(!pearls || pearls->GetAmount() == 0) << "the pearls paid";
+    EXPECT_EQ(SentCommands().size(), 2u);
+}
+
+TEST_F(ShopPlay, ASeriesOpensEveryCellLeftAndShowsAllThatWasWonInOneOverlay) {
+    Resource("keys").Set(10);
+    OpenShop();
+    Tap("SummoningButton");
+    TapCard("gacha");
+    auto* gacha = Find<GachaWindowUI>();
+    ASSERT_TRUE(gacha);
+    const auto& offer = CastTo<IAShopGachaOffer>(Card("gacha").Offer());
+    const int left = offer.GetCommonRewardsLeft();
+    ASSERT_GT(left, 1);
+
+    Tap("Open10Button");
+    int overlaysMeanwhile = 0;
+    StepUntil(
+        [&] {
+            if (gacha->IsRunning()) overlaysMeanwhile += Find<RewardOverlayUI>() != nullptr;
+            return !gacha->IsRunning() && Find<RewardOverlayUI>();
+        },
+        30);
+    EXPECT_EQ(overlaysMeanwhile, 0) << "the results wait for the last run";
+    EXPECT_EQ(Resource("keys").GetAmount(), 10 - left);
+    EXPECT_EQ(SentCommands(), std::vector<std::string>(static_cast<size_t>(left), "shopOfferBuy"));
+    StepSeconds(0.5f);
+    int grayed = 0;
+    for (const auto& cell : gacha->CommonRewards().GetRewardsUI()) grayed += cell->IsGrayedOut();
+    EXPECT_EQ(grayed, 0) << "the emptied board made way for a new one";
+    EXPECT_EQ(static_cast<size_t>(offer.GetCommonRewardsLeft()),
+              gacha->CommonRewards().GetRewardsUI().size());
+}
+
+TEST_F(ShopPlay, HoweverTheShopClosesTheAnalyticsNoLongerCountItOpen) {
+    const auto analytics = New<AnalyticsService>();
+    Locator::Get(WorldSetup::Container)->Register(analytics);
+    OpenShop();
+    EXPECT_TRUE(analytics->ShopWindowOpen());
+    // As another window that closes them all does.
+    ui.CloseAllWindows(false);
+    StepSeconds(0.5f);
+    EXPECT_FALSE(ui.CheckWindowExists<ShopWindowUI>());
+    EXPECT_FALSE(analytics->ShopWindowOpen());
 }
 
 struct ShopWithSmallFirst : ShopPlay {

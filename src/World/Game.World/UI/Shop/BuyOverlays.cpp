@@ -5,7 +5,6 @@
 #include "Model/BLFrameworkV3/Essentials/Price.h"
 #include "Model/BLFrameworkV3/Essentials/Reward.h"
 #include "Model/Game.Models/BlEntityId.h"
-#include "Model/Game.Models/Common/RewardsUtils.h"
 #include "Model/Game.Models/Resources/ResourceRules.h"
 #include "Model/Game.Models/Resources/SimpleResource.h"
 #include "Model/Game.Models/Shops/IAShop.h"
@@ -230,7 +229,7 @@ void KeyBuyOverlayUI::OnConfirmButtonClick() {
     }
     ShopOfferBuyMultipleCommand::Create(*_keyOffer, _keysRequired);
     const Ref<IRewardResult> result =
-        RewardsUtils::CombineRewards(*_keyOffer->Description().Reward, _keysRequired);
+        RewardPreview::CalculateCombined(*_keyOffer->Description().Reward, _keysRequired);
     Confirmed(*result);
     GetUIManager().CloseUiObject(this);
 }

@@ -92,9 +92,7 @@ void ShopWindowUI::OnInitialize() {
     _shop = &context.GetChild<IAShopCollection>(BlEntityId::IAShops).GetCurrent();
     Observe(*_shop, _shop->Categories().Offers.BuyOffer, &ShopWindowUI::OnOfferBuy);
     _resources = &context.GetChild<SimpleResourceCollection>(BlEntityId::SimpleResources);
-    Observe((*_resources)[Arkanite], (*_resources)[Arkanite].Categories().Changed,
-            &ShopWindowUI::OnArkaniteChange);
-    Observe((*_resources)[Keys], (*_resources)[Keys].Categories().Changed, &ShopWindowUI::OnKeysChange);
+    Observe(*_resources, _resources->Categories().Changed, &ShopWindowUI::OnResourceChange);
 
     _atlas = SharedIcons::Atlas();
     for (IAShopOffer& offer : _shop->Offers().GetSortedCollection())
@@ -197,12 +195,10 @@ void ShopWindowUI::UpdateResources() {
     View().KeysAmount->SetText(std::to_string((*_resources)[Keys].GetAmount()));
 }
 
-void ShopWindowUI::OnArkaniteChange(const SimpleResourceHandlerArgs& args) {
-    View().ArkaniteAmount->SetText(std::to_string(args.NewAmount));
-}
-
-void ShopWindowUI::OnKeysChange(const SimpleResourceHandlerArgs& args) {
-    View().KeysAmount->SetText(std::to_string(args.NewAmount));
+void ShopWindowUI::OnResourceChange(const BL::CoreParams& params, const SimpleResourceHandlerArgs& args) {
+    const std::string_view key = params.ModelPath.GetSelf().Key();
+    if (key == Arkanite) View().ArkaniteAmount->SetText(std::to_string(args.NewAmount));
+    else if (key == Keys) View().KeysAmount->SetText(std::to_string(args.NewAmount));
 }
 
 void ShopWindowUI::OnCloseButtonClick() {

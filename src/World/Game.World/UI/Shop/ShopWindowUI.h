@@ -7,6 +7,10 @@
 #include "Shell/Game/ViewDescriptions/IAShopOfferViewDescription.h"
 #include "World/Game.World/Library.h"
 
+namespace Saltwake::BL {
+struct CoreParams;
+}
+
 namespace Saltwake::Models {
 class IAShop;
 class IAShopOffer;
@@ -73,8 +77,8 @@ private:
     void DeselectAllVolumeButtons();
     void OnCloseButtonClick();
     void OnOfferBuy();
-    void OnArkaniteChange(const SimpleResourceHandlerArgs& args);
-    void OnKeysChange(const SimpleResourceHandlerArgs& args);
+    /// Any simple resource changed; the bar follows the arkanite and the keys.
+    void OnResourceChange(const BL::CoreParams& params, const SimpleResourceHandlerArgs& args);
     void OnOfferAccept(IAShopOffer& offer);
     void UpdateResources();
     void UpdateCardBlocks();
