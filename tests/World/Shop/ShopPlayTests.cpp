@@ -3,6 +3,7 @@
 #include "Model/Game.Models/Shops/IAShopGachaOffer.h"
 #include "Shell/Game/Services/Analytics/AnalyticsService.h"
 #include "World/Game.World/UI/Shared/RewardItemsUI.h"
+#include "World/Game.World/UI/Shared/SharedIcons.h"
 #include "World/Game.World/UI/Shop/BuyOverlays.h"
 #include "World/Game.World/UI/Shop/CardBlocks.h"
 #include "World/Game.World/UI/Shop/GachaWindowUI.h"
@@ -165,6 +166,9 @@ TEST_F(ShopPlay, AnOfferIsPaidInWhatItsPriceNamesAndNothingIsTakenWithoutIt) {
     Tap("ResourcesButton");
     TapCard("potions");
     ASSERT_TRUE(Find<ItemBuyOverlayUI>());
+    EXPECT_EQ(Within(*Find<ItemBuyOverlayUI>(), "Icon").GetComponent<Engine::Image>()->GetSprite(),
+              SharedIcons::Find("Icon_Gold"))
+        << "the price is shown in gold";
     EXPECT_TRUE(Node("ConfirmButton").GetComponent<Button>()->IsInteractable());
     Tap("ConfirmButton");
     EXPECT_EQ(Resource("gold").GetAmount(), 380);
@@ -173,18 +177,16 @@ TEST_F(ShopPlay, AnOfferIsPaidInWhatItsPriceNamesAndNothingIsTakenWithoutIt) {
     EXPECT_EQ(SentCommands(), std::vector<std::string>{"shopOfferBuy"});
     Tap(Within(*Find<RewardOverlayUI>(), "ConfirmButton"));
 
-    // The diver's bargain costs pearls, which a new player has none of.
-    Tap("ArkaniteButton");
-    TapCard("seaGlassForPearls");
+    // The lantern key costs advert views, which a new player has none of.
+    Tap("SummoningButton");
+    TapCard("lanternKey");
     ASSERT_TRUE(Find<ItemBuyOverlayUI>());
     EXPECT_FALSE(Node("ConfirmButton").GetComponent<Button>()->IsInteractable());
     Tap(Within(*Find<ItemBuyOverlayUI>(), "CancelButton"));
-    Bag().PutItems(Description<InventoryItemDescription>("items.pearl"), 2);
-    TapCard("seaGlassForPearls");
+    Resource("ad").Set(3);
+    TapCard("lanternKey");
     Tap("ConfirmButton");
-    const InventoryItem* pearls =
-        Bag().FindItemByDescription(Description<InventoryItemDescription>("items.pearl"));
-    EXPECT_TRUE(!pearls || pearls->GetAmount() == 0) << "the pearls paid";
+    EXPECT_EQ(Resource("ad").GetAmount(), 0);
     EXPECT_EQ(SentCommands().size(), 2u);
 }
 
