@@ -69,11 +69,15 @@ const std::array<ShopWindowUI::Tab, 5>& ShopWindowUI::Tabs() {
     using V = ShopWindowUIView;
     static const std::array<Tab, 5> tabs{{
         {CardCategory::Recommended, &V::RecommendButton, &V::RecommendButtonTrigger,
-         "Shop_Text_RecommendedItem"},
-        {CardCategory::Packs, &V::PacksButton, &V::PacksButtonTrigger, "Shop_Text_Sets"},
-        {CardCategory::Summoning, &V::SummoningButton, &V::SummoningButtonTrigger, "Shop_Text_SummoningHall"},
-        {CardCategory::Resources, &V::ResourcesButton, &V::ResourcesButtonTrigger, "Shop_Text_Trading"},
-        {CardCategory::Arkanite, &V::ArkaniteButton, &V::ArkaniteButtonTrigger, "Shop_Text_Arkanits"},
+         &ShopWindowUI::OnRecommendButtonClick, "Shop_Text_RecommendedItem"},
+        {CardCategory::Packs, &V::PacksButton, &V::PacksButtonTrigger, &ShopWindowUI::OnPacksButtonClick,
+         "Shop_Text_Sets"},
+        {CardCategory::Summoning, &V::SummoningButton, &V::SummoningButtonTrigger,
+         &ShopWindowUI::OnSummoningButtonClick, "Shop_Text_SummoningHall"},
+        {CardCategory::Resources, &V::ResourcesButton, &V::ResourcesButtonTrigger,
+         &ShopWindowUI::OnResourcesButtonClick, "Shop_Text_Trading"},
+        {CardCategory::Arkanite, &V::ArkaniteButton, &V::ArkaniteButtonTrigger,
+         &ShopWindowUI::OnArkaniteButtonClick, "Shop_Text_Arkanits"},
     }};
     return tabs;
 }
@@ -100,8 +104,7 @@ void ShopWindowUI::OnInitialize() {
 
     OnClick(View().CloseButton.Get(), {this, &ShopWindowUI::OnCloseButtonClick});
     for (const Tab& tab : Tabs()) {
-        Listen(View().*tab.Trigger, &PointerTrigger::Clicked,
-               [this, &tab](const PointerEvent&) { OnTabClick(tab); });
+        Listen(View().*tab.Trigger, &PointerTrigger::Clicked, {this, tab.Handler});
     }
     (View().RecommendButtonTrigger)->Click();
     UpdateResources();

@@ -66,6 +66,7 @@ private:
         CardCategory Category;
         Weak<Button> ShopWindowUIView::* Button;
         Weak<PointerTrigger> ShopWindowUIView::* Trigger;
+        void (ShopWindowUI::*Handler)(const PointerEvent&);
         std::string_view TitleKey;
     };
     static const std::array<Tab, 5>& Tabs();
@@ -73,6 +74,11 @@ private:
     void OnInitialize() override;
     void OnDrop() override;
 
+    void OnRecommendButtonClick(const PointerEvent&) { OnTabClick(Tabs()[0]); }
+    void OnPacksButtonClick(const PointerEvent&) { OnTabClick(Tabs()[1]); }
+    void OnSummoningButtonClick(const PointerEvent&) { OnTabClick(Tabs()[2]); }
+    void OnResourcesButtonClick(const PointerEvent&) { OnTabClick(Tabs()[3]); }
+    void OnArkaniteButtonClick(const PointerEvent&) { OnTabClick(Tabs()[4]); }
     void OnTabClick(const Tab& tab);
     void DeselectAllVolumeButtons();
     void OnCloseButtonClick();
