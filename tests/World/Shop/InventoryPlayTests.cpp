@@ -275,6 +275,33 @@ TEST_F(InventoryPlay, OutOfTheBasketTheAmountButtonsActOnTheItemTheyShow) {
     EXPECT_EQ(Within(*mode, "Amount").GetComponent<Engine::Text>()->GetText(), "2");
 }
 
+TEST_F(InventoryPlay, AHeldButtonRunsThroughTheWholeStackAfterAPause) {
+    InventoryItem& pearls = Bag().PutItems(Description<InventoryItemDescription>("items.pearl"), 60);
+    Grid(ItemCategory::Mats, {&pearls});
+    SharedInventoryItemUIBase& cell = *cells.At(ItemCategory::Mats)[0];
+    const auto mode = ui.CreateUiObject(New<InventoryDeleteModeUI>(Bag(), cells, nullptr), *canvas);
+    StepSeconds(0.3f);
+    mode->Select(cell);
+    const auto hold = [&](std::string_view button, float seconds) {
+        const Vector2 point = UIRect::Of(Within(*mode, button)).WorldBounds().Center();
+        InputSimulator::TouchDown(0, point);
+        StepSeconds(seconds);
+        InputSimulator::TouchUp(0, point);
+        Step(2);
+    };
+    hold("PlusButton", 0.4f);
+    EXPECT_EQ(mode->Candidates().At(&cell), 1) << "too short a hold to run";
+    hold("PlusButton", 2.f);
+    EXPECT_GT(mode->Candidates().At(&cell), 20);
+    EXPECT_LT(mode->Candidates().At(&cell), 40);
+    hold("PlusButton", 3.6f);
+    EXPECT_EQ(mode->Candidates().At(&cell), 60);
+    EXPECT_FALSE(Within(*mode, "PlusButton").GetComponent<Button>()->IsInteractable());
+    hold("MinusButton", 3.6f);
+    EXPECT_EQ(mode->Candidates().At(&cell), 1);
+    EXPECT_EQ(pearls.GetAmount(), 60) << "choosing takes nothing";
+}
+
 TEST_F(InventoryPlay, TheWorldAndTheItemPanelsReachTheInventoryAndTheShop) {
     LinkShopWindows();
     EXPECT_TRUE(WorldWindows::Open(UiWindowType::InventoryWindowUI, ""));
