@@ -1,3 +1,4 @@
+#include "Engine/Application.h"
 #include "Model/Game.Models/Inventory/Inventory.h"
 #include "Model/Game.Models/Shops/IAShop.h"
 #include "Model/Game.Models/Shops/IAShopGachaOffer.h"
@@ -245,6 +246,37 @@ TEST_F(ShopWithSmallFirst, ASmallCardSharesItsBlockOnlyWithAnotherSmallOne) {
     EXPECT_TRUE(Is<TwoSmallBlockUI>(&first));
     ASSERT_EQ(first.Offers().size(), 1u) << "the starter pack that follows has a block of its own";
     EXPECT_TRUE(Is<VerticalBlockUI>(shop->CardBlocks()[1].Get()));
+}
+
+struct ShopWithASale : ShopPlay {
+    // Keys for a little gold, for ten minutes only.
+    ShopWithASale() {
+        dataPatch = R"({
+            "game-shops": {"main": {"offers": {"sale": {
+                "type": "temporary", "time": 600000,
+                "price": {"type": "simpleResource", "path": "simple-resources.gold", "amount": 10},
+                "reward": {"type": "simpleResource", "path": "simple-resources.keys", "amount": {"type": "simple", "amount": 1}}}}}},
+            "^game-shops": {"main": {"offers": {"sale": {
+                "nameId": "Offer_lanternKey_Name", "type": "Small", "rarity": 1, "categories": ["Resources"], "orders": [9]}}}}
+        })";
+    }
+};
+
+TEST_F(ShopWithASale, ATimedOfferCountsDownIsNeverSoldAndLeavesWhenItEnds) {
+    OpenShop();
+    Tap("ResourcesButton");
+    ShopCardBaseUI& card = Card("sale");
+    EXPECT_TRUE(Within(card, "BadgeTime").IsActiveInHierarchy());
+    TapCard("sale");
+    ASSERT_TRUE(Find<ItemBuyOverlayUI>());
+    EXPECT_FALSE(Node("ConfirmButton").GetComponent<Button>()->IsInteractable())
+        << "though the gold would do";
+    Tap(Within(*Find<ItemBuyOverlayUI>(), "CancelButton"));
+    Application::Current().GetVirtualClock()->Advance(600);
+    Step(3);
+    EXPECT_THROW(Card("sale"), InvalidOperationError) << "its time is up";
+    EXPECT_EQ(Resource("gold").GetAmount(), 100);
+    EXPECT_TRUE(SentCommands().empty());
 }
 
 } // namespace
