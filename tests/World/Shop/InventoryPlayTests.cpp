@@ -1,3 +1,4 @@
+#include "Engine/Platform/Preferences.h"
 #include "Model/Game.Models/Effects/Effect.h"
 #include "Model/Game.Models/Effects/EffectCollection.h"
 #include "Model/Game.Models/Heroes/Hero.h"
@@ -8,10 +9,12 @@
 #include "World/Game.World/UI/Inventory/InventoryDeleteModeUI.h"
 #include "World/Game.World/UI/Inventory/InventoryUseConsumableWindowUI.h"
 #include "World/Game.World/UI/Inventory/InventoryWindowUI.h"
+#include "World/Game.World/UI/Modals/ModalWindows.h"
 #include "World/Game.World/UI/Shared/RewardItemsUI.h"
 #include "World/Game.World/UI/Shared/SharedItemUIBase.h"
 #include "World/Game.World/UI/Shared/SharedWindows.h"
 #include "World/Game.World/UI/Shop/Registration.h"
+#include "World/Game.World/UI/Shop/ShopTutorials.h"
 #include "World/Game.World/UI/Shop/ShopWindowUI.h"
 #include "tests/World/Shop/ShopTest.h"
 
@@ -300,6 +303,34 @@ TEST_F(InventoryPlay, AHeldButtonRunsThroughTheWholeStackAfterAPause) {
     hold("MinusButton", 3.6f);
     EXPECT_EQ(mode->Candidates().At(&cell), 1);
     EXPECT_EQ(pearls.GetAmount(), 60) << "choosing takes nothing";
+}
+
+TEST_F(InventoryPlay, TheBreakingDownLessonComesOnceThreePiecesOfGearAreSpare) {
+    Preferences::DeleteKey(InventoryWindowUI::DesintegrationTutor);
+    ShopTutorials::Instance().DesintegrationTutorial = [] {
+        return Ref<IUIObject>(New<DesintegrationTutorialOverlay>());
+    };
+    int spare = 0;
+    for (const Ref<InventoryItem>& item : Bag().GetItemsByCategory(ItemCategory::Equipment))
+        spare += !CastTo<UseItem>(*item).Owner();
+    ASSERT_LT(spare, 3);
+    const auto reopen = [&] {
+        ui.CloseAllWindows(false);
+        StepSeconds(0.3f);
+        Open();
+    };
+
+    Open();
+    EXPECT_FALSE(Find<DesintegrationTutorialOverlay>());
+    EXPECT_FALSE(Preferences::HasKey(InventoryWindowUI::DesintegrationTutor)) << "asked again next time";
+    for (; spare < 3; ++spare) Bag().PutItems(Description<InventoryItemDescription>("items.axe3"), 1);
+    reopen();
+    EXPECT_TRUE(Find<DesintegrationTutorialOverlay>());
+    EXPECT_TRUE(Preferences::HasKey(InventoryWindowUI::DesintegrationTutor));
+    reopen();
+    EXPECT_FALSE(Find<DesintegrationTutorialOverlay>()) << "once is enough";
+    ShopTutorials::Instance().DesintegrationTutorial = nullptr;
+    Preferences::DeleteKey(InventoryWindowUI::DesintegrationTutor);
 }
 
 TEST_F(InventoryPlay, TheWorldAndTheItemPanelsReachTheInventoryAndTheShop) {

@@ -1,14 +1,18 @@
 #include "Engine/Application.h"
+#include "Engine/Platform/Preferences.h"
 #include "Model/Game.Models/Inventory/Inventory.h"
 #include "Model/Game.Models/Shops/IAShop.h"
 #include "Model/Game.Models/Shops/IAShopGachaOffer.h"
+#include "Model/Game.Models/Shops/IAShopLimitedOffer.h"
 #include "Shell/Game/Services/Analytics/AnalyticsService.h"
+#include "World/Game.World/UI/Modals/ModalWindows.h"
 #include "World/Game.World/UI/Shared/RewardItemsUI.h"
 #include "World/Game.World/UI/Shared/SharedIcons.h"
 #include "World/Game.World/UI/Shop/BuyOverlays.h"
 #include "World/Game.World/UI/Shop/CardBlocks.h"
 #include "World/Game.World/UI/Shop/GachaWindowUI.h"
 #include "World/Game.World/UI/Shop/ShopCards.h"
+#include "World/Game.World/UI/Shop/ShopTutorials.h"
 #include "World/Game.World/UI/Shop/ShopWindowUI.h"
 #include "tests/World/Shop/ShopTest.h"
 
@@ -231,6 +235,53 @@ TEST_F(ShopPlay, HoweverTheShopClosesTheAnalyticsNoLongerCountItOpen) {
     StepSeconds(0.5f);
     EXPECT_FALSE(ui.CheckWindowExists<ShopWindowUI>());
     EXPECT_FALSE(analytics->ShopWindowOpen());
+}
+
+TEST_F(ShopPlay, SoldOutPotionsLockTheirCardUntilTheStockIsRestored) {
+    Resource("gold").Set(1000);
+    OpenShop();
+    Tap("ResourcesButton");
+    for (int bought = 0; bought < 3; ++bought) {
+        TapCard("potions");
+        Tap("ConfirmButton");
+        Tap(Within(*Find<RewardOverlayUI>(), "ConfirmButton"));
+    }
+    EXPECT_EQ(Resource("gold").GetAmount(), 640);
+    ShopCardBaseUI& card = Card("potions"); // a stock that comes back keeps its card
+    const auto& offer = CastTo<IAShopLimitedOffer>(card.Offer());
+    EXPECT_TRUE(Deref(card.GetSceneObject().Find("Locked")).IsActive());
+    EXPECT_FALSE(Deref(card.GetSceneObject().Find("AmountLeftPanel")).IsActive());
+    EXPECT_FALSE(Within(card, "Button").GetComponent<Button>()->IsInteractable());
+    EXPECT_EQ(Within(card, "RefreshTimerText").GetComponent<Engine::Text>()->GetText(),
+              ShopCardBaseUI::GetTimeLeft(offer.RestoreTs() - GetPlayer().UtcNow()));
+
+    Application::Current().GetVirtualClock()->Advance(offer.Description().RestoreMs / 1000.0);
+    Step(3);
+    EXPECT_FALSE(Deref(card.GetSceneObject().Find("Locked")).IsActive());
+    EXPECT_TRUE(Within(card, "Button").GetComponent<Button>()->IsInteractable());
+    EXPECT_EQ(Within(card, "AmountLeftText").GetComponent<Engine::Text>()->GetText(), "3");
+    EXPECT_EQ(SentCommands().size(), 3u);
+}
+
+TEST_F(ShopPlay, TheSummoningLessonOpensByItselfOnceAndAgainFromTheLegend) {
+    Preferences::DeleteKey(GachaWindowUI::GachaTutorial);
+    ShopTutorials::Instance().GachaTutorial = [] { return Ref<IUIObject>(New<GachaTutorialOverlay>()); };
+    OpenShop();
+    Tap("SummoningButton");
+    TapCard("gacha");
+    ASSERT_TRUE(Find<GachaTutorialOverlay>()) << "the first summoning";
+    EXPECT_TRUE(Preferences::HasKey(GachaWindowUI::GachaTutorial));
+    ui.CloseUiObject(Find<GachaTutorialOverlay>(), true);
+    Tap(Within(*Find<GachaWindowUI>(), "BackButton"));
+    ASSERT_FALSE(Find<GachaWindowUI>());
+
+    TapCard("gacha");
+    ASSERT_TRUE(Find<GachaWindowUI>());
+    EXPECT_FALSE(Find<GachaTutorialOverlay>()) << "once is enough";
+    Tap(Within(*Find<GachaWindowUI>(), "LegendButton"));
+    EXPECT_TRUE(Find<GachaTutorialOverlay>());
+    ShopTutorials::Instance().GachaTutorial = nullptr;
+    Preferences::DeleteKey(GachaWindowUI::GachaTutorial);
 }
 
 struct ShopWithSmallFirst : ShopPlay {
