@@ -73,6 +73,14 @@ struct InventoryPlay : ShopTest {
 
     CategoryCells cells;
 
+    /// The consumable-use window of the item, opened by taps in the inventory window.
+    InventoryUseConsumableWindowUI* UseFrom(const InventoryWindowUI& window, const InventoryItem& item) {
+        Tap("ConsumableButton");
+        Tap(CellOf(window, item).GetSceneObject());
+        Tap("UseButton");
+        return Find<InventoryUseConsumableWindowUI>();
+    }
+
     Hero& Captain() const {
         return Deref(Context().GetChild<CurrentHeroParty>(BlEntityId::CurrentParty).CurrentHero());
     }
@@ -81,11 +89,8 @@ struct InventoryPlay : ShopTest {
 TEST_F(InventoryPlay, ANewPlayerDrinksATonicOnTheCaptainByTaps) {
     const Ref<InventoryWindowUI> window = Open();
     EXPECT_EQ(window->ActiveCategory(), ItemCategory::Equipment);
-    Tap("ConsumableButton");
     InventoryItem& tonic = Held("staminaTonic");
-    Tap(CellOf(*window, tonic).GetSceneObject());
-    Tap("UseButton");
-    auto* use = Find<InventoryUseConsumableWindowUI>();
+    auto* use = UseFrom(*window, tonic);
     ASSERT_TRUE(use);
     ASSERT_EQ(use->HeroSlots().size(), 1u);
 
@@ -98,11 +103,8 @@ TEST_F(InventoryPlay, ANewPlayerDrinksATonicOnTheCaptainByTaps) {
 
 TEST_F(InventoryPlay, APotionOnAHeroAtFullHealthIsRefusedAndNothingIsUsed) {
     const Ref<InventoryWindowUI> window = Open();
-    Tap("ConsumableButton");
     InventoryItem& potion = Held("healthPotion");
-    Tap(CellOf(*window, potion).GetSceneObject());
-    Tap("UseButton");
-    auto* use = Find<InventoryUseConsumableWindowUI>();
+    auto* use = UseFrom(*window, potion);
     ASSERT_TRUE(use);
     EXPECT_EQ(use->MaxItems(), 1) << "nothing is missing";
     Tap(Within(*use, "UseButton"));
@@ -117,10 +119,7 @@ TEST_F(InventoryPlay, TheCounterOfAnInstantHealStopsAtWhatTheHeroMisses) {
     Hero& captain = Captain();
     captain.ChangeHealth(-50);
     const Ref<InventoryWindowUI> window = Open();
-    Tap("ConsumableButton");
-    Tap(CellOf(*window, potions).GetSceneObject());
-    Tap("UseButton");
-    auto* use = Find<InventoryUseConsumableWindowUI>();
+    auto* use = UseFrom(*window, potions);
     ASSERT_TRUE(use);
     ASSERT_EQ(use->HealAmount(), 40);
     EXPECT_EQ(use->MaxItems(), 2);
@@ -143,11 +142,8 @@ TEST_F(InventoryPlay, AUseThatDoesNothingNeitherFlashesNorTellsTheInventory) {
     captain.ChangeHealth(-captain.MaxHealth());
     ASSERT_TRUE(captain.IsDead());
     const Ref<InventoryWindowUI> window = Open();
-    Tap("ConsumableButton");
     InventoryItem& tonic = Held("staminaTonic");
-    Tap(CellOf(*window, tonic).GetSceneObject());
-    Tap("UseButton");
-    auto* use = Find<InventoryUseConsumableWindowUI>();
+    auto* use = UseFrom(*window, tonic);
     ASSERT_TRUE(use);
     int told = 0;
     use->ItemUsed.Add([&](UseItem&) { ++told; });
@@ -166,11 +162,8 @@ TEST_F(InventoryPlay, AHeroUnderAPoisonShowsTheIconsOfConsumablesOnly) {
     auto& effects = GetPlayer().GetChild<EffectCollection>(BlEntityId::Effects);
     effects.Create("DOTPoison", &captain, &captain).Apply();
     const Ref<InventoryWindowUI> window = Open();
-    Tap("ConsumableButton");
     InventoryItem& tonic = Held("staminaTonic");
-    Tap(CellOf(*window, tonic).GetSceneObject());
-    Tap("UseButton");
-    auto* use = Find<InventoryUseConsumableWindowUI>();
+    auto* use = UseFrom(*window, tonic);
     ASSERT_TRUE(use);
     InventoryHeroSlotUI& slot = *use->HeroSlots().front();
     EXPECT_FALSE(slot.GetByEffectIcon(ByEffectTypes::Stamina).IsActive());
@@ -196,10 +189,7 @@ TEST_F(InventoryWithAHeartyStew, APartyItemIsServedOneAtATimeHoweverDeepTheWound
     Hero& captain = Captain();
     captain.ChangeHealth(-(captain.MaxHealth() - 1));
     const Ref<InventoryWindowUI> window = Open();
-    Tap("ConsumableButton");
-    Tap(CellOf(*window, stew).GetSceneObject());
-    Tap("UseButton");
-    auto* use = Find<InventoryUseConsumableWindowUI>();
+    auto* use = UseFrom(*window, stew);
     ASSERT_TRUE(use);
     ASSERT_EQ(use->HealAmount(), 40);
     EXPECT_EQ(use->MaxItems(), 1);

@@ -44,6 +44,14 @@ struct ShopPlay : ShopTest {
     }
 
     void TapCard(std::string_view offerKey) { Tap(Within(Card(offerKey), "Button")); }
+
+    /// The summoning board, opened by taps from a shop that was not open.
+    GachaWindowUI* OpenSummoning() {
+        OpenShop();
+        Tap("SummoningButton");
+        TapCard("gacha");
+        return Find<GachaWindowUI>();
+    }
 };
 
 TEST_F(ShopPlay, ANewPlayerBuysGoldForArkaniteByTapsAndTheServerHearsOfIt) {
@@ -112,10 +120,7 @@ TEST_F(ShopPlay, WithTooLittleToPayNothingIsTaken) {
 }
 
 TEST_F(ShopPlay, ASummoningRunPaysAKeyWalksTheBoardAndShowsTheWin) {
-    OpenShop();
-    Tap("SummoningButton");
-    TapCard("gacha");
-    auto* gacha = Find<GachaWindowUI>();
+    auto* gacha = OpenSummoning();
     ASSERT_TRUE(gacha);
     const auto& offer = CastTo<IAShopGachaOffer>(Card("gacha").Offer());
     const int left = offer.GetCommonRewardsLeft();
@@ -197,10 +202,7 @@ TEST_F(ShopPlay, AnOfferIsPaidInWhatItsPriceNamesAndNothingIsTakenWithoutIt) {
 
 TEST_F(ShopPlay, ASeriesOpensEveryCellLeftAndShowsAllThatWasWonInOneOverlay) {
     Resource("keys").Set(10);
-    OpenShop();
-    Tap("SummoningButton");
-    TapCard("gacha");
-    auto* gacha = Find<GachaWindowUI>();
+    auto* gacha = OpenSummoning();
     ASSERT_TRUE(gacha);
     const auto& offer = CastTo<IAShopGachaOffer>(Card("gacha").Offer());
     const int left = offer.GetCommonRewardsLeft();
