@@ -198,6 +198,23 @@ TEST_F(WorkshopPlay, AHeldPlusSweepsToTheLimitAndTheSliderRoundsHalvesToEven) {
         EXPECT_EQ(WorkshopUtil::AmountOfSliderValue(c.Value, c.Max), c.Amount) << c.Value << " of " << c.Max;
 }
 
+TEST_F(WorkshopPlay, TheGalleyListsWhatCanBeCookedFirstThenTheShortThenTheLocked) {
+    Give("kelp", 2);
+    Give("herb", 1);
+    auto& window = Open<KitchenWindowUI>(UiWindowType::KitchenWindowUI, "ship-buildings.Kitchen");
+    std::vector<std::string> order;
+    for (const InventoryItemDescription* product : window.SortedRecipes()) order.push_back(product->Key());
+    EXPECT_EQ(order, (std::vector<std::string>{"staminaTonic", "healthPotion", "fishStew", "rumRation",
+                                               "bigHealthPotion", "phoenixFeather"}))
+        << "the tonic can be cooked, the potion and the stew are short (the commoner first), the rest wait "
+           "for a better galley";
+    EXPECT_EQ(window.SelectedRecipe()->Description().Key(), "staminaTonic");
+    EXPECT_TRUE(RecipeCell(window.RecipeList(), "rumRation").IsLocked());
+    EXPECT_FALSE(RecipeCell(window.RecipeList(), "healthPotion").IsLocked());
+    EXPECT_TRUE(RecipeCell(window.RecipeList(), "healthPotion").IsGrayedOut());
+    EXPECT_FALSE(RecipeCell(window.RecipeList(), "staminaTonic").IsGrayedOut());
+}
+
 TEST_F(WorkshopPlay, TheGardenGivesItsCropOnlyWhenAllOfItHasGrown) {
     Give("herb", 4);
     AttachCommands();
