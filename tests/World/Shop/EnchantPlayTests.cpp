@@ -179,6 +179,21 @@ TEST_F(EnchantPlay, TheLastMaterialsSpentGreyTheItemAndTheListKeepsItsOrder) {
     EXPECT_EQ(window.Selected()->Item(), &axe);
 }
 
+TEST_F(EnchantPlay, AnItemAtTheTopLevelOffersNoAttemptButStillShowsItsPriceAndStats) {
+    EquipItem& axe = Give("axe3");
+    while (axe.Enchantment() < EquipItem::MaxEnchantment) axe.Enchant(/*forTest=*/true);
+    Bag().PutItems(Description<InventoryItemDescription>("items.ironOre"), 50);
+    Resource("gold").Set(100000);
+    EnchantmentWindowUI& window = Open(axe);
+    EXPECT_EQ(Within(window, "EnchantmentNextLevel").GetComponent<Text>()->GetText(), "+20");
+    EXPECT_FALSE(Part(window, "CreateButton").IsActive());
+    EXPECT_TRUE(Part(window, "MaxLevelPanel").IsActive());
+    EXPECT_FALSE(Part(window, "InfoLevelDowngradePanel").IsActive());
+    EXPECT_FALSE(window.ResourcesUIs().empty());
+    EXPECT_FALSE(window.UpgradeEffects().empty());
+    EXPECT_TRUE(SentCommands().empty());
+}
+
 /// A captain not yet out of the cabin, who has put nothing in the hold.
 struct EnchantWithNothing : EnchantPlay {
     EnchantWithNothing() { statePatch = R"({"heroes": {"captain": {"status": 0}}})"; }
