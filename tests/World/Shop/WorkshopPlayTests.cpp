@@ -301,6 +301,16 @@ TEST_F(WorkshopPlay, WithoutTheGoldTheHoldCraftsNothing) {
     EXPECT_EQ(Held("ironOre"), 3);
     EXPECT_EQ(Resource("gold").GetAmount(), 49);
 
+    // Short of kelp, rope cannot be made, however long the hold.
+    SharedInventoryItemUIBase& rope = RecipeCell(window.RecipeList(), "rope");
+    EXPECT_TRUE(rope.IsGrayedOut());
+    Tap(rope.GetSceneObject());
+    EXPECT_FALSE(Node("CreateButton").GetComponent<Button>()->IsInteractable());
+    EXPECT_FALSE(IsShown("ProgressBarPanel"));
+    Press(Node("CreateButton"), 1.5f);
+    EXPECT_EQ(Held("rope"), 0);
+    EXPECT_EQ(Resource("gold").GetAmount(), 49);
+
     Resource("gold").Set(50);
     Step(2);
     EXPECT_EQ(Node("CoinsAmount").GetComponent<Engine::Text>()->GetText(), "50")
