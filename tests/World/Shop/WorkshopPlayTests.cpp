@@ -2,6 +2,8 @@
 #include "Engine/UI/Slider.h"
 #include "Model/Game.Models/Crafting/Workbench.h"
 #include "Model/Game.Models/ShipBuildings/ShipBuilding.h"
+#include "Shell/Game/Localization/Locale.h"
+#include "Shell/Game/Utils/StringUtil.h"
 #include "Shell/Game/Utils/TimeFormatsUtil.h"
 #include "World/Game.World/InteractiveObjects/WorldWindows.h"
 #include "World/Game.World/UI/Shared/ItemsUI.h"
@@ -24,7 +26,7 @@ constexpr std::string_view Workshops = R"({"ship-buildings": {
 
 struct WorkshopPlay : ShopTest {
     void SetUp() override {
-        statePatch = Workshops;
+        if (statePatch == "{}") statePatch = Workshops;
         ShopTest::SetUp();
         LinkWorkshopWindows();
     }
@@ -260,6 +262,47 @@ TEST_F(WorkshopPlay, AWindowWithGoodsToTakeOpensOnTheQueue) {
     ASSERT_TRUE(window.SelectedSlot());
     EXPECT_EQ(&window.SelectedSlot()->Slot(), &FirstSlot("Smelter"));
     EXPECT_TRUE(IsShown("QueueButtonNotification"));
+}
+
+/// The smelter at its last grade, with all three slots open.
+struct SmelterAtItsLastGrade : WorkshopPlay {
+    SmelterAtItsLastGrade() {
+        statePatch = R"({"ship-buildings": {"Smelter": {"built": true, "installed": true, "x": 0, "y": 0,
+                                                        "grade": "2"}}})";
+    }
+};
+
+TEST_F(SmelterAtItsLastGrade, TakeAllGathersTheReadyCoalOfTwoSlotsIntoOneOverlay) {
+    Give("wood", 10);
+    Give("ironOre", 2);
+    Give("coal", 1);
+    ShipBuilding& smelter = Building("Smelter");
+    auto& coal = Description<RecipeDescription>("ship-buildings.Smelter.recipes.coal");
+    smelter.Slots()["0"].AddTask(coal, 1);
+    smelter.Slots()["1"].AddTask(coal, 2);
+    smelter.Slots()["2"].AddTask(Description<RecipeDescription>("ship-buildings.Smelter.recipes.ironIngot"),
+                                 1);
+    Wait("Smelter", 50);
+    ASSERT_EQ(smelter.Slots()["0"].ReadyItemsAmount(), 1);
+    ASSERT_EQ(smelter.Slots()["1"].ReadyItemsAmount(), 1);
+    ASSERT_EQ(smelter.Slots()["2"].ReadyItemsAmount(), 0);
+    AttachCommands();
+    auto& window = Open<ProductionWindowUI>(UiWindowType::ProductionWindowUI, "ship-buildings.Smelter");
+    ASSERT_TRUE(window.IsQueueMode());
+    EXPECT_EQ(Node("QueueActiveTabText").GetComponent<Engine::Text>()->GetText(),
+              StringUtil::FormatString(Locale::GetString("Production_WorkingQueue"), 3, 3));
+
+    Tap("TakeAllButton");
+    EXPECT_EQ(Held("coal"), 0 + 2) << "the coal of both slots; the one put in went into the ingot";
+    EXPECT_EQ(smelter.Slots()["1"].GetAmount(), 1) << "the second unit goes on";
+    EXPECT_EQ(smelter.Slots()["2"].GetAmount(), 1) << "the slot with nothing ready is left as it is";
+    int overlays = 0;
+    for (const Ref<IUIObject>& object : ui.UIObjects())
+        overlays += As<RewardOverlayUI>(object.Get()) != nullptr;
+    EXPECT_EQ(overlays, 1);
+    EXPECT_EQ(Node("ItemsContent").Children().size(), 1u) << "one cell of coal, the amounts summed";
+    ConfirmReward();
+    EXPECT_EQ(SentCommands(), (std::vector<std::string>{"productionTakeItems", "productionTakeItems"}));
 }
 
 TEST_F(WorkshopPlay, RopeIsCraftedByAHoldOfASecondAndOnlyOnce) {
