@@ -361,6 +361,42 @@ TEST_F(WorkshopPlay, WithoutTheGoldTheHoldCraftsNothing) {
     EXPECT_TRUE(SentCommands().empty());
 }
 
+TEST_F(WorkshopPlay, KelpForFiveAndGoldForThreeLetTheChooserReachFiveButCraftOnlyThree) {
+    Give("kelp", 10);
+    Resource("gold").Set(6);
+    auto& window = Open<CraftWindowUI>(UiWindowType::CraftWindowUI, "workbenches.forge");
+    Tap(RecipeCell(window.RecipeList(), "rope").GetSceneObject());
+    ASSERT_EQ(window.MaxAmount(), 5) << "gold does not bound the chooser";
+    const auto price = [] { return Node("CoinsPriceAmount").GetComponent<Engine::Text>()->GetText(); };
+    const auto craftable = [] { return Node("CreateButton").GetComponent<Button>()->IsInteractable(); };
+    struct Step {
+        const char* Button;
+        int Amount;
+        std::string Price;
+        bool Craftable;
+    };
+    for (const Step& step :
+         {Step{"PlusButton", 2, "4", true}, Step{"PlusButton", 3, "6", true},
+          Step{"PlusButton", 4, "<color=#FF7070>8</color>", false},
+          Step{"PlusButton", 5, "<color=#FF7070>10</color>", false},
+          Step{"MinusButton", 4, "<color=#FF7070>8</color>", false}, Step{"MinusButton", 3, "6", true}}) {
+        Tap(step.Button);
+        ASSERT_EQ(window.CurrentItemsCount(), step.Amount);
+        EXPECT_EQ(price(), step.Price) << step.Amount;
+        EXPECT_EQ(craftable(), step.Craftable) << step.Amount;
+    }
+
+    // Another product shows only its own stats.
+    Tap(RecipeCell(window.RecipeList(), "axe1").GetSceneObject());
+    const size_t axeRows = window.HeaderEffects().size();
+    ASSERT_GT(axeRows, 0u);
+    Tap(RecipeCell(window.RecipeList(), "rope").GetSceneObject());
+    EXPECT_TRUE(window.HeaderEffects().empty()) << "rope has no stats";
+    Tap(RecipeCell(window.RecipeList(), "axe1").GetSceneObject());
+    EXPECT_EQ(window.HeaderEffects().size(), axeRows);
+    EXPECT_EQ(Node("HeaderEffectsContainer").Children().size(), axeRows) << "the old rows are gone";
+}
+
 TEST_F(WorkshopPlay, TheForgeListsWhatCanBeMadeFirstAndHidesWhatIsNotOpen) {
     Give("ironOre", 3);
     Give("wood", 2);
