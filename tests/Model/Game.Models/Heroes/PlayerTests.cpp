@@ -15,6 +15,7 @@ using testing::ElementsAre;
 
 using NewPlayer = PlayerTest;
 using Rules = ArenaTest;
+using GameData = ArenaTest;
 
 TEST_F(NewPlayer, HasAnArmedCaptainAndSavesWhatItLoaded) {
     Start("{}", R"({"lts": 77, "hospital": {"unknown": [1]}})");
@@ -122,6 +123,37 @@ TEST_F(Rules, ChooseByProportion) {
                   expected);
     }
     EXPECT_FAILS_WITH(ProportionChoice::GetPropIdx({0}, 1, random), "nothing selected");
+}
+
+TEST_F(GameData, OfShotsAndSurfacesFallsBackToItsDefaults) {
+    Start(R"({"projectiles": {"tBare": {}},
+              "surfaces": {"tBare": {}, "tHeroes": {"impactType": "Player"}, "tEnemies": {"impactType": "1"},
+                           "tLower": {"impactType": "enemy"}, "tUnknown": {"impactType": "7"}}})");
+    const auto& bare = *PathUtil::GetDescription<ProjectileDescription>(Context(), "projectiles.tBare");
+    EXPECT_TRUE(bare.Effects.empty());
+    EXPECT_EQ(std::tuple(bare.Piercing, bare.Reflection, bare.DestructibleDamage), std::tuple(0, 0, 1));
+    EXPECT_TRUE(bare.Avoidable && bare.Blockable);
+    EXPECT_EQ(std::tuple(bare.ExplosionTime, bare.ExplosionY, bare.ManaMult), std::tuple(1000.f, -1.f, 1.f));
+
+    const auto surface = [&](std::string_view key) -> const SurfaceDescription& {
+        return *PathUtil::GetDescription<SurfaceDescription>(Context(), fmt::format("surfaces.{}", key));
+    };
+    EXPECT_EQ(surface("tBare").DurationMs, std::numeric_limits<int>::max());
+    EXPECT_EQ(surface("tBare").UpdateTimeMs, 1000);
+    EXPECT_EQ(surface("tBare").Variants.Count(), 0);
+    EXPECT_THAT((std::vector{surface("tBare").ImpactType, surface("tHeroes").ImpactType,
+                             surface("tEnemies").ImpactType, surface("tLower").ImpactType,
+                             surface("tUnknown").ImpactType}),
+                ElementsAre(SurfaceImpactType::Both, SurfaceImpactType::Player, SurfaceImpactType::Enemy,
+                            SurfaceImpactType::Both, SurfaceImpactType::Both));
+
+    // "simple" names its kind in any case; the flight must be named exactly.
+    const auto& dart = *PathUtil::GetDescription<EmitterDescription>(Context(), "emitters.tDart");
+    EXPECT_EQ(dart.Type, EmitterType::Simple);
+    EXPECT_EQ(&dart.GetProjectileDescription(), &dart.GetProjectileDescription());
+    Start(R"({"emitters": {"tDart": {"moving": {"type": "linear"}}}})");
+    EXPECT_FAILS_WITH(PathUtil::GetDescription<EmitterDescription>(Context(), "emitters.tDart"),
+                      "\"linear\"");
 }
 
 } // namespace
