@@ -1,6 +1,10 @@
 #include "Model/Game.Models/Characters/EquipmentUtil.h"
 #include "Model/Game.Models/Common/ProportionChoice.h"
 #include "Model/Game.Models/Common/RewardsUtils.h"
+#include "Model/Game.Models/Factories.h"
+#include "Model/Game.Models/Heroes/HeroRules.h"
+#include "Model/Game.Models/Items/ItemRewards.h"
+#include "Model/Game.Models/Items/ItemRules.h"
 #include "Model/Game.Models/Projectiles/EmitterDescription.h"
 #include "Model/Game.Models/Projectiles/ProjectileDescription.h"
 #include "Model/Game.Models/Projectiles/SurfaceDescription.h"
@@ -29,6 +33,36 @@ TEST_F(NewPlayer, HasAnArmedCaptainAndSavesWhatItLoaded) {
         << "a child that was never opened stays as it is";
     SaveAndReload();
     EXPECT_EQ(Json::Parse(SavedText()), saved);
+}
+
+TEST_F(NewPlayer, IsWholeBeforeItIsInitialisedAndSavesOnlyWhatWasOpened) {
+    Start();
+    const auto player =
+        New<Player>(RawNode(Json::Parse("{}")), RawNode(ShippedData::GameData()), ContextSession());
+    EXPECT_TRUE(player->IsCreated(BlEntityId::Heroes));
+    EXPECT_TRUE(player->IsCreated(BlEntityId::ActiveJobs));
+    EXPECT_FALSE(player->IsCreated(BlEntityId::Funcs));
+    EXPECT_THROW(player->GetChild(BlEntityId::Funcs), KeyNotFoundError);
+    EXPECT_THROW(player->ChildCount(), NotImplementedError);
+    EXPECT_THROW(player->RemoveChild(BlEntityId::Heroes), NotImplementedError);
+
+    // Only the items, which the inventory opens as it is built, could have anything to say yet.
+    const Json fresh = player->Serialize();
+    std::vector<std::string> members;
+    for (const auto& [key, value] : fresh.AsObject()) members.push_back(key);
+    EXPECT_EQ(members.front(), "lts");
+    EXPECT_LE(members.size(), 2u) << fresh.ToText();
+    EXPECT_EQ(fresh["lts"], Json(0));
+    EXPECT_THROW(player->GetChild<HeroCollection>(BlEntityId::Enemies), InvalidCastError);
+
+    player->Initialize();
+    const Json saved = player->Serialize();
+    for (const std::string_view key : {BlEntityId::Heroes, BlEntityId::CurrentParty, BlEntityId::Inventory})
+        EXPECT_TRUE(saved.AsObject().Contains(key)) << key;
+    EXPECT_FALSE(saved.AsObject().Contains(BlEntityId::Settings)) << "the settings were never opened";
+    player->DoClientShipLogic(true);
+    player->UpdateNpcs(player->UtcNow());
+    EXPECT_EQ(player->Serialize(), saved) << "a paused voyage and a party that is nowhere run nothing";
 }
 
 TEST_F(NewPlayer, CanMeetEveryShippedHeroEnemyAndProjectile) {
@@ -73,6 +107,20 @@ TEST_F(NewPlayer, TakesOnlyShortPlainNames) {
     settings.SetPlayerName("");
     EXPECT_EQ(settings.GetPlayerName(), "Vaskor");
     EXPECT_EQ(settings.Serialize().ToText(), R"({"name":""})");
+}
+
+TEST_F(Rules, OfTheGameAreKnownToEachFamilyApart) {
+    Start();
+    Factories::Register();
+    const RawNode item = ParseNode(R"({"type": "item", "path": "items.tBook", "amount": 1})");
+    EXPECT_TRUE(Is<InventoryItemPrice>(PriceFactory::Create(item, Context())));
+    EXPECT_TRUE(Is<InventoryItemRequirement>(RequirementFactory::Create(item, Context())));
+    EXPECT_TRUE(Is<InventoryAddItemReward>(RewardFactory::Create(item, Context())));
+
+    const RawNode level = ParseNode(R"({"type": "level", "heroPath": "heroes.knight", "level": 3})");
+    EXPECT_TRUE(Is<LevelRequirement>(RequirementFactory::Create(level, Context())));
+    EXPECT_THROW(RewardFactory::Create(level, Context()), KeyNotFoundError);
+    EXPECT_THROW(PriceFactory::Create(ParseNode(R"({"type": "hero"})"), Context()), KeyNotFoundError);
 }
 
 TEST_F(Rules, CompareByTheirOperator) {
