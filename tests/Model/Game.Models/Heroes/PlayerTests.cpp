@@ -1,6 +1,7 @@
 #include "Model/Game.Models/Characters/EquipmentUtil.h"
 #include "Model/Game.Models/Common/ProportionChoice.h"
 #include "Model/Game.Models/Common/RewardsUtils.h"
+#include "Model/Game.Models/Curves/FuncUtil.h"
 #include "Model/Game.Models/Factories.h"
 #include "Model/Game.Models/Heroes/HeroRules.h"
 #include "Model/Game.Models/Items/ItemRewards.h"
@@ -92,6 +93,20 @@ TEST_F(NewPlayer, CanMeetEveryShippedHeroEnemyAndProjectile) {
     for (const auto& surface : data.GetChild<SurfaceDataSource>(BlEntityId::Surfaces).GetSortedCollection()) {
         for (const std::string& path : surface.Variants[0].Effects)
             EXPECT_TRUE(PathUtil::FindDescription(Context(), path));
+    }
+}
+
+TEST_F(NewPlayer, HasEveryCurveFromNoughtOnward) {
+    // Below its first point a curve answers with its last one, so each must begin at 0 and run forward.
+    const RawNode funcs = RawNode(ShippedData::GameData()).GetNode(BlEntityId::Funcs);
+    for (const FuncsEnum func : EnumValues<FuncsEnum>()) {
+        SCOPED_TRACE(EnumName(func));
+        const RawNode curve = funcs.GetNode(EnumName(func));
+        const std::vector<RawNode> points = curve.GetRawNodeArray("points");
+        ASSERT_FALSE(points.empty());
+        EXPECT_EQ(curve.GetFloat("startX") + points.front().ToFloatArray().at(0), 0);
+        for (size_t i = 1; i < points.size(); ++i)
+            EXPECT_LT(points[i - 1].ToFloatArray().at(0), points[i].ToFloatArray().at(0));
     }
 }
 
