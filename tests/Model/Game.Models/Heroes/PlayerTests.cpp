@@ -122,6 +122,18 @@ TEST_F(NewPlayer, TakesOnlyShortPlainNames) {
     settings.SetPlayerName("");
     EXPECT_EQ(settings.GetPlayerName(), "Vaskor");
     EXPECT_EQ(settings.Serialize().ToText(), R"({"name":""})");
+
+    // The language is the device's, not the save's.
+    static std::string stored;
+    PlayerSettings::SetPreferenceWriter(
+        [](std::string_view key, std::string_view value) { stored = fmt::format("{}={}", key, value); });
+    int changes = 0;
+    settings.Attach(settings.Categories().LocaleChanged, [&] { ++changes; });
+    settings.SetLocale("ru");
+    PlayerSettings::SetPreferenceWriter(nullptr);
+    EXPECT_EQ(stored, "Locale=ru");
+    EXPECT_EQ(changes, 1);
+    EXPECT_EQ(settings.Serialize().ToText(), R"({"name":""})");
 }
 
 TEST_F(Rules, OfTheGameAreKnownToEachFamilyApart) {
