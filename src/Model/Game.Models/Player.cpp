@@ -181,10 +181,7 @@ void Player::Initialize() {
 }
 
 void Player::UpdateNpcs(int64_t unixTime) {
-    // A new player's document may place the party nowhere yet.
-    const MapPoint* point = _currentMapPoint->Current();
-    if (!point) return;
-    const MapPointType type = point->Description().Type;
+    const MapPointType type = Deref(_currentMapPoint->Current()).Description().Type;
     if (type == MapPointType::Location) Deref(_currentLocation->Current()).Tick(unixTime);
     // An encounter point has no encounter after an error in generating one.
     Encounter* encounter = _currentEncounter->Current();

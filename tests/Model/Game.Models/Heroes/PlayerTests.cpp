@@ -39,7 +39,8 @@ TEST_F(NewPlayer, HasAnArmedCaptainAndSavesWhatItLoaded) {
 TEST_F(NewPlayer, IsWholeBeforeItIsInitialisedAndSavesOnlyWhatWasOpened) {
     Start();
     const auto player =
-        New<Player>(RawNode(Json::Parse("{}")), RawNode(ShippedData::GameData()), ContextSession());
+        New<Player>(RawNode(Json::Parse(R"({"current-map-point": {"current": "map-points.ship"}})")),
+                    RawNode(ShippedData::GameData()), ContextSession());
     EXPECT_TRUE(player->IsCreated(BlEntityId::Heroes));
     EXPECT_TRUE(player->IsCreated(BlEntityId::ActiveJobs));
     EXPECT_FALSE(player->IsCreated(BlEntityId::Funcs));
@@ -47,13 +48,9 @@ TEST_F(NewPlayer, IsWholeBeforeItIsInitialisedAndSavesOnlyWhatWasOpened) {
     EXPECT_THROW(player->ChildCount(), NotImplementedError);
     EXPECT_THROW(player->RemoveChild(BlEntityId::Heroes), NotImplementedError);
 
-    // Only the items, which the inventory opens as it is built, could have anything to say yet.
-    const Json fresh = player->Serialize();
-    std::vector<std::string> members;
-    for (const auto& [key, value] : fresh.AsObject()) members.push_back(key);
-    EXPECT_EQ(members.front(), "lts");
-    EXPECT_LE(members.size(), 2u) << fresh.ToText();
-    EXPECT_EQ(fresh["lts"], Json(0));
+    // The items, which the inventory opens as it is built, are written as they are; the rest as it came.
+    EXPECT_EQ(player->Serialize().ToText(),
+              R"({"lts":0,"items":{},"current-map-point":{"current":"map-points.ship"}})");
     EXPECT_THROW(player->GetChild<HeroCollection>(BlEntityId::Enemies), InvalidCastError);
 
     player->Initialize();
@@ -63,7 +60,7 @@ TEST_F(NewPlayer, IsWholeBeforeItIsInitialisedAndSavesOnlyWhatWasOpened) {
     EXPECT_FALSE(saved.AsObject().Contains(BlEntityId::Settings)) << "the settings were never opened";
     player->DoClientShipLogic(true);
     player->UpdateNpcs(player->UtcNow());
-    EXPECT_EQ(player->Serialize(), saved) << "a paused voyage and a party that is nowhere run nothing";
+    EXPECT_EQ(player->Serialize(), saved) << "a paused voyage and a party aboard run nothing";
 }
 
 TEST_F(NewPlayer, CanMeetEveryShippedHeroEnemyAndProjectile) {
