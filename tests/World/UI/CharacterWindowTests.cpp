@@ -36,8 +36,6 @@
 namespace Saltwake::World {
 namespace {
 
-using RecordingProvider = KeepingProvider;
-
 class CharacterWindowTest : public SharedWidgetsTest {
 protected:
     explicit CharacterWindowTest(DisplayMode display = DisplayMode::None) : SharedWidgetsTest(display) {}
@@ -50,7 +48,7 @@ protected:
         for (const std::string& address : GetResourcesUtil::GetItemsSfxResources()) Preload(address);
         const auto services = Locator::Get(WorldSetup::Container);
         services->Register(New<ViewSynchronizationService>());
-        _provider = New<RecordingProvider>();
+        _provider = New<KeepingProvider>();
         _service = New<CommunicationService>("character", _provider);
         _service->Attach(GetPlayer());
         services->Register(_service);
@@ -107,7 +105,7 @@ protected:
         gold.Change(amount - gold.GetAmount());
     }
 
-    Ref<RecordingProvider> _provider;
+    Ref<KeepingProvider> _provider;
     Ref<CommunicationService> _service;
 };
 
