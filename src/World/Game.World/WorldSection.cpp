@@ -40,12 +40,13 @@ std::vector<std::string> SharedAssets() {
                                GetProjectileResources(),
                                GetSurfaceResources(),
                                GetEffectResources(),
-                               {"DropItems/DropItemBase", "UI/CameraShutters", "UI/DialogAnswers"},
+                               {"DropItems/DropItemBase"},
                                GetMapPointResources(),
                                GetFullBodyCharactersResources(),
                                GetItemsSfxResources(),
-                               Addresses{"VFX/RedLine", "VFX/AttackLine", "VFX/PathfinderLine",
-                                         "VFX/AttackHighlight", "VFX/IOParticles"},
+                               Addresses{"UI/CameraShutters", "UI/DialogAnswers", "VFX/RedLine",
+                                         "VFX/AttackLine", "VFX/AttackHighlight", "VFX/PathfinderLine",
+                                         "VFX/IOParticles"},
                                WorldExtensions::Instance().SharedAssets,
                                UIRegistry::PrefabPaths("Game.World"),
                                UIRegistry::PrefabPaths("Game"),
@@ -90,8 +91,8 @@ void WorldSection::OnSectionStart() {
 
 Routine WorldSection::Init() {
     if (!std::exchange(*wasEntered, true)) {
+        // The behaviour actions were registered with the components, for the content checker as well.
         WorldSetup::BindPresentation(GlobalState::RawNodeRepositories());
-        WorldExtensions::Instance().RegisteringActions();
 
         const Ref<SemaphoreFuture> preload = PreloadSharedAssets();
         StartLoadingScreenComponent::Instance().SetLoadingModeToLoad(preload);
