@@ -32,14 +32,6 @@ TEST_F(HeroPlay, TheCaptainRunsAndJumps) {
     EXPECT_TRUE(IsIn(S::Idle));
 }
 
-} // namespace
-} // namespace Saltwake::World
-
-namespace Saltwake::World {
-namespace {
-
-namespace S = HeroStateNames;
-
 TEST_F(HeroPlay, TheGamepadDrivesTheHeroAsBound) {
     StartPlayer("{}", R"({"heroes": {"archer": {"status": 1}},
         "hero-parties": {"0": {"set": ["heroes.captain", "heroes.archer", ""]}}})");
@@ -78,6 +70,34 @@ TEST_F(HeroPlay, TheGamepadDrivesTheHeroAsBound) {
     StepSeconds(2);
     tap("Gamepad/DPad/Up");
     EXPECT_NE(&HeroControl().GetHero(), &captain) << "the second hero took over";
+}
+
+TEST_F(HeroPlay, SwitchingHeroesHandsTheControlsOverAndKeepsARunGoing) {
+    StartPlayer("{}", R"({"heroes": {"archer": {"status": 1}},
+        "hero-parties": {"0": {"set": ["heroes.captain", "heroes.archer", ""]}}})");
+    StartLevel();
+    StartParty(Spot("Start"));
+    HeroController& captain = HeroControl();
+    InputSimulator::KeyDown("D");
+    StepSeconds(0.3f);
+    Hold("2");
+    HeroController& archer = HeroControl();
+    ASSERT_NE(&archer, &captain);
+    const float x = HeroView().View()->Position().x;
+    StepSeconds(0.5f);
+    EXPECT_TRUE(IsIn(S::Run)) << "the key still held moves the new hero";
+    EXPECT_GT(HeroView().View()->Position().x, x + 1);
+    InputSimulator::KeyUp("D");
+    Step();
+
+    StepSeconds(HeroPartyView::SelectCooldownTime);
+    Hold("1");
+    ASSERT_EQ(&HeroControl(), &captain);
+    InputSimulator::KeyDown("A");
+    StepSeconds(0.3f);
+    InputSimulator::KeyUp("A");
+    EXPECT_LT(captain.MoveVector.x, 0);
+    EXPECT_EQ(archer.MoveVector, Vector2()) << "only the hero under control hears the keys";
 }
 
 } // namespace
