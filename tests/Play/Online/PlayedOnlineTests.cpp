@@ -431,6 +431,8 @@ TEST_F(PlayedOnline, AServerErrorInTheMiddleOfAFightShowsTheNoticeAndComesBackWi
     game.Begin();
     EXPECT_EQ(Dead(), heard) << "no fall after the refusal counts";
     game.Screenshot("Online/BackInTheFight");
+    // The shore heals the party again on its return, and that goes to the server before the game ends.
+    Flushed();
 }
 
 /// The settings of the replay bot that stands in the splash scene.
