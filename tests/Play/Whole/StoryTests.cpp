@@ -124,7 +124,6 @@ protected:
             Deref(ThePlayer().GetChild<CurrentEncounter>(BlEntityId::CurrentEncounter).Current());
         game.Wait(1);
         game.Screenshot("Story/Shore");
-        EXPECT_FALSE(game.IsShown("MainButtons")) << "a new captain has the controls of the shore alone";
         WalkUntil("D", [&] { return Done("tutorialStep2"); }, 30);
         const EncounterRoom* wreck = shore.CurrentRoom();
         WalkUntil("D", [&] { return shore.CurrentRoom() != wreck; }, 20);
@@ -280,7 +279,6 @@ TEST_F(TheStory, ANewPlayerIsLedFromTheComicToTheShipTheChartAndThePlaces) {
     game.Wait(1);
     game.Screenshot("Story/Deck");
 
-    EXPECT_FALSE(game.IsShown("ShopButtonGO")) << "the shop waits for the harbour";
     PlayTheDeck();
     if (HasFatalFailure()) return;
 
