@@ -93,9 +93,13 @@ void ShipPlayMode::Exit() {
 }
 
 void ShipPlayMode::OnDrop() {
-    // The notice's timer belongs to the mode: once the ship is left it must not tell the next place.
+    // The notices and their timer belong to the mode: once the ship is left they must not tell the next
+    // place, also when one came up while the curtain was closing.
     if (_nameTimer) std::exchange(_nameTimer, nullptr)->Drop();
-    _nameNotificationUI = nullptr;
+    _pendingPoint = nullptr;
+    for (Ref<UIObjectBase>* notice : {&_nameNotificationUI, &_newIslandNotificationUI})
+        if (const Ref<UIObjectBase> shown = std::exchange(*notice, nullptr); IsLive(shown))
+            UIManager::Instance().CloseUiObject(shown.Get(), /*immediately=*/true);
     if (IsLive(_travelingProgress)) UIManager::Instance().CloseUiObject(_travelingProgress.Get());
     _travelingProgress = nullptr;
     ShipModeBase::OnDrop();

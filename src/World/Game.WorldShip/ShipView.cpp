@@ -52,6 +52,7 @@
 #include "World/Game.World/WorldLevelData.h"
 #include "World/Game.WorldShip/Boiler/BoilerView.h"
 #include "World/Game.WorldShip/Deck/ShipBuildingModeBase.h"
+#include "World/Game.WorldShip/Deck/ShipBuildingUtils.h"
 #include "World/Game.WorldShip/Deck/ShipBuildingViews.h"
 #include "World/Game.WorldShip/MapTileViewDescription.h"
 #include "World/Game.WorldShip/ShipModes.h"
@@ -92,7 +93,7 @@ SceneObject& RequireObject(std::string_view name) {
 }
 
 bool PriceAndRequirementPass(const ShipBuildingGradeDescription& grade) {
-    return (!grade.Requirement || grade.Requirement->Check()) && (!grade.Price || grade.Price->Check());
+    return ShipBuildingUtils::RequirementPasses(grade) && ShipBuildingUtils::Affordable(grade);
 }
 
 } // namespace

@@ -1,13 +1,11 @@
 #include "Engine/Input/InputSimulator.h"
 #include "Engine/Scene/Scene.h"
 #include "Engine/Scene/SceneObject.h"
-#include "Engine/Scene/Template.h"
 #include "Model/Game.Models/MapPoints/CurrentMapPoint.h"
 #include "Model/Game.Models/Player.h"
 #include "Model/Game.Models/Traveling/Traveling.h"
-#include "Runtime/AssetsManagement/AssetManager.h"
-#include "Runtime/Futures/IFuture.h"
 #include "Runtime/SharedUtils/Services/Locator.h"
+#include "Shell/Game/Localization/Locale.h"
 #include "Shell/Game/Sections/ActiveSections.h"
 #include "Shell/Game/Services/SaveDataService.h"
 #include "World/Game.World/Characters/Player/HeroController.h"
@@ -87,6 +85,79 @@ TEST_F(OnTheShip, TheStartScreenLandsOnTheDeckWhereTheHeroWalksAndTheShipSails) 
     EXPECT_EQ(ActiveSections::FindSection(SectionName::Ship), nullptr);
 }
 
+TEST_F(OnTheShip, TheDecksPostsOfferTheirWaysInBothLanguages) {
+    game.Start();
+    for (const std::string language : {"en", "ru"}) {
+        if (language != "en") {
+            Locale::SaveLocale(language);
+            game.Restart();
+        }
+        game.Begin();
+        // The editor's post beside the mainmast, the gates' post at the bow while the ship lies still.
+        InputSimulator::KeyDown("D");
+        game.WaitUntil("the editor's post", [&] { return HeroPosition().x > 0.8f; }, 5);
+        InputSimulator::KeyUp("D");
+        game.WaitFor("EditModeButton/Button");
+        game.Wait(0.5f);
+        game.Screenshot("Ship/EditPost_" + language);
+        game.PressKey("D", 2);
+        game.WaitFor("WarpModeButton/Button");
+        game.Wait(0.5f);
+        game.Screenshot("Ship/GatesPost_" + language);
+        // The chart's post at the wheel, up on the cabin's roof.
+        game.WaitUntil(
+            "the chart's post",
+            [&] {
+                if (game.IsShown("MapModeButton/Button")) return true;
+                InputSimulator::KeyDown("A");
+                game.PressKey("Space");
+                game.Wait(0.3f);
+                InputSimulator::KeyUp("A");
+                return false;
+            },
+            12);
+        game.Wait(0.5f);
+        game.Screenshot("Ship/ChartPost_" + language);
+    }
+    game.Restart();
+}
+
+TEST_F(OnTheShip, TheNameOfALandingDueAfterTheChartIsNotToldAshoreWhenTheBoatLeavesFirst) {
+    game.WriteSave(
+        GameDriver::NewPlayer(R"({"traveling": {"x": 19.1, "y": 9.5, "epx": 19.1, "epy": 9.5, "f": true}})")
+            .ToText());
+    game.Start();
+    game.Begin();
+    // To the stern, where the boat will hang once the ship lies at the strand.
+    game.PressKey("A", 3);
+    Ship().Start(Ship().PosX(), Ship().PosY(), 19.5f, 9.5f);
+    game.WaitFor("ShipMapButton");
+    game.Tap("ShipMapButton");
+    game.WaitFor("ShipMapWindow/CloseButton");
+    game.WaitUntil("the strand", [&] { return Ship().IsFinished(); }, 30);
+    game.Wait(0.5f);
+    EXPECT_FALSE(game.IsShown("IslandNameNotification"));
+
+    // Back on deck the strand's name is due in a second and a half; the boat leaves before that.
+    game.Tap("ShipMapWindow/CloseButton");
+    game.WaitUntil("the deck", [&] { return Section().View()->LastModeType() == ShipViewMode::PlayMode; });
+    game.WaitFor("BoatButton/Button", 1);
+    game.Tap("BoatButton/Button");
+    int framesAshore = 0;
+    bool toldAshore = false;
+    game.WaitUntil(
+        "three seconds ashore",
+        [&] {
+            if (ActiveSections::FindSection(SectionName::Ship)) return false;
+            toldAshore = toldAshore || game.IsShown("IslandNameNotification");
+            return ++framesAshore > 180;
+        },
+        20);
+    EXPECT_FALSE(toldAshore);
+    EXPECT_NE(ActiveSections::FindSection(SectionName::Location), nullptr);
+    game.Restart();
+}
+
 TEST_F(OnTheShip, AVoyageUnderWayGoesOnAtCruiseSpeedOnEntryAndLeavesNoPauseBehind) {
     game.Start();
     Ship().Start(Ship().PosX(), Ship().PosY(), Ship().PosX() + 10, Ship().PosY());
@@ -104,40 +175,64 @@ TEST_F(OnTheShip, AHeroInTheWaterStopsTheShipAndTheClosedGameDoesNotSailItOn) {
     Ship().Start(Ship().PosX(), Ship().PosY(), Ship().PosX() + 12, Ship().PosY());
     game.Wait(2);
 
-    // Over the bow and over the stern the rails hold: running and jumping never get the hero overboard.
-    for (const char* key : {"D", "A"}) {
-        InputSimulator::KeyDown(key);
-        for (int jump = 0; jump < 8; ++jump) {
-            game.PressKey("Space");
-            game.Wait(0.6f);
-            ASSERT_FALSE(HeroInWater()) << key;
-        }
-        InputSimulator::KeyUp(key);
+    // Over the stern the cabin's wall holds: running and jumping never get the hero overboard there.
+    InputSimulator::KeyDown("A");
+    for (int jump = 0; jump < 6; ++jump) {
+        game.PressKey("Space");
+        game.Wait(0.6f);
+        ASSERT_FALSE(HeroInWater());
     }
+    InputSimulator::KeyUp("A");
+    // Walking forward stops at the bulwark of the stem.
+    game.PressKey("D", 4);
+    EXPECT_FALSE(HeroInWater());
     EXPECT_FALSE(PauseNoted());
-    game.PressKey("D", 1.5f);
-    game.Wait(0.5f);
+    const float stem = HeroPosition().x;
+    game.Screenshot("Ship/AtTheStem");
     ASSERT_GT(Ship().Speed(), Ship().Description().BaseSpeed * 0.5f);
 
-    // So the water is brought aboard: a pool far wider than the deck, its surface a unit above it.
-    const Ref<IFuture> loading = AssetManager::LoadAsset("Terrain/Pool")->Run();
-    game.WaitUntil("the pool's template", [&] { return loading->IsDone(); });
-    const Vector3 feet = HeroPosition();
-    AssetManager::GetAsset<Template>("Terrain/Pool")
-        ->Instantiate(feet + Vector3(-100, -2, 0))
-        ->SetLocalScale({25, 1, 1});
+    // A jump clears it, and the hero goes over the bow into the sea.
+    InputSimulator::KeyDown("D");
     game.PressKey("Space");
-    game.WaitUntil("the hero in the water", [&] { return HeroInWater(); }, 3);
+    game.WaitUntil("the hero in the sea", [&] { return HeroInWater(); }, 3);
+    InputSimulator::KeyUp("D");
     game.Wait(0.1f);
     EXPECT_TRUE(PauseNoted());
-    // The ship brakes at its deceleration and lies still while the hero swims.
+    // The ship brakes at its deceleration and lies still while the hero swims; the swell carries the
+    // swimmer astern only as far as the hull.
     game.WaitUntil("the ship at rest", [&] { return Ship().Speed() == 0; }, 4);
     EXPECT_FALSE(Ship().IsFinished());
     const float still = Ship().PosX();
+    const float swimmer = HeroPosition().x;
+    EXPECT_GT(swimmer, stem);
+    EXPECT_LT(swimmer, stem + 2);
     game.Wait(2);
     EXPECT_NEAR(Ship().PosX(), still, 1e-4f);
+    EXPECT_NEAR(HeroPosition().x, swimmer, 0.05f);
+    EXPECT_TRUE(HeroInWater());
     EXPECT_TRUE(PauseNoted());
     game.Screenshot("Ship/HeroInTheWater");
+
+    // Up by the bow's ledge, back aboard; two seconds later the ship sails on and forgets the pause.
+    InputSimulator::KeyDown("A");
+    game.PressKey("Space");
+    game.Wait(0.8f);
+    InputSimulator::KeyUp("A");
+    game.WaitUntil("the hero aboard", [&] { return !HeroInWater() && HeroPosition().y > -0.1f; }, 3);
+    game.Wait(1);
+    EXPECT_EQ(Ship().Speed(), 0);
+    game.WaitUntil("the ship under way", [&] { return Ship().Speed() > 0; }, 2);
+    EXPECT_FALSE(PauseNoted());
+
+    // Overboard once more, and the game is closed while the hero swims.
+    game.Wait(1);
+    InputSimulator::KeyDown("D");
+    game.PressKey("Space");
+    game.WaitUntil("the hero in the sea again", [&] { return HeroInWater(); }, 3);
+    InputSimulator::KeyUp("D");
+    game.WaitUntil("the ship at rest again", [&] { return Ship().Speed() == 0; }, 4);
+    EXPECT_TRUE(PauseNoted());
+    const float stopped = Ship().PosX();
 
     // Closed for twenty seconds, the paused ship is where it was; on entry it sails on and forgets the pause.
     game.Restart();
@@ -147,8 +242,8 @@ TEST_F(OnTheShip, AHeroInTheWaterStopsTheShipAndTheClosedGameDoesNotSailItOn) {
     // The last save may be a little older than the stop, never further on: twenty seconds would be four
     // cells.
     const float loaded = Ship().PosX();
-    EXPECT_LE(loaded, still + 1e-4f);
-    EXPECT_GT(loaded, still - 1);
+    EXPECT_LE(loaded, stopped + 1e-4f);
+    EXPECT_GT(loaded, stopped - 1);
     EXPECT_TRUE(PauseNoted());
     game.Begin();
     game.Wait(1);

@@ -72,6 +72,10 @@ TEST_F(Voyage, APauseIsNotedUntilTheVoyageGoesOnOrEnds) {
     // A paused ship coasts on to its end, and the end forgets the pause.
     StepUntil([&] { return ship.IsFinished(); }, 100);
     EXPECT_FALSE(paused());
+    // A pause that an earlier run left behind ends with a voyage begun with the hero aboard.
+    SaveDataService::CreateKey("Map", Traveling::PrimaryKey, Traveling::PauseKey);
+    ship.Start(ship.PosX(), ship.PosY(), ship.PosX() + 0.5f, ship.PosY());
+    EXPECT_FALSE(paused());
     service->Drop();
 }
 

@@ -24,24 +24,37 @@ constexpr LinkKeys OwnerKeys = {"_o", "_o-k"};
 constexpr LinkKeys TargetKeys = {"_t", "_t-k"};
 constexpr LinkKeys EntityKeys = {"_ui", "_ui-k"};
 
-IModel* ReadLink(const RawNode& state, const LinkKeys& keys, IContext& context) {
-    const std::string path = state.GetString(keys.Path);
+/// Null for an empty path. A path that leads to a collection goes on to its child with the key.
+IModel* GetModel(IContext& context, const std::string& path, const std::string& key) {
     if (path.empty()) return nullptr;
     IModel& model = PathUtil::GetModel<IModel>(context, path);
-    return Is<ICollection>(&model) ? &model.GetChild(state.GetString(keys.Key)) : &model;
+    return Is<ICollection>(&model) ? &model.GetChild(key) : &model;
 }
 
+ICharacter* GetCharacter(IContext& context, const std::string& path, const std::string& key) {
+    return Cast<ICharacter>(GetModel(context, path, key));
+}
+
+IUpgradableEntity* GetUpgradableEntity(IContext& context, const std::string& path, const std::string& key) {
+    return Cast<IUpgradableEntity>(GetModel(context, path, key));
+}
+
+/// A model that is gone, or has left the tree since (a summon that was cleaned up), is written as none.
 void WriteLink(Json& state, const LinkKeys& keys, IModel* model) {
-    SerializeUtil::SetArg(state, keys.Path, model ? model->GetPath(true) : "");
-    SerializeUtil::SetArg(state, keys.Key, model ? model->Key() : "");
+    const std::string path = model ? model->GetPath(true) : "";
+    SerializeUtil::SetArg(state, keys.Path, path);
+    SerializeUtil::SetArg(state, keys.Key, path.empty() ? "" : model->Key());
 }
 
 } // namespace
 
 void Effect::OnInitialize() {
-    _owner = Cast<ICharacter>(ReadLink(InitNode(), OwnerKeys, GetContext()));
-    _target = Cast<ICharacter>(ReadLink(InitNode(), TargetKeys, GetContext()));
-    _upgradableEntity = Cast<IUpgradableEntity>(ReadLink(InitNode(), EntityKeys, GetContext()));
+    const RawNode& state = InitNode();
+    IContext& context = GetContext();
+    _owner = GetCharacter(context, state.GetString(OwnerKeys.Path), state.GetString(OwnerKeys.Key));
+    _target = GetCharacter(context, state.GetString(TargetKeys.Path), state.GetString(TargetKeys.Key));
+    _upgradableEntity =
+        GetUpgradableEntity(context, state.GetString(EntityKeys.Path), state.GetString(EntityKeys.Key));
 }
 
 void Effect::SetActors(ICharacter* owner, ICharacter* target) {

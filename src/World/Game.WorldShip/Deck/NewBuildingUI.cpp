@@ -23,6 +23,7 @@
 #include "World/Game.World/UI/Shared/SharedIcons.h"
 #include "World/Game.World/UI/Shared/SharedItemUIBase.h"
 #include "World/Game.World/ViewDescriptions/ShipBuildingViewDescription.h"
+#include "World/Game.WorldShip/Deck/ShipBuildingUtils.h"
 #include "World/Game.WorldShip/Deck/ShipNewBuildingMode.h"
 #include "World/Game.WorldShip/ShipView.h"
 
@@ -34,13 +35,8 @@ namespace {
 
 constexpr float AnimationPoll = 0.1f;
 
-bool Passes(const Ref<IRequirement>& requirement) {
-    return !requirement || requirement->Check();
-}
-
-bool Affordable(const Ref<IPrice>& price) {
-    return !price || price->Check();
-}
+using ShipBuildingUtils::Affordable;
+using ShipBuildingUtils::RequirementPasses;
 
 const ShipBuildingViewDescription& ViewOf(const ShipBuilding& building) {
     return ViewBag::Get<ShipBuildingViewDescription>(building.Description());
@@ -49,8 +45,8 @@ const ShipBuildingViewDescription& ViewOf(const ShipBuilding& building) {
 int OrderKey(ShipBuilding& building) {
     if (building.Built()) return building.Installed() ? 5 : 1;
     const ShipBuildingGradeDescription& grade = building.CurrentGradeDescription();
-    if (!Passes(grade.Requirement)) return 4;
-    return Affordable(grade.Price) ? 2 : 3;
+    if (!RequirementPasses(grade)) return 4;
+    return Affordable(grade) ? 2 : 3;
 }
 
 int RequiredShipLevel(ShipBuilding& building) {
@@ -171,8 +167,8 @@ void NewBuildingUI::InitializeBuildingSlots() {
         cell->SetInstalled(building->Installed());
         cell->SetReadyToAdd(building->Built() && !building->Installed());
         const ShipBuildingGradeDescription& grade = building->CurrentGradeDescription();
-        cell->SetLocked(!building->Built() && !Passes(grade.Requirement),
-                        !building->Built() && !Affordable(grade.Price));
+        cell->SetLocked(!building->Built() && !RequirementPasses(grade),
+                        !building->Built() && !Affordable(grade));
         if (!_currentSelectedBuildingSlot) {
             _currentSelectedBuildingSlot = cell;
             cell->SetSelected(true);
@@ -246,7 +242,7 @@ void NewBuildingUI::UpdateButtonBlock() {
     if (cell->Locked()) view.LockText->SetText(RequirementParser::ParseRequirement(grade.Requirement.Get()));
     view.InstallPanel->SetActive(cell->Installed());
     view.BuildButton->GetSceneObject().SetActive(!cell->Installed() && !cell->Locked());
-    view.BuildButton->SetInteractable(Affordable(grade.Price) || cell->Building().Built());
+    view.BuildButton->SetInteractable(Affordable(grade) || cell->Building().Built());
 }
 
 void NewBuildingUI::OnMatItemClick(SharedInventoryItemUIBase& widget) {

@@ -1,5 +1,6 @@
 #include "World/Game.WorldShip/Deck/ShipBuildingUtils.h"
 
+#include "Model/BLFrameworkV3/Essentials/Price.h"
 #include "Model/BLFrameworkV3/Essentials/Requirement.h"
 #include "Model/Game.Models/Crafting/RecipeDescription.h"
 #include "Model/Game.Models/Items/InventoryItem.h"
@@ -68,6 +69,14 @@ int GetAvailableSlots(ShipBuilding& building, int grade) {
             if (requirement->Grade() <= grade) ++slots;
     }
     return slots;
+}
+
+bool RequirementPasses(const ShipBuildingGradeDescription& grade) {
+    return !grade.Requirement || grade.Requirement->Check();
+}
+
+bool Affordable(const ShipBuildingGradeDescription& grade) {
+    return !grade.Price || grade.Price->Check();
 }
 
 } // namespace Saltwake::WorldShip::ShipBuildingUtils

@@ -6,6 +6,7 @@ namespace Saltwake::Models {
 struct InventoryItemDescription;
 struct RecipeDescription;
 class ShipBuilding;
+struct ShipBuildingGradeDescription;
 } // namespace Saltwake::Models
 
 /// What a building makes and how many tasks it runs at each grade, for the panels that show its grades.
@@ -20,5 +21,10 @@ std::vector<InventoryItemDescription*> GetGradeRecipeItems(ShipBuilding& buildin
 /// The recipes open at that grade.
 std::vector<RecipeDescription*> GetRecipes(ShipBuilding& building, int grade);
 int GetAvailableSlots(ShipBuilding& building, int grade);
+
+/// The grade's requirement holds (a grade without one is open).
+bool RequirementPasses(const ShipBuildingGradeDescription& grade);
+/// The player can pay the grade's price (a grade without one is free).
+bool Affordable(const ShipBuildingGradeDescription& grade);
 
 } // namespace Saltwake::WorldShip::ShipBuildingUtils

@@ -29,6 +29,7 @@
 #include "World/Game.World/ViewDescriptions/ShipBuildingViewDescription.h"
 #include "World/Game.World/WorldLevelData.h"
 #include "World/Game.WorldShip/Deck/BuildingComponents.h"
+#include "World/Game.WorldShip/Deck/ShipBuildingUtils.h"
 
 #include <algorithm>
 #include <cmath>
@@ -38,14 +39,6 @@ namespace Saltwake::WorldShip {
 namespace {
 
 constexpr int DeckHeight = 20;
-
-bool Passes(const Ref<IRequirement>& requirement) {
-    return !requirement || requirement->Check();
-}
-
-bool Affordable(const Ref<IPrice>& price) {
-    return !price || price->Check();
-}
 
 } // namespace
 
@@ -185,7 +178,8 @@ void ShipBuildingViewBase::UpdateUpgradeSign() {
         return;
     }
     const ShipBuildingGradeDescription& next = building.GetNextGrade();
-    sign->GetSceneObject().SetActive(Passes(next.Requirement) && Affordable(next.Price));
+    sign->GetSceneObject().SetActive(ShipBuildingUtils::RequirementPasses(next) &&
+                                     ShipBuildingUtils::Affordable(next));
 }
 
 void ShipBuildingViewBase::OnUpdate() {

@@ -34,8 +34,15 @@ TEST_F(Calculators, EveryKindIsBuiltFromTheShippedData) {
     std::set<EffectType> kinds;
     for (EffectInstanceCollection& effects :
          Child<EffectCollection>(BlEntityId::Effects).GetSortedCollection()) {
-        kinds.insert(effects.Description().Type);
+        const EffectDescription& entry = effects.Description();
+        kinds.insert(entry.Type);
         effects.AddChild().Destroy();
+        // These join their owner: the copy that the party gives each other hero would count on the owner
+        // again.
+        const bool joinsOwner = entry.Type == EffectType::CriticalDamage ||
+                                entry.Type == EffectType::CriticalChanceMult ||
+                                entry.Type == EffectType::CriticalDamageMult;
+        EXPECT_FALSE(joinsOwner && entry.IsPartyEffect) << effects.Key();
     }
     EXPECT_EQ(kinds.size(), 41u);
     EXPECT_EQ(Captain().EffectCalculators().ChildCount(), 40);

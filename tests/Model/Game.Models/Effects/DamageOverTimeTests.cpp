@@ -111,6 +111,10 @@ TEST_F(DamageOverTime, ItOutlastsItsOwnerOverTwoRestarts) {
     Enemy& summon = Spawn("dummy");
     Apply("dot", summon, Captain());
     summon.Destroy();
+    // Nothing of the summon may be left behind for a later enemy of the same number to take its place.
+    const Json saved = Json::Parse(SavedText())["effects"]["dot"]["c"]["1"];
+    EXPECT_EQ(std::pair(saved["_o"].AsString(), saved["_o-k"].AsString()),
+              std::pair(std::string(), std::string()));
     SaveAndReload();
     EXPECT_EQ(Loss(Captain(), [&] { Wait(1000); }), 3);
     SaveAndReload();

@@ -18,7 +18,11 @@ protected:
 
 TEST_F(Damage, DifficultyStrengthensOnlyEnemies) {
     Begin("{}", R"({"map-points": {"none": {"difficulty": 1}},
+                    "heroes": {"captain": {"meleeResist": 30}},
                     "enemies": {"dummy": {"meleeAttack": 20, "meleeResist": 30}}})");
+    // 30 against a defence of 30 × 1.5, and 30 × 1.5 against 30.
+    EXPECT_EQ(Hit(Captain(), Dummy(), 30), 12);
+    EXPECT_EQ(Hit(Dummy(), Captain(), 10), 27);
     Enemy& ally = Spawn("dummy");
     ally.SetFaction(Factions::Hero);
     EXPECT_EQ(Hit(ally, Dummy(), 10), 22) << "whichever side an enemy is on";

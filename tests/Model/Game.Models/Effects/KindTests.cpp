@@ -73,13 +73,17 @@ TEST_F(Kinds, ResurrectionRaisesOneHeroByLotOrAll) {
 TEST_F(Kinds, MaximumHealthAndExperienceGrow) {
     Begin(R"({"add": {"::": "baseAddMaxHealth", "permanent": true, "amount": 20},
               "mult": {"::": "baseMaxHealth", "permanent": true, "amount": 0.25, "heal": true},
+              "more": {"::": "mult", "heal": false},
               "book": {"::": "baseExperience", "amount": 25}})");
     Captain().SetHealth(10);
     Apply("add", Captain());
     EXPECT_EQ(Captain().MaxHealth(), 120);
     Apply("mult", Captain());
     EXPECT_EQ(Captain().Health(), 150);
+    // An empty name asks for a source of its own, and must not leave the total of all of them stale.
+    Apply("more", Captain());
     EXPECT_EQ(Ask(Captain(), MultMaxHealthCalculatorResult("")).MultMaxHealthAmount, 0);
+    EXPECT_EQ(Captain().MaxHealth(), 180);
 
     EXPECT_TRUE(Apply("book", Captain()).IsDestroyed());
     EXPECT_EQ(Captain().Experience(), 25);

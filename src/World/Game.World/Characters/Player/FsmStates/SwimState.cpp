@@ -8,6 +8,7 @@
 #include "Runtime/ZelmoFrameworkV2/Loops/Loops.h"
 #include "Shell/Game/Settings/Control/DisableControlCauseEnum.h"
 #include "World/Game.World/Characters/Components/RaycastComponent.h"
+#include "World/Game.World/Characters/_Base/CharacterCommonLogic.h"
 #include "World/Game.World/VisualEffects/EventSpawnEffectParams.h"
 
 namespace Saltwake::World {
@@ -124,7 +125,11 @@ void SwimState::DriftAstern() {
     const float speed = voyage.Speed();
     const float baseSpeed = voyage.Description().BaseSpeed;
     const float drift = (speed > 2 * baseSpeed ? 1.5f * speed : 0) + speed * (speed > baseSpeed ? 2.5f : 3);
-    View().SetPosition(View().Position() - Vector3(drift, 0, 0));
+    // The water carries the swimmer astern until the hull or a bank stops it, never through them.
+    Vector2 shift{-drift, 0};
+    for (const int group : {RaycastGroupIdx::Slide, RaycastGroupIdx::Common})
+        CharacterCommonLogic::ProcessCollisionLeft(*Controller().Character, group, shift);
+    View().SetPosition(View().Position() + Vector3(shift, 0));
 }
 
 void SwimState::PerformMovement() {
