@@ -243,7 +243,9 @@ INSTANTIATE_TEST_SUITE_P(, HeroWindowsPlayInEachLanguage, testing::Values("en", 
 
 TEST_F(HeroWindowsPlay, AnOpenComicIsWatchedAndItsRewardTakenFromTheArchive) {
     // The first lesson is behind the player, which opens the first comic.
-    server.SetPlayer(GameDriver::Aboard(R"({"triggers": {"tutorialStep1": {"state": 13}}})").ToText());
+    server.SetPlayer(
+        GameDriver::Aboard(R"({"triggers": {"tutorialStep7": {"state": 3}, "tutorialStep11": {"state": 3}}})")
+            .ToText());
     game.Start();
     game.Begin();
     Comics& wreck = Model().GetChild<ComicsCollection>(BlEntityId::Comics).Item("wreck");
