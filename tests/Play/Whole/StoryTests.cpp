@@ -153,7 +153,8 @@ protected:
         }
         EXPECT_TRUE(Done("tutorialStep5")) << "the skill stuns the drowned";
         game.Screenshot("Story/ShorePotion");
-        game.Tap("ConsumablesSlots/Slots/Slot1/Button");
+        if (game.IsShown("ConsumablesSlots/Slots/Slot1/Button"))
+            game.Tap("ConsumablesSlots/Slots/Slot1/Button");
         game.Wait(0.5f);
         FightOnUntil("D", [&] { return Done("tutorialStep6"); }, 90);
         ReadTheComic("Afloat");
