@@ -50,7 +50,9 @@ std::vector<ShapedText::Line> ShapedText::BreakLines(float maxWidth) const {
 
 ShapedText::Line ShapedText::TakeLine(int begin, float maxWidth) const {
     const int count = CountOf(_glyphs);
-    std::optional<Line> lastBreak;
+    std::optional<Line> blankBreak;
+    // After a hyphen of the word under way, for a word too long for a line of its own.
+    std::optional<Line> hyphenBreak;
     float pen = 0;
     float width = 0;
     for (int i = begin; i < count; ++i) {
@@ -59,15 +61,31 @@ ShapedText::Line ShapedText::TakeLine(int begin, float maxWidth) const {
 
         const bool isBlank = IsBlank(_glyphs[i]);
         pen += _glyphs[i].Advance;
-        if (!isBlank && pen > maxWidth && i > begin) return lastBreak.value_or(Line{begin, i, width, true});
+        if (!isBlank && pen > maxWidth && i > begin) {
+            // "Порт-Квамир" moves to the next line whole when it fits there.
+            if (hyphenBreak && (!blankBreak || WordWidth(blankBreak->End) > maxWidth)) return *hyphenBreak;
+            return blankBreak.value_or(Line{begin, i, width, true});
+        }
         if (!isBlank) width = pen;
 
         // The blank in "12 500" and the sign of "-5" are parts of a number.
         const bool isBeforeDigit = i + 1 < count && IsDigit(CharacterAt(i + 1));
         const bool isInNumber = isBeforeDigit && (!isBlank || (i > begin && IsDigit(CharacterAt(i - 1))));
-        if ((isBlank || character == U'-') && !isInNumber) lastBreak = Line{begin, i + 1, width};
+        if (isInNumber) continue;
+        if (isBlank) {
+            blankBreak = Line{begin, i + 1, width};
+            hyphenBreak.reset();
+        } else if (character == U'-') {
+            hyphenBreak = Line{begin, i + 1, width};
+        }
     }
     return {begin, count, width};
+}
+
+float ShapedText::WordWidth(int begin) const {
+    float width = 0;
+    for (int i = begin; i < CountOf(_glyphs) && !IsBlank(_glyphs[i]); ++i) width += _glyphs[i].Advance;
+    return width;
 }
 
 } // namespace Saltwake::Engine

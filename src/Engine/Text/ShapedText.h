@@ -31,11 +31,14 @@ public:
     const Emphasis& EmphasisOf(const ShapedGlyph& glyph) const { return _source.Emphases[glyph.Character]; }
     bool IsBlank(const ShapedGlyph& glyph) const;
 
-    /// Breaks at line ends, after blanks and hyphens, and as a last resort inside a word.
+    /// Breaks at line ends and after blanks; after a hyphen only where the hyphenated word would not fit a
+    /// line of its own; and as a last resort inside a word.
     std::vector<Line> BreakLines(float maxWidth) const;
 
 private:
     Line TakeLine(int begin, float maxWidth) const;
+    /// Of the word that starts at the glyph, up to the next blank or line end.
+    float WordWidth(int begin) const;
     char32_t CharacterAt(int glyph) const { return _source.Characters[_glyphs[glyph].Character]; }
 
     RichText _source;

@@ -56,6 +56,10 @@ TEST_F(Typesetting, LinesBreakWhereAReaderExpects) {
     EXPECT_THAT(Lines("Поднять все паруса", 6.5f), ElementsAre("Поднять все ", "паруса"));
     EXPECT_THAT(Lines("one\n\ntwo", 99), ElementsAre("one\n", "\n", "two"));
     EXPECT_THAT(Lines("tide-caller", 3), ElementsAre("tide-", "caller"));
+    // A hyphenated name that fits a line of its own is not cut in two; a longer one is, at its hyphens.
+    EXPECT_THAT(Lines("Плыть в Порт-Квамир", 8), ElementsAre("Плыть в ", "Порт-Квамир"));
+    EXPECT_THAT(Lines("in Port-Quamir-by-the-Sea", 4.5f),
+                ElementsAre("in Port-", "Quamir-", "by-the-", "Sea"));
     EXPECT_THAT(Lines("pay 12 500", 4), ElementsAre("pay ", "12 500"));
     EXPECT_THAT(Lines("WWW", 0), ElementsAre("W", "W", "W"));
     EXPECT_THAT(Lines("", 5), ElementsAre());

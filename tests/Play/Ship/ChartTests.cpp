@@ -3,6 +3,7 @@
 #include "Engine/Scene/Scene.h"
 #include "Engine/Scene/SceneObject.h"
 #include "Engine/UI/Button.h"
+#include "Engine/UI/OpacityGroup.h"
 #include "Engine/UI/Text.h"
 #include "Engine/UI/UISystem.h"
 #include "Model/BLFrameworkV3/Core/PathUtil.h"
@@ -12,6 +13,7 @@
 #include "Model/Game.Models/MapPoints/MapPointCollection.h"
 #include "Model/Game.Models/MapPoints/WarpMapPoint.h"
 #include "Model/Game.Models/Player.h"
+#include "Model/Game.Models/Ship/ShipGradeInfo.h"
 #include "Model/Game.Models/Traveling/Traveling.h"
 #include "Runtime/Futures/IFuture.h"
 #include "Runtime/SharedUtils/Services/Locator.h"
@@ -200,6 +202,35 @@ TEST_F(OnTheChart, TheTownsPanelAndClosedWaterReadInRussian) {
     game.Restart();
 }
 
+TEST_F(OnTheChart, EachClosedWaterTellsWhatOpensItInBothLanguages) {
+    const std::pair<std::string_view, Vector2Int> waters[] = {{"IcyWaters", {4, 33}},
+                                                              {"FoggyWaters", {26, 28}},
+                                                              {"ReefWaters", {23, 2}},
+                                                              {"StormyWaters", {46, 18}}};
+    Json save = GameDriver::NewPlayer();
+    save.EditObject()["traveling"].EditObject()["fog"] =
+        SailedWaters({waters[0].second, waters[1].second, waters[2].second, waters[3].second});
+    game.WriteSave(save.ToText());
+    game.Start();
+    game.Begin();
+    for (const std::string_view language : {"en", "ru"}) {
+        if (language == "ru") InRussian();
+        OpenChart();
+        for (const auto& [popup, cell] : waters) {
+            DragTo({static_cast<float>(cell.x) + 0.5f, static_cast<float>(cell.y) + 0.5f});
+            game.WaitUntil(popup, [&, name = popup] { return game.IsShown(name); });
+            game.Wait(0.5f);
+            for (const auto& [other, unused] : waters)
+                if (other != popup) EXPECT_FALSE(game.IsShown(other)) << other << " stays over " << popup;
+            LookAt(fmt::format("Chart/{}_{}", popup, language));
+        }
+        game.Tap("ShipMapWindow/CloseButton");
+        game.WaitUntil("the deck", [&] { return View().LastModeType() == ShipViewMode::PlayMode; });
+        game.Wait(1.2f);
+    }
+    game.Restart();
+}
+
 TEST_F(OnTheChart, TheChartAndTheStrandsPanelReadInRussian) {
     Json save = GameDriver::Aboard(R"({"active-triggers": {"triggers": ["triggers.tutorialToHome"]},
                                           "triggers": {"tutorialToHome": {"state": 3}}})");
@@ -255,16 +286,40 @@ TEST_F(OnTheChart, TheShipWarpsFromOneWokenGateToAnother) {
     game.WaitUntil("the east gate's panel", [&] { return game.IsShown("InfoIsland/Body/GoToButton"); });
     game.Wait(0.5f);
     LookAt("Chart/WarpTarget_ru");
+    // The gate under the ship cannot be chosen; the other one can.
+    EXPECT_TRUE(game.Find("InfoIsland/Body/GoToButton").GetComponent<Button>()->IsInteractable());
+
+    // The same in English, opened again as a player who switched the language would.
+    const Ref<IFuture> english = Locale::LoadLocale("en")->Run();
+    game.Await("the English texts", [&] { return english->IsDone(); });
+    game.Tap("ShipMapWindow/CloseButton");
+    game.WaitUntil("the deck", [&] { return View().LastModeType() == ShipViewMode::PlayMode; });
+    game.Wait(1.2f);
+    game.Tap("WarpModeButton/Button");
+    game.WaitFor("ShipMapWindow/CloseButton");
+    game.Wait(0.5f);
+    game.WaitUntil("the west gate's panel", [&] { return game.IsShown("InfoIsland/Body/GoToButton"); });
+    game.Wait(0.5f);
+    EXPECT_FALSE(game.Find("InfoIsland/Body/GoToButton").GetComponent<Button>()->IsInteractable())
+        << "the ship already lies at the west gate";
+    LookAt("Chart/Warp_en");
+    DragTo({Point("gateEast").X(), Point("gateEast").Y()});
+    game.WaitUntil("the east gate's panel", [&] {
+        return game.IsShown("InfoIsland/Body/GoToButton") &&
+               &Chart().Window()->InfoPanel()->GetMapPoint() == &Point("gateEast");
+    });
+    game.Wait(0.5f);
+    LookAt("Chart/WarpTarget_en");
     game.Tap("InfoIsland/Body/GoToButton");
     game.WaitUntil("the deck", [&] { return View().LastModeType() == ShipViewMode::PlayMode; });
     EXPECT_EQ(Ship().FindMapPoint(), &Point("gateEast"));
     game.Wait(1.2f);
-    LookAt("Chart/AfterWarp_ru");
+    LookAt("Chart/AfterWarp_en");
     // A moment after the flash the gate that the ship came out of is named, once.
     game.WaitUntil("the gate's name", [&] { return game.IsShown("IslandNameNotification/Name"); }, 3);
     game.Wait(0.5f);
-    EXPECT_EQ(game.Find("IslandNameNotification/Name").GetComponent<Text>()->GetText(), "Восточные врата");
-    LookAt("Chart/AfterWarpName_ru");
+    EXPECT_EQ(game.Find("IslandNameNotification/Name").GetComponent<Text>()->GetText(), "East Gate");
+    LookAt("Chart/AfterWarpName_en");
     game.WaitUntilGone("IslandNameNotification", 4);
     OpenChart();
     game.Tap("ShipMapWindow/CloseButton");
@@ -371,6 +426,40 @@ TEST_F(OnTheChart, ACourseTooShortToSailLeavesNoRouteAndHiddenPointsHaveNoChartO
     game.Restart();
 }
 
+TEST_F(OnTheChart, AHoldFullToTheBrimSailsAndOneItemMoreKeepsTheShipInPort) {
+    game.Start();
+    game.Begin();
+    Inventory& hold = game.GetPlayer().GetChild<Inventory>(BlEntityId::Inventory);
+    const int room = ShipGradeInfo::GetStockCapacity(game.GetPlayer()) - hold.CountItems();
+    ASSERT_GT(room, 0);
+    hold.PutItems(*PathUtil::GetDescription<InventoryItemDescription>(game.GetPlayer(), "items.wood"),
+                  room + 1);
+    OpenChart();
+    Chart().MoveCameraPointTo(Ship().PosX() + 2, Ship().PosY());
+    game.Tap("ShipMapWindow/GoButton");
+    game.Wait(0.2f);
+    EXPECT_TRUE(Ship().IsFinished());
+    EXPECT_TRUE(game.Find("ShipMapWindow/FullInventoryNotification").IsActive());
+    LookAt("Chart/FullHold_en");
+    InRussian();
+    game.Tap("ShipMapWindow/CloseButton");
+    game.WaitUntil("the deck", [&] { return View().LastModeType() == ShipViewMode::PlayMode; });
+    game.Wait(1.2f);
+    OpenChart();
+    Chart().MoveCameraPointTo(Ship().PosX() + 2, Ship().PosY());
+    game.Tap("ShipMapWindow/GoButton");
+    game.Wait(0.3f);
+    LookAt("Chart/FullHold_ru");
+
+    hold.TakeItems(Deref(hold.FindItemByDescription(
+                       *PathUtil::GetDescription<InventoryItemDescription>(game.GetPlayer(), "items.wood"))),
+                   1);
+    game.Tap("ShipMapWindow/GoButton");
+    game.Wait(0.2f);
+    EXPECT_FALSE(Ship().IsFinished()) << "exactly a full hold may sail";
+    game.Restart();
+}
+
 TEST_F(OnTheChart, AVoyageBegunSoonAfterTheLastOneEndedKeepsItsPanel) {
     game.Start();
     game.Begin();
@@ -397,12 +486,17 @@ TEST_F(OnTheChart, ThePinKeepsItsDistanceWhileTheChartIsZoomed) {
     ASSERT_EQ(Chart().TrackingUIs().size(), 1u);
     const QuestTrackingNavigationUI& pin = *Chart().TrackingUIs()[0];
     const float before = pin.Distance();
+    const OpacityGroup& body = Deref(pin.GetSceneObject().Find("Pin")->GetComponent<OpacityGroup>());
+    const float faint = body.Alpha();
+    ASSERT_GT(faint, 0);
     auto& camera = *Chart().MapObject().Find("MapVirtualCamera")->GetComponent<VirtualCamera>();
-    camera.SetOrthographicSize(6);
     for (int frame = 0; frame < 10; ++frame) {
+        camera.SetOrthographicSize(4 + 0.2f * static_cast<float>(frame + 1));
         game.Step();
-        // The pin never loses sight of its target while the size changes.
+        // The pin keeps measuring in the world while the size changes: it neither vanishes nor jumps away.
         EXPECT_GT(pin.Distance(), 1) << frame;
+        EXPECT_LT(pin.Distance(), before + 1) << frame;
+        EXPECT_GE(body.Alpha(), faint - 0.05f) << frame;
     }
     EXPECT_LT(pin.Distance(), before);
     game.Restart();

@@ -4,6 +4,7 @@
 #include "Engine/UI/Text.h"
 #include "Engine/UI/UISystem.h"
 #include "Model/BLFrameworkV3/Core/PathUtil.h"
+#include "Model/Game.Models/Crafting/RecipeDescription.h"
 #include "Model/Game.Models/Heroes/Hero.h"
 #include "Model/Game.Models/Inventory/Inventory.h"
 #include "Model/Game.Models/Items/InventoryItem.h"
@@ -19,6 +20,7 @@
 #include "Runtime/ZelmoFrameworkV2/Events/GEvent.h"
 #include "Shell/Game/Localization/Locale.h"
 #include "Shell/Game/Sections/ActiveSections.h"
+#include "Shell/Game/Services/SaveDataService.h"
 #include "Shell/Game/UI/UIManager.h"
 #include "World/Game.World/InteractiveObjects/UiWindowInteractiveObject.h"
 #include "World/Game.World/Party/HeroPartyView.h"
@@ -32,6 +34,7 @@
 #include "World/Game.WorldShip/Cabin/AddWorkerUI.h"
 #include "World/Game.WorldShip/Cabin/CabinWindowUI.h"
 #include "World/Game.WorldShip/Cabin/JobItemUI.h"
+#include "World/Game.WorldShip/Chart/UIStateUpdateShipService.h"
 #include "World/Game.WorldShip/ShipModes.h"
 #include "World/Game.WorldShip/ShipView.h"
 #include "World/Game.WorldShip/WorldShipSection.h"
@@ -170,8 +173,41 @@ protected:
     SimpleResource& Gold() {
         return Me().GetChild<SimpleResourceCollection>(BlEntityId::SimpleResources)["gold"];
     }
+    /// Before `Begin`: the deck's editor selects what the test says.
+    void StandInForTheDeckEditor() {
+        ShipLinks::Instance().EditorMode = [this](ShipView&, HeroPartyView&, ShipBuildingViews&) {
+            editor = New<DeckEditorStandIn>();
+            return Ref<ShipModeBase>(editor);
+        };
+    }
+    /// Walks to the deck editor's sign; `open` then opens the building window with the building selected.
+    void WalkToTheEditor() {
+        InputSimulator::KeyDown("D");
+        game.WaitUntil("the deck editor's sign", [&] { return game.IsShown("EditModeButton/Button"); }, 8);
+        InputSimulator::KeyUp("D");
+    }
+    void OpenEditorWith(ShipBuilding& building) {
+        if (UIManager::Instance().CheckWindowExists<ShipBuildingWindowUI>())
+            UIManager::Instance().CloseWindow<ShipBuildingWindowUI>(true, true);
+        WaitOutDeckButtonLock();
+        game.Tap("EditModeButton/Button");
+        game.WaitUntil("the window",
+                       [] { return UIManager::Instance().CheckWindowExists<ShipBuildingWindowUI>(); });
+        game.Wait(0.3f);
+        editor->Select(&building);
+        game.Wait(0.2f);
+    }
+    template <class T>
+    T* PanelOfTheBuildingWindow() {
+        T* found = nullptr;
+        for (const auto& child :
+             UIManager::Instance().DependentUIObjects().at(Ref<IUIObject>(&Window<ShipBuildingWindowUI>())))
+            if (auto* panel = As<T>(&*child); panel && panel->Alive()) found = panel;
+        return found;
+    }
 
     LogCapture log;
+    Ref<DeckEditorStandIn> editor;
 };
 
 TEST_F(ShipRooms, TheBoilerOnDeckTakesFuelThroughItsWindowAndNothingWithoutIt) {
@@ -186,6 +222,12 @@ TEST_F(ShipRooms, TheBoilerOnDeckTakesFuelThroughItsWindowAndNothingWithoutIt) {
     game.WaitFor("BoilerWindow");
     const auto openBoiler = [&] { Reopen<BoilerWindowUI>([&] { game.Tap("Use/Button"); }); };
     LookAt("Boiler", openBoiler);
+    LookAt("Boiler_Help", [&] {
+        openBoiler();
+        game.Tap("QuestionButton");
+    });
+    game.Tap("BoilerInfoOverlayButton");
+    EXPECT_FALSE(game.IsShown("BoilerInfoOverlay"));
 
     // Held fuels come first; coal fills the boiler in three and two are held.
     EXPECT_EQ(Text("ResourceName"), "Coal");
@@ -236,18 +278,24 @@ TEST_F(ShipRooms, TheBoilerOnDeckTakesFuelThroughItsWindowAndNothingWithoutIt) {
 }
 
 TEST_F(ShipRooms, TheCabinSendsAHeroOnAJobAndHandsOverItsReward) {
+    game.WriteSave(GameDriver::NewPlayer(R"({"ship-buildings": {
+        "Cabin": {"built": true, "installed": true, "x": 0, "y": 0, "grade": "0"}},
+        "active-jobs": {"jobs": ["tutorial"]}})")
+                       .ToText());
     game.Start();
     game.Begin();
-    Building("Cabin").Build(0, 0);
     ActiveJobs& offer = Me().GetChild<ActiveJobs>(BlEntityId::ActiveJobs);
     ASSERT_EQ(offer.Jobs().size(), 1u);
     Job& job = *offer.Jobs()[0];
     ASSERT_EQ(job.Key(), Job::TutorialKey);
 
-    // The cabin's deck button raises this.
-    const auto openCabin = [&] {
-        Reopen<CabinWindowUI>([] { GEvent::Call(World::UiWindowInteractiveObjectButtonUI::CabinWindow); });
-    };
+    // The cabin's door is on the way to the boiler.
+    InputSimulator::KeyDown("A");
+    game.WaitUntil("the cabin's door", [&] { return game.IsShown("Use/Button"); }, 8);
+    InputSimulator::KeyUp("A");
+    game.Wait(0.5f);
+    game.Screenshot("ShipRooms/CabinDoor");
+    const auto openCabin = [&] { Reopen<CabinWindowUI>([&] { game.Tap("Use/Button"); }); };
     openCabin();
     LookAt("Cabin", openCabin);
     const auto window = [&]() -> CabinWindowUI& { return Window<CabinWindowUI>(); };
@@ -265,8 +313,20 @@ TEST_F(ShipRooms, TheCabinSendsAHeroOnAJobAndHandsOverItsReward) {
     // A locked entry tells what opens it.
     TapObject(window().JobItems()[1]->GetSceneObject());
     EXPECT_TRUE(game.IsShown("LockedJobInfoPanel"));
-    game.Screenshot("ShipRooms/Cabin_Locked");
-    TapObject(window().JobItems()[0]->GetSceneObject());
+    LookAt("Cabin_Locked", [&] {
+        openCabin();
+        TapObject(window().JobItems()[1]->GetSceneObject());
+    });
+    // The legend, and the panel of a failed job as it would stand over the list.
+    LookAt("Cabin_Legend", [&] {
+        openCabin();
+        game.Tap("LegendButton");
+    });
+    LookAt("Cabin_Fail", [&] {
+        openCabin();
+        window().GetSceneObject().Find("JobFailWindow")->SetActive(true);
+    });
+    openCabin();
 
     ASSERT_EQ(window().AddWorkers().size(), 1u);
     TapObject(window().AddWorkers()[0]->GetSceneObject());
@@ -287,9 +347,13 @@ TEST_F(ShipRooms, TheCabinSendsAHeroOnAJobAndHandsOverItsReward) {
     EXPECT_FALSE(window().IsSelectHeroMode());
     EXPECT_TRUE(game.IsShown("StopJobButton"));
     EXPECT_FALSE(Interactable("StopJobButton")) << "the tutorial's job cannot be called back";
-    game.Screenshot("ShipRooms/Cabin_Running");
+    LookAt("Cabin_Running", openCabin);
 
+    // The reward is taken in Russian, so that its panel is seen in the second language.
     game.SkipAhead(std::chrono::seconds(11));
+    const Ref<IFuture> russian = Locale::LoadLocale("ru")->Run();
+    game.Await("the texts", [&] { return russian->IsDone(); });
+    openCabin();
     game.WaitFor("FinishJobButton", 3);
     const int gold = Gold().GetAmount();
     game.Tap("FinishJobButton");
@@ -299,7 +363,9 @@ TEST_F(ShipRooms, TheCabinSendsAHeroOnAJobAndHandsOverItsReward) {
     EXPECT_EQ(Gold().GetAmount(), gold + 50) << "a certain success also brings the bonus";
     EXPECT_TRUE(game.IsShown("JobSuccessWindow"));
     game.Wait(0.4f);
-    game.Screenshot("ShipRooms/Cabin_Success");
+    game.Screenshot("ShipRooms/Cabin_Success_ru");
+    for (const Engine::Text* text : UISystem::Instance().FindOverflowingTexts())
+        ADD_FAILURE() << text->GetSceneObject().Path() << " overflows";
     game.Tap("SuccessWindowButton");
     EXPECT_FALSE(game.IsShown("JobSuccessWindow"));
     EXPECT_NE(window().JobItems()[0]->GetJob(), nullptr) << "the slot offers its next job";
@@ -308,11 +374,7 @@ TEST_F(ShipRooms, TheCabinSendsAHeroOnAJobAndHandsOverItsReward) {
 
 TEST_F(ShipRooms, TheBuildingWindowUpgradesTheSelectedBuildingAndTakesNothingWhenItIsShort) {
     game.Start();
-    Ref<DeckEditorStandIn> editor;
-    ShipLinks::Instance().EditorMode = [&](ShipView&, HeroPartyView&, ShipBuildingViews&) {
-        editor = New<DeckEditorStandIn>();
-        return Ref<ShipModeBase>(editor);
-    };
+    StandInForTheDeckEditor();
     game.Begin();
     Gold().Set(1000);
     Give("wood", 4);
@@ -321,20 +383,8 @@ TEST_F(ShipRooms, TheBuildingWindowUpgradesTheSelectedBuildingAndTakesNothingWhe
     Gold().Set(480);
     Give("wood", 10);
 
-    InputSimulator::KeyDown("D");
-    game.WaitUntil("the deck editor's sign", [&] { return game.IsShown("EditModeButton/Button"); }, 8);
-    InputSimulator::KeyUp("D");
-    const auto openEditor = [&] {
-        if (UIManager::Instance().CheckWindowExists<ShipBuildingWindowUI>())
-            UIManager::Instance().CloseWindow<ShipBuildingWindowUI>(true, true);
-        WaitOutDeckButtonLock();
-        game.Tap("EditModeButton/Button");
-        game.WaitUntil("the window",
-                       [] { return UIManager::Instance().CheckWindowExists<ShipBuildingWindowUI>(); });
-        game.Wait(0.3f);
-        editor->Select(&Building("Garden"));
-        game.Wait(0.2f);
-    };
+    WalkToTheEditor();
+    const auto openEditor = [&] { OpenEditorWith(Building("Garden")); };
     openEditor();
     EXPECT_EQ(Section().View()->LastModeType(), ShipViewMode::EditorMode);
     LookAt("Editor", openEditor);
@@ -350,10 +400,7 @@ TEST_F(ShipRooms, TheBuildingWindowUpgradesTheSelectedBuildingAndTakesNothingWhe
     game.Wait(0.5f);
     EXPECT_TRUE(editor->zoomed);
     EXPECT_TRUE(editor->nextGradeShown);
-    UpgradeBuildingUI* found = nullptr;
-    for (const auto& child :
-         UIManager::Instance().DependentUIObjects().at(Ref<IUIObject>(&Window<ShipBuildingWindowUI>())))
-        if (auto* upgrade = As<UpgradeBuildingUI>(&*child)) found = upgrade;
+    UpgradeBuildingUI* found = PanelOfTheBuildingWindow<UpgradeBuildingUI>();
     ASSERT_NE(found, nullptr);
     ASSERT_EQ(found->Parameters().size(), 2u) << "one more slot and a faster garden";
     EXPECT_EQ(found->Parameters()[1]->Value(), "100%");
@@ -404,10 +451,7 @@ TEST_F(ShipRooms, TheBuildingWindowUpgradesTheSelectedBuildingAndTakesNothingWhe
     EXPECT_TRUE(game.IsShown("UpgradeBuilding/UpgradePanel/Bottom/LockPanel"));
     EXPECT_FALSE(game.IsShown(upgrade));
     EXPECT_THAT(Text("LockText"), HasSubstr("2"));
-    UpgradeBuildingUI* next = nullptr;
-    for (const auto& child :
-         UIManager::Instance().DependentUIObjects().at(Ref<IUIObject>(&Window<ShipBuildingWindowUI>())))
-        if (auto* upgrade = As<UpgradeBuildingUI>(&*child); upgrade && upgrade->Alive()) next = upgrade;
+    UpgradeBuildingUI* next = PanelOfTheBuildingWindow<UpgradeBuildingUI>();
     ASSERT_NE(next, nullptr);
     ASSERT_EQ(next->NewRecipes().size(), 1u);
     EXPECT_EQ(next->NewRecipes()[0]->Description().Key(), "coral");
@@ -418,8 +462,192 @@ TEST_F(ShipRooms, TheBuildingWindowUpgradesTheSelectedBuildingAndTakesNothingWhe
     EXPECT_FALSE(editor->zoomed);
     editor->Select(&Building("Garden"));
     EXPECT_EQ(Text("LevelText"), "2 lvl");
+
+    // The cabin's next grade offers rarer jobs: its row shows the rarity now, an arrow, and the rarity then.
+    const auto openCabinUpgrade = [&] {
+        OpenEditorWith(Building("Cabin"));
+        game.Tap("UpgradeButton");
+        game.WaitFor("UpgradeBuilding");
+        game.Wait(0.5f);
+    };
+    openCabinUpgrade();
+    UpgradeBuildingUI* cabin = PanelOfTheBuildingWindow<UpgradeBuildingUI>();
+    ASSERT_NE(cabin, nullptr);
+    ASSERT_EQ(cabin->Parameters().size(), 2u) << "one more place, and rarer jobs";
+    EXPECT_EQ(cabin->Parameters()[0]->Value(), "1");
+    EXPECT_EQ(cabin->Parameters()[0]->NewValue(), "2");
+    SceneObject& rarity = *cabin->Parameters()[1]->GetSceneObject().Find("Rarity");
+    EXPECT_TRUE(rarity.IsActive());
+    EXPECT_EQ(rarity.Find("PrevRarityContainer")->Children().size(), 1u);
+    EXPECT_TRUE(rarity.Find("RaritySeparator")->IsActive());
+    EXPECT_EQ(rarity.Find("NextRarityContainer")->Children().size(), 1u);
+    EXPECT_FALSE(game.IsShown("UpgradeBuilding/UpgradePanel/NewRecipesPanel")) << "a cabin makes nothing";
+    LookAt("Upgrade_Cabin", openCabinUpgrade);
+    game.Tap("BackButton");
+    game.WaitUntilGone("UpgradeBuilding");
     game.Tap("WindowContent/CloseButton");
     game.WaitUntil("play mode", [&] { return Section().View()->LastModeType() == ShipViewMode::PlayMode; });
+    game.Restart();
+}
+
+TEST_F(ShipRooms, ABuildingAtItsLastGradeIsDescribedWithItsFiguresAndWhatItMakes) {
+    game.WriteSave(GameDriver::NewPlayer(R"({"ship-buildings": {
+        "Cabin": {"built": true, "installed": true, "x": 0, "y": 0, "grade": "2"},
+        "Garden": {"built": true, "installed": true, "x": 5, "y": 0, "grade": "2"}}})")
+                       .ToText());
+    game.Start();
+    StandInForTheDeckEditor();
+    game.Begin();
+    WalkToTheEditor();
+    const auto openInfo = [&](std::string_view key) {
+        return [this, key] {
+            OpenEditorWith(Building(key));
+            game.Tap("InfoButton");
+            game.WaitFor("InfoBuilding");
+            game.Wait(0.5f);
+        };
+    };
+
+    // The garden: its slots, its speed, and what it grows from the rarest down.
+    OpenEditorWith(Building("Garden"));
+    EXPECT_EQ(Text("LevelText"), "3 lvl");
+    EXPECT_TRUE(game.IsShown("MaxPanel"));
+    EXPECT_FALSE(game.IsShown("UpgradeButton"));
+    openInfo("Garden")();
+    EXPECT_TRUE(editor->zoomed);
+    EXPECT_FALSE(game.IsShown("WindowContent"));
+    InfoBuildingUI* garden = PanelOfTheBuildingWindow<InfoBuildingUI>();
+    ASSERT_NE(garden, nullptr);
+    ASSERT_EQ(garden->Parameters().size(), 2u);
+    EXPECT_EQ(garden->Parameters()[0]->Value(), "3");
+    EXPECT_EQ(garden->Parameters()[1]->Value(), "160%");
+    ASSERT_NE(garden->Recipes(), nullptr);
+    const auto& made = garden->Recipes()->GetItemSlots();
+    ASSERT_GE(made.size(), 2u);
+    int rarity = 5;
+    for (const auto& [item, cell] : made) {
+        EXPECT_LE(item->Rarity, rarity) << item->Key() << " is listed after a commoner one";
+        rarity = item->Rarity;
+    }
+    LookAt("Info_Garden", openInfo("Garden"));
+
+    // A tap on what it makes describes that item over the panel.
+    garden = PanelOfTheBuildingWindow<InfoBuildingUI>();
+    TapObject(garden->Recipes()->GetItemSlots().begin()->second->GetSceneObject());
+    game.WaitUntil("the item's description",
+                   [] { return UIManager::Instance().CheckWindowExists<ItemInfoOverlayUI>(); });
+    UIManager::Instance().CloseWindow<ItemInfoOverlayUI>(false, true);
+
+    // Back, the deck is whole again and the window's own buttons return.
+    game.Tap("InfoBuilding/UpgradePanel/Top/BackButton");
+    game.WaitUntilGone("InfoBuilding");
+    EXPECT_FALSE(editor->zoomed);
+    EXPECT_TRUE(game.IsShown("WindowContent"));
+
+    // The cabin: its places and the rarest job it offers, a single mark; it makes nothing.
+    openInfo("Cabin")();
+    InfoBuildingUI* cabin = PanelOfTheBuildingWindow<InfoBuildingUI>();
+    ASSERT_NE(cabin, nullptr);
+    ASSERT_EQ(cabin->Parameters().size(), 2u);
+    EXPECT_EQ(cabin->Parameters()[0]->Value(), "3");
+    SceneObject& row = cabin->Parameters()[1]->GetSceneObject();
+    EXPECT_TRUE(row.Find("Rarity")->IsActive());
+    EXPECT_FALSE(row.Find("Values")->IsActive());
+    EXPECT_FALSE(row.Find("Rarity/PrevRarityContainer")->IsActive());
+    EXPECT_EQ(row.Find("Rarity/NextRarityContainer")->Children().size(), 1u);
+    EXPECT_FALSE(game.IsShown("InfoBuilding/UpgradePanel/NewRecipes"));
+    LookAt("Info_Cabin", openInfo("Cabin"));
+    game.Restart();
+}
+
+TEST_F(ShipRooms, TheTutorialLeadsTheFirstBuildingFromTheBuildButtonToTheCloseButton) {
+    game.Start();
+    game.Begin();
+    Gold().Set(100);
+    constexpr std::string_view Flag = "EditorBuildingModeNewBuildingButtonHighlightShow";
+    SaveDataService::CreateKey("Global", UIStateUpdateShipService::Tutorial, Flag);
+    using Pairs = std::vector<std::pair<std::string, bool>>;
+    GEvent::Call(UIManager::UIStateUpdate, New<Box<Pairs>>(Pairs{{std::string(Flag), true}}));
+    const auto lit = [&](std::string_view path) { return game.Find(path).IsActive(); };
+    const auto stillToDo = [&] {
+        return SaveDataService::CheckKey("Global", UIStateUpdateShipService::Tutorial, Flag);
+    };
+
+    WalkToTheEditor();
+    game.Tap("EditModeButton/Button");
+    game.WaitFor("Actions/BuildButton");
+    game.Wait(1);
+    EXPECT_TRUE(lit("Actions/BuildButton/Highlight"));
+    EXPECT_FALSE(game.IsShown("WindowContent/CloseButton/Highlight"));
+
+    game.Tap("Actions/BuildButton");
+    game.WaitFor("NewBuilding/BuildButton");
+    game.Wait(0.5f);
+    EXPECT_FALSE(game.IsShown("Actions/BuildButton/Highlight"));
+    EXPECT_TRUE(lit("NewBuilding/Buttons/BuildButton/Highlight"));
+    game.Screenshot("ShipRooms/Tutorial_NewBuilding");
+
+    game.Tap("NewBuilding/BuildButton");
+    game.WaitFor("ApplyBuildingPosition/ApproveButton");
+    game.Wait(0.5f);
+    EXPECT_TRUE(lit("ApplyBuildingPosition/ApproveButton/Highlight"));
+    EXPECT_TRUE(stillToDo()) << "the step is done only once the building stands";
+
+    game.Tap("ApplyBuildingPosition/ApproveButton");
+    game.WaitUntilGone("ApplyBuildingPosition/ApproveButton");
+    game.Wait(0.5f);
+    EXPECT_TRUE(Building("Cabin").Installed());
+    EXPECT_TRUE(lit("WindowContent/CloseButton/Highlight"));
+    EXPECT_FALSE(stillToDo());
+    game.Screenshot("ShipRooms/Tutorial_Close");
+    game.Restart();
+}
+
+TEST_F(ShipRooms, RemovingABuildingAtWorkIsAskedFirstInTheWordsOfItsKind) {
+    game.WriteSave(GameDriver::NewPlayer(R"({"ship-buildings": {
+        "Cabin": {"built": true, "installed": true, "x": 0, "y": 0, "grade": "0"},
+        "Garden": {"built": true, "installed": true, "x": 5, "y": 0, "grade": "0"}},
+        "active-jobs": {"jobs": ["tutorial"]}})")
+                       .ToText());
+    game.Start();
+    StandInForTheDeckEditor();
+    game.Begin();
+    // A hero is out on the cabin's job, and the garden grows a herb.
+    Me().GetChild<ActiveJobs>(BlEntityId::ActiveJobs)
+        .Jobs()[0]
+        ->StartJob({&Me().GetChild<HeroCollection>(BlEntityId::Heroes).Item("captain")});
+    Give("herb", 1);
+    ShipBuilding& garden = Building("Garden");
+    Deref(garden.FindFreeProductionSlot()).AddTask(garden.Description().Recipes->Item("herb"), 1);
+    WalkToTheEditor();
+
+    const auto askToRemove = [&](std::string_view key) {
+        OpenEditorWith(Building(key));
+        game.Tap("DeleteButton");
+        game.WaitFor("ApproveOverlay");
+        game.Wait(0.3f);
+    };
+    askToRemove("Cabin");
+    EXPECT_TRUE(Building("Cabin").Installed());
+    EXPECT_TRUE(game.IsShown("CabinApproveText"));
+    EXPECT_FALSE(game.IsShown("ProductionApproveText"));
+    LookAt("Remove_Cabin", [&] { askToRemove("Cabin"); });
+    // Kept: the building stands, still selected.
+    game.Tap("DeleteCancelButton");
+    EXPECT_FALSE(game.IsShown("ApproveOverlay"));
+    EXPECT_TRUE(Building("Cabin").Installed());
+    EXPECT_EQ(Window<ShipBuildingWindowUI>().SelectedBuilding(), &Building("Cabin"));
+
+    askToRemove("Garden");
+    EXPECT_TRUE(game.IsShown("ProductionApproveText"));
+    EXPECT_FALSE(game.IsShown("CabinApproveText"));
+    LookAt("Remove_Garden", [&] { askToRemove("Garden"); });
+    Queued();
+    game.Tap("DeleteApproveButton");
+    EXPECT_FALSE(game.IsShown("ApproveOverlay"));
+    EXPECT_FALSE(garden.Installed());
+    EXPECT_EQ(Window<ShipBuildingWindowUI>().SelectedBuilding(), nullptr);
+    EXPECT_FALSE(game.IsShown("DeleteButton"));
     game.Restart();
 }
 

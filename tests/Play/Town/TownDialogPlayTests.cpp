@@ -17,6 +17,7 @@
 #include "World/Game.World/UI/Hud/BubbleUI.h"
 #include "World/Game.World/WorldLevelData.h"
 #include "tests/Play/Support/GameTest.h"
+#include "tests/Play/Town/QuamirStart.h"
 #include "tests/Shell/Support/TestSection.h"
 
 namespace Saltwake::Play {
@@ -27,15 +28,7 @@ using namespace World;
 /// A new player in Quamir, who walks the quay to the net-mender and talks with her.
 class TownDialogPlay : public GameTest {
 protected:
-    void SetUp() override {
-        if (!FindComponentType("TestSection")) RegisterComponent<TestSection>("TestSection");
-        game.WriteContent("Scenes/Ship.scene.json", R"({"+Ship": {"TestSection": {"Section": "Ship"}}})");
-        game.WriteSave(GameDriver::Aboard(R"({"traveling": {"x": 13.5, "y": 12.5}})").ToText());
-        game.Start();
-        EnterMapPointCommand::Create(
-            game.GetPlayer().GetChild<MapPointCollection>(BlEntityId::MapPoints)["1"]);
-        game.Begin();
-    }
+    void SetUp() override { BeginInQuamir(game); }
 
     CharacterView& Hero() { return Deref(Locator::Resolve<WorldLevelData>()->Hero()); }
     float HeroX() { return Hero().View()->Position().x; }

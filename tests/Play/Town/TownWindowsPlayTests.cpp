@@ -17,6 +17,7 @@
 #include "World/Game.World/Characters/_Base/CharacterViewMappingBase.h"
 #include "World/Game.World/WorldLevelData.h"
 #include "tests/Play/Support/GameTest.h"
+#include "tests/Play/Town/QuamirStart.h"
 #include "tests/Shell/Support/TestSection.h"
 
 namespace Saltwake::Play {
@@ -28,14 +29,9 @@ using namespace World;
 class TownWindowsPlay : public GameTest {
 protected:
     void SetUp() override {
-        if (!FindComponentType("TestSection")) RegisterComponent<TestSection>("TestSection");
-        game.WriteContent("Scenes/Ship.scene.json", R"({"+Ship": {"TestSection": {"Section": "Ship"}}})");
-        game.WriteSave(GameDriver::Aboard(R"({"traveling": {"x": 13.5, "y": 12.5}})").ToText());
-        game.Start();
-        if (fallen) Preferences::SetInt("partyIsDead", 1);
-        EnterMapPointCommand::Create(
-            game.GetPlayer().GetChild<MapPointCollection>(BlEntityId::MapPoints)["1"]);
-        game.Begin();
+        BeginInQuamir(game, [this] {
+            if (fallen) Preferences::SetInt("partyIsDead", 1);
+        });
     }
 
     float HeroX() { return Deref(Locator::Resolve<WorldLevelData>()->Hero()).View()->Position().x; }

@@ -1,3 +1,4 @@
+#include "Engine/Animation/Animator.h"
 #include "Engine/CameraRig/VirtualCamera.h"
 #include "Engine/Platform/Window.h"
 #include "Engine/Scene/SceneObject.h"
@@ -5,9 +6,13 @@
 #include "Engine/UI/Text.h"
 #include "Engine/UI/UISystem.h"
 #include "Model/Game.Models/Triggers/Trigger.h"
+#include "Runtime/FSM.Runtime/Fsm.h"
+#include "Runtime/FSM.Runtime/FsmState.h"
 #include "Runtime/ZelmoFrameworkV2/Events/GEvent.h"
 #include "Shell/Game/Settings/Control/DisableControlCauseEnum.h"
+#include "Shell/Game/StateMachines/FsmComponent.h"
 #include "Shell/Game/UI/UIManager.h"
+#include "Shell/Game/VisualEffects/Materials/MaterialInstanceComponent.h"
 #include "World/Game.World/Characters/Npcs/DialogEvents.h"
 #include "World/Game.World/Characters/Player/HeroController.h"
 #include "World/Game.World/Dialogs/CameraShuttersUI.h"
@@ -203,6 +208,115 @@ TEST_F(Dialogs, ASecondCloseKeepsTheFirstScaleAndAnUnlinkedAnswerEndsTheLine) {
     EXPECT_FALSE(dialog.IsStarted()) << "the line finished normally and the graph went on to its end";
     EXPECT_EQ(prop.LocalScale().x, 2) << "the figure is back at its own scale";
     EXPECT_FALSE(stage->IsActive()) << "the finish with \"hide\" puts the dialog away";
+}
+
+/// A stage whose places a graph fills: "Left" gives its figures half scale, "Right" takes the hero's figure,
+/// "Shot" holds one virtual camera, "Lone" nothing and "Pair" two objects.
+struct Staging : Dialogs {
+    void SetUp() override {
+        Dialogs::SetUp();
+        Write("Staging.template.json",
+              R"({"DialogComponent": {}, "FsmComponent": {"fsmAsset": "StagingGraph"},
+            "FsmSceneObjectBinding": {"keyValues": [{"key": "Left", "value": "Left"}, {"key": "Right", "value": "Right"},
+                {"key": "Shot", "value": "Shot"}, {"key": "Lone", "value": "Lone"}, {"key": "Pair", "value": "Pair"}]},
+            "+Left": {"DialogSetPlaceScaleComponent": {"initScale": [0.5, 0.5, 1]}},
+            "+Right": {"position": [2, 0]},
+            "+Shot": {"+Camera": {"position": [1, 1.5, -10], "VirtualCamera": {}}},
+            "+Lone": {}, "+Pair": {"+A": {}, "+B": {}}})");
+    }
+
+    /// The stage with a graph of one state "Act" of those actions, which leads to the empty state "Done".
+    DialogComponent& Stage(std::string_view actions) {
+        Write(fmt::format("StagingGraph{}.json", ++_graphs),
+              Strings::Fill(
+                  R"({{"type": "fsm-runtime", "inputs": {{"start": {{"title": "Start", "to": "Act"}}}},
+                  "states": {{"Act": {{"finish": "Done", "actions": [{0}]}}, "Done": {{"actions": []}}}}}})",
+                  actions));
+        _stage = Spawn(fmt::format(R"({{"use": "Staging", "position": [-40, 0],
+                                        "FsmComponent": {{"fsmAsset": "StagingGraph{}"}}}})",
+                                   _graphs));
+        Step(3);
+        return Deref(_stage->GetComponent<DialogComponent>());
+    }
+
+    SceneObject& StagePart(std::string_view path) const { return Deref(_stage->Find(path)); }
+    std::string StateOf() const {
+        const FsmState* state = _stage->GetComponent<FsmComponent>()->GetFsm()->Current();
+        return state ? state->Id() : "";
+    }
+    void StepUntilDone() {
+        for (int frame = 0; frame < 300 && StateOf() != "Done"; ++frame) Step();
+    }
+    static float AlphaOf(SceneObject& figure) {
+        return Deref(figure.GetComponentInChildren<MaterialInstanceComponent>()).GetColor().a;
+    }
+
+private:
+    Ref<SceneObject> _stage;
+    int _graphs = 0;
+};
+
+TEST_F(Staging, AGraphSpawnsTurnsShowsAndFramesItsFigures) {
+    DialogComponent& dialog = Stage(R"({"type": "_dscanload_"},
+        {"type": "_daspawn_", "a": "Characters/Npcs/NetmenderFigure", "p": "Left"},
+        {"type": "_dpaspawn_", "p": "Right"},
+        {"type": "_dturn_", "p": "Right", "t": true},
+        {"type": "_dalpha_", "sh": true, "ps": " Left  Right Lone ", "t": 0.3},
+        {"type": "_dcam_", "p": "Shot"})");
+    dialog.StartDialog("Start");
+    SceneObject& left = StagePart("Left");
+    SceneObject& right = StagePart("Right");
+    for (int frame = 0; frame < 120 && right.ChildCount() == 0; ++frame) Step();
+    ASSERT_EQ(left.ChildCount(), 1u);
+    ASSERT_EQ(right.ChildCount(), 1u);
+    EXPECT_LT(AlphaOf(left.Child(0)), 0.5f) << "a spawned figure waits hidden for its fade";
+    EXPECT_EQ(left.Child(0).LocalScale().x, 0.5f) << "the marked place gives its scale";
+    EXPECT_EQ(right.Child(0).LocalScale().x, -1.f) << "the hero's figure is turned";
+    EXPECT_EQ(right.Child(0).LocalScale().y, 1.f) << "a turn keeps the height";
+    EXPECT_EQ(dialog.UsedPlaces, (std::vector<std::string>{"Left", "Right"}));
+
+    StepUntilDone();
+    EXPECT_EQ(StateOf(), "Done") << "the fade ended and the camera arrived";
+    auto& camera = Deref(StagePart("Shot/Camera").GetComponent<VirtualCamera>());
+    EXPECT_EQ(camera.Priority(), 1000) << "the camera keeps its priority until the run's clean-up";
+    EXPECT_EQ(dialog.Cameras.size(), 1u);
+    EXPECT_EQ(AlphaOf(left.Child(0)), 1.f);
+    EXPECT_EQ(AlphaOf(right.Child(0)), 1.f);
+    dialog.FinishDialog();
+}
+
+TEST_F(Staging, AFalseAnimatorFlagEndsAtOnceAndLeavesTheFigureIdle) {
+    DialogComponent& dialog = Stage(R"({"type": "_dscanload_"},
+        {"type": "_daspawn_", "a": "Characters/Npcs/NetmenderFigure", "p": "Left"},
+        {"type": "_dsetanimbool_", "p": "Left", "n": "Talk", "v": false})");
+    dialog.StartDialog("Start");
+    Step(2);
+    EXPECT_EQ(StateOf(), "Done");
+    const Animator& animator = Deref(StagePart("Left").GetComponentInChildren<Animator>());
+    EXPECT_FALSE(animator.GetBool(Animator::Hash("Talk")));
+    EXPECT_TRUE(animator.GetBool(Animator::Hash("Idle")));
+    dialog.FinishDialog();
+}
+
+TEST_F(Staging, BadPlacesFailWithTheirMessages) {
+    const std::pair<std::string_view, std::string_view> cases[] = {
+        {R"({"type": "_dturn_", "t": true})", "FsmTurnAssetAction::OnEnter/Place is empty"},
+        {R"({"type": "_dsetanimbool_", "n": "Talk", "v": true})",
+         "FsmDialogSetAnimatorBoolAction::OnEnter/Place is empty"},
+        {R"({"type": "_dalpha_", "sh": true})", "FsmSetAssetAlphaAction::OnEnter/Places is empty"},
+        {R"({"type": "_dcam_", "p": "Lone"})", "FsmDialogCameraAction::OnEnter/Only one child possible"},
+        {R"({"type": "_dcam_", "p": "Pair"})", "FsmDialogCameraAction::OnEnter/Only one child possible"},
+    };
+    for (const auto& [action, message] : cases) {
+        DialogComponent& dialog = Stage(action);
+        try {
+            dialog.StartDialog("Start");
+            ADD_FAILURE() << action << " started";
+        } catch (const std::exception& error) {
+            EXPECT_EQ(std::string_view(error.what()), message) << action;
+        }
+        dialog.FinishDialog();
+    }
 }
 
 TEST_F(Dialogs, ADialogThatStartsWhenEnabledWaitsForItsLevel) {

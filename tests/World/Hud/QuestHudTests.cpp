@@ -1,3 +1,4 @@
+#include "Base/Strings.h"
 #include "Engine/Animation/ClipPlayer.h"
 #include "Engine/Render/Graphics.h"
 #include "Engine/Scene/Scene.h"
@@ -13,6 +14,7 @@
 #include "Runtime/SharedUtils/Services/DefaultContainer.h"
 #include "Runtime/SharedUtils/Services/Locator.h"
 #include "Runtime/ZelmoFrameworkV2/Events/GEvent.h"
+#include "Shell/Game/Localization/Locale.h"
 #include "Shell/Game/Services/Analytics/AnalyticsService.h"
 #include "Shell/Game/Services/SaveDataService.h"
 #include "Shell/Game/Services/View/QuestTrackingService.h"
@@ -113,6 +115,26 @@ TEST_F(QuestHud, FollowsTheTrackedQuestAndSwapsPanelsOneAfterTheOther) {
     StepSeconds(0.5f);
     EXPECT_EQ(Panel().CurrentTrigger(), nullptr);
     EXPECT_TRUE(Rows().empty());
+}
+
+TEST_F(QuestHud, AHyphenatedHarbourStaysWholeOnItsRowInRussian) {
+    Await(Locale::LoadLocale("ru"));
+    Quest("tutorialToHome").Enable();
+    Quest("tutorialToHome").Activate();
+    tracking->TrackQuest(Quest("tutorialToHome"), true);
+    StepSeconds(0.6f);
+    ASSERT_EQ(Rows().size(), 1u);
+    Engine::Text& task = *Row(*Rows()[0]).TaskText;
+    const std::string shown = task.GetText();
+    const std::u32string characters = Strings::Decode(shown);
+    const size_t name = characters.find(U"Порт-Квамир");
+    ASSERT_NE(name, std::u32string::npos) << shown;
+    // "Порт-" and "Квамире" on one line: the second part begins to the right of the first.
+    const int hyphen = static_cast<int>(name) + 4;
+    EXPECT_GT(task.Block().CaretX(hyphen + 1), task.Block().CaretX(static_cast<int>(name))) << shown;
+    const auto folder = Application::BakedContentRoot().parent_path() / "screenshots";
+    std::filesystem::create_directories(folder);
+    Graphics::Instance().Screenshot().SavePng(folder / "QuestHud_Quamir_ru.png");
 }
 
 TEST_F(QuestHud, AnItemsTaskFollowsTheBagBothWays) {

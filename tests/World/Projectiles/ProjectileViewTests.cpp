@@ -1,8 +1,12 @@
+#include "Base/Strings.h"
 #include "Base/UnsavedRandom.h"
+#include "Engine/Application.h"
 #include "Model/Game.Models/Items/DropItem.h"
 #include "Model/Game.Models/Items/ItemCollection.h"
 #include "Runtime/ZelmoFrameworkV2/Loops/Loops.h"
+#include "World/Game.World/Aiming/LaserTag.h"
 #include "World/Game.World/Drops/DropItemView.h"
+#include "World/Game.World/Party/HeroPartyView.h"
 #include "tests/Support/LogCapture.h"
 #include "tests/World/Projectiles/ProjectileSupport.h"
 
@@ -117,16 +121,44 @@ TEST_F(ProjectileFlight, AReflectingProjectileBouncesOffOneWallAndEndsAtTheNext)
     EXPECT_LT(orb->ContactPoint().x, -2.5f);
 }
 
-TEST_F(ProjectileFlight, APiercingProjectileFliesOnThroughItsFirstEnemy) {
+TEST_F(ProjectileFlight, APiercingProjectileStrikesEachBodyOnItsWayOnceWhateverItsSpeedAndFrameRate) {
+    // Three pierces; the second body has a shield on the far side of the shot, which it takes from behind:
+    // two colliders of one body.
+    Write("Shielded.template.json", R"({"use": "Characters/Enemies/Dummy",
+        "+View/ShieldCollider": {"layer": "EnemyShield", "BoxCollider": {"Size": [0.4, 1.9], "Offset": [0.6, 0.95]}}})");
+    StartPlayer(
+        R"({"projectiles": {"arrow3": {"piercing": 3}}, "enemies": {"deckhand": {"health": 1000}, "skitter": {"health": 1000}},
+        "^enemies": {"skitter": {"prefab": "Shielded"}}})");
     StartLevel();
-    CharacterView& first = SpawnEnemy("deckhand", {4, 0, 0});
-    CharacterView& second = SpawnEnemy("deckhand", {8, 0, 0});
-    const auto arrow = Fire(Shooter(), "arrow3", R"({"type": "Linear", "startSpeed": 14})", {0, 1.2f, 0}, 0);
-    StepSeconds(1);
-    EXPECT_LT(first.Model().Health(), first.Model().MaxHealth());
-    EXPECT_LT(second.Model().Health(), second.Model().MaxHealth());
-    EXPECT_EQ(arrow->PiercingAmount(), 0);
-    EXPECT_FALSE(arrow->Alive());
+    const struct {
+        float speed;
+        int framesPerSecond;
+    } cases[] = {{14, 60}, {14, 30}, {2, 60}, {2, 30}, {40, 30}};
+    for (const auto& flight : cases) {
+        SCOPED_TRACE(testing::Message() << flight.speed << " units a second at " << flight.framesPerSecond);
+        Application::Current().SetVirtualFrameTime(1.0f / static_cast<float>(flight.framesPerSecond));
+        CharacterView& first = SpawnEnemy("deckhand", {4, 0, 0});
+        CharacterView& second = SpawnEnemy("skitter", {8, 0, 0});
+        second.View()->SetDirection(HorizontalDirection::Right);
+        const auto arrow =
+            Fire(Shooter(), "arrow3",
+                 Strings::Fill(R"({{"type": "Linear", "startSpeed": {0}, "lifeTime": 20}})", flight.speed),
+                 {0, 1.2f, 0}, 0);
+        const auto beyond = [&] {
+            return arrow->GetSceneObject() && arrow->GetSceneObject()->Position().x > 10;
+        };
+        for (int frame = 0; frame < 2000 && arrow->Alive() && !beyond(); ++frame) Step();
+        EXPECT_LT(first.Model().Health(), first.Model().MaxHealth());
+        EXPECT_LT(second.Model().Health(), second.Model().MaxHealth());
+        EXPECT_TRUE(arrow->Alive()) << "it has a pierce to spare";
+        EXPECT_EQ(arrow->PiercingAmount(), 1) << "one pierce for each body";
+        if (arrow->Alive()) arrow->Drop();
+        for (CharacterView* enemy : {&first, &second}) {
+            Level().Enemies.Remove(&enemy->Model());
+            enemy->Drop();
+        }
+        Step(2);
+    }
 }
 
 TEST_F(ProjectileFlight, AShieldContactWithoutAShieldItemStrikesTheCharacter) {
@@ -219,6 +251,62 @@ TEST_F(ProjectileFlight, AProjectileWithoutATemplateOrWithAnOddColliderIsRefused
     EXPECT_THROW(Fire(Shooter(), "odd", R"({"type": "Linear"})", {0, 1, 0}, 0), InvalidOperationError);
     Step();
     EXPECT_EQ(Scenes::Active().Find("OddShot"), nullptr) << "nothing is left lying about";
+}
+
+TEST_F(ProjectileFlight, ALongFightKeepsLoopHooksOnlyForTheWaitsAndFadesUnderWay) {
+    // Every wait and tween holds a hook on a loop while it runs: arrows stuck in walls, pools of brine and
+    // hit reactions fading out. They come and go with the fight, and none is left once it is over.
+    StartPlayer(R"({"^enemies": {"deckhand": {"prefab": "Characters/Enemies/Deckhand"}}})");
+    StartLevel();
+    Preload(LaserTag::RedLine); // the archer's aim, which the world section loads beforehand
+    StartParty(Spot("Arena"));
+    const Vector3 centre = Spot("Arena");
+    std::vector<ICharacter*> shooters;
+    for (const char* kind : {"deckhand", "harpooner", "bulwark", "skitter", "gloomgull"})
+        shooters.push_back(&SpawnEnemy(kind, centre + Vector3(3, 1, 0)).Model());
+    const auto hooks = [] {
+        Object::Collect();
+        const auto live = Object::LiveInstances();
+        return live.contains("ControlLoopTransit") ? live.at("ControlLoopTransit") : 0;
+    };
+    const int before = hooks();
+
+    constexpr const char* heroShots[] = {"arrow", "orb", "waterBolt", "rivet"};
+    constexpr const char* enemyShots[] = {"harpoon", "spit", "knell", "splinter"};
+    constexpr std::string_view flight = R"({"type": "Linear", "startSpeed": 5, "lifeTime": 2.5})";
+    std::vector<Ref<ProjectileView>> flying;
+    int shot = 0;
+    int firstHalf = 0;
+    int secondHalf = 0;
+    for (int frame = 1; frame <= 900; ++frame) {
+        std::erase_if(flying, [](const Ref<ProjectileView>& view) { return !view->Alive(); });
+        for (; flying.size() < 60; ++shot) {
+            const bool byHero = shot % 3 == 0;
+            ICharacter& owner =
+                byHero ? static_cast<ICharacter&>(Shooter()) : *shooters[shot % shooters.size()];
+            const Vector3 from = centre + Vector3(static_cast<float>(shot * 37 % 160) / 10 - 8,
+                                                  0.5f + static_cast<float>(shot * 13 % 40) / 10, 0);
+            flying.push_back(Fire(owner, byHero ? heroShots[shot % 4] : enemyShots[shot % 4], flight, from,
+                                  static_cast<float>(shot * 47 % 360)));
+        }
+        if (frame % 4 == 0) {
+            for (const auto& [model, view] : Level().HeroParty->Heroes())
+                model->ChangeHealth(model->MaxHealth());
+            for (const auto& [model, view] : Level().Enemies)
+                if (!model->IsDead()) model->ChangeHealth(model->MaxHealth());
+        }
+        Step();
+        if (frame % 100 == 0) {
+            int& peak = frame <= 450 ? firstHalf : secondHalf;
+            peak = std::max(peak, hooks());
+        }
+    }
+    EXPECT_GT(firstHalf, before) << "the fight has waits and fades under way";
+    EXPECT_LE(secondHalf, firstHalf * 2) << "and they do not pile up";
+
+    flying.clear();
+    StepSeconds(10);
+    EXPECT_EQ(hooks(), before) << "each went with its work";
 }
 
 TEST_F(ProjectileFlight, NothingOfAThousandProjectilesOutlivesTheLevel) {

@@ -1,3 +1,4 @@
+#include "Engine/Application.h"
 #include "Engine/Input/InputSimulator.h"
 #include "Engine/UI/Button.h"
 #include "Engine/UI/UISystem.h"
@@ -7,14 +8,17 @@
 #include "Model/Game.Models/Resources/SimpleResource.h"
 #include "Model/Game.Models/ShipBuildings/ShipBuilding.h"
 #include "Runtime/SharedUtils/Services/Locator.h"
+#include "Runtime/ZelmoFrameworkV2/Events/GEvent.h"
 #include "Shell/Game/Services/Communication/CommunicationService.h"
 #include "Shell/Game/Services/Communication/Providers/MockCommunicationProvider.h"
+#include "Shell/Game/Services/SaveDataService.h"
 #include "Shell/Game/Services/View/ViewSynchronizationService.h"
 #include "World/Game.World/Section/WorldSetup.h"
 #include "World/Game.World/UI/Shared/HeroSlotUI.h"
 #include "World/Game.WorldShip/Cabin/AddWorkerUI.h"
 #include "World/Game.WorldShip/Cabin/CabinWindowUI.h"
 #include "World/Game.WorldShip/Cabin/JobItemUI.h"
+#include "World/Game.WorldShip/Chart/UIStateUpdateShipService.h"
 #include "World/Game.WorldShip/Registration.h"
 #include "tests/World/UI/KeepingProvider.h"
 #include "tests/World/UI/SharedWidgetsFixture.h"
@@ -192,6 +196,80 @@ TEST_F(CabinWindowTest, ARefreshRedrawsTheListEvenWithALockedSlotSelected) {
     const std::vector<Json> commands = Commands();
     ASSERT_EQ(commands.size(), 1u);
     EXPECT_EQ(commands[0]["id"].AsString(), "activeJobsRefreshJobs");
+}
+
+TEST_F(CabinWindowTest, TheTutorialLightsAPlaceThenTheStartThenTheCloseButton) {
+    constexpr std::string_view Flag = "CabinPlusHeroButtonHighlightShow";
+    const auto tutorial = New<WorldShip::UIStateUpdateShipService>();
+    SaveDataService::CreateKey("Global", WorldShip::UIStateUpdateShipService::Tutorial, Flag);
+    using Pairs = std::vector<std::pair<std::string, bool>>;
+    GEvent::Call(UIManager::UIStateUpdate, New<Box<Pairs>>(Pairs{{std::string(Flag), true}}));
+
+    CabinWindowUI& window = Open();
+    const std::string start = std::string(Crew) + "Buttons/StartJobButton/Highlight";
+    ASSERT_EQ(window.AddWorkers().size(), 2u);
+    EXPECT_TRUE(window.AddWorkers()[0]->GetSceneObject().Find("Highlight")->IsActive());
+    EXPECT_FALSE(Node(start).IsActive());
+
+    Tap(*window.AddWorkers()[0]);
+    EXPECT_FALSE(window.AddWorkers()[0]->GetSceneObject().Find("Highlight")->IsActive());
+    EXPECT_TRUE(Node(start).IsActive());
+    EXPECT_TRUE(SaveDataService::CheckKey("Global", WorldShip::UIStateUpdateShipService::Tutorial, Flag))
+        << "the step is not done until a job starts";
+
+    Tap(*window.AddWorkers()[1]);
+    Tap(Node(std::string(Crew) + "Buttons/StartJobButton"));
+    ASSERT_TRUE(Offered().IsJobRunning());
+    EXPECT_FALSE(Node(start).IsActive());
+    EXPECT_TRUE(Node("Frame/CloseButton/Highlight").IsActive());
+    EXPECT_FALSE(SaveDataService::CheckKey("Global", WorldShip::UIStateUpdateShipService::Tutorial, Flag));
+    tutorial->Drop();
+}
+
+TEST_F(CabinWindowTest, ACallBackIsAskedFirstAndSendsNothingOnceTheJobIsDone) {
+    CabinWindowUI& window = Open();
+    const std::string buttons = std::string(Crew) + "Buttons/";
+    const auto send = [&] {
+        Tap(*window.AddWorkers()[0]);
+        Tap(*window.AddWorkers()[1]);
+        Tap(Node(buttons + "StartJobButton"));
+        ASSERT_TRUE(Offered().IsJobRunning());
+    };
+    send();
+    ASSERT_TRUE(Node(buttons + "StopJobButton").IsActive());
+    ASSERT_TRUE(ButtonAt(buttons + "StopJobButton").IsInteractable());
+    Commands();
+
+    // Asked, and kept at it.
+    Tap(Node(buttons + "StopJobButton"));
+    EXPECT_TRUE(Node("CancelWindow").IsActive());
+    Tap(Node("CancelWindow/Panel/Buttons/CancelWindowCancelButton"));
+    EXPECT_FALSE(Node("CancelWindow").IsActive());
+    EXPECT_TRUE(Offered().IsJobRunning());
+
+    // Asked, and called back: the heroes are free and the job can be sent again.
+    Tap(Node(buttons + "StopJobButton"));
+    Tap(Node("CancelWindow/Panel/Buttons/CancelWindowApproveButton"));
+    EXPECT_FALSE(Node("CancelWindow").IsActive());
+    EXPECT_FALSE(Offered().Pending());
+    std::vector<Json> commands = Commands();
+    ASSERT_EQ(commands.size(), 1u);
+    EXPECT_EQ(commands[0]["id"].AsString(), "cancelJob");
+    EXPECT_TRUE(Node(buttons + "StartJobButton").IsActive());
+    EXPECT_EQ(window.AddWorkers()[0]->CurrentHero(), nullptr);
+
+    // The job ends while the question stands: the answer closes it and calls nobody back.
+    send();
+    Commands();
+    Tap(Node(buttons + "StopJobButton"));
+    Application::Current().GetVirtualClock()->Advance(61);
+    Step(2);
+    ASSERT_TRUE(Offered().IsCompleted());
+    Tap(Node("CancelWindow/Panel/Buttons/CancelWindowApproveButton"));
+    EXPECT_FALSE(Node("CancelWindow").IsActive());
+    EXPECT_TRUE(Offered().Pending());
+    EXPECT_TRUE(Commands().empty());
+    EXPECT_TRUE(Node(buttons + "FinishJobButton").IsActive());
 }
 
 } // namespace

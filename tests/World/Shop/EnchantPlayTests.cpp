@@ -179,5 +179,43 @@ TEST_F(EnchantPlay, TheLastMaterialsSpentGreyTheItemAndTheListKeepsItsOrder) {
     EXPECT_EQ(window.Selected()->Item(), &axe);
 }
 
+TEST_F(EnchantPlay, AnItemAtTheTopLevelOffersNoAttemptButStillShowsItsPriceAndStats) {
+    EquipItem& axe = Give("axe3");
+    while (axe.Enchantment() < EquipItem::MaxEnchantment) axe.Enchant(/*forTest=*/true);
+    Bag().PutItems(Description<InventoryItemDescription>("items.ironOre"), 50);
+    Resource("gold").Set(100000);
+    EnchantmentWindowUI& window = Open(axe);
+    EXPECT_EQ(Within(window, "EnchantmentNextLevel").GetComponent<Text>()->GetText(), "+20");
+    EXPECT_FALSE(Part(window, "CreateButton").IsActive());
+    EXPECT_TRUE(Part(window, "MaxLevelPanel").IsActive());
+    EXPECT_FALSE(Part(window, "InfoLevelDowngradePanel").IsActive());
+    EXPECT_FALSE(window.ResourcesUIs().empty());
+    EXPECT_FALSE(window.UpgradeEffects().empty());
+    EXPECT_TRUE(SentCommands().empty());
+}
+
+/// A captain not yet out of the cabin, who has put nothing in the hold.
+struct EnchantWithNothing : EnchantPlay {
+    EnchantWithNothing() { statePatch = R"({"heroes": {"captain": {"status": 0}}})"; }
+};
+
+TEST_F(EnchantWithNothing, TheBenchOpensWithNothingChosenAndNoButtonToHold) {
+    ASSERT_TRUE(Bag().GetItemsByCategory(ItemCategory::Equipment).empty());
+    Resource("gold").Set(1000);
+    ASSERT_TRUE(WorldWindows::Open(UiWindowType::EnchantmentWindowUI, ""));
+    StepSeconds(0.5f);
+    auto* window = Find<EnchantmentWindowUI>();
+    ASSERT_TRUE(window);
+    EXPECT_FALSE(window->Selected());
+    EXPECT_FALSE(Part(*window, "CreateButton").IsActiveInHierarchy());
+    EXPECT_FALSE(Part(*window, "MaxLevelPanel").IsActiveInHierarchy());
+    EXPECT_FALSE(Part(*window, "InfoLevelDowngradePanel").IsActiveInHierarchy());
+    EXPECT_FALSE(Part(*window, "ResourcesPanel").IsActiveInHierarchy()) << "no price of nothing";
+    EXPECT_TRUE(Part(*window, "NothingPanel").IsActiveInHierarchy());
+    StepSeconds(1.5f);
+    EXPECT_EQ(Resource("gold").GetAmount(), 1000);
+    EXPECT_TRUE(SentCommands().empty());
+}
+
 } // namespace
 } // namespace Saltwake::World

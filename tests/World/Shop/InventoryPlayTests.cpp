@@ -1,3 +1,6 @@
+#include "Engine/Platform/Preferences.h"
+#include "Model/Game.Models/Effects/Effect.h"
+#include "Model/Game.Models/Effects/EffectCollection.h"
 #include "Model/Game.Models/Heroes/Hero.h"
 #include "Model/Game.Models/Inventory/Inventory.h"
 #include "Model/Game.Models/Items/UseItem.h"
@@ -6,10 +9,12 @@
 #include "World/Game.World/UI/Inventory/InventoryDeleteModeUI.h"
 #include "World/Game.World/UI/Inventory/InventoryUseConsumableWindowUI.h"
 #include "World/Game.World/UI/Inventory/InventoryWindowUI.h"
+#include "World/Game.World/UI/Modals/ModalWindows.h"
 #include "World/Game.World/UI/Shared/RewardItemsUI.h"
 #include "World/Game.World/UI/Shared/SharedItemUIBase.h"
 #include "World/Game.World/UI/Shared/SharedWindows.h"
 #include "World/Game.World/UI/Shop/Registration.h"
+#include "World/Game.World/UI/Shop/ShopTutorials.h"
 #include "World/Game.World/UI/Shop/ShopWindowUI.h"
 #include "tests/World/Shop/ShopTest.h"
 
@@ -17,6 +22,11 @@ namespace Saltwake::World {
 namespace {
 
 struct InventoryPlay : ShopTest {
+    void SetUp() override {
+        ShopTest::SetUp();
+        Preload("SFX/sfx_items_drink"); // as the world section does for every item
+    }
+
     Ref<InventoryWindowUI> Open() {
         const Ref<InventoryWindowUI> window = OpenInventoryWindow();
         StepSeconds(0.5f);
@@ -48,20 +58,39 @@ struct InventoryPlay : ShopTest {
         return nullptr;
     }
 
+    /// The window's grid of one category, without the window. It outlasts the UI, as the window's does.
+    CategoryCells& Grid(ItemCategory category, std::initializer_list<InventoryItem*> items) {
+        const Ref<SceneObject> grid = Board(R"({"Rect": "left 400x200", "Grid": {"Cell": 88}})");
+        for (ItemCategory each : {ItemCategory::Equipment, ItemCategory::Consumable, ItemCategory::Mats})
+            cells.Set(each, {});
+        for (InventoryItem* item : items) {
+            const auto cell =
+                ui.CreateUiObject(SharedItemUIFactory::Create(Bag(), item->Description(), item), *grid);
+            cells.At(category).push_back(cell);
+        }
+        return cells;
+    }
+
+    CategoryCells cells;
+
+    /// The consumable-use window of the item, opened by taps in the inventory window.
+    InventoryUseConsumableWindowUI* UseFrom(const InventoryWindowUI& window, const InventoryItem& item) {
+        Tap("ConsumableButton");
+        Tap(CellOf(window, item).GetSceneObject());
+        Tap("UseButton");
+        return Find<InventoryUseConsumableWindowUI>();
+    }
+
     Hero& Captain() const {
         return Deref(Context().GetChild<CurrentHeroParty>(BlEntityId::CurrentParty).CurrentHero());
     }
 };
 
 TEST_F(InventoryPlay, ANewPlayerDrinksATonicOnTheCaptainByTaps) {
-    Preload("SFX/sfx_items_drink"); // as the world section does for every item
     const Ref<InventoryWindowUI> window = Open();
     EXPECT_EQ(window->ActiveCategory(), ItemCategory::Equipment);
-    Tap("ConsumableButton");
     InventoryItem& tonic = Held("staminaTonic");
-    Tap(CellOf(*window, tonic).GetSceneObject());
-    Tap("UseButton");
-    auto* use = Find<InventoryUseConsumableWindowUI>();
+    auto* use = UseFrom(*window, tonic);
     ASSERT_TRUE(use);
     ASSERT_EQ(use->HeroSlots().size(), 1u);
 
@@ -74,11 +103,8 @@ TEST_F(InventoryPlay, ANewPlayerDrinksATonicOnTheCaptainByTaps) {
 
 TEST_F(InventoryPlay, APotionOnAHeroAtFullHealthIsRefusedAndNothingIsUsed) {
     const Ref<InventoryWindowUI> window = Open();
-    Tap("ConsumableButton");
     InventoryItem& potion = Held("healthPotion");
-    Tap(CellOf(*window, potion).GetSceneObject());
-    Tap("UseButton");
-    auto* use = Find<InventoryUseConsumableWindowUI>();
+    auto* use = UseFrom(*window, potion);
     ASSERT_TRUE(use);
     EXPECT_EQ(use->MaxItems(), 1) << "nothing is missing";
     Tap(Within(*use, "UseButton"));
@@ -87,26 +113,90 @@ TEST_F(InventoryPlay, APotionOnAHeroAtFullHealthIsRefusedAndNothingIsUsed) {
 }
 
 TEST_F(InventoryPlay, TheCounterOfAnInstantHealStopsAtWhatTheHeroMisses) {
+    // Plenty of potions, so that only the wound can stop a held plus: 50 missing, 40 a potion.
+    InventoryItem& potions = Bag().PutItems(Description<InventoryItemDescription>("items.healthPotion"), 297);
+    ASSERT_EQ(potions.GetAmount(), 300);
     Hero& captain = Captain();
-    captain.ChangeHealth(-(captain.MaxHealth() - 1));
+    captain.ChangeHealth(-50);
     const Ref<InventoryWindowUI> window = Open();
-    Tap("ConsumableButton");
-    Tap(CellOf(*window, Held("healthPotion")).GetSceneObject());
-    Tap("UseButton");
-    auto* use = Find<InventoryUseConsumableWindowUI>();
+    auto* use = UseFrom(*window, potions);
     ASSERT_TRUE(use);
-    ASSERT_GT(use->HealAmount(), 0);
-    const int needed = std::min((captain.MaxHealth() - captain.Health()) / use->HealAmount() + 1, 3);
-    EXPECT_EQ(use->MaxItems(), needed);
+    ASSERT_EQ(use->HealAmount(), 40);
+    EXPECT_EQ(use->MaxItems(), 2);
 
-    // Held, the plus runs to the limit and no further.
+    // Held, the plus runs to the limit and no further, though it runs through the stack in 1.5 s.
     SceneObject& plus = Within(*use, "PlusButton");
     const Vector2 point = UIRect::Of(plus).WorldBounds().Center();
     InputSimulator::TouchDown(0, point);
-    StepSeconds(2.5f);
+    StepSeconds(1.f);
     InputSimulator::TouchUp(0, point);
     Step(2);
-    EXPECT_EQ(use->Counter(), needed);
+    EXPECT_EQ(use->Counter(), 2);
+    Tap(Within(*use, "UseButton"));
+    EXPECT_EQ(potions.GetAmount(), 298);
+    EXPECT_EQ(captain.Health(), captain.MaxHealth());
+}
+
+TEST_F(InventoryPlay, AUseThatDoesNothingNeitherFlashesNorTellsTheInventory) {
+    Hero& captain = Captain();
+    captain.ChangeHealth(-captain.MaxHealth());
+    ASSERT_TRUE(captain.IsDead());
+    const Ref<InventoryWindowUI> window = Open();
+    InventoryItem& tonic = Held("staminaTonic");
+    auto* use = UseFrom(*window, tonic);
+    ASSERT_TRUE(use);
+    int told = 0;
+    use->ItemUsed.Add([&](UseItem&) { ++told; });
+    SceneObject& flash = Deref(use->HeroSlots().front()->GetSceneObject().Find("Flashes/StaminaEffect"));
+    ASSERT_FALSE(flash.IsActive());
+
+    Tap(Within(*use, "UseButton"));
+    EXPECT_EQ(tonic.GetAmount(), 2) << "the dead drink nothing";
+    EXPECT_EQ(told, 0);
+    EXPECT_FALSE(flash.IsActive());
+    EXPECT_TRUE(SentCommands().empty());
+}
+
+TEST_F(InventoryPlay, AHeroUnderAPoisonShowsTheIconsOfConsumablesOnly) {
+    Hero& captain = Captain();
+    auto& effects = GetPlayer().GetChild<EffectCollection>(BlEntityId::Effects);
+    effects.Create("DOTPoison", &captain, &captain).Apply();
+    const Ref<InventoryWindowUI> window = Open();
+    InventoryItem& tonic = Held("staminaTonic");
+    auto* use = UseFrom(*window, tonic);
+    ASSERT_TRUE(use);
+    InventoryHeroSlotUI& slot = *use->HeroSlots().front();
+    EXPECT_FALSE(slot.GetByEffectIcon(ByEffectTypes::Stamina).IsActive());
+
+    Tap(Within(*use, "UseButton"));
+    effects.Create("DOTPoison", &captain, &captain).Apply(); // while the window is open
+    Step();
+    EXPECT_TRUE(slot.GetByEffectIcon(ByEffectTypes::Stamina).IsActive()) << "the tonic works";
+    for (ByEffectTypes other :
+         {ByEffectTypes::Resurrection, ByEffectTypes::Healing, ByEffectTypes::Attack, ByEffectTypes::Defense})
+        EXPECT_FALSE(slot.GetByEffectIcon(other).IsActive());
+}
+
+struct InventoryWithAHeartyStew : InventoryPlay {
+    // A stew for the whole party that heals at once.
+    InventoryWithAHeartyStew() {
+        dataPatch = R"({"items": {"fishStew": {"effects": {"Auto": ["effects.healthPotion"]}}}})";
+    }
+};
+
+TEST_F(InventoryWithAHeartyStew, APartyItemIsServedOneAtATimeHoweverDeepTheWound) {
+    InventoryItem& stew = Bag().PutItems(Description<InventoryItemDescription>("items.fishStew"), 5);
+    Hero& captain = Captain();
+    captain.ChangeHealth(-(captain.MaxHealth() - 1));
+    const Ref<InventoryWindowUI> window = Open();
+    auto* use = UseFrom(*window, stew);
+    ASSERT_TRUE(use);
+    ASSERT_EQ(use->HealAmount(), 40);
+    EXPECT_EQ(use->MaxItems(), 1);
+    EXPECT_FALSE(Within(*use, "PlusButton").GetComponent<Button>()->IsInteractable());
+    Tap(Within(*use, "UseButton"));
+    EXPECT_EQ(stew.GetAmount(), 4);
+    EXPECT_EQ(SentCommands(), std::vector<std::string>{"useConsumableItem"});
 }
 
 TEST_F(InventoryPlay, PotionsAreBrokenDownForGoldAfterTheConfirmation) {
@@ -138,14 +228,7 @@ TEST_F(InventoryPlay, TheBasketsCrossSparesTheOtherOfTwoAlikeItems) {
     auto& axe = Description<InventoryItemDescription>("items.axe3");
     InventoryItem& first = Bag().PutItems(axe, 1);
     InventoryItem& second = Bag().PutItems(axe, 1);
-    // The window's grid, without the window.
-    const Ref<SceneObject> grid = Board(R"({"Rect": "left 400x200", "Grid": {"Cell": 88}})");
-    CategoryCells cells;
-    for (ItemCategory category : {ItemCategory::Equipment, ItemCategory::Consumable}) cells.Set(category, {});
-    for (InventoryItem* item : {&first, &second}) {
-        const auto cell = ui.CreateUiObject(SharedItemUIFactory::Create(Bag(), axe, item), *grid);
-        cells.At(ItemCategory::Equipment).push_back(cell);
-    }
+    Grid(ItemCategory::Equipment, {&first, &second});
     const auto mode = ui.CreateUiObject(New<InventoryDeleteModeUI>(Bag(), cells, nullptr), *canvas);
     StepSeconds(0.3f);
     for (const auto& cell : cells.At(ItemCategory::Equipment)) mode->Select(*cell);
@@ -162,6 +245,82 @@ TEST_F(InventoryPlay, TheBasketsCrossSparesTheOtherOfTwoAlikeItems) {
     EXPECT_FALSE(cells.At(ItemCategory::Equipment)[1]->IsSelected());
     ui.CloseUiObject(mode.Get(), true);
     EXPECT_FALSE(cells.At(ItemCategory::Equipment)[0]->IsSelected()) << "leaving undoes every mark";
+}
+
+TEST_F(InventoryPlay, OutOfTheBasketTheAmountButtonsActOnTheItemTheyShow) {
+    InventoryItem& wood = Bag().PutItems(Description<InventoryItemDescription>("items.wood"), 5);
+    InventoryItem& pearls = Bag().PutItems(Description<InventoryItemDescription>("items.pearl"), 5);
+    Grid(ItemCategory::Mats, {&wood, &pearls});
+    SharedInventoryItemUIBase& woodCell = *cells.At(ItemCategory::Mats)[0];
+    SharedInventoryItemUIBase& pearlCell = *cells.At(ItemCategory::Mats)[1];
+    const auto mode = ui.CreateUiObject(New<InventoryDeleteModeUI>(Bag(), cells, nullptr), *canvas);
+    StepSeconds(0.3f);
+    mode->Select(woodCell);
+    mode->Select(pearlCell);
+
+    // The basket opens on its first copy, the wood; closed, the controls show the pearls again.
+    Tap(Within(*mode, "BasketInButton"));
+    EXPECT_EQ(mode->Selected(), &woodCell);
+    Tap(Within(*mode, "BasketOutButton"));
+    Tap(Within(*mode, "PlusButton"));
+    EXPECT_EQ(mode->Candidates().At(&pearlCell), 2);
+    EXPECT_EQ(mode->Candidates().At(&woodCell), 1);
+    EXPECT_EQ(Within(*mode, "Amount").GetComponent<Engine::Text>()->GetText(), "2");
+}
+
+TEST_F(InventoryPlay, AHeldButtonRunsThroughTheWholeStackAfterAPause) {
+    InventoryItem& pearls = Bag().PutItems(Description<InventoryItemDescription>("items.pearl"), 60);
+    Grid(ItemCategory::Mats, {&pearls});
+    SharedInventoryItemUIBase& cell = *cells.At(ItemCategory::Mats)[0];
+    const auto mode = ui.CreateUiObject(New<InventoryDeleteModeUI>(Bag(), cells, nullptr), *canvas);
+    StepSeconds(0.3f);
+    mode->Select(cell);
+    const auto hold = [&](std::string_view button, float seconds) {
+        const Vector2 point = UIRect::Of(Within(*mode, button)).WorldBounds().Center();
+        InputSimulator::TouchDown(0, point);
+        StepSeconds(seconds);
+        InputSimulator::TouchUp(0, point);
+        Step(2);
+    };
+    hold("PlusButton", 0.4f);
+    EXPECT_EQ(mode->Candidates().At(&cell), 1) << "too short a hold to run";
+    hold("PlusButton", 2.f);
+    EXPECT_GT(mode->Candidates().At(&cell), 20);
+    EXPECT_LT(mode->Candidates().At(&cell), 40);
+    hold("PlusButton", 3.6f);
+    EXPECT_EQ(mode->Candidates().At(&cell), 60);
+    EXPECT_FALSE(Within(*mode, "PlusButton").GetComponent<Button>()->IsInteractable());
+    hold("MinusButton", 3.6f);
+    EXPECT_EQ(mode->Candidates().At(&cell), 1);
+    EXPECT_EQ(pearls.GetAmount(), 60) << "choosing takes nothing";
+}
+
+TEST_F(InventoryPlay, TheBreakingDownLessonComesOnceThreePiecesOfGearAreSpare) {
+    Preferences::DeleteKey(InventoryWindowUI::DesintegrationTutor);
+    ShopTutorials::Instance().DesintegrationTutorial = [] {
+        return Ref<IUIObject>(New<DesintegrationTutorialOverlay>());
+    };
+    int spare = 0;
+    for (const Ref<InventoryItem>& item : Bag().GetItemsByCategory(ItemCategory::Equipment))
+        spare += !CastTo<UseItem>(*item).Owner();
+    ASSERT_LT(spare, 3);
+    const auto reopen = [&] {
+        ui.CloseAllWindows(false);
+        StepSeconds(0.3f);
+        Open();
+    };
+
+    Open();
+    EXPECT_FALSE(Find<DesintegrationTutorialOverlay>());
+    EXPECT_FALSE(Preferences::HasKey(InventoryWindowUI::DesintegrationTutor)) << "asked again next time";
+    for (; spare < 3; ++spare) Bag().PutItems(Description<InventoryItemDescription>("items.axe3"), 1);
+    reopen();
+    EXPECT_TRUE(Find<DesintegrationTutorialOverlay>());
+    EXPECT_TRUE(Preferences::HasKey(InventoryWindowUI::DesintegrationTutor));
+    reopen();
+    EXPECT_FALSE(Find<DesintegrationTutorialOverlay>()) << "once is enough";
+    ShopTutorials::Instance().DesintegrationTutorial = nullptr;
+    Preferences::DeleteKey(InventoryWindowUI::DesintegrationTutor);
 }
 
 TEST_F(InventoryPlay, TheWorldAndTheItemPanelsReachTheInventoryAndTheShop) {

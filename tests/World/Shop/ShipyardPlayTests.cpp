@@ -6,6 +6,7 @@
 #include "World/Game.World/UI/Shared/SharedItemUIBase.h"
 #include "World/Game.World/UI/Shipyard/Registration.h"
 #include "World/Game.World/UI/Shipyard/ShipyardWindowUI.h"
+#include "World/Game.World/ViewDescriptions/InventoryItemViewDescription.h"
 #include "tests/World/Shop/TownWindowsTest.h"
 
 namespace Saltwake::World {
@@ -174,6 +175,37 @@ TEST_F(ShipyardPlay, APartBarredByABlueprintListsItAndSwitchingKeepsOnlyTheNewRo
     EXPECT_FALSE(Part(window, "LockedRecipePanel").IsActive());
     EXPECT_TRUE(Part(window, "ResourcesPanel").IsActive());
     EXPECT_TRUE(Part(window, "GoldPricePanel").IsActive());
+}
+
+/// The hold told of by an item from its first level on.
+struct ShipyardWithPartItems : ShipyardPlay {
+    ShipyardWithPartItems() {
+        dataPatch = R"({"^ship-upgrades": {"stock": {"itemPaths": ["", "items.wood"]}}})";
+    }
+};
+
+TEST_F(ShipyardWithPartItems, TheInfoButtonShowsOnlyWhereTheLevelHasAnItemAndOpensIt) {
+    ShipyardWindowUI& window = Open();
+    Tap(Within(SlotOf(window, "stock"), "Button"));
+    EXPECT_FALSE(Part(window, "ShipUpgradeDescriptionButton").IsActive()) << "nothing to tell of at level 0";
+    Tap(Within(SlotOf(window, "deck"), "Button"));
+    EXPECT_FALSE(Part(window, "ShipUpgradeDescriptionButton").IsActive()) << "the deck has no items at all";
+    Close(window);
+
+    Upgrade("stock").SetLevel(1);
+    ShipyardWindowUI& again = Open();
+    Tap(Within(SlotOf(again, "stock"), "Button"));
+    ASSERT_TRUE(Part(again, "ShipUpgradeDescriptionButton").IsActive());
+    Tap(Within(again, "ShipUpgradeDescriptionButton"));
+    auto* info = Find<ItemInfoOverlayUI>();
+    ASSERT_TRUE(info);
+    const std::string wood =
+        ViewBag::Get<InventoryItemViewDescription>(Description<InventoryItemDescription>("items.wood"))
+            .Name();
+    const auto texts = info->GetSceneObject().GetComponentsInChildren<Text>(false);
+    EXPECT_TRUE(std::ranges::any_of(texts, [&](Text* text) { return text->GetText() == wood; }))
+        << "it tells of the wood";
+    EXPECT_TRUE(Find<ShipyardWindowUI>()) << "the shipyard stays under it";
 }
 
 } // namespace

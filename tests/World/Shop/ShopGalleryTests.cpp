@@ -71,6 +71,14 @@ TEST_P(ShopGallery, EveryWindowFitsTheScreenAndItsTextsFitTheirPlaces) {
     Tap(Within(Card("goldChest"), "Button"));
     Inspect("ItemBuy");
     Tap(Within(*Find<ItemBuyOverlayUI>(), "CancelButton"));
+    Tap(Within(Card("potions"), "Button"));
+    Inspect("GoodsBuy");
+    Tap(Within(*Find<ItemBuyOverlayUI>(), "CancelButton"));
+    shop->ShowCategory(CardCategory::Arkanite);
+    Inspect("Arkanite");
+    Tap(Within(Card("seaGlassForPearls"), "Button"));
+    Inspect("Trade");
+    Tap(Within(*Find<ItemBuyOverlayUI>(), "CancelButton"));
     shop->ShowCategory(CardCategory::Packs);
     Inspect("Packs");
     Tap(Within(Card("scholarPack"), "Button"));

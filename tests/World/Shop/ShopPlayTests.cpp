@@ -1,10 +1,18 @@
+#include "Engine/Application.h"
+#include "Engine/Platform/Preferences.h"
+#include "Model/Game.Models/Inventory/Inventory.h"
 #include "Model/Game.Models/Shops/IAShop.h"
 #include "Model/Game.Models/Shops/IAShopGachaOffer.h"
+#include "Model/Game.Models/Shops/IAShopLimitedOffer.h"
+#include "Shell/Game/Services/Analytics/AnalyticsService.h"
+#include "World/Game.World/UI/Modals/ModalWindows.h"
 #include "World/Game.World/UI/Shared/RewardItemsUI.h"
+#include "World/Game.World/UI/Shared/SharedIcons.h"
 #include "World/Game.World/UI/Shop/BuyOverlays.h"
 #include "World/Game.World/UI/Shop/CardBlocks.h"
 #include "World/Game.World/UI/Shop/GachaWindowUI.h"
 #include "World/Game.World/UI/Shop/ShopCards.h"
+#include "World/Game.World/UI/Shop/ShopTutorials.h"
 #include "World/Game.World/UI/Shop/ShopWindowUI.h"
 #include "tests/World/Shop/ShopTest.h"
 
@@ -36,6 +44,14 @@ struct ShopPlay : ShopTest {
     }
 
     void TapCard(std::string_view offerKey) { Tap(Within(Card(offerKey), "Button")); }
+
+    /// The summoning board, opened by taps from a shop that was not open.
+    GachaWindowUI* OpenSummoning() {
+        OpenShop();
+        Tap("SummoningButton");
+        TapCard("gacha");
+        return Find<GachaWindowUI>();
+    }
 };
 
 TEST_F(ShopPlay, ANewPlayerBuysGoldForArkaniteByTapsAndTheServerHearsOfIt) {
@@ -104,10 +120,7 @@ TEST_F(ShopPlay, WithTooLittleToPayNothingIsTaken) {
 }
 
 TEST_F(ShopPlay, ASummoningRunPaysAKeyWalksTheBoardAndShowsTheWin) {
-    OpenShop();
-    Tap("SummoningButton");
-    TapCard("gacha");
-    auto* gacha = Find<GachaWindowUI>();
+    auto* gacha = OpenSummoning();
     ASSERT_TRUE(gacha);
     const auto& offer = CastTo<IAShopGachaOffer>(Card("gacha").Offer());
     const int left = offer.GetCommonRewardsLeft();
@@ -155,6 +168,124 @@ TEST_F(ShopPlay, MissingKeysAreBoughtForArkaniteAndWithoutItTheArkaniteTabOpens)
     EXPECT_EQ(SentCommands().size(), 1u) << "nothing more was bought";
 }
 
+TEST_F(ShopPlay, AnOfferIsPaidInWhatItsPriceNamesAndNothingIsTakenWithoutIt) {
+    // Potions cost gold: plenty of it and next to no arkanite buys them.
+    Resource("gold").Set(500);
+    Resource("arkanite").Set(5);
+    OpenShop();
+    Tap("ResourcesButton");
+    TapCard("potions");
+    ASSERT_TRUE(Find<ItemBuyOverlayUI>());
+    EXPECT_EQ(Within(*Find<ItemBuyOverlayUI>(), "Icon").GetComponent<Engine::Image>()->GetSprite(),
+              SharedIcons::Find("Icon_Gold"))
+        << "the price is shown in gold";
+    EXPECT_TRUE(Node("ConfirmButton").GetComponent<Button>()->IsInteractable());
+    Tap("ConfirmButton");
+    EXPECT_EQ(Resource("gold").GetAmount(), 380);
+    EXPECT_EQ(Resource("arkanite").GetAmount(), 5);
+    EXPECT_EQ(Within(Card("potions"), "AmountLeftText").GetComponent<Engine::Text>()->GetText(), "2");
+    EXPECT_EQ(SentCommands(), std::vector<std::string>{"shopOfferBuy"});
+    Tap(Within(*Find<RewardOverlayUI>(), "ConfirmButton"));
+
+    // The lantern key costs advert views, which a new player has none of.
+    Tap("SummoningButton");
+    TapCard("lanternKey");
+    ASSERT_TRUE(Find<ItemBuyOverlayUI>());
+    EXPECT_FALSE(Node("ConfirmButton").GetComponent<Button>()->IsInteractable());
+    Tap(Within(*Find<ItemBuyOverlayUI>(), "CancelButton"));
+    Resource("ad").Set(3);
+    TapCard("lanternKey");
+    Tap("ConfirmButton");
+    EXPECT_EQ(Resource("ad").GetAmount(), 0);
+    EXPECT_EQ(SentCommands().size(), 2u);
+}
+
+TEST_F(ShopPlay, ASeriesOpensEveryCellLeftAndShowsAllThatWasWonInOneOverlay) {
+    Resource("keys").Set(10);
+    auto* gacha = OpenSummoning();
+    ASSERT_TRUE(gacha);
+    const auto& offer = CastTo<IAShopGachaOffer>(Card("gacha").Offer());
+    const int left = offer.GetCommonRewardsLeft();
+    ASSERT_GT(left, 1);
+
+    Tap("Open10Button");
+    int overlaysMeanwhile = 0;
+    StepUntil(
+        [&] {
+            if (gacha->IsRunning()) overlaysMeanwhile += Find<RewardOverlayUI>() != nullptr;
+            return !gacha->IsRunning() && Find<RewardOverlayUI>();
+        },
+        30);
+    EXPECT_EQ(overlaysMeanwhile, 0) << "the results wait for the last run";
+    EXPECT_EQ(Resource("keys").GetAmount(), 10 - left);
+    EXPECT_EQ(SentCommands(), std::vector<std::string>(static_cast<size_t>(left), "shopOfferBuy"));
+    StepSeconds(0.5f);
+    int grayed = 0;
+    for (const auto& cell : gacha->CommonRewards().GetRewardsUI()) grayed += cell->IsGrayedOut();
+    EXPECT_EQ(grayed, 0) << "the emptied board made way for a new one";
+    EXPECT_EQ(static_cast<size_t>(offer.GetCommonRewardsLeft()),
+              gacha->CommonRewards().GetRewardsUI().size());
+}
+
+TEST_F(ShopPlay, HoweverTheShopClosesTheAnalyticsNoLongerCountItOpen) {
+    const auto analytics = New<AnalyticsService>();
+    Locator::Get(WorldSetup::Container)->Register(analytics);
+    OpenShop();
+    EXPECT_TRUE(analytics->ShopWindowOpen());
+    // As another window that closes them all does.
+    ui.CloseAllWindows(false);
+    StepSeconds(0.5f);
+    EXPECT_FALSE(ui.CheckWindowExists<ShopWindowUI>());
+    EXPECT_FALSE(analytics->ShopWindowOpen());
+}
+
+TEST_F(ShopPlay, SoldOutPotionsLockTheirCardUntilTheStockIsRestored) {
+    Resource("gold").Set(1000);
+    OpenShop();
+    Tap("ResourcesButton");
+    for (int bought = 0; bought < 3; ++bought) {
+        TapCard("potions");
+        Tap("ConfirmButton");
+        Tap(Within(*Find<RewardOverlayUI>(), "ConfirmButton"));
+    }
+    EXPECT_EQ(Resource("gold").GetAmount(), 640);
+    ShopCardBaseUI& card = Card("potions"); // a stock that comes back keeps its card
+    const auto& offer = CastTo<IAShopLimitedOffer>(card.Offer());
+    EXPECT_TRUE(Deref(card.GetSceneObject().Find("Locked")).IsActive());
+    EXPECT_FALSE(Deref(card.GetSceneObject().Find("AmountLeftPanel")).IsActive());
+    EXPECT_FALSE(Within(card, "Button").GetComponent<Button>()->IsInteractable());
+    EXPECT_EQ(Within(card, "RefreshTimerText").GetComponent<Engine::Text>()->GetText(),
+              ShopCardBaseUI::GetTimeLeft(offer.RestoreTs() - GetPlayer().UtcNow()));
+
+    Application::Current().GetVirtualClock()->Advance(offer.Description().RestoreMs / 1000.0);
+    Step(3);
+    EXPECT_FALSE(Deref(card.GetSceneObject().Find("Locked")).IsActive());
+    EXPECT_TRUE(Within(card, "Button").GetComponent<Button>()->IsInteractable());
+    EXPECT_EQ(Within(card, "AmountLeftText").GetComponent<Engine::Text>()->GetText(), "3");
+    EXPECT_EQ(SentCommands().size(), 3u);
+}
+
+TEST_F(ShopPlay, TheSummoningLessonOpensByItselfOnceAndAgainFromTheLegend) {
+    Preferences::DeleteKey(GachaWindowUI::GachaTutorial);
+    ShopTutorials::Instance().GachaTutorial = [] { return Ref<IUIObject>(New<GachaTutorialOverlay>()); };
+    OpenShop();
+    Tap("SummoningButton");
+    TapCard("gacha");
+    ASSERT_TRUE(Find<GachaTutorialOverlay>()) << "the first summoning";
+    EXPECT_TRUE(Preferences::HasKey(GachaWindowUI::GachaTutorial));
+    ui.CloseUiObject(Find<GachaTutorialOverlay>(), true);
+    Tap(Within(*Find<GachaWindowUI>(), "BackButton"));
+    ASSERT_FALSE(Find<GachaWindowUI>());
+
+    TapCard("gacha");
+    ASSERT_TRUE(Find<GachaWindowUI>());
+    EXPECT_FALSE(Find<GachaTutorialOverlay>()) << "once is enough";
+    Tap(Within(*Find<GachaWindowUI>(), "LegendButton"));
+    EXPECT_TRUE(Find<GachaTutorialOverlay>());
+    ShopTutorials::Instance().GachaTutorial = nullptr;
+    Preferences::DeleteKey(GachaWindowUI::GachaTutorial);
+}
+
 struct ShopWithSmallFirst : ShopPlay {
     ShopWithSmallFirst() {
         dataPatch = R"({"^game-shops": {"main": {"offers": {"potions": {"orders": [1, 5]}}}}})";
@@ -168,6 +299,37 @@ TEST_F(ShopWithSmallFirst, ASmallCardSharesItsBlockOnlyWithAnotherSmallOne) {
     EXPECT_TRUE(Is<TwoSmallBlockUI>(&first));
     ASSERT_EQ(first.Offers().size(), 1u) << "the starter pack that follows has a block of its own";
     EXPECT_TRUE(Is<VerticalBlockUI>(shop->CardBlocks()[1].Get()));
+}
+
+struct ShopWithASale : ShopPlay {
+    // Keys for a little gold, for ten minutes only.
+    ShopWithASale() {
+        dataPatch = R"({
+            "game-shops": {"main": {"offers": {"sale": {
+                "type": "temporary", "time": 600000,
+                "price": {"type": "simpleResource", "path": "simple-resources.gold", "amount": 10},
+                "reward": {"type": "simpleResource", "path": "simple-resources.keys", "amount": {"type": "simple", "amount": 1}}}}}},
+            "^game-shops": {"main": {"offers": {"sale": {
+                "nameId": "Offer_lanternKey_Name", "type": "Small", "rarity": 1, "categories": ["Resources"], "orders": [9]}}}}
+        })";
+    }
+};
+
+TEST_F(ShopWithASale, ATimedOfferCountsDownIsNeverSoldAndLeavesWhenItEnds) {
+    OpenShop();
+    Tap("ResourcesButton");
+    ShopCardBaseUI& card = Card("sale");
+    EXPECT_TRUE(Within(card, "BadgeTime").IsActiveInHierarchy());
+    TapCard("sale");
+    ASSERT_TRUE(Find<ItemBuyOverlayUI>());
+    EXPECT_FALSE(Node("ConfirmButton").GetComponent<Button>()->IsInteractable())
+        << "though the gold would do";
+    Tap(Within(*Find<ItemBuyOverlayUI>(), "CancelButton"));
+    Application::Current().GetVirtualClock()->Advance(600);
+    Step(3);
+    EXPECT_THROW(Card("sale"), InvalidOperationError) << "its time is up";
+    EXPECT_EQ(Resource("gold").GetAmount(), 100);
+    EXPECT_TRUE(SentCommands().empty());
 }
 
 } // namespace

@@ -6,6 +6,8 @@
 #include "World/Game.World/UI/Enchant/Registration.h"
 #include "World/Game.World/UI/Quests/QuestBoardWindowUI.h"
 #include "World/Game.World/UI/Quests/QuestWindows.h"
+#include "World/Game.World/UI/Shared/ItemsUI.h"
+#include "World/Game.World/UI/Shared/SharedItemUIBase.h"
 #include "World/Game.World/UI/Shipyard/Registration.h"
 #include "World/Game.World/UI/Shipyard/ShipyardWindowUI.h"
 #include "tests/World/Shop/TownWindowsTest.h"
@@ -56,6 +58,24 @@ TEST_P(TownWindowsGallery, EveryWindowFitsTheScreenAndItsTextsFitTheirPlaces) {
     Tap("LegendButton");
     Inspect("EnchantLegend");
     Tap("InfoOverlayCloseButton");
+    // The two other results, as an attempt that keeps or loses levels leaves them.
+    EquipItem& axe = CastTo<EquipItem>(Deref(enchant->Selected()->Item()));
+    SceneObject& overlays = Within(*enchant, "OverlayContainer");
+    ui.CreateUiObject(New<EnchantmentOverlayNeutralUI>(Bag(), axe), overlays, enchant);
+    Inspect("EnchantNeutral");
+    Tap(Within(*Find<EnchantmentOverlayBaseUI>(), "ConfirmButton"));
+    ui.CreateUiObject(New<EnchantmentOverlayFailUI>(Bag(), axe, 3), overlays, enchant);
+    Inspect("EnchantFail");
+    Tap(Within(*Find<EnchantmentOverlayBaseUI>(), "ConfirmButton"));
+    ui.CloseAllWindows(true);
+    StepSeconds(0.3f);
+    while (axe.Enchantment() < EquipItem::MaxEnchantment) axe.Enchant(/*forTest=*/true);
+    ASSERT_TRUE(WorldWindows::Open(UiWindowType::EnchantmentWindowUI, ""));
+    StepSeconds(0.3f);
+    enchant = Find<EnchantmentWindowUI>();
+    ASSERT_TRUE(enchant);
+    Tap(enchant->ItemsList()->GetItemSlots().At(&axe)->GetSceneObject());
+    Inspect("EnchantTop");
     ui.CloseAllWindows(true);
     StepSeconds(0.3f);
 
@@ -74,6 +94,16 @@ TEST_P(TownWindowsGallery, EveryWindowFitsTheScreenAndItsTextsFitTheirPlaces) {
     Inspect("ShipyardLocked");
     ui.CloseAllWindows(true);
     StepSeconds(0.3f);
+    ShipUpgrade& stock = Context().GetChild<ShipUpgradeCollection>(BlEntityId::ShipUpgrades)["stock"];
+    stock.SetLevel(static_cast<int>(stock.Description().UpgradeLevels.Count()) - 1);
+    ASSERT_TRUE(WorldWindows::Open(UiWindowType::ShipyardWindowUI, ""));
+    shipyard = Find<ShipyardWindowUI>();
+    for (const Ref<ShipyardSlotUI>& slot : shipyard->Slots()) {
+        if (slot->GetShipUpgrade().Key() == "stock") shipyard->OnSlotClick(*slot);
+    }
+    Inspect("ShipyardTop");
+    ui.CloseAllWindows(true);
+    StepSeconds(0.3f);
 
     OpenBoard();
     ASSERT_TRUE(WorldWindows::Open(UiWindowType::QuestBoardWindowUI, "Quamir"));
@@ -90,6 +120,19 @@ TEST_P(TownWindowsGallery, EveryWindowFitsTheScreenAndItsTextsFitTheirPlaces) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, TownWindowsGallery, testing::ValuesIn(StandardShowings()), ShowingName);
+
+/// A captain who holds no equipment yet.
+class EmptyBenchGallery : public TownWindowsGallery {
+protected:
+    EmptyBenchGallery() { statePatch = R"({"heroes": {"captain": {"status": 0}}})"; }
+};
+
+TEST_P(EmptyBenchGallery, TheBenchWithNothingToEnchantSaysSo) {
+    ASSERT_TRUE(WorldWindows::Open(UiWindowType::EnchantmentWindowUI, ""));
+    Inspect("EnchantNothing");
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, EmptyBenchGallery, testing::ValuesIn(StandardShowings()), ShowingName);
 
 } // namespace
 } // namespace Saltwake::World

@@ -1,4 +1,6 @@
 #include "Engine/Application.h"
+#include "Engine/Input/InputSimulator.h"
+#include "Engine/UI/UISystem.h"
 #include "Model/Game.Models/Crafting/RecipeDescription.h"
 #include "Model/Game.Models/ShipBuildings/ShipBuilding.h"
 #include "Shell/Game/Localization/Locale.h"
@@ -78,6 +80,9 @@ TEST_P(WorkshopGallery, EveryWindowFitsTheScreenAndItsTextsFitTheirPlaces) {
 
     WorldWindows::Open(UiWindowType::ProductionWindowUI, "ship-buildings.Smelter");
     Inspect("Queue");
+    Tap("TakeButton");
+    Inspect("Taken");
+    Tap("ConfirmButton");
     Tap("RecipesButton");
     Inspect("Recipes");
     Tap("QueueButton");
@@ -116,6 +121,14 @@ TEST_P(WorkshopGallery, EveryWindowFitsTheScreenAndItsTextsFitTheirPlaces) {
     Cell(Find<CraftWindowUI>()->RecipeList(), "sailcloth");
     Tap("PlusButton");
     Inspect("CraftStacked");
+    const Vector2 point = *UISystem::Instance().FindTapPoint(Node("CreateButton")).Point;
+    InputSimulator::TouchDown(0, point);
+    StepSeconds(0.5f);
+    SaveGalleryPicture("Workshop", "CraftHold", GetParam());
+    StepSeconds(0.7f);
+    InputSimulator::TouchUp(0, point);
+    Inspect("CraftReward");
+    Tap("ConfirmButton");
     Cell(Find<CraftWindowUI>()->RecipeList(), "necklace1");
     Inspect("CraftShort");
 }

@@ -2,6 +2,8 @@
 #include "Engine/UI/Slider.h"
 #include "Model/Game.Models/Crafting/Workbench.h"
 #include "Model/Game.Models/ShipBuildings/ShipBuilding.h"
+#include "Shell/Game/Localization/Locale.h"
+#include "Shell/Game/Utils/StringUtil.h"
 #include "Shell/Game/Utils/TimeFormatsUtil.h"
 #include "World/Game.World/InteractiveObjects/WorldWindows.h"
 #include "World/Game.World/UI/Shared/ItemsUI.h"
@@ -24,7 +26,7 @@ constexpr std::string_view Workshops = R"({"ship-buildings": {
 
 struct WorkshopPlay : ShopTest {
     void SetUp() override {
-        statePatch = Workshops;
+        if (statePatch == "{}") statePatch = Workshops;
         ShopTest::SetUp();
         LinkWorkshopWindows();
     }
@@ -198,6 +200,23 @@ TEST_F(WorkshopPlay, AHeldPlusSweepsToTheLimitAndTheSliderRoundsHalvesToEven) {
         EXPECT_EQ(WorkshopUtil::AmountOfSliderValue(c.Value, c.Max), c.Amount) << c.Value << " of " << c.Max;
 }
 
+TEST_F(WorkshopPlay, TheGalleyListsWhatCanBeCookedFirstThenTheShortThenTheLocked) {
+    Give("kelp", 2);
+    Give("herb", 1);
+    auto& window = Open<KitchenWindowUI>(UiWindowType::KitchenWindowUI, "ship-buildings.Kitchen");
+    std::vector<std::string> order;
+    for (const InventoryItemDescription* product : window.SortedRecipes()) order.push_back(product->Key());
+    EXPECT_EQ(order, (std::vector<std::string>{"staminaTonic", "healthPotion", "fishStew", "rumRation",
+                                               "bigHealthPotion", "phoenixFeather"}))
+        << "the tonic can be cooked, the potion and the stew are short (the commoner first), the rest wait "
+           "for a better galley";
+    EXPECT_EQ(window.SelectedRecipe()->Description().Key(), "staminaTonic");
+    EXPECT_TRUE(RecipeCell(window.RecipeList(), "rumRation").IsLocked());
+    EXPECT_FALSE(RecipeCell(window.RecipeList(), "healthPotion").IsLocked());
+    EXPECT_TRUE(RecipeCell(window.RecipeList(), "healthPotion").IsGrayedOut());
+    EXPECT_FALSE(RecipeCell(window.RecipeList(), "staminaTonic").IsGrayedOut());
+}
+
 TEST_F(WorkshopPlay, TheGardenGivesItsCropOnlyWhenAllOfItHasGrown) {
     Give("herb", 4);
     AttachCommands();
@@ -245,6 +264,47 @@ TEST_F(WorkshopPlay, AWindowWithGoodsToTakeOpensOnTheQueue) {
     EXPECT_TRUE(IsShown("QueueButtonNotification"));
 }
 
+/// The smelter at its last grade, with all three slots open.
+struct SmelterAtItsLastGrade : WorkshopPlay {
+    SmelterAtItsLastGrade() {
+        statePatch = R"({"ship-buildings": {"Smelter": {"built": true, "installed": true, "x": 0, "y": 0,
+                                                        "grade": "2"}}})";
+    }
+};
+
+TEST_F(SmelterAtItsLastGrade, TakeAllGathersTheReadyCoalOfTwoSlotsIntoOneOverlay) {
+    Give("wood", 10);
+    Give("ironOre", 2);
+    Give("coal", 1);
+    ShipBuilding& smelter = Building("Smelter");
+    auto& coal = Description<RecipeDescription>("ship-buildings.Smelter.recipes.coal");
+    smelter.Slots()["0"].AddTask(coal, 1);
+    smelter.Slots()["1"].AddTask(coal, 2);
+    smelter.Slots()["2"].AddTask(Description<RecipeDescription>("ship-buildings.Smelter.recipes.ironIngot"),
+                                 1);
+    Wait("Smelter", 50);
+    ASSERT_EQ(smelter.Slots()["0"].ReadyItemsAmount(), 1);
+    ASSERT_EQ(smelter.Slots()["1"].ReadyItemsAmount(), 1);
+    ASSERT_EQ(smelter.Slots()["2"].ReadyItemsAmount(), 0);
+    AttachCommands();
+    auto& window = Open<ProductionWindowUI>(UiWindowType::ProductionWindowUI, "ship-buildings.Smelter");
+    ASSERT_TRUE(window.IsQueueMode());
+    EXPECT_EQ(Node("QueueActiveTabText").GetComponent<Engine::Text>()->GetText(),
+              StringUtil::FormatString(Locale::GetString("Production_WorkingQueue"), 3, 3));
+
+    Tap("TakeAllButton");
+    EXPECT_EQ(Held("coal"), 0 + 2) << "the coal of both slots; the one put in went into the ingot";
+    EXPECT_EQ(smelter.Slots()["1"].GetAmount(), 1) << "the second unit goes on";
+    EXPECT_EQ(smelter.Slots()["2"].GetAmount(), 1) << "the slot with nothing ready is left as it is";
+    int overlays = 0;
+    for (const Ref<IUIObject>& object : ui.UIObjects())
+        overlays += As<RewardOverlayUI>(object.Get()) != nullptr;
+    EXPECT_EQ(overlays, 1);
+    EXPECT_EQ(Node("ItemsContent").Children().size(), 1u) << "one cell of coal, the amounts summed";
+    ConfirmReward();
+    EXPECT_EQ(SentCommands(), (std::vector<std::string>{"productionTakeItems", "productionTakeItems"}));
+}
+
 TEST_F(WorkshopPlay, RopeIsCraftedByAHoldOfASecondAndOnlyOnce) {
     Give("kelp", 6);
     AttachCommands();
@@ -284,11 +344,57 @@ TEST_F(WorkshopPlay, WithoutTheGoldTheHoldCraftsNothing) {
     EXPECT_EQ(Held("ironOre"), 3);
     EXPECT_EQ(Resource("gold").GetAmount(), 49);
 
+    // Short of kelp, rope cannot be made, however long the hold.
+    SharedInventoryItemUIBase& rope = RecipeCell(window.RecipeList(), "rope");
+    EXPECT_TRUE(rope.IsGrayedOut());
+    Tap(rope.GetSceneObject());
+    EXPECT_FALSE(Node("CreateButton").GetComponent<Button>()->IsInteractable());
+    EXPECT_FALSE(IsShown("ProgressBarPanel"));
+    Press(Node("CreateButton"), 1.5f);
+    EXPECT_EQ(Held("rope"), 0);
+    EXPECT_EQ(Resource("gold").GetAmount(), 49);
+
     Resource("gold").Set(50);
     Step(2);
     EXPECT_EQ(Node("CoinsAmount").GetComponent<Engine::Text>()->GetText(), "50")
         << "gold is shown as it changes";
     EXPECT_TRUE(SentCommands().empty());
+}
+
+TEST_F(WorkshopPlay, KelpForFiveAndGoldForThreeLetTheChooserReachFiveButCraftOnlyThree) {
+    Give("kelp", 10);
+    Resource("gold").Set(6);
+    auto& window = Open<CraftWindowUI>(UiWindowType::CraftWindowUI, "workbenches.forge");
+    Tap(RecipeCell(window.RecipeList(), "rope").GetSceneObject());
+    ASSERT_EQ(window.MaxAmount(), 5) << "gold does not bound the chooser";
+    const auto price = [] { return Node("CoinsPriceAmount").GetComponent<Engine::Text>()->GetText(); };
+    const auto craftable = [] { return Node("CreateButton").GetComponent<Button>()->IsInteractable(); };
+    struct Step {
+        const char* Button;
+        int Amount;
+        std::string Price;
+        bool Craftable;
+    };
+    for (const Step& step :
+         {Step{"PlusButton", 2, "4", true}, Step{"PlusButton", 3, "6", true},
+          Step{"PlusButton", 4, "<color=#FF7070>8</color>", false},
+          Step{"PlusButton", 5, "<color=#FF7070>10</color>", false},
+          Step{"MinusButton", 4, "<color=#FF7070>8</color>", false}, Step{"MinusButton", 3, "6", true}}) {
+        Tap(step.Button);
+        ASSERT_EQ(window.CurrentItemsCount(), step.Amount);
+        EXPECT_EQ(price(), step.Price) << step.Amount;
+        EXPECT_EQ(craftable(), step.Craftable) << step.Amount;
+    }
+
+    // Another product shows only its own stats.
+    Tap(RecipeCell(window.RecipeList(), "axe1").GetSceneObject());
+    const size_t axeRows = window.HeaderEffects().size();
+    ASSERT_GT(axeRows, 0u);
+    Tap(RecipeCell(window.RecipeList(), "rope").GetSceneObject());
+    EXPECT_TRUE(window.HeaderEffects().empty()) << "rope has no stats";
+    Tap(RecipeCell(window.RecipeList(), "axe1").GetSceneObject());
+    EXPECT_EQ(window.HeaderEffects().size(), axeRows);
+    EXPECT_EQ(Node("HeaderEffectsContainer").Children().size(), axeRows) << "the old rows are gone";
 }
 
 TEST_F(WorkshopPlay, TheForgeListsWhatCanBeMadeFirstAndHidesWhatIsNotOpen) {

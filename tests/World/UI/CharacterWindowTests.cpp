@@ -30,26 +30,11 @@
 #include "World/Game.World/UI/Shared/ItemsUI.h"
 #include "World/Game.World/Utils/GetResourcesUtil.h"
 #include "tests/World/Support/ScreenGallery.h"
+#include "tests/World/UI/KeepingProvider.h"
 #include "tests/World/UI/SharedWidgetsFixture.h"
 
 namespace Saltwake::World {
 namespace {
-
-/// Answers every batch "ok" and keeps the ids of the commands, in order.
-class RecordingProvider final : public ICommunicationProvider {
-public:
-    bool Mock() const override { return false; }
-    Ref<IRequestFuture> SendRequest(const std::string&, const ICommand&, Delegate<bool()>) override {
-        return New<MockRequestFuture>("ok");
-    }
-    Ref<IRequestFuture> SendCommands(const std::string&,
-                                     const std::vector<Ref<ICommand>>& commands) override {
-        for (const Ref<ICommand>& command : commands) Sent.push_back(command->Serialize());
-        return New<MockRequestFuture>("ok");
-    }
-
-    std::vector<Json> Sent;
-};
 
 class CharacterWindowTest : public SharedWidgetsTest {
 protected:
@@ -63,7 +48,7 @@ protected:
         for (const std::string& address : GetResourcesUtil::GetItemsSfxResources()) Preload(address);
         const auto services = Locator::Get(WorldSetup::Container);
         services->Register(New<ViewSynchronizationService>());
-        _provider = New<RecordingProvider>();
+        _provider = New<KeepingProvider>();
         _service = New<CommunicationService>("character", _provider);
         _service->Attach(GetPlayer());
         services->Register(_service);
@@ -120,7 +105,7 @@ protected:
         gold.Change(amount - gold.GetAmount());
     }
 
-    Ref<RecordingProvider> _provider;
+    Ref<KeepingProvider> _provider;
     Ref<CommunicationService> _service;
 };
 

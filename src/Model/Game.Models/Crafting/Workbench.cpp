@@ -42,8 +42,10 @@ void Workbench::PayFor(const RecipeDescription& recipe, int amount) {
     }
 
     for (const Ref<SimpleResourcePrice>& price : prices) price->Pay(amount * price->GetAmount());
-    for (const InventoryItemsPriceInfo& line : recipe.Price)
-        inventory.RemoveItems(line.Description, amount * line.Amount);
+    // A line of no units asks for nothing, and may name an item that is not held.
+    for (const InventoryItemsPriceInfo& line : recipe.Price) {
+        if (line.Amount != 0) inventory.RemoveItems(line.Description, amount * line.Amount);
+    }
 }
 
 } // namespace Saltwake::Models

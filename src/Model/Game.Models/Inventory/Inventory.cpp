@@ -211,6 +211,7 @@ void Inventory::Withdraw(InventoryItem& item, int units) {
 }
 
 void Inventory::UpdateItemAmount(const InventoryItemDescription& description, int amount) {
+    if (amount == 0) throw ArgumentError(NoUnitsError);
     const int newAmount = Numbers::WrappingAdd(GetItemAmount(description), amount);
     if (newAmount < 0) throw InvalidOperationError("Inventory::UpdateItemAmount/newAmount < 0");
 

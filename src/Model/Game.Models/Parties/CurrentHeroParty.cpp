@@ -66,7 +66,7 @@ void CurrentHeroParty::SetCurrent(HeroParty& heroParty) {
         throw InvalidOperationError("CurrentHeroParty::SetCurrent/Hero party is empty");
 
     HeroParty& oldParty = Current();
-    for (const Hero* hero : oldParty.GetAll()) PartyEffects::RemoveSharedEffects(*hero);
+    PartyEffects::RemoveSharedEffectsFromAll(oldParty);
     RemoveAllTemporaryEffectsFromHeroes();
     Call(_categories.PartyWasUnset);
 
@@ -196,7 +196,7 @@ bool CurrentHeroParty::IsAboutCurrent(const CoreParams& params) const {
 
 void CurrentHeroParty::OnHeroSet(const CoreParams& params, const HeroPartyHandlerArgs& args) {
     if (!IsAboutCurrent(params)) return;
-    if (args.OldHero) PartyEffects::Withdraw(Current(), *args.OldHero);
+    if (args.OldHero) PartyEffects::InnerUnset(Current(), *args.OldHero);
     args.Hero->Tick(GetContext().UtcNow());
     PartyEffects::ShareEffectsOf(Current(), *args.Hero);
     PartyEffects::ShareEffectsWith(Current(), *args.Hero);
@@ -204,7 +204,7 @@ void CurrentHeroParty::OnHeroSet(const CoreParams& params, const HeroPartyHandle
 
 void CurrentHeroParty::OnHeroUnset(const CoreParams& params, const HeroPartyHandlerArgs& args) {
     if (!IsAboutCurrent(params) || !args.Hero) return;
-    PartyEffects::Withdraw(Current(), *args.Hero);
+    PartyEffects::InnerUnset(Current(), *args.Hero);
     SetSafeSlot();
 }
 

@@ -67,7 +67,11 @@ void RemoveSharedEffects(const Hero& hero) {
     for (Effect* copy : hero.EffectCalculators().FindSharedEffects()) copy->Destroy();
 }
 
-void Withdraw(const HeroParty& party, const Hero& hero) {
+void RemoveSharedEffectsFromAll(const HeroParty& party) {
+    for (const Hero* hero : party.GetAll()) RemoveSharedEffects(*hero);
+}
+
+void InnerUnset(const HeroParty& party, const Hero& hero) {
     for (const Effect* effect : hero.EffectCalculators().FindPartyEffects())
         RemoveEffectFromOther(party, *effect);
     RemoveSharedEffects(hero);

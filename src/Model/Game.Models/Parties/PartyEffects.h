@@ -22,8 +22,10 @@ void ShareEffectsWith(const HeroParty& party, Hero& hero);
 void RemoveEffectFromOther(const HeroParty& party, const Effect& effect);
 /// Destroys the copies that the hero holds.
 void RemoveSharedEffects(const Hero& hero);
+/// Destroys every copy that the party's heroes hold.
+void RemoveSharedEffectsFromAll(const HeroParty& party);
 /// Destroys the copies that a leaving hero gave and got.
-void Withdraw(const HeroParty& party, const Hero& hero);
+void InnerUnset(const HeroParty& party, const Hero& hero);
 
 } // namespace PartyEffects
 

@@ -29,9 +29,8 @@ struct SurfaceDescription final : DescriptionBase {
     const int DurationMs = Node().GetInt("duration", std::numeric_limits<int>::max());
     /// The pause before the same character is affected again.
     const int UpdateTimeMs = Node().GetInt("updateTime", 1000);
-    const SurfaceImpactType ImpactType =
-        TryParseEnum<SurfaceImpactType>(Node().GetString("impactType"), NameMatch::Exact)
-            .value_or(SurfaceImpactType::Both);
+    /// Exactly one of the names, or the number of one; anything else is `Both`.
+    const SurfaceImpactType ImpactType = ReadImpactType(Node());
     /// It ends after its first application.
     const bool DestroyOnDone = Node().GetBool("destroyOnDone");
     /// The full width that it spreads to, and the seconds that this takes.
@@ -39,6 +38,9 @@ struct SurfaceDescription final : DescriptionBase {
     const float SpreadTime = Node().GetFloat("spreadTime");
     /// It stays where it was made instead of spreading along the ground.
     const bool Fixed = Node().GetBool("fixed");
+
+private:
+    static SurfaceImpactType ReadImpactType(const RawNode& node);
 };
 
 struct SurfaceDataSource final : DataSourceOf<SurfaceDescription> {

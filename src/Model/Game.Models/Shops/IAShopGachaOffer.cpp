@@ -185,7 +185,8 @@ void IAShopGachaOffer::AwardBonusRewards() {
     for (int cell = 0; cell < unlocked; ++cell) {
         const std::string poolKey = std::to_string(cell);
         const std::string& rewardKey = At(_bonusRewards, cell);
-        if (IsBonusRewardReceived(poolKey, rewardKey)) continue;
+        // A row of fewer pools, or a pool with nothing to draw, leaves its cell empty: it grants nothing.
+        if (rewardKey.empty() || IsBonusRewardReceived(poolKey, rewardKey)) continue;
         rewards.push_back(RewardOf(Description().BonusPools, poolKey, rewardKey));
         _receivedBonusRewards.At(poolKey).push_back(rewardKey);
     }

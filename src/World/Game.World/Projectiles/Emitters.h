@@ -158,6 +158,8 @@ public:
     /// The slot exists and holds an item.
     bool Validate() const;
     const std::vector<Ref<EmitterBase>>& Emitters() const { return _emitters; }
+    /// The key of the slot whose item it fires; empty when it goes by the slot's type.
+    const std::string& SlotKey() const { return _slotKey; }
 
     void Describe(Fields& fields) override;
     void OnDestroy() override;

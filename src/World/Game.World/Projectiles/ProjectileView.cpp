@@ -59,10 +59,15 @@ namespace {
 
 constexpr float Far = std::numeric_limits<float>::max();
 constexpr size_t ResultSlots = 8;
-/// How long a pierced collider is left alone.
+/// How long a pierced body is left alone after the projectile last touched it.
 constexpr float PierceGrace = 0.1f;
 
 const uint32_t GroundMask = LayerUtil::GetLayerMask(GameLayers::Ground);
+
+/// The character or the destructible that a contact is with.
+Object* BodyOf(const CollisionData& data) {
+    return data.target ? static_cast<Object*>(data.target) : data.destructible;
+}
 
 Ref<Template> LoadTemplate(const std::string& address) {
     if (AssetManager::IsAssetLoaded(address)) return AssetManager::GetAsset<Template>(address);
@@ -323,11 +328,23 @@ bool ProjectileView::IsBlockedByShield(HorizontalDirection selfDirection, Horizo
     return selfDirection != targetDirection && description.Blockable && IsShield(collider);
 }
 
-bool ProjectileView::IsIgnored(const Collider& collider) const {
+bool ProjectileView::IsIgnored(const Collider& collider, const Object* body) {
     const float now = Time::Now();
-    return std::ranges::any_of(_ignoreTargets, [&](const IgnoredTarget& ignored) {
-        return ignored.Collider.Get() == &collider && now - ignored.Since < PierceGrace;
-    });
+    const int64_t frame = Time::FrameCount();
+    for (IgnoredTarget& ignored : _ignoreTargets) {
+        if (ignored.Collider.Get() != &collider && (!body || ignored.Body.Get() != body)) continue;
+        // The grace counts from the last touch, so that a slow shot or a long frame does not strike the
+        // same body twice on its way through.
+        if (frame - ignored.LastSeenFrame > 1 && now - ignored.LastSeen >= PierceGrace) continue;
+        ignored.LastSeen = now;
+        ignored.LastSeenFrame = frame;
+        return true;
+    }
+    return false;
+}
+
+void ProjectileView::Ignore(const CollisionData& data) {
+    _ignoreTargets.push_back({data.targetCollider, BodyOf(data), Time::Now(), Time::FrameCount()});
 }
 
 void ProjectileView::Collide(Collider& collider, Vector3 colliderCenterPosition) {
@@ -371,7 +388,7 @@ void ProjectileView::Collide(Collider& collider, Vector3 colliderCenterPosition)
         break;
     }
 
-    if (IsIgnored(collider)) return;
+    if (IsIgnored(collider, BodyOf(data))) return;
     if (data.collisionType == ProjectileCollisionType::Ground &&
         glm::distance(_lastReflectedPoint, _contactPoint) < 0.2f)
         return;
@@ -414,7 +431,7 @@ void ProjectileView::ContactWith(const CollisionData& data) {
         data.destructible->Damage(_description->DestructibleDamage);
         if (_piercingAmount > 0) {
             --_piercingAmount;
-            _ignoreTargets.push_back({data.targetCollider, Time::Now()});
+            Ignore(data);
             return;
         }
         EndStep(data);
@@ -426,7 +443,7 @@ void ProjectileView::ContactWith(const CollisionData& data) {
         ApplyHitTo(data.target->Model(), _collider.Get());
         if (_piercingAmount > 0) {
             --_piercingAmount;
-            _ignoreTargets.push_back({data.targetCollider, Time::Now()});
+            Ignore(data);
             return;
         }
         EndPath(data);

@@ -131,7 +131,10 @@ private:
     void EndStep(const CollisionData& data);
     void EndPath(const CollisionData& data);
     void Parry(CharacterView& parrying);
-    bool IsIgnored(const Collider& collider) const;
+    /// A body that a pierce went through is spared, by any of its colliders, while the projectile is still
+    /// crossing it and for `PierceGrace` after.
+    bool IsIgnored(const Collider& collider, const Object* body);
+    void Ignore(const CollisionData& data);
     void OnDrop() override;
 
     Ref<const ProjectileDescription> _description;
@@ -158,7 +161,10 @@ private:
     uint32_t _contactMask = 0;
     struct IgnoredTarget {
         Weak<Collider> Collider;
-        float Since = 0;
+        /// The character or the destructible of the collider.
+        Weak<Object> Body;
+        float LastSeen = 0;
+        int64_t LastSeenFrame = 0;
     };
     std::vector<IgnoredTarget> _ignoreTargets;
     Vector3 _lastReflectedPoint;

@@ -31,6 +31,7 @@ struct TagInfo {
 };
 
 constexpr TagInfo Tags[] = {
+    // Greatswords as well as axes: its marker shows the two crossed.
     {"TwoHanded", ItemSlotType::Weapon, SkillMarkerType::WeaponAxe},
     {"OneHanded", ItemSlotType::Weapon, SkillMarkerType::WeaponSword},
     {"Range", ItemSlotType::Weapon, SkillMarkerType::WeaponBow},

@@ -1,5 +1,6 @@
 #include "World/Game.World/Views/RewardPreview.h"
 
+#include "Base/Numbers.h"
 #include "Model/BLFrameworkV3/Core/PathUtil.h"
 #include "Model/BLFrameworkV3/Essentials/Amount.h"
 #include "Model/BLFrameworkV3/Essentials/PathChoice.h"
@@ -127,6 +128,14 @@ Ref<IRewardResult> Preview(IReward& reward) {
 Ref<IRewardResult> Calculate(IReward& reward) {
     const StreamKeeper keeper(reward.GetContext());
     return Preview(reward);
+}
+
+Ref<IRewardResult> CalculateCombined(IReward& reward, int amount) {
+    const Ref<IRewardResult> result = Calculate(reward);
+    auto* resource = As<SimpleResourceRewardResult>(result.Get());
+    if (!resource) throw ArgumentError("Wrong type of Reward (parameter 'reward')");
+    resource->ChangeAmount(Numbers::WrappingMultiply(amount, resource->Amount));
+    return result;
 }
 
 std::vector<Ref<IRewardResult>> CalculateEach(IReward& reward) {

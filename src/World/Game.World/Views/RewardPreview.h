@@ -12,6 +12,10 @@ namespace Saltwake::World::RewardPreview {
 
 Ref<IRewardResult> Calculate(IReward& reward);
 
+/// What `amount` times a simple-resource reward would give, as `RewardsUtils::CombineRewards` awards it.
+/// Throws ArgumentError for any other kind.
+Ref<IRewardResult> CalculateCombined(IReward& reward, int amount);
+
 /// One result for each single reward within, whatever its chance or condition.
 std::vector<Ref<IRewardResult>> CalculateEach(IReward& reward);
 

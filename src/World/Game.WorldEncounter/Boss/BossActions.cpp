@@ -37,11 +37,23 @@ RoomBossComponent& BossRoom() {
 const ColliderFilter ArenaMask =
     ColliderFilter::WithoutTriggers(LayerUtil::GetLayerMask({GameLayers::Ground, GameLayers::Platform}));
 
-/// The single emitter component of the boss under a slot key.
-ItemEmitterComponent& EmitterOf(CharacterViewMappingBase& view, std::string_view key) {
-    Ref<ItemEmitterComponent>* emitter = view.Emitters.Find(std::string(key));
-    if (!emitter || !*emitter) throw ContentError(fmt::format("The boss has no emitter \"{}\"", key));
-    return **emitter;
+/// The boss's one item emitter component of a slot, ready to fire. Its template gives each attack a firing
+/// point of its own.
+ItemEmitterComponent& EmitterOf(CharacterView& boss, std::string_view slotKey) {
+    SceneObject& root = *boss.View()->Root;
+    ItemEmitterComponent* found = nullptr;
+    for (ItemEmitterComponent* emitter : root.GetComponentsInChildren<ItemEmitterComponent>()) {
+        if (emitter->SlotKey() != slotKey) continue;
+        if (found) {
+            throw ContentError(
+                fmt::format("\"{}\" has two emitters of the slot \"{}\"", root.Name(), slotKey));
+        }
+        found = emitter;
+    }
+    if (!found)
+        throw ContentError(fmt::format("\"{}\" has no emitter of the slot \"{}\"", root.Name(), slotKey));
+    found->Create(boss);
+    return *found;
 }
 
 Vector2 Xy(Vector3 v) {
@@ -126,7 +138,7 @@ void FsmArenaTeleportAction::OnEnter() {
         MoveTo({heroAim.x < mid ? heroAim.x + 6 : heroAim.x - 6, floor, 0});
         break;
     case TeleportPosition::Attack45: {
-        EmitterBase& emitter = EmitterOf(View(), SlotKey).GetEmitter(0);
+        EmitterBase& emitter = EmitterOf(Character(), SlotKey).GetEmitter(0);
         const float a = _height - (heroAim.y - _bottomBound.y);
         const float offset = a + (emitter.Position().y - View().Position().y);
         MoveTo({heroAim.x < mid ? heroAim.x + offset : heroAim.x - offset, floor, 0});
@@ -198,24 +210,28 @@ Routine FsmDzinBossUltaAttackAction::Rain() {
     SceneObject& center = Deref(_center.Get());
     const Vector3 scale = center.LocalScale();
     const Bounds rect = Bounds::FromCenter(Xy(center.Position()), {scale.x, scale.y});
-    EmitterBase& emitter = EmitterOf(View(), SlotKeyUlta).GetEmitter(0);
+    EmitterBase& emitter = EmitterOf(Character(), SlotKeyUlta).GetEmitter(0);
     std::vector<Vector2> points = FastPoissonDiskSampling::Sampling(rect.min, rect.max, _minDistance);
     const Vector2 boss = Xy(View().Position());
     std::ranges::stable_sort(points, {}, [boss](Vector2 p) { return glm::dot(p - boss, p - boss); });
-    const Vector2 direction = Xy(TargetPositionOf(Deref(Hero()))) - Xy(emitter.Position());
-    const float baseAngle = VectorExtensions::ToAngle(direction);
+    // Counter-clockwise from +x, as the emitter turns: the plane's form of the angle counts the other way.
+    const float baseAngle = VectorExtensions::ToAngle(TargetPositionOf(Deref(Hero())) - emitter.Position());
 
-    for (size_t i = 0; i < points.size();) {
-        for (int k = 0; k < 2 && i < points.size(); ++k, ++i) {
+    // Two at a time with a wait after each pair; the rain ends when it asks for a point that is not there,
+    // so a last pair is followed by one more wait, and a last point alone by none.
+    for (size_t i = 0;;) {
+        for (int k = 0; k < 2; ++k, ++i) {
+            if (i == points.size()) {
+                _routine = nullptr;
+                Finish();
+                co_return;
+            }
             const auto spread = static_cast<float>(UnsavedRandom::Range(40, 50));
             emitter.SetAngle(SlantsUp(points[i], rect) ? baseAngle + spread : baseAngle - spread);
             emitter.Emit({.Target = {}, .TargetPosition = points[i]});
         }
-        if (i >= points.size()) break;
         co_yield FutureUtil::Wait(0.04f)->Run();
     }
-    _routine = nullptr;
-    Finish();
 }
 
 void FsmDzinBossUltaAttackAction::OnFinish() {

@@ -113,26 +113,18 @@ void BoilerWindowUI::OnInitialize() {
     view.BoilerLevel->SetText(std::to_string(_boiler->Level()) + Locale::GetString(BoilerLevelId));
     view.MaxTime->SetText(Minutes(Capacity()));
 
-    OnClick(view.CloseButton, [this] { UIManager::Instance().CloseWindow(this, true, false); });
-    OnClick(view.BoilerInfoOverlayButton, [this] { View().BoilerInfoOverlay->SetActive(false); });
-    OnClick(view.QuestionButton, [this] { View().BoilerInfoOverlay->SetActive(true); });
+    OnClick(view.CloseButton, {this, &BoilerWindowUI::OnCloseButtonClick});
+    OnClick(view.BoilerInfoOverlayButton, {this, &BoilerWindowUI::OnOverlayCloseButtonClick});
+    OnClick(view.QuestionButton, {this, &BoilerWindowUI::OnQuestionButtonClick});
     OnClick(view.AddButton, {this, &BoilerWindowUI::OnAddButtonClick});
     OnClick(view.MinusButton, {this, &BoilerWindowUI::OnMinusButtonClick});
     OnClick(view.PlusButton, {this, &BoilerWindowUI::OnPlusButtonClick});
     Listen(view.ItemsCountSlider, &Slider::Changed, {this, &BoilerWindowUI::OnSliderValueChange});
     _itemsCountChanged.Add({this, &BoilerWindowUI::OnItemsCountChanged});
-    Listen(view.MinusTrigger, &PointerTrigger::Down,
-           [this](const PointerEvent&) { _minusButtonPressed = true; });
-    Listen(view.MinusTrigger, &PointerTrigger::Up, [this](const PointerEvent&) {
-        _minusButtonPressed = false;
-        _minusButtonPressedElapsed = 0;
-    });
-    Listen(view.PlusTrigger, &PointerTrigger::Down,
-           [this](const PointerEvent&) { _plusButtonPressed = true; });
-    Listen(view.PlusTrigger, &PointerTrigger::Up, [this](const PointerEvent&) {
-        _plusButtonPressed = false;
-        _plusButtonPressedElapsed = 0;
-    });
+    Listen(view.MinusTrigger, &PointerTrigger::Down, {this, &BoilerWindowUI::OnMinusButtonDown});
+    Listen(view.MinusTrigger, &PointerTrigger::Up, {this, &BoilerWindowUI::OnMinusButtonUp});
+    Listen(view.PlusTrigger, &PointerTrigger::Down, {this, &BoilerWindowUI::OnPlusButtonDown});
+    Listen(view.PlusTrigger, &PointerTrigger::Up, {this, &BoilerWindowUI::OnPlusButtonUp});
 
     UpdateItems();
 
@@ -149,6 +141,18 @@ void BoilerWindowUI::OnDrop() {
     AddButtonClicked.Clear();
     _itemsCountChanged.Clear();
     CanvasInteractableUIObject::OnDrop();
+}
+
+void BoilerWindowUI::OnCloseButtonClick() {
+    UIManager::Instance().CloseWindow(this, true, false);
+}
+
+void BoilerWindowUI::OnOverlayCloseButtonClick() {
+    View().BoilerInfoOverlay->SetActive(false);
+}
+
+void BoilerWindowUI::OnQuestionButtonClick() {
+    View().BoilerInfoOverlay->SetActive(true);
 }
 
 // ---- The fuels
@@ -276,10 +280,13 @@ void BoilerWindowUI::UpdateBurningItemSlot() {
     if (_burningItemSlotUI) GetUIManager().CloseUiObject(std::exchange(_burningItemSlotUI, nullptr).Get());
     _burningItemSlotUI = CreateChild<SharedMatItemUI>(View().BurningItemContainer, *_inventory,
                                                       SelectedDescription(), nullptr);
-    Listen(_burningItemSlotUI, &SharedInventoryItemUIBase::Clicked, [](SharedInventoryItemUIBase& cell) {
-        UIManager::Instance().CreateWindow(New<ItemInfoOverlayUI>(cell.Description(), nullptr), false, false);
-    });
+    Listen(_burningItemSlotUI, &SharedInventoryItemUIBase::Clicked,
+           {this, &BoilerWindowUI::OnBurningItemClick});
     _burningItemSlotUI->ShowAmountBlock(false);
+}
+
+void BoilerWindowUI::OnBurningItemClick(SharedInventoryItemUIBase& cell) {
+    UIManager::Instance().CreateWindow(New<ItemInfoOverlayUI>(cell.Description(), nullptr), false, false);
 }
 
 void BoilerWindowUI::UpdateTime() {
@@ -379,6 +386,24 @@ void BoilerWindowUI::OnSliderValueChange(float) {
         UpdateStepButtons();
     }
     _previousSliderValue = slider.Value();
+}
+
+void BoilerWindowUI::OnMinusButtonDown(const PointerEvent&) {
+    _minusButtonPressed = true;
+}
+
+void BoilerWindowUI::OnMinusButtonUp(const PointerEvent&) {
+    _minusButtonPressed = false;
+    _minusButtonPressedElapsed = 0;
+}
+
+void BoilerWindowUI::OnPlusButtonDown(const PointerEvent&) {
+    _plusButtonPressed = true;
+}
+
+void BoilerWindowUI::OnPlusButtonUp(const PointerEvent&) {
+    _plusButtonPressed = false;
+    _plusButtonPressedElapsed = 0;
 }
 
 void BoilerWindowUI::Hold(Button& button, bool pressed, float& elapsed, float direction) {

@@ -9,6 +9,7 @@ namespace Saltwake::Engine {
 class Button;
 class Image;
 class PointerTrigger;
+struct PointerEvent;
 class Slider;
 class Text;
 class UIRect;
@@ -87,11 +88,19 @@ public:
     SharedItemUIBase* SelectedItem() const { return _currentSelectedItemUI.Get(); }
     InventoryItemDescriptionsUI& Items() const { return *_itemsUI; }
 
+    void OnCloseButtonClick();
+    void OnOverlayCloseButtonClick();
+    void OnQuestionButtonClick();
     void OnAddButtonClick();
     void OnPlusButtonClick();
     void OnMinusButtonClick();
     void OnSliderValueChange(float value);
+    void OnMinusButtonDown(const PointerEvent&);
+    void OnMinusButtonUp(const PointerEvent&);
+    void OnPlusButtonDown(const PointerEvent&);
+    void OnPlusButtonUp(const PointerEvent&);
     void OnItemActivate(SharedItemUIBase& cell);
+    void OnBurningItemClick(SharedInventoryItemUIBase& cell);
 
 private:
     void OnInitialize() override;

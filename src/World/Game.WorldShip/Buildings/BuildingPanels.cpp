@@ -194,11 +194,13 @@ void InfoBuildingUI::OnInitialize() {
         });
         _recipesUI =
             CreateChildOn<InventoryItemDescriptionsUI>(view.RecipesContent, *_inventory, items, false);
-        Listen(_recipesUI, &ItemsUIBase::ItemClicked, [this](SharedItemUIBase& cell) {
-            ItemSelected(CastTo<SharedInventoryItemUIBase>(cell).Description());
-        });
+        Listen(_recipesUI, &ItemsUIBase::ItemClicked, {this, &InfoBuildingUI::OnRecipeClick});
     }
     if (_showAnimation) view.Animation->Play(BuildingPanels::AppearAnimation);
+}
+
+void InfoBuildingUI::OnRecipeClick(SharedItemUIBase& cell) {
+    ItemSelected(CastTo<SharedInventoryItemUIBase>(cell).Description());
 }
 
 void InfoBuildingUI::OnDrop() {
@@ -315,8 +317,7 @@ void UpgradeBuildingUI::BuildNewRecipes() {
     for (const InventoryItemDescription* item : items) {
         Ref<SharedInventoryItemUIBase> cell = GetUIManager().CreateUiObject(
             SharedItemUIFactory::Create(*_inventory, *item, nullptr), view.NewRecipesContent, this);
-        Listen(cell, &SharedInventoryItemUIBase::Clicked,
-               [this](SharedInventoryItemUIBase& clicked) { ItemSelected(clicked.Description()); });
+        Listen(cell, &SharedInventoryItemUIBase::Clicked, {this, &UpgradeBuildingUI::OnRecipeClick});
         cell->ShowAmountBlock(false);
         _recipesUI.push_back(cell);
     }
@@ -341,10 +342,7 @@ void UpgradeBuildingUI::BuildMaterials() {
             New<SharedMatItemUI>(*_inventory, description, _inventory->FindItemByDescription(description)),
             view.MaterialsContent, this);
         cell->OverrideAmountTextWithReqAmount(part->GetAmount());
-        Listen(cell, &SharedInventoryItemUIBase::Clicked, [](SharedInventoryItemUIBase& clicked) {
-            UIManager::Instance().CreateWindow(New<ItemInfoOverlayUI>(clicked.Description(), nullptr), false,
-                                               false);
-        });
+        Listen(cell, &SharedInventoryItemUIBase::Clicked, {this, &UpgradeBuildingUI::OnMatItemClick});
         _upgradeMatsUI.push_back(cell);
     }
 }
@@ -363,6 +361,14 @@ void UpgradeBuildingUI::BuildButton() {
         view.LockPanel->SetActive(true);
         view.LockText->SetText(RequirementParser::ParseRequirement(requirement));
     }
+}
+
+void UpgradeBuildingUI::OnRecipeClick(SharedInventoryItemUIBase& cell) {
+    ItemSelected(cell.Description());
+}
+
+void UpgradeBuildingUI::OnMatItemClick(SharedInventoryItemUIBase& cell) {
+    UIManager::Instance().CreateWindow(New<ItemInfoOverlayUI>(cell.Description(), nullptr), false, false);
 }
 
 void UpgradeBuildingUI::OnDrop() {

@@ -124,6 +124,7 @@ public:
     InventoryItemDescriptionsUI* Recipes() const { return _recipesUI.Get(); }
 
     void OnBackButtonClick();
+    void OnRecipeClick(SharedItemUIBase& cell);
 
 private:
     void OnInitialize() override;
@@ -156,6 +157,8 @@ public:
 
     void OnBackButtonClick();
     void OnUpgradeButtonClick();
+    void OnRecipeClick(SharedInventoryItemUIBase& cell);
+    void OnMatItemClick(SharedInventoryItemUIBase& cell);
 
 private:
     void OnInitialize() override;

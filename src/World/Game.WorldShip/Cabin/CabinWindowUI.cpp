@@ -638,14 +638,8 @@ void CabinWindowUI::OnAddWorkerButtonClick() {
     if (!slot || !_currentSelectedHeroSlot || IsBlocked()) return;
     slot->FixHero(true);
     _currentSelectedHeroSlot->SelectSlot(true);
-    if (_addWorkerUIs.size() > 1)
-        if (AddWorkerUI* next = FirstEmptySlot()) {
-            OnAddWorkerClick(*next);
-            next->Select(true);
-        }
-    UpdateWorkerButtons();
-    UpdateJobButtons();
-    UpdateSkillMarkers();
+    MoveToNextEmptySlot();
+    UpdateChoiceButtons();
     AddWorkerButtonClicked(*this);
 }
 
@@ -658,14 +652,8 @@ void CabinWindowUI::OnChangeWorkerButtonClick() {
     _currentSelectedHeroSlot->SelectSlot(true);
     if (previous && previous.Get() != &_currentSelectedHeroSlot->GetHero())
         if (HeroSlotUI* entry = EntryOf(*previous)) entry->SelectSlot(false);
-    if (_addWorkerUIs.size() > 1)
-        if (AddWorkerUI* next = FirstEmptySlot()) {
-            OnAddWorkerClick(*next);
-            next->Select(true);
-        }
-    UpdateWorkerButtons();
-    UpdateJobButtons();
-    UpdateSkillMarkers();
+    MoveToNextEmptySlot();
+    UpdateChoiceButtons();
 }
 
 void CabinWindowUI::OnDeleteWorkerButtonClick() {
@@ -673,6 +661,18 @@ void CabinWindowUI::OnDeleteWorkerButtonClick() {
     if (!slot) return;
     slot->Unfix();
     if (_currentSelectedHeroSlot) _currentSelectedHeroSlot->SelectSlot(false);
+    UpdateChoiceButtons();
+}
+
+void CabinWindowUI::MoveToNextEmptySlot() {
+    if (_addWorkerUIs.size() <= 1) return;
+    if (AddWorkerUI* next = FirstEmptySlot()) {
+        OnAddWorkerClick(*next);
+        next->Select(true);
+    }
+}
+
+void CabinWindowUI::UpdateChoiceButtons() {
     UpdateWorkerButtons();
     UpdateJobButtons();
     UpdateSkillMarkers();

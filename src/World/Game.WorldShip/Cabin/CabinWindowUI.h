@@ -165,6 +165,10 @@ private:
     bool IsBlocked() const;
     HeroSlotUI* EntryOf(const Hero& hero) const;
     AddWorkerUI* FirstEmptySlot() const;
+    /// With more than one place, on to the first place that shows nobody.
+    void MoveToNextEmptySlot();
+    /// The add, start and skill marks after the choice changed.
+    void UpdateChoiceButtons();
     bool AnyJobIdle() const;
     bool RefreshRequirementPasses() const;
 

@@ -171,6 +171,7 @@ void ShipMapMode::WarpTreatment(WarpMapPoint& point, SceneObject& object, bool f
         if (fade && !portal->IsActive() && point.IsActivated()) {
             auto& alpha = portal->AddComponent<AlphaBackgroundComponent>();
             alpha.time = 2;
+            alpha.destroyComponentAfter = true;
         }
         portal->SetActive(point.IsActivated());
     }
@@ -198,8 +199,7 @@ void ShipMapMode::Enter() {
         const bool visible = point->IsVisible();
         object->SetActive(visible);
         if (visible) {
-            SpriteRenderer* sprite = object->GetComponentInChildren<SpriteRenderer>(true);
-            if (!sprite) sprite = object->GetComponentInParent<SpriteRenderer>();
+            SpriteRenderer* sprite = object->GetComponentInParent<SpriteRenderer>();
             if (!sprite) continue;
             Color color = Color::White();
             if (WarpMode) {

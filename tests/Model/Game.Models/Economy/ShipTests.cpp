@@ -29,7 +29,9 @@ protected:
                         "caps": {"0": {"amount": 5}}, "reward": {"type": "production", "path": "items.rope", "amount": 3}}}},
                 "Press": {"::": "Mill", "takeAllOnly": true, "map": [1, 1, 0, 1]},
                 "Palace": {"::": "Mill", "grades": {"0": {"price": GOLD(5000)}}},
-                "Myth": {"::": "Mill", "grades": {"0": {"requirement": {"type": "false"}}}}}})",
+                "Myth": {"::": "Mill", "grades": {"0": {"requirement": {"type": "false"}}}},
+                "Vault": {"::": "Mill", "grades": {"1": {"price": GOLD(5000)}}},
+                "Shrine": {"::": "Mill", "grades": {"1": {"requirement": {"type": "false"}}}}}})",
                   R"({"ship-upgrades": {"deck": {"level": 1}, "boiler": {"time": 4000}}})");
     }
 
@@ -117,7 +119,9 @@ TEST_F(Ship, BuildingsStayOnTheDeckAndOffEachOthersMasks) {
     ExpectRefused([&] { mill.SetPosition(0, 0); }, "Not installed");
     press.SetPosition(7, 16);
     ExpectRefused([&] { mill.Install(7, 16); }, "Install/CheckIntersect");
+    ExpectRefused([&] { mill.Install(9, 0); }, "Install/Out of bounds");
     mill.Install(0, 0);
+    ExpectRefused([&] { mill.Install(0, 0); }, "already installed");
     EXPECT_EQ(Gold(), 800);
     ExpectSurvivesRestart();
 }
@@ -177,6 +181,11 @@ TEST_F(Ship, AnEarlierClockMovesTheStartBackByWholeUnits) {
     Slot().Tick(StartTimeMs - 25000);
     EXPECT_EQ(Slot().ReadyItemsAmount(), 0);
     EXPECT_EQ(Slot().GetFinishTs(), StartTimeMs - 10000);
+}
+
+TEST_F(Ship, AGradeIsRefusedForItsRequirementOrPrice) {
+    ExpectRefused([&] { Building("Shrine").Upgrade(); }, "ShipBuilding::Upgrade/Requirement");
+    ExpectRefused([&] { Building("Vault").Upgrade(); }, "ShipBuilding::Upgrade/Price");
 }
 
 TEST_F(Ship, AnUpgradeOpensASlotAndKeepsTheWorkDone) {

@@ -90,7 +90,13 @@ TEST_F(Shops, AnUnknownKindOfOfferIsRefused) {
 
 class Gacha : public Shops {
 protected:
-    void OpenGacha(const std::string& resource, int price, int maxKeys) {
+    void OpenGacha(const std::string& resource, int price, int maxKeys, int bonusCells = 5) {
+        std::string bonusPools;
+        for (int cell = 0, glass = 1; cell < bonusCells; ++cell, glass *= 10) {
+            bonusPools +=
+                fmt::format(R"({}"{}": {{"rewards": {{"p": {{"weight": 1, "reward": GLASS({})}}}}}})",
+                            cell == 0 ? "" : ", ", cell, glass);
+        }
         Open(
             R"({"gacha": {
             "type": "gacha", "map": [["common", "common", "common"], ["rare", "rare", "rare"]],
@@ -99,12 +105,8 @@ protected:
                 "common": {"rewards": {"a": {"weight": 1}, "b": {"weight": 2}, "c": {"weight": 3},
                                        "d": {"weight": 4}, "e": {"weight": 5}, "f": {"weight": 6}}},
                 "rare": {"rewards": {"x": {"weight": 1}, "y": {"weight": 1}, "z": {"weight": 1}}}},
-            "bonusPools": {
-                "0": {"rewards": {"p": {"weight": 1, "reward": GLASS(1)}}},
-                "1": {"rewards": {"p": {"weight": 1, "reward": GLASS(10)}}},
-                "2": {"rewards": {"p": {"weight": 1, "reward": GLASS(100)}}},
-                "3": {"rewards": {"p": {"weight": 1, "reward": GLASS(1000)}}},
-                "4": {"rewards": {"p": {"weight": 1, "reward": GLASS(10000)}}}},)" +
+            "bonusPools": {)" +
+            bonusPools + "}," +
             fmt::format(
                 R"("price": {{"type": "simpleResource", "path": "simple-resources.{}", "amount": {}}}, "maxKeys": {})",
                 resource, price, maxKeys) +
@@ -166,6 +168,16 @@ TEST_F(Gacha, KeysUnlockEachBonusOnceAndThenANewRow) {
     EXPECT_EQ(Glass(), 11111);
     EXPECT_EQ(Board().KeysAmount(), 0);
     EXPECT_FALSE(Board().IsBonusRewardReceived("0", "p"));
+}
+
+TEST_F(Gacha, ABonusRowOfFewerCellsUnlocksWhatItHas) {
+    OpenGacha("keys", 10, 50, 3);
+    for (const int glass : {1, 11, 111, 111, 111}) {
+        Board().Buy();
+        EXPECT_EQ(Glass(), glass);
+    }
+    EXPECT_EQ(Board().KeysAmount(), 0);
+    EXPECT_THAT(Board().BonusRewards(), ElementsAre("p", "p", "p", "", ""));
 }
 
 TEST_F(Gacha, KeysBeyondTheFifthSectorCarryOver) {

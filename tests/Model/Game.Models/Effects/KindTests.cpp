@@ -92,15 +92,31 @@ TEST_F(Kinds, MaximumHealthAndExperienceGrow) {
 
 TEST_F(Kinds, StaminaIsRestoredAtOnceOrOverTime) {
     Begin(R"({"tonic": {"::": "baseRestoreStamina", "amount": 20, "castRequirement": {"type": "false"}},
+              "draught": {"::": "baseRestoreStamina", "amount": 20},
               "breath": {"::": "baseSOT", "amount": 4, "tick": 500, "duration": 5000}})");
+    std::vector<std::string> shown;
+    const EffectCalculatorCategories& calculators = Captain().CommonCategories().EffectCalculator;
+    Captain().Attach(calculators.EffectAdded, [&](const EffectCalculatorHandlerArgs& args) {
+        shown.push_back("added " + args.AddedEffect->Description().Key());
+    });
+    Captain().Attach(calculators.EffectRemoved, [&](const EffectCalculatorHandlerArgs& args) {
+        shown.push_back("removed " + args.RemovedEffect->Description().Key());
+    });
+
     Party().ChangeStamina(-100, true);
     const float before = Party().Stamina();
-    Apply("tonic", Captain());
+    EXPECT_TRUE(Apply("tonic", Captain()).IsDestroyed());
+    EXPECT_EQ(Party().Stamina(), before + 20) << "it restores whatever its requirement says";
+    EXPECT_TRUE(Apply("draught", Captain()).IsDestroyed());
+    EXPECT_EQ(Party().Stamina(), before + 40);
+    EXPECT_THAT(shown, testing::ElementsAre("added draught", "removed draught"))
+        << "only an admitted one is shown";
+
     Apply("breath", Captain());
     Wait(1300);
-    EXPECT_EQ(Party().Stamina(), before + 28);
+    EXPECT_EQ(Party().Stamina(), before + 48);
     Wait(200);
-    EXPECT_EQ(Party().Stamina(), before + 32);
+    EXPECT_EQ(Party().Stamina(), before + 52);
 }
 
 TEST_F(Kinds, AShieldWearsOut) {

@@ -129,8 +129,12 @@ TEST_F(Enemies, StartUnscaledAndAreRaisedButNeverLoweredByDifficulty) {
     enemy.RestoreHealth();
     EXPECT_EQ(enemy.Health(), 150);
 
-    Start(R"({"funcs": {"DifficultyK": {"startY": 0.5}}})");
+    Start(R"({"funcs": {"DifficultyK": {"startY": 0.5}},
+              "enemies": {"brute": {"::": "dummy", "CriticalPower": 7}, "lout": {"::": "dummy", "criticalPower": 7}}})");
     EXPECT_EQ(Spawn("dummy").MaxHealth(), 100);
+    // Enemies spell the key of their critical power with a capital, unlike heroes.
+    EXPECT_EQ(Spawn("brute").CharacterDescription().BaseCriticalPowerRating, 7);
+    EXPECT_EQ(Spawn("lout").CharacterDescription().BaseCriticalPowerRating, 0);
 }
 
 TEST_F(Enemies, DieOnceAndForGood) {

@@ -144,6 +144,9 @@ TEST_F(Parties, KeepNamingAConsumableThatIsUsedUp) {
 
     Scout().SetHealth(0);
     feather.Use(EffectGroupType::Auto, Knight(), nullptr);
+    const Json saved = Json::Parse(SavedText())["hero-parties"]["0"];
+    EXPECT_EQ(saved["slots"].ToText(), R"({"0":{"p":"items.tFeather","k":"1"}})");
+    EXPECT_EQ(saved["set"].ToText(), R"(["heroes.knight","","heroes.scout"])");
     SaveAndReload();
     EXPECT_TRUE(Party().Current().IsSlotEmpty(0));
     EXPECT_EQ(Deref(Party().Current().GetSlotItem(0)).Description().Key(), "tFeather");

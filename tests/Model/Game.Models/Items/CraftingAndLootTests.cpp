@@ -42,6 +42,18 @@ TEST_F(Crafting, PaysOnceAndAwardsEachUnitAnew) {
     EXPECT_EQ(Stream("drop").GetSeed(), seed + 3);
 }
 
+TEST_F(Crafting, TakesNothingForALineOfNoUnits) {
+    Begin(R"({"workbenches": {"anvil": {"recipes": {"tacks": {
+      "type": "mats", "price": [["items.plank", 1], ["items.idol", 0]],
+      "resourcePrice": {"type": "simpleResource", "path": "simple-resources.gold", "amount": 30},
+      "reward": {"type": "item", "path": "items.nail"}}}}}})");
+    Give("plank", 2);
+    ModelAt<Workbench>("workbenches.anvil").CreateItem("tacks", 2);
+    ExpectSameAfterReload();
+    EXPECT_THAT((std::vector{Held("plank"), Held("idol"), Held("nail"), Gold().GetAmount()}),
+                ElementsAre(0, 0, 2, 40));
+}
+
 TEST_F(Crafting, IsLimitedByTheInputsAndByTheNearestCapBelow) {
     Begin(Anvil);
     const RecipeDescription& nails =

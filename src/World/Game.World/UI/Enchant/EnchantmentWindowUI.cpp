@@ -62,6 +62,7 @@ void EnchantmentWindowUIView::Describe(Fields& fields) {
     fields.Required("MaxLevelPanel", MaxLevelPanel);
     fields.Required("InfoOverlay", InfoOverlay);
     fields.Required("OverlayContainer", OverlayContainer);
+    fields.Optional("NothingPanel", NothingPanel);
     fields.Required("CloseButton", CloseButton);
     fields.Required("LegendButton", LegendButton);
     fields.Required("CreateButton", CreateButton);
@@ -228,8 +229,11 @@ void EnchantmentWindowUI::UpdateGold() {
 void EnchantmentWindowUI::UpdateButtons() {
     EnchantmentWindowUIView& view = View();
     view.CreateButtonProgress->SetFillAmount(0);
-    if (!_currentSelectedItemUI) {
-        // Nothing to enchant.
+    // With no equipment at all, nothing is chosen: the window says so and offers no price and no button.
+    const bool nothing = !_currentSelectedItemUI;
+    if (view.NothingPanel) view.NothingPanel->SetActive(nothing);
+    view.ResourcesPanel->SetActive(!nothing);
+    if (nothing) {
         view.InfoLevelDowngradePanel->SetActive(false);
         view.CreateButton->GetSceneObject().SetActive(false);
         view.MaxLevelPanel->SetActive(false);

@@ -44,6 +44,8 @@ struct EnchantmentWindowUIView : Component, IView {
     Weak<SceneObject> MaxLevelPanel;
     Weak<SceneObject> InfoOverlay;
     Weak<UIRect> OverlayContainer;
+    /// Says that there is nothing to enchant; may be absent.
+    Weak<SceneObject> NothingPanel;
     Weak<Button> CloseButton;
     Weak<Button> LegendButton;
     Weak<Button> CreateButton;

@@ -27,15 +27,6 @@ int AmountOf(const SharedInventoryItemUIBase& cell) {
     return cell.Item() ? cell.Item()->GetAmount() : 0;
 }
 
-/// What breaking `amount` units down would give, for the preview only.
-Ref<IRewardResult> PreviewDesintegration(IReward& reward, int amount) {
-    const Ref<IRewardResult> once = RewardPreview::Calculate(reward);
-    if (amount == 1) return once;
-    auto* resource = As<SimpleResourceRewardResult>(once.Get());
-    if (!resource) throw ArgumentError("Wrong type of Reward");
-    return New<SimpleResourceRewardResult>(resource->Type(), *resource->Resource, resource->Amount * amount);
-}
-
 } // namespace
 
 void InventoryDeleteModeUIView::Describe(Fields& fields) {
@@ -401,7 +392,8 @@ void InventoryDeleteConfirmWindowUI::OnInitialize() {
         if (path.empty()) continue;
         const auto description =
             PathUtil::GetDescription<DesintegrationDescription>(*GlobalState::Context(), path);
-        results.push_back(PreviewDesintegration(*description->Reward, amount));
+        results.push_back(amount > 1 ? RewardPreview::CalculateCombined(*description->Reward, amount)
+                                     : RewardPreview::Calculate(*description->Reward));
     }
     _rewardResults = results;
     GetUIManager().CreateUiObjectOn(

@@ -246,6 +246,8 @@ void ShipyardWindowUI::UpdateInfo() {
         index < upgradeView.Descriptions.size() ? Locale::GetString(upgradeView.Descriptions[index]) : "");
     if (index < upgradeView.Images.size())
         view.BackgroundImage->SetSprite(_atlas->Find(upgradeView.Images[index]));
+    // The button is there only where the level has an item to tell of.
+    view.ShipUpgradeDescriptionButton->GetSceneObject().SetActive(!CurrentItemPath().empty());
 
     if (isMax) {
         view.ResourcesPanel->SetActive(false);
@@ -393,13 +395,17 @@ void ShipyardWindowUI::TryShowConsumablesTutorialOverlay() {
     GetUIManager().CreateUiObject(New<QuickSlotsUpgradeTutorialOverlay>(), GetSceneObject(), this);
 }
 
-void ShipyardWindowUI::OnDescriptionButtonClick() {
-    const ShipUpgrade& upgrade = _currentSLotUI->GetShipUpgrade();
+std::string_view ShipyardWindowUI::CurrentItemPath() const {
     const std::vector<std::string>& paths = _currentSLotUI->ShipUpgradeView().ItemPaths;
-    const auto level = static_cast<size_t>(upgrade.Level());
-    if (level >= paths.size() || paths[level].empty()) return;
+    const auto level = static_cast<size_t>(_currentSLotUI->GetShipUpgrade().Level());
+    return level < paths.size() ? std::string_view(paths[level]) : std::string_view();
+}
+
+void ShipyardWindowUI::OnDescriptionButtonClick() {
+    const std::string_view path = CurrentItemPath();
+    if (path.empty()) return;
     const Ref<ItemDescriptionBase> description =
-        PathUtil::GetDescription<ItemDescriptionBase>(*GlobalState::Context(), paths[level]);
+        PathUtil::GetDescription<ItemDescriptionBase>(*GlobalState::Context(), path);
     UIManager::Instance().CreateWindow(New<ItemInfoOverlayUI>(*description, nullptr), false, false);
 }
 

@@ -150,6 +150,8 @@ private:
     void ShipUpgradeLevelUp();
     void TryShowConsumablesTutorialOverlay();
     ShipUpgradeLevelDescription& NextLevel() const;
+    /// The item that tells of the selected part at its level; empty when there is none.
+    std::string_view CurrentItemPath() const;
 
     Ref<SpriteAtlas> _atlas;
     Weak<ShipyardSlotUI> _currentSLotUI;

@@ -5,7 +5,6 @@
 #include "Model/BLFrameworkV3/Essentials/Price.h"
 #include "Model/BLFrameworkV3/Essentials/Reward.h"
 #include "Model/Game.Models/BlEntityId.h"
-#include "Model/Game.Models/Common/RewardsUtils.h"
 #include "Model/Game.Models/Resources/ResourceRules.h"
 #include "Model/Game.Models/Resources/SimpleResource.h"
 #include "Model/Game.Models/Shops/IAShop.h"
@@ -15,6 +14,7 @@
 #include "Shell/Game/Common/GlobalState.h"
 #include "Shell/Game/Services/Communication/Commands/ShopCommands.h"
 #include "Shell/Game/UI/UIManager.h"
+#include "Shell/Game/ViewDescriptions/SimpleResourceViewDescription.h"
 #include "Shell/Game/ViewDescriptions/ViewBag.h"
 #include "World/Game.World/UI/Shared/RewardItemsUI.h"
 #include "World/Game.World/UI/Shared/SharedIcons.h"
@@ -58,6 +58,9 @@ void ItemBuyOverlayUI::OnInitialize() {
 
     if (auto* price = As<SimpleResourcePrice>(_price.Get())) {
         view.PriceAmount->SetText(std::to_string(price->GetAmount()));
+        // The icon of what is paid, as on the card: gold must not look like arkanite.
+        const auto& resource = ViewBag::Get<SimpleResourceViewDescription>(price->Resource().Description());
+        view.Icon->SetSprite(SharedIcons::Find(resource.Icon));
     } else {
         view.PriceAmount->SetText("Купить");
         view.Icon->GetSceneObject().SetActive(false);
@@ -230,7 +233,7 @@ void KeyBuyOverlayUI::OnConfirmButtonClick() {
     }
     ShopOfferBuyMultipleCommand::Create(*_keyOffer, _keysRequired);
     const Ref<IRewardResult> result =
-        RewardsUtils::CombineRewards(*_keyOffer->Description().Reward, _keysRequired);
+        RewardPreview::CalculateCombined(*_keyOffer->Description().Reward, _keysRequired);
     Confirmed(*result);
     GetUIManager().CloseUiObject(this);
 }

@@ -277,9 +277,9 @@ void GachaWindowUI::UpdateResources() {
 
 void GachaWindowUI::UpdateButtons() {
     GachaWindowUIView& view = View();
-    const int price = GetPriceAmount();
-    const bool idle = !IsRunning();
     if (_offer->Description().MaxAd < 1) {
+        const int price = GetPriceAmount();
+        const bool idle = !IsRunning();
         const int left = _offer->GetCommonRewardsLeft();
         view.Open10Button->GetSceneObject().SetActive(left > 1);
         view.Open1Button->SetInteractable(idle);
@@ -287,11 +287,15 @@ void GachaWindowUI::UpdateButtons() {
         view.Open1ButtonText->SetText(SimpleResourcesViewUtil::GetKeysCost(price));
         view.Open10ButtonText->SetText(SimpleResourcesViewUtil::GetKeysCost(left * price));
     } else {
-        const int held = GetResourceAmount();
-        const std::string amount = std::to_string(held);
-        view.AdButtonText->SetText(held < price ? "<color=#FF7070>" + amount + "</color>" : amount);
-        view.AdButton->SetInteractable(idle && held >= price);
+        UpdateAdButton();
     }
+}
+
+void GachaWindowUI::UpdateAdButton() {
+    const int price = GetPriceAmount(), held = GetResourceAmount();
+    const std::string amount = std::to_string(held);
+    View().AdButtonText->SetText(held < price ? "<color=#FF7070>" + amount + "</color>" : amount);
+    View().AdButton->SetInteractable(!IsRunning() && held >= price);
 }
 
 void GachaWindowUI::UpdateRenewablePrice() {
@@ -299,12 +303,7 @@ void GachaWindowUI::UpdateRenewablePrice() {
     const bool empty = GetResourceAmount() == 0;
     view.AdButton->GetSceneObject().SetActive(!empty);
     view.ADTimerPanel->SetActive(empty);
-    if (!empty) {
-        const int price = GetPriceAmount(), held = GetResourceAmount();
-        const std::string amount = std::to_string(held);
-        view.AdButtonText->SetText(held < price ? "<color=#FF7070>" + amount + "</color>" : amount);
-        view.AdButton->SetInteractable(!IsRunning() && held >= price);
-    }
+    if (!empty) UpdateAdButton();
 }
 
 void GachaWindowUI::PlaySound(const Ref<AudioClip>& clip) const {

@@ -124,6 +124,8 @@ private:
     void UpdateResources();
     void UpdateButtons();
     void UpdateRenewablePrice();
+    /// The advert units held, red when too few, and whether a run can start.
+    void UpdateAdButton();
     void UpdateRewards();
     void UpdateBonusRewards();
     void UpdateBonusRewardsProgress();

@@ -69,11 +69,15 @@ const std::array<ShopWindowUI::Tab, 5>& ShopWindowUI::Tabs() {
     using V = ShopWindowUIView;
     static const std::array<Tab, 5> tabs{{
         {CardCategory::Recommended, &V::RecommendButton, &V::RecommendButtonTrigger,
-         "Shop_Text_RecommendedItem"},
-        {CardCategory::Packs, &V::PacksButton, &V::PacksButtonTrigger, "Shop_Text_Sets"},
-        {CardCategory::Summoning, &V::SummoningButton, &V::SummoningButtonTrigger, "Shop_Text_SummoningHall"},
-        {CardCategory::Resources, &V::ResourcesButton, &V::ResourcesButtonTrigger, "Shop_Text_Trading"},
-        {CardCategory::Arkanite, &V::ArkaniteButton, &V::ArkaniteButtonTrigger, "Shop_Text_Arkanits"},
+         &ShopWindowUI::OnRecommendButtonClick, "Shop_Text_RecommendedItem"},
+        {CardCategory::Packs, &V::PacksButton, &V::PacksButtonTrigger, &ShopWindowUI::OnPacksButtonClick,
+         "Shop_Text_Sets"},
+        {CardCategory::Summoning, &V::SummoningButton, &V::SummoningButtonTrigger,
+         &ShopWindowUI::OnSummoningButtonClick, "Shop_Text_SummoningHall"},
+        {CardCategory::Resources, &V::ResourcesButton, &V::ResourcesButtonTrigger,
+         &ShopWindowUI::OnResourcesButtonClick, "Shop_Text_Trading"},
+        {CardCategory::Arkanite, &V::ArkaniteButton, &V::ArkaniteButtonTrigger,
+         &ShopWindowUI::OnArkaniteButtonClick, "Shop_Text_Arkanits"},
     }};
     return tabs;
 }
@@ -92,9 +96,7 @@ void ShopWindowUI::OnInitialize() {
     _shop = &context.GetChild<IAShopCollection>(BlEntityId::IAShops).GetCurrent();
     Observe(*_shop, _shop->Categories().Offers.BuyOffer, &ShopWindowUI::OnOfferBuy);
     _resources = &context.GetChild<SimpleResourceCollection>(BlEntityId::SimpleResources);
-    Observe((*_resources)[Arkanite], (*_resources)[Arkanite].Categories().Changed,
-            &ShopWindowUI::OnArkaniteChange);
-    Observe((*_resources)[Keys], (*_resources)[Keys].Categories().Changed, &ShopWindowUI::OnKeysChange);
+    Observe(*_resources, _resources->Categories().Changed, &ShopWindowUI::OnResourceChange);
 
     _atlas = SharedIcons::Atlas();
     for (IAShopOffer& offer : _shop->Offers().GetSortedCollection())
@@ -102,8 +104,7 @@ void ShopWindowUI::OnInitialize() {
 
     OnClick(View().CloseButton.Get(), {this, &ShopWindowUI::OnCloseButtonClick});
     for (const Tab& tab : Tabs()) {
-        Listen(View().*tab.Trigger, &PointerTrigger::Clicked,
-               [this, &tab](const PointerEvent&) { OnTabClick(tab); });
+        Listen(View().*tab.Trigger, &PointerTrigger::Clicked, {this, tab.Handler});
     }
     (View().RecommendButtonTrigger)->Click();
     UpdateResources();
@@ -197,12 +198,10 @@ void ShopWindowUI::UpdateResources() {
     View().KeysAmount->SetText(std::to_string((*_resources)[Keys].GetAmount()));
 }
 
-void ShopWindowUI::OnArkaniteChange(const SimpleResourceHandlerArgs& args) {
-    View().ArkaniteAmount->SetText(std::to_string(args.NewAmount));
-}
-
-void ShopWindowUI::OnKeysChange(const SimpleResourceHandlerArgs& args) {
-    View().KeysAmount->SetText(std::to_string(args.NewAmount));
+void ShopWindowUI::OnResourceChange(const BL::CoreParams& params, const SimpleResourceHandlerArgs& args) {
+    const std::string_view key = params.ModelPath.GetSelf().Key();
+    if (key == Arkanite) View().ArkaniteAmount->SetText(std::to_string(args.NewAmount));
+    else if (key == Keys) View().KeysAmount->SetText(std::to_string(args.NewAmount));
 }
 
 void ShopWindowUI::OnCloseButtonClick() {

@@ -7,6 +7,10 @@
 #include "Shell/Game/ViewDescriptions/IAShopOfferViewDescription.h"
 #include "World/Game.World/Library.h"
 
+namespace Saltwake::BL {
+struct CoreParams;
+}
+
 namespace Saltwake::Models {
 class IAShop;
 class IAShopOffer;
@@ -62,6 +66,7 @@ private:
         CardCategory Category;
         Weak<Button> ShopWindowUIView::* Button;
         Weak<PointerTrigger> ShopWindowUIView::* Trigger;
+        void (ShopWindowUI::*Handler)(const PointerEvent&);
         std::string_view TitleKey;
     };
     static const std::array<Tab, 5>& Tabs();
@@ -69,12 +74,17 @@ private:
     void OnInitialize() override;
     void OnDrop() override;
 
+    void OnRecommendButtonClick(const PointerEvent&) { OnTabClick(Tabs()[0]); }
+    void OnPacksButtonClick(const PointerEvent&) { OnTabClick(Tabs()[1]); }
+    void OnSummoningButtonClick(const PointerEvent&) { OnTabClick(Tabs()[2]); }
+    void OnResourcesButtonClick(const PointerEvent&) { OnTabClick(Tabs()[3]); }
+    void OnArkaniteButtonClick(const PointerEvent&) { OnTabClick(Tabs()[4]); }
     void OnTabClick(const Tab& tab);
     void DeselectAllVolumeButtons();
     void OnCloseButtonClick();
     void OnOfferBuy();
-    void OnArkaniteChange(const SimpleResourceHandlerArgs& args);
-    void OnKeysChange(const SimpleResourceHandlerArgs& args);
+    /// Any simple resource changed; the bar follows the arkanite and the keys.
+    void OnResourceChange(const BL::CoreParams& params, const SimpleResourceHandlerArgs& args);
     void OnOfferAccept(IAShopOffer& offer);
     void UpdateResources();
     void UpdateCardBlocks();

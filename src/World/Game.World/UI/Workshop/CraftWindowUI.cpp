@@ -205,37 +205,8 @@ void CraftWindowUI::InitializeRecipes() {
 }
 
 void CraftWindowUI::UpdateRecipesSlots() {
-    _priorityRecipeItems.Clear();
-    for (const auto& [product, recipe] : _recipes) {
-        if (!recipe->Requirement->Check()) {
-            _inventoryItemsUI->GrayOut(*product, true);
-            _inventoryItemsUI->Lock(*product, true);
-            _priorityRecipeItems.Set(product, 0);
-            continue;
-        }
-        _inventoryItemsUI->Lock(*product, false);
-        for (const InventoryItemsPriceInfo& material : recipe->Price) {
-            const InventoryItem* held = _inventory->FindItemByDescription(material.Description);
-            if (!held || held->GetAmount() < material.Amount) {
-                _inventoryItemsUI->GrayOut(*product, true);
-                _priorityRecipeItems.Set(product, 1);
-                break;
-            }
-            _inventoryItemsUI->GrayOut(*product, false);
-            _priorityRecipeItems.Set(product, 2);
-        }
-    }
-    std::vector<const InventoryItemDescription*> sorted = _priorityRecipeItems.Keys();
-    std::ranges::stable_sort(sorted,
-                             [this](const InventoryItemDescription* a, const InventoryItemDescription* b) {
-                                 const int rankA = _priorityRecipeItems.At(a);
-                                 const int rankB = _priorityRecipeItems.At(b);
-                                 if (rankA != rankB) return rankA > rankB;
-                                 if (a->Rarity != b->Rarity) return a->Rarity < b->Rarity;
-                                 return OrderByTag(*a) < OrderByTag(*b);
-                             });
-    _sortedRecipesItems = std::move(sorted);
-    _inventoryItemsUI->UpdateItems(_sortedRecipesItems, true);
+    _priorityRecipeItems = WorkshopUtil::RankRecipes(_recipes, *_inventoryItemsUI, *_inventory);
+    _sortedRecipesItems = WorkshopUtil::ShowRanked(_priorityRecipeItems, *_inventoryItemsUI, &OrderByTag);
 }
 
 void CraftWindowUI::OnItemActivate(SharedItemUIBase& itemUI) {
@@ -464,17 +435,10 @@ void CraftWindowUI::OnTick() {
             CraftItems();
         }
     }
-    Slider& slider = *view.ItemsCountSlider;
-    if (view.MinusButton->IsInteractable() && _minusButtonPressed) {
-        _minusButtonPressedElapsed += delta;
-        if (_minusButtonPressedElapsed > SliderMoveDelay)
-            slider.SetValue(Math::Clamp01(slider.Value() - delta / SliderMoveTime));
-    }
-    if (view.PlusButton->IsInteractable() && _plusButtonPressed) {
-        _plusButtonPressedElapsed += delta;
-        if (_plusButtonPressedElapsed > SliderMoveDelay)
-            slider.SetValue(Math::Clamp01(slider.Value() + delta / SliderMoveTime));
-    }
+    WorkshopUtil::SweepHeld(*view.MinusButton, _minusButtonPressed, _minusButtonPressedElapsed,
+                            *view.ItemsCountSlider, -1, SliderMoveDelay, SliderMoveTime);
+    WorkshopUtil::SweepHeld(*view.PlusButton, _plusButtonPressed, _plusButtonPressedElapsed,
+                            *view.ItemsCountSlider, 1, SliderMoveDelay, SliderMoveTime);
 }
 
 void CraftWindowUI::CraftItems() {

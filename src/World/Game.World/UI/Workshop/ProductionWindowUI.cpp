@@ -43,8 +43,8 @@ void SetShown(const Weak<SceneObject>& object, bool show) {
 }
 
 /// The order of a product's category among the recipes; categories without a cell come last.
-int CategoryOrder(ItemCategory category) {
-    const int key = static_cast<int>(category);
+int CategoryOrder(const InventoryItemDescription& product) {
+    const int key = static_cast<int>(product.Category);
     return key >= 1 && key <= 6 ? key : 10;
 }
 
@@ -329,35 +329,9 @@ void ProductionWindowUI::InitializeRecipes() {
 }
 
 void ProductionWindowUI::UpdateRecipesSlots() {
-    OrderedMap<const InventoryItemDescription*, int> ranks;
-    for (const auto& [product, recipe] : _recipes) {
-        if (!recipe->Requirement->Check()) {
-            _inventoryItemsUI->GrayOut(*product, true);
-            _inventoryItemsUI->Lock(*product, true);
-            ranks.Set(product, 0);
-            continue;
-        }
-        _inventoryItemsUI->Lock(*product, false);
-        for (const InventoryItemsPriceInfo& material : recipe->Price) {
-            const InventoryItem* held = _inventory->FindItemByDescription(material.Description);
-            if (!held || held->GetAmount() < material.Amount) {
-                _inventoryItemsUI->GrayOut(*product, true);
-                ranks.Set(product, 1);
-                break;
-            }
-            _inventoryItemsUI->GrayOut(*product, false);
-            if (!ranks.Find(product)) ranks.Set(product, 2);
-        }
-    }
-    std::vector<const InventoryItemDescription*> sorted = ranks.Keys();
-    std::ranges::stable_sort(sorted,
-                             [&ranks](const InventoryItemDescription* a, const InventoryItemDescription* b) {
-                                 if (ranks.At(a) != ranks.At(b)) return ranks.At(a) > ranks.At(b);
-                                 if (a->Rarity != b->Rarity) return a->Rarity < b->Rarity;
-                                 return CategoryOrder(a->Category) < CategoryOrder(b->Category);
-                             });
-    _sortedRecipes = std::move(sorted);
-    _inventoryItemsUI->UpdateItems(_sortedRecipes, true);
+    _sortedRecipes =
+        WorkshopUtil::ShowRanked(WorkshopUtil::RankRecipes(_recipes, *_inventoryItemsUI, *_inventory),
+                                 *_inventoryItemsUI, &CategoryOrder);
 }
 
 RecipeDescription& ProductionWindowUI::SelectedRecipeDescription() const {
@@ -711,18 +685,10 @@ void ProductionWindowUI::OnItemClick(SharedInventoryItemUIBase& itemUI) {
 void ProductionWindowUI::OnTick() {
     if (_isQueueMode) UpdateProductionInfoProgress();
     ProductionWindowUIView& view = View();
-    const float delta = LTime::DeltaTime();
-    Slider& slider = *view.ItemsCountSlider;
-    if (view.MinusButton->IsInteractable() && _minusButtonPressed) {
-        _minusButtonPressedElapsed += delta;
-        if (_minusButtonPressedElapsed > SliderMoveDelay)
-            slider.SetValue(Math::Clamp01(slider.Value() - delta / SliderMoveTime));
-    }
-    if (view.PlusButton->IsInteractable() && _plusButtonPressed) {
-        _plusButtonPressedElapsed += delta;
-        if (_plusButtonPressedElapsed > SliderMoveDelay)
-            slider.SetValue(Math::Clamp01(slider.Value() + delta / SliderMoveTime));
-    }
+    WorkshopUtil::SweepHeld(*view.MinusButton, _minusButtonPressed, _minusButtonPressedElapsed,
+                            *view.ItemsCountSlider, -1, SliderMoveDelay, SliderMoveTime);
+    WorkshopUtil::SweepHeld(*view.PlusButton, _plusButtonPressed, _plusButtonPressedElapsed,
+                            *view.ItemsCountSlider, 1, SliderMoveDelay, SliderMoveTime);
 }
 
 // The garden.

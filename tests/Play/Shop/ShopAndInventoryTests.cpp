@@ -1,0 +1,97 @@
+#include "Model/BLFrameworkV3/Core/ContextBase.h"
+#include "Model/Game.Models/BlEntityId.h"
+#include "Model/Game.Models/Inventory/Inventory.h"
+#include "Model/Game.Models/Player.h"
+#include "Model/Game.Models/Resources/SimpleResource.h"
+#include "Model/Game.Models/Shops/IAShopOffer.h"
+#include "Shell/Game/UI/UIManager.h"
+#include "World/Game.World/UI/Inventory/InventoryWindowUI.h"
+#include "World/Game.World/UI/Shared/SharedItemUIBase.h"
+#include "World/Game.World/UI/Shop/ShopCards.h"
+#include "tests/Play/Support/GameTest.h"
+#include "tests/Shell/Support/StandInServer.h"
+
+namespace Saltwake::Play {
+namespace {
+
+/// A new player aboard, with a server that keeps what the game sends.
+class ShopAndInventoryPlay : public GameTest {
+protected:
+    void SetUp() override {
+        server.SetPlayer(GameDriver::NewPlayer().ToText());
+        game.Configure(JsonObject{{"Server", server.Url(StandInServer::Game)}});
+    }
+
+    int Amount(std::string_view resource) {
+        return game.GetPlayer()
+            .GetChild<SimpleResourceCollection>(BlEntityId::SimpleResources)[resource]
+            .GetAmount();
+    }
+
+    /// The ids of the commands that reached the server, once the next batch has gone.
+    std::vector<std::string> Sent() {
+        game.Wait(7);
+        std::vector<std::string> ids;
+        for (const Json& command : server.Commands()) ids.push_back(command["id"].AsString());
+        return ids;
+    }
+
+    void TapObject(SceneObject& object) { game.TapAt(UIRect::Of(object).WorldBounds().Center()); }
+
+    StandInServer server;
+};
+
+TEST_F(ShopAndInventoryPlay, FromTheHudATonicIsDrunkAndGoldIsBoughtForArkanite) {
+    game.Start();
+    game.Begin();
+
+    game.Tap("InventoryButtonGO");
+    game.WaitFor("InventoryWindow/ConsumableButton");
+    game.Tap("InventoryWindow/ConsumableButton");
+    game.Wait(0.3f);
+    const World::InventoryWindowUI* inventory = nullptr;
+    for (const Ref<WindowInfo>& entry : UIManager::Instance().Windows())
+        if (auto* window = As<World::InventoryWindowUI>(entry->Window.Get())) inventory = window;
+    ASSERT_TRUE(inventory);
+    World::SharedInventoryItemUIBase* tonic = nullptr;
+    for (const auto& cell : inventory->Items().At(ItemCategory::Consumable))
+        if (cell->Description().Key() == "staminaTonic") tonic = cell.Get();
+    ASSERT_TRUE(tonic);
+    InventoryItem& tonics = Deref(tonic->Item());
+    const int held = tonics.GetAmount();
+    TapObject(tonic->GetSceneObject());
+    game.Tap("InventoryWindow/UseButton");
+    game.WaitFor("InventoryUseConsumableWindow/UseButton");
+    game.Tap("InventoryUseConsumableWindow/UseButton");
+    game.Wait(0.5f);
+    EXPECT_EQ(tonics.GetAmount(), held - 1);
+    game.Tap("InventoryUseConsumableWindow/CancelButton");
+    game.WaitFor("InventoryWindow/CloseButton");
+    game.Tap("InventoryWindow/CloseButton");
+    game.WaitFor("ShopButtonGO");
+    game.Tap("ShopButtonGO");
+    game.WaitFor("ShopWindow/ResourcesButton");
+    game.Tap("ShopWindow/ResourcesButton");
+    game.Wait(0.5f);
+    SceneObject* pouch = nullptr;
+    for (const Ref<IUIObject>& object : UIManager::Instance().UIObjects()) {
+        auto* card = As<World::ShopCardBaseUI>(object.Get());
+        if (card && card->Offer().Key() == "goldPouch") pouch = card->GetSceneObject().Find("Button");
+    }
+    ASSERT_TRUE(pouch);
+    const int arkanite = Amount("arkanite"), gold = Amount("gold");
+    TapObject(*pouch);
+    game.WaitFor("ItemBuyOverlay/ConfirmButton");
+    game.Tap("ItemBuyOverlay/ConfirmButton");
+    game.Wait(0.5f);
+    EXPECT_EQ(Amount("arkanite"), arkanite - 10);
+    EXPECT_EQ(Amount("gold"), gold + 250);
+
+    const std::vector<std::string> sent = Sent();
+    EXPECT_NE(std::ranges::find(sent, "useConsumableItem"), sent.end());
+    EXPECT_NE(std::ranges::find(sent, "shopOfferBuy"), sent.end());
+    game.Restart();
+}
+
+} // namespace
+} // namespace Saltwake::Play
