@@ -71,8 +71,11 @@ Json GameDriver::Aboard(std::string_view patch) {
     const Json finished = JsonObject{{"triggers", std::move(done)},
                                      {"active-triggers", JsonObject{{"triggers", JsonArray{}}}},
                                      {"current-map-point", JsonObject{{"current", "map-points.ship"}}}};
+    const bool ownParty = state.AsObject().Contains("hero-parties");
     Repository::DictMerge(state, finished, "a test's player");
     Repository::DictMerge(state, NewPlayer(), "a test's player");
+    // The potion that the shore teaches with has long been drunk.
+    if (!ownParty) state.EditObject()["hero-parties"].EditObject()["0"].EditObject().Remove("slots");
     return state;
 }
 

@@ -148,13 +148,14 @@ protected:
         // The skill on the next of the drowned.
         FightOnUntil("D", [&] { return EnemyAhead(); }, 30);
         for (int blow = 0; blow < 6 && !Done("tutorialStep5"); ++blow) {
+            FaceTheEnemy();
             game.PressKey("Q", 0.2f);
             game.Wait(1);
         }
         EXPECT_TRUE(Done("tutorialStep5")) << "the skill stuns the drowned";
         game.Screenshot("Story/ShorePotion");
-        if (game.IsShown("ConsumablesSlots/Slots/Slot1/Button"))
-            game.Tap("ConsumablesSlots/Slots/Slot1/Button");
+        game.WaitFor("ConsumablesSlots/Slots/Slot1/Button");
+        game.Tap("ConsumablesSlots/Slots/Slot1/Button");
         game.Wait(0.5f);
         FightOnUntil("D", [&] { return Done("tutorialStep6"); }, 90);
         ReadTheComic("Afloat");
@@ -186,17 +187,26 @@ protected:
         game.Wait(0.5f);
     }
 
-    /// A living enemy within a sword's reach.
-    bool EnemyAhead() {
+    /// How far a living enemy within a sword's reach stands from the hero along x; nothing without one.
+    std::optional<float> EnemyNear() {
         const Ref<WorldLevelData> level = Locator::Resolve<WorldLevelData>();
-        if (!level) return false;
+        if (!level || !level->Hero()) return std::nullopt;
         const Vector3 hero = Deref(level->Hero()).View()->Position();
+        std::optional<float> nearest;
         for (const auto& [model, view] : level->Enemies) {
             if (model->IsDead() || !view->View()) continue;
             const Vector3 at = view->View()->Position();
-            if (std::abs(at.x - hero.x) < 1.8f && std::abs(at.y - hero.y) < 1.5f) return true;
+            if (std::abs(at.x - hero.x) < 1.8f && std::abs(at.y - hero.y) < 1.5f &&
+                (!nearest || std::abs(at.x - hero.x) < std::abs(*nearest)))
+                nearest = at.x - hero.x;
         }
-        return false;
+        return nearest;
+    }
+    bool EnemyAhead() { return EnemyNear().has_value(); }
+
+    /// Turns to the nearest enemy with the shortest touch of the way there, as a player does before a blow.
+    void FaceTheEnemy() {
+        if (const std::optional<float> offset = EnemyNear()) game.PressKey(*offset < 0 ? "A" : "D");
     }
 
     /// Drinks from the first quick slot, as a player does whose hero is badly hurt.
@@ -221,6 +231,7 @@ protected:
             if (EnemyAhead()) {
                 InputSimulator::KeyUp(key);
                 for (int swing = 0; swing < 40 && EnemyAhead(); ++swing, time += 0.3f) {
+                    FaceTheEnemy();
                     game.PressKey("Alt", 0.3f);
                     DrinkWhenHurt();
                 }
