@@ -68,11 +68,14 @@ Ref<SemaphoreFuture> PreloadSharedAssets() {
     return preload;
 }
 
-void PopulateScene() {
+/// In the scene "World", so that whatever the badges make outlasts every level.
+void CreateBadges() {
+    const Ref<BadgeService> badges = Locator::Resolve<BadgeService>();
+    if (!badges || badges->IsCreated()) return;
     const Ref<Scene> active = &Scenes::Active();
     const ScopeExit restore([&] { Scenes::SetActive(*active); });
     Scenes::SetActive(Deref(Scenes::Find(SceneName)));
-    WorldExtensions::Instance().PopulatingScene();
+    badges->Create();
 }
 
 } // namespace
@@ -103,19 +106,17 @@ Routine WorldSection::Init() {
 
 void WorldSection::Enter() {
     StartLoadingScreenComponent::Instance().CompleteLoadingProgress();
-    PopulateScene();
+    CreateBadges();
     const Ref<ILocatorContainer> services = WorldSetup::CreateContainer();
+    services->Register(New<CurrentRainMap>(GlobalState::GetPlayer()));
     WorldSetup::SetCollisionMatrix();
 
     CanvasHelper::Add(WorldCanvas);
     CanvasHelper::Add(FlyingDamageCanvas);
     WorldExtensions::Instance().CreatingMainScreen(CanvasHelper::Get(WorldCanvas).GetSceneObject());
-    services->Register(New<CurrentRainMap>(GlobalState::GetPlayer()));
     WorldExtensions::Instance().CreatingServices(*services);
 
     GlobalState::GetPlayer().GetChild<EnemyCollection>(BlEntityId::Enemies).CleanSummonedEnemies();
-    if (const Ref<BadgeService> badges = Locator::Resolve<BadgeService>(); badges && !badges->IsCreated())
-        badges->Create();
     GEvent::Attach(CommunicationService::ServerError, {this, &WorldSection::OnServerError});
     SetInitialized(true);
 }

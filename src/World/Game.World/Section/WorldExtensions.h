@@ -31,8 +31,6 @@ struct WorldExtensions {
 
     // On every entry, in this order.
 
-    /// The scene "World" is the active one meanwhile, so what is made here outlasts every level.
-    Signal<> PopulatingScene;
     /// Carries "WorldCanvas", for the HUD to be made on and hidden.
     Signal<SceneObject&> CreatingMainScreen;
     /// Carries the container "World", whose services end with the section.
