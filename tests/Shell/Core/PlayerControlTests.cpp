@@ -1,6 +1,7 @@
 #include "Engine/Input/InputSimulator.h"
 #include "Engine/Input/VirtualControl.h"
 #include "Shell/Game/Settings/Control/DisableControlCauseEnum.h"
+#include "Shell/Game/Settings/Control/PlayerControl.h"
 #include "Shell/Game/Settings/Control/PlayerControlWrapper.h"
 #include "tests/Shell/Support/ShellTest.h"
 
@@ -172,6 +173,17 @@ TEST_F(PlayerControls, ControlComesBackWithTheLastCauseOfItsLoss) {
     control->IncDisableControlCause(Pushed, onDisable);
     EXPECT_EQ(disabled, 1) << "a cause was counted already";
     EXPECT_EQ(Tap("Keyboard/Space").size(), 2u) << "switched on whatever the causes";
+}
+
+TEST_F(PlayerControls, TheMapHasItsNineActionsByName) {
+    const Ref<PlayerControl> map = New<PlayerControl>();
+    EXPECT_EQ(map->Actions().size(), 9u);
+    EXPECT_EQ(map->FindAction("PowerAttack"), &map->PowerAttack);
+    EXPECT_TRUE(map->Contains(map->Select4));
+    EXPECT_FALSE(map->Contains(New<PlayerControl>()->Select4)) << "another map's";
+    EXPECT_EQ(map->FindAction("Fly"), nullptr);
+    EXPECT_THROW(map->FindAction("Fly", true), KeyNotFoundError);
+    EXPECT_FALSE(map->Player().IsEnabled()) << "off until switched on";
 }
 
 TEST_F(PlayerControls, ADroppedWrapperHearsNothingAndLetsGoOfItsListeners) {
