@@ -85,6 +85,7 @@ TEST_F(TheWorld, DevelopersSkipTheWholeTutorialFromItsPanel) {
     click("SHOW");
     for (const char* button : {"Reset", "Restart", "ResetCheat", "Skip2Ship", "Skip2Town"})
         EXPECT_TRUE(ImmediateGui::Instance().FindButton(button)) << button;
+    game.Screenshot("World/DeveloperPanel");
     click("Skip2End");
     game.WaitForSection(SectionName::Town);
     auto& triggers = game.GetPlayer().GetChild<TriggerCollection>(BlEntityId::Triggers);
