@@ -133,6 +133,21 @@ TEST_F(EffectViews, AnImpulsePushesAlongItsHitAndNotAtAllWithoutOne) {
         target->Model().Tick(GetPlayer().UtcNow() + 1);
         EXPECT_EQ(controller.OverrideSlowDownTime, 0) << "the push is over at the next tick";
     }
+
+    // A push without a hit, while another is under way, leaves nothing for a death to carry on with.
+    auto& effects = GetPlayer().GetChild<EffectCollection>(BlEntityId::Effects);
+    Effect& pushed = effects.Create("enemyImpulse", &attacker->Model(), &target->Model());
+    const auto data = New<EffectExtraData>();
+    const auto hit = New<EffectViewExtraData>();
+    hit->Direction = {3, 4};
+    data->SetExtraValue(EffectViewExtraData::Hash, hit);
+    pushed.SetExtraData(data);
+    pushed.Apply();
+    effects.Create("lightImpulse", &attacker->Model(), &target->Model()).Apply();
+    const auto& impulses =
+        CastTo<ImpulseViewEffectCollection>(Deref(target->GetViewEffectsManager()->FindCollection(
+            target->Model().EffectCalculators().GetCalc(EffectCalculatorType::Impulse))));
+    EXPECT_EQ(impulses.LastImpulse(), Vector3(0, 0, 0));
 }
 
 TEST_F(EffectViews, AnImmuneCharacterKeepsItsSpeedAndALivingOneSlowsWhenThePushEnds) {

@@ -318,11 +318,15 @@ TEST_F(ProjectileFlight, NothingOfAThousandProjectilesOutlivesTheLevel) {
         const Ref<EmitterBase> bombs = EmitterFactory::Create(Shooter(), EmitterAt("bossBarrage"));
         fan->SetStaticPosition({-2, 1.2f, 0});
         bombs->SetStaticPosition({-2, 2, 0});
+        int fired = 0;
+        for (EmitterBase* emitter : {fan.Get(), bombs.Get()})
+            emitter->Emitted.Add([&fired](Vector3, float, const EmitData&) { ++fired; });
         for (int volley = 0; volley < 250; ++volley) {
             fan->Emit(EmitData::Empty);
             bombs->Emit({&enemy, std::nullopt});
             Step();
         }
+        EXPECT_EQ(fired, 1000);
         fan->Drop();
         bombs->Drop();
         // Loot that its owner forgot goes with the level too.
