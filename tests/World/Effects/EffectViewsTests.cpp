@@ -135,15 +135,8 @@ TEST_F(EffectViews, AnImpulsePushesAlongItsHitAndNotAtAllWithoutOne) {
     }
 
     // A push without a hit, while another is under way, leaves nothing for a death to carry on with.
-    auto& effects = GetPlayer().GetChild<EffectCollection>(BlEntityId::Effects);
-    Effect& pushed = effects.Create("enemyImpulse", &attacker->Model(), &target->Model());
-    const auto data = New<EffectExtraData>();
-    const auto hit = New<EffectViewExtraData>();
-    hit->Direction = {3, 4};
-    data->SetExtraValue(EffectViewExtraData::Hash, hit);
-    pushed.SetExtraData(data);
-    pushed.Apply();
-    effects.Create("lightImpulse", &attacker->Model(), &target->Model()).Apply();
+    Apply("enemyImpulse", *attacker, *target, Vector2{3, 4});
+    Apply("lightImpulse", *attacker, *target);
     const auto& impulses =
         CastTo<ImpulseViewEffectCollection>(Deref(target->GetViewEffectsManager()->FindCollection(
             target->Model().EffectCalculators().GetCalc(EffectCalculatorType::Impulse))));
@@ -164,12 +157,7 @@ TEST_F(EffectViews, AnImmuneCharacterKeepsItsSpeedAndALivingOneSlowsWhenThePushE
 }
 
 TEST_F(EffectViews, AnInvisibleHeroTurnsTranslucentWithABlueOutlineAndDoesNotFlash) {
-    Write("Stand.template.json",
-          R"({"use": "Characters/Enemies/Kit#Fixed", "with": {"figure": "Characters/Captain"},
-        "/Renderer": {"GaussianStrokeComponent": {"blurColor": "#00000000"}}})");
-    StartPlayer(R"({"effects": {"cloak": {"::": "baseInvisibility", "duration": 5000}},
-                    "^effects": {"cloak": {"::": "baseInvisibility"}}})");
-    StartLevel();
+    StartCloaked();
     CharacterView& hero = SpawnHero("captain", "Stand", Spot("Start"));
     CharacterView& enemy = SpawnEnemy("deckhand", Spot("Arena"));
     const Ref<Effect> unseen = &GetPlayer()

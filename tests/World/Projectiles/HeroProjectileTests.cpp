@@ -46,12 +46,7 @@ TEST_F(HeroProjectiles, TheArchersArrowAndTheMagesBoltsStrikeEnemiesAhead) {
     ASSERT_EQ(HeroView().Model().Key(), "archer");
     const int mana = HeroView().Model().Mana();
     Press("Backspace");
-    const auto inFlight = [] {
-        for (const auto& [name, live] : Object::LiveInstances())
-            if (name.ends_with("ProjectileView") && live > 0) return true;
-        return false;
-    };
-    for (int frame = 0; frame < 60 && !inFlight(); ++frame) Step();
+    for (int frame = 0; frame < 60 && LiveCount("ProjectileView") == 0; ++frame) Step();
     Step(4);
     Screenshot("Projectiles/ArcherShot", Vector2(HeroView().View()->Position()) + Vector2(3, 1), 3.5f);
     StepSeconds(1);
