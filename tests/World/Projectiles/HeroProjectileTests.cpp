@@ -198,7 +198,9 @@ TEST_F(HeroProjectiles, AParryingHeroSendsTheHarpoonBackAtItsThrower) {
     Step();
     EXPECT_TRUE(HeroControl().IsParring);
     EXPECT_TRUE(emitter->Emit(EmitData::Empty));
-    StepSeconds(1.5f);
+    StepSeconds(0.3f);
+    Screenshot("Projectiles/Parried", Vector2(HeroView().View()->Position()) + Vector2(1, 1.2f), 2);
+    StepSeconds(1.2f);
     EXPECT_EQ(HeroView().Model().Health(), health) << "parried";
     EXPECT_TRUE(Hurt(thrower)) << "by its own harpoon";
     emitter->Drop();
