@@ -111,7 +111,7 @@ TEST_F(HeroEffects, TheRobotFrownsAtAnEnemyInRangeAndLeavesWithItsHero) {
     EXPECT_EQ(robot->GetCopy(), nullptr) << "it leaves with its hero";
 }
 
-TEST_F(HeroEffects, AJumpKicksUpDustAndTheWaterSplashesAndRipplesAroundASwimmer) {
+TEST_F(HeroEffects, DustRisesUnderAJumpAndTheWaterSplashesWhoeverGoesIn) {
     StartPlayer();
     StartLevel();
     StartParty(Spot("Start"));
@@ -139,6 +139,13 @@ TEST_F(HeroEffects, AJumpKicksUpDustAndTheWaterSplashesAndRipplesAroundASwimmer)
     EXPECT_LT(splash->Position().x, HeroView().View()->Position().x - 0.5f)
         << "left behind where the hero went in";
     Screenshot("World/Effects/Swimming", Vector2(HeroView().View()->Position()) + Vector2(0, 0.5f), 2.5f);
+
+    CharacterView& enemy = SpawnEnemy("deckhand", Spot("Pool") + Vector3(7, 1, 0));
+    const SceneObject& blows = Deref(enemy.View()->VfxRoot->Find("Blows"));
+    StepSeconds(1);
+    EXPECT_TRUE(std::ranges::any_of(blows.Children(), [](const Ref<SceneObject>& child) {
+        return child->Name() == "Splash";
+    })) << "an enemy that falls in splashes too";
 }
 
 } // namespace
