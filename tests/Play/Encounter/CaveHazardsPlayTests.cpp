@@ -29,13 +29,15 @@ using namespace WorldEncounter;
 /// of its loft, met with the keys.
 class CaveHazardsPlay : public GameTest {
 protected:
-    void SetUp() override {
+    void SetUp() override { EnterCave("smugglers", R"({"traveling": {"x": 19.5, "y": 9.5}})"); }
+
+    void EnterCave(std::string_view point, std::string_view save) {
         if (!FindComponentType("TestSection")) RegisterComponent<TestSection>("TestSection");
         game.WriteContent("Scenes/Ship.scene.json", R"({"+Ship": {"TestSection": {"Section": "Ship"}}})");
-        game.WriteSave(GameDriver::NewPlayer(R"({"traveling": {"x": 19.5, "y": 9.5}})").ToText());
+        game.WriteSave(GameDriver::NewPlayer(save).ToText());
         game.Start();
         Player& player = game.GetPlayer();
-        EnterMapPointCommand::Create(player.GetChild<MapPointCollection>(BlEntityId::MapPoints)["smugglers"]);
+        EnterMapPointCommand::Create(player.GetChild<MapPointCollection>(BlEntityId::MapPoints)[point]);
         game.Begin();
     }
 
@@ -120,6 +122,31 @@ TEST_F(CaveHazardsPlay, TheLoftsGunFiresAtTheHeroWhoClimbsIntoIt) {
     game.Screenshot("Hazards/CaveTurret");
     EXPECT_LT(Health(), health) << "its rivets struck";
     EXPECT_TRUE(Deref(loft.GetSceneObject().Find("Hazards/Turret")).IsActive());
+}
+
+/// The lighthouse's cave, with the mage, who can soar, as the party.
+class CaveDraughtPlay : public CaveHazardsPlay {
+protected:
+    void SetUp() override {
+        EnterCave("lighthouse", R"({"traveling": {"x": 26.5, "y": 34.5}, "heroes": {"mage": {"status": 1}},
+                                    "hero-parties": {"0": {"set": ["heroes.mage", "", ""]}}})");
+    }
+};
+
+TEST_F(CaveDraughtPlay, TheShaftsDraughtLiftsASoaringMageToItsLedge) {
+    RoomView& shaft = Enter("caveShaft");
+    const SceneObject& draught = Deref(shaft.GetSceneObject().Find("Updraught"));
+    WalkTo(draught.Position().x - 0.3f);
+    const float floor = HeroPosition().y;
+    float highest = floor;
+    InputSimulator::KeyDown("Space");
+    for (float time = 0; time < 4; time += 0.1f) {
+        game.Wait(0.1f);
+        highest = std::max(highest, HeroPosition().y);
+        if (time > 2.4f && time < 2.5f) game.Screenshot("Hazards/CaveDraught");
+    }
+    InputSimulator::KeyUp("Space");
+    EXPECT_GT(highest - floor, 6) << "carried far above a jump";
 }
 
 } // namespace
