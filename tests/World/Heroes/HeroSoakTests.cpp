@@ -24,7 +24,7 @@ constexpr std::string_view Data = R"({"heroes": {"captain": {"health": 100000}, 
 /// The states that last as long as the player likes, or as long as the level holds the hero there.
 bool MayLast(int state) {
     return state == S::Idle || state == S::Run || state == S::Sit || state == S::Swim || state == S::Ladder ||
-           state == S::ClimbingWall || state == S::Wall || state == S::ShieldBlock;
+           state == S::ClimbingWall || state == S::Wall;
 }
 
 struct HeroSoak : WorldTest, testing::WithParamInterface<int> {};
