@@ -16,6 +16,7 @@ TEST_F(WorldMapRules, FindWhatWouldStrandAPlayer) {
         "marks": {"Low": [1, 0], "High": [2, -4]},
         "map": [1,1,1,1,1, 1,0,0,0,1, 1,0,0,0,1, 1,0,0,0,1, 1,0,0,2,1, 1,0,0,0,1, 1,0,0,0,1, 1,0,0,0,1, 1,1,1,1,1]}},
       "level-graphs": {"trial": {"graph": {"0:0": {"rg": "room-groups.caveArena", "r": "0:0"}}}},
+      "locations": {"trial": {"difficulty": {"0": {}, "2": {}, "hard": {}}}},
       "map-points": {"trial": {"::": "ghost1", "region": 99}}})");
 
     ContentCheck check;
@@ -23,6 +24,7 @@ TEST_F(WorldMapRules, FindWhatWouldStrandAPlayer) {
     EXPECT_THAT(
         check.Problems(),
         ElementsAre(HasSubstr("level-graphs: trial: is no tree"),
+                    HasSubstr("locations: trial: the difficulty \"hard\" is no whole number"),
                     HasSubstr("map-points: trial: can never appear"),
                     HasSubstr("rooms: trial: a hero cannot get to High"),
                     HasSubstr("rooms: trial: the door \"right\" must be four cells of the outer wall")));
