@@ -147,33 +147,38 @@ TEST_F(HudInAFight, TheHudFollowsTheModelWhileTwoThumbsFight) {
                                                 });
     std::set<std::string> seen;
 
-    // One thumb lands in the stick's corner and pushes right; the other taps the sword when a foe is near.
+    // One thumb lands in the stick's corner and pushes the hero along, toward a foe when one is near; the
+    // other taps the sword then, and the jump where something stands in the way.
     const Vector2 thumb = Middle("FakeStick");
     InputSimulator::TouchDown(0, thumb);
     game.Step();
-    InputSimulator::TouchMove(0, thumb + Vector2{70, 0});
     const float start = HeroX();
-    Enemy* foe = nullptr;
-    float lastX = start;
-    for (float time = 0; time < 40 && !foe; time += 0.3f) {
-        game.Wait(0.3f);
-        foe = EnemyAhead();
-        // Over what stands in the way with the other thumb.
-        if (!foe && std::abs(HeroX() - lastX) < 0.2f) Press("JumpButton");
+    float lastX = start, walked = 0;
+    Enemy* fallen = nullptr;
+    for (float time = 0; time < 90 && !fallen; time += 0.2f) {
+        // The test is not about surviving, nor about breath.
+        if (captain.Health() < captain.MaxHealth() / 2) captain.ChangeHealth(captain.MaxHealth());
+        Enemy* foe = EnemyAhead();
+        const float toward = foe ? Level().FindCharacterView(*foe)->View()->Position().x - HeroX() : 1;
+        InputSimulator::TouchMove(0, thumb + Vector2{toward < 0 ? -70.f : 70.f, 0});
+        if (foe && Party().Stamina() > 25) {
+            Press("AttackButton");
+            for (int frame = 0; frame < 8; ++frame) {
+                game.Step();
+                for (const std::string& number : NumbersInFlight()) seen.insert(number);
+            }
+            if (foe->IsDead()) fallen = foe;
+            continue;
+        }
+        game.Wait(0.2f);
+        walked = std::max(walked, HeroX() - start);
+        if (!foe && std::abs(HeroX() - lastX) < 0.05f) Press("JumpButton");
         lastX = HeroX();
     }
-    ASSERT_TRUE(foe) << "no enemy came within reach; the hero walked " << HeroX() - start;
-    EXPECT_GT(HeroX(), start + 1) << "the stick alone walks the hero";
-    for (int swing = 0; swing < 40 && !foe->IsDead(); ++swing) {
-        Press("AttackButton");
-        for (int frame = 0; frame < 12; ++frame) {
-            game.Step();
-            for (const std::string& number : NumbersInFlight()) seen.insert(number);
-        }
-    }
-    InputSimulator::TouchUp(0, thumb + Vector2{70, 0});
+    InputSimulator::TouchUp(0, thumb);
     hits.Detach();
-    ASSERT_TRUE(foe->IsDead()) << "the sword does not reach; health " << foe->Health();
+    EXPECT_GT(walked, 1) << "the stick alone walks the hero";
+    ASSERT_TRUE(fallen) << "nobody fell to the sword";
     ASSERT_FALSE(dealt.empty());
     for (const std::string& amount : dealt)
         EXPECT_TRUE(seen.contains(amount)) << "no number flew for " << amount;
@@ -181,8 +186,12 @@ TEST_F(HudInAFight, TheHudFollowsTheModelWhileTwoThumbsFight) {
                 std::min(1.f, static_cast<float>(captain.Mana()) / static_cast<float>(manaCost)), 1e-5f)
         << "the gauge follows the mana of the blows";
 
-    // The loot of the fallen flies to the party and is told, row by row.
-    game.WaitUntil("the loot's notice", [&] { return !GainRows().empty(); }, 6);
+    // The loot of the fallen is picked up on the way, and told row by row.
+    InputSimulator::TouchDown(0, thumb);
+    game.Step();
+    InputSimulator::TouchMove(0, thumb + Vector2{70, 0});
+    game.WaitUntil("the loot's notice", [&] { return !GainRows().empty(); }, 8);
+    InputSimulator::TouchUp(0, thumb + Vector2{70, 0});
     for (const std::string& row : GainRows()) EXPECT_NE(row.find(" x"), std::string::npos) << row;
 
     // A slide costs breath: the meter over the hero and the panel's bar show what is left.
