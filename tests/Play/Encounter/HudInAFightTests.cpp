@@ -48,13 +48,9 @@ protected:
         game.WriteContent("Scenes/Ship.scene.json", R"({"+Ship": {"TestSection": {"Section": "Ship"}}})");
     }
 
-    /// From the ship into the encounter, past the lessons that hide the slide and the power attack, with a
-    /// potion and a tonic in the quick slots.
+    /// From the ship into the encounter, the lessons behind, with a potion and a tonic in the quick slots.
     void EnterWithTwoConsumables() {
-        game.WriteSave(GameDriver::NewPlayer(R"({"triggers": {"tutorialStep1": {"state": 13},
-                                                              "tutorialStep5": {"state": 13},
-                                                              "tutorialStepKillAll": {"state": 13}}})")
-                           .ToText());
+        game.WriteSave(GameDriver::Aboard().ToText());
         game.Start();
         Player& player = game.GetPlayer();
         HeroParty& party = Party().Current();
