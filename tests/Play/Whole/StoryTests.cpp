@@ -16,9 +16,14 @@
 #include "Shell/Game/Sections/ActiveSections.h"
 #include "Shell/Game/Sequences/SequenceImageComponent.h"
 #include "Shell/Game/Sequences/SequenceMainComponent.h"
+#include "Shell/Game/UI/UIManager.h"
 #include "World/Game.World/Characters/_Base/CharacterView.h"
 #include "World/Game.World/Characters/_Base/CharacterViewMappingBase.h"
+#include "World/Game.World/UI/Party/CreatePartyWindowUI.h"
+#include "World/Game.World/UI/Shared/HeroSlotUI.h"
 #include "World/Game.World/WorldLevelData.h"
+#include "World/Game.WorldShip/Cabin/AddWorkerUI.h"
+#include "World/Game.WorldShip/Cabin/CabinWindowUI.h"
 #include "World/Game.WorldShip/Chart/ShipMapMode.h"
 #include "World/Game.WorldShip/ShipView.h"
 #include "World/Game.WorldShip/WorldShipSection.h"
@@ -93,7 +98,9 @@ protected:
         }
         InputSimulator::KeyUp(key);
         game.Step();
-        if (!done()) FAIL() << "walked " << seconds << " s towards " << key << " in vain, at " << HeroX();
+        if (done()) return;
+        game.Screenshot("Story/Stalled");
+        FAIL() << "walked " << seconds << " s towards " << key << " in vain, at " << HeroX();
     }
 
     /// Walks up to the chest that the sea left, and breaks it.
@@ -105,8 +112,12 @@ protected:
     }
 
     /// Walks up to whoever offers a talk, and listens to the end.
-    void TalkOnTheWay(std::string_view picture) {
-        WalkUntil("D", [&] { return game.IsShown("DialogButton/Button"); }, 30);
+    void TalkOnTheWay(std::string_view key, std::string_view picture,
+                      std::optional<float> near = std::nullopt) {
+        WalkUntil(
+            key,
+            [&] { return game.IsShown("DialogButton/Button") && (!near || std::abs(HeroX() - *near) < 2); },
+            30);
         game.Tap("DialogButton/Button");
         game.WaitUntilGone("DialogButton/Button");
         game.Wait(2.5f);
@@ -131,14 +142,9 @@ protected:
         game.Screenshot("Story/ShoreCoat");
         BreakTheChest("CoatChest", [&] { return Done("tutorialStep3"); });
         game.Wait(1.5f); // the coat flies to the captain
-        TalkOnTheWay("Wren");
+        TalkOnTheWay("D", "Wren");
         ASSERT_TRUE(Done("tutorialStep4")) << "Wren joins";
-        game.WaitFor("OpenNewHeroOverlay/CloseButton");
-        game.Wait(0.6f);
-        game.Screenshot("Story/ShoreWren");
-        game.Tap("OpenNewHeroOverlay/CloseButton");
-        game.WaitUntilGone("OpenNewHeroOverlay");
-        game.Wait(0.5f);
+        Greet("ShoreWren");
         game.Screenshot("Story/ShoreParty");
         const EncounterRoom* steps = shore.CurrentRoom();
         FightOnUntil("D", [&] { return shore.CurrentRoom() != steps; }, 40);
@@ -163,9 +169,10 @@ protected:
         ASSERT_EQ(Here(), "ship");
     }
 
-    /// Back aboard: the wounded stranger, and the cabin that he needs, built with the deck's editor.
+    /// Back aboard: the wounded stranger, the cabin that he needs, built with the deck's editor, its first
+    /// job, the boiler, and the course for Port Quamir, the one that the chart then allows.
     void PlayTheDeck() {
-        TalkOnTheWay("Isamu");
+        TalkOnTheWay("D", "Isamu");
         ASSERT_TRUE(Done("tutorialStep8")) << "the stranger is heard";
         WalkUntil("A", [&] { return game.IsShown("EditModeButton/Button"); }, 20);
         game.Tap("EditModeButton/Button");
@@ -185,6 +192,115 @@ protected:
         game.Tap("WindowContent/CloseButton");
         game.WaitUntil("the deck", [&] { return View().LastModeType() == ShipViewMode::PlayMode; });
         game.Wait(0.5f);
+
+        // The cabin's first job, for one of the crew.
+        UseOnTheWay("A", "CabinWindow");
+        if (HasFatalFailure()) return;
+        auto& cabin = OpenWindow<CabinWindowUI>();
+        ASSERT_FALSE(cabin.AddWorkers().empty());
+        TapObject(cabin.AddWorkers()[0]->GetSceneObject());
+        game.Wait(0.3f);
+        game.Screenshot("Story/CabinJob");
+        game.Tap("StartJobButton");
+        game.WaitUntil("the job", [&] { return Done("tutorialStep10"); });
+        game.Tap("CabinWindow/Frame/CloseButton");
+        game.WaitUntilGone("CabinWindow");
+
+        // Steam, with the coal that the shore gave.
+        UseOnTheWay("A", "BoilerWindow");
+        if (HasFatalFailure()) return;
+        game.Wait(0.4f);
+        game.Screenshot("Story/Boiler");
+        game.Tap("BoilerWindow/AddButton");
+        game.WaitUntil("the steam", [&] { return Done("tutorialBoiler"); });
+        game.Tap("BoilerWindow/Frame/CloseButton");
+        game.WaitUntilGone("BoilerWindow");
+        game.Wait(0.3f);
+    }
+
+    /// Walks with a key and uses each place that offers its button on the way, until it opens the window;
+    /// the windows of other places are closed again.
+    void UseOnTheWay(std::string_view key, std::string_view window) {
+        for (int place = 0; place < 4; ++place) {
+            WalkUntil(key, [&] { return game.IsShown("Use/Button"); }, 20);
+            if (HasFatalFailure()) return;
+            game.Tap("Use/Button");
+            game.Wait(0.6f);
+            if (game.IsShown(window)) return;
+            for (const std::string_view other :
+                 {"CabinWindow", "BoilerWindow", "ProductionWindow", "GardenWindow"}) {
+                if (!game.IsShown(other)) continue;
+                game.Tap(fmt::format("{}/Frame/CloseButton", other));
+                game.WaitUntilGone(other);
+            }
+            // On past that place.
+            InputSimulator::KeyDown(key);
+            game.Wait(0.8f);
+            InputSimulator::KeyUp(key);
+        }
+        FAIL() << "no place on the way towards " << key << " opens " << window;
+    }
+
+    template <class Window>
+    Window& OpenWindow() {
+        for (const Ref<WindowInfo>& entry : UIManager::Instance().Windows())
+            if (auto* window = As<Window>(entry->Window.Get())) return *window;
+        throw std::runtime_error("the window is not open");
+    }
+
+    void TapObject(SceneObject& object) { game.TapAt(UIRect::Of(object).WorldBounds().Center()); }
+
+    /// Closes the greeting of a hero who has just joined.
+    void Greet(std::string_view picture) {
+        game.WaitFor("OpenNewHeroOverlay/CloseButton");
+        game.Wait(0.6f);
+        game.Screenshot(fmt::format("Story/{}", picture));
+        game.Tap("OpenNewHeroOverlay/CloseButton");
+        game.WaitUntilGone("OpenNewHeroOverlay");
+        game.Wait(0.3f);
+    }
+
+    /// Port Quamir for the first time: Isamu on his feet, taken into the party from the main menu, the
+    /// mayor who lends Ondine, and the quest board, which starts the story.
+    void PlayQuamir() {
+        TalkOnTheWay("D", "QuamirIsamu");
+        ASSERT_TRUE(Done("tutorialStep12")) << "Isamu joins";
+        Greet("QuamirSamurai");
+        game.WaitFor("MainMenuButton");
+        game.Tap("MainMenuButton");
+        game.WaitFor("CreateTeamButton");
+        game.Wait(0.4f);
+        game.Screenshot("Story/MainMenu");
+        game.Tap("CreateTeamButton");
+        game.WaitFor("CreateTeam");
+        game.Tap("Position3/AddHeroButton");
+        game.WaitFor("SlotsRoot/Bottom/AddButton");
+        auto& party = OpenWindow<CreatePartyWindowUI>();
+        Hero& samurai = ThePlayer().GetChild<HeroCollection>(BlEntityId::Heroes).Item("samurai");
+        const Ref<HeroSlotUI>* cell = party.HeroCells().Find(&samurai);
+        ASSERT_TRUE(cell) << "Isamu is offered";
+        TapObject((*cell)->GetSceneObject());
+        game.Wait(0.3f);
+        game.Screenshot("Story/PartyIsamu");
+        game.Tap("SlotsRoot/Bottom/AddButton");
+        game.WaitUntil("Isamu in the party", [&] { return Done("tutorialStep13"); });
+        game.Tap("CreateTeam/Frame/CloseButton");
+        game.WaitUntilGone("CreateTeam");
+        game.Wait(0.3f);
+
+        TalkOnTheWay("A", "Mayor", -4.f);
+        ASSERT_TRUE(Done("tutorialStep14")) << "the mayor is heard";
+        Greet("QuamirMage");
+
+        WalkUntil("A", [&] { return std::abs(HeroX() - -14) < 0.8f && game.IsShown("Use/Button"); }, 20);
+        game.Tap("Use/Button");
+        game.WaitFor("QuestBoardWindow");
+        game.Wait(0.6f);
+        game.Screenshot("Story/QuestBoard");
+        EXPECT_TRUE(Done("tutorialStep15")) << "the board is seen";
+        game.Tap("QuestBoardWindow/Frame/CloseButton");
+        game.WaitUntilGone("QuestBoardWindow");
+        EXPECT_TRUE(Quest("Quamir_1").Activated()) << "the story begins";
     }
 
     /// How far a living enemy within a sword's reach stands from the hero along x; nothing without one.
@@ -245,7 +361,9 @@ protected:
         }
         InputSimulator::KeyUp(key);
         game.Step();
-        if (!done()) FAIL() << "fought " << seconds << " s towards " << key << " in vain, at " << HeroX();
+        if (done()) return;
+        game.Screenshot("Story/Stalled");
+        FAIL() << "fought " << seconds << " s towards " << key << " in vain, at " << HeroX();
     }
 
     /// Opens the chart, picks the place, sets the course, closes the chart and waits for the end of the
@@ -297,18 +415,15 @@ TEST_F(TheStory, ANewPlayerIsLedFromTheComicToTheShipTheChartAndThePlaces) {
     // The windows of the HUD.
     LookInto("QuestsButtonGO", "QuestsListWindow/CloseButton", "Quests");
 
-    // To Port Quamir and its quest board, and back aboard.
+    // To Port Quamir, the only course that the chart allows yet, and its first visit.
     SailTo("1");
+    EXPECT_TRUE(Done("tutorialToHome")) << "the course is set";
     TakeTheBoat("A", SectionName::Town);
     ASSERT_EQ(Here(), "1");
+    EXPECT_TRUE(Done("tutorialStep11")) << "the harbour is reached";
     game.Screenshot("Story/Town");
-    WalkUntil("A", [&] { return std::abs(HeroX() - -14) < 0.8f && game.IsShown("Use/Button"); }, 20);
-    game.Tap("Use/Button");
-    game.WaitFor("QuestBoardWindow");
-    game.Wait(0.6f);
-    game.Screenshot("Story/QuestBoard");
-    game.Tap("QuestBoardWindow/Frame/CloseButton");
-    game.WaitUntilGone("QuestBoardWindow");
+    PlayQuamir();
+    if (HasFatalFailure()) return;
     TakeTheBoat("A", SectionName::Ship);
     ASSERT_EQ(Here(), "ship");
 
