@@ -77,6 +77,10 @@ const std::vector<std::string_view> NormalFlags = {"SlideButtonHide",
                                                    "ConsumablesSlotsHighlightShow",
                                                    "RunAwayButtonHide"};
 
+/// The parts of the HUD whose controls the "…Hide" flags name.
+constexpr WorldScreenTypes WatchedParts[] = {WorldScreenTypes::HeroSelect, WorldScreenTypes::MainButtons,
+                                             WorldScreenTypes::ConsumablesSlots};
+
 } // namespace
 
 CreatePartyTutorialEvents& CreatePartyTutorialEvents::Instance() {
@@ -102,6 +106,34 @@ void UIStateUpdateService::UpdateAllUI() {
     for (const SaveDataService::Entry& entry : SaveDataService::ReadAllKey(Global, Tutorial))
         pairs.emplace_back(entry.Name, true);
     UpdateUI(pairs);
+    WatchParts();
+}
+
+const std::vector<std::string>& UIStateUpdateService::HideFlags() {
+    static const std::vector<std::string> flags = {
+        "HeroSlot1Hide",       "HeroSlot2Hide",          "HeroSlotManaHide",         "AllMainButtonsHide",
+        "MainMenuButtonsHide", "MainMenuShopButtonHide", "MainButtonShopButtonHide", "ConsumablesSlotsHide",
+        "RunAwayButtonHide"};
+    return flags;
+}
+
+void UIStateUpdateService::KeepHidden() {
+    // Only set flags are applied: a control that the place itself keeps hidden stays so.
+    Pairs hidden;
+    for (const std::string& name : HideFlags())
+        if (IsSet(name)) hidden.emplace_back(name, true);
+    if (!hidden.empty()) _uiManager->Interact(hidden);
+}
+
+void UIStateUpdateService::WatchParts() {
+    for (const WorldScreenTypes flag : WatchedParts) {
+        IUIObject* part = _uiManager->GetScreenUIObject<IUIObject>(flag);
+        if (!part) continue;
+        WaitFor(part->Showed, {this, &UIStateUpdateService::OnPartShowed});
+        if (std::ranges::find(_watchedParts, part, [](const Weak<IUIObject>& p) { return p.Get(); }) ==
+            _watchedParts.end())
+            _watchedParts.emplace_back(part);
+    }
 }
 
 void UIStateUpdateService::UpdateUI(const std::vector<std::string>& names) {
@@ -274,6 +306,8 @@ void UIStateUpdateService::SetNormalUIState() {
 
 void UIStateUpdateService::Destroy() {
     GEvent::Detach(UIManager::UIStateUpdate, {this, &UIStateUpdateService::OnUIStateUpdate});
+    for (const Weak<IUIObject>& part : std::exchange(_watchedParts, {}))
+        if (part) part->Showed.Remove({this, &UIStateUpdateService::OnPartShowed});
     GEvent::DetachCategory(UIManager::UICreateWindow);
     PlayerControlWrapper::Common& control = PlayerControlWrapper::Shared();
     control.SlidePressed.Remove({this, &UIStateUpdateService::OnSlidePress});
