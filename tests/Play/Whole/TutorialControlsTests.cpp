@@ -21,6 +21,9 @@ void Flag(const std::string& flag, bool on) {
 }
 
 TEST_F(TutorialControls, EachHideFlagHidesItsControlWheneverItIsShownAndAFinishedTutorialHidesNone) {
+    game.WriteSave(GameDriver::Aboard(R"({"hero-parties": {"0": {"set": ["heroes.captain", "", ""],
+                                          "slots": {"0": {"p": "items.healthPotion", "k": "1"}}}}})")
+                       .ToText());
     game.Start();
     game.Begin();
     game.WaitFor("MainMenuButton");
@@ -54,18 +57,22 @@ TEST_F(TutorialControls, EachHideFlagHidesItsControlWheneverItIsShownAndAFinishe
         Flag(flag, true);
         game.Step();
         EXPECT_FALSE(found[index]->IsActive()) << flag << " hides " << controls[index].second;
-        // A section shows the whole HUD when it begins, and the place lays out its buttons anew.
-        manager.HideMainScreen(true);
-        game.Step(2);
-        manager.ShowMainScreen(true);
+        // A dialog hides the HUD and shows it again, as a section does when it begins; the place lays out
+        // its buttons anew.
+        manager.HideMainScreen(false);
+        game.Wait(0.6f);
+        manager.ShowMainScreen(false);
         Scenes::ActiveChanged()();
-        game.Step(2);
+        game.Wait(0.6f);
         EXPECT_FALSE(found[index]->IsActive())
             << flag << " keeps " << controls[index].second << " hidden when the HUD is shown again";
         Flag(flag, false);
-        game.Step();
+        game.Wait(0.3f);
         EXPECT_TRUE(found[index]->IsActive()) << flag << " gives " << controls[index].second << " back";
     }
+    // Whole parts come back as they are seen, not faded out.
+    for (const std::string_view button : {"MainMenuButton", "ConsumablesSlots/Slots/Slot1/Button"})
+        EXPECT_TRUE(game.IsShown(button)) << button;
 
     // The main menu's entries, each time the menu opens.
     for (const auto& [flag, entry] :
@@ -97,10 +104,10 @@ TEST_F(TutorialControls, EachHideFlagHidesItsControlWheneverItIsShownAndAFinishe
     Flag("RunAwayButtonHide", true);
     game.Step();
     EXPECT_FALSE(runAway.IsActive()) << "RunAwayButtonHide hides the way out";
-    manager.HideMainScreen(true);
-    game.Step(2);
-    manager.ShowMainScreen(true);
-    game.Step(2);
+    manager.HideMainScreen(false);
+    game.Wait(0.6f);
+    manager.ShowMainScreen(false);
+    game.Wait(0.6f);
     EXPECT_FALSE(runAway.IsActive()) << "the way out stays hidden when the HUD is shown again";
 }
 

@@ -4,6 +4,7 @@
 #include "Model/BLFrameworkV3/Essentials/Requirement.h"
 #include "Model/Game.Models/BlEntityId.h"
 #include "Model/Game.Models/Story/TutorialUIDescription.h"
+#include "Runtime/Futures/CoroutineFuture.h"
 #include "Runtime/ZelmoFrameworkV2/Events/GEvent.h"
 #include "Shell/Game/Common/GlobalState.h"
 #include "Shell/Game/Services/Analytics/AnalyticsService.h"
@@ -143,6 +144,21 @@ void UIStateUpdateService::UpdateUI(const std::vector<std::string>& names) {
 void UIStateUpdateService::UpdateUI(const Pairs& pairs) {
     for (const auto& [name, state] : pairs) Apply(name, state);
     _uiManager->Interact(pairs);
+    for (const auto& [name, state] : pairs)
+        if (!state) ShowWholePart(name);
+}
+
+void UIStateUpdateService::ShowWholePart(std::string_view name) {
+    // These flags hide a whole part, which may have faded in or out meanwhile without being seen. Given back
+    // while the HUD is shown, the part is shown at once as it stands after its fade-in.
+    const WorldScreenTypes flag = name == "AllMainButtonsHide"     ? WorldScreenTypes::MainButtons
+                                  : name == "ConsumablesSlotsHide" ? WorldScreenTypes::ConsumablesSlots
+                                                                   : WorldScreenTypes::None;
+    if (flag == WorldScreenTypes::None) return;
+    IUIObject* part = _uiManager->GetScreenUIObject<IUIObject>(flag);
+    if (!part || !part->IsShowed()) return;
+    New<CoroutineFuture>(part->Hide(/*immediately=*/true))->Run();
+    New<CoroutineFuture>(part->Show(/*immediately=*/true))->Run();
 }
 
 void UIStateUpdateService::Apply(const std::string& name, bool state) {

@@ -61,6 +61,7 @@ public:
 private:
     void OnUIStateUpdate(Object* argument);
     void WatchParts();
+    void ShowWholePart(std::string_view name);
     void OnPartShowed(IUIObject&) { KeepHidden(); }
     void Apply(const std::string& name, bool state);
     void Interface(std::string_view name, bool state);
