@@ -207,6 +207,10 @@ TEST_F(HeroTour, TheTinkerClimbsAWallAndJumpsOffOthersAndTheSamuraiDashesAndSlid
     Watch(1.5f);
     Up("D");
     ExpectPassed(S::ChaseJump, "ChaseJump");
+
+    Select("1");
+    ASSERT_EQ(&HeroView(), &captain) << "the captain is back";
+    EXPECT_TRUE(IsIn(S::Idle)) << "and has left his rest";
 }
 
 TEST_F(HeroTour, AHeroKilledOnALadderFallsDiesAndHandsOver) {
@@ -219,6 +223,9 @@ TEST_F(HeroTour, AHeroKilledOnALadderFallsDiesAndHandsOver) {
     EXPECT_TRUE(visited.contains(S::Damage));
     EXPECT_TRUE(visited.contains(S::Death));
     EXPECT_NE(&HeroControl().GetHero(), &captain) << "the tinker took over";
+    EXPECT_TRUE(
+        Cast<HeroController>(Level().HeroParty->Heroes().GetOr(&captain)->Controller())->CheckState(S::Empty))
+        << "the body rests";
 }
 
 TEST_F(HeroTour, AHeroWhoDrownedIsSeenAgainWhenBackAndDissolvesAgainWhenDrowningAgain) {
