@@ -60,6 +60,7 @@ void HeroWeaponSwitcher::Request(const EquipItem& weapon) {
 Routine HeroWeaponSwitcher::Switch() {
     const Ref self(this);
     while (!_requests.empty()) {
+        DropFloatingWeapon();
         co_yield Load(*_requests.front())->Run();
 
         const Ref<const WeaponView> previous = std::exchange(_shown, std::exchange(_loading, nullptr));
@@ -117,9 +118,13 @@ void HeroWeaponSwitcher::SetPartsActive(const WeaponView& weapon, bool active) {
     SetChildActive(_weaponVfx, weapon.VfxName, active);
 }
 
-void HeroWeaponSwitcher::ShowFloatingWeapon(const WeaponView& weapon) {
+void HeroWeaponSwitcher::DropFloatingWeapon() {
     CharacterViewMappingBase& mapping = *_character->View();
     if (mapping.FloatingMagicWeapon) std::exchange(mapping.FloatingMagicWeapon, nullptr)->DropImmediately();
+}
+
+void HeroWeaponSwitcher::ShowFloatingWeapon(const WeaponView& weapon) {
+    CharacterViewMappingBase& mapping = *_character->View();
     if (weapon.WeaponPrefab.empty()) return;
     mapping.FloatingMagicWeapon =
         New<FloatingMagicWeapon>(*_character, AssetManager::GetAsset<Template>(weapon.WeaponPrefab)->Root());

@@ -51,7 +51,9 @@ private:
     void Unload(const WeaponView& weapon);
     void OverrideClips(const WeaponView& weapon);
     void SetPartsActive(const WeaponView& weapon, bool active);
-    /// Puts the weapon's floating companion, if it names one, in place of the one before.
+    /// The floating companion of the weapon before goes as soon as the hero takes up another.
+    void DropFloatingWeapon();
+    /// The weapon's floating companion, if it names one.
     void ShowFloatingWeapon(const WeaponView& weapon);
     void OnDrop() override;
 
