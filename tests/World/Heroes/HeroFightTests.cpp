@@ -240,25 +240,32 @@ TEST_F(HeroFight, TheArcherShootsAndTheMageCastsBySwitchingHeroes) {
     EXPECT_TRUE(IsIn(S::Idle));
 }
 
-TEST_F(HeroFight, TheArchersSkillMarksTheArcherForTheGullAtTheCostOfItsMana) {
-    Start(Party);
-    Press("2");
-    ASSERT_EQ(PartyModel().CurrentHero()->Key(), "archer");
-    const auto isMarked = [&] {
-        return HeroModel()
-            .EffectCalculators()
-            .Calculate(MarkerCalculatorResult(MarkerEffectTag::PathfinderSkill))
-            .Result;
+TEST_F(HeroFight, TheArchersAndTheTinkersSkillsMarkThemselvesAtTheCostOfTheirMana) {
+    struct Case {
+        const char* hero;
+        MarkerEffectTag marker;
+        int cost;
     };
-    EXPECT_FALSE(isMarked());
-    HeroModel().ChangeMana(1000);
-    const int mana = HeroModel().Mana();
-    Press("Q");
-    ASSERT_TRUE(IsIn(S::Skill));
-    Watch(1);
-    EXPECT_TRUE(isMarked());
-    EXPECT_EQ(HeroModel().Mana(), mana - 60) << "the cost of the archer's skill";
-    EXPECT_TRUE(IsIn(S::Idle));
+    Start(R"({"heroes": {"archer": {"status": 1}, "tinker": {"status": 1}},
+        "hero-parties": {"0": {"set": ["heroes.captain", "heroes.archer", "heroes.tinker"]}}})");
+    for (const auto& [hero, marker, cost] : {Case{"archer", MarkerEffectTag::PathfinderSkill, 60},
+                                             Case{"tinker", MarkerEffectTag::GoblinSkill, 66}}) {
+        Watch(HeroPartyView::SelectCooldownTime);
+        Press(hero == std::string_view("archer") ? "2" : "3");
+        ASSERT_EQ(PartyModel().CurrentHero()->Key(), hero);
+        const auto isMarked = [&] {
+            return HeroModel().EffectCalculators().Calculate(MarkerCalculatorResult(marker)).Result;
+        };
+        EXPECT_FALSE(isMarked()) << hero;
+        HeroModel().ChangeMana(1000);
+        const int mana = HeroModel().Mana();
+        Press("Q");
+        ASSERT_TRUE(IsIn(S::Skill)) << hero;
+        Watch(1);
+        EXPECT_TRUE(isMarked()) << hero;
+        EXPECT_EQ(HeroModel().Mana(), mana - cost) << hero;
+        EXPECT_TRUE(IsIn(S::Idle)) << hero;
+    }
 }
 
 TEST_F(HeroFight, TheSamuraiLaysAFireTrailAlongTheGroundToBothSides) {
@@ -277,6 +284,7 @@ TEST_F(HeroFight, TheSamuraiLaysAFireTrailAlongTheGroundToBothSides) {
     };
     const float x = HeroView().View()->Position().x;
     HeroModel().ChangeMana(1000);
+    const int mana = HeroModel().Mana();
     Press("Q");
     ASSERT_TRUE(IsIn(S::Skill));
     for (int frame = 0; frame < 90; ++frame) {
@@ -292,6 +300,10 @@ TEST_F(HeroFight, TheSamuraiLaysAFireTrailAlongTheGroundToBothSides) {
     EXPECT_GT(std::ranges::max(laid), x + 5) << "to the right";
     EXPECT_LT(std::ranges::min(laid), x - 5) << "and to the left";
     EXPECT_EQ(Scenes::FindObject("spawner"), nullptr) << "the spawner has gone";
+    EXPECT_EQ(HeroModel().Mana(), mana - 72) << "the cost of the samurai's skill";
+    EXPECT_TRUE(
+        HeroModel().EffectCalculators().Calculate(MarkerCalculatorResult(MarkerEffectTag::GolemSkill)).Result)
+        << "the fire aura is on";
 }
 
 TEST(AssassinTrail, SpacesItsPointsHalfAUnitToOneAndAHalfApartAndEndsAtTheReach) {
