@@ -8,6 +8,7 @@
 #include "Model/Game.Models/Heroes/Hero.h"
 #include "Model/Game.Models/Items/EquipItem.h"
 #include "Model/Game.Models/Parties/CurrentHeroParty.h"
+#include "Shell/Game/Settings/Control/DisableControlCauseEnum.h"
 #include "Shell/Game/VisualEffects/Materials/MaterialDrivers.h"
 #include "World/Game.World/Characters/Player/FsmStates/HeroControllerFsmState.h"
 #include "World/Game.World/Characters/Player/HeroController.h"
@@ -211,6 +212,48 @@ TEST_F(HeroTour, TheTinkerClimbsAWallAndJumpsOffOthersAndTheSamuraiDashesAndSlid
     Select("1");
     ASSERT_EQ(&HeroView(), &captain) << "the captain is back";
     EXPECT_TRUE(IsIn(S::Idle)) << "and has left his rest";
+}
+
+TEST_F(HeroTour, TheCaptainClimbsUpThroughPlanksAndDropsBackThroughThem) {
+    Visit("Platform");
+    Down("W");
+    Press("Space");
+    Watch(1.2f);
+    Up("W");
+    Watch(0.3f);
+    ExpectPassed(S::Climb, "Climb");
+    EXPECT_NEAR(HeroView().View()->Position().y, 2.5f, 0.05f) << "up on the planks";
+
+    Down("S");
+    Watch(0.3f);
+    Press("Space");
+    Watch(1);
+    Up("S");
+    Watch(0.5f);
+    EXPECT_NEAR(HeroView().View()->Position().y, 0, 0.01f) << "through them, back on the floor";
+    EXPECT_TRUE(IsIn(S::Idle));
+}
+
+TEST_F(HeroTour, TheSamuraiSlidesUnderTheCliffWithTheInputOffAndComesOutOnTheFarSide) {
+    Select("3");
+    Visit("Tunnel");
+    bool wasHeld = false;
+    Down("D");
+    Watch(0.2f);
+    Down("LeftShift");
+    for (float time = 0; time < 2; time += FrameTime) {
+        Watch(FrameTime);
+        if (time > 0.1f) InputSimulator::KeyUp("LeftShift");
+        wasHeld |= HeroControl().CheckDisabledControlCause(DisableControlCauseEnum::Sliding);
+        const Vector3 at = HeroView().View()->Position();
+        if (at.x > 55 && at.x < 61) EXPECT_NEAR(at.y, 0, 0.01f) << "along the floor beneath the cliff";
+    }
+    Up("D");
+    Watch(0.5f);
+    EXPECT_TRUE(wasHeld) << "the input was off beneath the cliff";
+    EXPECT_FALSE(HeroControl().DisableControl());
+    ExpectPassed(S::Slide, "Slide");
+    EXPECT_GT(HeroView().View()->Position().x, 61.3f) << "out on the far side";
 }
 
 TEST_F(HeroTour, AHeroKilledOnALadderFallsDiesAndHandsOver) {
