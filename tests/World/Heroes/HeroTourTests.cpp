@@ -297,6 +297,34 @@ TEST_F(HeroTour, AHeroWhoDrownedIsSeenAgainWhenBackAndDissolvesAgainWhenDrowning
     drown();
 }
 
+struct HeroStateEffects : WorldTest {};
+
+TEST_F(HeroStateEffects, AStateAppliesItsEnterEffectOnEachEntryAndItsExitEffectOnEachExitToTheHero) {
+    StartPlayer(
+        R"({"effects": {"sitDown": {"::": "healthPotion", "amount": 5}, "standUp": {"::": "healthPotion", "amount": 7}},
+        "^heroes": {"captain": {"states": {"Sit": {"enterEffect": "effects.sitDown", "exitEffect": "effects.standUp"}}}}})");
+    StartLevel();
+    StartParty(Spot("Start"));
+    Hero& captain = HeroControl().GetHero();
+    captain.ChangeHealth(-50);
+    StepSeconds(1);
+    ASSERT_TRUE(IsIn(S::Idle));
+    int health = captain.Health();
+    for (int visit = 0; visit < 2; ++visit) {
+        InputSimulator::KeyDown("S");
+        StepSeconds(0.3f);
+        ASSERT_TRUE(IsIn(S::Sit));
+        EXPECT_EQ(captain.Health(), health + 5) << "on each entry, to the hero itself";
+        InputSimulator::KeyUp("S");
+        StepSeconds(0.2f);
+        EXPECT_EQ(captain.Health(), health + 12) << "and on each exit";
+        health = captain.Health();
+    }
+    Hold("D", 0.3f);
+    StepSeconds(0.3f);
+    EXPECT_EQ(captain.Health(), health) << "states without such settings apply nothing";
+}
+
 } // namespace
 } // namespace Saltwake::World
 
