@@ -1,5 +1,6 @@
 #include "Engine/Animation/Animator.h"
 #include "Engine/Input/InputSimulator.h"
+#include "Model/Game.Models/Characters/ICharacter.h"
 #include "World/Game.World/Characters/Player/FsmStates/AttackStates.h"
 #include "World/Game.World/Characters/Player/FsmStates/HeroStateNames.h"
 #include "World/Game.World/Characters/Player/HeroController.h"
@@ -73,11 +74,14 @@ private:
     std::vector<Bitmap> _frames;
 };
 
-/// Films the captain's run, jump and combo on the proving level's flat floor, which lies at height 0.
+/// Films the heroes' runs and the captain's jump and combo on the proving level's flat floor, which lies at
+/// height 0.
 struct HeroStrips : WorldTest {
     HeroStrips() : WorldTest(DisplayMode::Offscreen) {}
 
     void SetUp() override {
+        StartPlayer("{}", R"({"heroes": {"archer": {"status": 1}, "mage": {"status": 1}},
+            "hero-parties": {"0": {"set": ["heroes.captain", "heroes.archer", "heroes.mage"]}}})");
         StartLevel();
         StartParty(Spot("Start"));
         StepSeconds(0.3f);
@@ -109,16 +113,34 @@ struct HeroStrips : WorldTest {
     float highest = std::numeric_limits<float>::lowest();
 };
 
-TEST_F(HeroStrips, TheRunKeepsItsFeetOnTheFloor) {
-    FrameStrip strip;
-    InputSimulator::KeyDown("D");
-    Film(strip, 0.9f, 3);
-    InputSimulator::KeyUp("D");
-    Film(strip, 0.5f, 3);
-    Save(strip, "World/Strips/Run");
-    EXPECT_NEAR(lowest, 0, 0.01f) << "never in the floor";
-    EXPECT_NEAR(highest, 0, 0.01f) << "never above it";
-    EXPECT_TRUE(IsIn(S::Idle));
+TEST_F(HeroStrips, EachHeroRunsWithItsFeetOnTheFloor) {
+    struct Hero {
+        const char* key;
+        const char* model;
+        const char* name;
+    };
+    for (const auto& [key, model, name] :
+         {Hero{"1", "captain", "Captain"}, Hero{"2", "archer", "Archer"}, Hero{"3", "mage", "Mage"}}) {
+        if (key != std::string_view("1")) {
+            StepSeconds(HeroPartyView::SelectCooldownTime);
+            Hold(key);
+            StepSeconds(0.3f);
+        }
+        Level().HeroParty->Teleport(Spot("Start"), nullptr, true);
+        StepSeconds(0.3f);
+        ASSERT_EQ(HeroView().Model().Key(), model);
+        lowest = std::numeric_limits<float>::max();
+        highest = std::numeric_limits<float>::lowest();
+        FrameStrip strip;
+        InputSimulator::KeyDown("D");
+        Film(strip, 0.9f, 3);
+        InputSimulator::KeyUp("D");
+        Film(strip, 0.5f, 3);
+        Save(strip, std::string("World/Strips/Run") + name);
+        EXPECT_NEAR(lowest, 0, 0.01f) << name << " never in the floor";
+        EXPECT_NEAR(highest, 0, 0.01f) << name << " never above it";
+        EXPECT_TRUE(IsIn(S::Idle)) << name;
+    }
 }
 
 TEST_F(HeroStrips, TheJumpRisesFallsAndLandsOnTheFloor) {
