@@ -11,11 +11,14 @@
 #include "Shell/Game/Settings/Control/DisableControlCauseEnum.h"
 #include "Shell/Game/VisualEffects/Materials/MaterialDrivers.h"
 #include "World/Game.World/Characters/Player/FsmStates/HeroControllerFsmState.h"
+#include "World/Game.World/Characters/Player/FsmStates/SitState.h"
+#include "World/Game.World/Characters/Player/FsmStates/SwimState.h"
 #include "World/Game.World/Characters/Player/HeroController.h"
 #include "World/Game.World/Characters/Player/HeroViewMapping.h"
 #include "World/Game.World/Party/HeroPartyView.h"
 #include "tests/World/Support/WorldTest.h"
 
+#include <memory>
 #include <set>
 
 namespace Saltwake::World {
@@ -254,6 +257,44 @@ TEST_F(HeroTour, TheSamuraiSlidesUnderTheCliffWithTheInputOffAndComesOutOnTheFar
     EXPECT_FALSE(HeroControl().DisableControl());
     ExpectPassed(S::Slide, "Slide");
     EXPECT_GT(HeroView().View()->Position().x, 61.3f) << "out on the far side";
+}
+
+TEST_F(HeroTour, TheNextHeroCarriesOnCrouchingRunningOrSwimming) {
+    CharacterView& captain = HeroView();
+    Down("S");
+    Watch(0.8f);
+    ASSERT_TRUE(IsIn(S::Sit));
+    Select("2");
+    EXPECT_EQ(HeroView().Model().Key(), "tinker");
+    EXPECT_TRUE(IsIn(S::Sit)) << "still crouching";
+    EXPECT_TRUE(static_cast<SitState&>(HeroControl().CurrentState()).IsSitting())
+        << "without getting down again";
+    Up("S");
+    Watch(0.2f);
+
+    Visit("Arena");
+    Down("D");
+    Watch(0.5f);
+    Select("3");
+    EXPECT_EQ(HeroView().Model().Key(), "samurai");
+    EXPECT_TRUE(IsIn(S::Run)) << "still running";
+    Up("D");
+
+    Visit("Pool");
+    HoldFor("D", 1);
+    ASSERT_TRUE(IsIn(S::Swim));
+    const Collider* water = static_cast<SwimState&>(HeroControl().CurrentState()).WaterCollider();
+    // Shared, because the view outlives this test's frame and may still speak when the level is left.
+    const auto splashes = std::make_shared<int>(0);
+    captain.Message.Add([splashes](CharacterView&, std::string_view message, int, Object*) {
+        *splashes += message == "CreateEnterWaterEffect" || message == "CreateOutWaterEffect";
+    });
+    Select("1");
+    ASSERT_EQ(&HeroView(), &captain);
+    EXPECT_TRUE(IsIn(S::Swim)) << "still swimming";
+    EXPECT_EQ(static_cast<SwimState&>(HeroControl().CurrentState()).WaterCollider(), water)
+        << "in the same pool";
+    EXPECT_EQ(*splashes, 0) << "a change of heroes in the water makes no splash";
 }
 
 TEST_F(HeroTour, AHeroKilledOnALadderFallsDiesAndHandsOver) {
