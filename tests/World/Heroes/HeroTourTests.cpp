@@ -137,6 +137,12 @@ TEST_F(HeroTour, TheCaptainGrabsALedgeClimbsALadderAndSwimsAcrossThePool) {
     Watch(0.5f);
     ExpectPassed(S::Ladder, "Ladder");
     EXPECT_GT(HeroView().View()->Position().y, 6) << "up on the ladder's top";
+    visited.clear();
+    HoldFor("S", 3);
+    Watch(0.5f);
+    ExpectPassed(S::Ladder, "Ladder, from above");
+    EXPECT_NEAR(HeroView().View()->Position().y, 0, 0.01f) << "down at the ladder's foot";
+    EXPECT_TRUE(IsIn(S::Idle));
 
     Visit("Pool");
     Down("D");
