@@ -78,21 +78,26 @@ Routine HeroWeaponSwitcher::Switch() {
 
 std::vector<std::string> HeroWeaponSwitcher::AssetsOf(const WeaponView& weapon) const {
     const EquipItem2HeroAnimationAssets& clips = weapon.Heroes2Animations.At(_hero->Key());
-    std::vector addresses{clips.Attack1, clips.Attack2, clips.Attack3, clips.JumpAttack, weapon.WeaponPrefab};
-    std::erase(addresses, "");
-    return addresses;
+    return {clips.Attack1, clips.Attack2, clips.Attack3, clips.JumpAttack, weapon.WeaponPrefab};
 }
 
 Ref<IFuture> HeroWeaponSwitcher::Load(const WeaponView& weapon) {
     const auto loads = New<CompositeFuture>();
-    for (const std::string& address : AssetsOf(weapon)) loads->AddFuture(AssetManager::LoadAsset(address));
+    for (const std::string& address : AssetsOf(weapon)) InnerLoad(address, *loads);
     _loading = &weapon;
     return loads;
 }
 
 void HeroWeaponSwitcher::Unload(const WeaponView& weapon) {
-    for (const std::string& address : AssetsOf(weapon))
-        AssetManager::DecreaseReferenceCounterForAsset(address);
+    for (const std::string& address : AssetsOf(weapon)) InnerUnload(address);
+}
+
+void HeroWeaponSwitcher::InnerLoad(const std::string& asset, CompositeFuture& loads) {
+    if (!asset.empty()) loads.AddFuture(AssetManager::LoadAsset(asset));
+}
+
+void HeroWeaponSwitcher::InnerUnload(const std::string& asset) {
+    if (!asset.empty()) AssetManager::DecreaseReferenceCounterForAsset(asset);
 }
 
 void HeroWeaponSwitcher::OverrideClips(const WeaponView& weapon) {

@@ -15,6 +15,10 @@ namespace Saltwake::Engine {
 class SceneObject;
 }
 
+namespace Saltwake::Futures {
+class CompositeFuture;
+}
+
 namespace Saltwake::Models {
 class EquipItem;
 class Hero;
@@ -46,9 +50,12 @@ private:
     /// Works off the requests one by one, so that a slow load cannot overtake a later one.
     Routine Switch();
 
+    /// The four attack clips of this hero and the floating weapon; those that the weapon has not are empty.
     std::vector<std::string> AssetsOf(const WeaponView& weapon) const;
     Ref<IFuture> Load(const WeaponView& weapon);
     void Unload(const WeaponView& weapon);
+    static void InnerLoad(const std::string& asset, CompositeFuture& loads);
+    static void InnerUnload(const std::string& asset);
     void OverrideClips(const WeaponView& weapon);
     void SetPartsActive(const WeaponView& weapon, bool active);
     /// The floating companion of the weapon before goes as soon as the hero takes up another.
