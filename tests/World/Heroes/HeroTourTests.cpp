@@ -182,6 +182,25 @@ TEST_F(HeroTour, TheWorldHurtsAndStunsTheCaptainAndHisDoorsTakeHimInAndOut) {
     }
 }
 
+TEST_F(HeroTour, AHitNeitherStopsASwingNorASwimmer) {
+    Hero& captain = HeroControl().GetHero();
+    Press("Backspace");
+    ASSERT_TRUE(IsIn(S::MeleeAttack));
+    captain.ChangeHealth(-5);
+    Note();
+    EXPECT_TRUE(IsIn(S::MeleeAttack)) << "the swing goes on";
+    Watch(1);
+    EXPECT_FALSE(visited.contains(S::Damage));
+
+    Visit("Pool");
+    HoldFor("D", 1);
+    ASSERT_TRUE(IsIn(S::Swim));
+    captain.ChangeHealth(-5);
+    Watch(0.5f);
+    EXPECT_TRUE(IsIn(S::Swim)) << "the swimmer swims on";
+    EXPECT_FALSE(visited.contains(S::Damage));
+}
+
 TEST_F(HeroTour, TheTinkerClimbsAWallAndJumpsOffOthersAndTheSamuraiDashesAndSlides) {
     CharacterView& captain = HeroView();
     Select("2");
