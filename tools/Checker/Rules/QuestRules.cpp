@@ -1,7 +1,9 @@
 #include "Base/Lists.h"
 #include "Base/Numbers.h"
+#include "Base/Strings.h"
 #include "Checker/DataCheck.h"
 #include "Checker/Rules.h"
+#include "Model/Game.Models/Characters/CharacterTypes.h"
 #include "Model/Game.Models/Common/WeightedKey.h"
 #include "Model/Game.Models/Factions/Faction.h"
 #include "Model/Game.Models/Items/ItemTypes.h"
@@ -111,6 +113,33 @@ private:
                 TryParseEnum<Models::ItemSlotType>(task.GetString("st"), NameMatch::Exact).has_value(), where,
                 "needs a slot type in \"st\", or \"None\"");
         }
+        if (type == "craft" || type == "production" || type == "enchant") {
+            const std::string rarity = task.GetString("r");
+            _data.Require(rarity.empty() || Numbers::TryParseInt(rarity).has_value(), where,
+                          fmt::format("the rarity \"{}\" in \"r\" is no number", rarity));
+        }
+        if (type == "craft") RequireRecipe(where, task.GetString("rPath"), "workbenches");
+        if (type == "production") RequireRecipe(where, task.GetString("rPath"), "ship-buildings");
+        if (type == "kill") {
+            const std::string subType = task.GetString("st");
+            _data.Require(
+                subType.empty() || TryParseEnum<Models::CharacterSubType>(subType).has_value(), where,
+                fmt::format("\"st\" is \"{}\", which is no kind of enemy: Boss, Elite or None", subType));
+        }
+        if (type == "warp") {
+            const RawNode point = _data.Entry(task.GetString("path"));
+            _data.Require(!point.Initialized() || point.GetString("type") == "Warp", where,
+                          fmt::format("\"{}\" is no warp gate", task.GetString("path")));
+        }
+    }
+
+    /// An empty path stands for any recipe.
+    void RequireRecipe(const std::string& where, const std::string& path, std::string_view collection) {
+        if (path.empty()) return;
+        const std::vector<std::string> keys = Strings::Split(path, '.');
+        const bool found = keys.size() == 4 && keys[0] == collection && keys[2] == "recipes" &&
+                           _data.Entry(keys[0] + "." + keys[1]).GetNode("recipes").HasKey(keys[3]);
+        _data.Require(found, where, fmt::format("\"{}\" names no recipe of \"{}\"", path, collection));
     }
 
     void CheckShownReward(const std::string& where, const RawNode& reward) {
