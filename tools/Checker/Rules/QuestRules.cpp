@@ -106,8 +106,10 @@ private:
 
         _check.RequireText(where, task.GetString("textId"));
         _check.RequireText(where, task.GetString("sTextId"));
+        RawNode subject;
         if (!kind->Member.empty() && (!kind->IsOptional || task.HasKey(kind->Member)))
-            _data.RequirePath(where, task.GetString(kind->Member), kind->Collection);
+            subject = _data.RequirePath(where, task.GetString(kind->Member), kind->Collection);
+        if (subject.Initialized()) RequireReachable(where, task, subject);
         if (type == "craft" || type == "enchant") {
             _data.Require(
                 TryParseEnum<Models::ItemSlotType>(task.GetString("st"), NameMatch::Exact).has_value(), where,
@@ -130,6 +132,25 @@ private:
             const RawNode point = _data.Entry(task.GetString("path"));
             _data.Require(!point.Initialized() || point.GetString("type") == "Warp", where,
                           fmt::format("\"{}\" is no warp gate", task.GetString("path")));
+        }
+    }
+
+    /// The grade or level that a task asks for is one that the building, the ship or the faction has.
+    void RequireReachable(const std::string& where, const RawNode& task, const RawNode& subject) {
+        const std::string type = task.GetString("type");
+        const auto require = [&](std::string_view key, int highest) {
+            const int wanted = task.GetInt(key);
+            _data.Require(wanted <= highest, where,
+                          fmt::format("asks for {} {}, but \"{}\" goes up to {}", key, wanted,
+                                      task.GetString(type == "repLevel" ? "faction" : "path"), highest));
+        };
+        if (type == "sUpgrade") require("grade", CountOf(subject.GetRawNodeArray("levels")) - 1);
+        if (type == "repLevel") require("level", CountOf(subject.GetIntArray("levels")) - 1);
+        if (type == "hBuilding") {
+            int highest = -1;
+            for (const std::string& grade : subject.GetNode("grades").GetSortedKeys())
+                highest = std::max(highest, Numbers::TryParseInt(grade).value_or(-1));
+            require("grade", highest);
         }
     }
 
