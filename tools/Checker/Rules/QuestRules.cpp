@@ -128,16 +128,14 @@ private:
                 subType.empty() || TryParseEnum<Models::CharacterSubType>(subType).has_value(), where,
                 fmt::format("\"st\" is \"{}\", which is no kind of enemy: Boss, Elite or None", subType));
         }
-        if (type == "warp") {
-            const RawNode point = _data.Entry(task.GetString("path"));
-            _data.Require(!point.Initialized() || point.GetString("type") == "Warp", where,
-                          fmt::format("\"{}\" is no warp gate", task.GetString("path")));
-        }
     }
 
-    /// The grade or level that a task asks for is one that the building, the ship or the faction has.
+    /// The task's subject is of the right kind, and has the grade or level that the task asks for.
     void RequireReachable(const std::string& where, const RawNode& task, const RawNode& subject) {
         const std::string type = task.GetString("type");
+        if (type == "warp")
+            _data.Require(subject.GetString("type") == "Warp", where,
+                          fmt::format("\"{}\" is no warp gate", task.GetString("path")));
         const auto require = [&](std::string_view key, int highest) {
             const int wanted = task.GetInt(key);
             _data.Require(wanted <= highest, where,
