@@ -107,7 +107,7 @@ TEST_F(ShellScreens, DeletingTheAccountAsksTwiceAndLeavesANewPlayer) {
     const auto playerName = [this] {
         return game.GetPlayer().GetChild<PlayerSettings>(BlEntityId::Settings).GetPlayerName();
     };
-    game.WriteSave(GameDriver::NewPlayer(R"({"settings": {"name": "Old Salt"}})").ToText());
+    game.WriteSave(GameDriver::Aboard(R"({"settings": {"name": "Old Salt"}})").ToText());
     game.Start();
     ASSERT_EQ(playerName(), "Old Salt");
     SaveDataService::CreateKey("Global", "Hints", "seen");

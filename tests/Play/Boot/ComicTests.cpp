@@ -60,7 +60,7 @@ protected:
     void BeginInTown() {
         if (!FindComponentType("TestSection")) RegisterComponent<TestSection>("TestSection");
         game.WriteContent("Scenes/Ship.scene.json", R"({"+Ship": {"TestSection": {"Section": "Ship"}}})");
-        game.WriteSave(GameDriver::NewPlayer(R"({"traveling": {"x": 13.5, "y": 12.5}})").ToText());
+        game.WriteSave(GameDriver::Aboard(R"({"traveling": {"x": 13.5, "y": 12.5}})").ToText());
         game.Start();
         EnterMapPointCommand::Create(
             game.GetPlayer().GetChild<MapPointCollection>(BlEntityId::MapPoints)["1"]);

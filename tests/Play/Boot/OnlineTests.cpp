@@ -44,7 +44,7 @@ class Online : public BootTest {
 protected:
     Online() {
         game.WriteContent("_Data/ver.txt", "7");
-        server.SetPlayer(GameDriver::NewPlayer(R"({"settings": {"name": "Served"}})").ToText());
+        server.SetPlayer(GameDriver::Aboard(R"({"settings": {"name": "Served"}})").ToText());
     }
 
     /// The game has nothing but the servers that are named.
@@ -227,7 +227,7 @@ TEST_F(Online, AnOutsideAccountThatTheServerDoesNotKnowFallsBackToTheDevices) {
 }
 
 TEST_F(Online, EveryUselessAnswerToGetPlayerIsAFailedFetch) {
-    const std::string player = GameDriver::NewPlayer().ToText();
+    const std::string player = GameDriver::Aboard().ToText();
     const std::vector<HttpHeaders::Field> time{{"time", "1000"}};
     const StandInServer::Reply failures[] = {
         {.Status = 500},
@@ -269,7 +269,7 @@ TEST_F(Online, AFetchThatTimesOutIsRepeatedAndTheClockFollowsTheServer) {
     log.TakeErrors();
 
     const int64_t serverTime = Clock::UtcNowMs() + 30 * Day;
-    server.Script(GameServer, {.Body = '\xFE' + Compression::Deflate(GameDriver::NewPlayer().ToText()),
+    server.Script(GameServer, {.Body = '\xFE' + Compression::Deflate(GameDriver::Aboard().ToText()),
                                .Headers = {{"time", std::to_string(serverTime)}}});
     game.Confirm(MessageType::DataError);
     game.WaitForStartScreen();

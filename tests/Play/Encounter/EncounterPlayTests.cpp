@@ -194,7 +194,7 @@ TEST_F(EncounterPlay, TheLastHerosFallOpensTheDefeatWindowAndLeadsBack) {
 }
 
 TEST_F(EncounterPlay, TheWellsTeleportLeadsToTheArenasLanding) {
-    game.WriteSave(GameDriver::NewPlayer(R"({"traveling": {"x": 26.5, "y": 34.5}})").ToText());
+    game.WriteSave(GameDriver::Aboard(R"({"traveling": {"x": 26.5, "y": 34.5}})").ToText());
     EnterEncounter("lighthouse");
     EncounterView& view = Deref(Section().View());
     auto find = [&](std::string_view key) -> EncounterRoom& {
@@ -216,7 +216,7 @@ TEST_F(EncounterPlay, TheWellsTeleportLeadsToTheArenasLanding) {
 }
 
 TEST_F(EncounterPlay, TheBossOpensItsFightWhenThePartyComesNear) {
-    game.WriteSave(GameDriver::NewPlayer(R"({"traveling": {"x": 26.5, "y": 34.5}})").ToText());
+    game.WriteSave(GameDriver::Aboard(R"({"traveling": {"x": 26.5, "y": 34.5}})").ToText());
     EnterEncounter("lighthouse");
     EncounterView& view = Deref(Section().View());
     EncounterRoom* arena = nullptr;

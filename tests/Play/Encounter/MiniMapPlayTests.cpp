@@ -221,7 +221,7 @@ TEST_F(MiniMapPlay, AGameQuitInTheMiddleComesBackWithTheMapAsItWasSeen) {
 }
 
 TEST_F(MiniMapPlay, APortalOnceReachedIsAPlaceToTravelToFromTheFullMap) {
-    game.WriteSave(GameDriver::NewPlayer(R"({"traveling": {"x": 19.5, "y": 9.5}})").ToText());
+    game.WriteSave(GameDriver::Aboard(R"({"traveling": {"x": 19.5, "y": 9.5}})").ToText());
     EnterEncounter("smugglers");
     game.Wait(0.5f);
     EncounterView& view = View();

@@ -167,7 +167,7 @@ protected:
 
 TEST_F(RoadToTheBoss, FromTheStartScreenThroughTheLighthouseToTheBossTheVictoryAndTheLoot) {
     // The ship lies off Beacon Head, with a crew of three that has seen many fights.
-    game.WriteSave(GameDriver::NewPlayer(R"({"traveling": {"x": 26.5, "y": 34.5},
+    game.WriteSave(GameDriver::Aboard(R"({"traveling": {"x": 26.5, "y": 34.5},
         "heroes": {"captain": {"status": 1, "exp": 46500}, "tinker": {"status": 1, "exp": 46500},
                    "samurai": {"status": 1, "exp": 46500}},
         "hero-parties": {"0": {"set": ["heroes.captain", "heroes.tinker", "heroes.samurai"]}}})")

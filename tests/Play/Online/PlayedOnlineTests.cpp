@@ -125,7 +125,7 @@ class PlayedOnline : public GameTest {
 protected:
     PlayedOnline() {
         // The ship lies at Quamir's cell, where the forge and the enchanter are a row ashore.
-        server.SetPlayer(GameDriver::NewPlayer(R"({
+        server.SetPlayer(GameDriver::Aboard(R"({
             "traveling": {"x": 13.5, "y": 12.5},
             "simple-resources": {"gold": {"amount": 5000}, "arkanite": {"amount": 200}},
             "triggers": {"townNets": {"state": 3}},
@@ -431,6 +431,8 @@ TEST_F(PlayedOnline, AServerErrorInTheMiddleOfAFightShowsTheNoticeAndComesBackWi
     game.Begin();
     EXPECT_EQ(Dead(), heard) << "no fall after the refusal counts";
     game.Screenshot("Online/BackInTheFight");
+    // The shore heals the party again on its return, and that goes to the server before the game ends.
+    Flushed();
 }
 
 /// The settings of the replay bot that stands in the splash scene.

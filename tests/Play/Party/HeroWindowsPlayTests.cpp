@@ -36,7 +36,7 @@ class HeroWindowsPlay : public GameTest {
 protected:
     void SetUp() override {
         server.SetPlayer(
-            GameDriver::NewPlayer(R"({"heroes": {"tinker": {"status": 1}, "samurai": {"status": 1}}})")
+            GameDriver::Aboard(R"({"heroes": {"tinker": {"status": 1}, "samurai": {"status": 1}}})")
                 .ToText());
         game.Configure(JsonObject{{"Server", server.Url(StandInServer::Game)}});
     }
@@ -243,7 +243,9 @@ INSTANTIATE_TEST_SUITE_P(, HeroWindowsPlayInEachLanguage, testing::Values("en", 
 
 TEST_F(HeroWindowsPlay, AnOpenComicIsWatchedAndItsRewardTakenFromTheArchive) {
     // The first lesson is behind the player, which opens the first comic.
-    server.SetPlayer(GameDriver::NewPlayer(R"({"triggers": {"tutorialStep1": {"state": 13}}})").ToText());
+    server.SetPlayer(
+        GameDriver::Aboard(R"({"triggers": {"tutorialStep7": {"state": 3}, "tutorialStep11": {"state": 3}}})")
+            .ToText());
     game.Start();
     game.Begin();
     Comics& wreck = Model().GetChild<ComicsCollection>(BlEntityId::Comics).Item("wreck");
@@ -388,7 +390,7 @@ class HeroInAFight : public GameTest, public testing::WithParamInterface<std::st
 
 TEST_P(HeroInAFight, SwingsItsOwnWeaponInItsOwnClothes) {
     game.WriteSave(
-        GameDriver::NewPlayer(
+        GameDriver::Aboard(
             fmt::format(
                 R"({{"heroes": {{"{0}": {{"status": 1}}}}, "hero-parties": {{"0": {{"set": ["heroes.{0}", "", ""]}}}}}})",
                 GetParam()))

@@ -23,8 +23,7 @@ class PartyPlay : public GameTest {
 protected:
     void SetUp() override {
         server.SetPlayer(
-            GameDriver::NewPlayer(R"({"heroes": {"archer": {"status": 1}, "mage": {"status": 1}}})")
-                .ToText());
+            GameDriver::Aboard(R"({"heroes": {"archer": {"status": 1}, "mage": {"status": 1}}})").ToText());
         game.Configure(JsonObject{{"Server", server.Url(StandInServer::Game)}});
     }
 
@@ -130,7 +129,7 @@ TEST_F(PartyPlay, AFallenPartyIsShownTheWayToTheSummoningBoard) {
 class PortalLesson : public GameTest {};
 
 TEST_F(PortalLesson, TheShipThatReachesAWarpGateIsToldOfThemOnce) {
-    game.WriteSave(GameDriver::NewPlayer(R"({"traveling": {"x": 7.5, "y": 21.5}})").ToText());
+    game.WriteSave(GameDriver::Aboard(R"({"traveling": {"x": 7.5, "y": 21.5}})").ToText());
     game.Start();
     game.Begin();
     Traveling& ship = game.GetPlayer().GetChild<Traveling>(BlEntityId::Traveling);

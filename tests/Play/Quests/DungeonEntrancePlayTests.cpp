@@ -34,7 +34,7 @@ protected:
         game.WriteContent("Scenes/WorldDungeon.scene.json",
                           R"({"+Hall": {"TestSection": {"Section": "WorldDungeon"}}})");
         game.WriteSave(
-            GameDriver::NewPlayer(
+            GameDriver::Aboard(
                 fmt::format(
                     R"({{"current-map-point": {{"current": "map-points.vault", "prev": "map-points.ship"}},
                                 "traveling": {{"x": 34.5, "y": 13.5}}, "world-dungeons": {{"vault": {}}}}})",

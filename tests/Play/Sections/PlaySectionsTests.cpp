@@ -52,7 +52,7 @@ protected:
                                                                            {"tutorial", {13.5f, 12.5f}}};
         const auto [x, y] = cells.at(*std::rbegin(points));
         game.WriteSave(
-            GameDriver::NewPlayer(fmt::format(R"({{"traveling": {{"x": {}, "y": {}}}}})", x, y)).ToText());
+            GameDriver::Aboard(fmt::format(R"({{"traveling": {{"x": {}, "y": {}}}}})", x, y)).ToText());
         game.Start();
         auto& mapPoints = game.GetPlayer().GetChild<MapPointCollection>(BlEntityId::MapPoints);
         for (std::string_view point : points) EnterMapPointCommand::Create(mapPoints[point]);

@@ -152,7 +152,7 @@ TEST_F(OnTheChart, AnIslandIsPickedSailedToLandedOnAndLeftByBoat) {
 }
 
 TEST_F(OnTheChart, TheTownsPanelAndClosedWaterReadInRussian) {
-    Json save = GameDriver::NewPlayer();
+    Json save = GameDriver::Aboard();
     // Home waters, and the reefs to the north-east of them.
     save.EditObject()["traveling"].EditObject()["fog"] = SailedWaters({{8, 9}, {13, 12}, {21, 19}});
     game.WriteSave(save.ToText());
@@ -232,8 +232,8 @@ TEST_F(OnTheChart, EachClosedWaterTellsWhatOpensItInBothLanguages) {
 }
 
 TEST_F(OnTheChart, TheChartAndTheStrandsPanelReadInRussian) {
-    Json save = GameDriver::NewPlayer(R"({"active-triggers": {"triggers": ["triggers.tutorialToHome"]},
-                                          "triggers": {"tutorialToHome": {"_a": true}}})");
+    Json save = GameDriver::Aboard(R"({"active-triggers": {"triggers": ["triggers.tutorialToHome"]},
+                                          "triggers": {"tutorialToHome": {"state": 3}}})");
     game.WriteSave(save.ToText());
     game.Start();
     Locale::SaveLocale("ru");
@@ -256,7 +256,7 @@ TEST_F(OnTheChart, TheChartAndTheStrandsPanelReadInRussian) {
 }
 
 TEST_F(OnTheChart, TheShipWarpsFromOneWokenGateToAnother) {
-    Json save = GameDriver::NewPlayer(R"({"map-points": {"gateWest": {"a": true}, "gateEast": {"a": true}},
+    Json save = GameDriver::Aboard(R"({"map-points": {"gateWest": {"a": true}, "gateEast": {"a": true}},
                                           "traveling": {"x": 9.5, "y": 21.5}})");
     save.EditObject()["traveling"].EditObject()["fog"] = SailedWaters({{9, 21}, {37, 26}});
     game.WriteSave(save.ToText());
@@ -361,8 +361,8 @@ TEST_F(OnTheChart, TheTutorialLightsTheWayThereThenTheCloseButtonAndIsDoneWithIt
 }
 
 TEST_F(OnTheChart, AQuestThatLeadsToTheTownMarksItAndPinsTheWayFromAfar) {
-    Json save = GameDriver::NewPlayer(R"({"active-triggers": {"triggers": ["triggers.tutorialToHome"]},
-                                          "triggers": {"tutorialToHome": {"_a": true}},
+    Json save = GameDriver::Aboard(R"({"active-triggers": {"triggers": ["triggers.tutorialToHome"]},
+                                          "triggers": {"tutorialToHome": {"state": 3}},
                                           "traveling": {"x": 9.5, "y": 21.5}})");
     save.EditObject()["traveling"].EditObject()["fog"] = SailedWaters({{9, 21}, {13, 12}});
     game.WriteSave(save.ToText());
@@ -474,8 +474,8 @@ TEST_F(OnTheChart, AVoyageBegunSoonAfterTheLastOneEndedKeepsItsPanel) {
 }
 
 TEST_F(OnTheChart, ThePinKeepsItsDistanceWhileTheChartIsZoomed) {
-    Json save = GameDriver::NewPlayer(R"({"active-triggers": {"triggers": ["triggers.tutorialToHome"]},
-                                          "triggers": {"tutorialToHome": {"_a": true}},
+    Json save = GameDriver::Aboard(R"({"active-triggers": {"triggers": ["triggers.tutorialToHome"]},
+                                          "triggers": {"tutorialToHome": {"state": 3}},
                                           "traveling": {"x": 9.5, "y": 21.5}})");
     game.WriteSave(save.ToText());
     game.Start();
@@ -530,7 +530,7 @@ TEST_F(OnTheChart, AVoyageGoesOnWhileTheGameIsClosed) {
 /// Sails from home toward the strand past a roaming island that lies a cell off the course in the fog between
 /// them, and looks at the notice that calls it out.
 void SightTheRoamingIsland(OnTheChart& test, GameDriver& game, std::string_view language) {
-    Json save = GameDriver::NewPlayer(
+    Json save = GameDriver::Aboard(
         R"({"map-points": {"ghost1": {"x": 15.5, "y": 10.5, "vis": true, "path": "locations.ghost1"}}})");
     save.EditObject()["traveling"].EditObject()["fog"] = SailedWaters({{8, 9}, {21, 9}});
     game.WriteSave(save.ToText());

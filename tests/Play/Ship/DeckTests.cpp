@@ -42,7 +42,7 @@ protected:
     void SetUp() override { game.Configure({{"Server", server.Url(StandInServer::Game)}}); }
 
     void StartWith(std::string_view patch, std::string_view locale = "en") {
-        server.SetPlayer(GameDriver::NewPlayer(patch).ToText());
+        server.SetPlayer(GameDriver::Aboard(patch).ToText());
         game.Start();
         if (locale != "en") {
             Locale::SaveLocale(locale);

@@ -124,7 +124,7 @@ TEST_F(OnTheShip, TheDecksPostsOfferTheirWaysInBothLanguages) {
 
 TEST_F(OnTheShip, TheNameOfALandingDueAfterTheChartIsNotToldAshoreWhenTheBoatLeavesFirst) {
     game.WriteSave(
-        GameDriver::NewPlayer(R"({"traveling": {"x": 19.1, "y": 9.5, "epx": 19.1, "epy": 9.5, "f": true}})")
+        GameDriver::Aboard(R"({"traveling": {"x": 19.1, "y": 9.5, "epx": 19.1, "epy": 9.5, "f": true}})")
             .ToText());
     game.Start();
     game.Begin();

@@ -14,11 +14,11 @@
 namespace Saltwake::Play {
 namespace {
 
-/// A new player aboard, with a server that keeps what the game sends.
+/// A player aboard, the tutorial behind them, with a server that keeps what the game sends.
 class ShopAndInventoryPlay : public GameTest {
 protected:
     void SetUp() override {
-        server.SetPlayer(GameDriver::NewPlayer().ToText());
+        server.SetPlayer(GameDriver::Aboard().ToText());
         game.Configure(JsonObject{{"Server", server.Url(StandInServer::Game)}});
     }
 

@@ -36,6 +36,7 @@ GameDriver::GameDriver() {
 }
 
 void GameDriver::Configure(JsonObject section) {
+    _online = section.Find("Server") != nullptr;
     if (!section.Find("AddressablePathsType")) section.Add("AddressablePathsType", "Local");
     WriteContent("config.json", Json(JsonObject{{"Test", std::move(section)}}).ToText());
 }
@@ -60,11 +61,30 @@ Json GameDriver::NewPlayer(std::string_view patch) {
     return state;
 }
 
+Json GameDriver::Aboard(std::string_view patch) {
+    Json state = Json::Parse(patch);
+    JsonObject done;
+    const Json steps = Json::Parse(Files::Read(Application::BakedContentRoot() / "Skip/tutorSkipList.json"));
+    // Enabled, completed and successful.
+    for (const Json& step : steps.AsArray())
+        if (!step.AsString().starts_with('_')) done.Set(step.AsString(), JsonObject{{"state", 13}});
+    const Json finished = JsonObject{{"triggers", std::move(done)},
+                                     {"active-triggers", JsonObject{{"triggers", JsonArray{}}}},
+                                     {"current-map-point", JsonObject{{"current", "map-points.ship"}}}};
+    const bool ownParty = state.AsObject().Contains("hero-parties");
+    Repository::DictMerge(state, finished, "a test's player");
+    Repository::DictMerge(state, NewPlayer(), "a test's player");
+    // The potion that the shore teaches with has long been drunk.
+    if (!ownParty) state.EditObject()["hero-parties"].EditObject()["0"].EditObject().Remove("slots");
+    return state;
+}
+
 void GameDriver::LaunchGame(Vector2Int screen) {
     const auto entry = [] {
         SetConsolePort(0);
         Bootstrap::Launch();
     };
+    if (!_newPlayer && !_online && !Files::Exists(DataFolder() / "data.json")) WriteSave(Aboard().ToText());
     Launch(entry, screen);
 }
 

@@ -28,9 +28,15 @@ public:
     void WriteContent(std::string_view fileName, std::string_view bytes);
     void WriteSave(std::string_view text);
     void KeepComic();
+    /// Starts offline games without a save of their own as a new player, whose story begins on the shore.
+    /// Otherwise such a game starts `Aboard`.
+    void AsNewPlayer() { _newPlayer = true; }
 
     /// The state of a new player with `patch` laid over it. Objects merge; any other value replaces.
     static Json NewPlayer(std::string_view patch = "{}");
+    /// A player aboard who has played the tutorial to its end, with `patch` laid over it as over a new
+    /// player.
+    static Json Aboard(std::string_view patch = "{}");
     std::filesystem::path DataFolder() const { return Folder().Path() / "user/data"; }
     std::filesystem::path CacheFolder() const { return Folder().Path() / "user/cache"; }
 
@@ -53,6 +59,10 @@ public:
     void Await(std::string_view what, FunctionRef<bool()> condition);
 
     Player& GetPlayer();
+
+private:
+    bool _newPlayer = false;
+    bool _online = false;
 };
 
 } // namespace Saltwake::Play

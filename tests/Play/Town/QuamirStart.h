@@ -12,13 +12,13 @@
 
 namespace Saltwake::Play {
 
-/// Starts a new player who has sailed to Port Quamir, lands in the town and begins there. The ship's own
-/// section stands aside for a stand-in, so that only the town is loaded. `beforeLanding` runs once the
-/// player has loaded.
+/// Starts a player, the tutorial behind them, who has sailed to Port Quamir, lands in the town and begins
+/// there. The ship's own section stands aside for a stand-in, so that only the town is loaded.
+/// `beforeLanding` runs once the player has loaded.
 inline void BeginInQuamir(GameDriver& game, const std::function<void()>& beforeLanding = {}) {
     if (!FindComponentType("TestSection")) RegisterComponent<TestSection>("TestSection");
     game.WriteContent("Scenes/Ship.scene.json", R"({"+Ship": {"TestSection": {"Section": "Ship"}}})");
-    game.WriteSave(GameDriver::NewPlayer(R"({"traveling": {"x": 13.5, "y": 12.5}})").ToText());
+    game.WriteSave(GameDriver::Aboard(R"({"traveling": {"x": 13.5, "y": 12.5}})").ToText());
     game.Start();
     if (beforeLanding) beforeLanding();
     EnterMapPointCommand::Create(game.GetPlayer().GetChild<MapPointCollection>(BlEntityId::MapPoints)["1"]);

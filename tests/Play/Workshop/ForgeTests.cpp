@@ -47,7 +47,7 @@ protected:
 };
 
 TEST_F(AtTheForge, TheForgesButtonOpensTheCraftWindowWhereAHoldMakesRope) {
-    game.WriteSave(GameDriver::NewPlayer(R"({"traveling": {"x": 13.5, "y": 12.5},
+    game.WriteSave(GameDriver::Aboard(R"({"traveling": {"x": 13.5, "y": 12.5},
         "inventory": {"items": ["healthPotion", "1", "staminaTonic", "1", "kelp", "1"]},
         "items": {"kelp": {"c": {"1": {"amount": 4}}, "lid": 1}}})")
                        .ToText());

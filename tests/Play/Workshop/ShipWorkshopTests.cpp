@@ -82,7 +82,7 @@ protected:
 };
 
 TEST_F(AtTheSmelter, CoalIsStartedTakenAndStoppedFromTheDeck) {
-    server.SetPlayer(GameDriver::NewPlayer(R"({
+    server.SetPlayer(GameDriver::Aboard(R"({
         "items": {"wood": {"c": {"1": {"amount": 6}}, "lid": 1}},
         "inventory": {"items": ["healthPotion", "1", "staminaTonic", "1", "wood", "1"]},
         "ship-buildings": {"Smelter": {"built": true, "installed": true, "x": 6, "y": 0, "grade": "0"}}})")

@@ -136,20 +136,29 @@ TEST_F(Tutorial, AnNpcFacesTheHeroOnceItStandsAndLooksAheadInDialogs) {
     EXPECT_EQ(npc->LocalScale().x, -1);
 }
 
-TEST_F(Tutorial, TheFirstStepsSetTheWorldUpAndTrackTheStory) {
-    const Ref<SceneObject> steps = Place("Tutorial/FirstSteps", Spot("Start"));
+TEST_F(Tutorial, TheFirstStepsSetTheWorldUpAndAGoalAndALessonMoveTheStoryOn) {
+    Place("Tutorial/FirstSteps", Spot("Start"));
     Step(3);
     EXPECT_TRUE(SaveDataService::CheckKey("Global", "Tutorial", "MainMenuButtonsHide"));
-    SceneObject& mark = Deref(steps->Find("Quay/Mark"));
-    EXPECT_TRUE(mark.IsActive());
-    HeroView().View()->SetPosition(Spot("Start") + Vector3(6, 0, 0));
-    Step(2);
-    EXPECT_FALSE(mark.IsActive()) << "reaching the quay takes the mark away";
+
+    const Ref<SceneObject> stage = Spawn(R"({
+        "+Goal": {"use": "Tutorial/Kit#Goal", "with": {"step": "tutorialStep1"}, "position": [6, 0]},
+        "+Lesson": {"use": "Tutorial/Kit#Lesson", "with": {"step": "tutorialStep1", "states": [
+            {"uiElementName": "SlideButtonHide", "saveInData": false},
+            {"uiElementName": "SlideButtonHighlightShow", "saveInData": true}]}}})");
+    SaveDataService::CreateKey("Global", "Tutorial", "SlideButtonHide");
     FindQuest("tutorialStep1").Activate();
-    FindQuest("tutorialStep1").Complete();
     Step(3);
-    EXPECT_FALSE(SaveDataService::CheckKey("Global", "Tutorial", "MainMenuButtonsHide"))
-        << "the captain's talk gives the menu back";
+    SceneObject& sign = Deref(stage->Find("Goal/Mark/Sign"));
+    EXPECT_TRUE(sign.IsActive()) << "the mark shows over the goal of the step under way";
+    HeroView().View()->SetPosition(stage->Position() + Vector3(6, 0, 0));
+    Step(4);
+    EXPECT_TRUE(FindQuest("tutorialStep1").Completed()) << "reaching the goal completes the step";
+    EXPECT_FALSE(Deref(stage->Find("Goal/Mark")).IsActive());
+    Step(4);
+    EXPECT_FALSE(SaveDataService::CheckKey("Global", "Tutorial", "SlideButtonHide"))
+        << "the lesson gives the slide";
+    EXPECT_TRUE(SaveDataService::CheckKey("Global", "Tutorial", "SlideButtonHighlightShow"));
 }
 
 TEST_F(Tutorial, TheChartRestrictionLastsUntilTheNextState) {

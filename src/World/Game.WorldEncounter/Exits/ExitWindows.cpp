@@ -16,6 +16,7 @@
 #include "Shell/Game/Common/GlobalState.h"
 #include "Shell/Game/Services/Communication/Commands/MapPointCommands.h"
 #include "Shell/Game/Services/EntitiesTickService.h"
+#include "Shell/Game/Services/SaveDataService.h"
 #include "Shell/Game/Transitions/TransitionManager.h"
 #include "Shell/Game/UI/Layout/FlexibleGridLayoutGroup.h"
 #include "Shell/Game/UI/UIManager.h"
@@ -122,6 +123,9 @@ void LeaveForPreviousMapPoint(bool startCharacters) {
 void RunAwayButtonUI::OnInitialize() {
     InteractableUIObject::OnInitialize();
     OnClick(View().Button.Get(), {this, &RunAwayButtonUI::OnButtonClick});
+    // The tutorial keeps the way out from a new captain; later changes reach the button as they come.
+    View().Button->GetSceneObject().SetActive(
+        !SaveDataService::CheckKey("Global", "Tutorial", "RunAwayButtonHide"));
 }
 
 void RunAwayButtonUI::OnButtonClick() {

@@ -33,6 +33,7 @@
 #include "World/Game.World/UI/Hud/HealthBarPanelUI.h"
 #include "World/Game.World/UI/Hud/HudNotificationsUI.h"
 #include "World/Game.World/UI/Hud/WorldScreenTypes.h"
+#include "World/Game.World/UI/Services/UIStateUpdateService.h"
 #include "World/Game.World/ViewDescriptions/CharacterViewDescription.h"
 #include "World/Game.World/ViewDescriptions/EffectViewDescription.h"
 #include "World/Game.World/WorldLevelData.h"
@@ -97,8 +98,10 @@ void HeroSelectUI::UpdateHeroSlots() {
         _heroSlots.push_back(
             CreateChild<HeroSelectUISlot>(anchors[slot.virtualIdx].Get(), hero, slot.virtualIdx));
     }
-    // New slots take the state that the bar applied last.
+    // New slots take the state that the bar applied last, and the tutorial's hold on their mana.
     SetInteractable(_canSwitch);
+    if (const Ref<UIStateUpdateService> tutorial = Locator::Resolve<UIStateUpdateService>())
+        tutorial->UpdateUI(std::vector<std::string>{"HeroSlotManaHide"});
 }
 
 void HeroSelectUI::SelectCurrent() {
