@@ -207,7 +207,7 @@ TEST_F(OnTheChart, EachClosedWaterTellsWhatOpensItInBothLanguages) {
                                                               {"FoggyWaters", {26, 28}},
                                                               {"ReefWaters", {23, 2}},
                                                               {"StormyWaters", {46, 18}}};
-    Json save = GameDriver::NewPlayer();
+    Json save = GameDriver::Aboard();
     save.EditObject()["traveling"].EditObject()["fog"] =
         SailedWaters({waters[0].second, waters[1].second, waters[2].second, waters[3].second});
     game.WriteSave(save.ToText());

@@ -278,7 +278,7 @@ TEST_F(ShipRooms, TheBoilerOnDeckTakesFuelThroughItsWindowAndNothingWithoutIt) {
 }
 
 TEST_F(ShipRooms, TheCabinSendsAHeroOnAJobAndHandsOverItsReward) {
-    game.WriteSave(GameDriver::NewPlayer(R"({"ship-buildings": {
+    game.WriteSave(GameDriver::Aboard(R"({"ship-buildings": {
         "Cabin": {"built": true, "installed": true, "x": 0, "y": 0, "grade": "0"}},
         "active-jobs": {"jobs": ["tutorial"]}})")
                        .ToText());
@@ -491,7 +491,7 @@ TEST_F(ShipRooms, TheBuildingWindowUpgradesTheSelectedBuildingAndTakesNothingWhe
 }
 
 TEST_F(ShipRooms, ABuildingAtItsLastGradeIsDescribedWithItsFiguresAndWhatItMakes) {
-    game.WriteSave(GameDriver::NewPlayer(R"({"ship-buildings": {
+    game.WriteSave(GameDriver::Aboard(R"({"ship-buildings": {
         "Cabin": {"built": true, "installed": true, "x": 0, "y": 0, "grade": "2"},
         "Garden": {"built": true, "installed": true, "x": 5, "y": 0, "grade": "2"}}})")
                        .ToText());
@@ -604,7 +604,7 @@ TEST_F(ShipRooms, TheTutorialLeadsTheFirstBuildingFromTheBuildButtonToTheCloseBu
 }
 
 TEST_F(ShipRooms, RemovingABuildingAtWorkIsAskedFirstInTheWordsOfItsKind) {
-    game.WriteSave(GameDriver::NewPlayer(R"({"ship-buildings": {
+    game.WriteSave(GameDriver::Aboard(R"({"ship-buildings": {
         "Cabin": {"built": true, "installed": true, "x": 0, "y": 0, "grade": "0"},
         "Garden": {"built": true, "installed": true, "x": 5, "y": 0, "grade": "0"}},
         "active-jobs": {"jobs": ["tutorial"]}})")

@@ -102,7 +102,7 @@ TEST(KilledGame, AtRandomMomentsAlwaysLeavesASaveThatLoads) {
     const int kills = chosen ? std::stoi(chosen) : 8;
     const TemporaryFolder home;
     const fs::path user = home.Path() / "user";
-    Files::Write(user / "data/data.json", GameDriver::NewPlayer().ToText());
+    Files::Write(user / "data/data.json", GameDriver::Aboard().ToText());
     std::mt19937 random(22);
     int afterTheLoad = 0;
     int playing = 0;

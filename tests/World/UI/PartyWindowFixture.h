@@ -77,7 +77,7 @@ protected:
 
     static constexpr std::string_view Crew =
         R"({"heroes": {"archer": {"status": 1}, "mage": {"status": 1}, "samurai": {"status": 1}},
-            "hero-parties": {"0": {"set": ["heroes.captain", "heroes.archer", ""]}, "1": {}, "2": {}}})";
+            "hero-parties": {"0": {"set": ["heroes.captain", "heroes.archer", ""], "slots": null}, "1": {}, "2": {}}})";
 
     Ref<KeepingProvider> _provider;
     Ref<CommunicationService> _service;
