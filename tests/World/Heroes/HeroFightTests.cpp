@@ -2,6 +2,8 @@
 #include "Engine/Input/InputSimulator.h"
 #include "Engine/Scene/Scene.h"
 #include "Model/Game.Models/Characters/EquipmentUtil.h"
+#include "Model/Game.Models/Effects/CalculatorResults.h"
+#include "Model/Game.Models/Effects/EffectCalculatorCollection.h"
 #include "Model/Game.Models/Heroes/Hero.h"
 #include "Model/Game.Models/Items/EquipItem.h"
 #include "Model/Game.Models/Parties/CurrentHeroParty.h"
@@ -162,8 +164,11 @@ TEST_F(HeroFight, ATapParriesAndAHoldBlocksWhileTheStaminaLasts) {
     Step();
     ASSERT_TRUE(IsIn(S::ShieldParry));
     EXPECT_TRUE(HeroControl().IsParring);
+    const float beforeParry = PartyModel().Stamina();
     shield.Use(EffectGroupType::ParrySelf, HeroModel());
     EXPECT_EQ(parries, 1);
+    EXPECT_NEAR(PartyModel().Stamina(), std::min<float>(beforeParry + 20, CurrentHeroParty::MaxStamina), 0.5f)
+        << "a parry gives stamina back";
     Watch(0.5f);
     EXPECT_FALSE(HeroControl().IsParring) << "the parry window has closed";
 }
@@ -196,6 +201,7 @@ TEST_F(HeroFight, TheArcherShootsAndTheMageCastsBySwitchingHeroes) {
     Press("Backspace");
     EXPECT_TRUE(IsIn(S::RangeAttack));
     Watch(0.8f);
+    EXPECT_FALSE(IsIn(S::RangeAttack)) << "the bow is lowered again";
     ASSERT_EQ(shots.size(), 1u);
     EXPECT_EQ(shots[0].key, "BowEmitter");
     EXPECT_TRUE(shots[0].useWeaponAffixes);
@@ -215,6 +221,7 @@ TEST_F(HeroFight, TheArcherShootsAndTheMageCastsBySwitchingHeroes) {
     Press("Backspace");
     EXPECT_TRUE(IsIn(S::RangeJumpAttack));
     Watch(1.5f);
+    EXPECT_TRUE(IsIn(S::Idle)) << "landed after the shot";
     ASSERT_EQ(shots.size(), 2u);
     EXPECT_EQ(shots[1].key, "StaffEmitter");
     EXPECT_EQ(shots[1].index, 0);
@@ -229,6 +236,36 @@ TEST_F(HeroFight, TheArcherShootsAndTheMageCastsBySwitchingHeroes) {
     EXPECT_EQ(shots[2].key, "SkillEmitter");
     EXPECT_TRUE(shots[2].isSkill);
     EXPECT_LT(HeroModel().Mana(), 1000) << "the skill took its mana";
+    Watch(1);
+    EXPECT_TRUE(IsIn(S::Idle));
+}
+
+TEST_F(HeroFight, TheArchersAndTheTinkersSkillsMarkThemselvesAtTheCostOfTheirMana) {
+    struct Case {
+        const char* hero;
+        MarkerEffectTag marker;
+        int cost;
+    };
+    Start(R"({"heroes": {"archer": {"status": 1}, "tinker": {"status": 1}},
+        "hero-parties": {"0": {"set": ["heroes.captain", "heroes.archer", "heroes.tinker"]}}})");
+    for (const auto& [hero, marker, cost] : {Case{"archer", MarkerEffectTag::PathfinderSkill, 60},
+                                             Case{"tinker", MarkerEffectTag::GoblinSkill, 66}}) {
+        Watch(HeroPartyView::SelectCooldownTime);
+        Press(hero == std::string_view("archer") ? "2" : "3");
+        ASSERT_EQ(PartyModel().CurrentHero()->Key(), hero);
+        const auto isMarked = [&] {
+            return HeroModel().EffectCalculators().Calculate(MarkerCalculatorResult(marker)).Result;
+        };
+        EXPECT_FALSE(isMarked()) << hero;
+        HeroModel().ChangeMana(1000);
+        const int mana = HeroModel().Mana();
+        Press("Q");
+        ASSERT_TRUE(IsIn(S::Skill)) << hero;
+        Watch(1);
+        EXPECT_TRUE(isMarked()) << hero;
+        EXPECT_EQ(HeroModel().Mana(), mana - cost) << hero;
+        EXPECT_TRUE(IsIn(S::Idle)) << hero;
+    }
 }
 
 TEST_F(HeroFight, TheSamuraiLaysAFireTrailAlongTheGroundToBothSides) {
@@ -247,6 +284,7 @@ TEST_F(HeroFight, TheSamuraiLaysAFireTrailAlongTheGroundToBothSides) {
     };
     const float x = HeroView().View()->Position().x;
     HeroModel().ChangeMana(1000);
+    const int mana = HeroModel().Mana();
     Press("Q");
     ASSERT_TRUE(IsIn(S::Skill));
     for (int frame = 0; frame < 90; ++frame) {
@@ -262,6 +300,10 @@ TEST_F(HeroFight, TheSamuraiLaysAFireTrailAlongTheGroundToBothSides) {
     EXPECT_GT(std::ranges::max(laid), x + 5) << "to the right";
     EXPECT_LT(std::ranges::min(laid), x - 5) << "and to the left";
     EXPECT_EQ(Scenes::FindObject("spawner"), nullptr) << "the spawner has gone";
+    EXPECT_EQ(HeroModel().Mana(), mana - 72) << "the cost of the samurai's skill";
+    EXPECT_TRUE(
+        HeroModel().EffectCalculators().Calculate(MarkerCalculatorResult(MarkerEffectTag::GolemSkill)).Result)
+        << "the fire aura is on";
 }
 
 TEST(AssassinTrail, SpacesItsPointsHalfAUnitToOneAndAHalfApartAndEndsAtTheReach) {

@@ -3,6 +3,7 @@
 #include "Model/Game.Models/Heroes/Hero.h"
 #include "Model/Game.Models/Parties/CurrentHeroParty.h"
 #include "World/Game.World/Characters/Player/FsmStates/HeroStateNames.h"
+#include "World/Game.World/Characters/Player/FsmStates/JumpState.h"
 #include "World/Game.World/Characters/Player/HeroController.h"
 #include "World/Game.World/Party/HeroPartyView.h"
 #include "tests/World/Support/WorldTest.h"
@@ -135,6 +136,49 @@ TEST_F(HeroPlay, AHeroWhoDiesAnywhereHandsTheControlsToTheNext) {
         Hold("D", 0.5f);
         EXPECT_GT(HeroView().View()->Position().x, x + 1) << "the next hero runs under the player's control";
     }
+}
+
+} // namespace
+} // namespace Saltwake::World
+
+namespace Saltwake::World {
+namespace {
+
+namespace S = HeroStateNames;
+
+TEST_F(HeroPlay, TheMageSoarsWhileTheJumpIsHeldAndTheStaminaLastsAndThenRestsForASecond) {
+    StartPlayer("{}", R"({"heroes": {"mage": {"status": 1}},
+        "hero-parties": {"0": {"set": ["heroes.mage", "", ""]}}})");
+    StartLevel();
+    StartParty(Spot("Arena"));
+    CurrentHeroParty& party = Level().HeroParty->CurrentParty();
+    const auto soaring = [&] {
+        const auto* jump = As<JumpState>(HeroControl().GetFsm().Current());
+        return jump && jump->Soaring();
+    };
+
+    InputSimulator::KeyDown("Space");
+    StepUntil(soaring, 2);
+    Step(6);
+    EXPECT_NEAR(HeroControl().Velocity.y, -2, 0.01f) << "the mage's soaring speed";
+    const float stamina = party.Stamina();
+    StepSeconds(0.25f);
+    EXPECT_NEAR(party.Stamina(), stamina - 22 * 0.25f, 1) << "22 a second";
+
+    party.ChangeStamina(-party.Stamina(), true);
+    Step(2);
+    EXPECT_FALSE(soaring()) << "out of stamina";
+    party.ChangeStamina(100, false);
+    float rested = 0;
+    while (!soaring() && IsIn(S::Jump) && !HeroControl().IsOnGround && rested < 2) {
+        Step();
+        rested += FrameTime;
+    }
+    EXPECT_FALSE(soaring()) << "not again within the second, although the stamina is back";
+    EXPECT_LT(rested, 1) << "down on the ground before the second was over";
+    InputSimulator::KeyUp("Space");
+    StepSeconds(2);
+    EXPECT_TRUE(IsIn(S::Idle));
 }
 
 } // namespace

@@ -8,13 +8,17 @@
 #include "Model/Game.Models/Heroes/Hero.h"
 #include "Model/Game.Models/Items/EquipItem.h"
 #include "Model/Game.Models/Parties/CurrentHeroParty.h"
+#include "Shell/Game/Settings/Control/DisableControlCauseEnum.h"
 #include "Shell/Game/VisualEffects/Materials/MaterialDrivers.h"
 #include "World/Game.World/Characters/Player/FsmStates/HeroControllerFsmState.h"
+#include "World/Game.World/Characters/Player/FsmStates/SitState.h"
+#include "World/Game.World/Characters/Player/FsmStates/SwimState.h"
 #include "World/Game.World/Characters/Player/HeroController.h"
 #include "World/Game.World/Characters/Player/HeroViewMapping.h"
 #include "World/Game.World/Party/HeroPartyView.h"
 #include "tests/World/Support/WorldTest.h"
 
+#include <memory>
 #include <set>
 
 namespace Saltwake::World {
@@ -133,6 +137,12 @@ TEST_F(HeroTour, TheCaptainGrabsALedgeClimbsALadderAndSwimsAcrossThePool) {
     Watch(0.5f);
     ExpectPassed(S::Ladder, "Ladder");
     EXPECT_GT(HeroView().View()->Position().y, 6) << "up on the ladder's top";
+    visited.clear();
+    HoldFor("S", 3);
+    Watch(0.5f);
+    ExpectPassed(S::Ladder, "Ladder, from above");
+    EXPECT_NEAR(HeroView().View()->Position().y, 0, 0.01f) << "down at the ladder's foot";
+    EXPECT_TRUE(IsIn(S::Idle));
 
     Visit("Pool");
     Down("D");
@@ -172,6 +182,25 @@ TEST_F(HeroTour, TheWorldHurtsAndStunsTheCaptainAndHisDoorsTakeHimInAndOut) {
     }
 }
 
+TEST_F(HeroTour, AHitNeitherStopsASwingNorASwimmer) {
+    Hero& captain = HeroControl().GetHero();
+    Press("Backspace");
+    ASSERT_TRUE(IsIn(S::MeleeAttack));
+    captain.ChangeHealth(-5);
+    Note();
+    EXPECT_TRUE(IsIn(S::MeleeAttack)) << "the swing goes on";
+    Watch(1);
+    EXPECT_FALSE(visited.contains(S::Damage));
+
+    Visit("Pool");
+    HoldFor("D", 1);
+    ASSERT_TRUE(IsIn(S::Swim));
+    captain.ChangeHealth(-5);
+    Watch(0.5f);
+    EXPECT_TRUE(IsIn(S::Swim)) << "the swimmer swims on";
+    EXPECT_FALSE(visited.contains(S::Damage));
+}
+
 TEST_F(HeroTour, TheTinkerClimbsAWallAndJumpsOffOthersAndTheSamuraiDashesAndSlides) {
     CharacterView& captain = HeroView();
     Select("2");
@@ -207,6 +236,90 @@ TEST_F(HeroTour, TheTinkerClimbsAWallAndJumpsOffOthersAndTheSamuraiDashesAndSlid
     Watch(1.5f);
     Up("D");
     ExpectPassed(S::ChaseJump, "ChaseJump");
+
+    Select("1");
+    ASSERT_EQ(&HeroView(), &captain) << "the captain is back";
+    EXPECT_TRUE(IsIn(S::Idle)) << "and has left his rest";
+}
+
+TEST_F(HeroTour, TheCaptainClimbsUpThroughPlanksAndDropsBackThroughThem) {
+    Visit("Platform");
+    Down("W");
+    Press("Space");
+    Watch(1.2f);
+    Up("W");
+    Watch(0.3f);
+    ExpectPassed(S::Climb, "Climb");
+    EXPECT_NEAR(HeroView().View()->Position().y, 2.5f, 0.05f) << "up on the planks";
+
+    Down("S");
+    Watch(0.3f);
+    Press("Space");
+    Watch(1);
+    Up("S");
+    Watch(0.5f);
+    EXPECT_NEAR(HeroView().View()->Position().y, 0, 0.01f) << "through them, back on the floor";
+    EXPECT_TRUE(IsIn(S::Idle));
+}
+
+TEST_F(HeroTour, TheSamuraiSlidesUnderTheCliffWithTheInputOffAndComesOutOnTheFarSide) {
+    Select("3");
+    Visit("Tunnel");
+    bool wasHeld = false;
+    Down("D");
+    Watch(0.2f);
+    Down("LeftShift");
+    for (float time = 0; time < 2; time += FrameTime) {
+        Watch(FrameTime);
+        if (time > 0.1f) InputSimulator::KeyUp("LeftShift");
+        wasHeld |= HeroControl().CheckDisabledControlCause(DisableControlCauseEnum::Sliding);
+        const Vector3 at = HeroView().View()->Position();
+        if (at.x > 55 && at.x < 61) EXPECT_NEAR(at.y, 0, 0.01f) << "along the floor beneath the cliff";
+    }
+    Up("D");
+    Watch(0.5f);
+    EXPECT_TRUE(wasHeld) << "the input was off beneath the cliff";
+    EXPECT_FALSE(HeroControl().DisableControl());
+    ExpectPassed(S::Slide, "Slide");
+    EXPECT_GT(HeroView().View()->Position().x, 61.3f) << "out on the far side";
+}
+
+TEST_F(HeroTour, TheNextHeroCarriesOnCrouchingRunningOrSwimming) {
+    CharacterView& captain = HeroView();
+    Down("S");
+    Watch(0.8f);
+    ASSERT_TRUE(IsIn(S::Sit));
+    Select("2");
+    EXPECT_EQ(HeroView().Model().Key(), "tinker");
+    EXPECT_TRUE(IsIn(S::Sit)) << "still crouching";
+    EXPECT_TRUE(static_cast<SitState&>(HeroControl().CurrentState()).IsSitting())
+        << "without getting down again";
+    Up("S");
+    Watch(0.2f);
+
+    Visit("Arena");
+    Down("D");
+    Watch(0.5f);
+    Select("3");
+    EXPECT_EQ(HeroView().Model().Key(), "samurai");
+    EXPECT_TRUE(IsIn(S::Run)) << "still running";
+    Up("D");
+
+    Visit("Pool");
+    HoldFor("D", 1);
+    ASSERT_TRUE(IsIn(S::Swim));
+    const Collider* water = static_cast<SwimState&>(HeroControl().CurrentState()).WaterCollider();
+    // Shared, because the view outlives this test's frame and may still speak when the level is left.
+    const auto splashes = std::make_shared<int>(0);
+    captain.Message.Add([splashes](CharacterView&, std::string_view message, int, Object*) {
+        *splashes += message == "CreateEnterWaterEffect" || message == "CreateOutWaterEffect";
+    });
+    Select("1");
+    ASSERT_EQ(&HeroView(), &captain);
+    EXPECT_TRUE(IsIn(S::Swim)) << "still swimming";
+    EXPECT_EQ(static_cast<SwimState&>(HeroControl().CurrentState()).WaterCollider(), water)
+        << "in the same pool";
+    EXPECT_EQ(*splashes, 0) << "a change of heroes in the water makes no splash";
 }
 
 TEST_F(HeroTour, AHeroKilledOnALadderFallsDiesAndHandsOver) {
@@ -219,6 +332,9 @@ TEST_F(HeroTour, AHeroKilledOnALadderFallsDiesAndHandsOver) {
     EXPECT_TRUE(visited.contains(S::Damage));
     EXPECT_TRUE(visited.contains(S::Death));
     EXPECT_NE(&HeroControl().GetHero(), &captain) << "the tinker took over";
+    EXPECT_TRUE(
+        Cast<HeroController>(Level().HeroParty->Heroes().GetOr(&captain)->Controller())->CheckState(S::Empty))
+        << "the body rests";
 }
 
 TEST_F(HeroTour, AHeroWhoDrownedIsSeenAgainWhenBackAndDissolvesAgainWhenDrowningAgain) {
@@ -245,6 +361,34 @@ TEST_F(HeroTour, AHeroWhoDrownedIsSeenAgainWhenBackAndDissolvesAgainWhenDrowning
     Visit("Start");
     EXPECT_EQ(fade(), 1) << "seen again";
     drown();
+}
+
+struct HeroStateEffects : WorldTest {};
+
+TEST_F(HeroStateEffects, AStateAppliesItsEnterEffectOnEachEntryAndItsExitEffectOnEachExitToTheHero) {
+    StartPlayer(
+        R"({"effects": {"sitDown": {"::": "healthPotion", "amount": 5}, "standUp": {"::": "healthPotion", "amount": 7}},
+        "^heroes": {"captain": {"states": {"Sit": {"enterEffect": "effects.sitDown", "exitEffect": "effects.standUp"}}}}})");
+    StartLevel();
+    StartParty(Spot("Start"));
+    Hero& captain = HeroControl().GetHero();
+    captain.ChangeHealth(-50);
+    StepSeconds(1);
+    ASSERT_TRUE(IsIn(S::Idle));
+    int health = captain.Health();
+    for (int visit = 0; visit < 2; ++visit) {
+        InputSimulator::KeyDown("S");
+        StepSeconds(0.3f);
+        ASSERT_TRUE(IsIn(S::Sit));
+        EXPECT_EQ(captain.Health(), health + 5) << "on each entry, to the hero itself";
+        InputSimulator::KeyUp("S");
+        StepSeconds(0.2f);
+        EXPECT_EQ(captain.Health(), health + 12) << "and on each exit";
+        health = captain.Health();
+    }
+    Hold("D", 0.3f);
+    StepSeconds(0.3f);
+    EXPECT_EQ(captain.Health(), health) << "states without such settings apply nothing";
 }
 
 } // namespace

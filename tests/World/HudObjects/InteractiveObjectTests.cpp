@@ -13,6 +13,7 @@
 #include "Model/Game.Models/Triggers/Trigger.h"
 #include "Shell/Game/Settings/Control/DisableControlCauseEnum.h"
 #include "Shell/Game/UI/UIManager.h"
+#include "World/Game.World/Characters/Player/FsmStates/HeroStateNames.h"
 #include "World/Game.World/Characters/Player/HeroController.h"
 #include "World/Game.World/InteractiveObjects/BuildingDoorInteractiveObject.h"
 #include "World/Game.World/InteractiveObjects/DialogComponentBase.h"
@@ -278,6 +279,25 @@ TEST_F(InteractiveObjects, ADoorOfTheNextLevelTurnsThatLevelsCameras) {
     StepSeconds(0.3f);
     EXPECT_EQ(priority(nextInside), 6);
     EXPECT_EQ(priority(nextOutside), 15);
+}
+
+TEST_F(InteractiveObjects, TheHeroWalksInAndOutThroughADoorByItsButtonWithTheInputOff) {
+    for (const auto& [exit, state] :
+         {std::pair{false, HeroStateNames::EnterIn}, {true, HeroStateNames::EnterOut}}) {
+        auto& door = Put<BuildingDoorInteractiveObject>(fmt::format(
+            R"("BuildingDoorInteractiveObject": {{"exit": {}, "scaleObject": "Leaf"}}, "+Leaf": {{}})",
+            exit));
+        MoveHero(Stand);
+        Step(2);
+        Tap(ButtonOf(door));
+        EXPECT_TRUE(IsIn(state)) << "exit " << exit;
+        EXPECT_TRUE(HeroControl().CheckDisabledControlCause(DisableControlCauseEnum::WalkThroughTheDoor));
+        StepSeconds(0.7f);
+        EXPECT_TRUE(IsIn(HeroStateNames::Idle)) << "through, exit " << exit;
+        EXPECT_FALSE(HeroControl().CheckDisabledControlCause(DisableControlCauseEnum::WalkThroughTheDoor));
+        door.GetSceneObject().Destroy();
+        Step();
+    }
 }
 
 TEST_F(InteractiveObjects, TheBoatRowsAshoreAfterASecondInWhichTheHeroStandsStill) {

@@ -146,20 +146,15 @@ void WorldTest::Hold(std::string_view key, float seconds) {
     Step();
 }
 
-Bitmap WorldTest::Screenshot(std::string_view name) {
+Bitmap WorldTest::Capture() {
     Camera& camera = Deref(CameraHelper::Find(CameraHelper::Main));
     camera.SetEnabled(true);
     Bitmap picture = Graphics::Instance().Screenshot();
     camera.SetEnabled(false);
-
-    const auto file =
-        Application::BakedContentRoot().parent_path() / "screenshots" / (std::string(name) + ".png");
-    std::filesystem::create_directories(file.parent_path());
-    picture.SavePng(file);
     return picture;
 }
 
-Bitmap WorldTest::Screenshot(std::string_view name, Vector2 center, float size) {
+Bitmap WorldTest::Capture(Vector2 center, float size) {
     Camera& camera = Deref(CameraHelper::Find(CameraHelper::Main));
     SceneObject& eye = camera.GetSceneObject();
     const Vector3 position = eye.Position();
@@ -172,8 +167,27 @@ Bitmap WorldTest::Screenshot(std::string_view name, Vector2 center, float size) 
     };
 
     aim({center, position.z}, size);
-    Bitmap picture = Screenshot(name);
+    Bitmap picture = Capture();
     aim(position, usualSize);
+    return picture;
+}
+
+void WorldTest::SavePicture(const Bitmap& picture, std::string_view name) {
+    const auto file =
+        Application::BakedContentRoot().parent_path() / "screenshots" / (std::string(name) + ".png");
+    std::filesystem::create_directories(file.parent_path());
+    picture.SavePng(file);
+}
+
+Bitmap WorldTest::Screenshot(std::string_view name) {
+    Bitmap picture = Capture();
+    SavePicture(picture, name);
+    return picture;
+}
+
+Bitmap WorldTest::Screenshot(std::string_view name, Vector2 center, float size) {
+    Bitmap picture = Capture(center, size);
+    SavePicture(picture, name);
     return picture;
 }
 

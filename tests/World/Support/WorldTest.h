@@ -64,6 +64,13 @@ protected:
     /// Holds a key down, through the window's event queue. `InputSimulator` does the rest.
     void Hold(std::string_view key, float seconds = FrameTime);
 
+    /// What the level's camera sees, without saving it.
+    Bitmap Capture();
+    /// The same, looking at a point with a half height of `size`.
+    Bitmap Capture(Vector2 center, float size = 5.625f);
+    /// As "screenshots/<name>.png" in the build folder.
+    static void SavePicture(const Bitmap& picture, std::string_view name);
+
     /// Saves what the level's camera sees as "screenshots/<name>.png" in the build folder.
     Bitmap Screenshot(std::string_view name);
     /// The same, looking at a point with a half height of `size`.

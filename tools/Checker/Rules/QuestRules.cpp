@@ -1,7 +1,9 @@
 #include "Base/Lists.h"
 #include "Base/Numbers.h"
+#include "Base/Strings.h"
 #include "Checker/DataCheck.h"
 #include "Checker/Rules.h"
+#include "Model/Game.Models/Characters/CharacterTypes.h"
 #include "Model/Game.Models/Common/WeightedKey.h"
 #include "Model/Game.Models/Factions/Faction.h"
 #include "Model/Game.Models/Items/ItemTypes.h"
@@ -104,13 +106,59 @@ private:
 
         _check.RequireText(where, task.GetString("textId"));
         _check.RequireText(where, task.GetString("sTextId"));
+        RawNode subject;
         if (!kind->Member.empty() && (!kind->IsOptional || task.HasKey(kind->Member)))
-            _data.RequirePath(where, task.GetString(kind->Member), kind->Collection);
+            subject = _data.RequirePath(where, task.GetString(kind->Member), kind->Collection);
+        if (subject.Initialized()) RequireReachable(where, task, subject);
         if (type == "craft" || type == "enchant") {
             _data.Require(
                 TryParseEnum<Models::ItemSlotType>(task.GetString("st"), NameMatch::Exact).has_value(), where,
                 "needs a slot type in \"st\", or \"None\"");
         }
+        if (type == "craft" || type == "production" || type == "enchant") {
+            const std::string rarity = task.GetString("r");
+            _data.Require(rarity.empty() || Numbers::TryParseInt(rarity).has_value(), where,
+                          fmt::format("the rarity \"{}\" in \"r\" is no number", rarity));
+        }
+        if (type == "craft") RequireRecipe(where, task.GetString("rPath"), "workbenches");
+        if (type == "production") RequireRecipe(where, task.GetString("rPath"), "ship-buildings");
+        if (type == "kill") {
+            const std::string subType = task.GetString("st");
+            _data.Require(
+                subType.empty() || TryParseEnum<Models::CharacterSubType>(subType).has_value(), where,
+                fmt::format("\"st\" is \"{}\", which is no kind of enemy: Boss, Elite or None", subType));
+        }
+    }
+
+    /// The task's subject is of the right kind, and has the grade or level that the task asks for.
+    void RequireReachable(const std::string& where, const RawNode& task, const RawNode& subject) {
+        const std::string type = task.GetString("type");
+        if (type == "warp")
+            _data.Require(subject.GetString("type") == "Warp", where,
+                          fmt::format("\"{}\" is no warp gate", task.GetString("path")));
+        const auto require = [&](std::string_view key, int highest) {
+            const int wanted = task.GetInt(key);
+            _data.Require(wanted <= highest, where,
+                          fmt::format("asks for {} {}, but \"{}\" goes up to {}", key, wanted,
+                                      task.GetString(type == "repLevel" ? "faction" : "path"), highest));
+        };
+        if (type == "sUpgrade") require("grade", CountOf(subject.GetRawNodeArray("levels")) - 1);
+        if (type == "repLevel") require("level", CountOf(subject.GetIntArray("levels")) - 1);
+        if (type == "hBuilding") {
+            int highest = -1;
+            for (const std::string& grade : subject.GetNode("grades").GetSortedKeys())
+                highest = std::max(highest, Numbers::TryParseInt(grade).value_or(-1));
+            require("grade", highest);
+        }
+    }
+
+    /// An empty path stands for any recipe.
+    void RequireRecipe(const std::string& where, const std::string& path, std::string_view collection) {
+        if (path.empty()) return;
+        const std::vector<std::string> keys = Strings::Split(path, '.');
+        const bool found = keys.size() == 4 && keys[0] == collection && keys[2] == "recipes" &&
+                           _data.Entry(keys[0] + "." + keys[1]).GetNode("recipes").HasKey(keys[3]);
+        _data.Require(found, where, fmt::format("\"{}\" names no recipe of \"{}\"", path, collection));
     }
 
     void CheckShownReward(const std::string& where, const RawNode& reward) {

@@ -350,10 +350,32 @@ private:
 
     void VisitBoard() {
         QuestBoard& board = Any<QuestBoardCollection>(BlEntityId::QuestBoards);
-        board.GetFaction().ChangeReputation(UnsavedRandom::Range(0, 50));
-        if (board.CheckRefresh()) board.GenerateQuests();
-        else if (OneIn(2)) board.TakeRewards();
-        else Pick(board.Triggers())->Activate();
+        Faction& faction = board.GetFaction();
+        faction.ChangeReputation(UnsavedRandom::Range(0, 50));
+        if (board.CheckRefresh()) return board.GenerateQuests();
+        switch (UnsavedRandom::Range(0, 4)) {
+        case 0: return board.TakeRewards();
+        case 1: return TakeDueReward(faction);
+        case 2: return CancelQuest(*Pick(board.Triggers()));
+        default: Pick(board.Triggers())->Activate();
+        }
+    }
+
+    /// One by one, as the board's reward buttons offer them.
+    static void TakeDueReward(Faction& faction) {
+        const int index = UnsavedRandom::Range(0, Faction::RewardsOnLevel);
+        const QuestBoardReward& reward =
+            At(faction.Description().Rewards.At(faction.ReputationLevel()), index);
+        Require(!faction.IsRewardReceived(index) &&
+                faction.Reputation() >=
+                    faction.GetReputationThreshold(reward.ReputationLevel) + reward.ReputationOffset);
+        faction.TakeReward(faction.ReputationLevel(), index);
+    }
+
+    /// The quests window lets a board's quest be given up once it is accepted.
+    static void CancelQuest(Trigger& quest) {
+        Require(quest.Activated());
+        quest.Dismiss();
     }
 
     void ReadComic() { Any<ComicsCollection>(BlEntityId::Comics).TakeReward(); }

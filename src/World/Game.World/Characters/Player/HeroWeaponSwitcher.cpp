@@ -60,6 +60,7 @@ void HeroWeaponSwitcher::Request(const EquipItem& weapon) {
 Routine HeroWeaponSwitcher::Switch() {
     const Ref self(this);
     while (!_requests.empty()) {
+        DropFloatingWeapon();
         co_yield Load(*_requests.front())->Run();
 
         const Ref<const WeaponView> previous = std::exchange(_shown, std::exchange(_loading, nullptr));
@@ -77,21 +78,26 @@ Routine HeroWeaponSwitcher::Switch() {
 
 std::vector<std::string> HeroWeaponSwitcher::AssetsOf(const WeaponView& weapon) const {
     const EquipItem2HeroAnimationAssets& clips = weapon.Heroes2Animations.At(_hero->Key());
-    std::vector addresses{clips.Attack1, clips.Attack2, clips.Attack3, clips.JumpAttack, weapon.WeaponPrefab};
-    std::erase(addresses, "");
-    return addresses;
+    return {clips.Attack1, clips.Attack2, clips.Attack3, clips.JumpAttack, weapon.WeaponPrefab};
 }
 
 Ref<IFuture> HeroWeaponSwitcher::Load(const WeaponView& weapon) {
     const auto loads = New<CompositeFuture>();
-    for (const std::string& address : AssetsOf(weapon)) loads->AddFuture(AssetManager::LoadAsset(address));
+    for (const std::string& address : AssetsOf(weapon)) InnerLoad(address, *loads);
     _loading = &weapon;
     return loads;
 }
 
 void HeroWeaponSwitcher::Unload(const WeaponView& weapon) {
-    for (const std::string& address : AssetsOf(weapon))
-        AssetManager::DecreaseReferenceCounterForAsset(address);
+    for (const std::string& address : AssetsOf(weapon)) InnerUnload(address);
+}
+
+void HeroWeaponSwitcher::InnerLoad(const std::string& asset, CompositeFuture& loads) {
+    if (!asset.empty()) loads.AddFuture(AssetManager::LoadAsset(asset));
+}
+
+void HeroWeaponSwitcher::InnerUnload(const std::string& asset) {
+    if (!asset.empty()) AssetManager::DecreaseReferenceCounterForAsset(asset);
 }
 
 void HeroWeaponSwitcher::OverrideClips(const WeaponView& weapon) {
@@ -117,9 +123,13 @@ void HeroWeaponSwitcher::SetPartsActive(const WeaponView& weapon, bool active) {
     SetChildActive(_weaponVfx, weapon.VfxName, active);
 }
 
-void HeroWeaponSwitcher::ShowFloatingWeapon(const WeaponView& weapon) {
+void HeroWeaponSwitcher::DropFloatingWeapon() {
     CharacterViewMappingBase& mapping = *_character->View();
     if (mapping.FloatingMagicWeapon) std::exchange(mapping.FloatingMagicWeapon, nullptr)->DropImmediately();
+}
+
+void HeroWeaponSwitcher::ShowFloatingWeapon(const WeaponView& weapon) {
+    CharacterViewMappingBase& mapping = *_character->View();
     if (weapon.WeaponPrefab.empty()) return;
     mapping.FloatingMagicWeapon =
         New<FloatingMagicWeapon>(*_character, AssetManager::GetAsset<Template>(weapon.WeaponPrefab)->Root());

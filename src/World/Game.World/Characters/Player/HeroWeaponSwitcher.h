@@ -15,6 +15,10 @@ namespace Saltwake::Engine {
 class SceneObject;
 }
 
+namespace Saltwake::Futures {
+class CompositeFuture;
+}
+
 namespace Saltwake::Models {
 class EquipItem;
 class Hero;
@@ -46,12 +50,17 @@ private:
     /// Works off the requests one by one, so that a slow load cannot overtake a later one.
     Routine Switch();
 
+    /// The four attack clips of this hero and the floating weapon; those that the weapon has not are empty.
     std::vector<std::string> AssetsOf(const WeaponView& weapon) const;
     Ref<IFuture> Load(const WeaponView& weapon);
     void Unload(const WeaponView& weapon);
+    static void InnerLoad(const std::string& asset, CompositeFuture& loads);
+    static void InnerUnload(const std::string& asset);
     void OverrideClips(const WeaponView& weapon);
     void SetPartsActive(const WeaponView& weapon, bool active);
-    /// Puts the weapon's floating companion, if it names one, in place of the one before.
+    /// The floating companion of the weapon before goes as soon as the hero takes up another.
+    void DropFloatingWeapon();
+    /// The weapon's floating companion, if it names one.
     void ShowFloatingWeapon(const WeaponView& weapon);
     void OnDrop() override;
 

@@ -55,7 +55,7 @@ void ClimbingWallState::OnTick() {
     } else if (_wallOut) {
         if (!GetVal(AnimationHash::ClimbingWallOut)) EnterRunOrIdle();
     } else if (std::exchange(_reset, false)) {
-        GetAnimator().Play("ClimbingWallBlendTree");
+        GetAnimator().Play(BlendTreeState);
         SendMessage("DestroyClimbingWallEffect");
         _moving = false;
     }

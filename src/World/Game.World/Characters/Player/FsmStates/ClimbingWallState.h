@@ -12,6 +12,8 @@ public:
 
     /// A global event, for the HUD's notice.
     static inline const std::string ClimbingWallNotAvailable = GEvent::GetUniqueCategory();
+    /// The animator's state that shows the climb in the direction of its two floats.
+    static constexpr int BlendTreeState = Strings::StableHash("ClimbingWallBlendTree");
 
     ClimbingWallState(HeroController& controller, bool enabled, const RawNode& settings);
 

@@ -26,7 +26,7 @@ void DeathState::ExitState() {
 
 void DeathState::OnTick() {
     _counter += LTime::DeltaTime();
-    View().SetFade(1 - Math::Clamp01(_counter / DissolveTime));
+    Dissolve(_counter / DissolveTime);
     if (_counter >= DissolveTime && Controller().IsOnGround) GEvent::Call(HeroController::SwitchToLivingHero);
 }
 

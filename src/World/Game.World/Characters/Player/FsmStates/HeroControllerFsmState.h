@@ -71,6 +71,8 @@ protected:
     WorldLevelData& LevelData() const { return *_levelData; }
     bool IsCurrent() const { return GetFsm().IsCurrent(this); }
     bool IsHeroDead() const;
+    /// Fades the hero's body out: at 0 it is whole, at 1 gone.
+    void Dissolve(float t) const { View().SetFade(1 - Math::Clamp01(t)); }
     /// To the hero's character view, for its effects and sounds.
     void SendMessage(std::string_view message, Object* argument = nullptr) const;
 

@@ -8,8 +8,6 @@
 namespace Saltwake::World {
 namespace {
 
-constexpr int LadderInVar = Animator::Hash("LadderIn");
-constexpr int LadderOutVar = Animator::Hash("LadderOut");
 /// The seconds after leaving a ladder in which a jump does not take hold of it again.
 constexpr float RegrabDelay = 0.5f;
 
@@ -25,8 +23,8 @@ void LadderState::EnterState(Object* argument) {
     controller.LastLadder = Cast<LadderComponent>(argument);
     controller.LadderHookCooldown = RegrabDelay;
     _last = AxisDeflection::Any;
-    if (controller.PointsUp()) GetOn("LadderIn");
-    else if (controller.PointsDown()) GetOn("LadderOutReverse");
+    if (controller.PointsUp()) GetOn(LadderInState);
+    else if (controller.PointsDown()) GetOn(LadderOutReverseState);
     View().SetPosition({controller.LastLadder->Collider->WorldBounds().Center().x, View().Position().y, 0});
     SetHolding(true);
     HeroControllerFsmState::EnterState(argument);
@@ -74,9 +72,9 @@ void LadderState::PerformMovement() {
     } else if (controller.PointsUp()) {
         if (controller.IsLadderAbove && IsTheSameLadder(controller.LastLadder))
             Climb(AxisDeflection::Positive);
-        else GetOff("LadderOut");
+        else GetOff(LadderOutState);
     } else {
-        if (controller.IsOnGround) GetOff("LadderInReverse");
+        if (controller.IsOnGround) GetOff(LadderInReverseState);
         else Climb(AxisDeflection::Negative);
     }
 }
@@ -98,13 +96,13 @@ bool LadderState::IsTheSameLadder(const LadderComponent* check) const {
     return std::ranges::count(ladders, check) > 0;
 }
 
-void LadderState::GetOn(std::string_view animation) {
+void LadderState::GetOn(int animation) {
     _ladderIn = true;
     GetAnimator().Play(animation);
     SetVal(LadderInVar, true);
 }
 
-void LadderState::GetOff(std::string_view animation) {
+void LadderState::GetOff(int animation) {
     _ladderOut = true;
     Controller().Velocity = {0, 0};
     GetAnimator().Play(animation);
@@ -121,7 +119,7 @@ void LadderState::Climb(AxisDeflection direction) {
 
     // One clip is the other backward, so this keeps the pose.
     const float time = _last == DirectionUtil::Inverse(direction) ? 1 - CycleTime() : CycleTime();
-    animator.Play(isUp ? "LadderMoveUp" : "LadderMoveDown", time);
+    animator.Play(isUp ? LadderMoveUpState : LadderMoveDownState, time);
     animator.SetSpeed(1);
     _last = direction;
     SendMessage("CreateStartMovingLadderEffect");

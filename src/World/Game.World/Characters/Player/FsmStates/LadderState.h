@@ -9,6 +9,19 @@ class LadderState final : public HeroControllerFsmState {
 public:
     static constexpr int Name = HeroStateNames::Ladder;
 
+    // The animator's flags, which the getting on and off clear when they end.
+    static constexpr int LadderOutVar = Strings::StableHash("LadderOut");
+    static constexpr int LadderInVar = Strings::StableHash("LadderIn");
+    // The animator's states.
+    static constexpr int LadderMoveUpState = Strings::StableHash("LadderMoveUp");
+    static constexpr int LadderMoveDownState = Strings::StableHash("LadderMoveDown");
+    static constexpr int LadderOutState = Strings::StableHash("LadderOut");
+    static constexpr int LadderInState = Strings::StableHash("LadderIn");
+    /// Getting on from above.
+    static constexpr int LadderOutReverseState = Strings::StableHash("LadderOutReverse");
+    /// Getting off at the foot.
+    static constexpr int LadderInReverseState = Strings::StableHash("LadderInReverse");
+
     LadderState(HeroController& controller, bool enabled, const RawNode& settings);
 
     void EnterState(Object* argument) override;
@@ -21,8 +34,8 @@ public:
 private:
     bool IsTheSameLadder(const LadderComponent* check) const;
     void SetHolding(bool isHolding);
-    void GetOn(std::string_view animation);
-    void GetOff(std::string_view animation);
+    void GetOn(int animation);
+    void GetOff(int animation);
     void Climb(AxisDeflection direction);
 
     bool _ladderIn = false;

@@ -24,6 +24,10 @@ ApplicationStatic<bool> skipNextWaterEffect;
 SwimState::SwimState(HeroController& controller, bool enabled, const RawNode& settings)
     : HeroControllerFsmState(Name, controller, enabled, settings) {}
 
+bool SwimState::SkipNextWaterEffect() {
+    return *skipNextWaterEffect;
+}
+
 void SwimState::SetSkipNextWaterEffect(bool skip) {
     *skipNextWaterEffect = skip;
 }
@@ -40,14 +44,14 @@ void SwimState::EnterState(Object* argument) {
     controller.InWater = controller.DisableGravity = true;
     controller.ResetGravity();
     controller.Velocity = {0, 0};
-    if (!*skipNextWaterEffect) SendFromSurface("CreateEnterWaterEffect");
+    if (!SkipNextWaterEffect()) SendFromSurface("CreateEnterWaterEffect");
     HeroControllerFsmState::EnterState(argument);
 }
 
 void SwimState::ExitState() {
     HeroController& controller = Controller();
     SendMessage("DestroySwimmingEffect");
-    if (_waterCollider && !*skipNextWaterEffect) SendFromSurface("CreateOutWaterEffect");
+    if (_waterCollider && !SkipNextWaterEffect()) SendFromSurface("CreateOutWaterEffect");
     SetSkipNextWaterEffect(false);
     controller.ClearDisableControlCause(DisableControlCauseEnum::DiedInWater);
     controller.InWater = controller.DisableGravity = false;
@@ -89,7 +93,7 @@ void SwimState::Drown() {
         View().GaussianStrokeEnable(false);
     }
     _counter += LTime::DeltaTime();
-    View().SetFade(1 - Math::Clamp01(_counter / DissolveTime));
+    Dissolve(_counter / DissolveTime);
     if (_counter < DissolveTime) return;
     SetSkipNextWaterEffect(true);
     GEvent::Call(HeroController::SwitchToLivingHero);

@@ -12,6 +12,7 @@ public:
     static constexpr float DissolveTime = 1;
 
     /// Set while heroes change places in the water, which makes no splash. The next exit clears it.
+    static bool SkipNextWaterEffect();
     static void SetSkipNextWaterEffect(bool skip);
 
     SwimState(HeroController& controller, bool enabled, const RawNode& settings);
