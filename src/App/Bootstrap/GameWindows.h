@@ -5,7 +5,7 @@
 
 namespace Saltwake::Bootstrap {
 
-/// The windows that the HUD's buttons and the main menu open. One that is not in the game yet opens nothing.
+/// The windows that the HUD's buttons and the main menu open.
 class GameWindows final : public World::IHudWindows {
 public:
     bool OpenCharacter() override;

@@ -1,0 +1,55 @@
+#include "tests/Play/Support/GameTest.h"
+
+#include <fmt/format.h>
+
+namespace Saltwake::Play {
+namespace {
+
+/// A button of the HUD or of its main menu, and the close button of the window that it opens.
+struct Opener {
+    std::string_view Button;
+    std::string_view Close;
+    bool FromMainMenu = false;
+};
+
+// The main menu's settings stay last: they keep the menu open beneath them.
+constexpr Opener Openers[] = {
+    {"CharacterButtonGO", "CharacterWindow/CloseButton"},
+    {"InventoryButtonGO", "InventoryWindow/CloseButton"},
+    {"QuestsButtonGO", "QuestsListWindow/CloseButton"},
+    {"ShopButtonGO", "ShopWindow/CloseButton"},
+    {"ShipMapButtonGO", "ShipMapWindow/CloseButton"},
+    {"MainMenu/CharacterButton", "CharacterWindow/CloseButton", true},
+    {"MainMenu/CreateTeamButton", "CreateTeam/Frame/CloseButton", true},
+    {"MainMenu/InventoryButton", "InventoryWindow/CloseButton", true},
+    {"MainMenu/QuestsButton", "QuestsListWindow/CloseButton", true},
+    {"MainMenu/ArchiveButton", "ComicsWindow/CloseButton", true},
+    {"MainMenu/ShopButton", "ShopWindow/CloseButton", true},
+    {"MainMenu/ShipMapButton", "ShipMapWindow/CloseButton", true},
+    {"MainMenu/SettingsButton", "SettingsWindow/CloseButton", true},
+};
+
+class HudButtonsPlay : public GameTest {};
+
+TEST_F(HudButtonsPlay, EachButtonOfTheHudAndOfItsMainMenuOpensItsWindowAboard) {
+    game.Start();
+    game.Begin();
+    for (const Opener& opener : Openers) {
+        SCOPED_TRACE(opener.Button);
+        if (opener.FromMainMenu) {
+            game.WaitFor("MainMenuButton");
+            game.Tap("MainMenuButton");
+        }
+        game.WaitFor(opener.Button);
+        game.Tap(opener.Button);
+        game.WaitFor(opener.Close);
+        game.Wait(0.5f);
+        game.Screenshot(fmt::format("Hud/{}", opener.Button.substr(opener.Button.rfind('/') + 1)));
+        game.Tap(opener.Close);
+        game.WaitUntilGone(opener.Close);
+        if (HasFatalFailure()) return;
+    }
+}
+
+} // namespace
+} // namespace Saltwake::Play
