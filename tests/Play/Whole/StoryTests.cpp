@@ -138,18 +138,16 @@ protected:
 
     /// Walks up to whoever offers a talk, and listens to the end.
     void TalkOnTheWay(std::string_view key, std::string_view picture,
-                      std::optional<float> near = std::nullopt, const std::string& language = "en") {
+                      std::optional<float> near = std::nullopt) {
         WalkUntil(
             key,
             [&] { return game.IsShown("DialogButton/Button") && (!near || std::abs(HeroX() - *near) < 2); },
             30);
-        if (language != "en") Speak(language);
         game.Tap("DialogButton/Button");
         game.WaitUntilGone("DialogButton/Button");
         game.Wait(2.5f);
         game.Screenshot(fmt::format("Story/{}", picture));
         game.WaitUntil("the end of the talk", [&] { return !game.IsShown("CameraShutters/_Up"); }, 30);
-        if (language != "en") Speak("en");
         game.Wait(0.3f);
     }
 
@@ -199,7 +197,7 @@ protected:
     /// Back aboard: the wounded stranger, the cabin that he needs, built with the deck's editor, its first
     /// job, the boiler, and the course for Port Quamir, the one that the chart then allows.
     void PlayTheDeck() {
-        TalkOnTheWay("D", "Isamu", std::nullopt, "ru");
+        TalkOnTheWay("D", "Isamu");
         ASSERT_TRUE(Done("tutorialStep8")) << "the stranger is heard";
         WalkUntil("A", [&] { return game.IsShown("EditModeButton/Button"); }, 20);
         game.Tap("EditModeButton/Button");
@@ -315,7 +313,7 @@ protected:
         game.WaitUntilGone("CreateTeam");
         game.Wait(0.3f);
 
-        TalkOnTheWay("A", "Mayor", -4.f, "ru");
+        TalkOnTheWay("A", "Mayor", -4.f);
         ASSERT_TRUE(Done("tutorialStep14")) << "the mayor is heard";
         Greet("QuamirMage");
 

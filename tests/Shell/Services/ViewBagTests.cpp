@@ -74,7 +74,7 @@ TEST_F(Views, DescriptionsInsideOthersFindTheirEntries) {
     const auto& quest = ViewBag::Get<TriggerViewDescription>(Quest("Quamir_1").Description());
     EXPECT_THAT(quest.LocationMapPoints(),
                 ElementsAre(&ModelAt<MapPoint>("map-points.vault"), quest.DeliveryMapPoint()));
-    EXPECT_EQ(quest.ShortName(), "");
+    EXPECT_EQ(quest.ShortName(), "Hand in") << "the shipped entry keeps what the test does not lay over it";
     EXPECT_THROW(ViewBag::Get<TriggerViewDescription>(Quest("Quamir_2").Description()), ArgumentError);
 
     const auto& part =
