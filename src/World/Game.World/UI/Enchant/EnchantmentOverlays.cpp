@@ -10,7 +10,6 @@
 #include "World/Game.World/UI/Effects/EffectsSimpleParser.h"
 #include "World/Game.World/UI/Shared/SharedItemUIBase.h"
 #include "World/Game.World/ViewDescriptions/EquipItemViewDescription.h"
-#include "World/Game.World/Views/EffectsViewUtil.h"
 
 namespace Saltwake::World {
 
@@ -59,8 +58,7 @@ void EnchantmentOverlayBaseUI::Close() {
 template <class Row, class... Extra>
 void EnchantmentOverlayBaseUI::MakeRows(Extra... extra) {
     const EquipItemDescription& description = _item->Description();
-    for (EffectDescription* effect : EffectsViewUtil::GetEffectDescriptions(description)) {
-        if (!EffectsSimpleParser::HasStat(effect->Type)) continue;
+    for (EffectDescription* effect : EffectsSimpleParser::StatEffects(description)) {
         _effectsUI.push_back(GetUIManager().CreateUiObject(
             New<Row>(*effect, _item.Get(), description, extra...), View().ItemParametersContainer, this));
     }

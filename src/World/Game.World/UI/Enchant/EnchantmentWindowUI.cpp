@@ -29,7 +29,6 @@
 #include "World/Game.World/UI/Shared/ItemsUI.h"
 #include "World/Game.World/UI/Shared/SharedItemUIBase.h"
 #include "World/Game.World/ViewDescriptions/EquipItemViewDescription.h"
-#include "World/Game.World/Views/EffectsViewUtil.h"
 #include "World/Game.World/Views/ItemsViewUtil.h"
 #include "World/Game.World/Views/SimpleResourcesViewUtil.h"
 
@@ -197,8 +196,7 @@ void EnchantmentWindowUI::UpdateItemInfo() {
 
     for (const Ref<EffectUIBase>& row : _upgradeEffects) GetUIManager().CloseUiObject(row.Get());
     _upgradeEffects.clear();
-    for (EffectDescription* effect : EffectsViewUtil::GetEffectDescriptions(description)) {
-        if (!EffectsSimpleParser::HasStat(effect->Type)) continue;
+    for (EffectDescription* effect : EffectsSimpleParser::StatEffects(description)) {
         _upgradeEffects.push_back(GetUIManager().CreateUiObject(
             New<UpgradeEffectUI>(*effect, &item, description), view.UpgradeEffectsContainer, this));
     }
