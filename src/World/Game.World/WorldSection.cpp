@@ -40,12 +40,13 @@ std::vector<std::string> SharedAssets() {
                                GetProjectileResources(),
                                GetSurfaceResources(),
                                GetEffectResources(),
-                               {"DropItems/DropItemBase", "UI/CameraShutters", "UI/DialogAnswers"},
+                               {"DropItems/DropItemBase"},
                                GetMapPointResources(),
                                GetFullBodyCharactersResources(),
                                GetItemsSfxResources(),
-                               Addresses{"VFX/RedLine", "VFX/AttackLine", "VFX/PathfinderLine",
-                                         "VFX/AttackHighlight", "VFX/IOParticles"},
+                               Addresses{"UI/CameraShutters", "UI/DialogAnswers", "VFX/RedLine",
+                                         "VFX/AttackLine", "VFX/AttackHighlight", "VFX/PathfinderLine",
+                                         "VFX/IOParticles"},
                                WorldExtensions::Instance().SharedAssets,
                                UIRegistry::PrefabPaths("Game.World"),
                                UIRegistry::PrefabPaths("Game"),
@@ -67,11 +68,14 @@ Ref<SemaphoreFuture> PreloadSharedAssets() {
     return preload;
 }
 
-void PopulateScene() {
+/// In the scene "World", so that whatever the badges make outlasts every level.
+void CreateBadges() {
+    const Ref<BadgeService> badges = Locator::Resolve<BadgeService>();
+    if (!badges || badges->IsCreated()) return;
     const Ref<Scene> active = &Scenes::Active();
     const ScopeExit restore([&] { Scenes::SetActive(*active); });
     Scenes::SetActive(Deref(Scenes::Find(SceneName)));
-    WorldExtensions::Instance().PopulatingScene();
+    badges->Create();
 }
 
 } // namespace
@@ -90,8 +94,8 @@ void WorldSection::OnSectionStart() {
 
 Routine WorldSection::Init() {
     if (!std::exchange(*wasEntered, true)) {
+        // The behaviour actions were registered with the components, for the content checker as well.
         WorldSetup::BindPresentation(GlobalState::RawNodeRepositories());
-        WorldExtensions::Instance().RegisteringActions();
 
         const Ref<SemaphoreFuture> preload = PreloadSharedAssets();
         StartLoadingScreenComponent::Instance().SetLoadingModeToLoad(preload);
@@ -102,19 +106,17 @@ Routine WorldSection::Init() {
 
 void WorldSection::Enter() {
     StartLoadingScreenComponent::Instance().CompleteLoadingProgress();
-    PopulateScene();
+    CreateBadges();
     const Ref<ILocatorContainer> services = WorldSetup::CreateContainer();
+    services->Register(New<CurrentRainMap>(GlobalState::GetPlayer()));
     WorldSetup::SetCollisionMatrix();
 
     CanvasHelper::Add(WorldCanvas);
     CanvasHelper::Add(FlyingDamageCanvas);
     WorldExtensions::Instance().CreatingMainScreen(CanvasHelper::Get(WorldCanvas).GetSceneObject());
-    services->Register(New<CurrentRainMap>(GlobalState::GetPlayer()));
     WorldExtensions::Instance().CreatingServices(*services);
 
     GlobalState::GetPlayer().GetChild<EnemyCollection>(BlEntityId::Enemies).CleanSummonedEnemies();
-    if (const Ref<BadgeService> badges = Locator::Resolve<BadgeService>(); badges && !badges->IsCreated())
-        badges->Create();
     GEvent::Attach(CommunicationService::ServerError, {this, &WorldSection::OnServerError});
     SetInitialized(true);
 }

@@ -242,10 +242,9 @@ INSTANTIATE_TEST_SUITE_P(, HeroWindowsPlayInEachLanguage, testing::Values("en", 
                          [](const auto& info) { return std::string(info.param); });
 
 TEST_F(HeroWindowsPlay, AnOpenComicIsWatchedAndItsRewardTakenFromTheArchive) {
-    // The first lesson is behind the player, which opens the first comic.
+    // The tutorial is behind the player, who has long taken the rewards of all the comics but the first.
     server.SetPlayer(
-        GameDriver::Aboard(R"({"triggers": {"tutorialStep7": {"state": 3}, "tutorialStep11": {"state": 3}}})")
-            .ToText());
+        GameDriver::Aboard(R"({"comics": {"petrel": {"t": true}, "quamir": {"t": true}}})").ToText());
     game.Start();
     game.Begin();
     Comics& wreck = Model().GetChild<ComicsCollection>(BlEntityId::Comics).Item("wreck");

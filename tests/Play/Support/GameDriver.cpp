@@ -101,8 +101,23 @@ void GameDriver::WaitForStartScreen() {
 
 void GameDriver::Begin() {
     Tap("BeginButton");
+    // The map point may still change behind the curtain (a fallen party is taken to safety first), so the
+    // section to wait for is the one that the game enters, which must be that of the map point it is at.
+    std::optional<SectionName> entered;
+    WaitUntil("a section of play", [&] {
+        if (!SplashComponent::Instance().CanvasDisabled()) return false;
+        for (const SectionName name : {SectionName::Ship, SectionName::Town, SectionName::Location,
+                                       SectionName::Encounter, SectionName::WorldDungeon})
+            if (IsInitialized(name)) entered = name;
+        return entered.has_value();
+    });
     const MapPoint& point = Deref(Player::GetCurrentMapPoint(GetPlayer()).Current());
-    WaitForSection(SectionsUtils::MapPointType2SectionName(point.Description().Type));
+    const SectionName expected = SectionsUtils::MapPointType2SectionName(point.Description().Type);
+    if (*entered != expected) {
+        Fail(fmt::format(
+            "The game began in the section {}, but the party is at \"{}\", a place of the section {}",
+            EnumName(*entered), point.Key(), EnumName(expected)));
+    }
 }
 
 void GameDriver::Restart() {

@@ -1,6 +1,7 @@
 #include "Engine/Input/InputSimulator.h"
 #include "Engine/Scene/Scene.h"
 #include "Engine/Scene/SceneObject.h"
+#include "Engine/UI/UISystem.h"
 #include "Model/Game.Models/Encounters/CurrentEncounter.h"
 #include "Model/Game.Models/Encounters/Encounter.h"
 #include "Model/Game.Models/Enemies/Enemy.h"
@@ -10,15 +11,24 @@
 #include "Model/Game.Models/MapPoints/MapPointCollection.h"
 #include "Model/Game.Models/Parties/CurrentHeroParty.h"
 #include "Model/Game.Models/Player.h"
+#include "Model/Game.Models/Resources/SimpleResource.h"
+#include "Model/Game.Models/Ship/ShipUpgrade.h"
 #include "Model/Game.Models/Traveling/Traveling.h"
 #include "Model/Game.Models/Triggers/Trigger.h"
 #include "Runtime/SharedUtils/Services/Locator.h"
+#include "Shell/Game/Localization/Locale.h"
 #include "Shell/Game/Sections/ActiveSections.h"
 #include "Shell/Game/Sequences/SequenceImageComponent.h"
 #include "Shell/Game/Sequences/SequenceMainComponent.h"
+#include "Shell/Game/UI/UIManager.h"
 #include "World/Game.World/Characters/_Base/CharacterView.h"
 #include "World/Game.World/Characters/_Base/CharacterViewMappingBase.h"
+#include "World/Game.World/UI/Party/CreatePartyWindowUI.h"
+#include "World/Game.World/UI/Shared/HeroSlotUI.h"
+#include "World/Game.World/UI/Shipyard/ShipyardWindowUI.h"
 #include "World/Game.World/WorldLevelData.h"
+#include "World/Game.WorldShip/Cabin/AddWorkerUI.h"
+#include "World/Game.WorldShip/Cabin/CabinWindowUI.h"
 #include "World/Game.WorldShip/Chart/ShipMapMode.h"
 #include "World/Game.WorldShip/ShipView.h"
 #include "World/Game.WorldShip/WorldShipSection.h"
@@ -43,12 +53,32 @@ protected:
         return ThePlayer().GetChild<TriggerCollection>(BlEntityId::Triggers)[key];
     }
     bool Done(std::string_view key) { return Quest(key).Completed(); }
+    int Gold() {
+        return ThePlayer()
+            .GetChild<SimpleResourceCollection>(BlEntityId::SimpleResources)["gold"]
+            .GetAmount();
+    }
     Traveling& Ship() { return ThePlayer().GetChild<Traveling>(BlEntityId::Traveling); }
     ShipView& View() {
         return *static_cast<WorldShipSection&>(ActiveSections::GetSection(SectionName::Ship)).View();
     }
     ShipMapMode& Chart() { return dynamic_cast<ShipMapMode&>(Deref(View().CurrentMode())); }
     float HeroX() { return Deref(Locator::Resolve<WorldLevelData>()->Hero()).View()->Position().x; }
+
+    /// Loads the texts of a language, as the settings do.
+    void Speak(const std::string& language) {
+        const Ref<IFuture> texts = Locale::LoadLocale(language)->Run();
+        game.Await("the texts", [&] { return texts->IsDone(); });
+        game.Wait(0.1f);
+    }
+
+    /// A picture in each language: the game speaks Russian for a moment, and English again.
+    void Picture(std::string_view name) {
+        game.Screenshot(fmt::format("Story/{}", name));
+        Speak("ru");
+        game.Screenshot(fmt::format("Story/{}_ru", name));
+        Speak("en");
+    }
 
     static SequenceMainComponent* Comic() { return Scenes::FindComponent<SequenceMainComponent>(); }
 
@@ -93,7 +123,9 @@ protected:
         }
         InputSimulator::KeyUp(key);
         game.Step();
-        if (!done()) FAIL() << "walked " << seconds << " s towards " << key << " in vain, at " << HeroX();
+        if (done()) return;
+        game.Screenshot("Story/Stalled");
+        FAIL() << "walked " << seconds << " s towards " << key << " in vain, at " << HeroX();
     }
 
     /// Walks up to the chest that the sea left, and breaks it.
@@ -105,13 +137,19 @@ protected:
     }
 
     /// Walks up to whoever offers a talk, and listens to the end.
-    void TalkOnTheWay(std::string_view picture) {
-        WalkUntil("D", [&] { return game.IsShown("DialogButton/Button"); }, 30);
+    void TalkOnTheWay(std::string_view key, std::string_view picture,
+                      std::optional<float> near = std::nullopt, const std::string& language = "en") {
+        WalkUntil(
+            key,
+            [&] { return game.IsShown("DialogButton/Button") && (!near || std::abs(HeroX() - *near) < 2); },
+            30);
+        if (language != "en") Speak(language);
         game.Tap("DialogButton/Button");
         game.WaitUntilGone("DialogButton/Button");
         game.Wait(2.5f);
         game.Screenshot(fmt::format("Story/{}", picture));
         game.WaitUntil("the end of the talk", [&] { return !game.IsShown("CameraShutters/_Up"); }, 30);
+        if (language != "en") Speak("en");
         game.Wait(0.3f);
     }
 
@@ -123,7 +161,7 @@ protected:
         Encounter& shore =
             Deref(ThePlayer().GetChild<CurrentEncounter>(BlEntityId::CurrentEncounter).Current());
         game.Wait(1);
-        game.Screenshot("Story/Shore");
+        Picture("Shore");
         WalkUntil("D", [&] { return Done("tutorialStep2"); }, 30);
         const EncounterRoom* wreck = shore.CurrentRoom();
         WalkUntil("D", [&] { return shore.CurrentRoom() != wreck; }, 20);
@@ -131,20 +169,15 @@ protected:
         game.Screenshot("Story/ShoreCoat");
         BreakTheChest("CoatChest", [&] { return Done("tutorialStep3"); });
         game.Wait(1.5f); // the coat flies to the captain
-        TalkOnTheWay("Wren");
+        TalkOnTheWay("D", "Wren");
         ASSERT_TRUE(Done("tutorialStep4")) << "Wren joins";
-        game.WaitFor("OpenNewHeroOverlay/CloseButton");
-        game.Wait(0.6f);
-        game.Screenshot("Story/ShoreWren");
-        game.Tap("OpenNewHeroOverlay/CloseButton");
-        game.WaitUntilGone("OpenNewHeroOverlay");
-        game.Wait(0.5f);
-        game.Screenshot("Story/ShoreParty");
+        Greet("ShoreWren");
+        Picture("ShoreParty");
         const EncounterRoom* steps = shore.CurrentRoom();
         FightOnUntil("D", [&] { return shore.CurrentRoom() != steps; }, 40);
         FightOnUntil("D", [&] { return Done("tutorialStepKillAll"); }, 60);
         game.Wait(0.5f);
-        game.Screenshot("Story/ShoreSkill");
+        Picture("ShoreSkill");
         // The skill on the next of the drowned.
         FightOnUntil("D", [&] { return EnemyAhead(); }, 30);
         for (int blow = 0; blow < 6 && !Done("tutorialStep5"); ++blow) {
@@ -153,7 +186,7 @@ protected:
             game.Wait(1);
         }
         EXPECT_TRUE(Done("tutorialStep5")) << "the skill stuns the drowned";
-        game.Screenshot("Story/ShorePotion");
+        Picture("ShorePotion");
         game.WaitFor("ConsumablesSlots/Slots/Slot1/Button");
         game.Tap("ConsumablesSlots/Slots/Slot1/Button");
         game.Wait(0.5f);
@@ -163,9 +196,10 @@ protected:
         ASSERT_EQ(Here(), "ship");
     }
 
-    /// Back aboard: the wounded stranger, and the cabin that he needs, built with the deck's editor.
+    /// Back aboard: the wounded stranger, the cabin that he needs, built with the deck's editor, its first
+    /// job, the boiler, and the course for Port Quamir, the one that the chart then allows.
     void PlayTheDeck() {
-        TalkOnTheWay("Isamu");
+        TalkOnTheWay("D", "Isamu", std::nullopt, "ru");
         ASSERT_TRUE(Done("tutorialStep8")) << "the stranger is heard";
         WalkUntil("A", [&] { return game.IsShown("EditModeButton/Button"); }, 20);
         game.Tap("EditModeButton/Button");
@@ -174,7 +208,7 @@ protected:
         game.Tap("Actions/BuildButton");
         game.WaitFor("NewBuilding/BuildButton");
         game.Wait(0.5f);
-        game.Screenshot("Story/NewBuilding");
+        Picture("NewBuilding");
         game.Tap("NewBuilding/BuildButton");
         game.WaitFor("ApplyBuildingPosition/ApproveButton");
         game.Wait(0.5f);
@@ -185,6 +219,115 @@ protected:
         game.Tap("WindowContent/CloseButton");
         game.WaitUntil("the deck", [&] { return View().LastModeType() == ShipViewMode::PlayMode; });
         game.Wait(0.5f);
+
+        // The cabin's first job, for one of the crew.
+        UseOnTheWay("A", "CabinWindow");
+        if (HasFatalFailure()) return;
+        auto& cabin = OpenWindow<CabinWindowUI>();
+        ASSERT_FALSE(cabin.AddWorkers().empty());
+        TapObject(cabin.AddWorkers()[0]->GetSceneObject());
+        game.Wait(0.3f);
+        Picture("CabinJob");
+        game.Tap("StartJobButton");
+        game.WaitUntil("the job", [&] { return Done("tutorialStep10"); });
+        game.Tap("CabinWindow/Frame/CloseButton");
+        game.WaitUntilGone("CabinWindow");
+
+        // Steam, with the coal that the shore gave.
+        UseOnTheWay("A", "BoilerWindow");
+        if (HasFatalFailure()) return;
+        game.Wait(0.4f);
+        Picture("Boiler");
+        game.Tap("BoilerWindow/AddButton");
+        game.WaitUntil("the steam", [&] { return Done("tutorialBoiler"); });
+        game.Tap("BoilerWindow/Frame/CloseButton");
+        game.WaitUntilGone("BoilerWindow");
+        game.Wait(0.3f);
+    }
+
+    /// Walks with a key and uses each place that offers its button on the way, until it opens the window;
+    /// the windows of other places are closed again.
+    void UseOnTheWay(std::string_view key, std::string_view window) {
+        for (int place = 0; place < 4; ++place) {
+            WalkUntil(key, [&] { return game.IsShown("Use/Button"); }, 20);
+            if (HasFatalFailure()) return;
+            game.Tap("Use/Button");
+            game.Wait(0.6f);
+            if (game.IsShown(window)) return;
+            for (const std::string_view other :
+                 {"CabinWindow", "BoilerWindow", "ProductionWindow", "GardenWindow"}) {
+                if (!game.IsShown(other)) continue;
+                game.Tap(fmt::format("{}/Frame/CloseButton", other));
+                game.WaitUntilGone(other);
+            }
+            // On past that place.
+            InputSimulator::KeyDown(key);
+            game.Wait(0.8f);
+            InputSimulator::KeyUp(key);
+        }
+        FAIL() << "no place on the way towards " << key << " opens " << window;
+    }
+
+    template <class Window>
+    Window& OpenWindow() {
+        for (const Ref<WindowInfo>& entry : UIManager::Instance().Windows())
+            if (auto* window = As<Window>(entry->Window.Get())) return *window;
+        throw std::runtime_error("the window is not open");
+    }
+
+    void TapObject(SceneObject& object) { game.TapAt(UIRect::Of(object).WorldBounds().Center()); }
+
+    /// Closes the greeting of a hero who has just joined.
+    void Greet(std::string_view picture) {
+        game.WaitFor("OpenNewHeroOverlay/CloseButton");
+        game.Wait(0.6f);
+        Picture(picture);
+        game.Tap("OpenNewHeroOverlay/CloseButton");
+        game.WaitUntilGone("OpenNewHeroOverlay");
+        game.Wait(0.3f);
+    }
+
+    /// Port Quamir for the first time: Isamu on his feet, taken into the party from the main menu, the
+    /// mayor who lends Ondine, and the quest board, which starts the story.
+    void PlayQuamir() {
+        TalkOnTheWay("D", "QuamirIsamu");
+        ASSERT_TRUE(Done("tutorialStep12")) << "Isamu joins";
+        Greet("QuamirSamurai");
+        game.WaitFor("MainMenuButton");
+        game.Tap("MainMenuButton");
+        game.WaitFor("CreateTeamButton");
+        game.Wait(0.4f);
+        Picture("MainMenu");
+        game.Tap("CreateTeamButton");
+        game.WaitFor("CreateTeam");
+        game.Tap("Position3/AddHeroButton");
+        game.WaitFor("SlotsRoot/Bottom/AddButton");
+        auto& party = OpenWindow<CreatePartyWindowUI>();
+        Hero& samurai = ThePlayer().GetChild<HeroCollection>(BlEntityId::Heroes).Item("samurai");
+        const Ref<HeroSlotUI>* cell = party.HeroCells().Find(&samurai);
+        ASSERT_TRUE(cell) << "Isamu is offered";
+        TapObject((*cell)->GetSceneObject());
+        game.Wait(0.3f);
+        Picture("PartyIsamu");
+        game.Tap("SlotsRoot/Bottom/AddButton");
+        game.WaitUntil("Isamu in the party", [&] { return Done("tutorialStep13"); });
+        game.Tap("CreateTeam/Frame/CloseButton");
+        game.WaitUntilGone("CreateTeam");
+        game.Wait(0.3f);
+
+        TalkOnTheWay("A", "Mayor", -4.f, "ru");
+        ASSERT_TRUE(Done("tutorialStep14")) << "the mayor is heard";
+        Greet("QuamirMage");
+
+        WalkUntil("A", [&] { return std::abs(HeroX() - -14) < 0.8f && game.IsShown("Use/Button"); }, 20);
+        game.Tap("Use/Button");
+        game.WaitFor("QuestBoardWindow");
+        game.Wait(0.6f);
+        Picture("QuestBoard");
+        EXPECT_TRUE(Done("tutorialStep15")) << "the board is seen";
+        game.Tap("QuestBoardWindow/Frame/CloseButton");
+        game.WaitUntilGone("QuestBoardWindow");
+        EXPECT_TRUE(Quest("Quamir_1").Activated()) << "the story begins";
     }
 
     /// How far a living enemy within a sword's reach stands from the hero along x; nothing without one.
@@ -222,7 +365,7 @@ protected:
         InputSimulator::KeyDown(key);
         float lastX = HeroX();
         for (float time = 0; time < seconds && !done(); time += 0.3f) {
-            if (!Locator::Resolve<WorldLevelData>()) {
+            if (!Locator::Resolve<WorldLevelData>() || game.IsShown("DefeatWindow")) {
                 InputSimulator::KeyUp(key);
                 game.Screenshot("Story/Fallen");
                 FAIL() << "the party fell " << time << " s into the fight, near " << lastX << "; now at "
@@ -245,7 +388,9 @@ protected:
         }
         InputSimulator::KeyUp(key);
         game.Step();
-        if (!done()) FAIL() << "fought " << seconds << " s towards " << key << " in vain, at " << HeroX();
+        if (done()) return;
+        game.Screenshot("Story/Stalled");
+        FAIL() << "fought " << seconds << " s towards " << key << " in vain, at " << HeroX();
     }
 
     /// Opens the chart, picks the place, sets the course, closes the chart and waits for the end of the
@@ -256,10 +401,15 @@ protected:
         game.WaitFor("ShipMapWindow/CloseButton");
         game.Wait(0.5f);
         DragChartTo(game, Chart(), {Point(key).X(), Point(key).Y()});
-        game.WaitUntil("the place's panel", [&] { return game.IsShown("InfoIsland/Body/GoToButton"); });
+        // A place still in the fog has no panel yet: the course is set for the cell under the sight.
+        bool known = false;
+        for (float waited = 0; waited < 2 && !known; waited += 0.1f) {
+            game.Wait(0.1f);
+            known = game.IsShown("InfoIsland/Body/GoToButton");
+        }
         game.Wait(0.5f);
-        game.Screenshot(fmt::format("Story/Chart_{}", key));
-        game.Tap("InfoIsland/Body/GoToButton");
+        Picture(fmt::format("Chart_{}", key));
+        game.Tap(known ? "InfoIsland/Body/GoToButton" : "ShipMapWindow/GoButton");
         game.Wait(0.5f);
         game.Tap("ShipMapWindow/CloseButton");
         game.WaitUntil("the deck", [&] { return View().LastModeType() == ShipViewMode::PlayMode; });
@@ -289,7 +439,7 @@ TEST_F(TheStory, ANewPlayerIsLedFromTheComicToTheShipTheChartAndThePlaces) {
     PlayTheShore();
     if (HasFatalFailure()) return;
     game.Wait(1);
-    game.Screenshot("Story/Deck");
+    Picture("Deck");
 
     PlayTheDeck();
     if (HasFatalFailure()) return;
@@ -297,18 +447,15 @@ TEST_F(TheStory, ANewPlayerIsLedFromTheComicToTheShipTheChartAndThePlaces) {
     // The windows of the HUD.
     LookInto("QuestsButtonGO", "QuestsListWindow/CloseButton", "Quests");
 
-    // To Port Quamir and its quest board, and back aboard.
+    // To Port Quamir, the only course that the chart allows yet, and its first visit.
     SailTo("1");
+    EXPECT_TRUE(Done("tutorialToHome")) << "the course is set";
     TakeTheBoat("A", SectionName::Town);
     ASSERT_EQ(Here(), "1");
-    game.Screenshot("Story/Town");
-    WalkUntil("A", [&] { return std::abs(HeroX() - -14) < 0.8f && game.IsShown("Use/Button"); }, 20);
-    game.Tap("Use/Button");
-    game.WaitFor("QuestBoardWindow");
-    game.Wait(0.6f);
-    game.Screenshot("Story/QuestBoard");
-    game.Tap("QuestBoardWindow/Frame/CloseButton");
-    game.WaitUntilGone("QuestBoardWindow");
+    EXPECT_TRUE(Done("tutorialStep11")) << "the harbour is reached";
+    Picture("Town");
+    PlayQuamir();
+    if (HasFatalFailure()) return;
     TakeTheBoat("A", SectionName::Ship);
     ASSERT_EQ(Here(), "ship");
 
@@ -316,7 +463,7 @@ TEST_F(TheStory, ANewPlayerIsLedFromTheComicToTheShipTheChartAndThePlaces) {
     SailTo("driftwood");
     TakeTheBoat("A", SectionName::Location);
     ASSERT_EQ(Here(), "driftwood");
-    game.Screenshot("Story/Driftwood");
+    Picture("Driftwood");
 
     // Along the strand, through its smugglers, into their grotto, and its first fight.
     FightOnUntil("D", [&] { return game.IsShown("EnterInteractiveObjectButton/Button"); }, 90);
@@ -329,6 +476,9 @@ TEST_F(TheStory, ANewPlayerIsLedFromTheComicToTheShipTheChartAndThePlaces) {
     const EncounterRoom* mouth = grotto.CurrentRoom();
     FightOnUntil("D", [&] { return grotto.CurrentRoom() != mouth; }, 60);
     game.Screenshot("Story/GrottoInside");
+    // The first task of the story: the strand reached and its deckhands beaten.
+    FightOnUntil("D", [&] { return Quest("Quamir_1").CheckTriggerForCompletion(); }, 90);
+    if (HasFatalFailure()) return;
 
     // Out again, as a party that has seen enough does.
     game.Tap("RunAwayButton/Button");
@@ -338,6 +488,77 @@ TEST_F(TheStory, ANewPlayerIsLedFromTheComicToTheShipTheChartAndThePlaces) {
     game.Tap("ApproveButton");
     game.WaitForSection(SectionName::Ship);
     ASSERT_EQ(Here(), "ship");
+
+    // Back to the mayor with it, and its pay on the plated hull, which the shipyard fits.
+    SailTo("1");
+    TakeTheBoat("A", SectionName::Town);
+    const int goldBefore = Gold();
+    WalkUntil(
+        HeroX() < -4 ? "D" : "A",
+        [&] { return std::abs(HeroX() - -4) < 1.5f && game.IsShown("QuestButton/Button"); }, 30);
+    if (HasFatalFailure()) return;
+    game.Wait(0.4f);
+    Picture("HandIn");
+    game.Tap("QuestButton/Button");
+    game.WaitUntil("the mayor's pay", [&] { return Done("Quamir_1"); });
+    EXPECT_EQ(Gold(), goldBefore + 150);
+    EXPECT_TRUE(Quest("Quamir_2").Activated()) << "the story goes on";
+    WalkUntil("D", [&] { return std::abs(HeroX() - 28) < 1 && game.IsShown("Use/Button"); }, 40);
+    if (HasFatalFailure()) return;
+    game.Tap("Use/Button");
+    game.WaitFor("ShipyardWindow");
+    game.Wait(0.5f);
+    auto& shipyard = OpenWindow<ShipyardWindowUI>();
+    ShipyardSlotUI* hull = nullptr;
+    for (const Ref<ShipyardSlotUI>& slot : shipyard.Slots())
+        if (slot->GetShipUpgrade().Key() == "hull") hull = slot.Get();
+    ASSERT_TRUE(hull);
+    // The hull is further down the list.
+    SceneObject& hullButton = Deref(hull->GetSceneObject().Find("Button"));
+    for (int stroke = 0; stroke < 6 && !UISystem::Instance().FindTapPoint(hullButton).Point; ++stroke) {
+        game.Drag({240, 160}, {240, 460}, 0.4f);
+        game.Wait(0.5f);
+    }
+    const UISystem::TapPoint hullTap = UISystem::Instance().FindTapPoint(hullButton);
+    ASSERT_TRUE(hullTap.Point) << hullTap.Problem;
+    game.TapAt(*hullTap.Point);
+    game.Wait(0.4f);
+    Picture("Shipyard");
+    game.Hold("ShipyardWindow/CreateTrigger", ShipyardWindowUI::CreateButtonPressedTime + 0.5f);
+    game.WaitUntil("the plated hull", [&] { return hull->GetShipUpgrade().Level() >= 1; });
+    game.Wait(0.5f);
+    Picture("HullPlated");
+    game.Tap("ShipyardWindow/Frame/CloseButton");
+    game.WaitUntilGone("ShipyardWindow");
+    WalkUntil("A", [&] { return game.IsShown("BoatButton/Button"); }, 60);
+    game.Tap("BoatButton/Button");
+    game.WaitForSection(SectionName::Ship);
+    game.Wait(0.5f);
+
+    // Through the reefs that only a plated hull passes, to the vault, and down into it.
+    SailTo("vault");
+    TakeTheBoat("A", SectionName::WorldDungeon);
+    ASSERT_EQ(Here(), "vault");
+    Picture("VaultHall");
+    WalkUntil("D", [&] { return game.IsShown("Use/Button"); }, 30);
+    if (HasFatalFailure()) return;
+    game.Tap("Use/Button");
+    game.WaitFor("DungeonEntranceWindow");
+    game.Wait(0.5f);
+    Picture("VaultDoors");
+    game.Tap("Slot1/SlotButton");
+    game.WaitForSection(SectionName::Encounter);
+    ASSERT_EQ(Here(), "vault1");
+    game.Wait(1);
+    Picture("VaultDepths");
+
+    // Its guards are beyond a new crew, which goes back up, as a party that has seen enough does.
+    game.Tap("RunAwayButton/Button");
+    game.WaitFor("RunAwayWindow");
+    game.Wait(0.5f);
+    game.Tap("ApproveButton");
+    game.WaitUntil("the way back", [] { return !Scenes::IsLoaded("Encounter"); }, 20);
+    game.Wait(1);
 }
 
 } // namespace

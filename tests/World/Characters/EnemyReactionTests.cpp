@@ -15,9 +15,11 @@ struct EnemyReaction : WorldTest {
     void SetUp() override {
         Write("Guarding.animator.json",
               R"({"extends": "Animators/Enemy", "bools": ["Cast", "Block", "Dash"]})");
-        Write(
-            "Guard.template.json",
-            R"({"use": "Characters/Enemies/Kit#Simple", "with": {"animator": "Guarding", "graph": "Graphs/Enemies/Dummy"}})");
+        Write("Guard.template.json", R"({
+            "use": "Characters/Enemies/Kit#Simple", "with": {"animator": "Guarding", "graph": "Graphs/Enemies/Dummy"},
+            "+View/Effects/Events": {"EventSpawnEffectComponent": {"effects": [
+                {"createEvent": "Splash", "prefab": "VFX/Effects/PoisonTick"},
+                {"createEvent": "AuraOn", "destroyEvent": "AuraOff", "prefab": "VFX/Effects/HealSparkle"}]}}})");
         StartPlayer(R"({
             "^enemies": {"deckhand": {"prefab": "Guard"}, "wisp": {"prefab": "Guard"}},
             "effects": {"bash": {"type": "Marker", "calc": "Marker", "tag": "ShieldBash", "duration": 9000},
@@ -85,6 +87,16 @@ TEST_F(EnemyReaction, TheDeadCannotBeHitAndAreLeftOutOfTheLiving) {
     EXPECT_EQ(targets[0]->GetSceneObject().GetComponent<CharacterViewPtr>()->Pointer.Get(), &living);
     EXPECT_THAT(Level().SortLivingEnemies().Values(), testing::ElementsAre(&living));
     EXPECT_EQ(Level().FindCharacterView(slain.Model()), &slain);
+}
+
+TEST_F(EnemyReaction, DeathEndsTheLastingEffectsOfTheEnemy) {
+    CharacterView& enemy = SpawnEnemy("deckhand", {});
+    std::vector<std::string> heard;
+    enemy.Message.Add(
+        [&](CharacterView&, std::string_view message, int, Object*) { heard.emplace_back(message); });
+    enemy.Model().DoHarm({.amount = 1000});
+    EXPECT_EQ(heard, std::vector<std::string>{"AuraOff"});
+    EXPECT_EQ(InputOf(enemy), "Death");
 }
 
 TEST_F(EnemyReaction, ALongFallIsReportedAndEndsInOneSplash) {

@@ -13,6 +13,15 @@
 
 namespace Saltwake::World {
 
+void EffectViewTest::StartCloaked() {
+    Write("Stand.template.json",
+          R"({"use": "Characters/Enemies/Kit#Fixed", "with": {"figure": "Characters/Captain"},
+        "/Renderer": {"GaussianStrokeComponent": {"blurColor": "#00000000"}}})");
+    StartPlayer(R"({"effects": {"cloak": {"::": "baseInvisibility", "duration": 5000}},
+                    "^effects": {"cloak": {"::": "baseInvisibility"}}})");
+    StartLevel();
+}
+
 Effect& EffectViewTest::Apply(std::string_view key, CharacterView& owner, CharacterView& target,
                               std::optional<Vector2> push) {
     Effect& effect = GetPlayer()

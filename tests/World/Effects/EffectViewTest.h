@@ -26,6 +26,9 @@ protected:
     static int Projectiles() { return Object::LiveInstances()["ProjectileView"]; }
     /// The x of each badge over the character, in child order.
     static std::vector<float> Badges(const CharacterView& character);
+    /// The proving level for a player whose effects have a "cloak" of invisibility for 5 s, with "Stand"
+    /// to show the captain by for `SpawnHero`.
+    void StartCloaked();
     /// A hero of the player, shown by a fixed body from `address` (which uses
     /// "Characters/Enemies/Kit#Fixed"), and registered as the level's only hero-side character.
     CharacterView& SpawnHero(std::string_view heroKey, std::string_view address, Vector3 position);

@@ -133,6 +133,14 @@ TEST_F(EffectViews, AnImpulsePushesAlongItsHitAndNotAtAllWithoutOne) {
         target->Model().Tick(GetPlayer().UtcNow() + 1);
         EXPECT_EQ(controller.OverrideSlowDownTime, 0) << "the push is over at the next tick";
     }
+
+    // A push without a hit, while another is under way, leaves nothing for a death to carry on with.
+    Apply("enemyImpulse", *attacker, *target, Vector2{3, 4});
+    Apply("lightImpulse", *attacker, *target);
+    const auto& impulses =
+        CastTo<ImpulseViewEffectCollection>(Deref(target->GetViewEffectsManager()->FindCollection(
+            target->Model().EffectCalculators().GetCalc(EffectCalculatorType::Impulse))));
+    EXPECT_EQ(impulses.LastImpulse(), Vector3(0, 0, 0));
 }
 
 TEST_F(EffectViews, AnImmuneCharacterKeepsItsSpeedAndALivingOneSlowsWhenThePushEnds) {
@@ -149,12 +157,7 @@ TEST_F(EffectViews, AnImmuneCharacterKeepsItsSpeedAndALivingOneSlowsWhenThePushE
 }
 
 TEST_F(EffectViews, AnInvisibleHeroTurnsTranslucentWithABlueOutlineAndDoesNotFlash) {
-    Write("Stand.template.json",
-          R"({"use": "Characters/Enemies/Kit#Fixed", "with": {"figure": "Characters/Captain"},
-        "/Renderer": {"GaussianStrokeComponent": {"blurColor": "#00000000"}}})");
-    StartPlayer(R"({"effects": {"cloak": {"::": "baseInvisibility", "duration": 5000}},
-                    "^effects": {"cloak": {"::": "baseInvisibility"}}})");
-    StartLevel();
+    StartCloaked();
     CharacterView& hero = SpawnHero("captain", "Stand", Spot("Start"));
     CharacterView& enemy = SpawnEnemy("deckhand", Spot("Arena"));
     const Ref<Effect> unseen = &GetPlayer()

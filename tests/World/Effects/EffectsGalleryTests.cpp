@@ -75,12 +75,7 @@ TEST_F(EffectsGallery, TheCornerOfTheProvingLevelHasBreakablesPassersByAndAGlowi
 }
 
 TEST_F(EffectsGallery, AnInvisibleHeroIsTranslucentAndAHitSpraysTheBloodOfItsTarget) {
-    Write("Stand.template.json",
-          R"({"use": "Characters/Enemies/Kit#Fixed", "with": {"figure": "Characters/Captain"},
-        "/Renderer": {"GaussianStrokeComponent": {"blurColor": "#00000000"}}})");
-    StartPlayer(R"({"effects": {"cloak": {"::": "baseInvisibility", "duration": 5000}},
-                    "^effects": {"cloak": {"::": "baseInvisibility"}}})");
-    StartLevel();
+    StartCloaked();
     const Vector3 corner = Spot("Corner");
     CharacterView& hero = SpawnHero("captain", "Stand", corner + Vector3(-2, 0, 0));
     CharacterView& enemy = SpawnEnemy("deckhand", corner + Vector3(1.5f, 0, 0));

@@ -1,4 +1,5 @@
 #include "Engine/Render/ParticleEmitter.h"
+#include "Engine/Scene/Scene.h"
 #include "Engine/Scene/SceneObject.h"
 #include "Model/Game.Models/BlEntityId.h"
 #include "Model/Game.Models/Characters/ICharacter.h"
@@ -108,6 +109,43 @@ TEST_F(HeroEffects, TheRobotFrownsAtAnEnemyInRangeAndLeavesWithItsHero) {
     Party().Select(1, true);
     Step(2);
     EXPECT_EQ(robot->GetCopy(), nullptr) << "it leaves with its hero";
+}
+
+TEST_F(HeroEffects, DustRisesUnderAJumpAndTheWaterSplashesWhoeverGoesIn) {
+    StartPlayer();
+    StartLevel();
+    StartParty(Spot("Start"));
+    const SceneObject& moves = Deref(HeroView().View()->VfxRoot->Find("Moves"));
+    const auto made = [&moves](std::string_view name) {
+        int count = 0;
+        for (const Ref<SceneObject>& child : moves.Children()) count += child->Name() == name;
+        return count;
+    };
+
+    Hold("Space");
+    EXPECT_EQ(made("Dust"), 1) << "from the jump";
+    for (int frame = 0; frame < 120 && made("Dust") < 2; ++frame) Step();
+    EXPECT_EQ(made("Dust"), 2) << "and from the landing";
+    Step(5);
+    Screenshot("World/Effects/Landing", Vector2(HeroView().View()->Position()) + Vector2(0, 1), 2);
+
+    Level().HeroParty->Teleport(Spot("Pool"), nullptr, true);
+    StepSeconds(0.3f);
+    Hold("D", 1.2f);
+    // A splash stays where the body met the water; the ripples go along with the swimmer.
+    const SceneObject* splash = Scenes::Active().Find("Splash");
+    ASSERT_NE(splash, nullptr) << "on the way in";
+    EXPECT_EQ(made("Ripples"), 1) << "one, kept for the whole swim";
+    EXPECT_LT(splash->Position().x, HeroView().View()->Position().x - 0.5f)
+        << "left behind where the hero went in";
+    Screenshot("World/Effects/Swimming", Vector2(HeroView().View()->Position()) + Vector2(0, 0.5f), 2.5f);
+
+    CharacterView& enemy = SpawnEnemy("deckhand", Spot("Pool") + Vector3(7, 1, 0));
+    const SceneObject& blows = Deref(enemy.View()->VfxRoot->Find("Blows"));
+    StepSeconds(1);
+    EXPECT_TRUE(std::ranges::any_of(blows.Children(), [](const Ref<SceneObject>& child) {
+        return child->Name() == "Splash";
+    })) << "an enemy that falls in splashes too";
 }
 
 } // namespace

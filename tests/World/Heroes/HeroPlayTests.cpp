@@ -32,14 +32,6 @@ TEST_F(HeroPlay, TheCaptainRunsAndJumps) {
     EXPECT_TRUE(IsIn(S::Idle));
 }
 
-} // namespace
-} // namespace Saltwake::World
-
-namespace Saltwake::World {
-namespace {
-
-namespace S = HeroStateNames;
-
 TEST_F(HeroPlay, TheGamepadDrivesTheHeroAsBound) {
     StartPlayer("{}", R"({"heroes": {"archer": {"status": 1}},
         "hero-parties": {"0": {"set": ["heroes.captain", "heroes.archer", ""]}}})");
@@ -78,6 +70,71 @@ TEST_F(HeroPlay, TheGamepadDrivesTheHeroAsBound) {
     StepSeconds(2);
     tap("Gamepad/DPad/Up");
     EXPECT_NE(&HeroControl().GetHero(), &captain) << "the second hero took over";
+}
+
+TEST_F(HeroPlay, SwitchingHeroesHandsTheControlsOverAndKeepsARunGoing) {
+    StartPlayer("{}", R"({"heroes": {"archer": {"status": 1}},
+        "hero-parties": {"0": {"set": ["heroes.captain", "heroes.archer", ""]}}})");
+    StartLevel();
+    StartParty(Spot("Start"));
+    HeroController& captain = HeroControl();
+    InputSimulator::KeyDown("D");
+    StepSeconds(0.3f);
+    Hold("2");
+    HeroController& archer = HeroControl();
+    ASSERT_NE(&archer, &captain);
+    const float x = HeroView().View()->Position().x;
+    StepSeconds(0.5f);
+    EXPECT_TRUE(IsIn(S::Run)) << "the key still held moves the new hero";
+    EXPECT_GT(HeroView().View()->Position().x, x + 1);
+    InputSimulator::KeyUp("D");
+    Step();
+
+    StepSeconds(HeroPartyView::SelectCooldownTime);
+    Hold("1");
+    ASSERT_EQ(&HeroControl(), &captain);
+    InputSimulator::KeyDown("A");
+    StepSeconds(0.3f);
+    InputSimulator::KeyUp("A");
+    EXPECT_LT(captain.MoveVector.x, 0);
+    EXPECT_EQ(archer.MoveVector, Vector2()) << "only the hero under control hears the keys";
+}
+
+TEST_F(HeroPlay, AHeroWhoDiesAnywhereHandsTheControlsToTheNext) {
+    StartPlayer("{}", R"({"heroes": {"archer": {"status": 1}},
+        "hero-parties": {"0": {"set": ["heroes.captain", "heroes.archer", ""]}}})");
+    StartLevel();
+    StartParty(Spot("Start"));
+    Hero& captain = HeroControl().GetHero();
+    const struct {
+        const char* spot;
+        const char* key;
+        int state;
+    } places[] = {{"Start", "D", S::Run}, {"Ladder", "W", S::Ladder}, {"Pool", "D", S::Swim}};
+    for (const auto& place : places) {
+        SCOPED_TRACE(place.spot);
+        if (&HeroControl().GetHero() != &captain) {
+            captain.ChangeHealth(100000);
+            StepSeconds(HeroPartyView::SelectCooldownTime);
+            Hold("1");
+            ASSERT_EQ(&HeroControl().GetHero(), &captain);
+        }
+        Level().HeroParty->Teleport(Spot(place.spot), nullptr, true);
+        StepSeconds(0.3f);
+        InputSimulator::KeyDown(place.key);
+        StepSeconds(1);
+        ASSERT_TRUE(IsIn(place.state));
+        captain.ChangeHealth(-100000);
+        InputSimulator::KeyUp(place.key);
+        StepSeconds(4);
+        ASSERT_NE(&HeroControl().GetHero(), &captain);
+        EXPECT_FALSE(HeroControl().DisableControl());
+        Level().HeroParty->Teleport(Spot("Start"), nullptr, true);
+        StepSeconds(0.3f);
+        const float x = HeroView().View()->Position().x;
+        Hold("D", 0.5f);
+        EXPECT_GT(HeroView().View()->Position().x, x + 1) << "the next hero runs under the player's control";
+    }
 }
 
 } // namespace

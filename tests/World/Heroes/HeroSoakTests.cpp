@@ -24,7 +24,7 @@ constexpr std::string_view Data = R"({"heroes": {"captain": {"health": 100000}, 
 /// The states that last as long as the player likes, or as long as the level holds the hero there.
 bool MayLast(int state) {
     return state == S::Idle || state == S::Run || state == S::Sit || state == S::Swim || state == S::Ladder ||
-           state == S::ClimbingWall || state == S::Wall || state == S::ShieldBlock || state == S::Jump;
+           state == S::ClimbingWall || state == S::Wall;
 }
 
 struct HeroSoak : WorldTest, testing::WithParamInterface<int> {};
@@ -49,6 +49,7 @@ TEST_P(HeroSoak, TenMinutesOfRandomInputLeaveNoHeroStuck) {
     const int frames = 600 * framesPerSecond;
     int sameState = 0;
     int lastState = 0;
+    int withoutControl = 0;
     std::map<int, int> seen;
     for (int frame = 0; frame < frames; ++frame) {
         if (frame % 3 == 0) {
@@ -69,6 +70,8 @@ TEST_P(HeroSoak, TenMinutesOfRandomInputLeaveNoHeroStuck) {
         lastState = state;
         ASSERT_TRUE(MayLast(state) || sameState < 8 * framesPerSecond)
             << "stuck in a state for 8 s at frame " << frame;
+        withoutControl = hero.DisableControl() ? withoutControl + 1 : 0;
+        ASSERT_LT(withoutControl, 8 * framesPerSecond) << "no control for 8 s at frame " << frame;
         if (hero.Character->Model().IsDead()) continue;
         const Vector2 waist = Vector2(hero.View().Position()) + Vector2(0, 0.6f);
         ASSERT_TRUE(Physics::OverlapPoint(waist, groundMask).empty())

@@ -352,6 +352,11 @@ TEST_F(Gains, SameGainsMergeRarerOnesComeFirstAndASuspendedPartLosesThem) {
 
     for (int i = 0; i < 2; ++i) gains.AddReward(*reward("items.wood", 2), false, nullptr);
     gains.AddReward(*reward("items.pearl", 1), false, nullptr);
+    gains.AddReward(*RewardFactory::Create(RawNode(JsonObject{{"type", "triggerState"},
+                                                              {"path", "triggers.tutorialStep1"},
+                                                              {"state", "Completed"}}),
+                                           GetPlayer()),
+                    false, nullptr);
     const std::vector<AmountedItemDescription> pending = gains.PendingGains();
     ASSERT_EQ(pending.size(), 2u);
     EXPECT_EQ(pending[0].ItemDescription->Key(), "pearl");

@@ -302,6 +302,10 @@ TEST_F(HudWidgets, ABystanderSpeaksOnceForEachVisit) {
     ASSERT_NE(remarks.Bubble(), nullptr);
     GEvent::Call(DialogComponentBase::Start);
     EXPECT_EQ(remarks.Bubble(), nullptr) << "a dialog silences it at once";
+    GEvent::Call(DialogComponentBase::Finish);
+    StepSeconds(0.8f);
+    EXPECT_EQ(remarks.Bubble(), nullptr) << "the visit has had its remark";
+    GEvent::Call(DialogComponentBase::Start);
     walker->SetPosition({-30, 0, 0});
     StepSeconds(0.4f);
     walker->SetPosition({-10, 0, 0});

@@ -243,6 +243,43 @@ TEST_F(InteractiveObjects, ADoorSwingsOpenAndChangesTheCameras) {
     EXPECT_FALSE(door.GetSceneObject().Find("Street")->IsActive());
 }
 
+TEST_F(InteractiveObjects, ADoorOfTheNextLevelTurnsThatLevelsCameras) {
+    const auto cameras = [&](int inside, int outside) {
+        return std::pair{
+            Spawn(fmt::format(R"({{"name": "InsideVirtualCamera", "VirtualCamera": {{"Priority": {}}}}})",
+                              inside)),
+            Spawn(
+                fmt::format(R"({{"name": "VirtualCamera", "VirtualCamera": {{"Priority": {}}}}})", outside))};
+    };
+    const auto priority = [](const Ref<SceneObject>& camera) {
+        return Deref(camera->GetComponent<VirtualCamera>()).Priority();
+    };
+    auto [inside, outside] = cameras(6, 15);
+    auto& door = Put<BuildingDoorInteractiveObject>(R"("BuildingDoorInteractiveObject": {})");
+    MoveHero(Stand);
+    Step(2);
+    Tap(ButtonOf(door));
+    StepSeconds(0.3f);
+    ASSERT_EQ(priority(inside), 15);
+
+    // The level ends with its cameras; the next one brings its own.
+    for (VirtualCamera* camera : Scenes::FindComponents<VirtualCamera>(true)) {
+        const std::string& name = camera->GetSceneObject().Name();
+        if (name == "InsideVirtualCamera" || name == "VirtualCamera") camera->GetSceneObject().Destroy();
+    }
+    Step();
+    // Inside, where the last door led.
+    auto [nextInside, nextOutside] = cameras(15, 6);
+    auto& exit = Put<BuildingDoorInteractiveObject>(R"("BuildingDoorInteractiveObject": {"exit": true})",
+                                                    Stand + Vector3(-6, 0, 0));
+    MoveHero(Stand + Vector3(-6, 0, 0));
+    Step(2);
+    Tap(ButtonOf(exit));
+    StepSeconds(0.3f);
+    EXPECT_EQ(priority(nextInside), 6);
+    EXPECT_EQ(priority(nextOutside), 15);
+}
+
 TEST_F(InteractiveObjects, TheBoatRowsAshoreAfterASecondInWhichTheHeroStandsStill) {
     auto& jetty = Put<BoatMapPointInteractiveObject>(R"("BoatMapPointInteractiveObject": {})");
     MoveHero(Stand);

@@ -99,6 +99,18 @@ TEST_F(HeroInTheYard, APressureBridgeFoldsUpUnderTheHeroAWhileAfterItIsPressed) 
     EXPECT_LT(HeroAt().y, -2) << "folded up under the hero";
 }
 
+TEST_F(HeroInTheYard, PlatformsLeaveTheHeroAloneOnceTheLevelShutsDown) {
+    StepSeconds(0.6f);
+    StartParty(Spot("Raft") + Vector3(0, 0.02f, 0));
+    Level().IsDestroying = true;
+    StepSeconds(0.2f);
+    EXPECT_FALSE(Get<MovingPlatformComponent>("Traps/Raft").IsMoving());
+
+    HeroView().View()->SetPosition(Spot("PressBridge"));
+    StepSeconds(3.6f);
+    EXPECT_NEAR(HeroAt().y, 0, 0.05f) << "a bridge that nobody pressed stays down";
+}
+
 TEST_F(HeroInTheYard, APoundBreaksAWeakFloorThatStaysBrokenInTheEncounter) {
     const Encounter& encounter = Enter();
     StartParty(Spot("WeakFloor"));

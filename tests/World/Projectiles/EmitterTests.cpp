@@ -1,3 +1,7 @@
+#include "Runtime/SharedUtils/Services/Locator.h"
+#include "Runtime/ZelmoFrameworkV2/Events/GEvent.h"
+#include "Shell/Game/Common/GlobalEvents.h"
+#include "World/Game.World/Section/WorldSetup.h"
 #include "tests/World/Projectiles/ProjectileSupport.h"
 
 namespace Saltwake::World {
@@ -113,6 +117,37 @@ TEST_F(Emitters, AWallOrTheConeHidesAnEnemyUnlessTheEmitterSeesThroughWalls) {
         EXPECT_FALSE(emitter->Emit(EmitData::Empty)) << key << ": the enemy is behind";
         emitter->Drop();
     }
+}
+
+TEST_F(Emitters, AfterARestartTheNewPlayersShotsAreOfItsOwnData) {
+    const auto fireOnce = [this] {
+        const Ref<EmitterBase> emitter = EmitterFactory::Create(Shooter(), EmitterAt("harpoon"));
+        emitter->SetStaticPosition({0, 1, 0});
+        const ProjectileDescription* fired = nullptr;
+        emitter->Emitted.Add([&fired, &emitter](Vector3, float, const EmitData&) {
+            fired = &EmitterBase::GetProjectileDescription(emitter->Owner->GetContext(),
+                                                           emitter->CurrentProjectilePath);
+        });
+        EXPECT_TRUE(emitter->Emit(EmitData::Empty));
+        emitter->Drop();
+        return fired;
+    };
+    StartPlayer(R"({"projectiles": {"harpoon": {"piercing": 1}}})");
+    StartLevel();
+    const ProjectileDescription* first = fireOnce();
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->Piercing, 1);
+    LeaveLevel();
+
+    GEvent::Call(GlobalEvents::Restart);
+    GetPlayer().Destroy();
+    Locator::Unregister(WorldSetup::Container, /*destroy=*/true);
+    StartPlayer(R"({"projectiles": {"harpoon": {"piercing": 2}}})");
+    StartLevel();
+    const ProjectileDescription* second = fireOnce();
+    ASSERT_TRUE(second);
+    EXPECT_EQ(second->Piercing, 2) << "not the dropped player's";
+    EXPECT_EQ(second, &Projectile("harpoon"));
 }
 
 TEST_F(Emitters, AFiringPointBuildsTheEmittersOfTheItemInItsSlot) {

@@ -46,12 +46,7 @@ TEST_F(HeroProjectiles, TheArchersArrowAndTheMagesBoltsStrikeEnemiesAhead) {
     ASSERT_EQ(HeroView().Model().Key(), "archer");
     const int mana = HeroView().Model().Mana();
     Press("Backspace");
-    const auto inFlight = [] {
-        for (const auto& [name, live] : Object::LiveInstances())
-            if (name.ends_with("ProjectileView") && live > 0) return true;
-        return false;
-    };
-    for (int frame = 0; frame < 60 && !inFlight(); ++frame) Step();
+    for (int frame = 0; frame < 60 && LiveCount("ProjectileView") == 0; ++frame) Step();
     Step(4);
     Screenshot("Projectiles/ArcherShot", Vector2(HeroView().View()->Position()) + Vector2(3, 1), 3.5f);
     StepSeconds(1);
@@ -108,6 +103,88 @@ TEST_F(HeroProjectiles, AnEnemysShotsFindTheHeroByEachOfTheirFlights) {
     }
 }
 
+TEST_F(HeroProjectiles, EachPatternOfShotsStrikesTheCharactersItIsMadeFor) {
+    Start();
+    const Vector3 arena = Spot("Arena");
+    const auto health = [](const CharacterView& character) { return character.Model().Health(); };
+
+    {
+        SCOPED_TRACE("a fan of three, one for each of three enemies below");
+        std::vector<CharacterView*> enemies;
+        for (const float x : {-2.0f, 0.0f, 2.0f})
+            enemies.push_back(&SpawnEnemy("deckhand", arena + Vector3(x, 0, 0)));
+        const float aimHeight = enemies[1]->View()->GetTargetPosition().y;
+        // From this height the fan's outer shots, 22.5 degrees off the vertical, cross the outer aim points.
+        const float height = aimHeight + 2 / std::tan(22.5f * Math::DegreesToRadians);
+        const Ref<EmitterBase> fan = EmitterFactory::Create(Shooter(), EmitterAt("bossFan"));
+        fan->SetStaticPosition({arena.x, height, 0});
+        fan->SetAngle(270);
+        ASSERT_TRUE(fan->Emit(EmitData::Empty));
+        StepSeconds(1);
+        for (CharacterView* enemy : enemies) {
+            EXPECT_TRUE(Hurt(*enemy)) << "the enemy at " << enemy->View()->Position().x - arena.x;
+            Level().Enemies.Remove(&enemy->Model());
+            enemy->Drop();
+        }
+        fan->Drop();
+        Step(2);
+    }
+    {
+        SCOPED_TRACE("a hero's shots aimed by themselves at the two nearest enemies");
+        CharacterView& left = SpawnEnemy("deckhand", arena + Vector3(-5, 0, 0));
+        CharacterView& right = SpawnEnemy("deckhand", arena + Vector3(4, 0, 0));
+        const Ref<EmitterBase> bolts = EmitterFactory::Create(Shooter(), EmitterAt("waterBolts"));
+        bolts->SetStaticPosition(HeroView().View()->GetTargetPosition());
+        ASSERT_TRUE(bolts->Emit(EmitData::Empty));
+        StepSeconds(2);
+        EXPECT_TRUE(Hurt(left));
+        EXPECT_TRUE(Hurt(right));
+        for (CharacterView* enemy : {&left, &right}) {
+            Level().Enemies.Remove(&enemy->Model());
+            enemy->Drop();
+        }
+        bolts->Drop();
+        Step(2);
+    }
+    {
+        SCOPED_TRACE("bursts one after another, each striking the hero");
+        CharacterView& shooter = SpawnEnemy("deckhand", arena + Vector3(6, 0, 0));
+        const Ref<EmitterBase> volley = EmitterFactory::Create(shooter.Model(), EmitterAt("bossHarpoon"));
+        volley->SetStaticPosition(shooter.View()->GetTargetPosition());
+        volley->SetAngle(180);
+        const int before = health(HeroView());
+        ASSERT_TRUE(volley->Emit(EmitData::Empty));
+        StepSeconds(0.6f);
+        const int afterFirst = health(HeroView());
+        EXPECT_LT(afterFirst, before) << "the first burst";
+        StepSeconds(1);
+        EXPECT_LT(health(HeroView()), afterFirst) << "the second, 0.35 s later";
+        volley->Drop();
+        Level().Enemies.Remove(&shooter.Model());
+        shooter.Drop();
+        HeroView().Model().ChangeHealth(1000);
+        Step(2);
+    }
+    {
+        SCOPED_TRACE("a bomb that misses bursts into splinters that do not");
+        CharacterView& shooter = SpawnEnemy("deckhand", arena + Vector3(8, 0, 0));
+        const Vector3 hero = HeroView().View()->Position();
+        const Ref<EmitterBase> bombs = EmitterFactory::Create(shooter.Model(), EmitterAt("bossBarrage"));
+        // Straight down onto the floor just behind the hero, which it does not touch on the way.
+        bombs->SetStaticPosition({hero.x - 1.5f, hero.y + 6, 0});
+        bombs->SetAngle(270);
+        const int before = health(HeroView());
+        ASSERT_TRUE(bombs->Emit(EmitData::Empty));
+        StepSeconds(0.3f);
+        EXPECT_EQ(health(HeroView()), before) << "the bomb itself has not struck";
+        StepSeconds(1.5f);
+        EXPECT_LT(health(HeroView()), before) << "a splinter has";
+        bombs->Drop();
+        Level().Enemies.Remove(&shooter.Model());
+        shooter.Drop();
+    }
+}
+
 TEST_F(HeroProjectiles, AParryingHeroSendsTheHarpoonBackAtItsThrower) {
     Start();
     ASSERT_EQ(HeroView().Model().Key(), "captain");
@@ -121,7 +198,9 @@ TEST_F(HeroProjectiles, AParryingHeroSendsTheHarpoonBackAtItsThrower) {
     Step();
     EXPECT_TRUE(HeroControl().IsParring);
     EXPECT_TRUE(emitter->Emit(EmitData::Empty));
-    StepSeconds(1.5f);
+    StepSeconds(0.3f);
+    Screenshot("Projectiles/Parried", Vector2(HeroView().View()->Position()) + Vector2(1, 1.2f), 2);
+    StepSeconds(1.2f);
     EXPECT_EQ(HeroView().Model().Health(), health) << "parried";
     EXPECT_TRUE(Hurt(thrower)) << "by its own harpoon";
     emitter->Drop();

@@ -52,6 +52,14 @@ struct ProjectileTest : WorldTest {
         return view;
     }
 
+    /// Of the classes whose names end so.
+    static int LiveCount(std::string_view kind) {
+        int count = 0;
+        for (const auto& [name, live] : Object::LiveInstances())
+            if (name.ends_with(kind)) count += live;
+        return count;
+    }
+
     /// A wall of the level's ground, `width` wide and 6 high, standing on the floor.
     Ref<SceneObject> Wall(float x, float width = 0.1f) {
         const Ref<SceneObject> wall = SceneObject::Create("TestWall");

@@ -173,12 +173,6 @@ TEST_F(ProjectileFlight, AShieldBlocksTheHitOrParriesItBackAtTheShooter) {
     StartPlayer(
         R"({"enemies": {"deckhand": {"slots": {"shield": {"slotType": "Shield", "default": "items.shield1"}}}}})");
     StartLevel();
-    const auto countLive = [] {
-        int count = 0;
-        for (const auto& [name, live] : Object::LiveInstances())
-            if (name.ends_with("ProjectileView")) count += live;
-        return count;
-    };
     CharacterView& enemy = SpawnEnemy("deckhand", Spot("Arena"));
     const CollisionData shield{ProjectileCollisionType::Shield, &enemy, nullptr, nullptr};
 
@@ -190,10 +184,10 @@ TEST_F(ProjectileFlight, AShieldBlocksTheHitOrParriesItBackAtTheShooter) {
     const int health = enemy.Model().Health();
     enemy.Controller()->IsParring = true;
     const auto parried = Fire(Shooter(), "harpoon", R"({"type": "Linear", "startSpeed": 0})", {-5, 1, 0}, 0);
-    const int before = countLive();
+    const int before = LiveCount("ProjectileView");
     parried->ContactWith(shield);
     EXPECT_FALSE(parried->Alive());
-    EXPECT_EQ(countLive(), before + 1) << "a reflected copy flies back";
+    EXPECT_EQ(LiveCount("ProjectileView"), before + 1) << "a reflected copy flies back";
     EXPECT_EQ(enemy.Model().Health(), health) << "a parry takes no hit";
 }
 
@@ -201,20 +195,14 @@ TEST_F(ProjectileFlight, AnExplosionBurstsIntoItsEmitterOnceAndIgnoresLaterReque
     // Slow splinters, so that both are still in the air when they are counted.
     StartPlayer(R"({"emitters": {"splinters": {"moving": {"startSpeed": 1}}}})");
     StartLevel();
-    const auto countProjectiles = [] {
-        int count = 0;
-        for (const auto& [name, live] : Object::LiveInstances())
-            if (name.ends_with("ProjectileView")) count += live;
-        return count;
-    };
     // Down onto the open floor.
     const auto bomb =
         Fire(Shooter(), "bossBarrage", R"({"type": "Linear", "startSpeed": 15})", {0, 4, 0}, 270);
-    const int before = countProjectiles();
+    const int before = LiveCount("ProjectileView");
     for (int frame = 0; frame < 60 && !bomb->SpawnedEmitter(); ++frame) Step();
     ASSERT_TRUE(bomb->SpawnedEmitter());
     EXPECT_FALSE(bomb->SpawnedEmitter()->Alive()) << "its emitter fires once";
-    EXPECT_EQ(countProjectiles(), before + 2) << "two splinters";
+    EXPECT_EQ(LiveCount("ProjectileView"), before + 2) << "two splinters";
     Screenshot("Projectiles/Burst", {0, 1.5f}, 2.5f);
     // The emitter dropped itself; another request must not reach it.
     EXPECT_NO_THROW(bomb->SpawnEmitter({0, 1, 0}, 0.5f));
@@ -227,17 +215,11 @@ TEST_F(ProjectileFlight, AnArcWithNeitherCharacterNorPointEndsAtOnce) {
     const auto aimed = Fire(Shooter(), "spit", R"({"type": "Curve", "startSpeed": 1})", {0, 1, 0}, 0, nullptr,
                             Vector2(6, 0));
     EXPECT_TRUE(aimed->Alive());
-    const auto surfaces = [] {
-        int count = 0;
-        for (const auto& [name, live] : Object::LiveInstances())
-            if (name.ends_with("SurfaceView")) count += live;
-        return count;
-    };
-    const int before = surfaces();
+    const int before = LiveCount("SurfaceView");
     StepSeconds(1.2f);
     EXPECT_FALSE(aimed->Alive());
     EXPECT_NEAR(aimed->ContactPoint().x, 6, 0.6f);
-    EXPECT_EQ(surfaces(), before + 1) << "the gob leaves a pool of brine where it lands";
+    EXPECT_EQ(LiveCount("SurfaceView"), before + 1) << "the gob leaves a pool of brine where it lands";
     StepSeconds(0.4f);
     Screenshot("Projectiles/BrinePool", {6, 1}, 2);
 }
@@ -318,11 +300,15 @@ TEST_F(ProjectileFlight, NothingOfAThousandProjectilesOutlivesTheLevel) {
         const Ref<EmitterBase> bombs = EmitterFactory::Create(Shooter(), EmitterAt("bossBarrage"));
         fan->SetStaticPosition({-2, 1.2f, 0});
         bombs->SetStaticPosition({-2, 2, 0});
+        int fired = 0;
+        for (EmitterBase* emitter : {fan.Get(), bombs.Get()})
+            emitter->Emitted.Add([&fired](Vector3, float, const EmitData&) { ++fired; });
         for (int volley = 0; volley < 250; ++volley) {
             fan->Emit(EmitData::Empty);
             bombs->Emit({&enemy, std::nullopt});
             Step();
         }
+        EXPECT_EQ(fired, 1000);
         fan->Drop();
         bombs->Drop();
         // Loot that its owner forgot goes with the level too.

@@ -88,11 +88,29 @@ private:
             _data.RequirePath(point.Where, point.GetString("path"), "locations");
             return;
         }
-        for (const RawNode& location : _data.RequireChoice(point.Where, point.GetNode("choice"), "locations"))
-            _data.RequireChoice("_Data/locations: " + location.Key(), location.GetNode("choice"),
-                                "map-points");
+        // A roaming island keeps its state in its location and its inner point, so it shares neither.
+        for (const RawNode& location :
+             _data.RequireChoice(point.Where, point.GetNode("choice"), "locations")) {
+            Claim("locations." + location.Key(), point);
+            const std::string where = "_Data/locations: " + location.Key();
+            for (const RawNode& inner :
+                 _data.RequireChoice(where, location.GetNode("choice"), "map-points")) {
+                // An undefined point only says that the island leads nowhere, and holds nothing.
+                if (TypeOf(inner) == MapPointType::Undefined) continue;
+                Claim("map-points." + inner.Key(), point);
+                _data.Require(
+                    !inner.HasKey("x") && !inner.HasKey("y"), where,
+                    fmt::format("\"{}\" has a place of its own, yet moves with the island", inner.Key()));
+            }
+        }
         _data.Require(HasWaters(point.GetInt("region"), point.GetInt("regionD")), point.Where,
                       "can never appear: no 3 by 3 cells have its \"region\" and \"regionD\"");
+    }
+
+    void Claim(const std::string& path, const DataCheck::PlacedEntry& island) const {
+        const auto [owner, isFirst] = _claims.try_emplace(path, island.Key());
+        _data.Require(isFirst || owner->second == island.Key(), island.Where,
+                      fmt::format("shares \"{}\" with the island \"{}\"", path, owner->second));
     }
 
     bool HasWaters(int tile, int difficulty) const {
@@ -130,6 +148,8 @@ private:
     }
 
     const DataCheck& _data;
+    /// The roaming island that each location and inner point belongs to.
+    mutable std::map<std::string, std::string> _claims;
     ChartGrid _tiles = ReadGrid(_data, "map0");
     ChartGrid _difficulties = ReadGrid(_data, "difficulty");
 };

@@ -1,3 +1,4 @@
+#include "Base/Numbers.h"
 #include "Checker/DataCheck.h"
 #include "Checker/Rules.h"
 #include "Model/Game.Models/Common/WeightedKey.h"
@@ -54,6 +55,11 @@ void CheckSpawnTables(const DataCheck& data, const DataCheck::PlacedEntry& level
     if (level.HasKey("difficulty")) {
         data.Require(level.GetNode("difficulty").HasKey("0"), level.Where, "needs tables for difficulty 0");
         tables = level.GetNode("difficulty").GetSortedCollection().ToVector();
+        for (const RawNode& table : tables) {
+            const std::optional<int> difficulty = Numbers::TryParseInt(table.Key());
+            data.Require(difficulty && *difficulty >= 0, level.Where,
+                         fmt::format("the difficulty \"{}\" is no whole number", table.Key()));
+        }
     }
     for (const RawNode& table : tables) {
         for (const RawNode& choice : table.GetNode("spawnPoints").GetSortedCollection())

@@ -33,13 +33,14 @@ void SpawnEmitterViewEffect::OnTargetDied() {
     const SpawnEmitterEffectDescription& description = _effect->GetDescription();
     const Ref<EmitterDescription> emitterDescription =
         PathUtil::GetDescription<EmitterDescription>(_effect->GetContext(), description.EmitterPath);
+    if (!emitterDescription)
+        throw KeyNotFoundError("SpawnEmitterViewEffect/No emitter at \"" + description.EmitterPath + "\"");
     const Vector3 point = _target->View()->GetTargetPosition();
     _viewEffectsManager->SpawnRandomPrefab(*_effect, *_target, point);
 
     const Ref<EmitterBase> emitter = EmitterFactory::Create(*_owner, *emitterDescription);
     const bool facesRight = ownerView->View()->GetDirection() == HorizontalDirection::Right;
-    emitter->SetAngle(facesRight ? emitterDescription->Node().GetFloat("rightDirection", 0)
-                                 : emitterDescription->Node().GetFloat("leftDirection", 180));
+    emitter->SetAngle(facesRight ? emitterDescription->RightDirection : emitterDescription->LeftDirection);
     emitter->SetStaticPosition(point);
     emitter->Emit(EmitData::Empty);
     emitter->Drop();

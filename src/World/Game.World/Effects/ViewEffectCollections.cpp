@@ -177,7 +177,10 @@ void ImpulseViewEffectCollection::AddEffect(Effect& effect) {
     ViewEffectCollectionBase::AddEffect(effect);
     // Surfaces, state entry effects and auras push without a hit, and so do not push at all.
     const EffectViewExtraData* hit = HitDataOf(effect);
-    if (!hit) return;
+    if (!hit) {
+        _lastImpulse = {};
+        return;
+    }
     const Vector2 direction =
         glm::length(hit->Direction) > 0.00001f ? glm::normalize(hit->Direction) : Vector2();
     Vector2 impulse = direction * CastTo<ImpulseEffect>(effect).GetDescription().Power;

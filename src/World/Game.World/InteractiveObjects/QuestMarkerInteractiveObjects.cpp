@@ -174,8 +174,12 @@ void QuestMarkerInteractiveObject::ButtonDrop() {
 
 Ref<InteractiveObjectButtonUIBase> QuestMarkerInteractiveObject::CreateButton() {
     if (!_trigger || _trigger->Completed()) return nullptr;
-    if (_trigger->Activated() && !_trigger->CheckTriggerForCompletion()) return nullptr;
-    if (!ActivationPasses(*_trigger)) return nullptr;
+    // A marker offers only what it is there for: taking a quest, handing it back, or both.
+    if (_trigger->Activated()) {
+        if (!_complete || !_trigger->CheckTriggerForCompletion()) return nullptr;
+    } else if (!_activate || !ActivationPasses(*_trigger)) {
+        return nullptr;
+    }
     if (_createButton) _button = New<QuestMarkerInteractiveObjectButtonUI>(*this);
     return _button;
 }

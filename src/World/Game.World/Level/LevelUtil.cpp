@@ -4,12 +4,15 @@
 #include "Base/Numbers.h"
 #include "Engine/Audio/AudioClip.h"
 #include "Engine/Scene/SceneObject.h"
+#include "Model/BLFrameworkV3/Core/ContextBase.h"
+#include "Model/BLFrameworkV3/Essentials/Requirement.h"
 #include "Model/Game.Models/BlEntityId.h"
 #include "Model/Game.Models/Encounters/CurrentEncounter.h"
 #include "Model/Game.Models/Encounters/Encounter.h"
 #include "Model/Game.Models/Enemies/Enemy.h"
 #include "Model/Game.Models/Player.h"
 #include "Model/Game.Models/Projectiles/SurfaceDescription.h"
+#include "Model/Game.Models/Projectiles/SurfaceUtils.h"
 #include "Shell/Game/Audio/AudioSourcePool.h"
 #include "Shell/Game/Common/GameLayers.h"
 #include "Shell/Game/Common/GlobalState.h"
@@ -27,6 +30,23 @@ uint32_t LevelUtil::ImpactLayerMask(SurfaceImpactType impactType) {
     case SurfaceImpactType::Both: return LayerUtil::GetLayerMask({GameLayers::Player, GameLayers::Enemy});
     }
     throw ArgumentError("LevelUtil::ImpactLayerMask/Unknown impact type");
+}
+
+const SurfaceDescription& LevelUtil::GetLevelSurface(std::string_view surfaceKey) {
+    IDescription& surfaces = GlobalState::Context()->GetDataSources().GetChild(BlEntityId::Surfaces);
+    return CastTo<SurfaceDescription>(surfaces.GetChild(surfaceKey));
+}
+
+bool LevelUtil::ApplySurface(const SurfaceDescription& surface, ICharacter& owner, ICharacter& target,
+                             EffectExtraData* extraData) {
+    bool applied = false;
+    for (int index = surface.Variants.Count(); index-- > 0;) {
+        const SurfaceVariant& variant = surface.Variants[index];
+        if (variant.Requirement && !variant.Requirement->Check()) continue;
+        SurfaceUtils::ApplyEffects(*GlobalState::Context(), variant, owner, target, extraData);
+        applied = true;
+    }
+    return applied;
 }
 
 std::string LevelUtil::HazardKey(std::string_view prefix, Vector3 position) {

@@ -12,7 +12,10 @@ class SceneObject;
 } // namespace Saltwake::Engine
 namespace Saltwake::Models {
 class Enemy;
+class EffectExtraData;
+class ICharacter;
 enum class SurfaceImpactType;
+struct SurfaceDescription;
 } // namespace Saltwake::Models
 
 namespace Saltwake::World {
@@ -25,6 +28,14 @@ Enemy& GetLevelHazardOwner();
 
 /// The character layers that a surface of this kind hurts. A value outside the three is an error.
 uint32_t ImpactLayerMask(SurfaceImpactType impactType);
+
+/// A surface of the game data that a level places by its key.
+const SurfaceDescription& GetLevelSurface(std::string_view surfaceKey);
+
+/// Applies the effects of every variant whose requirement holds, from the last to the first; false when none
+/// did.
+bool ApplySurface(const SurfaceDescription& surface, ICharacter& owner, ICharacter& target,
+                  EffectExtraData* extraData = nullptr);
 
 /// The key under which a one-time change of the level is kept: the prefix, then the position cut to whole
 /// numbers, so "FR12_-3" for a rock at (12.7, -3.2).

@@ -19,22 +19,18 @@ namespace Saltwake::World {
 /// How far the developer panel skips the tutorial.
 enum class TutorialSkip { ToShip, ToTown, ToEnd };
 
-/// Where the features that stand on the world join its section: behaviour actions, badges, the HUD and the
+/// Where the features that stand on the world join its section: shared assets, badges, the HUD and the
 /// tutorial. The application fills it in before the section starts, and it lasts as long as that.
 struct WorldExtensions {
     static WorldExtensions& Instance();
 
     // On the first entry only.
 
-    /// The time to add behaviour actions to the `FsmFactory`.
-    Signal<> RegisteringActions;
     /// Loaded with the section's own assets and the templates of the UI classes of "Game.World", and kept.
     std::vector<std::string> SharedAssets;
 
     // On every entry, in this order.
 
-    /// The scene "World" is the active one meanwhile, so what is made here outlasts every level.
-    Signal<> PopulatingScene;
     /// Carries "WorldCanvas", for the HUD to be made on and hidden.
     Signal<SceneObject&> CreatingMainScreen;
     /// Carries the container "World", whose services end with the section.

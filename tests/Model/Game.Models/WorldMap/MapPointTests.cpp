@@ -75,6 +75,17 @@ TEST_F(MapPoints, OnlyAVictoryStartsTheCooldown) {
     Enter("cellar");
 }
 
+TEST_F(MapPoints, AnEncounterThatIsGoneIsForgottenAndANewOneStarted) {
+    StartWorld("{}", R"({"map-points": {"cellar": {"k": "7"}}})");
+    auto& cellar = Point<EncounterMapPoint>("cellar");
+    EXPECT_FALSE(cellar.GetEncounter());
+    EXPECT_EQ(cellar.Serialize().ToText(), R"({"x":0.0,"y":0.0,"cd":0})");
+
+    const Encounter& encounter = EnterEncounter();
+    EXPECT_EQ(cellar.GetEncounter(), &encounter);
+    EXPECT_EQ(encounter.Key(), "1");
+}
+
 TEST_F(MapPoints, DifficultyIsThePointsOwnOrElseItsCells) {
     StartWorld(
         R"({"difficulty": [1020, 1, 1, 7], "map-points": {"ship": {"difficulty": null}, "cellar": {"difficulty": 4}}})");

@@ -119,6 +119,15 @@ TEST_F(Voyages, CatchUpForTheTimeAway) {
     Ship().DoOfflineTraveling();
     EXPECT_EQ(Ship().PosX(), 40.5f);
     EXPECT_EQ(Ship().Speed(), 0);
+
+    // From the last change of cell, not from the start.
+    StartWorld();
+    Ship().Start(10.5f, 10.5f, 40.5f, 10.5f);
+    AdvanceTime(5000);
+    Sail(2);
+    AdvanceTime(1000);
+    SaveAndReload().DoClientShipLogic(false);
+    EXPECT_NEAR(Ship().PosX(), 11 + 0.2f * 5 * Ship().GetFullSpeed(), 0.001f);
 }
 
 TEST_F(Voyages, TheWheelHelpsOnlyUntilTheBoilerRunsDry) {
@@ -167,7 +176,10 @@ TEST_F(Voyages, AnIslandRisesAheadAndSinksAsternWithAllThatIsOnIt) {
         "map-points": {"roamer": {"type": "Location", "region": 8, "choice": {"type": "simple", "path": "locations.isle"}}}})");
     EXPECT_EQ(Point("roamer").Serialize().ToText(), R"({"x":0.0,"y":0.0,"vis":false,"visited":false})");
     Ship().Start(30.5f, 40.5f, 31.25f, 40.5f);
+    const int seed = ModelAt<IRandom>("random.map").GetSeed();
     Sail(4);
+    EXPECT_EQ(ModelAt<IRandom>("random.map").GetSeed(), seed + 4)
+        << "the weather, the chance, the heading, the pick";
     SaveAndReload();
 
     auto& roamer = Point<LocationMapPoint>("roamer");
@@ -186,6 +198,7 @@ TEST_F(Voyages, AnIslandRisesAheadAndSinksAsternWithAllThatIsOnIt) {
     Ship().ProcessLocations();
     EXPECT_THAT(TakeEvents(), ElementsAre("hid"));
     EXPECT_FALSE(roamer.IsVisible() || roamer.Visited());
+    EXPECT_FALSE(Ship().HasFreeSpace(roamer.X(), roamer.Y())) << "a hidden island keeps its place";
     EXPECT_EQ(roamer.GetLocation()->Serialize().ToText(),
               R"({"hash":0,"items":[],"c":false,"d-o":[],"enemies":[]})");
     EXPECT_EQ(ModelAt<InstanceCollection>("enemies.rat").Count(), 0);

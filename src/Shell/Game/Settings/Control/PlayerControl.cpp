@@ -1,5 +1,8 @@
 #include "Shell/Game/Settings/Control/PlayerControl.h"
 
+#include "Base/Errors.h"
+#include "Base/Strings.h"
+
 #include <algorithm>
 
 namespace Saltwake::Game {
@@ -41,6 +44,17 @@ void PlayerControl::Dispose() {
     for (const auto& action : _map->Actions()) {
         for (auto* phase : PhasesOf(*action)) phase->Clear();
     }
+}
+
+bool PlayerControl::Contains(const InputAction& action) const {
+    return _map->FindAction(action.Name()) == &action;
+}
+
+InputAction* PlayerControl::FindAction(std::string_view name, bool throwIfNotFound) const {
+    InputAction* action = _map->FindAction(name);
+    if (!action && throwIfNotFound)
+        throw KeyNotFoundError(Strings::Fill("The map \"Player\" has no action \"{0}\"", name));
+    return action;
 }
 
 void PlayerControl::AddCallbacks(IPlayerActions* receiver) {

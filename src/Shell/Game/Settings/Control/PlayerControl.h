@@ -45,6 +45,11 @@ public:
     /// Switches the actions off and lets go of all their handlers.
     void Dispose();
 
+    const std::vector<std::unique_ptr<InputAction>>& Actions() const { return _map->Actions(); }
+    bool Contains(const InputAction& action) const;
+    /// Null for a name that is none of the nine, unless `throwIfNotFound`.
+    InputAction* FindAction(std::string_view name, bool throwIfNotFound = false) const;
+
     /// None, or one that is already listening, is ignored.
     void AddCallbacks(IPlayerActions* receiver);
     void RemoveCallbacks(IPlayerActions* receiver);

@@ -8,17 +8,17 @@
 
 namespace Saltwake::World {
 
-namespace {
-
-constexpr Vector2 SwayExtents{0.25f, 0.5f};
-constexpr float SwayRadiansPerSecond = 3;
-
-} // namespace
-
 void FlyingEnemyController::OnInitializeController() {
     _healthBarOriginPos = Character->View()->HealthBar->LocalPosition();
     _effectsPanelRootOriginPos = Character->View()->EffectsPanelRoot->LocalPosition();
     EnemyController::OnInitializeController();
+    InitializeSpin();
+}
+
+void FlyingEnemyController::InitializeSpin() {
+    _sinCosSpeed = 3;
+    _sinFactor = 0.5f;
+    _cosFactor = 0.25f;
 }
 
 void FlyingEnemyController::Tick() {
@@ -36,8 +36,9 @@ void FlyingEnemyController::Tick() {
 
 void FlyingEnemyController::Sway(float amplitudeChange) {
     _timeAccelerator = Math::Clamp01(_timeAccelerator + amplitudeChange);
-    _angle += LTime::DeltaTime() * SwayRadiansPerSecond;
-    const Vector3 offset{_timeAccelerator * Vector2(std::cos(_angle), std::sin(_angle)) * SwayExtents, 0};
+    _angle += LTime::DeltaTime() * _sinCosSpeed;
+    const Vector3 offset{_timeAccelerator * std::cos(_angle) * _cosFactor,
+                         _timeAccelerator * std::sin(_angle) * _sinFactor, 0};
 
     const CharacterViewMappingBase& view = *Character->View();
     view.RootView->SetLocalPosition(offset);

@@ -11,6 +11,8 @@ public:
     bool IsSpinning = false;
 
     void Tick() override;
+    /// Back to an ellipse of 0.25 by 0.5, three radians a second.
+    void InitializeSpin();
 
 private:
     void OnInitializeController() override;
@@ -21,6 +23,9 @@ private:
     float _timeAccelerator = 0;
     Vector3 _healthBarOriginPos;
     Vector3 _effectsPanelRootOriginPos;
+    float _sinFactor = 0.5f;
+    float _cosFactor = 0.25f;
+    float _sinCosSpeed = 3;
 };
 
 } // namespace Saltwake::World

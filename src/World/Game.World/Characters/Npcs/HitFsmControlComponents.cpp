@@ -6,6 +6,9 @@
 #include "Model/Game.Models/Effects/EffectCalculatorCollection.h"
 #include "World/Game.World/Characters/_Base/AnimationHash.h"
 #include "World/Game.World/Characters/_Base/CharacterControllerBase.h"
+#include "World/Game.World/Characters/_Base/CharacterView.h"
+#include "World/Game.World/Characters/_Base/CharacterViewMappingBase.h"
+#include "World/Game.World/Effects/EventSpawnEffectComponent.h"
 
 namespace Saltwake::World {
 
@@ -67,6 +70,15 @@ void HealthChangeFsmControlComponent::OnHealthChange(const CharacterHandlerArgs&
 }
 
 void HealthChangeFsmControlComponent::OnDie(const CharacterHandlerArgs& args) {
+    // Auras and other lasting effects end with their bearer.
+    if (SceneObject* effects = Character().View()->VfxRoot) {
+        for (const EventSpawnEffectComponent* spawner :
+             effects->GetComponentsInChildren<EventSpawnEffectComponent>()) {
+            for (const EventSpawnEffectComponent::EffectContainer& effect : spawner->effects) {
+                if (!effect.destroyEvent.empty()) Character().SendMessage(effect.destroyEvent);
+            }
+        }
+    }
     if (!IsCurrentInput(Death)) StartWithEvent(args.NoDrop ? Suicide : Death);
 }
 

@@ -95,7 +95,8 @@ void ParallaxTextureScrollingComponent::Initialize() {
 }
 
 void ParallaxTextureScrollingComponent::Scroll() {
-    if (!_material) return;
+    // While the level shuts down its hero is being dropped.
+    if (!_material || _worldLevelData->IsDestroying) return;
     Vector3 point;
     if (_cam) {
         if (!_camera) return;

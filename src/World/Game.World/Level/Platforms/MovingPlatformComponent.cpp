@@ -59,7 +59,8 @@ void MovingPlatformComponent::MoveTo(bool toPos1) {
 
 void MovingPlatformComponent::OnUpdate() {
     if (!_worldLevelData) _worldLevelData = Locator::Resolve<WorldLevelData>();
-    if (!_worldLevelData) return;
+    // While the level shuts down its hero is being dropped.
+    if (!_worldLevelData || _worldLevelData->IsDestroying) return;
 
     if (_isMoving) {
         Move(Time::SmoothDeltaTime());
@@ -170,8 +171,9 @@ void SwitchablePlatformComponent::OnFixedStep() {
 
 bool SwitchablePlatformComponent::IsPressed() {
     if (!_worldLevelData) _worldLevelData = Locator::Resolve<WorldLevelData>();
-    // While the party is still loading nobody can stand on it.
-    const CharacterView* hero = _worldLevelData ? _worldLevelData->Hero() : nullptr;
+    // While the party is still loading, or the level shuts down, nobody stands on it.
+    if (!_worldLevelData || _worldLevelData->IsDestroying) return false;
+    const CharacterView* hero = _worldLevelData->Hero();
     if (!hero || !hero->View() || !hero->Controller()) return false;
     if (glm::distance(hero->View()->Position(), GetSceneObject().Position()) > PressDistance) return false;
     if (!hero->Controller()->IsOnGround) return false;

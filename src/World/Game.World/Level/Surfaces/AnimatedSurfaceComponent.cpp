@@ -6,14 +6,10 @@
 #include "Engine/Physics/Collider.h"
 #include "Engine/Scene/Fields.h"
 #include "Engine/Scene/Time.h"
-#include "Model/BLFrameworkV3/Core/ContextBase.h"
-#include "Model/BLFrameworkV3/Essentials/Requirement.h"
-#include "Model/Game.Models/BlEntityId.h"
 #include "Model/Game.Models/Characters/ICharacter.h"
 #include "Model/Game.Models/Effects/EffectExtraData.h"
 #include "Model/Game.Models/Enemies/Enemy.h"
 #include "Model/Game.Models/Projectiles/SurfaceDescription.h"
-#include "Model/Game.Models/Projectiles/SurfaceUtils.h"
 #include "Runtime/SharedUtils/Services/Locator.h"
 #include "Runtime/ZelmoFrameworkV2/Timers/TimerUtil.h"
 #include "Shell/Game/Common/GlobalState.h"
@@ -80,8 +76,7 @@ bool AnimatedSurfaceComponent::InitializationCheck() {
 
 void AnimatedSurfaceComponent::Initialize() {
     _owner = &LevelUtil::GetLevelHazardOwner();
-    IDescription& surfaces = GlobalState::Context()->GetDataSources().GetChild(BlEntityId::Surfaces);
-    _surfaceDescription = &CastTo<SurfaceDescription>(surfaces.GetChild(_surfaceKey));
+    _surfaceDescription = &LevelUtil::GetLevelSurface(_surfaceKey);
     _filter = ColliderFilter::WithoutTriggers(LevelUtil::ImpactLayerMask(_surfaceDescription->ImpactType));
 
     for (const Weak<SceneObject>& trap : _surfaceObjects) {
@@ -201,21 +196,14 @@ void AnimatedSurfaceComponent::FindCharacters() {
 }
 
 void AnimatedSurfaceComponent::Hit(CharacterView& character, float& time) {
-    bool applied = false;
-    const auto& variants = _surfaceDescription->Variants;
-    for (int index = variants.Count(); index-- > 0;) {
-        const SurfaceVariant& variant = variants[index];
-        if (variant.Requirement && !variant.Requirement->Check()) continue;
-        const bool facesRight = character.View()->GetDirection() == HorizontalDirection::Right;
-        const auto hit = New<EffectViewExtraData>();
-        hit->ContactPoint = Vector2(character.View()->Position());
-        hit->Direction = {facesRight ? -1.f : 1.f, 0};
-        const auto extraData = New<EffectExtraData>();
-        extraData->SetExtraValue(EffectViewExtraData::Hash, hit);
-        SurfaceUtils::ApplyEffects(*GlobalState::Context(), variant, *_owner, character.Model(), extraData);
-        applied = true;
-    }
-    if (applied) time = static_cast<float>(_surfaceDescription->UpdateTimeMs) / 1000.f;
+    const bool facesRight = character.View()->GetDirection() == HorizontalDirection::Right;
+    const auto hit = New<EffectViewExtraData>();
+    hit->ContactPoint = Vector2(character.View()->Position());
+    hit->Direction = {facesRight ? -1.f : 1.f, 0};
+    const auto extraData = New<EffectExtraData>();
+    extraData->SetExtraValue(EffectViewExtraData::Hash, hit);
+    if (LevelUtil::ApplySurface(*_surfaceDescription, *_owner, character.Model(), extraData.Get()))
+        time = static_cast<float>(_surfaceDescription->UpdateTimeMs) / 1000.f;
 }
 
 void AnimatedSurfaceComponent::PlaySound() {

@@ -5,13 +5,9 @@
 #include "Engine/Render/Light.h"
 #include "Engine/Render/ParticleEmitter.h"
 #include "Engine/Scene/Fields.h"
-#include "Model/BLFrameworkV3/Core/ContextBase.h"
-#include "Model/BLFrameworkV3/Essentials/Requirement.h"
-#include "Model/Game.Models/BlEntityId.h"
 #include "Model/Game.Models/Characters/ICharacter.h"
 #include "Model/Game.Models/Enemies/Enemy.h"
 #include "Model/Game.Models/Projectiles/SurfaceDescription.h"
-#include "Model/Game.Models/Projectiles/SurfaceUtils.h"
 #include "Runtime/Futures/CompositeFuture.h"
 #include "Runtime/ZelmoFrameworkV2/LoopFutures/WaitFuture.h"
 #include "Runtime/ZelmoFrameworkV2/Timers/TimerUtil.h"
@@ -62,8 +58,7 @@ uint32_t SurfaceComponent::TargetLayers() {
         return 0;
     }
     _owner = &LevelUtil::GetLevelHazardOwner();
-    IDescription& surfaces = GlobalState::Context()->GetDataSources().GetChild(BlEntityId::Surfaces);
-    _surfaceDescription = &CastTo<SurfaceDescription>(surfaces.GetChild(_surfaceKey));
+    _surfaceDescription = &LevelUtil::GetLevelSurface(_surfaceKey);
     return LevelUtil::ImpactLayerMask(_surfaceDescription->ImpactType);
 }
 
@@ -105,7 +100,7 @@ void SurfaceComponent::Tick() {
         if (!character || character->Model().IsDead()) continue;
         time -= TickPeriod;
         if (time > 0) continue;
-        if (!ApplyTo(*character)) continue;
+        if (!LevelUtil::ApplySurface(*_surfaceDescription, *_owner, character->Model())) continue;
         time = static_cast<float>(_surfaceDescription->UpdateTimeMs) / 1000.f;
         if (_surfaceDescription->DestroyOnDone) {
             PendingDestroy();
@@ -141,18 +136,6 @@ void SurfaceComponent::FindCharacters() {
     }
     for (const Weak<CharacterView>& character : _charactersInCollider)
         _charactersDic.emplace_back(character, 0.f);
-}
-
-bool SurfaceComponent::ApplyTo(CharacterView& character) {
-    bool applied = false;
-    const auto& variants = _surfaceDescription->Variants;
-    for (int index = variants.Count(); index-- > 0;) {
-        const SurfaceVariant& variant = variants[index];
-        if (variant.Requirement && !variant.Requirement->Check()) continue;
-        SurfaceUtils::ApplyEffects(*GlobalState::Context(), variant, *_owner, character.Model());
-        applied = true;
-    }
-    return applied;
 }
 
 void SurfaceComponent::PendingDestroy() {

@@ -55,7 +55,6 @@ private:
     uint32_t TargetLayers();
     void Tick();
     void FindCharacters();
-    bool ApplyTo(CharacterView& character);
     void ShowBurning(bool burning);
     void PendingDestroy();
     void FadeLight(float falloffIntensity, float falloffSize, std::vector<Vector2> points, float t);

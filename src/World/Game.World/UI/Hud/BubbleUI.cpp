@@ -225,10 +225,9 @@ void BubbleComponent::OnDestroy() {
 
 void BubbleComponent::OnDialogStart() {
     _dialog = true;
-    if (const Ref<WorldBubbleUI> bubble = std::exchange(_bubbleUI, nullptr); bubble && bubble->Alive()) {
-        bubble->Dropped.Remove({this, &BubbleComponent::OnBubbleDropped});
+    // Closing it counts as its end, so the visit has had its remark.
+    if (const Ref<WorldBubbleUI> bubble = std::exchange(_bubbleUI, nullptr); bubble && bubble->Alive())
         UIManager::Instance().CloseUiObject(bubble.Get(), /*immediately=*/true);
-    }
 }
 
 void BubbleComponent::OnUpdate() {

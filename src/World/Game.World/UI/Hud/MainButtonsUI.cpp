@@ -105,6 +105,8 @@ void MainButtonsUI::UpdateButtonsState() {
          {view.CharacterButtonGO, view.InventoryButtonGO, view.QuestsButtonGO, view.ShopButtonGO})
         button->SetActive(allowsWindows);
     view.ShipMapButtonGO->SetActive(MainButtonsPlace::IsShip(point));
+    if (const Ref<UIStateUpdateService> tutorial = Locator::Resolve<UIStateUpdateService>())
+        tutorial->KeepHidden();
 }
 
 void MainButtonsUI::UpdateNotifications() {

@@ -146,7 +146,8 @@ void ResourcesUI::AddRewardResult(IRewardResult* result, bool forceAdd) {
     }
     if (const auto* recipe = As<RecipeItemRewardResult>(result))
         return AddItems(result, nullptr, 1, recipe->Collection->Description().Rarity, forceAdd);
-    AddItems(result, nullptr, 0, 0, forceAdd);
+    // Heroes, energy and the states of other quests have no row of their own: an empty "x0" would say
+    // nothing. Their own windows tell of them.
 }
 
 void ResourcesUI::AddItems(IRewardResult* result, ItemDescriptionBase* itemDescription, int amount,

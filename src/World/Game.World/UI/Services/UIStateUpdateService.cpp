@@ -4,6 +4,7 @@
 #include "Model/BLFrameworkV3/Essentials/Requirement.h"
 #include "Model/Game.Models/BlEntityId.h"
 #include "Model/Game.Models/Story/TutorialUIDescription.h"
+#include "Runtime/Futures/CoroutineFuture.h"
 #include "Runtime/ZelmoFrameworkV2/Events/GEvent.h"
 #include "Shell/Game/Common/GlobalState.h"
 #include "Shell/Game/Services/Analytics/AnalyticsService.h"
@@ -77,6 +78,10 @@ const std::vector<std::string_view> NormalFlags = {"SlideButtonHide",
                                                    "ConsumablesSlotsHighlightShow",
                                                    "RunAwayButtonHide"};
 
+/// The parts of the HUD whose controls the "…Hide" flags name.
+constexpr WorldScreenTypes WatchedParts[] = {WorldScreenTypes::HeroSelect, WorldScreenTypes::MainButtons,
+                                             WorldScreenTypes::ConsumablesSlots};
+
 } // namespace
 
 CreatePartyTutorialEvents& CreatePartyTutorialEvents::Instance() {
@@ -102,6 +107,34 @@ void UIStateUpdateService::UpdateAllUI() {
     for (const SaveDataService::Entry& entry : SaveDataService::ReadAllKey(Global, Tutorial))
         pairs.emplace_back(entry.Name, true);
     UpdateUI(pairs);
+    WatchParts();
+}
+
+const std::vector<std::string>& UIStateUpdateService::HideFlags() {
+    static const std::vector<std::string> flags = {
+        "HeroSlot1Hide",       "HeroSlot2Hide",          "HeroSlotManaHide",         "AllMainButtonsHide",
+        "MainMenuButtonsHide", "MainMenuShopButtonHide", "MainButtonShopButtonHide", "ConsumablesSlotsHide",
+        "RunAwayButtonHide"};
+    return flags;
+}
+
+void UIStateUpdateService::KeepHidden() {
+    // Only set flags are applied: a control that the place itself keeps hidden stays so.
+    Pairs hidden;
+    for (const std::string& name : HideFlags())
+        if (IsSet(name)) hidden.emplace_back(name, true);
+    if (!hidden.empty()) _uiManager->Interact(hidden);
+}
+
+void UIStateUpdateService::WatchParts() {
+    for (const WorldScreenTypes flag : WatchedParts) {
+        IUIObject* part = _uiManager->GetScreenUIObject<IUIObject>(flag);
+        if (!part) continue;
+        WaitFor(part->Showed, {this, &UIStateUpdateService::OnPartShowed});
+        if (std::ranges::find(_watchedParts, part, [](const Weak<IUIObject>& p) { return p.Get(); }) ==
+            _watchedParts.end())
+            _watchedParts.emplace_back(part);
+    }
 }
 
 void UIStateUpdateService::UpdateUI(const std::vector<std::string>& names) {
@@ -111,6 +144,21 @@ void UIStateUpdateService::UpdateUI(const std::vector<std::string>& names) {
 void UIStateUpdateService::UpdateUI(const Pairs& pairs) {
     for (const auto& [name, state] : pairs) Apply(name, state);
     _uiManager->Interact(pairs);
+    for (const auto& [name, state] : pairs)
+        if (!state) ShowWholePart(name);
+}
+
+void UIStateUpdateService::ShowWholePart(std::string_view name) {
+    // These flags hide a whole part, which may have faded in or out meanwhile without being seen. Given back
+    // while the HUD is shown, the part is shown at once as it stands after its fade-in.
+    const WorldScreenTypes flag = name == "AllMainButtonsHide"     ? WorldScreenTypes::MainButtons
+                                  : name == "ConsumablesSlotsHide" ? WorldScreenTypes::ConsumablesSlots
+                                                                   : WorldScreenTypes::None;
+    if (flag == WorldScreenTypes::None) return;
+    IUIObject* part = _uiManager->GetScreenUIObject<IUIObject>(flag);
+    if (!part || !part->IsShowed()) return;
+    New<CoroutineFuture>(part->Hide(/*immediately=*/true))->Run();
+    New<CoroutineFuture>(part->Show(/*immediately=*/true))->Run();
 }
 
 void UIStateUpdateService::Apply(const std::string& name, bool state) {
@@ -274,6 +322,8 @@ void UIStateUpdateService::SetNormalUIState() {
 
 void UIStateUpdateService::Destroy() {
     GEvent::Detach(UIManager::UIStateUpdate, {this, &UIStateUpdateService::OnUIStateUpdate});
+    for (const Weak<IUIObject>& part : std::exchange(_watchedParts, {}))
+        if (part) part->Showed.Remove({this, &UIStateUpdateService::OnPartShowed});
     GEvent::DetachCategory(UIManager::UICreateWindow);
     PlayerControlWrapper::Common& control = PlayerControlWrapper::Shared();
     control.SlidePressed.Remove({this, &UIStateUpdateService::OnSlidePress});

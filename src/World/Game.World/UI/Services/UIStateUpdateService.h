@@ -5,8 +5,10 @@
 #include "World/Game.World/Library.h"
 
 namespace Saltwake::Game {
+class UIObjectBase;
+using IUIObject = UIObjectBase;
 class UIManager;
-}
+} // namespace Saltwake::Game
 
 namespace Saltwake::World {
 
@@ -43,6 +45,12 @@ public:
     /// Applies each name, on exactly when its flag is set.
     void UpdateUI(const std::vector<std::string>& names);
 
+    /// The flags that hide a control of the HUD.
+    static const std::vector<std::string>& HideFlags();
+    /// Hides again each control whose "…Hide" flag is set. A part of the HUD that shows itself, or lays out
+    /// its buttons anew, shows every control it has: it calls this afterwards, or is watched for it.
+    void KeepHidden();
+
     // The developer's shortcuts past parts of the tutorial.
     void SetShipTutorialUIState();
     void SetTownTutorialUIState();
@@ -52,6 +60,9 @@ public:
 
 private:
     void OnUIStateUpdate(Object* argument);
+    void WatchParts();
+    void ShowWholePart(std::string_view name);
+    void OnPartShowed(IUIObject&) { KeepHidden(); }
     void Apply(const std::string& name, bool state);
     void Interface(std::string_view name, bool state);
     void Clear(const std::vector<std::string_view>& names);
@@ -70,6 +81,7 @@ private:
     void OnQuestsButtonClick(MainButtonsUI& mainButtonsUI);
 
     UIManager* _uiManager;
+    std::vector<Weak<IUIObject>> _watchedParts;
 };
 
 } // namespace Saltwake::World
