@@ -6,6 +6,7 @@
 #include "World/Game.World/UI/Enchant/EnchantmentWindowUI.h"
 #include "World/Game.World/UI/Enchant/Registration.h"
 #include "World/Game.World/UI/Shared/ItemsUI.h"
+#include "World/Game.World/Views/EffectsViewUtil.h"
 #include "tests/World/Shop/TownWindowsTest.h"
 
 namespace Saltwake::World {
@@ -192,6 +193,31 @@ TEST_F(EnchantPlay, AnItemAtTheTopLevelOffersNoAttemptButStillShowsItsPriceAndSt
     EXPECT_FALSE(window.ResourcesUIs().empty());
     EXPECT_FALSE(window.UpgradeEffects().empty());
     EXPECT_TRUE(SentCommands().empty());
+}
+
+/// An axe that also heals, which has no stat line to grow.
+struct EnchantAHealingAxe : EnchantPlay {
+    EnchantAHealingAxe() {
+        dataPatch =
+            R"({"items": {"zHealingAxe": {"::": "axe3", "effects": {"Auto": ["effects.axe3Damage", "effects.healthPotion"]}}},
+                        "^items": {"zHealingAxe": {"::": "axe3"}}, )" +
+            Odds(1, 0).substr(1);
+    }
+};
+
+TEST_F(EnchantAHealingAxe, OnlyTheStatsOfAnItemGetLinesOnTheBenchAndInItsResult) {
+    EquipItem& axe = Give("zHealingAxe");
+    ASSERT_EQ(EffectsViewUtil::GetEffectDescriptions(axe.Description()).size(), 2u);
+    Bag().PutItems(Description<InventoryItemDescription>("items.ironOre"), 3);
+    Resource("gold").Set(1000);
+    EnchantmentWindowUI& window = Open(axe);
+    ASSERT_EQ(window.UpgradeEffects().size(), 1u) << "the damage has a line, the healing none";
+    HoldCreate(window, 2.5f);
+    EXPECT_EQ(axe.Enchantment(), 1);
+    auto* success = Find<EnchantmentOverlaySuccessUI>();
+    ASSERT_TRUE(success);
+    EXPECT_EQ(success->EffectsUI().size(), 1u);
+    CloseResult();
 }
 
 /// A captain not yet out of the cabin, who has put nothing in the hold.

@@ -6,6 +6,7 @@
 #include "Model/Game.Models/Items/EquipItem.h"
 #include "Shell/Game/Utils/StringUtil.h"
 #include "World/Game.World/UI/Effects/EffectStrings.h"
+#include "World/Game.World/Views/EffectsViewUtil.h"
 
 namespace Saltwake::World::EffectsSimpleParser {
 
@@ -46,6 +47,12 @@ bool HasStat(EffectType type) {
     case EffectType::AddMaxHealth: return true;
     default: return false;
     }
+}
+
+std::vector<EffectDescription*> StatEffects(const EquipItemDescription& itemDescription) {
+    std::vector<EffectDescription*> effects = EffectsViewUtil::GetEffectDescriptions(itemDescription);
+    std::erase_if(effects, [](const EffectDescription* effect) { return !HasStat(effect->Type); });
+    return effects;
 }
 
 std::pair<std::string, std::string> ParseEffect(const EffectDescription& description, const EquipItem* item,

@@ -5,6 +5,7 @@
 
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace Saltwake::Models {
 class EquipItem;
@@ -18,6 +19,10 @@ namespace Saltwake::World::EffectsSimpleParser {
 /// Whether the type is one of the seven stats that have a name: stamina, mana per hit, damage, critical
 /// damage and chance, resistance and maximum health.
 bool HasStat(EffectType type);
+
+/// The item's main effects that have a stat line, in the order of its header. Healing and stamina may weigh
+/// among the main effects, but have no stat to show.
+std::vector<EffectDescription*> StatEffects(const EquipItemDescription& itemDescription);
 
 /// The stat's name and its rounded amount. Without an item, the amount of a new one. Throws OutOfRangeError
 /// for an effect that is not a stat.

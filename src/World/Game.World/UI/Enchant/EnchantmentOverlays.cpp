@@ -1,14 +1,15 @@
 #include "World/Game.World/UI/Enchant/EnchantmentOverlays.h"
 
 #include "Engine/Scene/Fields.h"
+#include "Model/Game.Models/Effects/EffectDescription.h"
 #include "Model/Game.Models/Inventory/Inventory.h"
 #include "Model/Game.Models/Items/EquipItem.h"
 #include "Shell/Game/UI/UIManager.h"
 #include "Shell/Game/ViewDescriptions/ViewBag.h"
 #include "World/Game.World/UI/Effects/EffectUI.h"
+#include "World/Game.World/UI/Effects/EffectsSimpleParser.h"
 #include "World/Game.World/UI/Shared/SharedItemUIBase.h"
 #include "World/Game.World/ViewDescriptions/EquipItemViewDescription.h"
-#include "World/Game.World/Views/EffectsViewUtil.h"
 
 namespace Saltwake::World {
 
@@ -57,7 +58,7 @@ void EnchantmentOverlayBaseUI::Close() {
 template <class Row, class... Extra>
 void EnchantmentOverlayBaseUI::MakeRows(Extra... extra) {
     const EquipItemDescription& description = _item->Description();
-    for (EffectDescription* effect : EffectsViewUtil::GetEffectDescriptions(description)) {
+    for (EffectDescription* effect : EffectsSimpleParser::StatEffects(description)) {
         _effectsUI.push_back(GetUIManager().CreateUiObject(
             New<Row>(*effect, _item.Get(), description, extra...), View().ItemParametersContainer, this));
     }

@@ -9,6 +9,7 @@
 #include "Model/BLFrameworkV3/Core/ContextBase.h"
 #include "Model/Game.Models/BlEntityId.h"
 #include "Model/Game.Models/Curves/FuncUtil.h"
+#include "Model/Game.Models/Effects/EffectDescription.h"
 #include "Model/Game.Models/Inventory/Inventory.h"
 #include "Model/Game.Models/Items/EnchantDescriptions.h"
 #include "Model/Game.Models/Items/EquipItem.h"
@@ -22,12 +23,12 @@
 #include "Shell/Game/ViewDescriptions/ViewBag.h"
 #include "World/Game.World/Texts/ItemsDataParser.h"
 #include "World/Game.World/UI/Effects/EffectUI.h"
+#include "World/Game.World/UI/Effects/EffectsSimpleParser.h"
 #include "World/Game.World/UI/Enchant/EnchantmentOverlays.h"
 #include "World/Game.World/UI/Hud/UIActivityController.h"
 #include "World/Game.World/UI/Shared/ItemsUI.h"
 #include "World/Game.World/UI/Shared/SharedItemUIBase.h"
 #include "World/Game.World/ViewDescriptions/EquipItemViewDescription.h"
-#include "World/Game.World/Views/EffectsViewUtil.h"
 #include "World/Game.World/Views/ItemsViewUtil.h"
 #include "World/Game.World/Views/SimpleResourcesViewUtil.h"
 
@@ -195,7 +196,7 @@ void EnchantmentWindowUI::UpdateItemInfo() {
 
     for (const Ref<EffectUIBase>& row : _upgradeEffects) GetUIManager().CloseUiObject(row.Get());
     _upgradeEffects.clear();
-    for (EffectDescription* effect : EffectsViewUtil::GetEffectDescriptions(description)) {
+    for (EffectDescription* effect : EffectsSimpleParser::StatEffects(description)) {
         _upgradeEffects.push_back(GetUIManager().CreateUiObject(
             New<UpgradeEffectUI>(*effect, &item, description), view.UpgradeEffectsContainer, this));
     }

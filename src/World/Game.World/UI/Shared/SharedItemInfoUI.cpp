@@ -40,7 +40,6 @@
 #include "World/Game.World/ViewDescriptions/RarityColors.h"
 #include "World/Game.World/ViewDescriptions/RecipeItemViewDescription.h"
 #include "World/Game.World/ViewDescriptions/WhereIsItem.h"
-#include "World/Game.World/Views/EffectsViewUtil.h"
 #include "World/Game.World/Views/RewardPreview.h"
 #include "World/Game.World/Views/ShopsViewUtil.h"
 
@@ -202,9 +201,7 @@ void SharedEquipmentItemInfoUI::UpdateInfo(const InventoryItemDescription& itemD
     SetIcon(view.Icon);
     ShowOwnerIcon(true);
 
-    for (EffectDescription* effect : EffectsViewUtil::GetEffectDescriptions(description)) {
-        // Healing and stamina may weigh most, but have no stat to show.
-        if (!EffectsSimpleParser::HasStat(effect->Type)) continue;
+    for (EffectDescription* effect : EffectsSimpleParser::StatEffects(description)) {
         _uiObjects.push_back(GetUIManager().CreateUiObject(
             New<HeaderEffectUI>(*effect, equipItem, description), View().HeaderEffectList, this));
     }
@@ -264,8 +261,7 @@ void SharedRecipeItemInfoUI::OnInitialize() {
     } else {
         const auto& crafted =
             *PathUtil::GetDescription<EquipItemDescription>(Context(), _viewDescription.ItemPath);
-        for (EffectDescription* effect : EffectsViewUtil::GetEffectDescriptions(crafted)) {
-            if (!EffectsSimpleParser::HasStat(effect->Type)) continue;
+        for (EffectDescription* effect : EffectsSimpleParser::StatEffects(crafted)) {
             GetUIManager().CreateUiObject(New<HeaderEffectUI>(*effect, nullptr, crafted),
                                           View().HeaderEffectList, this);
         }

@@ -45,7 +45,6 @@
 #include "World/Game.World/ViewDescriptions/InventoryItemViewDescription.h"
 #include "World/Game.World/ViewDescriptions/RecipeItemViewDescription.h"
 #include "World/Game.World/ViewDescriptions/WorkbenchViewDescription.h"
-#include "World/Game.World/Views/EffectsViewUtil.h"
 #include "World/Game.World/Views/ItemsViewUtil.h"
 #include "World/Game.World/Views/SimpleResourcesViewUtil.h"
 
@@ -263,9 +262,7 @@ void CraftWindowUI::UpdateItemInfo(SharedInventoryItemUIBase& itemUI) {
     }
     _headerEffects.clear();
     if (equipment) {
-        for (EffectDescription* effect : EffectsViewUtil::GetEffectDescriptions(*equipment)) {
-            // Healing and the like weigh with the item, but have no stat line.
-            if (!EffectsSimpleParser::HasStat(effect->Type)) continue;
+        for (EffectDescription* effect : EffectsSimpleParser::StatEffects(*equipment)) {
             _headerEffects.push_back(GetUIManager().CreateUiObject(
                 New<HeaderEffectUI>(*effect, nullptr, *equipment), *view.HeaderEffectsContainer, this));
         }
