@@ -176,16 +176,7 @@ TEST_F(RoadToTheBoss, FromTheStartScreenThroughTheLighthouseToTheBossTheVictoryA
     game.Begin();
 
     // The boat at the stern rows ashore.
-    game.WaitUntil(
-        "the boat's button",
-        [&] {
-            if (game.IsShown("BoatButton/Button")) return true;
-            game.PressKey("A", 0.2f);
-            return false;
-        },
-        20);
-    game.Tap("BoatButton/Button");
-    game.WaitForSection(SectionName::Location);
+    game.TakeTheBoat(SectionName::Location);
 
     // East along the strand, through its guards, to the cave's mouth.
     InputSimulator::KeyDown("D");

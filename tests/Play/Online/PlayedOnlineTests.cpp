@@ -275,16 +275,7 @@ protected:
     /// it up, the enchanter sharpens it; and back to the ship from the jetty. Only the taking up is not a
     /// tap.
     void ForgeAndEnchantACutlassInTown() {
-        game.WaitUntil(
-            "the boat's button",
-            [&] {
-                if (game.IsShown("BoatButton/Button")) return true;
-                game.PressKey("A", 0.2f);
-                return false;
-            },
-            20);
-        game.Tap("BoatButton/Button");
-        game.WaitForSection(SectionName::Town);
+        game.TakeTheBoat(SectionName::Town);
         game.Wait(0.5f);
 
         WalkToAndUse(-21, "CreateButton");

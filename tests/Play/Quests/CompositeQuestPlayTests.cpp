@@ -71,16 +71,7 @@ TEST_F(CompositeQuestPlay, AQueueGoesOnFromWhereTheGameWasLeftOff) {
     game.Begin();
 
     // Rowing ashore reaches the strand, and the quest moves on to its fight.
-    game.WaitUntil(
-        "the boat",
-        [&] {
-            if (game.IsShown("BoatButton/Button")) return true;
-            game.PressKey("A", 0.3f);
-            return false;
-        },
-        20);
-    game.Tap("BoatButton/Button");
-    game.WaitForSection(SectionName::Location);
+    game.TakeTheBoat(SectionName::Location);
     EXPECT_TRUE(Step(0).Completed() && Step(0).Successful());
     ASSERT_EQ(Quest().CurrentTrigger().Get(), &Step(1));
     EXPECT_TRUE(Step(1).Activated());

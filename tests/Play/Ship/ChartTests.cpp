@@ -122,31 +122,13 @@ TEST_F(OnTheChart, AnIslandIsPickedSailedToLandedOnAndLeftByBoat) {
     LookAt("Chart/Arrived_en");
 
     // The boat is at the stern: walk to it and row ashore.
-    game.WaitUntil(
-        "the boat's button",
-        [&] {
-            if (game.IsShown("BoatButton/Button")) return true;
-            game.PressKey("A", 0.2f);
-            return false;
-        },
-        20);
-    game.Tap("BoatButton/Button");
-    game.WaitForSection(SectionName::Location);
+    game.TakeTheBoat(SectionName::Location);
     EXPECT_EQ(Here(), "driftwood");
     game.Wait(0.5f);
     game.Screenshot("Chart/Ashore_en");
 
     // And back by the boat at the jetty.
-    game.WaitUntil(
-        "the jetty's boat",
-        [&] {
-            if (game.IsShown("BoatButton/Button")) return true;
-            game.PressKey("A", 0.2f);
-            return false;
-        },
-        20);
-    game.Tap("BoatButton/Button");
-    game.WaitForSection(SectionName::Ship);
+    game.TakeTheBoat(SectionName::Ship);
     EXPECT_EQ(Here(), "ship");
     game.Restart();
 }

@@ -132,6 +132,19 @@ void GameDriver::WaitForSection(SectionName name) {
               [name] { return IsInitialized(name) && SplashComponent::Instance().CanvasDisabled(); });
 }
 
+void GameDriver::TakeTheBoat(SectionName arrival) {
+    WaitUntil(
+        "the boat's button",
+        [&] {
+            if (IsShown("BoatButton/Button")) return true;
+            PressKey("A", 0.2f);
+            return false;
+        },
+        20);
+    Tap("BoatButton/Button");
+    WaitForSection(arrival);
+}
+
 void GameDriver::Confirm(MessageType message) {
     Await("an overlay", [this] { return IsShown("OkButton"); });
     // It takes no taps while it appears.

@@ -53,6 +53,8 @@ public:
 
     /// Until it is initialised and the curtain is gone.
     void WaitForSection(SectionName name);
+    /// Walks astern until the boat offers its button, taps it and waits for the section it rows to.
+    void TakeTheBoat(SectionName arrival);
     /// Waits for the overlay with that message, and taps its OK.
     void Confirm(MessageType message);
     /// `WaitUntil` for what depends on the network or a worker thread: its patience is in real time.
