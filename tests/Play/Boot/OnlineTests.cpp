@@ -165,11 +165,13 @@ TEST_F(Online, ABuildThatIsNotListedGetsNoFurtherThanTheStore) {
     const AppPages::Override replacement(store);
     server.Script(Versions, {.Status = 500});
     server.Script(Versions, {.Body = "1", .How = Delivery::Cut});
+    server.Script(Versions, {.Body = "1", .How = Delivery::Held});
     server.Serve(Versions, "10,11");
     Use({"CheckVerUrl", "Auth"});
+    WebRequestHelper::SetTimeout(std::chrono::seconds(1));
     game.LaunchGame();
-    game.Confirm(MessageType::RepoError);
-    game.Confirm(MessageType::RepoError);
+    for (int failure = 0; failure < 3; ++failure) game.Confirm(MessageType::RepoError);
+    WebRequestHelper::SetTimeout(WebRequestHelper::DefaultTimeout);
     game.Confirm(MessageType::Upgrade);
     game.Confirm(MessageType::Upgrade);
     game.Wait(2);
@@ -227,12 +229,15 @@ TEST_F(Online, TheSignInIsRepeatedUntilItSucceedsAndAFailedBindingIsOfferedOnce)
     const StandInServer::Reply failures[] = {{.Body = "nouser-error"},
                                              {.Status = 503},
                                              {.Body = "garbled"},
-                                             {.Body = "a:b-c", .How = Delivery::Cut}};
+                                             {.Body = "a:b-c", .How = Delivery::Cut},
+                                             {.Body = "a:b-c", .How = Delivery::Held}};
     for (const auto& failure : failures) server.Script(Account, failure);
     Use({"Auth"});
+    WebRequestHelper::SetTimeout(std::chrono::seconds(1));
     game.LaunchGame();
     game.Confirm(MessageType::PrivacyPolicy);
     for (size_t failure = 0; failure < std::size(failures); ++failure) game.Confirm(MessageType::AuthError);
+    WebRequestHelper::SetTimeout(WebRequestHelper::DefaultTimeout);
     // A desktop has no game services to bind to.
     game.Confirm(MessageType::AuthError);
     game.WaitForStartScreen();
