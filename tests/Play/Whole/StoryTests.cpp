@@ -1,4 +1,5 @@
 #include "Engine/Input/InputSimulator.h"
+#include "Engine/Platform/Services.h"
 #include "Engine/Scene/Scene.h"
 #include "Engine/Scene/SceneObject.h"
 #include "Engine/UI/UISystem.h"
@@ -44,6 +45,16 @@ using namespace WorldShip;
 /// are read to check and to find where to tap.
 class TheStory : public GameTest {
 protected:
+    /// The steps of the tutorial that reach the analytics service, in their order.
+    struct Funnel final : AnalyticsSink {
+        void SendEvent(const std::string& name, const AnalyticsParameters& parameters) override {
+            if (name == "funnel.tutorial_step_reach")
+                Steps.push_back(std::get<int64_t>(parameters.at(0).second));
+        }
+        std::vector<int64_t> Steps;
+    } funnel;
+    AnalyticsSink::Override funnelSink{funnel};
+
     Player& ThePlayer() { return game.GetPlayer(); }
     std::string Here() { return std::string(Deref(Player::GetCurrentMapPoint(ThePlayer()).Current()).Key()); }
     MapPoint& Point(std::string_view key) {
@@ -454,6 +465,12 @@ TEST_F(TheStory, ANewPlayerIsLedFromTheComicToTheShipTheChartAndThePlaces) {
     Picture("Town");
     PlayQuamir();
     if (HasFatalFailure()) return;
+    // The coat counts once it is in the hold, which is when the shore is left; the presses that the party
+    // window teaches are not made here.
+    EXPECT_THAT(funnel.Steps,
+                testing::IsSupersetOf<int64_t>({10,  20,  30,  100, 110, 140, 150, 160, 200, 210, 220,
+                                                230, 240, 250, 280, 290, 340, 350, 360, 390, 400, 410}))
+        << "the tutorial's steps reach the analytics";
     TakeTheBoat("A", SectionName::Ship);
     ASSERT_EQ(Here(), "ship");
 

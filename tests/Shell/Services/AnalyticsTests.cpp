@@ -141,7 +141,7 @@ TEST_F(Analytics, LifeAboardAndInTown) {
     ModelAt<ShipBuilding>("ship-buildings.Cabin").Build(0, 0);
     ModelAt<Job>("jobs.tutorial").StartJob({&ModelAt<Hero>("heroes.captain")});
     Enter("1");
-    Raise(AnalyticsService::NPCTalk, "Smith.rtm");
+    Raise(AnalyticsService::NPCTalk, "Townsfolk");
     Serve<QuestTrackingService>(GlobalState::GetPlayer()).TrackQuest(Quest("tutorialStep1"), true);
     Quest("tutorialStep1").Complete();
     EXPECT_THAT(Sent(""), ElementsAre("purch.soft_purchase_success product: Offer_timber_Name, "
@@ -151,7 +151,7 @@ TEST_F(Analytics, LifeAboardAndInTown) {
                                       "ship.wardroom_use job: tutorial, grade: 1, ",
                                       "funnel.tutorial_step_reach step: 250, ",
                                       "travel.map_point_visit map_point: 1, type: Town, ",
-                                      "travel.npc_talk map_point: 1, fsm: Smith.rtm, ",
+                                      "travel.npc_talk map_point: 1, fsm: Townsfolk, ",
                                       "travel.quest_track quest_id: tutorialStep1, quest_type: Story, ",
                                       "funnel.quest_complete quest_id: tutorialStep1, quest_type: Story, ",
                                       "funnel.quest_start quest_id: tutorialStep2, quest_type: Story, "));
@@ -218,8 +218,8 @@ TEST_F(Analytics, TheFunnelEndsWithTheFirstLoadAfterTheTutorial) {
     Quest("tutorialStep2").ForceComplete();
     Raise(AnalyticsService::UIStateUpdateServicePress, "slide");
     Quest("tutorialStep15").ForceComplete();
-    Raise(AnalyticsService::NPCTalk, "Quamir_10_Dialog.rtm");
-    EXPECT_THAT(Sent(Step), ElementsAre("20, ", "60, ", "100, ", "410, ", "420, "));
+    Raise(AnalyticsService::NPCTalk, "Mayor");
+    EXPECT_THAT(Sent(Step), ElementsAre("20, ", "60, ", "100, ", "410, ", "390, "));
 
     service.Detach();
     Raise(SequenceLoader::Loaded, "Sequences/Prologue1");
