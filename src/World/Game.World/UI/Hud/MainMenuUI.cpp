@@ -15,7 +15,7 @@
 #include "Shell/Game/Common/GUI/CanvasHelper.h"
 #include "Shell/Game/Common/GlobalState.h"
 #include "Shell/Game/Screens/SettingsWindowUI.h"
-#include "Shell/Game/Services/Communication/Commands/ProfileCommands.h"
+#include "Shell/Game/Services/Communication/Commands/PlayerSettingCommands.h"
 #include "Shell/Game/UI/UIManager.h"
 #include "World/Game.World/UI/Hud/HudLinks.h"
 #include "World/Game.World/UI/Hud/MainButtonsUI.h"
