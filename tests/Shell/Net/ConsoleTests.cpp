@@ -1,4 +1,5 @@
 #include "Engine/Platform/HttpClient.h"
+#include "Shell/Game/Common/GlobalState.h"
 #include "Shell/Game/Services/Console/ConsoleHttpService.h"
 #include "tests/Shell/Net/NetTest.h"
 
@@ -42,6 +43,11 @@ TEST_F(StateConsole, AnswersWithThePlayerOnceThereIsOne) {
     WaitUntil([&] { return first->IsDone() && second->IsDone(); });
     EXPECT_EQ(first->Response().Body, answer.Body);
     EXPECT_EQ(second->Response().Body, answer.Body);
+
+    const Ref<IContext> loaded = GlobalState::Context();
+    GlobalState::SetContext(nullptr); // as a restart does, until the next player is loaded
+    EXPECT_EQ(Get("/").Status, 503);
+    GlobalState::SetContext(loaded);
 
     console->Destroy();
     EXPECT_EQ(Get("/").Status, 0);
