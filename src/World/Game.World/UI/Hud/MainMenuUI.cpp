@@ -16,7 +16,7 @@
 #include "Shell/Game/Common/GlobalState.h"
 #include "Shell/Game/Screens/AccountActions.h"
 #include "Shell/Game/Screens/SettingsWindowUI.h"
-#include "Shell/Game/Services/Communication/Commands/ProfileCommands.h"
+#include "Shell/Game/Services/Communication/Commands/PlayerSettingCommands.h"
 #include "Shell/Game/UI/UIManager.h"
 #include "World/Game.World/UI/Hud/HudLinks.h"
 #include "World/Game.World/UI/Hud/MainButtonsUI.h"
