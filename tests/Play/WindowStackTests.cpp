@@ -115,8 +115,11 @@ TEST_F(WindowStackPlay, TheShopCoversTheInventoryWhichReturnsWhenTheShopIsClosed
 
     // A second tap while the window fades out finds its button once more, and must close nothing twice.
     const Vector2 close = game.PointOf("InventoryWindow/CloseButton");
+    int clicks = 0;
+    game.Find("InventoryWindow/CloseButton").GetComponent<Button>()->Clicked.Add([&] { ++clicks; });
     game.TapAt(close);
     game.TapAt(close);
+    EXPECT_EQ(clicks, 2);
     game.WaitUntilGone("InventoryWindow/CloseButton");
     game.Wait(0.5f);
     EXPECT_THAT(Stack(), IsEmpty());
