@@ -1,3 +1,7 @@
+#include "Engine/Audio/AudioMixer.h"
+#include "Runtime/AssetsManagement/AssetManager.h"
+#include "Shell/Game/Audio/AudioMixerGroups.h"
+#include "Shell/Game/UI/UIManager.h"
 #include "tests/Play/Support/GameTest.h"
 
 #include <fmt/format.h>
@@ -29,7 +33,12 @@ constexpr Opener Openers[] = {
     {"MainMenu/SettingsButton", "SettingsWindow/CloseButton", true},
 };
 
-class HudButtonsPlay : public GameTest {};
+class HudButtonsPlay : public GameTest {
+protected:
+    static float MusicCutoff() {
+        return AssetManager::GetAsset<AudioMixer>(AudioMixerGroups::MixerAddress)->Parameter("MusicCutoff");
+    }
+};
 
 TEST_F(HudButtonsPlay, EachButtonOfTheHudAndOfItsMainMenuOpensItsWindowAboard) {
     game.Start();
@@ -45,8 +54,16 @@ TEST_F(HudButtonsPlay, EachButtonOfTheHudAndOfItsMainMenuOpensItsWindowAboard) {
         game.WaitFor(opener.Close);
         game.Wait(0.5f);
         game.Screenshot(fmt::format("Hud/{}", opener.Button.substr(opener.Button.rfind('/') + 1)));
+        // Each is a window of the stack, which muffles the music, apart from the settings over the menu.
+        const bool isWindow = !opener.Close.starts_with("SettingsWindow");
+        EXPECT_EQ(UIManager::Instance().Windows().size(), isWindow ? 1u : 0u);
+        EXPECT_EQ(MusicCutoff(),
+                  isWindow ? AudioMixerGroups::MusicUICutoff : AudioMixerGroups::MusicUINormalCutoff);
         game.Tap(opener.Close);
         game.WaitUntilGone(opener.Close);
+        game.WaitUntil("the window to leave the stack",
+                       [] { return UIManager::Instance().Windows().empty(); });
+        EXPECT_EQ(MusicCutoff(), AudioMixerGroups::MusicUINormalCutoff);
         if (HasFatalFailure()) return;
     }
 }

@@ -1,5 +1,6 @@
 #include "Engine/Platform/Screen.h"
 #include "Engine/UI/Canvas.h"
+#include "Shell/Game/Common/GUI/CanvasOrderingManager.h"
 #include "Shell/Game/Common/GUI/DynamicUIContainer.h"
 #include "Shell/Game/Common/GUI/GUIBehaviour.h"
 #include "Shell/Game/Common/GUI/SafeAreaCorrector.h"
@@ -127,6 +128,41 @@ TEST_F(ScreenLayout, AGuiBehaviourMapsItsPartsAndDestroysOnlyWhatItMade) {
 
     EXPECT_ANY_THROW(New<Placard>("Trial/Nowhere", canvas)->Create());
     EXPECT_THAT(log.TakeErrors(), ElementsAre(HasSubstr("Placard Error : No file at path : Trial/Nowhere")));
+}
+
+TEST_F(ScreenLayout, ACanvasGroupMovesTogetherAndKeepsItsOffsets) {
+    const auto root = Spawn(R"({"Canvas": {"Order": 0}, "+Near": {"Canvas": 3}, "+Far": {"Canvas": 5},
+        "+Late": {"Canvas": 2}, "+Plain": {"Canvas": {"Order": 4, "OverrideSorting": false}}})",
+                            canvas);
+    const auto canvasOf = [&](const char* name) {
+        return name[0] ? root->Find(name)->GetComponent<Canvas>() : root->GetComponent<Canvas>();
+    };
+    const auto orders = [&] {
+        std::vector<int> orders;
+        for (const char* name : {"", "Near", "Far", "Late", "Plain"})
+            orders.push_back(canvasOf(name)->SortingOrder());
+        return orders;
+    };
+    CanvasOrderingManager group;
+    for (const char* name : {"", "Near", "Far", "Far", "Plain"}) group.AddCanvas(canvasOf(name));
+    group.AddCanvas(nullptr);
+
+    group.SetSortingOrder(16);
+    EXPECT_THAT(orders(), ElementsAre(16, 19, 21, 2, 4));
+    group.SetSortingLayerId(3);
+    group.AddCanvas(canvasOf("Late"));
+    EXPECT_THAT(orders(), ElementsAre(16, 19, 21, 18, 4));
+    EXPECT_EQ(canvasOf("Late")->SortingLayerId(), 3);
+    group.SetSortingOrder(15);
+    EXPECT_THAT(orders(), ElementsAre(15, 18, 20, 17, 4));
+
+    group.RemoveCanvas(canvasOf("Near"));
+    group.SetSortingOrder(30);
+    group.SetActive(false);
+    EXPECT_THAT(orders(), ElementsAre(30, 18, 35, 32, 4));
+    EXPECT_FALSE(canvasOf("Far")->IsEnabled());
+    EXPECT_TRUE(canvasOf("Near")->IsEnabled());
+    EXPECT_TRUE(root->Find("Far")->IsActive());
 }
 
 TEST_F(ScreenLayout, ACanvasThatWasMadeAnewIsFoundAgain) {

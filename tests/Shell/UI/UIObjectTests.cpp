@@ -33,6 +33,29 @@ TEST_F(FreeObjects, ClosingOneThatIsGoneRunsNoHook) {
     EXPECT_THAT(TakeTrace(), IsEmpty());
 }
 
+struct FadingUI final : WidgetUI {
+    static constexpr UIPrefabAttribute Prefab{"Trial/Fading"};
+    FadingUI() : WidgetUI("Fading") {}
+};
+
+TEST_F(FreeObjects, OneDroppedDuringItsShowIsNeverSwitchedOnNorHeardOfAgain) {
+    RegisterUI<FadingUI>("Trial");
+    Provide("Trial/Fading", R"({"use": "UI/Kit/Behaviour#Fades"})");
+    int heard = 0;
+    const auto fading = New<FadingUI>();
+    fading->Showed.Add([&](IUIObject&) { ++heard; });
+    fading->Hidden.Add([&](IUIObject&) { ++heard; });
+    ui.CreateUiObject(fading, canvas);
+    Step(2);
+    const Weak<SceneObject> object = &fading->GetSceneObject();
+    fading->Drop();
+    StepSeconds(0.5f);
+    EXPECT_THAT(TakeTrace(), ElementsAre("Fading showing", "Fading dropped"));
+    EXPECT_FALSE(object);
+    ui.HideUiObject(fading.Get());
+    EXPECT_EQ(heard, 0);
+}
+
 TEST_F(FreeObjects, OneIsFoundByItsClassOnlyWhileItIsAlone) {
     ui.HideUiObject<WidgetUI>();
     const auto widget = ui.CreateUiObject(New<WidgetUI>("Widget"), canvas);

@@ -220,6 +220,7 @@ TEST_F(Windows, MisuseIsLoggedAndIgnored) {
     ui.ShowWindow<LogbookUI>();
     ui.HideWindow<LogbookUI>();
     ui.CloseWindow<LogbookUI>();
+    ui.CloseWindowImmediately<LogbookUI>();
     Open<LogbookUI>();
     EXPECT_FALSE(ui.CreateWindow(New<LogbookUI>()));
     ui.ShowWindow<LogbookUI>();
@@ -229,6 +230,7 @@ TEST_F(Windows, MisuseIsLoggedAndIgnored) {
     EXPECT_EQ(canvas->ChildCount(), 1);
     EXPECT_THAT(log.TakeErrors(), ElementsAre("you are trying to show not existing window: " + name,
                                               "you are trying to hide not existing window: " + name,
+                                              "you are trying to close not existing window: " + name,
                                               "you are trying to close not existing window: " + name,
                                               "you are trying to create existing window: " + name));
     EXPECT_THAT(log.TakeWarnings(), ElementsAre("you are trying to show an already open window: " + name,

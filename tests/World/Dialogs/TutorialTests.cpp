@@ -86,6 +86,9 @@ TEST_F(Tutorial, UIElementsAreSavedOrDeletedAndSentTogether) {
                                                              {"MainMenuShopButtonHide", false}};
     ASSERT_EQ(Sent.size(), 1u);
     EXPECT_EQ(Sent[0], expected);
+    EXPECT_FAILS_WITH(Spawn(R"({"TutorialSetUIElementsStateComponent": {"UIElementStates": [
+        {"uiElementName": "MainMenuButtonHide"}]}})"),
+                      "MainMenuButtonHide");
 }
 
 TEST_F(Tutorial, AZoneIgnoresDepthAndFiresOnce) {

@@ -2,6 +2,7 @@
 
 #include "Base/Errors.h"
 #include "Base/Lists.h"
+#include "Engine/Scene/Fields.h"
 
 namespace Saltwake::Game::UIElementNames {
 namespace {
@@ -46,3 +47,12 @@ void Require(std::string_view name) {
 }
 
 } // namespace Saltwake::Game::UIElementNames
+
+namespace Saltwake::Game {
+
+void UIElementNameAttribute::Optional(Engine::Fields& fields, std::string_view name, std::string& value) {
+    fields.Optional(name, value);
+    if (fields.IsLoading() && !value.empty()) UIElementNames::Require(value);
+}
+
+} // namespace Saltwake::Game

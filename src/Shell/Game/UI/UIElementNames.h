@@ -1,6 +1,11 @@
 #pragma once
 
+#include <string>
 #include <string_view>
+
+namespace Saltwake::Engine {
+class Fields;
+}
 
 /// The names by which the tutorial knows buttons and panels. Any number of elements may bear one.
 namespace Saltwake::Game::UIElementNames {
@@ -46,3 +51,13 @@ inline constexpr std::string_view CloseButtonHighlightShow = "CloseButtonHighlig
 void Require(std::string_view name);
 
 } // namespace Saltwake::Game::UIElementNames
+
+namespace Saltwake::Game {
+
+/// Declares a field of a component that holds one of the UIElementNames. A template that puts any other
+/// name there fails to load, and so fails the content check; an empty field names nothing.
+struct UIElementNameAttribute {
+    static void Optional(Engine::Fields& fields, std::string_view name, std::string& value);
+};
+
+} // namespace Saltwake::Game

@@ -21,14 +21,10 @@ void UIInteractableComponent::Interact(bool savedInData) {
 }
 
 void UIInteractableComponent::Describe(Fields& fields) {
-    fields.Optional("uiElementName", _uiElementName);
+    UIElementNameAttribute::Optional(fields, "uiElementName", _uiElementName);
     fields.Optional("intertactionType", _interactionType);
     fields.Optional("onWhenSavedInData", _onWhenSavedInData);
     fields.Optional("uiObjectName", _uiObjectName);
-}
-
-void UIInteractableComponent::OnLoaded() {
-    if (!_uiElementName.empty()) UIElementNames::Require(_uiElementName);
 }
 
 } // namespace Saltwake::Game

@@ -25,7 +25,6 @@ public:
     void Interact(bool savedInData);
 
     void Describe(Fields& fields) override;
-    void OnLoaded() override;
 
 private:
     std::string _uiElementName;

@@ -47,9 +47,12 @@ UIManager& UIManager::Instance() {
     return *instance;
 }
 
+Template& UIManager::GetPrefab(const IUIObject& uiObject) {
+    return *AssetManager::GetAsset<Template>(UIRegistry::PrefabPathOf(typeid(uiObject)));
+}
+
 SceneObject& UIManager::InstantiatePrefab(const IUIObject& uiObject, AnySceneObject parent) {
-    const std::string_view address = UIRegistry::PrefabPathOf(typeid(uiObject));
-    return *AssetManager::GetAsset<Template>(address)->Instantiate(parent.Get());
+    return *GetPrefab(uiObject).Instantiate(parent.Get());
 }
 
 Ref<IFuture> UIManager::RunBound(Routine routine, IUIObject& owner) {
@@ -177,6 +180,16 @@ void UIManager::CloseWindow(const std::type_info& type, bool showPreviousWindow,
             GEvent::Call(UICloseWindow);
             if (showPreviousWindow) ShowPreviousWindow(immediately);
         });
+}
+
+void UIManager::CloseWindowImmediately(const IUIObject* window) {
+    CloseWindowImmediately(ClassOf(Deref(window)));
+}
+
+void UIManager::CloseWindowImmediately(const std::type_info& type) {
+    WindowInfo* entry = FindEntry(type);
+    if (!entry) return Log::Error("you are trying to close not existing window: {}", FullTypeName(type));
+    CloseWindowImmediately(*entry);
 }
 
 void UIManager::CloseWindowImmediately(WindowInfo& entry) {

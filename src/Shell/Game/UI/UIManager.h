@@ -6,6 +6,10 @@
 
 #include <unordered_map>
 
+namespace Saltwake::Engine {
+class Template;
+}
+
 namespace Saltwake::Game {
 
 /// One entry of the window stack.
@@ -84,11 +88,12 @@ public:
     }
     void CloseWindow(const IUIObject* window, bool showPreviousWindow = true, bool immediately = false);
     /// At once, without its hide or any event, and without showing the window below: for a window that a new
-    /// one of its class replaces. Nothing happens when there is none.
+    /// one of its class replaces.
     template <class T>
     void CloseWindowImmediately() {
-        if (WindowInfo* entry = FindEntry(typeid(T))) CloseWindowImmediately(*entry);
+        CloseWindowImmediately(typeid(T));
     }
+    void CloseWindowImmediately(const IUIObject* window);
     void CloseAllWindows(bool immediately = false);
 
     // Free objects. One that has a parent UI object is closed along with it.
@@ -189,6 +194,8 @@ public:
     }
 
 private:
+    /// The loaded template at the address that the object's class declares.
+    static Template& GetPrefab(const IUIObject& uiObject);
     static SceneObject& InstantiatePrefab(const IUIObject& uiObject, AnySceneObject parent);
     /// Runs a routine that is cancelled when the owner is dropped.
     static Ref<IFuture> RunBound(Routine routine, IUIObject& owner);
@@ -203,6 +210,7 @@ private:
     void ShowWindow(const std::type_info& type, bool hidePrevWindow, bool immediately);
     void HideWindow(const std::type_info& type, bool immediately);
     void CloseWindow(const std::type_info& type, bool showPreviousWindow, bool immediately);
+    void CloseWindowImmediately(const std::type_info& type);
     void CloseWindowImmediately(WindowInfo& entry);
     void ShowPreviousWindow(bool immediately);
     static Routine ShowWindowInternal(Ref<WindowInfo> entry, bool hidePrevWindow, bool immediately);

@@ -31,6 +31,7 @@
 #include "Shell/Game/Services/SaveDataService.h"
 #include "Shell/Game/Services/View/QuestTrackingService.h"
 #include "Shell/Game/Transitions/TransitionManager.h"
+#include "Shell/Game/UI/UIElementNames.h"
 #include "Shell/Game/UI/UIManager.h"
 #include "Shell/Game/ViewDescriptions/ComicsViewDescription.h"
 #include "Shell/Game/ViewDescriptions/ViewBag.h"
@@ -146,7 +147,7 @@ void TutorialWaitJobIsStartedComponent::OnStartJob() {
 
 void TutorialPutItemCheckComponent::Describe(Fields& fields) {
     fields.Optional("itemKey", _itemKey);
-    fields.Optional("uiElementName", _uiElementName);
+    UIElementNameAttribute::Optional(fields, "uiElementName", _uiElementName);
 }
 
 void TutorialPutItemCheckComponent::Initialize() {
@@ -329,7 +330,7 @@ void TutorialUICommonComponent::Initialize() {
 }
 
 void UIElementState::Describe(Fields& fields) {
-    fields.Optional("uiElementName", UiElementName);
+    UIElementNameAttribute::Optional(fields, "uiElementName", UiElementName);
     fields.Optional("saveInData", SaveInData);
 }
 

@@ -116,7 +116,8 @@ protected:
     /// From the constructor of each kind, which names its own class.
     template <class T>
     static void CloseOpenOne() {
-        UIManager::Instance().CloseWindowImmediately<T>();
+        UIManager& ui = UIManager::Instance();
+        if (ui.CheckWindowExists<T>()) ui.CloseWindowImmediately<T>();
     }
 
     void OnInitialize() override;

@@ -214,7 +214,7 @@ void ShopWindowUI::OnCloseButtonClick() {
 
 Ref<ShopWindowUI> OpenShopWindow(std::optional<CardCategory> category) {
     UIManager& ui = UIManager::Instance();
-    ui.CloseWindowImmediately<ShopWindowUI>();
+    if (ui.CheckWindowExists<ShopWindowUI>()) ui.CloseWindowImmediately<ShopWindowUI>();
     const Ref<ShopWindowUI> shop = ui.CreateWindow(New<ShopWindowUI>(), true, false);
     if (shop && category) shop->ShowCategory(*category);
     return shop;
