@@ -16,6 +16,8 @@
 #include "Model/Game.Models/Ship/ShipUpgrade.h"
 #include "Model/Game.Models/Traveling/Traveling.h"
 #include "Model/Game.Models/Triggers/Trigger.h"
+#include "Model/Game.Models/WorldDungeons/DungeonSlot.h"
+#include "Model/Game.Models/WorldDungeons/WorldDungeon.h"
 #include "Runtime/SharedUtils/Services/Locator.h"
 #include "Shell/Game/Localization/Locale.h"
 #include "Shell/Game/Sections/ActiveSections.h"
@@ -72,6 +74,9 @@ protected:
         return ThePlayer()
             .GetChild<SimpleResourceCollection>(BlEntityId::SimpleResources)["gold"]
             .GetAmount();
+    }
+    WorldDungeon& Vault() {
+        return ThePlayer().GetChild<WorldDungeonCollection>(BlEntityId::WorldDungeons)["vault"];
     }
     Traveling& Ship() { return ThePlayer().GetChild<Traveling>(BlEntityId::Traveling); }
     ShipView& View() {
@@ -160,9 +165,24 @@ protected:
             30);
         game.Tap("DialogButton/Button");
         game.WaitUntilGone("DialogButton/Button");
-        game.Wait(2.5f);
-        game.Screenshot(fmt::format("Story/{}", picture));
-        game.WaitUntil("the end of the talk", [&] { return !game.IsShown("CameraShutters/_Up"); }, 30);
+        game.WaitFor("CameraShutters/_Up");
+        // A tap types a line out, the next one closes it; the first line is looked at in both languages.
+        bool pictured = false;
+        game.WaitUntil(
+            "the end of the talk",
+            [&] {
+                if (!game.IsShown("CameraShutters/_Up")) return true;
+                if (!game.IsShown("SkipButton1")) return false;
+                game.Tap("SkipButton1");
+                if (!pictured) {
+                    game.Wait(0.6f);
+                    Picture(picture);
+                    pictured = true;
+                }
+                return false;
+            },
+            30);
+        EXPECT_TRUE(pictured) << "the talk had a line to read";
         game.Wait(0.3f);
     }
 
@@ -343,20 +363,27 @@ protected:
         EXPECT_TRUE(Quest("Quamir_1").Activated()) << "the story begins";
     }
 
-    /// How far a living enemy within a sword's reach stands from the hero along x; nothing without one.
-    std::optional<float> EnemyNear() {
+    /// How far a living enemy within a sword's reach, or a jump's, stands from the hero along x; nothing
+    /// without one.
+    std::optional<float> EnemyNear() { return Nearest().first; }
+    /// Whether the nearest enemy within reach hovers over the hero's head.
+    bool EnemyAbove() { return Nearest().second; }
+    std::pair<std::optional<float>, bool> Nearest() {
         const Ref<WorldLevelData> level = Locator::Resolve<WorldLevelData>();
-        if (!level || !level->Hero()) return std::nullopt;
+        if (!level || !level->Hero()) return {};
         const Vector3 hero = Deref(level->Hero()).View()->Position();
         std::optional<float> nearest;
+        bool above = false;
         for (const auto& [model, view] : level->Enemies) {
             if (model->IsDead() || !view->View()) continue;
             const Vector3 at = view->View()->Position();
-            if (std::abs(at.x - hero.x) < 1.8f && std::abs(at.y - hero.y) < 1.5f &&
-                (!nearest || std::abs(at.x - hero.x) < std::abs(*nearest)))
+            if (std::abs(at.x - hero.x) < 1.8f && at.y - hero.y > -1.5f && at.y - hero.y < 3.5f &&
+                (!nearest || std::abs(at.x - hero.x) < std::abs(*nearest))) {
                 nearest = at.x - hero.x;
+                above = at.y - hero.y > 1.2f;
+            }
         }
-        return nearest;
+        return {nearest, above};
     }
     bool EnemyAhead() { return EnemyNear().has_value(); }
 
@@ -365,12 +392,26 @@ protected:
         if (const std::optional<float> offset = EnemyNear()) game.PressKey(*offset < 0 ? "A" : "D");
     }
 
-    /// Drinks from the first quick slot, as a player does whose hero is badly hurt.
+    const Hero* CurrentHero() {
+        return ThePlayer().GetChild<CurrentHeroParty>(BlEntityId::CurrentParty).CurrentHero();
+    }
+
+    /// Drinks from the first quick slot, as a player does whose hero is badly hurt, and with the flasks
+    /// empty calls a fresher hero of the party in.
     void DrinkWhenHurt() {
-        const Hero* hero = ThePlayer().GetChild<CurrentHeroParty>(BlEntityId::CurrentParty).CurrentHero();
-        if (hero && hero->Health() * 3 < hero->MaxHealth() &&
-            game.IsShown("ConsumablesSlots/Slots/Slot1/Button"))
+        const Hero* hero = CurrentHero();
+        if (!hero || hero->Health() * 3 >= hero->MaxHealth()) return;
+        if (game.IsShown("ConsumablesSlots/Slots/Slot1/Button")) {
             game.Tap("ConsumablesSlots/Slots/Slot1/Button");
+            return;
+        }
+        for (int slot = 1; slot <= 3; ++slot) {
+            const std::string button = fmt::format("HeroSlots/Slot{}/Button", slot);
+            if (!game.IsShown(button)) continue;
+            game.Tap(button);
+            const Hero* now = CurrentHero();
+            if (now && now != hero && now->Health() * 2 > now->MaxHealth()) return;
+        }
     }
 
     /// Walks with a key, swinging at whatever stands in the way and jumping where the hero stops.
@@ -388,6 +429,8 @@ protected:
                 InputSimulator::KeyUp(key);
                 for (int swing = 0; swing < 40 && EnemyAhead(); ++swing, time += 0.3f) {
                     FaceTheEnemy();
+                    // A bird over the head is struck from a jump.
+                    if (EnemyAbove()) game.PressKey("Space", 0.15f);
                     game.PressKey("Alt", 0.3f);
                     DrinkWhenHurt();
                 }
@@ -522,6 +565,17 @@ TEST_F(TheStory, ANewPlayerIsLedFromTheComicToTheShipTheChartAndThePlaces) {
     game.WaitUntil("the mayor's pay", [&] { return Done("Quamir_1"); });
     EXPECT_EQ(Gold(), goldBefore + 150);
     EXPECT_TRUE(Quest("Quamir_2").Activated()) << "the story goes on";
+    // The crew comes back hurt: the hospital on the way heals it, free for a young captain.
+    WalkUntil("D", [&] { return std::abs(HeroX() - 8.2f) < 1.5f && game.IsShown("Use/Button"); }, 30);
+    if (HasFatalFailure()) return;
+    game.Wait(0.3f);
+    Picture("Hospital");
+    game.Tap("Use/Button");
+    game.WaitUntil("the crew healed", [&] {
+        for (Hero& hero : ThePlayer().GetChild<HeroCollection>(BlEntityId::Heroes).GetSortedCollection())
+            if (hero.CheckAvailable() && hero.Health() < hero.MaxHealth()) return false;
+        return true;
+    });
     WalkUntil("D", [&] { return std::abs(HeroX() - 28) < 1 && game.IsShown("Use/Button"); }, 40);
     if (HasFatalFailure()) return;
     game.Tap("Use/Button");
@@ -571,13 +625,16 @@ TEST_F(TheStory, ANewPlayerIsLedFromTheComicToTheShipTheChartAndThePlaces) {
     game.Wait(1);
     Picture("VaultDepths");
 
-    // Its guards are beyond a new crew, which goes back up, as a party that has seen enough does.
-    game.Tap("RunAwayButton/Button");
-    game.WaitFor("RunAwayWindow");
+    // Its first floor, fought through to the stair up, which ends it as won.
+    FightOnUntil("D", [&] { return game.IsShown("Exit/Button"); }, 120);
+    if (HasFatalFailure()) return;
+    game.Tap("Exit/Button");
+    game.WaitFor("ExitButton");
     game.Wait(0.5f);
-    game.Tap("ApproveButton");
-    game.WaitUntil("the way back", [] { return !Scenes::IsLoaded("Encounter"); }, 20);
-    game.Wait(1);
+    Picture("VaultWon");
+    game.Tap("ExitButton");
+    game.WaitForSection(SectionName::WorldDungeon);
+    EXPECT_TRUE(Vault().DungeonSlots()["1"].IsCompleted()) << "the first floor is won";
 
     EXPECT_THAT(analytics.Events,
                 testing::IsSupersetOf<std::string>(

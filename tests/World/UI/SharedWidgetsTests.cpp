@@ -511,6 +511,10 @@ TEST_F(SharedWidgets, ShopLinesComeLastAndOpenTheShopWhenItIsWired) {
     const std::string shop = Locale::GetString("Shop_Text_Header");
     EXPECT_EQ(label(*lines.Children().back()), shop);
     EXPECT_NE(label(*lines.Children().front()), shop);
+    // The summoning hall goes by its own name, not as a second shop.
+    ASSERT_GE(lines.Children().size(), 3u);
+    EXPECT_EQ(label(*lines.Children()[lines.Children().size() - 2]),
+              Locale::GetString("Shop_Text_SummoningHall"));
 
     Button& shopButton = *Peek{*lines.Children().back()}.Part("Button").GetComponent<Button>();
     shopButton.Clicked();

@@ -160,10 +160,11 @@ void FsmDialogCameraAction::OnTick() {
 FsmDialogTextAction::FsmDialogTextAction(const RawNode& node)
     : FsmActionBase(node), Audio(node.GetString("audio")), _typeWriterSpeed(node.GetFloat("tws")),
       _up(node.GetFloat("u")), _timeout(node.GetFloat("time")), _place(node.GetString("p")),
-      _boolName(node.GetString("bn")), _hash(Animator::Hash(_boolName)),
-      _text(Localised(node.GetString("t"))),
-      _answers{Localised(node.GetString("a1")), Localised(node.GetString("a2")),
-               Localised(node.GetString("a3")), Localised(node.GetString("a4"))} {}
+      _boolName(node.GetString("bn")), _hash(Animator::Hash(_boolName)), _textKey(node.GetString("t")),
+      _text(Localised(_textKey)),
+      _answerKeys{node.GetString("a1"), node.GetString("a2"), node.GetString("a3"), node.GetString("a4")},
+      _answers{Localised(_answerKeys[0]), Localised(_answerKeys[1]), Localised(_answerKeys[2]),
+               Localised(_answerKeys[3])} {}
 
 void FsmDialogTextAction::OnEnter() {
     if (_place.empty()) throw Error("FsmDialogTextAction::OnEnter/Place is empty");
@@ -171,19 +172,24 @@ void FsmDialogTextAction::OnEnter() {
     SceneObject& place = PlaceOf(GetFsm(), _place);
     const Vector3 position = place.Position();
 
+    // Texts that follow the language go by their keys.
     std::array<std::string, 4> answers = _answers;
+    std::array<std::string, 4> answerKeys = _answerKeys;
     const bool withAnswers =
         std::ranges::any_of(answers, [](const std::string& text) { return !text.empty(); });
     float timeout = _timeout;
     if (withAnswers) {
         for (size_t index = 0; index < answers.size(); ++index) {
-            if (!answers[index].empty() && !HasExitWith(Answers[index]))
+            if (!answers[index].empty() && !HasExitWith(Answers[index])) {
                 answers[index] = fmt::format("<Answer{} Is Not Linked!>", index + 1);
+                answerKeys[index].clear();
+            }
         }
         timeout = AnswerTimeout;
     }
 
     _bubble = New<DialogBubbleUI>(position + Vector3(0, _up, 0), _text, timeout, false, _typeWriterSpeed);
+    _bubble->SetPhraseKey(_textKey);
     ShowBubble(*_bubble);
     if (_text.empty()) _bubble->SetActive(false);
 
@@ -195,6 +201,7 @@ void FsmDialogTextAction::OnEnter() {
         _bubble->SetCantSkip();
         _dialogAnswers = New<DialogAnswersUI>(answers[0], answers[1], answers[2], answers[3],
                                               CanvasHelper::GetCurrentCanvas().GetSceneObject());
+        _dialogAnswers->SetKeys(answerKeys);
         _dialogAnswers->Create();
     }
     if (!_boolName.empty()) {

@@ -100,7 +100,9 @@ private:
     const std::string _place;
     const std::string _boolName;
     const int _hash;
+    const std::string _textKey;
     const std::string _text;
+    const std::array<std::string, 4> _answerKeys;
     const std::array<std::string, 4> _answers;
 
     Ref<DialogBubbleUI> _bubble;

@@ -33,7 +33,8 @@ void DialogAnswersUI::Create() {
     for (int index = 0; index < Count; ++index) {
         if (_answers[index].empty()) continue;
         _rows[index]->GetSceneObject().SetActive(true);
-        _texts[index]->SetText(_answers[index]);
+        if (_keys[index].empty()) _texts[index]->SetText(_answers[index]);
+        else _texts[index]->SetKey(_keys[index]);
         _buttons[index]->Clicked.Add(PressOf(index + 1));
     }
 }

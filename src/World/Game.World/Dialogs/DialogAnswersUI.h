@@ -23,6 +23,9 @@ public:
     /// An empty text leaves its row out.
     DialogAnswersUI(std::string s1, std::string s2, std::string s3, std::string s4, AnySceneObject parent);
 
+    /// Before `Create`: the locale keys of the answers, by which their rows follow a change of language. An
+    /// empty key keeps the row's text as given.
+    void SetKeys(std::array<std::string, Count> keys) { _keys = std::move(keys); }
     void Create() override;
 
     /// 0 until a button is pressed, then the number of the last one pressed, from 1.
@@ -47,6 +50,7 @@ private:
     std::array<Weak<Button>, Count> _buttons;
     std::array<Weak<Text>, Count> _texts;
     std::array<std::string, Count> _answers;
+    std::array<std::string, Count> _keys;
     int _buttonChoice = 0;
 };
 

@@ -18,9 +18,12 @@ namespace {
 ApplicationStatic<std::optional<WhereIsItem>> instance;
 
 constexpr std::pair<std::string_view, std::string_view> FixedNames[] = {
-    {"quest", "QuestBoard_Name"},      {"elite", "Elites_Name"},
-    {"shopGacha", "Shop_Text_Header"}, {"desintegration", "Desintegration_Name"},
-    {"enemy", "Enemies_Name"},         {"isle", "GhostIslands_Name"},
+    {"quest", "QuestBoard_Name"},
+    {"elite", "Elites_Name"},
+    {"shopGacha", "Shop_Text_SummoningHall"},
+    {"desintegration", "Desintegration_Name"},
+    {"enemy", "Enemies_Name"},
+    {"isle", "GhostIslands_Name"},
 };
 
 template <class TView>

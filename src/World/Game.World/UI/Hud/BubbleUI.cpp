@@ -1,5 +1,7 @@
 #include "World/Game.World/UI/Hud/BubbleUI.h"
 
+#include "Engine/UI/UISystem.h"
+
 #include "Base/UnsavedRandom.h"
 #include "Engine/Physics/Collider.h"
 #include "Engine/Physics/Physics.h"
@@ -91,11 +93,9 @@ void BubbleUIBase::OnInitialize() {
     if (_typeWriterSpeed > 0) text.SetMaxVisibleCharacters(0);
     if (_center) text.SetAlignment({0.5f, 0.5f});
     _camera = CameraHelper::Find(CameraHelper::Main);
-    text.SetText(_phrase);
-    const float width = View().TextTransform->Size().x;
-    const float height = text.PreferredHeight();
-    View().Back->SetSize({width + Margin, height + Margin});
-    View().TextTransform->SetSize({width, height});
+    if (_phraseKey.empty()) text.SetText(_phrase);
+    else text.SetKey(_phraseKey);
+    Fit();
     LoopOn(Loops::LateUpdate, {this, &BubbleUIBase::OnLateUpdate});
     Play();
     Place();
@@ -134,7 +134,20 @@ void BubbleUIBase::HideAndDrop() {
     if (_dummyBreak) _dummyBreak->Complete();
 }
 
+void BubbleUIBase::Fit() {
+    _languageRevision = UISystem::Instance().LanguageRevision();
+    const float width = View().TextTransform->Size().x;
+    const float height = View().Text->PreferredHeight();
+    View().Back->SetSize({width + Margin, height + Margin});
+    View().TextTransform->SetSize({width, height});
+}
+
 void BubbleUIBase::OnLateUpdate() {
+    // A phrase in another language needs another back, and shows whole at once.
+    if (!_phraseKey.empty() && _languageRevision != UISystem::Instance().LanguageRevision()) {
+        View().Text->SetMaxVisibleCharacters(-1);
+        Fit();
+    }
     TypeWriter(LTime::DeltaTime());
     Place();
 }

@@ -38,6 +38,8 @@ public:
 
     /// Shows the rest of the text and goes to the fade-out.
     void HideAndDrop();
+    /// Before the bubble shows: the locale key of its phrase, which then follows a change of language.
+    void SetPhraseKey(std::string key) { _phraseKey = std::move(key); }
     bool AllVisible() const;
 
 protected:
@@ -59,9 +61,13 @@ private:
     void OnLateUpdate();
     void TypeWriter(float deltaTime);
     void Place();
+    /// Sizes the back to the text.
+    void Fit();
 
     Weak<SceneObject> _worldPoint;
     std::string _phrase;
+    std::string _phraseKey;
+    int _languageRevision = 0;
     float _timeout = 0;
     Weak<Camera> _camera;
     bool _center = false;

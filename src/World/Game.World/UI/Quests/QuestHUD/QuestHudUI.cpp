@@ -1,5 +1,7 @@
 #include "World/Game.World/UI/Quests/QuestHUD/QuestHudUI.h"
 
+#include "Engine/UI/UISystem.h"
+
 #include "Engine/Animation/ClipPlayer.h"
 #include "Engine/Scene/Fields.h"
 #include "Engine/UI/Text.h"
@@ -94,6 +96,14 @@ void QuestHudUI::OnInitialize() {
         Listen(curtain, &SplashComponent::Revealed, {this, &QuestHudUI::OnSplashScreenReveal});
     }
     _isOneFrameBreak = true;
+    _languageRevision = UISystem::Instance().LanguageRevision();
+    LoopOn(Loops::Update, {this, &QuestHudUI::FollowLanguage});
+}
+
+void QuestHudUI::FollowLanguage() {
+    const int revision = UISystem::Instance().LanguageRevision();
+    if (std::exchange(_languageRevision, revision) == revision || !_currentTrigger) return;
+    UpdateState();
 }
 
 void QuestHudUI::OnDrop() {
