@@ -64,9 +64,11 @@ protected:
         game.WaitForStartScreen();
     }
 
-    void ChooseRussian() {
+    /// `asked` sees the question over the settings.
+    void ChooseRussian(FunctionRef<void()> asked = [] {}) {
         game.Tap("LangDropdown");
         game.Tap("Option1");
+        asked();
         WaitForRestart([this] { game.Confirm(MessageType::ChangeLocale); });
     }
 
@@ -203,7 +205,7 @@ TEST_F(ShellScreens, EverythingFitsInBothLanguages) {
         game.Tap("CopyIdButton");
         game.Tap("EcoEnergyHelpButton");
         shoot("Settings");
-        if (language == "en") ChooseRussian();
+        if (language == "en") ChooseRussian([&] { shoot("SettingsQuestion"); });
     }
     game.Tap("CloseButton");
     game.Wait(0.5f);
