@@ -61,6 +61,38 @@ TEST_F(SceneComponents, StateEventsFireAlikeOnEveryVisit) {
     }
 }
 
+TEST_F(SceneComponents, StatesSetTheirFlagsOnEnteringOnLeavingAndOnCompletingEvenWhenLeftEarly) {
+    Write("Gull.animator.json", R"({"bools": ["Entered", "Left", "Done"],
+        "states": {"Glide": {"length": 1, "SetBoolOnEnter": {"varName": "Entered", "state": true},
+                             "SetBoolOnExit": {"varName": "Left", "state": true}, "SetBoolOnComplete": "Done"},
+                   "Perch": {"length": 1}}})");
+    Animator& animator =
+        *Spawn(R"({"Animator": {"Controller": "Gull", "enabled": false}})")->GetComponent<Animator>();
+    animator.SetBool("Done", true);
+    animator.Play("Glide");
+    animator.Advance(0.1f);
+    EXPECT_TRUE(animator.GetBool("Entered"));
+    EXPECT_FALSE(animator.GetBool("Left"));
+    EXPECT_TRUE(animator.GetBool("Done")) << "nothing is set before the end";
+    animator.Advance(0.2f);
+    animator.Play("Perch");
+    EXPECT_TRUE(animator.GetBool("Left"));
+    EXPECT_FALSE(animator.GetBool("Done")) << "left early, the state still sets its value";
+}
+
+TEST_F(SceneComponents, AStateLeavesByOneOfItsFlagsAfterItsTime) {
+    Write("Crow.animator.json", R"({"bools": ["Flap", "Dive"], "default": "Perch",
+        "states": {"Perch": {"length": 1, "loop": true, "to": {"Flying": "Flap", "Diving": "Dive"},
+                             "StateToRandomBoolState": {"states": ["Flap", "Dive"], "minSwitchTime": 0.5, "maxSwitchTime": 0.5}},
+                   "Flying": {"length": 1, "loop": true}, "Diving": {"length": 1, "loop": true}}})");
+    const Animator& animator = *Spawn(R"({"Animator": "Crow"})")->GetComponent<Animator>();
+    StepSeconds(0.4f);
+    EXPECT_FALSE(animator.GetBool("Flap") || animator.GetBool("Dive"));
+    StepSeconds(0.3f);
+    EXPECT_NE(animator.GetBool("Flap"), animator.GetBool("Dive")) << "one of the two, drawn after its time";
+    EXPECT_NE(animator.CurrentState().NameHash, Animator::Hash("Perch"));
+}
+
 TEST_F(SceneComponents, RootMotionIsMirroredWithTheFigure) {
     Write("Climb.animator.json",
           R"({"states": {"Climb": {"length": 0.5, "loop": false, "events": {"0": "StartRootMotion"},
