@@ -1,10 +1,14 @@
 #include "Engine/Animation/Animator.h"
 #include "Engine/Input/InputSimulator.h"
+#include "Engine/Platform/Device.h"
+#include "Engine/Render/Camera.h"
 #include "Engine/UI/ImmediateGui.h"
+#include "Engine/UI/Text.h"
 #include "Shell/Game/Common/GlobalState.h"
 #include "Shell/Game/Components/Animation/AnimationEventsReceiver.h"
 #include "Shell/Game/Components/Cameras/CameraShake.h"
 #include "Shell/Game/Components/LoopingComponent.h"
+#include "Shell/Game/Components/SceneComponents.h"
 #include "Shell/Game/Components/TagComponent.h"
 #include "Shell/Game/LogConsole/RealtimeConsole.h"
 #include "Shell/Game/Loops/CustomLoops.h"
@@ -128,6 +132,44 @@ TEST_F(SceneComponents, LayersSpreadAndTagsGoWithTheirObjects) {
     EXPECT_EQ(TagComponent::FindTags("Gate").size(), 1u);
     root->DestroyNow();
     EXPECT_FALSE(TagComponent::FindTag("Gate"));
+}
+
+TEST_F(SceneComponents, ObjectsFitThemselvesToThePlatformTheTextsTheDepthAndTheCamera) {
+    const auto platform = [&](const std::string& platforms) {
+        const auto object =
+            Spawn(fmt::format(R"({{"EnableByPlatformComponent": {{"platforms": {}}}}})", platforms));
+        Step();
+        return object->IsActive();
+    };
+    EXPECT_FALSE(platform("[]"));
+    EXPECT_FALSE(platform(R"(["Android", "Nowhere"])"));
+    EXPECT_TRUE(platform(fmt::format(R"(["Nowhere", "{}"])", Device::PlatformName())));
+
+    constexpr auto Label =
+        R"({"Rect": "100x20", "Text": {"Value": "Template"}, "TextLocalizationComponent": "MainMenu_Settings"})";
+    const auto canvas = Spawn(R"({"use": "UI/Kit#Canvas"})");
+    GlobalState::SetCrucialInitialized(false);
+    const auto early = Spawn(Label, canvas);
+    Step();
+    GlobalState::SetCrucialInitialized(true);
+    const auto late = Spawn(Label, canvas);
+    Step();
+    EXPECT_EQ(early->GetComponent<Text>()->GetText(), "Template");
+    EXPECT_EQ(late->GetComponent<Text>()->GetText(), "Settings");
+
+    const auto deep = Spawn(
+        R"({"position": [1, 2, 3], "SetZToZero": {}, "+A": {"position": [0, 1, -5], "+B": {"position": [2, 0, 1]}}})");
+    Step();
+    EXPECT_EQ(deep->Find("A/B")->Position(), Vector3(3, 3, 0));
+    EXPECT_EQ(deep->Position(), Vector3(1, 2, 0));
+    EXPECT_FALSE(deep->GetComponent<SetZToZero>()) << "it goes once it has done its work";
+
+    const auto camera = Spawn(
+        R"({"Camera": {"HiddenLayers": ["Water"]}, "CullingMaskComponent": {"includeLayers": ["Water"], "excludeLayers": ["Enemy", "Player"]}})");
+    const uint32_t mask = camera->GetComponent<Camera>()->CullingMask();
+    EXPECT_EQ(mask & LayerUtil::GetLayerMask({GameLayers::Enemy, GameLayers::Player}), 0u);
+    EXPECT_NE(mask & LayerUtil::GetLayerMask(GameLayers::Ground), 0u) << "only the named layers are hidden";
+    EXPECT_EQ(mask & LayerUtil::GetLayerMask(GameLayers::Water), 0u) << "and none is shown beside them";
 }
 
 TEST_F(SceneComponents, TheLogConsoleOpensOnChosenErrorsUntilTheyAreSkipped) {
