@@ -48,6 +48,34 @@ TEST_F(SceneComponents, OneWaitsForTheGameAndForItsOwnCheck) {
     EXPECT_TRUE(Tide::Finished());
 }
 
+/// Waits for another to be ready, and notes what happened to it.
+struct Follower final : WaitForInitializationComponent {
+    void OnComponentStart() override { Notes += "start "; }
+    bool InitializationCheck() override { return !Leader || Leader->IsReady(); }
+    void Initialize() override { Notes += IsReady() ? "ready " : "early "; }
+    void OnComponentDestroy() override { Notes += "end"; }
+
+    WaitForInitializationComponent* Leader = nullptr;
+    std::string Notes;
+};
+
+TEST_F(SceneComponents, OnesThatWaitForEachOtherBeginInTheSameFrameInTheOrderTheyStarted) {
+    GlobalState::SetInitialized(false);
+    auto& leader = SceneObject::Create("Leader")->AddComponent<Follower>();
+    auto& follower = SceneObject::Create("Follower")->AddComponent<Follower>();
+    follower.Leader = &leader;
+    Step();
+    auto& gone = SceneObject::Create("Gone")->AddComponent<Follower>();
+    Step();
+    gone.GetSceneObject().DestroyNow();
+    EXPECT_EQ(gone.Notes, "start end") << "never begun";
+    GlobalState::SetInitialized(true);
+    Step();
+    EXPECT_EQ(leader.Notes, "start ready ");
+    EXPECT_EQ(follower.Notes, "start ready ") << "in the same pass as the one it waits for";
+    EXPECT_TRUE(WaitForInitializationComponent::Finished());
+}
+
 TEST_F(SceneComponents, StateEventsFireAlikeOnEveryVisit) {
     Write("Crab.animator.json", R"({"states": {"Idle": {"length": 1, "loop": true,
         "AnimationEvent": {"eventName": "p", "normalizedTime": 0.5, "loop": true},
