@@ -63,6 +63,24 @@ TEST_F(Graphs, AHostRunsOnlyWhileActiveAndStartsAgainWhenEnabled) {
     EXPECT_EQ(StateOf(host), "Awake");
 }
 
+TEST_F(Graphs, AWaitOfNoTimeTakesOneTickAndACallRestartsTheMachineUnlessItHasNoSuchInput) {
+    Write("Beacon.json", R"({"type": "fsm-runtime",
+        "inputs": {"a": {"title": "Start", "to": "Light"}, "b": {"title": "Again", "to": "Lit"}},
+        "states": {
+          "Light": {"actions": [{"type": "_setgoactive_", "p": "Harbour/Beacon", "a": true}, {"type": "_wait_"},
+                                {"type": "_call_", "k": "Again"}]},
+          "Lit": {"actions": [{"type": "_setgoactive_", "p": "Harbour/Nowhere", "a": true}, {"type": "_call_", "k": "Nothing"}]}}})");
+    const auto harbour = Spawn(R"({"name": "Harbour", "+Beacon": {"active": false}})");
+    auto& host = *Spawn(R"({"FsmComponent": "Beacon"})")->GetComponent<FsmComponent>();
+    host.StartFsm();
+    EXPECT_TRUE(harbour->Find("Beacon")->IsActive()) << "found by its path in the scene";
+    EXPECT_EQ(StateOf(host), "Light") << "a wait of no time still waits for a tick";
+    Step();
+    EXPECT_EQ(StateOf(host), "Lit");
+    Step(3);
+    EXPECT_EQ(StateOf(host), "Lit") << "a call by an input that the machine lacks changes nothing";
+}
+
 struct NotingState final : SimpleFsmStateBase {
     NotingState(int hash, std::string& notes) : SimpleFsmStateBase(hash), Notes(notes) {}
 

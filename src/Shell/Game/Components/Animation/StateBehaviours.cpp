@@ -117,7 +117,9 @@ private:
     float _previousNormalizedTime = 0;
 };
 
-class SetBoolBehaviour : public StateBehaviour {
+/// Sets the animator parameter `varName` to `state`; the kinds below say when.
+template <class T>
+class SetVariableBehaviour : public StateBehaviour {
 public:
     void Describe(Fields& fields) final {
         fields.Required("varName", _varName);
@@ -125,28 +127,64 @@ public:
     }
 
 protected:
-    void SetState(Animator& animator) const { animator.SetBool(_varName, _state); }
+    virtual void SetState(Animator& animator, const AnimatorStateInfo& state) = 0;
+
+    const std::string& VarName() const { return _varName; }
+    const T& State() const { return _state; }
 
 private:
     std::string _varName;
-    bool _state = false;
+    T _state{};
 };
 
-struct SetBoolOnEnter final : SetBoolBehaviour {
-    void OnStateEnter(Animator& animator, const AnimatorStateInfo&) override { SetState(animator); }
+template <class T>
+struct SetVariableOnEnter : SetVariableBehaviour<T> {
+    void OnStateEnter(Animator& animator, const AnimatorStateInfo& state) final {
+        this->SetState(animator, state);
+    }
 };
 
-struct SetBoolOnExit final : SetBoolBehaviour {
-    void OnStateExit(Animator& animator, const AnimatorStateInfo&) override { SetState(animator); }
+template <class T>
+struct SetVariableOnExit : SetVariableBehaviour<T> {
+    void OnStateExit(Animator& animator, const AnimatorStateInfo& state) final {
+        this->SetState(animator, state);
+    }
 };
 
-/// A state that is left early sets the parameter too.
-struct SetBoolOnComplete final : SetBoolBehaviour {
-    void OnStateUpdate(Animator& animator, const AnimatorStateInfo& state) override {
-        if (state.NormalizedTime >= 1) SetState(animator);
+/// Sets the parameter once the state has played through, and on leaving, so that a state that is left
+/// early sets it too.
+template <class T>
+struct SetVariableOnComplete : SetVariableBehaviour<T> {
+    void OnStateUpdate(Animator& animator, const AnimatorStateInfo& state) final {
+        if (state.NormalizedTime >= 1) this->SetState(animator, state);
     }
 
-    void OnStateExit(Animator& animator, const AnimatorStateInfo&) override { SetState(animator); }
+    void OnStateExit(Animator& animator, const AnimatorStateInfo& state) final {
+        if (!CheckVar(animator)) this->SetState(animator, state);
+    }
+
+protected:
+    /// Whether the parameter already holds the value.
+    virtual bool CheckVar(const Animator& animator) const = 0;
+};
+
+struct SetBoolOnEnter final : SetVariableOnEnter<bool> {
+    void SetState(Animator& animator, const AnimatorStateInfo&) override {
+        animator.SetBool(VarName(), State());
+    }
+};
+
+struct SetBoolOnExit final : SetVariableOnExit<bool> {
+    void SetState(Animator& animator, const AnimatorStateInfo&) override {
+        animator.SetBool(VarName(), State());
+    }
+};
+
+struct SetBoolOnComplete final : SetVariableOnComplete<bool> {
+    void SetState(Animator& animator, const AnimatorStateInfo&) override {
+        animator.SetBool(VarName(), State());
+    }
+    bool CheckVar(const Animator& animator) const override { return animator.GetBool(VarName()) == State(); }
 };
 
 /// After a random time sets one of several flags, on which the controller is to leave the state.

@@ -187,8 +187,13 @@ void MainButtonsUI::OnMainMenuButtonClick() {
     manager.HideMainScreenUIObjects(WorldScreenTypes::HideMainMenuUI, false);
     MainMenuButtonClicked(*this, *menu);
     // The tutorial's states that hide buttons of the menu apply to every new one.
-    if (const Ref<UIStateUpdateService> tutorial = Locator::Resolve<UIStateUpdateService>())
-        tutorial->UpdateUI(std::vector<std::string>{"MainMenuButtonsHide", "MainMenuShopButtonHide"});
+    if (const Ref<UIStateUpdateService> tutorial = Locator::Resolve<UIStateUpdateService>()) {
+        std::vector<std::string> hidden;
+        for (const char* name : {"MainMenuButtonsHide", "MainMenuShopButtonHide"})
+            if (SaveDataService::CheckKey("Global", UIStateUpdateService::Tutorial, name))
+                hidden.emplace_back(name);
+        tutorial->UpdateUI(hidden);
+    }
     menu->UpdateNotifications();
 }
 

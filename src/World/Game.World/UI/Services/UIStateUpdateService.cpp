@@ -88,6 +88,20 @@ CreatePartyTutorialEvents& CreatePartyTutorialEvents::Instance() {
     return *partyEvents;
 }
 
+/// The party window's guided presses, in their order: each puts its light out and lights the next control.
+const UIStateUpdateService::PartyStep UIStateUpdateService::PartySteps[] = {
+    {"add-hero", &CreatePartyTutorialEvents::AddHeroButton3Clicked,
+     &UIStateUpdateService::OnAddHeroButton3Click, "AddHero3HighlightShow"},
+    {"add-button", &CreatePartyTutorialEvents::AddButtonClicked, &UIStateUpdateService::OnAddButtonClick,
+     "CreatePartyAddButtonHighlightShow"},
+    {"air-dash-button", &CreatePartyTutorialEvents::AirDashClicked,
+     &UIStateUpdateService::OnAirDashButtonClick, "CreatePartyAirDashHighlightShow"},
+    {"consumable-button", &CreatePartyTutorialEvents::Consumable1Clicked,
+     &UIStateUpdateService::OnConsumableButtonClick, "ConsumablesSlotsHighlightShow"},
+    {"back-button", &CreatePartyTutorialEvents::BackButtonClicked, &UIStateUpdateService::OnBackButtonClick,
+     "CloseButtonHighlightShow"},
+};
+
 UIStateUpdateService::UIStateUpdateService() : _uiManager(&UIManager::Instance()) {
     GEvent::Attach(UIManager::UIStateUpdate, {this, &UIStateUpdateService::OnUIStateUpdate});
 }
@@ -249,53 +263,23 @@ void UIStateUpdateService::OnCreateTeamButtonClick(MainMenuUI& mainMenuUI) {
     Announce("team-button");
     mainMenuUI.CreateTeamButtonClicked.Remove({this, &UIStateUpdateService::OnCreateTeamButtonClick});
     Interface("MainMenuCreateTeamHighlightShow", false);
-    Interface("AddHero3HighlightShow", true);
-    WaitFor(CreatePartyTutorialEvents::Instance().AddHeroButton3Clicked,
-            {this, &UIStateUpdateService::OnAddHeroButton3Click});
+    WaitForPartyStep(0);
 }
 
-void UIStateUpdateService::OnAddHeroButton3Click() {
-    Announce("add-hero");
-    auto& party = CreatePartyTutorialEvents::Instance();
-    party.AddHeroButton3Clicked.Remove({this, &UIStateUpdateService::OnAddHeroButton3Click});
-    Interface("AddHero3HighlightShow", false);
-    Interface("CreatePartyAddButtonHighlightShow", true);
-    WaitFor(party.AddButtonClicked, {this, &UIStateUpdateService::OnAddButtonClick});
+void UIStateUpdateService::WaitForPartyStep(size_t index) {
+    const PartyStep& step = PartySteps[index];
+    Interface(step.Light, true);
+    WaitFor(CreatePartyTutorialEvents::Instance().*step.Pressed, {this, step.Handler});
 }
 
-void UIStateUpdateService::OnAddButtonClick() {
-    Announce("add-button");
-    auto& party = CreatePartyTutorialEvents::Instance();
-    party.AddButtonClicked.Remove({this, &UIStateUpdateService::OnAddButtonClick});
-    Interface("CreatePartyAddButtonHighlightShow", false);
-    Interface("CreatePartyAirDashHighlightShow", true);
-    WaitFor(party.AirDashClicked, {this, &UIStateUpdateService::OnAirDashButtonClick});
-}
-
-void UIStateUpdateService::OnAirDashButtonClick() {
-    Announce("air-dash-button");
-    auto& party = CreatePartyTutorialEvents::Instance();
-    party.AirDashClicked.Remove({this, &UIStateUpdateService::OnAirDashButtonClick});
-    Interface("CreatePartyAirDashHighlightShow", false);
-    Interface("ConsumablesSlotsHighlightShow", true);
-    WaitFor(party.Consumable1Clicked, {this, &UIStateUpdateService::OnConsumableButtonClick});
-}
-
-void UIStateUpdateService::OnConsumableButtonClick() {
-    Announce("consumable-button");
-    auto& party = CreatePartyTutorialEvents::Instance();
-    party.Consumable1Clicked.Remove({this, &UIStateUpdateService::OnConsumableButtonClick});
-    Interface("ConsumablesSlotsHighlightShow", false);
-    Interface("CloseButtonHighlightShow", true);
-    WaitFor(party.BackButtonClicked, {this, &UIStateUpdateService::OnBackButtonClick});
-}
-
-void UIStateUpdateService::OnBackButtonClick() {
-    Announce("back-button");
-    CreatePartyTutorialEvents::Instance().BackButtonClicked.Remove(
-        {this, &UIStateUpdateService::OnBackButtonClick});
-    // On, as it stands: the tutorial's own steps clear it.
-    Interface("CloseButtonHighlightShow", true);
+void UIStateUpdateService::OnPartyStepPressed(size_t index) {
+    const PartyStep& step = PartySteps[index];
+    Announce(step.Step);
+    (CreatePartyTutorialEvents::Instance().*step.Pressed).Remove({this, step.Handler});
+    // The last light, that of the way out, stays on: the tutorial's own steps put it out.
+    if (index + 1 == std::size(PartySteps)) return Interface(step.Light, true);
+    Interface(step.Light, false);
+    WaitForPartyStep(index + 1);
 }
 
 void UIStateUpdateService::Clear(const std::vector<std::string_view>& names) {
@@ -328,12 +312,8 @@ void UIStateUpdateService::Destroy() {
     PlayerControlWrapper::Common& control = PlayerControlWrapper::Shared();
     control.SlidePressed.Remove({this, &UIStateUpdateService::OnSlidePress});
     control.PowerAttackPressed.Remove({this, &UIStateUpdateService::OnPowerAttackPress});
-    auto& party = CreatePartyTutorialEvents::Instance();
-    party.AddHeroButton3Clicked.Remove({this, &UIStateUpdateService::OnAddHeroButton3Click});
-    party.AddButtonClicked.Remove({this, &UIStateUpdateService::OnAddButtonClick});
-    party.AirDashClicked.Remove({this, &UIStateUpdateService::OnAirDashButtonClick});
-    party.Consumable1Clicked.Remove({this, &UIStateUpdateService::OnConsumableButtonClick});
-    party.BackButtonClicked.Remove({this, &UIStateUpdateService::OnBackButtonClick});
+    for (const PartyStep& step : PartySteps)
+        (CreatePartyTutorialEvents::Instance().*step.Pressed).Remove({this, step.Handler});
 }
 
 } // namespace Saltwake::World

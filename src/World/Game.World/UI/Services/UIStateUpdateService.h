@@ -73,11 +73,22 @@ private:
     void OnSlotClick(int index);
     void OnMainMenuButtonClick(MainButtonsUI& mainButtonsUI, MainMenuUI& mainMenuUI);
     void OnCreateTeamButtonClick(MainMenuUI& mainMenuUI);
-    void OnAddHeroButton3Click();
-    void OnAddButtonClick();
-    void OnAirDashButtonClick();
-    void OnConsumableButtonClick();
-    void OnBackButtonClick();
+    void OnAddHeroButton3Click() { OnPartyStepPressed(0); }
+    void OnAddButtonClick() { OnPartyStepPressed(1); }
+    void OnAirDashButtonClick() { OnPartyStepPressed(2); }
+    void OnConsumableButtonClick() { OnPartyStepPressed(3); }
+    void OnBackButtonClick() { OnPartyStepPressed(4); }
+
+    struct PartyStep {
+        std::string_view Step;
+        Signal<> CreatePartyTutorialEvents::* Pressed;
+        void (UIStateUpdateService::*Handler)();
+        /// The control that is lit while the step is awaited.
+        std::string_view Light;
+    };
+    static const PartyStep PartySteps[5];
+    void WaitForPartyStep(size_t index);
+    void OnPartyStepPressed(size_t index);
     void OnQuestsButtonClick(MainButtonsUI& mainButtonsUI);
 
     UIManager* _uiManager;
