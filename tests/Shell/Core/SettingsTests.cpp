@@ -66,12 +66,18 @@ TEST_F(SaveData, KeysAreFilesThatNeverLeaveTheirFolder) {
     using namespace SaveDataService;
     Files::Write(Folders::Data() / "data.json", "{}");
     CreateKey("Map", "FMP", "isle.2", "text");
+    CreateKey("Map", "Traveling", "Paused", "once set");
     CreateKey("Map", "Traveling", "Paused");
     Files::Write(GetPath("Map", "FMP") / (std::string(Files::UnfinishedPrefix) + "1"), "half");
     EXPECT_EQ(ReadKey("Map", "Traveling", "Paused"), "");
     EXPECT_EQ(ReadKey("Map", "Traveling", "Other"), std::nullopt);
     EXPECT_THAT(ReadAllKey("Map", "FMP"), ElementsAre(Entry{"isle", "text"}));
     EXPECT_THAT(GetPrimaryKeys("Map"), ElementsAre("FMP", "Traveling"));
+    EXPECT_THAT(GetPrimaryKeys("Global"), testing::IsEmpty());
+    EXPECT_EQ(LoadMask("7"), std::nullopt);
+    CreateMask("7", std::string("\x89PNG\0", 5));
+    EXPECT_EQ(LoadMask("7"), std::string("\x89PNG\0", 5));
+    EXPECT_TRUE(Files::Exists(GetPath("Encounter", "7", "mask.png")));
     for (const char* key : {"..", "", "../..", "/tmp/elsewhere"})
         EXPECT_THROW(DeletePrimaryKey("Map", key), ArgumentError);
     WipeAll();

@@ -85,8 +85,7 @@ TEST_F(SignIn, AFailureGivesNoKeyAndBindsNothing) {
     for (const auto& [reply, error] : cases) {
         SCOPED_TRACE(reply.Body);
         if (reply.How == Held) WebRequestHelper::SetTimeout(std::chrono::milliseconds(500));
-        server.Script(StandInServer::Account, reply);
-        server.Script(StandInServer::Account, reply);
+        for (int request = 0; request < 3; ++request) server.Script(StandInServer::Account, reply);
 
         const auto method = Authenticate("google");
         EXPECT_EQ(method->ServerKey(), "");
@@ -96,7 +95,16 @@ TEST_F(SignIn, AFailureGivesNoKeyAndBindsNothing) {
         EXPECT_FALSE(binding->Status());
         EXPECT_EQ(binding->ServerKey(), "");
         EXPECT_EQ(AuthMethodConstants::GetAuthMethod(), "local");
-        EXPECT_THAT(log.TakeErrors(), SizeIs(2));
+
+        // Undoing a binding needs no keys, so only a refusal or no answer keeps it.
+        const bool isAnswered = error == malformed;
+        AuthMethodConstants::SetAuthMethod("google");
+        const auto unbinding = BindingMethodFactory::Create("google");
+        WaitFor(unbinding->Unbind());
+        EXPECT_EQ(unbinding->Status(), isAnswered);
+        EXPECT_EQ(AuthMethodConstants::GetAuthMethod(), isAnswered ? "local" : "google");
+        AuthMethodConstants::SetAuthMethod("local");
+        EXPECT_THAT(log.TakeErrors(), SizeIs(isAnswered ? 2 : 3));
     }
 }
 
