@@ -61,13 +61,7 @@ void InstallPlayer(const PlayerAnswer& answer, CommunicationService& communicati
     BeginRecording(answer.Text);
     const Ref<Player> player = LoadPlayer(answer);
     GlobalState::SetContext(player);
-    communication.Attach(*player);
-    Locator::Resolve<AnalyticsService>()->Attach(*player);
-
-    services.Register(&communication);
-    RegisterPlayerServices(services, *player);
-    Locator::Register(&services);
-    Locator::Resolve<ClientSettingsService>()->Initialize();
+    RegisterMainContainer(services, communication, *player);
     CatchUp();
 }
 
@@ -128,6 +122,16 @@ Routine ReloadablePartCoroutine() {
     LogEnvironment();
     const auto services = New<DefaultContainer>(MainContainer);
     co_yield RunStep(Config::Server().empty() ? LoadOffline(services) : LoadFromServer(services));
+}
+
+void RegisterMainContainer(DefaultContainer& services, CommunicationService& communication, Player& player,
+                           bool saving) {
+    communication.Attach(player);
+    Locator::Resolve<AnalyticsService>()->Attach(player);
+    services.Register(&communication);
+    RegisterPlayerServices(services, player, saving);
+    Locator::Register(&services);
+    Locator::Resolve<ClientSettingsService>()->Initialize();
 }
 
 void CatchUp() {

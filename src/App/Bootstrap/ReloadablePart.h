@@ -3,13 +3,19 @@
 #include "App/Bootstrap/Library.h"
 #include "Base/Json.h"
 #include "Runtime/Futures/Routine.h"
+#include "Shell/Config/Config.h"
 
 namespace Saltwake::Game {
+class CommunicationService;
 class IRequestFuture;
-}
+} // namespace Saltwake::Game
 
 namespace Saltwake::Models {
 class Player;
+}
+
+namespace Saltwake::SharedUtils {
+class DefaultContainer;
 }
 
 namespace Saltwake::Bootstrap {
@@ -32,6 +38,11 @@ struct PlayerAnswer {
 PlayerAnswer ReadAnswer(const Game::IRequestFuture& request);
 /// The answer's player on GlobalState's game data, initialised and ready for its ticks.
 Ref<Models::Player> LoadPlayer(const PlayerAnswer& answer);
+
+/// Hands the player to the communication service and the analytics, fills `services` with the communication
+/// service and the other services of the player, registers it and applies the client settings.
+void RegisterMainContainer(DefaultContainer& services, Game::CommunicationService& communication,
+                           Models::Player& player, bool saving = Config::Server().empty());
 
 /// Sails on for the time that the game was away, and sends the commands that this and the load have queued.
 void CatchUp();

@@ -76,15 +76,10 @@ void RegisterComponents() {
     RegisterComponent<GameLoop>("GameLoop");
     // Bot mode loads no player; the replay installs its own, and with it what loading would register.
     BotComponent::SetServiceRegistration([](Player& player) {
-        const auto services = New<DefaultContainer>(MainContainer);
         const auto communication =
             New<CommunicationService>(GlobalState::ServerKey(), New<MockCommunicationProvider>());
-        communication->Attach(player);
-        Locator::Resolve<AnalyticsService>()->Attach(player);
-        services->Register(communication);
-        RegisterPlayerServices(*services, player, /*saving=*/false);
-        Locator::Register(services);
-        Locator::Resolve<ClientSettingsService>()->Initialize();
+        RegisterMainContainer(*New<DefaultContainer>(MainContainer), *communication, player,
+                              /*saving=*/false);
     });
 }
 
@@ -100,8 +95,8 @@ void RegisterPlayerServices(ILocatorContainer& services, Player& player, bool sa
     services.Register(New<EntitiesTickService>(player));
     services.Register(New<ResourcesDownloaderService>(player));
     services.Register(New<ViewSynchronizationService>());
-    services.Register(New<ClientSettingsService>());
     services.Register(New<BadgeService>(player));
+    services.Register(New<ClientSettingsService>());
 }
 
 void SetConsolePort(int port) {

@@ -4,10 +4,13 @@
 #include "Engine/Platform/Files.h"
 #include "Engine/Platform/HttpClient.h"
 #include "Engine/Platform/Services.h"
+#include "Engine/Scene/Scene.h"
 #include "Model/Game.Models/Player.h"
 #include "Shell/Config/BuildInfo.h"
 #include "Shell/Game/AuthMethods/AuthMethodConstants.h"
 #include "Shell/Game/Common/GlobalState.h"
+#include "Shell/Game/Sequences/SequenceCloseButton.h"
+#include "Shell/Game/Sequences/SequenceMainComponent.h"
 #include "Shell/Game/Services/Communication/WebRequestHelper.h"
 #include "tests/Play/Boot/BootTest.h"
 #include "tests/Shell/Support/StandInServer.h"
@@ -369,6 +372,25 @@ TEST_F(Online, ARecordingHoldsTheFirstPlayerAndEveryBatch) {
     game.Quit();
     EXPECT_THAT(Files::Read(recording / "player.json"), HasSubstr("Served"));
     EXPECT_THAT(Files::Read(recording / "commands.txt"), HasSubstr("Maren"));
+}
+
+TEST_F(Online, ARefusalWhileTheComicPlaysShowsTheComicOnceMoreAndThenTheStartScreen) {
+    const auto comics = [] { return Scenes::FindComponents<SequenceMainComponent>().size(); };
+    game.KeepComic();
+    Use({"Server"});
+    game.LaunchGame();
+    game.WaitUntil("the comic", [&] { return comics() == 1; });
+    const Weak<Player> first = &game.GetPlayer();
+    server.Script(GameServer, {.Body = "error"});
+    Rename("Maren");
+    game.Confirm(MessageType::ServerError2);
+    game.Await("the reload", [&] { return !first && GlobalState::Initialized(); });
+    game.Wait(1);
+    EXPECT_EQ(comics(), 1u);
+    game.Hold("_CloseButton", SequenceCloseButton::HoldSeconds + 0.3f);
+    game.WaitForStartScreen();
+    EXPECT_EQ(comics(), 0u);
+    EXPECT_THAT(log.TakeErrors(), ElementsAre(HasSubstr("Server error")));
 }
 
 } // namespace
