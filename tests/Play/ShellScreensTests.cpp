@@ -11,10 +11,12 @@
 #include "Shell/Game/Common/Splash/SplashComponent.h"
 #include "Shell/Game/Futures/FutureUtil.h"
 #include "Shell/Game/Localization/Locale.h"
+#include "Shell/Game/Screens/LoadingScreenWindowUI.h"
 #include "Shell/Game/Screens/NotificationOverlayUI.h"
 #include "Shell/Game/Screens/NotificationsComponent.h"
 #include "Shell/Game/Screens/StartLoadingScreenComponent.h"
 #include "Shell/Game/Services/SaveDataService.h"
+#include "Shell/Game/UI/UIManager.h"
 #include "tests/Play/Support/GameTest.h"
 
 #include <cmath>
@@ -169,7 +171,25 @@ TEST_F(ShellScreens, EverythingFitsInBothLanguages) {
         StartLoadingScreenComponent& host = StartLoadingScreenComponent::Instance();
         host.SetLoadingModeToLoad(New<SemaphoreFuture>(1));
         shoot("Tips");
+        // Downloads of four parts, of which one has begun.
+        const auto download = [] {
+            const auto parts = New<SemaphoreFuture>(1);
+            for (int part = 0; part < 4; ++part) parts->AddFuture(FutureUtil::Wait(30));
+            return parts;
+        };
+        const auto onStartScreen = download();
+        host.SetLoadingModeToDownload(onStartScreen);
+        onStartScreen->Run();
+        shoot("Download");
         host.CompleteLoadingProgress();
+        const auto behindIt = download();
+        UIManager::Instance().ShowUiObject(&host.LoadingScreen());
+        host.LoadingScreen().SetLoadingModeToDownload(behindIt);
+        behindIt->Run();
+        shoot("Loading");
+        host.LoadingScreen().CompleteProgress();
+        UIManager::Instance().HideUiObject(&host.LoadingScreen());
+        for (const auto& parts : {onStartScreen, behindIt}) parts->Cancel();
         for (const auto& [type, message] : overlays) {
             NotificationsComponent::Instance().ShowNotificationImmediately(type, message, false);
             shoot(EnumName(type));
@@ -194,8 +214,6 @@ TEST_F(ShellScreens, EverythingFitsInBothLanguages) {
     SplashComponent::Instance().CurtainScreen();
     game.Wait(0.42f);
     game.Screenshot("Screens/Curtain");
-    StartLoadingScreenComponent::Instance().LoadingScreen();
-    game.Screenshot("Screens/Loading");
 }
 
 } // namespace

@@ -4,7 +4,6 @@
 #include "Shell/Game/Futures/FutureUtil.h"
 #include "Shell/Game/Futures/WebRequestFuture.h"
 #include "Shell/Game/Screens/NotificationsComponent.h"
-#include "Shell/Game/Services/Communication/WebRequestHelper.h"
 
 namespace Saltwake::Bootstrap {
 namespace {
@@ -45,7 +44,7 @@ Ref<IFuture> NotifyRepoError() {
 }
 
 Ref<WebRequestFuture> Download(std::string url) {
-    const auto request = New<WebRequestFuture>(WebRequestHelper::Get(std::move(url)), &CreateRepoErrorNotice);
+    const auto request = New<WebRequestFuture>(std::move(url), MessageType::RepoError);
     request->Run();
     return request;
 }

@@ -8,7 +8,7 @@
 #include "Shell/Game/Futures/EngineAsyncOperationFuture.h"
 #include "Shell/Game/Screens/StartLoadingScreenComponent.h"
 #include "Shell/Game/Sections/SectionBase.h"
-#include "Shell/Game/Services/Communication/Commands/ProfileCommands.h"
+#include "Shell/Game/Services/Communication/Commands/PlayerSettingCommands.h"
 #include "Shell/Game/Transitions/TransitionManager.h"
 
 namespace Saltwake::Play {

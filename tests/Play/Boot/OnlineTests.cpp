@@ -5,6 +5,7 @@
 #include "Engine/Platform/HttpClient.h"
 #include "Engine/Platform/Services.h"
 #include "Model/Game.Models/Player.h"
+#include "Shell/Config/BuildInfo.h"
 #include "Shell/Game/AuthMethods/AuthMethodConstants.h"
 #include "Shell/Game/Common/GlobalState.h"
 #include "Shell/Game/Services/Communication/WebRequestHelper.h"
@@ -48,11 +49,12 @@ protected:
     }
 
     /// The game has nothing but the servers that are named.
-    void Use(std::initializer_list<std::string> settings) {
+    void Use(std::initializer_list<std::string> settings, bool packMessage = false) {
         const std::map<std::string, std::string_view> paths{
             {"CheckVerUrl", Versions}, {"ReposUrl", "/repos"}, {"Auth", Account}, {"Server", GameServer}};
         JsonObject section;
         for (const std::string& setting : settings) section.Add(setting, server.Url(paths.at(setting)));
+        if (packMessage) section.Add("PackMessage", true);
         game.Configure(std::move(section));
     }
 
@@ -85,37 +87,69 @@ private:
 };
 
 TEST_F(Online, AFirstRunAsksEveryServerInTurnAndTellsNoSecret) {
+    using testing::MatchesRegex;
+    using testing::UnorderedElementsAre;
     SignedInPlayer services;
     const GameServices::Override replacement(services);
     server.Serve(Versions, "10, 1 ,101");
     Publish("a", Pack({{"motto", R"({"text": "Fair winds"})"}, {"motto.bak", "{"}}));
-    Use({"CheckVerUrl", "ReposUrl", "Auth", "Server"});
+    Use({"CheckVerUrl", "ReposUrl", "Auth", "Server"}, /*packMessage=*/true);
     game.LaunchGame();
     game.Confirm(MessageType::PrivacyPolicy);
     game.WaitForStartScreen();
 
-    EXPECT_THAT(server.Requests(Versions).at(0).Url,
-                testing::MatchesRegex("/versions\\?rnd=[A-Za-z0-9_-]{22}"));
+    // The version list and the pack are plain GETs that tell nothing of the player.
+    for (const std::string_view path : {Versions, LastPack, std::string_view("/repos/7/a")}) {
+        SCOPED_TRACE(path);
+        const std::vector<HttpRequest> asked = server.Requests(path);
+        ASSERT_EQ(asked.size(), 1u);
+        EXPECT_EQ(asked[0].Method, "GET");
+        EXPECT_THAT(StandInServer::HeadersOf(asked[0]), IsEmpty());
+        EXPECT_EQ(asked[0].Body, "");
+    }
+    EXPECT_THAT(server.Requests(Versions)[0].Url, MatchesRegex("/versions\\?rnd=[A-Za-z0-9_-]{22}"));
+
     const std::vector<HttpRequest> account = server.Requests(Account);
     ASSERT_EQ(account.size(), 2u);
-    EXPECT_EQ(Header(account[0], "clientKey"), Files::Read(game.DataFolder() / "account.id"));
-    EXPECT_EQ(Header(account[1], "cmd"), "bind");
-    EXPECT_EQ(Header(account[1], "serverKey"), StandInServer::ServerKey);
+    EXPECT_THAT(StandInServer::HeadersOf(account[0]),
+                UnorderedElementsAre("cmd: get", "method: local",
+                                     "clientKey: " + Files::Read(game.DataFolder() / "account.id")));
+    EXPECT_THAT(StandInServer::HeadersOf(account[1]),
+                UnorderedElementsAre("cmd: bind", "method: google", "authCode: secret-auth-code",
+                                     "serverKey: " + std::string(StandInServer::ServerKey)));
+    EXPECT_THAT(account, Each(testing::Field(&HttpRequest::Method, "GET")));
     EXPECT_EQ(GlobalState::AuthType(), "google");
 
+    const std::string userId = "userId: " + std::string(StandInServer::ServerKey);
     const HttpRequest fetch = server.Requests(GameServer).at(0);
-    EXPECT_EQ(Json::Parse(fetch.Body)["id"], Json("getPlayer"));
-    EXPECT_EQ(Header(fetch, "userId"), StandInServer::ServerKey);
-    EXPECT_EQ(Header(fetch, "build"), "1");
+    EXPECT_EQ(fetch.Method, "POST");
+    EXPECT_EQ(fetch.Body, R"({"id":"getPlayer","ts":0})");
+    EXPECT_THAT(StandInServer::HeadersOf(fetch),
+                UnorderedElementsAre("Content-Type: application/json", userId,
+                                     "ver: " + BuildInfo::AppVersion(), "build: 1"));
     EXPECT_EQ(PlayerName(), "Served");
     EXPECT_EQ(GlobalState::RawNodeRepositories().GetNode("motto").GetString("text"), "Fair winds");
 
-    const std::vector<std::string> lines = log.TakeInfos();
+    // A long batch goes packed, with the user's key alone beside its type.
+    for (int rename = 0; rename < 8; ++rename) Rename("Maren" + std::to_string(rename));
+    game.Restart();
+    const std::vector<HttpRequest> sent = server.Requests(GameServer);
+    const auto batch = std::ranges::find_if(
+        sent, [](const HttpRequest& request) { return request.Body.starts_with('\xFE'); });
+    ASSERT_NE(batch, sent.end());
+    EXPECT_EQ(batch->Method, "POST");
+    EXPECT_THAT(StandInServer::HeadersOf(*batch),
+                UnorderedElementsAre("Content-Type: application/octet-stream", userId));
+    EXPECT_THAT(Compression::Inflate(batch->Body.substr(1)),
+                MatchesRegex(R"(\[(\{"id":"changeName","ts":[0-9]+,"name":"Maren[0-7]"\},?){8}\])"));
+
+    // An error would fail the test by itself.
+    std::vector<std::string> lines = log.TakeInfos();
+    std::ranges::move(log.TakeWarnings(), std::back_inserter(lines));
     EXPECT_THAT(lines, Contains("BUILD NUMBER: 1"));
     EXPECT_THAT(lines, Each(Not(testing::AnyOf(HasSubstr("secret"), HasSubstr(GlobalState::ClientKey())))));
 
     // Neither the terms, the binding, the version check nor the pack comes again, and nothing is saved here.
-    game.Restart();
     EXPECT_EQ(Header(server.Requests(Account).at(2), "method"), "google");
     EXPECT_EQ(server.Requests(Account).size(), 3u);
     EXPECT_EQ(server.Requests(Versions).size() + server.Requests(LastPack).size(), 2u);
@@ -131,11 +165,13 @@ TEST_F(Online, ABuildThatIsNotListedGetsNoFurtherThanTheStore) {
     const AppPages::Override replacement(store);
     server.Script(Versions, {.Status = 500});
     server.Script(Versions, {.Body = "1", .How = Delivery::Cut});
+    server.Script(Versions, {.Body = "1", .How = Delivery::Held});
     server.Serve(Versions, "10,11");
     Use({"CheckVerUrl", "Auth"});
+    WebRequestHelper::SetTimeout(std::chrono::seconds(1));
     game.LaunchGame();
-    game.Confirm(MessageType::RepoError);
-    game.Confirm(MessageType::RepoError);
+    for (int failure = 0; failure < 3; ++failure) game.Confirm(MessageType::RepoError);
+    WebRequestHelper::SetTimeout(WebRequestHelper::DefaultTimeout);
     game.Confirm(MessageType::Upgrade);
     game.Confirm(MessageType::Upgrade);
     game.Wait(2);
@@ -193,12 +229,15 @@ TEST_F(Online, TheSignInIsRepeatedUntilItSucceedsAndAFailedBindingIsOfferedOnce)
     const StandInServer::Reply failures[] = {{.Body = "nouser-error"},
                                              {.Status = 503},
                                              {.Body = "garbled"},
-                                             {.Body = "a:b-c", .How = Delivery::Cut}};
+                                             {.Body = "a:b-c", .How = Delivery::Cut},
+                                             {.Body = "a:b-c", .How = Delivery::Held}};
     for (const auto& failure : failures) server.Script(Account, failure);
     Use({"Auth"});
+    WebRequestHelper::SetTimeout(std::chrono::seconds(1));
     game.LaunchGame();
     game.Confirm(MessageType::PrivacyPolicy);
     for (size_t failure = 0; failure < std::size(failures); ++failure) game.Confirm(MessageType::AuthError);
+    WebRequestHelper::SetTimeout(WebRequestHelper::DefaultTimeout);
     // A desktop has no game services to bind to.
     game.Confirm(MessageType::AuthError);
     game.WaitForStartScreen();
@@ -293,17 +332,30 @@ TEST_F(Online, ARestartAndAQuitSendTheLastCommandsFirst) {
     EXPECT_THAT(heard, ElementsAre("getPlayer", "Maren", "getPlayer", "Isolde"));
 }
 
-TEST_F(Online, ARefusedBatchLeadsBackToTheServersPlayer) {
+TEST_F(Online, AFailedBatchShowsItsNoticeAndLeadsBackToTheServersPlayer) {
+    const std::pair<StandInServer::Reply, MessageType> cases[] = {
+        {{.Body = "error"}, MessageType::ServerError2},
+        {{.Status = 500, .Body = "ok"}, MessageType::ServerError1},
+        {{.Body = "ok", .How = Delivery::Cut}, MessageType::ServerError1},
+        {{.Body = "\xFEgarbled"}, MessageType::ServerError1},
+        {{.Body = "ok", .How = Delivery::Held}, MessageType::ServerError1}};
     Use({"Server"});
     game.Start();
-    game.Begin();
-    server.Script(GameServer, {.Body = "error"});
-    Rename("Maren");
-    game.Confirm(MessageType::ServerError2);
-    game.Await("the restart", [] { return !Dropped().empty(); });
-    game.WaitForStartScreen();
-    EXPECT_EQ(PlayerName(), "Served");
-    EXPECT_THAT(log.TakeErrors(), Contains(HasSubstr("Server error")));
+    for (const auto& [reply, notice] : cases) {
+        SCOPED_TRACE(reply.Body + std::to_string(reply.Status));
+        game.Begin();
+        const size_t drops = Dropped().size();
+        if (reply.How == Delivery::Held) WebRequestHelper::SetTimeout(std::chrono::milliseconds(500));
+        server.Script(GameServer, reply);
+        Rename("Maren");
+        game.Confirm(notice);
+        WebRequestHelper::SetTimeout(WebRequestHelper::DefaultTimeout);
+        game.Await("the restart", [&] { return Dropped().size() > drops; });
+        game.WaitForStartScreen();
+        EXPECT_EQ(PlayerName(), "Served");
+        EXPECT_THAT(log.TakeErrors(),
+                    Contains(notice == MessageType::ServerError2 ? "Server error" : "connection error"));
+    }
 }
 
 TEST_F(Online, ARecordingHoldsTheFirstPlayerAndEveryBatch) {

@@ -6,11 +6,13 @@
 #include "Model/Game.Models/Player.h"
 #include "Model/Game.Models/Repository.h"
 #include "Model/Game.Models/Traveling/Traveling.h"
+#include "Model/Game.Models/Triggers/Trigger.h"
 #include "Runtime/SharedUtils/Services/Locator.h"
 #include "Shell/Game/Common/GlobalState.h"
 #include "Shell/Game/Sections/ActiveSections.h"
 #include "Shell/Game/Services/Console/ConsoleHttpService.h"
 #include "Shell/Game/Services/SaveDataService.h"
+#include "Shell/Game/Services/View/QuestTrackingService.h"
 #include "Shell/Game/Settings/ClientSettingsService.h"
 #include "tests/Play/Boot/BootTest.h"
 
@@ -148,6 +150,14 @@ TEST_F(Starting, TheTapLeadsToTheSectionOfTheMapPointOnceThatIsRepaired) {
         EXPECT_EQ(ActiveSections::Sections().size(), 2u);
         game.Quit();
     }
+}
+
+TEST_F(Starting, QuestsAreTrackedFromTheLoadOnAlthoughNoWorldHasStarted) {
+    game.AsNewPlayer();
+    game.Start();
+    auto& quests = game.GetPlayer().GetChild<TriggerCollection>(BlEntityId::Triggers);
+    quests["tutorialStep1"].Complete();
+    EXPECT_EQ(Locator::Resolve<QuestTrackingService>()->GetTrackedQuest(), "tutorialStep2");
 }
 
 TEST_F(Starting, WithoutAWorldTheTapSaysSoAndTheStartScreenStaysUsable) {

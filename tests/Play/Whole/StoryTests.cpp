@@ -1,4 +1,5 @@
 #include "Engine/Input/InputSimulator.h"
+#include "Engine/Platform/Services.h"
 #include "Engine/Scene/Scene.h"
 #include "Engine/Scene/SceneObject.h"
 #include "Engine/UI/UISystem.h"
@@ -35,6 +36,8 @@
 #include "tests/Play/Support/ChartDrag.h"
 #include "tests/Play/Support/GameTest.h"
 
+#include <set>
+
 namespace Saltwake::Play {
 namespace {
 
@@ -44,6 +47,18 @@ using namespace WorldShip;
 /// are read to check and to find where to tap.
 class TheStory : public GameTest {
 protected:
+    /// What reaches the analytics service: each kind of event, and the steps of the tutorial in their order.
+    struct Analytics final : AnalyticsSink {
+        void SendEvent(const std::string& name, const AnalyticsParameters& parameters) override {
+            Events.insert(name);
+            if (name == "funnel.tutorial_step_reach")
+                Steps.push_back(std::get<int64_t>(parameters.at(0).second));
+        }
+        std::set<std::string> Events;
+        std::vector<int64_t> Steps;
+    } analytics;
+    AnalyticsSink::Override analyticsSink{analytics};
+
     Player& ThePlayer() { return game.GetPlayer(); }
     std::string Here() { return std::string(Deref(Player::GetCurrentMapPoint(ThePlayer()).Current()).Key()); }
     MapPoint& Point(std::string_view key) {
@@ -454,6 +469,12 @@ TEST_F(TheStory, ANewPlayerIsLedFromTheComicToTheShipTheChartAndThePlaces) {
     Picture("Town");
     PlayQuamir();
     if (HasFatalFailure()) return;
+    // The coat counts once it is in the hold, which is when the shore is left; the presses that the party
+    // window teaches are not made here.
+    EXPECT_THAT(analytics.Steps,
+                testing::IsSupersetOf<int64_t>({10,  20,  30,  100, 110, 140, 150, 160, 200, 210, 220,
+                                                230, 240, 250, 280, 290, 340, 350, 360, 390, 400, 410}))
+        << "the tutorial's steps reach the analytics";
     TakeTheBoat("A", SectionName::Ship);
     ASSERT_EQ(Here(), "ship");
 
@@ -557,6 +578,15 @@ TEST_F(TheStory, ANewPlayerIsLedFromTheComicToTheShipTheChartAndThePlaces) {
     game.Tap("ApproveButton");
     game.WaitUntil("the way back", [] { return !Scenes::IsLoaded("Encounter"); }, 20);
     game.Wait(1);
+
+    EXPECT_THAT(analytics.Events,
+                testing::IsSupersetOf<std::string>(
+                    {"fight.character_team_start", "fight.consumables_start", "fight.consumables_use",
+                     "fight.encounter_end", "fight.encounter_start", "fight.enemy_killed",
+                     "funnel.comics_complete", "funnel.comics_start", "funnel.quest_complete",
+                     "funnel.quest_start", "prog.character_obtain", "prog.room_upgrade", "prog.ship_upgrade",
+                     "ship.boiler_use", "ship.wardroom_use", "travel.map_point_visit", "travel.npc_talk"}))
+        << "the story is reported as it is played";
 }
 
 } // namespace

@@ -1,3 +1,5 @@
+#include "Engine/UI/Button.h"
+#include "Shell/Game/Audio/AudioComponents.h"
 #include "Shell/Game/Audio/AudioSetMusicComponent.h"
 #include "Shell/Game/Audio/AudioSourcePool.h"
 #include "Shell/Game/Common/GlobalEvents.h"
@@ -62,6 +64,42 @@ TEST_F(Sound, ScenesCrossFadeTheirMusicOnceTheWorldIsReady) {
     second->Destroy();
     StepSeconds(0.3f);
     EXPECT_EQ(PlayingCount(), 0);
+}
+
+TEST_F(Sound, InterfaceSoundsComeFromTheirOwnOrTheSharedClipAndFadesEndThemselves) {
+    const auto panel = Spawn(R"({"ParentAudioComponent": {"clip": "SFX/UI/sfx_ui_click"},
+        "+Shared": {"Button": {}, "AudioButtonUIComponent": {"useParentAudioComponent": true,
+                                                              "UseClipLengthAsCooldown": true}},
+        "+Silent": {"Button": {}, "AudioButtonUIComponent": {}}})");
+    const auto press = [&](std::string_view name) {
+        Deref(panel->Find(name)).GetComponent<Button>()->Click();
+    };
+    press("Silent");
+    EXPECT_EQ(PlayingCount(), 0) << "a button without a clip of its own";
+    press("Shared");
+    press("Shared");
+    EXPECT_EQ(PlayingCount(), 1) << "the clip's length keeps clicks from overlapping";
+    // The click's cooldown lasts, and the rest play another clip.
+    GEvent::Call(GlobalEvents::Restart);
+    Step();
+
+    const auto chime = Spawn(R"({"PlayOneShotComponent": {"clip": "Music/Theme", "overrideVolume": 1}})");
+    Step();
+    EXPECT_EQ(PlayingCount(), 1) << "it sounds when it starts";
+    const auto reopened = Spawn(R"({"AudioUIComponent": {"clip": "Music/Theme"}})");
+    EXPECT_EQ(PlayingCount(), 2) << "it sounds when it is shown";
+    for (const auto& object : {chime, reopened}) object->SetActive(false);
+    GEvent::Call(GlobalEvents::Restart);
+    Step();
+    for (const auto& object : {chime, reopened}) object->SetActive(true);
+    EXPECT_EQ(PlayingCount(), 1) << "the one-shot sounds again only when asked to";
+
+    const auto faded = Spawn(R"({"AudioSource": {}, "AudioSourceFaderComponent": {"to": 0.8, "time": 1}})");
+    StepSeconds(0.5f);
+    EXPECT_NEAR(faded->GetComponent<AudioSource>()->Volume(), 0.4f, 0.03f);
+    StepSeconds(0.6f);
+    EXPECT_FLOAT_EQ(faded->GetComponent<AudioSource>()->Volume(), 0.8f);
+    EXPECT_FALSE(faded->GetComponent<AudioSourceFaderComponent>());
 }
 
 } // namespace

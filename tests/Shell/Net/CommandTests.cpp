@@ -27,11 +27,13 @@
 #include "Model/Game.Models/Story/Comics.h"
 #include "Model/Game.Models/Traveling/Traveling.h"
 #include "Model/Game.Models/Triggers/Trigger.h"
+#include "Shell/Game/Services/Communication/Commands/ComicsCommands.h"
+#include "Shell/Game/Services/Communication/Commands/FactionCommands.h"
 #include "Shell/Game/Services/Communication/Commands/ItemCommands.h"
 #include "Shell/Game/Services/Communication/Commands/JobCommands.h"
 #include "Shell/Game/Services/Communication/Commands/MapPointCommands.h"
 #include "Shell/Game/Services/Communication/Commands/PartyCommands.h"
-#include "Shell/Game/Services/Communication/Commands/ProfileCommands.h"
+#include "Shell/Game/Services/Communication/Commands/PlayerSettingCommands.h"
 #include "Shell/Game/Services/Communication/Commands/QuestBoardCommands.h"
 #include "Shell/Game/Services/Communication/Commands/ShipUpgradeCommands.h"
 #include "Shell/Game/Services/Communication/Commands/ShopCommands.h"
@@ -146,13 +148,16 @@ TEST_F(Commands, Items) {
          "desintegrateItem itemPath='items.axe2' amount=1 key='1'"},
         {[&] { UseConsumableItemCommand::Create(potion, captain); },
          "useConsumableItem itemPath='items.healthPotion' itemKey='1' target='heroes.captain'"},
+        // Aboard, the cooldown holds nobody back.
+        {[&] { UseConsumableItemCommand::Create(potion, captain); },
+         "useConsumableItem itemPath='items.healthPotion' itemKey='1' target='heroes.captain'"},
         {[&] { UseConsumableItemCommand::Create(cutlass, captain); }, ""},
         {[&] { archer.SetHealth(0), UseConsumableItemCommand::Create(potion, archer); }, ""},
         {[&] { ItemSlotUpgradeCommand::Create(captain.ItemSlots()["skill3"]); },
          "upgradeSlot path='heroes.captain.slots.skill3'"},
     });
     EXPECT_EQ(cutlass.Enchantment(), 1);
-    EXPECT_EQ(potion.GetAmount(), 3);
+    EXPECT_EQ(potion.GetAmount(), 2);
 }
 
 TEST_F(Commands, HeroesAndParties) {
@@ -227,6 +232,8 @@ TEST_F(Commands, Jobs) {
          "startJob key='tutorial' hp=['heroes.captain']"},
         {[&] { Wait(Day), GetJobRewardCommand::Create(job()); }, "getJobReward key='tutorial'"},
         {[&] { RefreshJobsCommand::Create(board); }, "activeJobsRefreshJobs"},
+        {[&] { EXPECT_FAILS_WITH(RefreshJobsCommand::Create(board), "Time to refresh jobs not expired"); },
+         ""},
     });
     const std::string key = job().Key();
     job().StartJob({&captain});

@@ -4,7 +4,8 @@
 #include "Shell/Config/BuildInfo.h"
 #include "Shell/Game/Common/GlobalEvents.h"
 #include "Shell/Game/Common/GlobalState.h"
-#include "Shell/Game/Services/Communication/Commands/ProfileCommands.h"
+#include "Shell/Game/Services/Communication/Commands/ComicsCommands.h"
+#include "Shell/Game/Services/Communication/Commands/PlayerSettingCommands.h"
 #include "Shell/Game/Services/Communication/Commands/Requests.h"
 #include "Shell/Game/Services/Communication/Futures/CommunicationRequestFuture.h"
 #include "Shell/Game/Services/Communication/Providers/HttpCommunicationProvider.h"
@@ -68,7 +69,7 @@ TEST_F(Communication, ARequestNamesTheBuildAndReadsPlainAndPackedAnswers) {
     WaitFor(service->SendRequest(New<ResetPlayerRequest>("mock/other")));
 
     EXPECT_EQ(Sent().at(0).Method, "POST");
-    EXPECT_THAT(HeadersOf(Sent().at(0)),
+    EXPECT_THAT(StandInServer::HeadersOf(Sent().at(0)),
                 UnorderedElementsAre("Content-Type: application/json", "userId: the-key",
                                      "ver: " + BuildInfo::AppVersion(),
                                      "build: " + BuildInfo::BuildNumber()));
@@ -87,7 +88,7 @@ TEST_F(Communication, TheTimerSendsWhatIsQueuedAsOneBatch) {
     StepSeconds(13);
 
     ASSERT_THAT(Bodies(), ElementsAre(Batch({"a", "b"})));
-    EXPECT_THAT(HeadersOf(Sent()[0]),
+    EXPECT_THAT(StandInServer::HeadersOf(Sent()[0]),
                 UnorderedElementsAre("Content-Type: application/json", "userId: the-key"));
     EXPECT_THAT(log.TakeInfos(), AllOf(Contains("command: Saltwake::Game::PlayerSettingsChangeNameCommand"),
                                        Each(Not(HasSubstr("the-key")))));
@@ -108,7 +109,7 @@ TEST_F(Communication, OnlyABodyOfOver256CharactersIsPacked) {
         const HttpRequest sent = Sent().back();
         EXPECT_EQ(sent.Body[0], test.IsPacked ? '\xFE' : '[');
         EXPECT_EQ(test.IsPacked ? Compression::Inflate(sent.Body.substr(1)) : sent.Body, Batch({name}));
-        EXPECT_THAT(HeadersOf(sent),
+        EXPECT_THAT(StandInServer::HeadersOf(sent),
                     UnorderedElementsAre("userId: the-key", test.IsPacked
                                                                 ? "Content-Type: application/octet-stream"
                                                                 : "Content-Type: application/json"));

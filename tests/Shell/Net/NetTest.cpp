@@ -52,14 +52,4 @@ void NetTest::WaitFor(const Ref<IFuture>& future) {
     WaitUntil([&] { return future->HasEnded(); });
 }
 
-std::vector<std::string> NetTest::HeadersOf(const HttpRequest& request) {
-    const std::set<std::string> transport{"Accept", "Accept-Encoding", "Content-Length", "Host",
-                                          "User-Agent"};
-    std::vector<std::string> lines;
-    for (const auto& [name, value] : request.Headers) {
-        if (!transport.contains(name)) lines.push_back(name + ": " + value);
-    }
-    return lines;
-}
-
 } // namespace Saltwake::Game

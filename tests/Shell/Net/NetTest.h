@@ -23,9 +23,6 @@ protected:
     void WaitUntil(FunctionRef<bool()> condition);
     void WaitFor(const Ref<IFuture>& future);
 
-    /// A request's headers as "name: value" in the order of their names, without those of the transport.
-    static std::vector<std::string> HeadersOf(const HttpRequest& request);
-
     StandInServer server;
     LogCapture log;
 };

@@ -5,7 +5,7 @@
 #include "Model/Game.Models/Settings/PlayerSettings.h"
 #include "Runtime/SharedUtils/Services/Locator.h"
 #include "Shell/Game/Common/GlobalEvents.h"
-#include "Shell/Game/Services/Communication/Commands/ProfileCommands.h"
+#include "Shell/Game/Services/Communication/Commands/PlayerSettingCommands.h"
 #include "Shell/Game/Services/Communication/Commands/Requests.h"
 #include "Shell/Game/Services/Communication/Providers/MockCommunicationProvider.h"
 #include "Shell/Game/Services/Communication/SerializePlayerService.h"

@@ -36,7 +36,7 @@ protected:
     }
 
     std::vector<std::string> LastHeaders() const {
-        return HeadersOf(server.Requests(StandInServer::Account).back());
+        return StandInServer::HeadersOf(server.Requests(StandInServer::Account).back());
     }
 
     SignedInPlatform platform;

@@ -6,6 +6,7 @@
 #include "Shell/Game/Audio/AudioMixerGroups.h"
 #include "Shell/Game/AuthMethods/AuthMethodConstants.h"
 #include "Shell/Game/Common/GlobalState.h"
+#include "Shell/Game/Screens/AccountActions.h"
 #include "Shell/Game/Screens/SettingsWindowUI.h"
 #include "Shell/Game/Settings/ClientSettingsService.h"
 #include "Shell/Game/UI/UIManager.h"
@@ -95,6 +96,7 @@ TEST_F(SettingsWindow, CancellingALanguageChangePutsTheChoiceBack) {
 }
 
 TEST_F(SettingsWindow, ShowsTheAccountAndLeavesGoogle) {
+    EXPECT_EQ(AccountActions::AccountName(), "Not signed in") << "offline, nobody signs in";
     GlobalState::SetAuthType("google");
     GlobalState::SetAuthId("42");
     AuthMethodConstants::SetAuthMethod("google");

@@ -14,6 +14,7 @@
 #include "Model/Game.Models/Parties/CurrentHeroParty.h"
 #include "Model/Game.Models/Parties/HeroParty.h"
 #include "Model/Game.Models/Ship/Boiler.h"
+#include "Model/Game.Models/ShipBuildings/ProductionSlot.h"
 #include "Model/Game.Models/ShipBuildings/ShipBuilding.h"
 #include "Model/Game.Models/Shops/IAShopOffer.h"
 #include "Shell/Game/Sequences/SequenceLoader.h"
@@ -52,9 +53,9 @@ protected:
         GlobalState::SetAuthId("7");
     }
 
-    AnalyticsService& Attach(std::string_view statePatch = "{}") {
+    AnalyticsService& Attach(std::string_view statePatch = "{}", std::string_view dataPatch = "{}") {
         auto& service = Serve<AnalyticsService>();
-        service.Attach(LoadPlayer("{}", statePatch));
+        service.Attach(LoadPlayer(dataPatch, statePatch));
         return service;
     }
 
@@ -141,7 +142,7 @@ TEST_F(Analytics, LifeAboardAndInTown) {
     ModelAt<ShipBuilding>("ship-buildings.Cabin").Build(0, 0);
     ModelAt<Job>("jobs.tutorial").StartJob({&ModelAt<Hero>("heroes.captain")});
     Enter("1");
-    Raise(AnalyticsService::NPCTalk, "Smith.rtm");
+    Raise(AnalyticsService::NPCTalk, "Townsfolk");
     Serve<QuestTrackingService>(GlobalState::GetPlayer()).TrackQuest(Quest("tutorialStep1"), true);
     Quest("tutorialStep1").Complete();
     EXPECT_THAT(Sent(""), ElementsAre("purch.soft_purchase_success product: Offer_timber_Name, "
@@ -151,14 +152,15 @@ TEST_F(Analytics, LifeAboardAndInTown) {
                                       "ship.wardroom_use job: tutorial, grade: 1, ",
                                       "funnel.tutorial_step_reach step: 250, ",
                                       "travel.map_point_visit map_point: 1, type: Town, ",
-                                      "travel.npc_talk map_point: 1, fsm: Smith.rtm, ",
+                                      "travel.npc_talk map_point: 1, fsm: Townsfolk, ",
                                       "travel.quest_track quest_id: tutorialStep1, quest_type: Story, ",
                                       "funnel.quest_complete quest_id: tutorialStep1, quest_type: Story, ",
                                       "funnel.quest_start quest_id: tutorialStep2, quest_type: Story, "));
 }
 
 TEST_F(Analytics, EachKindOfGrowthHasItsEvent) {
-    Attach(R"({"simple-resources": {"gold": {"amount": 999999}}})");
+    Attach(R"({"simple-resources": {"gold": {"amount": 999999}}})",
+           R"({"ship-buildings": {"Smelter": {"grades": {"0": {"requirement": null}}}}})");
     Inventory& hold = Inventory::Of(GlobalState::GetPlayer());
     const auto give = [&](std::string_view key, int amount) -> InventoryItem& {
         return hold.PutItems(
@@ -182,6 +184,9 @@ TEST_F(Analytics, EachKindOfGrowthHasItsEvent) {
     Boiler& boiler = ModelAt<Boiler>("ship-upgrades.boiler");
     boiler.Consume(boiler.Description().Recipes->Item("coal"), 1);
     ModelAt<Workbench>("workbenches.forge").CreateItem("rope", 1);
+    auto& smelter = ModelAt<ShipBuilding>("ship-buildings.Smelter");
+    smelter.Build(6, 0);
+    smelter.Slots()["0"].AddTask(smelter.Description().Recipes->Item("coal"), 1);
     CastTo<UseItem>(give("healthPotion", 1)).Use(EffectGroupType::Auto, captain);
 
     using testing::StartsWith;
@@ -197,6 +202,8 @@ TEST_F(Analytics, EachKindOfGrowthHasItsEvent) {
             "ship.disenchant_item_success ", "prog.ship_upgrade map_point: ship, upgrade: hull, level: 1, ",
             StartsWith("ship.boiler_use level: 0, time: "),
             "travel.npc_shop_buy map_point: ship, npc_shop: forge, ",
+            "prog.room_upgrade building: Smelter, grade: 1, ",
+            "ship.item_craft building: Smelter, grade: 1, ",
             "fight.consumables_use encounter_id: no, consumable: healthPotion, "));
 }
 
@@ -218,8 +225,8 @@ TEST_F(Analytics, TheFunnelEndsWithTheFirstLoadAfterTheTutorial) {
     Quest("tutorialStep2").ForceComplete();
     Raise(AnalyticsService::UIStateUpdateServicePress, "slide");
     Quest("tutorialStep15").ForceComplete();
-    Raise(AnalyticsService::NPCTalk, "Quamir_10_Dialog.rtm");
-    EXPECT_THAT(Sent(Step), ElementsAre("20, ", "60, ", "100, ", "410, ", "420, "));
+    Raise(AnalyticsService::NPCTalk, "Mayor");
+    EXPECT_THAT(Sent(Step), ElementsAre("20, ", "60, ", "100, ", "410, ", "390, "));
 
     service.Detach();
     Raise(SequenceLoader::Loaded, "Sequences/Prologue1");

@@ -40,7 +40,11 @@ struct RemoteContent final : ContentSource {
 
 class Downloads : public ServicesTest {
 protected:
-    ResourcesDownloaderService& Start(std::string_view pathsType = "Remote") {
+    static constexpr std::string_view Stages =
+        R"([{"stage": "3", "requireLoading": {"type": "false"}, "noneLabelLoading": false}, {"stage": "2"}])";
+
+    ResourcesDownloaderService& Start(std::string_view pathsType = "Remote",
+                                      std::string_view stages = Stages) {
         Write("config.json", fmt::format(R"({{"Test": {{"AddressablePathsType": "{}"}}}})", pathsType));
         Write("asset-labels.txt", "|Font\r\n-2|Logo\r-3|Never\n\n0,2|Rock\n2|Ship\n3|Town\n3|Vault\n");
         Relaunch();
@@ -48,8 +52,7 @@ protected:
         AssetManager::SetContentSource(Remote);
         GEvent::Attach(ResourcesDownloaderService::RequiredDownloadStarted, [this] { Passes += "("; });
         GEvent::Attach(ResourcesDownloaderService::RequiredDownloadCompleted, [this] { Passes += ")"; });
-        return Serve<ResourcesDownloaderService>(LoadPlayer(R"({"game-stages": [
-            {"stage": "3", "requireLoading": {"type": "false"}, "noneLabelLoading": false}, {"stage": "2"}]})"));
+        return Serve<ResourcesDownloaderService>(LoadPlayer(fmt::format(R"({{"game-stages": {}}})", stages)));
     }
 
     Ref<RemoteContent> Remote = New<RemoteContent>();
@@ -68,6 +71,12 @@ TEST_F(Downloads, TheRequiredSetIsTheStageThenThoseBeforeItThenTheUnlabelled) {
     EXPECT_THAT(Remote->Fetched, ElementsAre("Rock", "Ship", "Logo", "Font"));
     EXPECT_EQ(Passes, "()");
     EXPECT_TRUE(comics->IsCancelled());
+}
+
+TEST_F(Downloads, AStageWithoutANumberHasNoStagesBeforeIt) {
+    const auto check = Start("Remote", R"([{"stage": "intro"}])").CheckRequiredResources();
+    Await(check);
+    EXPECT_THAT(check->Result(), ElementsAre("Font"));
 }
 
 TEST_F(Downloads, AFailureIsShownAndThenTriedAgain) {

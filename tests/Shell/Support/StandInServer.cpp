@@ -20,6 +20,7 @@
 
 #include <chrono>
 #include <deque>
+#include <set>
 
 namespace Saltwake::Game {
 
@@ -316,6 +317,16 @@ void StandInServer::Release() {
 std::vector<HttpRequest> StandInServer::Requests(std::string_view path) const {
     const std::scoped_lock lock(_host->Mutex);
     return _host->Received[std::string(path)];
+}
+
+std::vector<std::string> StandInServer::HeadersOf(const HttpRequest& request) {
+    const std::set<std::string> transport{"Accept", "Accept-Encoding", "Content-Length", "Host",
+                                          "User-Agent"};
+    std::vector<std::string> lines;
+    for (const auto& [name, value] : request.Headers) {
+        if (!transport.contains(name)) lines.push_back(name + ": " + value);
+    }
+    return lines;
 }
 
 JsonArray StandInServer::Commands() const {

@@ -67,6 +67,8 @@ public:
     std::vector<HttpRequest> Requests(std::string_view path) const;
     /// The commands of all batches so far, unpacked.
     JsonArray Commands() const;
+    /// A request's headers as "name: value" in the order of their names, without those of the transport.
+    static std::vector<std::string> HeadersOf(const HttpRequest& request);
 
     /// From now on the server keeps a player of its own, made over `gameData` from the state that `SetPlayer`
     /// gave when it is first needed. "getPlayer" is answered with that player's state, and each batch that is

@@ -440,13 +440,14 @@ TEST_F(HudButtons, AnEncounterLeavesOnlyTheMenuWhoseMarkerStandsForTheVisibleBut
 
 TEST_F(HudButtons, TheMenuCoversThreePartsTakesNamesOfPlainLettersAndCopiesTheId) {
     HudLinks::Instance().HeroBadge = nullptr;
+    GlobalState::SetAuthType("local");
+    GlobalState::SetAuthId("7");
     StartHud();
     Tap("MainMenuButton");
     StepSeconds(0.5f);
     EXPECT_FALSE(IsShown(Part<OnScreenJoystickUI>(ScreenJoystick)));
     EXPECT_TRUE(IsShown(Part<IUIObject>(ControlButtons)));
-    EXPECT_EQ(Deref(Node("UserId").GetComponent<Text>()).GetText(),
-              GlobalState::AuthType() + "-" + GlobalState::AuthId());
+    EXPECT_EQ(Deref(Node("UserId").GetComponent<Text>()).GetText(), "local-7");
 
     // With no windows registered their buttons do nothing, and the menu stays.
     Tap(UIRect::Of(*Node("MainMenu").Find("Frame/Entries/Character/CharacterButton")).WorldBounds().Center());

@@ -3,11 +3,19 @@
 #include "Engine/Platform/HttpClient.h"
 #include "Shell/Game/Futures/EngineAsyncOperationFuture.h"
 #include "Shell/Game/Futures/WaitFutures.h"
+#include "Shell/Game/Screens/NotificationsComponent.h"
+#include "Shell/Game/Services/Communication/WebRequestHelper.h"
 
 namespace Saltwake::Game {
 
 WebRequestFuture::WebRequestFuture(HttpRequest request, Delegate<Ref<IFuture>()> showError)
     : _request(std::move(request)), _showError(std::move(showError)) {}
+
+WebRequestFuture::WebRequestFuture(std::string url, MessageType errorMessage)
+    : WebRequestFuture(WebRequestHelper::Get(std::move(url)), [errorMessage] {
+          return NotificationsComponent::Instance().ShowNotificationAsync(OverlayUIType::Info, errorMessage,
+                                                                          /*closeImmediately=*/false);
+      }) {}
 
 Routine WebRequestFuture::Fetch() {
     while (true) {

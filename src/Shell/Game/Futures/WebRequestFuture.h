@@ -3,6 +3,7 @@
 #include "Engine/Platform/HttpMessage.h"
 #include "Runtime/Futures/CoroutineFuture.h"
 #include "Shell/Game/Library.h"
+#include "Shell/Game/Screens/MessageType.h"
 
 namespace Saltwake::Game {
 
@@ -12,6 +13,8 @@ class WebRequestFuture final : public CoroutineFutureBase {
 public:
     /// `showError` gives the future, running or not, that ends when its overlay is dismissed.
     WebRequestFuture(HttpRequest request, Delegate<Ref<IFuture>()> showError);
+    /// A GET with the game's common settings, whose failures are told by the Info overlay of `errorMessage`.
+    WebRequestFuture(std::string url, MessageType errorMessage);
 
     /// The answer, once the future is done.
     const HttpResponse& DownloadHandler() const { return _answer; }

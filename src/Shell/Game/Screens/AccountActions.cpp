@@ -10,6 +10,7 @@
 #include "Shell/Game/Common/GlobalEvents.h"
 #include "Shell/Game/Common/GlobalState.h"
 #include "Shell/Game/Futures/FutureUtil.h"
+#include "Shell/Game/Localization/Locale.h"
 #include "Shell/Game/Screens/NotificationsComponent.h"
 #include "Shell/Game/Services/Communication/Commands/Requests.h"
 #include "Shell/Game/Services/Communication/CommunicationService.h"
@@ -26,6 +27,8 @@ Routine ReportFailure(Action onFailed) {
 } // namespace
 
 std::string AccountName() {
+    // Without an account server nobody signs in, and there is no id to show.
+    if (GlobalState::AuthId().empty()) return Locale::GetString("Text_NotSignedIn");
     return GlobalState::AuthType() + "-" + GlobalState::AuthId();
 }
 

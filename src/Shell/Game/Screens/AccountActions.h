@@ -8,7 +8,7 @@
 
 namespace Saltwake::Game::AccountActions {
 
-/// As it is shown to the player.
+/// As it is shown to the player: the kind and the id of the account, or a note that there is none.
 std::string AccountName();
 bool IsGoogleAccount();
 

@@ -99,8 +99,10 @@ ResourcesDownloaderService::Addresses ResourcesDownloaderService::RequiredSet() 
 
     Addresses addresses;
     AppendLabel(addresses, stage->Stage);
-    if (stage->DownloadPreviousLabels) {
-        for (int label = Numbers::ParseInt(stage->Stage) - 1; label >= MinStage; --label)
+    // Only a numbered stage has stages before it.
+    if (const std::optional<int> number = Numbers::TryParseInt(stage->Stage);
+        number && stage->DownloadPreviousLabels) {
+        for (int label = *number - 1; label >= MinStage; --label)
             AppendLabel(addresses, std::to_string(label));
     }
     if (stage->NoneLabelLoading) AppendLabel(addresses, "");

@@ -19,8 +19,7 @@ Routine DefaultTransition::ExitPrevSection() {
 
 Routine DefaultTransition::EnterNextSection() {
     const std::string sceneName = EnumName(_to);
-    const Ref<Operation> load = Scenes::LoadAsync(sceneName);
-    co_yield New<EngineAsyncOperationFuture>(load)->Run();
+    co_yield New<EngineAsyncOperationFuture>([sceneName] { return Scenes::LoadAsync(sceneName); })->Run();
     if (!Scenes::IsLoaded(sceneName)) throw InvalidOperationError("The scene " + sceneName + " did not load");
     Scenes::SetActive(*Scenes::Find(sceneName));
 }

@@ -35,7 +35,8 @@ struct FunnelStep {
 };
 
 /// The numbers are what the analytics service charts, so they keep their meaning from one version to the
-/// next.
+/// next. A dialog is known by the name of its graph. The numbers 90 and 420 stood for talks that the story
+/// no longer has, before the first slide and at the lighthouse's hand-in, and stay unused.
 constexpr FunnelStep Funnel[] = {
     {10, Cause::ComicStarted, "Sequences/Prologue1"},
     {20, Cause::ComicClosed, "Sequences/Prologue1"},
@@ -45,12 +46,11 @@ constexpr FunnelStep Funnel[] = {
     {60, Cause::Press, "slide", "tutorialStep2"},
     {70, Cause::ComicStarted, "Sequences/Prologue3"},
     {80, Cause::ComicClosed, "Sequences/Prologue3"},
-    {90, Cause::Dialog, "ChipDialog1.rtm"},
     {100, Cause::QuestCompleted, "tutorialStep2"},
     {110, Cause::ItemFound, "tutorial1"},
     {120, Cause::ComicStarted, "Sequences/Prologue4"},
     {130, Cause::ComicClosed, "Sequences/Prologue4"},
-    {140, Cause::Dialog, "ChipDialog2.rtm"},
+    {140, Cause::Dialog, "Wren"},
     {150, Cause::QuestActivated, "tutorialStep4"},
     {160, Cause::QuestCompleted, "tutorialStepKillAll"},
     {170, Cause::ComicStarted, "Sequences/Prologue5"},
@@ -58,7 +58,7 @@ constexpr FunnelStep Funnel[] = {
     {190, Cause::EnemyKilled, "archerBoss"},
     {200, Cause::ComicStarted, "Sequences/Prologue6"},
     {210, Cause::ComicClosed, "Sequences/Prologue6"},
-    {220, Cause::Dialog, "InjuredSamuraiDialog.rtm"},
+    {220, Cause::Dialog, "IsamuWounded"},
     {230, Cause::QuestCompleted, "tutorialStep8"},
     {240, Cause::Built, "Cabin"},
     {250, Cause::JobStarted, "tutorial"},
@@ -70,15 +70,14 @@ constexpr FunnelStep Funnel[] = {
     {310, Cause::ComicClosed, "Sequences/Prologue8"},
     {320, Cause::ComicStarted, "Sequences/Prologue9"},
     {330, Cause::ComicClosed, "Sequences/Prologue9"},
-    {340, Cause::Dialog, "SamuraiDialog.rtm"},
+    {340, Cause::Dialog, "Isamu"},
     {350, Cause::QuestCompleted, "tutorialStep12"},
     {360, Cause::QuestCompleted, "tutorialStep13"},
     {370, Cause::Press, "air-dash-button"},
     {380, Cause::Press, "consumable-button"},
-    {390, Cause::Dialog, "TutorialMayorDialog.rtm"},
+    {390, Cause::Dialog, "Mayor"},
     {400, Cause::QuestCompleted, "tutorialStep14"},
     {410, Cause::QuestCompleted, "tutorialStep15"},
-    {420, Cause::Dialog, "Quamir_10_Dialog.rtm"},
     {430, Cause::QuestCompleted, "Quamir_10"},
 };
 

@@ -21,7 +21,7 @@
 #include "Shell/Game/Futures/FutureUtil.h"
 #include "Shell/Game/Localization/Locale.h"
 #include "Shell/Game/Sequences/SequenceLoader.h"
-#include "Shell/Game/Services/Communication/Commands/ProfileCommands.h"
+#include "Shell/Game/Services/Communication/Commands/ComicsCommands.h"
 #include "Shell/Game/Services/ResourcesDownloaderService.h"
 #include "Shell/Game/UI/UIManager.h"
 #include "Shell/Game/Utils/StringUtil.h"

@@ -14,8 +14,9 @@
 #include "Runtime/ZelmoFrameworkV2/Events/GEvent.h"
 #include "Shell/Game/Common/GUI/CanvasHelper.h"
 #include "Shell/Game/Common/GlobalState.h"
+#include "Shell/Game/Screens/AccountActions.h"
 #include "Shell/Game/Screens/SettingsWindowUI.h"
-#include "Shell/Game/Services/Communication/Commands/ProfileCommands.h"
+#include "Shell/Game/Services/Communication/Commands/PlayerSettingCommands.h"
 #include "Shell/Game/UI/UIManager.h"
 #include "World/Game.World/UI/Hud/HudLinks.h"
 #include "World/Game.World/UI/Hud/MainButtonsUI.h"
@@ -71,7 +72,7 @@ void MainMenuUI::OnInitialize() {
     name.Validator = &MainMenuUI::ValidateNickName;
     Listen(&name, &TextField::FocusLost, {this, &MainMenuUI::OnNameEdited});
 
-    View().UserId->SetText(GlobalState::AuthType() + "-" + GlobalState::AuthId());
+    View().UserId->SetText(AccountActions::AccountName());
 
     const MainMenuUIView& view = View();
     OnClick(view.CharacterButton.Get(), [this] { Opened(Windows() && Windows()->OpenCharacter()); });

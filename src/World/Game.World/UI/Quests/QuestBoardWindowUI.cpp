@@ -15,6 +15,7 @@
 #include "Runtime/AssetsManagement/AssetManager.h"
 #include "Runtime/ZelmoFrameworkV2/Loops/Loops.h"
 #include "Shell/Game/Common/GlobalState.h"
+#include "Shell/Game/Services/Communication/Commands/FactionCommands.h"
 #include "Shell/Game/Services/Communication/Commands/QuestBoardCommands.h"
 #include "Shell/Game/Services/Communication/Commands/TriggerCommands.h"
 #include "Shell/Game/UI/UIManager.h"

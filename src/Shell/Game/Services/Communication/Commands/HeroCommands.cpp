@@ -22,8 +22,4 @@ Ref<ICommand> UpgradeHeroCommand::Handler(const CoreParams& params) {
     return New<UpgradeHeroCommand>(params.ModelPath.ToString());
 }
 
-Ref<ICommand> UseHospitalCommand::Handler(const CoreParams&) {
-    return New<UseHospitalCommand>();
-}
-
 } // namespace Saltwake::Game

@@ -6,7 +6,7 @@ namespace Saltwake::Models {
 struct HeroHandlerArgs;
 } // namespace Saltwake::Models
 
-/// How heroes grow and recover.
+/// How heroes grow.
 
 namespace Saltwake::Game {
 
@@ -27,16 +27,6 @@ public:
     static constexpr std::string_view Id = "upgradeHero";
 
     explicit UpgradeHeroCommand(const std::string& heroPath) : CommandBase(Id, {{"heroPath", heroPath}}) {}
-
-    static Ref<ICommand> Handler(const CoreParams& params);
-};
-
-/// The hospital was used, whether or not anybody needed it.
-class UseHospitalCommand final : public CommandBase {
-public:
-    static constexpr std::string_view Id = "hospital";
-
-    UseHospitalCommand() : CommandBase(Id) {}
 
     static Ref<ICommand> Handler(const CoreParams& params);
 };

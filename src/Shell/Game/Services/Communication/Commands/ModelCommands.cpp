@@ -18,6 +18,7 @@
 #include "Model/Game.Models/Traveling/Traveling.h"
 #include "Shell/Game/Services/Communication/Commands/BuildingCommands.h"
 #include "Shell/Game/Services/Communication/Commands/EncounterCommands.h"
+#include "Shell/Game/Services/Communication/Commands/Healing.h"
 #include "Shell/Game/Services/Communication/Commands/HeroCommands.h"
 #include "Shell/Game/Services/Communication/Commands/ItemCommands.h"
 #include "Shell/Game/Services/Communication/Commands/PartyCommands.h"
