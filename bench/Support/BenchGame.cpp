@@ -118,7 +118,8 @@ void CurtainWatch::OpeningNow() {
 }
 
 Json BenchGame::SavedPlayer(std::string_view patch) {
-    Json state = NewPlayer(R"({
+    // Past the tutorial, or the story would hold the player on the shore where it begins.
+    Json state = Aboard(R"({
         "heroes": {"archer": {"status": 1}, "mage": {"status": 1}},
         "hero-parties": {"0": {"set": ["heroes.captain", "heroes.archer", "heroes.mage"]}},
         "current-map-point": {"current": "map-points.1", "prev": "map-points.ship"}})");

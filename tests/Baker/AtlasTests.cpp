@@ -35,6 +35,18 @@ TEST_F(AtlasTest, TrimmingMovesThePivotAndEqualPicturesShareTheirTexels) {
     EXPECT_EQ(Texel("Props", "Near", 17, 27), Red);
 }
 
+TEST_F(AtlasTest, ListsThePatchesThatShowOfALargeSpriteAndNoneOfASmallOne) {
+    Write("Big.atlas/Sheet.svg", R"svg(<svg data-density="1" data-pivot="0 0" fill="$red">
+        <symbol id="Corner" viewBox="0 0 300 300"><rect width="40" height="40"/></symbol></svg>)svg");
+    Write("Little.atlas/Sheet.svg", R"svg(<svg data-density="1" data-pivot="0 0" fill="$red">
+        <symbol id="Small" viewBox="0 0 100 100"><rect width="40" height="40"/></symbol></svg>)svg");
+    BakeWell();
+    EXPECT_EQ(ParseObject(Baked("Big.atlas")).at("scanned"), true);
+    // From the lower left, in cells of 48 by 12 texels, a cell showing where its rim does.
+    EXPECT_EQ(Entry("Big", "Corner").at("patches"), ParseObject(R"({"p": [[0, 252, 48, 300]]})").at("p"));
+    EXPECT_FALSE(Entry("Little", "Small").contains("patches"));
+}
+
 TEST_F(AtlasTest, RefusesASpriteLargerThanAPage) {
     Write("Sky.atlas/Wide.svg", R"(<svg viewBox="0 0 1024 2"/>)");
     EXPECT_THAT(Bake(Settings).Errors, ElementsAre(HasSubstr("Sky.atlas: Wide: 2048 by 4 texels")));

@@ -26,15 +26,46 @@ std::uint8_t* RowOf(const SDL_Surface& surface, int rowFromBottom) {
 }
 
 /// Looks at the header first, so that a damaged one cannot make the decoder ask for gigabytes.
-void CheckHeader(std::string_view bytes) {
+std::pair<int, int> CheckHeader(std::string_view bytes) {
     constexpr std::size_t SizeOffset = 16;
     std::uint32_t sides[2];
     if (!bytes.starts_with("\x89PNG") || bytes.size() < SizeOffset + sizeof sides)
         throw FormatError("Not a PNG picture");
     std::memcpy(sides, bytes.data() + SizeOffset, sizeof sides);
-    for (const std::uint32_t side : sides) {
-        if (SDL_SwapBE32(side) > Bitmap::MaxSide) throw FormatError("The picture is too large");
+    for (std::uint32_t& side : sides) {
+        side = SDL_SwapBE32(side);
+        if (side > Bitmap::MaxSide) throw FormatError("The picture is too large");
     }
+    return {static_cast<int>(sides[0]), static_cast<int>(sides[1])};
+}
+
+/// Walks the chunks up to the last, so that a file cut short is refused before it is decoded.
+void CheckChunks(std::string_view bytes) {
+    constexpr std::size_t Signature = 8;
+    constexpr std::size_t Framing = 12;
+    for (std::size_t at = Signature; at + Framing <= bytes.size();) {
+        std::uint32_t length = 0;
+        std::memcpy(&length, bytes.data() + at, sizeof length);
+        length = SDL_SwapBE32(length);
+        if (length > bytes.size() - at - Framing) break;
+        if (bytes.substr(at + 4, 4) == "IEND") return;
+        at += Framing + length;
+    }
+    throw FormatError("Unusable picture: the file is cut short");
+}
+
+/// Straight RGBA, rows from the top.
+Surface DecodeSurface(std::string_view bytes) {
+    CheckHeader(bytes);
+    // The first call sets the decoder up, which must not happen on two threads at once.
+    static const bool isReady = (IMG_Init(IMG_INIT_PNG), true);
+    (void)isReady;
+    const Stream stream(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), SDL_RWclose);
+    Surface surface = Checked(IMG_LoadPNG_RW(stream.get()));
+    if (surface->format->format != SDL_PIXELFORMAT_RGBA32) {
+        surface = Checked(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
+    }
+    return surface;
 }
 
 } // namespace
@@ -47,16 +78,34 @@ Bitmap::Bitmap(int width, int height, Pixel fill) : _width(width), _height(heigh
 }
 
 Bitmap Bitmap::DecodePng(std::string_view bytes) {
-    CheckHeader(bytes);
-    const Stream stream(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), SDL_RWclose);
-    Surface surface = Checked(IMG_LoadPNG_RW(stream.get()));
-    if (surface->format->format != SDL_PIXELFORMAT_RGBA32) {
-        surface = Checked(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
-    }
+    const Surface surface = DecodeSurface(bytes);
     Bitmap bitmap(surface->w, surface->h);
     for (int y = 0; y < surface->h; ++y)
         std::memcpy(&bitmap.At(0, y), RowOf(*surface, y), surface->w * sizeof(Pixel));
     return bitmap;
+}
+
+std::pair<int, int> Bitmap::PngSize(std::string_view bytes) {
+    const std::pair<int, int> size = CheckHeader(bytes);
+    CheckChunks(bytes);
+    return size;
+}
+
+std::vector<std::uint8_t> Bitmap::DecodePremultipliedPng(std::string_view bytes) {
+    const Surface surface = DecodeSurface(bytes);
+    const std::size_t rowBytes = static_cast<std::size_t>(surface->w) * sizeof(Pixel);
+    std::vector<std::uint8_t> texels(rowBytes * surface->h);
+    std::uint8_t* to = texels.data();
+    for (int y = 0; y < surface->h; ++y) {
+        const std::uint8_t* from = RowOf(*surface, y);
+        for (std::size_t index = 0; index < rowBytes; index += 4, to += 4) {
+            const unsigned alpha = from[index + 3];
+            for (std::size_t channel = 0; channel < 3; ++channel)
+                to[channel] = static_cast<std::uint8_t>((from[index + channel] * alpha + 127) / 255);
+            to[3] = static_cast<std::uint8_t>(alpha);
+        }
+    }
+    return texels;
 }
 
 Bitmap Bitmap::LoadPng(const std::filesystem::path& path) {

@@ -7,6 +7,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace Saltwake::Engine {
@@ -45,6 +46,12 @@ public:
 
     /// Throws when the bytes are not a whole PNG picture.
     static Bitmap DecodePng(std::string_view bytes);
+    /// The width and height that a PNG picture's header gives. Throws when it is not a PNG picture, is cut
+    /// short, or is larger than a bitmap can be. Damage within its data shows only when it is decoded.
+    static std::pair<int, int> PngSize(std::string_view bytes);
+    /// A PNG picture as textures hold it: premultiplied RGBA bytes, tightly packed, row 0 at the bottom.
+    /// Safe on any thread.
+    static std::vector<std::uint8_t> DecodePremultipliedPng(std::string_view bytes);
     /// Its errors name the file.
     static Bitmap LoadPng(const std::filesystem::path& path);
     std::string EncodePng() const;

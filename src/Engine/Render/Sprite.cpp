@@ -50,8 +50,24 @@ std::vector<Bounds> FindPatches(const Texture& texture, const Bounds& area) {
     return shareKept <= MaxShareKept ? patches : std::vector<Bounds>();
 }
 
-/// The baker measures from the top down, as picture files do.
-SpriteLayout ReadLayout(const Json& json, const Texture& page) {
+/// Each patch is [left, bottom, right, top] in texels of the sprite's rectangle, from its lower left corner.
+std::vector<Bounds> ReadPatches(const Json& list, Vector2 size) {
+    std::vector<Bounds> patches;
+    for (const Json& patch : list.AsArray()) {
+        const Bounds texels{{NumberAt(patch, 0), NumberAt(patch, 1)},
+                            {NumberAt(patch, 2), NumberAt(patch, 3)}};
+        const Bounds whole{{0, 0}, size};
+        if (!whole.Contains(texels.min) || !whole.Contains(texels.max) || texels.Width() <= 0 ||
+            texels.Height() <= 0)
+            throw FormatError("A patch does not lie within the sprite");
+        patches.push_back({texels.min / size, texels.max / size});
+    }
+    return patches;
+}
+
+/// The baker measures from the top down, as picture files do. An atlas that it has `scanned` gives the
+/// patches of each sprite that has any, so that its pages need not be decoded to load it.
+SpriteLayout ReadLayout(const Json& json, const Texture& page, bool scanned) {
     const Json& rect = json["rect"];
     const Vector2 size(NumberAt(rect, 2), NumberAt(rect, 3));
     const auto readPoint = [&](const Json& point) {
@@ -61,7 +77,8 @@ SpriteLayout ReadLayout(const Json& json, const Texture& page) {
     SpriteLayout layout;
     layout.Area = Bounds::FromCorner({NumberAt(rect, 0), SizeOf(page).y - NumberAt(rect, 1) - size.y}, size);
     if (!Holds(page, layout.Area)) throw FormatError("It does not lie within its page");
-    layout.Patches = FindPatches(page, layout.Area);
+    if (const Json* patches = json.Find("patches")) layout.Patches = ReadPatches(*patches, size);
+    else if (!scanned) layout.Patches = FindPatches(page, layout.Area);
     layout.Pivot = readPoint(json["pivot"]);
     layout.PixelsPerUnit = json["pixelsPerUnit"].AsFloat();
     if (const Json* density = json.Find("density")) layout.Density = density->AsFloat();
@@ -116,11 +133,13 @@ Ref<SpriteAtlas> SpriteAtlas::Load(const AssetFile& file) {
         pages.push_back(Assets::Load<Texture>(address.generic_string()));
     }
 
+    const Json* scanned = json.Find("scanned");
+    const bool isScanned = scanned && scanned->AsBool();
     const Ref<SpriteAtlas> atlas = New<SpriteAtlas>();
     for (const auto& [name, entry] : json["sprites"].AsObject()) {
         try {
             const Ref<Texture>& page = At(pages, entry["page"].AsInteger());
-            const Ref<Sprite> sprite = New<Sprite>(page, ReadLayout(entry, *page));
+            const Ref<Sprite> sprite = New<Sprite>(page, ReadLayout(entry, *page, isScanned));
             sprite->SetName(name);
             atlas->_sprites[name] = sprite;
         } catch (const Error& error) {

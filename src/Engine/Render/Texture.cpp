@@ -1,5 +1,7 @@
 #include "Engine/Render/Texture.h"
 
+#include "Engine/Platform/Files.h"
+#include "Engine/Render/DecodeQueue.h"
 #include "Engine/Render/Sprite.h"
 
 #include <GLES3/gl3.h>
@@ -29,6 +31,10 @@ int CheckedSide(int side) {
 
 } // namespace
 
+struct Texture::Decoding {
+    std::future<std::vector<std::uint8_t>> Texels;
+};
+
 Texture::Texture(int width, int height, TextureFormat format)
     : _width(CheckedSide(width)), _height(CheckedSide(height)), _format(format),
       _texels(static_cast<std::size_t>(width) * height * TexelBytes()) {}
@@ -38,7 +44,42 @@ Texture::Texture(const Bitmap& bitmap) {
 }
 
 Texture::Texture(std::filesystem::path file) : _file(std::move(file)) {
-    Adopt(Bitmap::LoadPng(_file));
+    std::string bytes = Files::Read(_file);
+    try {
+        const auto [width, height] = Bitmap::PngSize(bytes);
+        _width = CheckedSide(width);
+        _height = CheckedSide(height);
+    } catch (const Error& error) {
+        throw FormatError(fmt::format("{}: {}", _file.string(), error.what()));
+    }
+    _decoding = std::make_unique<Decoding>(DecodeQueue::DecodePng(std::move(bytes)));
+}
+
+Texture::~Texture() = default;
+
+void Texture::LoadTexels() const {
+    AwaitTexels();
+    if (!_texels.empty() || _file.empty()) return;
+    // Uploaded before, and needed again.
+    try {
+        _texels = Bitmap::DecodePremultipliedPng(Files::Read(_file));
+    } catch (const Error& error) {
+        throw FormatError(fmt::format("{}: {}", _file.string(), error.what()));
+    }
+}
+
+void Texture::AwaitTexels() const {
+    if (!_decoding) return;
+    const std::unique_ptr<Decoding> decoding = std::move(_decoding);
+    try {
+        _texels = decoding->Texels.get();
+    } catch (const Error& error) {
+        throw FormatError(fmt::format("{}: {}", _file.string(), error.what()));
+    }
+    if (_texels.size() != static_cast<std::size_t>(_width) * _height * TexelBytes()) {
+        _texels = std::vector<std::uint8_t>();
+        throw FormatError(fmt::format("{}: The picture is not as large as its header says", _file.string()));
+    }
 }
 
 Texture::Texture(int width, int height, GpuOnly) : _width(CheckedSide(width)), _height(CheckedSide(height)) {}
@@ -85,6 +126,7 @@ void Texture::Write(int x, int y, int width, int height, std::span<const std::ui
 }
 
 bool Texture::IsClear(Vector2Int corner, Vector2Int size) const {
+    AwaitTexels();
     if (_texels.empty()) return false;
     const Vector2Int extent(_width, _height);
     const Vector2Int first = glm::clamp(corner, {}, extent);
@@ -109,7 +151,7 @@ Bitmap Texture::Read() {
     if (GpuName::HasContext()) {
         BindFramebuffer(GL_READ_FRAMEBUFFER);
         glReadPixels(0, 0, _width, _height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
-    } else if (!_texels.empty()) {
+    } else if (LoadTexels(); !_texels.empty()) {
         std::memcpy(pixels.data(), _texels.data(), _texels.size());
     }
     std::ranges::for_each(pixels, Unpremultiply);
@@ -123,6 +165,8 @@ Ref<Asset> Texture::ViewAs(const std::type_info& wanted) {
 
 void Texture::Bind(int unit) {
     const bool isNew = !_texture.Exists();
+    // Before the texture has a name, so that one whose picture does not decode fails each time.
+    if (isNew) LoadTexels();
     glActiveTexture(GL_TEXTURE0 + unit);
     glBindTexture(GL_TEXTURE_2D, _texture.Get());
     if (isNew) Allocate();
@@ -137,7 +181,6 @@ void Texture::Bind(int unit) {
 void Texture::Allocate() {
     const bool isCoverage = _format == TextureFormat::Coverage;
     const bool keepsTexels = _file.empty() && !_texels.empty();
-    if (_texels.empty() && !_file.empty()) Adopt(Bitmap::LoadPng(_file));
     _texels.resize(static_cast<std::size_t>(_width) * _height * TexelBytes());
 
     glTexStorage2D(GL_TEXTURE_2D, 1, isCoverage ? GL_R8 : GL_RGBA8, _width, _height);

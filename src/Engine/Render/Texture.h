@@ -24,8 +24,10 @@ public:
     /// Transparent.
     Texture(int width, int height, TextureFormat format = TextureFormat::Rgba);
     explicit Texture(const Bitmap& bitmap);
-    /// Reads a PNG file. Once uploaded it keeps no copy in main memory, and cannot be written to.
+    /// Reads a PNG file, and leaves its decoding to another thread: whatever needs the texels waits for
+    /// them. Once uploaded it keeps no copy in main memory, and cannot be written to.
     explicit Texture(std::filesystem::path file);
+    ~Texture() override;
 
     int Width() const { return _width; }
     int Height() const { return _height; }
@@ -58,8 +60,14 @@ protected:
     void ReleaseGpu();
 
 private:
+    struct Decoding;
+
     int TexelBytes() const { return _format == TextureFormat::Rgba ? 4 : 1; }
     void Adopt(const Bitmap& bitmap);
+    /// Takes the texels of a file once they are decoded.
+    void AwaitTexels() const;
+    /// Also decodes the file again where the texels were let go after an upload.
+    void LoadTexels() const;
     void Allocate();
     void UploadStaleRows();
 
@@ -70,7 +78,8 @@ private:
     bool _filterStale = true;
     int _staleBegin = 0;
     int _staleEnd = 0;
-    std::vector<std::uint8_t> _texels;
+    mutable std::vector<std::uint8_t> _texels;
+    mutable std::unique_ptr<Decoding> _decoding;
     std::filesystem::path _file;
     GpuName _texture{GpuName::Kind::Texture};
     GpuName _framebuffer{GpuName::Kind::Framebuffer};

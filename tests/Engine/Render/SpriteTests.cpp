@@ -82,6 +82,22 @@ TEST_F(Sprites, LookTheSameWithTheirEmptyPartsLeftOut) {
     EXPECT_TRUE(std::ranges::equal(Graphics::Instance().Screenshot().Pixels(), whole.Pixels(), isNear));
 }
 
+TEST_F(Sprites, OfAScannedAtlasTakeTheirPatchesFromItsIndex) {
+    // The page is plain white: patches looked for in it would cover all of it, so there would be none.
+    const std::string index = R"({"pages": ["White.png"], "scanned": true, "sprites": {
+        "Given": {"page": 0, "rect": [0, 0, 64, 64], "pivot": [0, 0], "pixelsPerUnit": 8,
+                  "patches": [[0, 0, 48, 12], [48, 16, 64, 64]]},
+        "None": {"page": 0, "rect": [0, 0, 64, 64], "pivot": [0, 0], "pixelsPerUnit": 8}}})";
+    Write("Scanned.atlas", index);
+    EXPECT_THAT(Assets::Load<Sprite>("Scanned#Given")->Layout().Patches,
+                testing::ElementsAre(Bounds{{0, 0}, {0.75f, 0.1875f}}, Bounds{{0.75f, 0.25f}, {1, 1}}));
+    EXPECT_THAT(Assets::Load<Sprite>("Scanned#None")->Layout().Patches, testing::IsEmpty());
+
+    Write("Stray.atlas", R"({"pages": ["White.png"], "scanned": true, "sprites": {
+        "Out": {"page": 0, "rect": [0, 0, 64, 64], "pivot": [0, 0], "pixelsPerUnit": 8, "patches": [[0, 0, 65, 8]]}}})");
+    EXPECT_FAILS_WITH(Assets::Load<Sprite>("Stray#Out"), "patch");
+}
+
 TEST_F(Sprites, ThatAreOpaqueStillFade) {
     Write("Walls.atlas", R"({"pages": ["White.png"], "sprites": {
         "Wall": {"page": 0, "rect": [0, 0, 64, 64], "pivot": [32, 32], "pixelsPerUnit": 8, "opaque": true}}})");

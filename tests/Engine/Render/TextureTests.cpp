@@ -40,6 +40,32 @@ TEST_F(RenderAssets, BadFilesAreErrorsThatNameTheFileAndTheFault) {
     }
 }
 
+TEST_F(RenderAssets, APictureDamagedWithinIsAnErrorThatNamesItWhenItsTexelsAreNeeded) {
+    Bitmap bitmap(16, 16, {10, 20, 30, 255});
+    std::string png = bitmap.EncodePng();
+    const std::size_t data = png.find("IDAT") + 4;
+    for (std::size_t index = data; index < data + 8; ++index) png[index] = static_cast<char>(~png[index]);
+    Write("Damaged.png", png);
+    const auto texture = Assets::Load<Texture>("Damaged");
+    EXPECT_EQ(texture->Width(), 16);
+    EXPECT_FAILS_WITH(texture->Read(), "Damaged.png");
+    EXPECT_FAILS_WITH(texture->Read(), "Damaged.png");
+}
+
+TEST_F(RenderAssets, APictureDecodesOffTheMainThreadToTheTexelsOfItsFile) {
+    Bitmap bitmap(3, 2, {10, 20, 30, 0});
+    bitmap.At(2, 1) = {200, 100, 50, 128};
+    bitmap.At(0, 0) = {255, 255, 255, 255};
+    Write("Small.png", bitmap.EncodePng());
+    const Bitmap read = Assets::Load<Texture>("Small")->Read();
+    EXPECT_EQ(read.At(0, 0), (Pixel{255, 255, 255, 255}));
+    EXPECT_EQ(read.At(1, 0), (Pixel{}));
+    // Premultiplied on the way in and back again: within a step of the original.
+    EXPECT_NEAR(read.At(2, 1).r, 200, 1);
+    EXPECT_NEAR(read.At(2, 1).b, 50, 1);
+    EXPECT_EQ(read.At(2, 1).a, 128);
+}
+
 TEST_F(RenderAssets, LoadAndTickWithoutADisplay) {
     const auto root = Spawn(
         R"({"Camera": {}, "Light": {}, "SpriteRenderer": {"Sprite": "VFX/Shapes#Dot", "Material": "Materials/Character"}})");

@@ -5,6 +5,7 @@
 #include "Baker/Core/Parallel.h"
 #include "Baker/Pictures/Packer.h"
 
+#include <algorithm>
 #include <unordered_map>
 
 namespace Saltwake::Baker {
@@ -74,6 +75,64 @@ Packing PackWithGutters(const std::vector<Image>& images) {
     return packing;
 }
 
+/// The columns of cells of a large sprite, and of each the runs of cells in which something shows, as
+/// [left, bottom, right, top] in texels from the sprite's lower left corner: the game draws only these.
+/// Filtering spreads each texel into its neighbours, so a cell shows when its rim does. Nothing is given
+/// for a small sprite, or where leaving out the clear cells would save little.
+std::vector<std::string> FindPatches(const Image& page, int left, int top, int width, int height) {
+    constexpr glm::ivec2 Cell{48, 12};
+    constexpr int MinTexels = 200 * 200;
+    constexpr float MaxShareKept = 0.85f;
+    if (width * height < MinTexels) return {};
+
+    // Rows count from the bottom here, as the game's textures do.
+    const int bottom = page.Height() - top - height;
+    const auto isClear = [&](glm::ivec2 corner, glm::ivec2 size) {
+        const int firstX = std::clamp(corner.x, 0, page.Width());
+        const int firstY = std::clamp(corner.y, 0, page.Height());
+        const int endX = std::clamp(corner.x + size.x, firstX, page.Width());
+        const int endY = std::clamp(corner.y + size.y, firstY, page.Height());
+        for (int y = firstY; y < endY; ++y) {
+            for (int x = firstX; x < endX; ++x) {
+                if (page.At(x, page.Height() - 1 - y) >> 24 != 0) return false;
+            }
+        }
+        return true;
+    };
+    const glm::vec2 size(width, height);
+    struct Patch {
+        glm::ivec2 Corner;
+        glm::ivec2 End;
+    };
+    std::vector<Patch> patches;
+    float shareKept = 0;
+    for (int x = 0; x < width; x += Cell.x) {
+        bool continuesRun = false;
+        for (int y = 0; y < height; y += Cell.y) {
+            const glm::ivec2 corner(x, y);
+            const bool shows = !isClear(glm::ivec2(left, bottom) + corner - 1, Cell + 2);
+            if (shows) {
+                const glm::ivec2 end(std::min(x + Cell.x, width), std::min(y + Cell.y, height));
+                if (continuesRun) {
+                    patches.back().End = end;
+                } else {
+                    patches.push_back({corner, end});
+                }
+                const glm::vec2 from = glm::vec2(corner) / size;
+                const glm::vec2 to = glm::vec2(end) / size;
+                shareKept += (to.x - from.x) * (to.y - from.y);
+            }
+            continuesRun = shows;
+        }
+    }
+    if (shareKept > MaxShareKept) return {};
+    std::vector<std::string> texts;
+    for (const auto& [from, to] : patches) {
+        texts.push_back(fmt::format("[{}, {}, {}, {}]", from.x, from.y, to.x, to.y));
+    }
+    return texts;
+}
+
 Image PaintPage(const std::vector<Image>& images, const Packing& packing, size_t page) {
     Image painted(packing.PageSizes[page].x, packing.PageSizes[page].y);
     for (size_t index = 0; index < images.size(); ++index) {
@@ -98,22 +157,29 @@ void WriteAtlas(const Path& folder, const std::string& name, const std::vector<S
     const Packing packing = PackWithGutters(distinct.Images);
 
     std::vector<std::string> pages(packing.PageSizes.size());
+    std::vector<Image> painted(pages.size());
     ParallelFor(pages.size(), [&](size_t page) {
-        PaintPage(distinct.Images, packing, page).Save(folder / PageName(name, page));
+        painted[page] = PaintPage(distinct.Images, packing, page);
+        painted[page].Save(folder / PageName(name, page));
         pages[page] = Quoted(PageName(name, page));
     });
 
-    std::vector<std::string> entries;
-    for (size_t index = 0; index < sprites.size(); ++index) {
+    std::vector<std::string> entries(sprites.size());
+    ParallelFor(sprites.size(), [&](size_t index) {
         const auto& [image, corner] = pictures[index];
         const Packing::Place& place = packing.Places[distinct.IndexOfPicture[index]];
-        entries.push_back(fmt::format(R"({}: {{"page": {}, "rect": [{}, {}, {}, {}], {}{}}})",
-                                      Quoted(sprites[index].Name), place.Page, place.Corner.x, place.Corner.y,
-                                      image.Width(), image.Height(), DescribeGeometry(sprites[index], corner),
-                                      image.IsOpaque() ? R"(, "opaque": true)" : ""));
-    }
-    WriteFile(folder / (name + ".atlas"), fmt::format("{{\"pages\": [{}], \"sprites\": {{\n{}\n}}}}\n",
-                                                      fmt::join(pages, ", "), fmt::join(entries, ",\n")));
+        const std::vector<std::string> patches =
+            FindPatches(painted[place.Page], place.Corner.x, place.Corner.y, image.Width(), image.Height());
+        entries[index] = fmt::format(
+            R"({}: {{"page": {}, "rect": [{}, {}, {}, {}], {}{}{}}})", Quoted(sprites[index].Name),
+            place.Page, place.Corner.x, place.Corner.y, image.Width(), image.Height(),
+            DescribeGeometry(sprites[index], corner), image.IsOpaque() ? R"(, "opaque": true)" : "",
+            patches.empty() ? "" : fmt::format(R"(, "patches": [{}])", fmt::join(patches, ", ")));
+    });
+    // Scanned: each sprite that has patches lists them, so that the game need not look for them.
+    WriteFile(folder / (name + ".atlas"),
+              fmt::format("{{\"pages\": [{}], \"scanned\": true, \"sprites\": {{\n{}\n}}}}\n",
+                          fmt::join(pages, ", "), fmt::join(entries, ",\n")));
 }
 
 } // namespace
@@ -121,7 +187,7 @@ void WriteAtlas(const Path& folder, const std::string& name, const std::vector<S
 Products BakeAtlas(const Path& address, const SpriteSupplier& sprites, const Sources& sources,
                    const Cache& cache) {
     const std::string name = address.filename();
-    const Path folder = cache.Fetch(fmt::format("atlas {}\n{}", name, sources.Transcript()),
+    const Path folder = cache.Fetch(fmt::format("atlas {} with patches\n{}", name, sources.Transcript()),
                                     [&](const Path& fresh) { WriteAtlas(fresh, name, sprites(), cache); });
 
     Products products;
