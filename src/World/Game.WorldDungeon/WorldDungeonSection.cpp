@@ -9,7 +9,7 @@
 #include "Shell/Game/Futures/FutureUtil.h"
 #include "Shell/Game/Sequences/SequenceSceneDisabler.h"
 #include "Shell/Game/UI/UIManager.h"
-#include "World/Game.World/UI/Hud/UIActivityController.h"
+#include "World/Game.World/Section/PlaySectionCover.h"
 #include "World/Game.World/WorldLevelData.h"
 #include "World/Game.World/WorldSection.h"
 #include "World/Game.WorldDungeon/WorldDungeonView.h"
@@ -54,16 +54,12 @@ void WorldDungeonSection::OnApplicationQuit() {
 }
 
 void WorldDungeonSection::Suspend() {
-    if (Initialized()) UIManager::Instance().HideMainScreen(false);
-    UIActivityController::ActivateCommonUI(false);
-    _sequenceSceneDisabler->Disable();
+    PlaySectionCover::Suspend(Initialized(), *_sequenceSceneDisabler);
     if (_worldDungeonView) _worldDungeonView->Suspend();
 }
 
 void WorldDungeonSection::Resume() {
-    if (Initialized()) UIManager::Instance().ShowMainScreen(false);
-    UIActivityController::ActivateCommonUI(true);
-    _sequenceSceneDisabler->Enable();
+    PlaySectionCover::Resume(Initialized(), *_sequenceSceneDisabler);
     if (_worldDungeonView) _worldDungeonView->Resume();
 }
 

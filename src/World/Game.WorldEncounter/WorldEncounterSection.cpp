@@ -30,7 +30,7 @@
 #include "Shell/Game/ViewDescriptions/ComicsViewDescription.h"
 #include "Shell/Game/ViewDescriptions/MapPointViewDescription.h"
 #include "Shell/Game/ViewDescriptions/ViewBag.h"
-#include "World/Game.World/UI/Hud/UIActivityController.h"
+#include "World/Game.World/Section/PlaySectionCover.h"
 #include "World/Game.World/WorldLevelData.h"
 #include "World/Game.World/WorldSection.h"
 #include "World/Game.WorldEncounter/Boss/BossActions.h"
@@ -138,15 +138,11 @@ void WorldEncounterSection::OnApplicationQuit() {
 }
 
 void WorldEncounterSection::Suspend() {
-    if (Initialized()) UIManager::Instance().HideMainScreen(false);
-    UIActivityController::ActivateCommonUI(false);
-    _sequenceSceneDisabler->Disable();
+    PlaySectionCover::Suspend(Initialized(), *_sequenceSceneDisabler);
 }
 
 void WorldEncounterSection::Resume() {
-    if (Initialized()) UIManager::Instance().ShowMainScreen(false);
-    UIActivityController::ActivateCommonUI(true);
-    _sequenceSceneDisabler->Enable();
+    PlaySectionCover::Resume(Initialized(), *_sequenceSceneDisabler);
 }
 
 void WorldEncounterSection::CleanMapCache() {

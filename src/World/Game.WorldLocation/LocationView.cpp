@@ -37,7 +37,7 @@
 #include "World/Game.World/Characters/_Base/CharacterViewMappingBase.h"
 #include "World/Game.World/Drops/DropItemView.h"
 #include "World/Game.World/Effects/DestructibleObjectView.h"
-#include "World/Game.World/Level/Cameras/LevelCameras.h"
+#include "World/Game.World/Level/LevelPlaces.h"
 #include "World/Game.World/Party/HeroPartyView.h"
 #include "World/Game.World/UI/Hud/FlyingTextUI.h"
 #include "World/Game.World/Utils/GetResourcesUtil.h"

@@ -12,7 +12,7 @@
 #include "Shell/Game/Sequences/SequenceLoader.h"
 #include "Shell/Game/Sequences/SequenceSceneDisabler.h"
 #include "Shell/Game/UI/UIManager.h"
-#include "World/Game.World/UI/Hud/UIActivityController.h"
+#include "World/Game.World/Section/PlaySectionCover.h"
 #include "World/Game.World/WorldLevelData.h"
 #include "World/Game.World/WorldSection.h"
 #include "World/Game.WorldLocation/LocationView.h"
@@ -64,16 +64,12 @@ void WorldLocationSection::OnApplicationQuit() {
 }
 
 void WorldLocationSection::Suspend() {
-    if (Initialized()) UIManager::Instance().HideMainScreen(false);
-    UIActivityController::ActivateCommonUI(false);
-    _sequenceSceneDisabler->Disable();
+    PlaySectionCover::Suspend(Initialized(), *_sequenceSceneDisabler);
     if (_locationView) _locationView->Suspend();
 }
 
 void WorldLocationSection::Resume() {
-    if (Initialized()) UIManager::Instance().ShowMainScreen(false);
-    UIActivityController::ActivateCommonUI(true);
-    _sequenceSceneDisabler->Enable();
+    PlaySectionCover::Resume(Initialized(), *_sequenceSceneDisabler);
     if (_locationView) _locationView->Resume();
 }
 

@@ -9,7 +9,7 @@
 #include "Shell/Game/Futures/FutureUtil.h"
 #include "Shell/Game/Sequences/SequenceSceneDisabler.h"
 #include "Shell/Game/UI/UIManager.h"
-#include "World/Game.World/UI/Hud/UIActivityController.h"
+#include "World/Game.World/Section/PlaySectionCover.h"
 #include "World/Game.World/WorldLevelData.h"
 #include "World/Game.World/WorldSection.h"
 #include "World/Game.WorldLocation/PlaySections.h"
@@ -58,16 +58,12 @@ void WorldTownSection::OnApplicationQuit() {
 }
 
 void WorldTownSection::Suspend() {
-    if (Initialized()) UIManager::Instance().HideMainScreen(false);
-    UIActivityController::ActivateCommonUI(false);
-    _sequenceSceneDisabler->Disable();
+    PlaySectionCover::Suspend(Initialized(), *_sequenceSceneDisabler);
     if (_townView) _townView->Suspend();
 }
 
 void WorldTownSection::Resume() {
-    if (Initialized()) UIManager::Instance().ShowMainScreen(false);
-    UIActivityController::ActivateCommonUI(true);
-    _sequenceSceneDisabler->Enable();
+    PlaySectionCover::Resume(Initialized(), *_sequenceSceneDisabler);
     if (_townView) _townView->Resume();
 }
 

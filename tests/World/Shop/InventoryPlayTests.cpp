@@ -47,17 +47,6 @@ struct InventoryPlay : ShopTest {
         throw InvalidOperationError("No cell of the item");
     }
 
-    template <class T>
-    T* Find() const {
-        for (const Ref<IUIObject>& object : ui.UIObjects()) {
-            if (auto* found = As<T>(object.Get())) return found;
-        }
-        for (const Ref<WindowInfo>& entry : ui.Windows()) {
-            if (auto* found = As<T>(entry->Window.Get())) return found;
-        }
-        return nullptr;
-    }
-
     /// The window's grid of one category, without the window. It outlasts the UI, as the window's does.
     CategoryCells& Grid(ItemCategory category, std::initializer_list<InventoryItem*> items) {
         const Ref<SceneObject> grid = Board(R"({"Rect": "left 400x200", "Grid": {"Cell": 88}})");

@@ -36,17 +36,6 @@ protected:
         ExpectFitsTheScreen(page, GetParam(), *canvas);
     }
 
-    template <class T>
-    T* Find() const {
-        for (const Ref<IUIObject>& object : ui.UIObjects()) {
-            if (auto* found = As<T>(object.Get())) return found;
-        }
-        for (const Ref<WindowInfo>& entry : ui.Windows()) {
-            if (auto* found = As<T>(entry->Window.Get())) return found;
-        }
-        return nullptr;
-    }
-
     ShopCardBaseUI& Card(std::string_view offerKey) const {
         for (const Ref<IUIObject>& object : ui.UIObjects()) {
             auto* card = As<ShopCardBaseUI>(object.Get());

@@ -65,6 +65,18 @@ protected:
         return provider->Sent;
     }
 
+    /// The first UI object of that class, else the first window of it, or null.
+    template <class T>
+    T* Find() const {
+        for (const Ref<IUIObject>& object : ui.UIObjects()) {
+            if (auto* found = As<T>(object.Get())) return found;
+        }
+        for (const Ref<WindowInfo>& entry : ui.Windows()) {
+            if (auto* found = As<T>(entry->Window.Get())) return found;
+        }
+        return nullptr;
+    }
+
     /// The one active object of that name.
     static SceneObject& Node(std::string_view name) {
         std::vector<SceneObject*> found;

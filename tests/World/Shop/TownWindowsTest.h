@@ -19,17 +19,6 @@ protected:
         ViewBag::Bind<TriggerDescription, TriggerViewDescription>();
     }
 
-    template <class T>
-    T* Find() const {
-        for (const Ref<IUIObject>& object : ui.UIObjects()) {
-            if (auto* found = As<T>(object.Get())) return found;
-        }
-        for (const Ref<WindowInfo>& entry : ui.Windows()) {
-            if (auto* found = As<T>(entry->Window.Get())) return found;
-        }
-        return nullptr;
-    }
-
     /// The descendant of that name, shown or not.
     static SceneObject& Part(const IUIObject& owner, std::string_view name) {
         for (UIRect* rect : owner.GetSceneObject().GetComponentsInChildren<UIRect>(true)) {

@@ -47,17 +47,6 @@ struct WorkshopPlay : ShopTest {
         return *window;
     }
 
-    template <class T>
-    T* Find() const {
-        for (const Ref<IUIObject>& object : ui.UIObjects()) {
-            if (auto* found = As<T>(object.Get())) return found;
-        }
-        for (const Ref<WindowInfo>& entry : ui.Windows()) {
-            if (auto* found = As<T>(entry->Window.Get())) return found;
-        }
-        return nullptr;
-    }
-
     ShipBuilding& Building(std::string_view key) const {
         return Context().GetChild<ShipBuildingCollection>(BlEntityId::ShipBuilding)[key];
     }

@@ -1,8 +1,10 @@
 #include "World/Game.World/Level/LevelRegistration.h"
 
 #include "Engine/Scene/ComponentRegistry.h"
+#include "World/Game.World/Level/AmbientSoundComponent.h"
 #include "World/Game.World/Level/Cameras/LevelCameras.h"
 #include "World/Game.World/Level/Hazards/LevelHazards.h"
+#include "World/Game.World/Level/LevelPlaces.h"
 #include "World/Game.World/Level/Parallax/ParallaxComponents.h"
 #include "World/Game.World/Level/Platforms/MovingPlatformComponent.h"
 #include "World/Game.World/Level/SoaringZoneComponent.h"

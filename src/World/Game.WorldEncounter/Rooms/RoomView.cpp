@@ -17,7 +17,7 @@
 #include "Shell/Game/ViewDescriptions/ViewBag.h"
 #include "Shell/Game/VisualEffects/LightHelpers.h"
 #include "World/Game.World/Effects/DestructibleObjectView.h"
-#include "World/Game.World/Level/Cameras/LevelCameras.h"
+#include "World/Game.World/Level/LevelPlaces.h"
 #include "World/Game.WorldEncounter/Boss/RoomBossComponent.h"
 #include "World/Game.WorldEncounter/Rooms/RoomComponents.h"
 #include "World/Game.WorldEncounter/Rooms/RoomViewDescription.h"

@@ -1,7 +1,5 @@
 #include "World/Game.World/Level/Cameras/LevelCameras.h"
 
-#include "Engine/Animation/Animator.h"
-#include "Engine/Audio/AudioSource.h"
 #include "Engine/CameraRig/CameraConfiner.h"
 #include "Engine/CameraRig/VirtualCamera.h"
 #include "Engine/Physics/Collider.h"
@@ -9,7 +7,6 @@
 #include "Engine/Scene/Scene.h"
 #include "Runtime/SharedUtils/Services/Locator.h"
 #include "Runtime/ZelmoFrameworkV2/Loops/Loops.h"
-#include "Runtime/ZelmoFrameworkV2/Timers/TimerUtil.h"
 #include "Shell/Game/Components/TagComponent.h"
 #include "World/Game.World/Characters/_Base/CharacterView.h"
 #include "World/Game.World/Characters/_Base/CharacterViewMappingBase.h"
@@ -94,47 +91,6 @@ void CameraObservationZoneComponent::Switch(bool observe) {
     if (_observationVirtualCamera)
         _observationVirtualCamera->SetPriority(observe ? HighPriority : LowPriority);
     if (_mainVirtualCamera) _mainVirtualCamera->SetPriority(observe ? LowPriority : HighPriority);
-}
-
-void AmbientSoundComponent::Describe(Fields& fields) {
-    fields.Optional("distance", _distance);
-}
-
-bool AmbientSoundComponent::InitializationCheck() {
-    _worldLevelData = WorldLevelData::ResolveReady();
-    return _worldLevelData;
-}
-
-void AmbientSoundComponent::Initialize() {
-    _audioSource = GetSceneObject().GetComponent<AudioSource>();
-    _timer =
-        TimerUtil::Create(Loops::Timer, CheckPeriod, {this, &AmbientSoundComponent::Check}, /*once=*/false,
-                          /*callInCurrentFrame=*/false);
-}
-
-void AmbientSoundComponent::OnComponentDestroy() {
-    if (_timer) std::exchange(_timer, nullptr)->Drop();
-}
-
-void AmbientSoundComponent::Check() {
-    if (_worldLevelData->IsDestroying || !_worldLevelData->HeroParty ||
-        !_worldLevelData->HeroParty->IsReady())
-        return;
-    const CharacterView* hero = _worldLevelData->Hero();
-    if (!_audioSource || !hero || !hero->View()) return;
-    const float distance =
-        glm::distance(Vector2(hero->View()->Position()), Vector2(GetSceneObject().Position()));
-    SceneObject& sound = _audioSource->GetSceneObject();
-    const bool audible = distance < _distance;
-    if (sound.IsActive() != audible) sound.SetActive(audible);
-}
-
-void BoatComponent::OnCreate() {
-    Animator = GetSceneObject().GetComponent<Engine::Animator>();
-}
-
-void SpawnPointComponent::Describe(Fields& fields) {
-    fields.Optional("spawnPoint", SpawnPoint);
 }
 
 } // namespace Saltwake::World

@@ -6,15 +6,10 @@
 #include <vector>
 
 namespace Saltwake::Engine {
-class Animator;
-class AudioSource;
 class BoxCollider;
 class PolygonCollider;
 class VirtualCamera;
 } // namespace Saltwake::Engine
-namespace Saltwake::Zelmo {
-class ITimer;
-}
 
 namespace Saltwake::World {
 
@@ -59,40 +54,6 @@ private:
     std::vector<Weak<BoxCollider>> _colliders;
     bool _inside = false;
     float _eta = 0;
-};
-
-/// A sound of the level, such as surf or a forge, that plays only while the hero is within `distance`.
-class AmbientSoundComponent final : public WaitForInitializationComponent {
-public:
-    static constexpr float CheckPeriod = 0.2f;
-
-    void Describe(Fields& fields) override;
-
-private:
-    bool InitializationCheck() override;
-    void Initialize() override;
-    void OnComponentDestroy() override;
-    void Check();
-
-    float _distance = 30;
-    Weak<AudioSource> _audioSource;
-    Ref<ITimer> _timer;
-    Ref<WorldLevelData> _worldLevelData;
-};
-
-/// The boat of an island landing, whose animator the landing's button drives.
-struct BoatComponent final : Component {
-    Weak<Animator> Animator;
-
-    void OnCreate() override;
-};
-
-/// Marks a place where a room or a location puts someone. The place goes by its object's name.
-struct SpawnPointComponent final : Component {
-    /// For the author; the game goes by the object's name.
-    std::string SpawnPoint;
-
-    void Describe(Fields& fields) override;
 };
 
 } // namespace Saltwake::World

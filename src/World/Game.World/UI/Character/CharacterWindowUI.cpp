@@ -17,6 +17,7 @@
 #include "Runtime/AssetsManagement/AssetManager.h"
 #include "Shell/Game/Common/GlobalState.h"
 #include "Shell/Game/Localization/Locale.h"
+#include "Shell/Game/Localization/LocalizationHelper.h"
 #include "Shell/Game/Services/Badges/BadgeKinds.h"
 #include "Shell/Game/UI/UIManager.h"
 #include "Shell/Game/Utils/HeroesUtils.h"
@@ -41,14 +42,9 @@
 
 namespace Saltwake::World {
 
-const std::array<CharacterSlotPlace, 6> CharacterSlotPlaces{{
-    {ItemSlotType::Weapon, "Items_Weapon_Select"},
-    {ItemSlotType::Chest, "Items_Chest_Select"},
-    {ItemSlotType::Boots, "Items_Boots_Select"},
-    {ItemSlotType::Necklace, "Items_Necklace_Select"},
-    {ItemSlotType::Ring, "Items_Ring_Select"},
-    {ItemSlotType::Earring, "Items_Earring_Select"},
-}};
+const std::array<ItemSlotType, 6> CharacterSlotPlaces{ItemSlotType::Weapon, ItemSlotType::Chest,
+                                                      ItemSlotType::Boots,  ItemSlotType::Necklace,
+                                                      ItemSlotType::Ring,   ItemSlotType::Earring};
 
 namespace {
 
@@ -334,7 +330,7 @@ void CharacterWindowUI::UpdateHeroInfo() {
 void CharacterWindowUI::InitItemSlots() {
     Hero& hero = CurrentHero();
     for (size_t i = 0; i < CharacterSlotPlaces.size(); ++i) {
-        const ItemSlotType type = CharacterSlotPlaces[i].Type;
+        const ItemSlotType type = CharacterSlotPlaces[i];
         auto widget = GetUIManager().CreateUiObjectOn(New<ItemSlotUI>(SlotOf(hero, type), _atlas),
                                                       View().ItemSlots.at(i), this);
         Listen(widget, &ItemSlotUI::Clicked, {this, &CharacterWindowUI::OnItemSlotClick});
@@ -392,8 +388,7 @@ void CharacterWindowUI::OnItemSlotClick(ItemSlotType type, ItemSlotUI& slot) {
     View().HeroesWindowRoot->SetActive(false);
     View().HeaderSubText->GetSceneObject().SetActive(true);
     ShowHeroButtons(false);
-    const auto place = std::ranges::find(CharacterSlotPlaces, type, &CharacterSlotPlace::Type);
-    View().HeaderSubText->SetText("/ " + Locale::GetString(place->SubTitleKey));
+    View().HeaderSubText->SetText("/ " + LocalizationHelper::GetItemTypeText(type));
     Hero& hero = CurrentHero();
     if (_equipmentWindow) {
         if (_equipmentWindow->IsShowed()) _equipmentWindow->HideItemsInfo();

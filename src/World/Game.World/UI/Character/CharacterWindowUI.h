@@ -191,11 +191,7 @@ private:
     Ref<RareMarkerUIBase> _rareMarker;
 };
 
-/// The six places in the order of the window's `ItemSlots`, with the title of each picker.
-struct CharacterSlotPlace {
-    ItemSlotType Type;
-    std::string_view SubTitleKey;
-};
-extern const std::array<CharacterSlotPlace, 6> CharacterSlotPlaces;
+/// The six places in the order of the window's `ItemSlots`.
+extern const std::array<ItemSlotType, 6> CharacterSlotPlaces;
 
 } // namespace Saltwake::World

@@ -41,6 +41,7 @@
 #include "World/Game.World/UI/Shared/ItemsUI.h"
 #include "World/Game.World/UI/Shared/RewardItemsUI.h"
 #include "World/Game.World/UI/Shared/SharedItemUIBase.h"
+#include "World/Game.World/UI/Workshop/WorkshopAmountChooser.h"
 #include "World/Game.World/UI/Workshop/WorkshopUtil.h"
 #include "World/Game.World/ViewDescriptions/InventoryItemViewDescription.h"
 #include "World/Game.World/ViewDescriptions/RecipeItemViewDescription.h"
@@ -323,10 +324,7 @@ void CraftWindowUI::UpdateSlider() {
     }
     if (_maxAmount < 2) _maxAmount = 1;
     SetCurrentItemsCount(1);
-    view.MaxItemsAmount->SetText(std::to_string(_maxAmount));
-    view.ItemsCountSlider->SetValue(0);
-    view.MinusButton->SetInteractable(false);
-    view.PlusButton->SetInteractable(_maxAmount > 1);
+    WorkshopUtil::ResetAmountChooser(view, _maxAmount);
 }
 
 void CraftWindowUI::UpdateCreateButton() {
@@ -344,8 +342,7 @@ void CraftWindowUI::OnItemsCountChanged(int newCount) {
 }
 
 void CraftWindowUI::UpdateResourcesCount(int count) {
-    for (const auto& [cell, price] : _resourcesUIs)
-        cell->OverrideAmountTextWithReqAmount(Numbers::WrappingMultiply(count, price.Amount));
+    WorkshopUtil::ShowMaterialAmounts(_resourcesUIs, count);
 }
 
 void CraftWindowUI::UpdateGoldAmount(int count) {
@@ -354,30 +351,22 @@ void CraftWindowUI::UpdateGoldAmount(int count) {
 }
 
 void CraftWindowUI::UpdateAmountButtons() {
-    View().PlusButton->SetInteractable(_currentItemsCount < _maxAmount);
-    View().MinusButton->SetInteractable(_currentItemsCount > 1);
+    WorkshopUtil::UpdateAmountButtons(View(), _currentItemsCount, _maxAmount);
 }
 
 void CraftWindowUI::OnPlusButtonClick() {
-    if (_currentItemsCount >= _maxAmount) return;
-    SetCurrentItemsCount(_currentItemsCount + 1);
-    View().ItemsCountSlider->SetValue(WorkshopUtil::SliderValueOf(_currentItemsCount, _maxAmount));
-    UpdateAmountButtons();
+    WorkshopUtil::StepAmount(View(), _currentItemsCount, _maxAmount, 1,
+                             [this](int n) { SetCurrentItemsCount(n); });
 }
 
 void CraftWindowUI::OnMinusButtonClick() {
-    if (_currentItemsCount <= 1) return;
-    SetCurrentItemsCount(_currentItemsCount - 1);
-    View().ItemsCountSlider->SetValue(WorkshopUtil::SliderValueOf(_currentItemsCount, _maxAmount));
-    UpdateAmountButtons();
+    WorkshopUtil::StepAmount(View(), _currentItemsCount, _maxAmount, -1,
+                             [this](int n) { SetCurrentItemsCount(n); });
 }
 
 void CraftWindowUI::OnSliderValueChange(float value) {
-    const int amount = WorkshopUtil::AmountOfSliderValue(value, _maxAmount);
-    if (amount == _currentItemsCount) return;
-    SetCurrentItemsCount(amount);
-    View().ItemsCount->SetText(std::to_string(amount));
-    UpdateAmountButtons();
+    WorkshopUtil::SlideAmount(View(), value, _currentItemsCount, _maxAmount,
+                              [this](int n) { SetCurrentItemsCount(n); });
 }
 
 void CraftWindowUI::OnMinusButtonDown() {

@@ -23,6 +23,7 @@
 #include "World/Game.World/UI/Shared/ItemsUI.h"
 #include "World/Game.World/UI/Shared/RewardItemsUI.h"
 #include "World/Game.World/UI/Shared/SharedItemUIBase.h"
+#include "World/Game.World/UI/Workshop/WorkshopAmountChooser.h"
 #include "World/Game.World/UI/Workshop/WorkshopUtil.h"
 #include "World/Game.World/ViewDescriptions/InventoryItemViewDescription.h"
 #include "World/Game.World/ViewDescriptions/ShipBuildingViewDescription.h"
@@ -401,10 +402,7 @@ void ProductionWindowUI::UpdateSlider() {
     _maxAmount = std::max(
         _inventory->CalcRecipeMaxProducedAmount(recipe, recipe.GetCap(_shipBuilding->CurrentGrade())), 1);
     SetCurrentItemsCount(1);
-    view.MaxItemsAmount->SetText(std::to_string(_maxAmount));
-    view.ItemsCountSlider->SetValue(0);
-    view.MinusButton->SetInteractable(false);
-    view.PlusButton->SetInteractable(_maxAmount > 1);
+    WorkshopUtil::ResetAmountChooser(view, _maxAmount);
 }
 
 void ProductionWindowUI::UpdateTime() {
@@ -414,8 +412,7 @@ void ProductionWindowUI::UpdateTime() {
 }
 
 void ProductionWindowUI::UpdateResourcesCount(int count) {
-    for (const auto& [cell, price] : _resourcesUIs)
-        cell->OverrideAmountTextWithReqAmount(Numbers::WrappingMultiply(count, price.Amount));
+    WorkshopUtil::ShowMaterialAmounts(_resourcesUIs, count);
 }
 
 void ProductionWindowUI::OnItemsCountChanged(int newCount) {
@@ -426,30 +423,22 @@ void ProductionWindowUI::OnItemsCountChanged(int newCount) {
 }
 
 void ProductionWindowUI::UpdateAmountButtons() {
-    View().PlusButton->SetInteractable(_currentItemsCount < _maxAmount);
-    View().MinusButton->SetInteractable(_currentItemsCount > 1);
+    WorkshopUtil::UpdateAmountButtons(View(), _currentItemsCount, _maxAmount);
 }
 
 void ProductionWindowUI::OnPlusButtonClick() {
-    if (_currentItemsCount >= _maxAmount) return;
-    SetCurrentItemsCount(_currentItemsCount + 1);
-    View().ItemsCountSlider->SetValue(WorkshopUtil::SliderValueOf(_currentItemsCount, _maxAmount));
-    UpdateAmountButtons();
+    WorkshopUtil::StepAmount(View(), _currentItemsCount, _maxAmount, 1,
+                             [this](int n) { SetCurrentItemsCount(n); });
 }
 
 void ProductionWindowUI::OnMinusButtonClick() {
-    if (_currentItemsCount <= 1) return;
-    SetCurrentItemsCount(_currentItemsCount - 1);
-    View().ItemsCountSlider->SetValue(WorkshopUtil::SliderValueOf(_currentItemsCount, _maxAmount));
-    UpdateAmountButtons();
+    WorkshopUtil::StepAmount(View(), _currentItemsCount, _maxAmount, -1,
+                             [this](int n) { SetCurrentItemsCount(n); });
 }
 
 void ProductionWindowUI::OnSliderValueChange(float value) {
-    const int amount = WorkshopUtil::AmountOfSliderValue(value, _maxAmount);
-    if (amount == _currentItemsCount) return;
-    SetCurrentItemsCount(amount);
-    View().ItemsCount->SetText(std::to_string(amount));
-    UpdateAmountButtons();
+    WorkshopUtil::SlideAmount(View(), value, _currentItemsCount, _maxAmount,
+                              [this](int n) { SetCurrentItemsCount(n); });
 }
 
 void ProductionWindowUI::OnMinusButtonDown() {
