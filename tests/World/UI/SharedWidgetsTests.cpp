@@ -14,6 +14,7 @@
 #include "Model/Game.Models/Player.h"
 #include "Model/Game.Models/Resources/ResourceRules.h"
 #include "Model/Game.Models/Resources/SimpleResource.h"
+#include "Model/Game.Models/Triggers/Trigger.h"
 #include "Shell/Game/Common/GlobalState.h"
 #include "Shell/Game/Localization/Locale.h"
 #include "Shell/Game/Utils/StringUtil.h"
@@ -336,6 +337,23 @@ TEST_F(SharedWidgets, ShowingRewardsLeavesThePlayerAsItWas) {
     const Ref<SceneObject> row = Board();
     ui.CreateUiObjectOn(New<RewardItemsUI>(rewards, row, false, true, false, false), row);
     EXPECT_EQ(GetPlayer().Serialize().ToText(), before);
+}
+
+TEST_F(SharedWidgets, ARewardThatSetsAQuestChangesNothingUntilItIsGiven) {
+    // Building the reward, as a description does when it is first read, and showing it leave the save alone.
+    const std::string before = GetPlayer().Serialize().ToText();
+    const Ref<IReward> reward = MakeReward(R"({"type": "composite", "rewards": [
+        {"type": "item", "path": "items.pearl", "amount": 1},
+        {"type": "triggerState", "path": "triggers.boardWood", "state": "Activated"}]})");
+    const Ref<SceneObject> row = Board();
+    ui.CreateUiObjectOn(New<RewardItemsUI>(std::vector{reward}, row, false, true, false, false), row);
+    EXPECT_EQ(GetPlayer().Serialize().ToText(), before);
+
+    reward->Award();
+    EXPECT_TRUE(GetPlayer().GetChild<TriggerCollection>(BlEntityId::Triggers)["boardWood"].Activated());
+    EXPECT_THROW(
+        MakeReward(R"({"type": "triggerState", "path": "triggers.noSuchQuest", "state": "Completed"})"),
+        Error);
 }
 
 TEST_F(SharedWidgets, TheCellOfACompositeResultOpensThePanelOfItsFirstPart) {
