@@ -127,8 +127,21 @@ TEST_F(OnTheChart, AnIslandIsPickedSailedToLandedOnAndLeftByBoat) {
     game.Wait(0.5f);
     game.Screenshot("Chart/Ashore_en");
 
-    // And back by the boat at the jetty.
-    game.TakeTheBoat(SectionName::Ship);
+    // And back by the boat at the jetty, which bobs at its mooring and pulls away with the party.
+    game.WaitUntil(
+        "the jetty",
+        [&] {
+            if (game.IsShown("BoatButton/Button")) return true;
+            game.PressKey("A", 0.2f);
+            return false;
+        },
+        20);
+    game.Wait(0.3f);
+    game.Screenshot("Chart/Jetty_en");
+    game.Tap("BoatButton/Button");
+    game.Wait(0.5f);
+    game.Screenshot("Chart/JettyRowing_en");
+    game.WaitForSection(SectionName::Ship);
     EXPECT_EQ(Here(), "ship");
     game.Restart();
 }
