@@ -192,7 +192,7 @@ void QuestBoardWindowUI::OnInitialize() {
     _faction = &GlobalState::Context()->GetChild<FactionCollection>(
         BlEntityId::Factions)[_questBoard->Description().FactionKey];
     const auto& factionView = ViewBag::Get<FactionViewDescription>(_faction->Description());
-    view.FactionName->SetText(factionView.Name());
+    factionView.Name.ShowIn(*view.FactionName);
     view.FactionIcon->SetSprite(AssetManager::GetAsset<SpriteAtlas>(UIAtlas)->Find(factionView.MapIcon));
 
     _currentHeaderReputationLevel = _faction->ReputationLevel();
