@@ -70,7 +70,7 @@ void QuestBoardTaskUI::OnInitialize() {
     OnClick(view.AcceptButton.Get(), {this, &QuestBoardTaskUI::OnAcceptButtonClick});
     OnClick(view.TakeRewardsButton.Get(), {this, &QuestBoardTaskUI::OnTakeRewardsButtonClick});
     OnClick(view.DonateButton.Get(), {this, &QuestBoardTaskUI::OnTakeRewardsButtonClick});
-    view.QuestName->SetText(ViewBag::Get<TriggerViewDescription>(_trigger->Description()).Name());
+    ViewBag::Get<TriggerViewDescription>(_trigger->Description()).Name.ShowIn(*view.QuestName);
     InitQuestTasks();
     UpdateRewards();
     UpdateButtons();
