@@ -57,8 +57,8 @@ bool Holds(const std::vector<Ref<T>>& list, const T& item) {
 }
 
 /// The full duration, rounded up to whole minutes.
-std::string DurationText(const Job& job) {
-    const int64_t minutes = (static_cast<int64_t>(job.Description().DurationMs) + 59999) / 60000;
+std::string DurationText(int durationMs) {
+    const int64_t minutes = (static_cast<int64_t>(durationMs) + 59999) / 60000;
     return TimeFormatsUtil::DHM(minutes * 60, true);
 }
 
@@ -353,7 +353,7 @@ void CabinWindowUI::UpdateProgressBar() {
     const CabinWindowUIView& view = View();
     Job* job = SelectedJob();
     if (_isSelectHeroMode && job) {
-        view.JobTimerText->SetText(DurationText(*job));
+        view.JobTimerText->SetComposed([ms = job->Description().DurationMs] { return DurationText(ms); });
         view.ProgressLine->SetFillAmount(0);
         return;
     }
@@ -361,7 +361,7 @@ void CabinWindowUI::UpdateProgressBar() {
     view.JobDone->SetActive(job->IsCompleted());
     view.JobTimerPanel->SetActive(!job->IsCompleted());
     if (job->IsJobRunning()) return;
-    view.JobTimerText->SetText(DurationText(*job));
+    view.JobTimerText->SetComposed([ms = job->Description().DurationMs] { return DurationText(ms); });
     view.ProgressLine->SetFillAmount(job->IsCompleted() ? 1.f : 0.f);
 }
 

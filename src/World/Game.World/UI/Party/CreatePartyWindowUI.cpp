@@ -71,10 +71,6 @@ void ForEachHeroIconType(Hero& hero, Visit visit) {
     }
 }
 
-std::string HeroName(const Hero& hero) {
-    return ViewBag::Get<CharacterViewDescription>(hero.Description()).Name();
-}
-
 void ShowFigure(Game::CharacterUiAnimation& figure, const Hero& hero) {
     const auto& view = ViewBag::Get<CharacterViewDescription>(hero.Description());
     if (!view.FullBodyPrefab.empty())
@@ -380,7 +376,7 @@ void CreatePartyWindowUI::ShowHero(Hero& hero, int index) {
     if (Button* button = figure.GetButton())
         ReplaceListener(*button, [this, index] { OnHeroButtonClick(index); });
     container.HeroInfo->SetActive(true);
-    container.Name->SetText(HeroName(hero));
+    ViewBag::Get<CharacterViewDescription>(hero.Description()).Name.ShowIn(*container.Name);
     container.Level->SetText(std::to_string(hero.Level() + 1) + Locale::GetString("CreateParty_HeroLevel"));
     container.HelthBar->SetFillAmount(hero.MaxHealth() > 0 ? static_cast<float>(hero.Health()) /
                                                                  static_cast<float>(hero.MaxHealth())
@@ -481,7 +477,7 @@ void CreatePartyWindowUI::SelectHeroSlot(HeroSlotUI& cell) {
     if (_currentSelectedHeroSlot.Get() == &cell) return;
     CreatePartyWindowUIView& view = View();
     Hero& hero = cell.GetHero();
-    view.HeroName->SetText(HeroName(hero));
+    ViewBag::Get<CharacterViewDescription>(hero.Description()).Name.ShowIn(*view.HeroName);
     ShowFigure(*view.CharacterUiAnimation, hero);
 
     if (_currentSelectedHeroSlot) _currentSelectedHeroSlot->ActivateSlot(false);
