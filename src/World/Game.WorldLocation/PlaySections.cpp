@@ -36,6 +36,18 @@ SceneObject* FindBelow(const SceneObject& object, std::string_view name) {
     return nullptr;
 }
 
+Routine LoadContentSteps(std::string address, std::string name) {
+    co_yield AssetManager::LoadAsset(address, /*scene=*/true)->Run();
+    Scenes::SetActive(Deref(Scenes::Find(name)));
+}
+
+Routine UnloadContentSteps(std::string address, std::string name, SectionName section) {
+    AssetManager::ResetReferenceCounterForAsset(address);
+    co_yield AssetManager::ReleaseAllZeroReferencedAssets()->Run();
+    if (Scenes::IsLoaded(name)) co_yield New<EngineAsyncOperationFuture>(Scenes::UnloadAsync(name))->Run();
+    co_yield New<EngineAsyncOperationFuture>(Scenes::UnloadAsync(EnumName(section)))->Run();
+}
+
 } // namespace
 
 Routine WaitForWorld(float pollSeconds) {
@@ -46,16 +58,12 @@ Routine WaitForWorld(float pollSeconds) {
     while (!FindWorldSection().Initialized()) co_yield FutureUtil::Wait(pollSeconds)->Run();
 }
 
-Routine LoadContent(std::string address, std::string name) {
-    co_yield AssetManager::LoadAsset(address, /*scene=*/true)->Run();
-    Scenes::SetActive(Deref(Scenes::Find(name)));
+Ref<IFuture> LoadContent(std::string_view address, std::string_view name) {
+    return FutureUtil::Coroutine(LoadContentSteps(std::string(address), std::string(name)));
 }
 
-Routine UnloadContent(std::string address, std::string name, SectionName section) {
-    AssetManager::ResetReferenceCounterForAsset(address);
-    co_yield AssetManager::ReleaseAllZeroReferencedAssets()->Run();
-    if (Scenes::IsLoaded(name)) co_yield New<EngineAsyncOperationFuture>(Scenes::UnloadAsync(name))->Run();
-    co_yield New<EngineAsyncOperationFuture>(Scenes::UnloadAsync(EnumName(section)))->Run();
+Ref<IFuture> UnloadContent(std::string_view address, std::string_view name, SectionName section) {
+    return FutureUtil::Coroutine(UnloadContentSteps(std::string(address), std::string(name), section));
 }
 
 WorldSection& FindWorldSection() {

@@ -26,8 +26,7 @@ void WorldLocationSection::OnSectionStart() {
 
 Routine WorldLocationSection::Init() {
     co_yield FutureUtil::Coroutine(PlaySections::WaitForWorld(0.2f))->Run();
-    co_yield FutureUtil::Coroutine(PlaySections::LoadContent(std::string(Content), std::string(ContentName)))
-        ->Run();
+    co_yield PlaySections::LoadContent(Content, ContentName)->Run();
     PlaySections::RegisterPresentation(Canvas, SectionName::Location);
     co_yield FutureUtil::Coroutine(PlayMapPointComics())->Run();
     co_yield FutureUtil::Coroutine(DownloadResources())->Run();
@@ -49,9 +48,7 @@ Routine WorldLocationSection::UnInit() {
 
     GlobalState::GetPlayer().GetChild<EnemyCollection>(BlEntityId::Enemies).CleanSummonedEnemies();
     WorldSection::DestroyWorldLevelData();
-    co_yield FutureUtil::Coroutine(
-        PlaySections::UnloadContent(std::string(Content), std::string(ContentName), Name()))
-        ->Run();
+    co_yield PlaySections::UnloadContent(Content, ContentName, Name())->Run();
 }
 
 void WorldLocationSection::OnApplicationQuit() {

@@ -23,8 +23,7 @@ void WorldTownSection::OnSectionStart() {
 
 Routine WorldTownSection::Init() {
     co_yield FutureUtil::Coroutine(PlaySections::WaitForWorld(0.3f))->Run();
-    co_yield FutureUtil::Coroutine(PlaySections::LoadContent(std::string(Content), std::string(ContentName)))
-        ->Run();
+    co_yield PlaySections::LoadContent(Content, ContentName)->Run();
     PlaySections::RegisterPresentation(Canvas, SectionName::Town);
     co_yield FutureUtil::Coroutine(DownloadResources())->Run();
 
@@ -43,9 +42,7 @@ Routine WorldTownSection::UnInit() {
     PlaySections::UnregisterPresentation(Canvas);
     if (const Ref<TownView> view = std::exchange(_townView, nullptr)) co_yield view->DropAsync();
     WorldSection::DestroyWorldLevelData();
-    co_yield FutureUtil::Coroutine(
-        PlaySections::UnloadContent(std::string(Content), std::string(ContentName), Name()))
-        ->Run();
+    co_yield PlaySections::UnloadContent(Content, ContentName, Name())->Run();
 }
 
 void WorldTownSection::OnApplicationQuit() {
