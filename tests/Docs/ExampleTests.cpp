@@ -42,7 +42,7 @@ std::vector<fs::path> Pages() {
 
 /// The excerpts of one page's C++ blocks. Lines before the first marker of a block belong to no excerpt.
 std::vector<Excerpt> ExcerptsOf(const fs::path& page) {
-    static const std::regex marker(R"(// ((src|tests|bench)/\S+\.(h|cpp)))");
+    static const std::regex marker(R"(// ((src|tests|bench|tools)/\S+\.(h|cpp)))");
     const std::string name = fs::relative(page, Root).string();
     const std::vector<std::string> lines = ReadLines(page);
     std::vector<Excerpt> excerpts;
