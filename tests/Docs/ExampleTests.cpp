@@ -5,12 +5,11 @@
 #include <filesystem>
 #include <fstream>
 #include <regex>
-#include <sstream>
 
-// The C++ examples of the pages are excerpts of the game's own code, so that they compile and stay true. A
-// line "// <file>" in an example names the file that the lines after it come from; those lines must stand in
-// that file in the same order, with anything between them. "..." or "// ..." marks what the example leaves
-// out.
+// The C++ examples of the pages are excerpts of the game's own code, so that they compile and stay true. Each
+// begins with a line "// <file>" (a file of src, tests, bench or tools) that names where the lines after it
+// come from, and may name another further on; those lines must stand in that file in the same order, with
+// anything between them. "..." or "// ..." marks what the example leaves out.
 namespace Saltwake {
 namespace {
 
@@ -40,7 +39,8 @@ std::vector<fs::path> Pages() {
     return pages;
 }
 
-/// The excerpts of one page's C++ blocks. Lines before the first marker of a block belong to no excerpt.
+/// The excerpts of one page's C++ blocks. A block whose first line names no file gives an excerpt of no file,
+/// which `Check` refuses.
 std::vector<Excerpt> ExcerptsOf(const fs::path& page) {
     static const std::regex marker(R"(// ((src|tests|bench|tools)/\S+\.(h|cpp)))");
     const std::string name = fs::relative(page, Root).string();
@@ -62,16 +62,20 @@ std::vector<Excerpt> ExcerptsOf(const fs::path& page) {
         std::match_results<std::string_view::const_iterator> match;
         if (std::regex_match(line.begin(), line.end(), match, marker)) {
             excerpts.push_back({name, number, match[1].str(), {}});
-            inExcerpt = true;
-        } else if (inExcerpt) {
+        } else {
+            if (!inExcerpt) excerpts.push_back({name, number, "", {}});
             excerpts.back().Lines.emplace_back(number, std::string(line));
         }
+        inExcerpt = true;
     }
     return excerpts;
 }
 
 /// What is wrong with the excerpt, or nothing.
 std::string Check(const Excerpt& excerpt) {
+    if (excerpt.Source.empty())
+        return fmt::format("{}:{}: the example does not begin with the file that it comes from", excerpt.Page,
+                           excerpt.Line);
     const fs::path source = Root / excerpt.Source;
     if (!fs::exists(source))
         return fmt::format("{}:{}: {} does not exist", excerpt.Page, excerpt.Line, excerpt.Source);
@@ -108,6 +112,7 @@ TEST(DocExamples, AnExcerptKeepsTheLinesOfItsFileInTheirOrder) {
     EXPECT_NE(Check({"page.md", 1, header, {{2, trim}, {3, "#pragma once"}}}), "");
     EXPECT_NE(Check({"page.md", 1, header, {{2, "int Untrimmed();"}}}), "");
     EXPECT_NE(Check({"page.md", 1, "src/Base/NoSuchFile.h", {}}), "");
+    EXPECT_NE(Check({"page.md", 1, "", {{2, "#pragma once"}}}), "") << "an example of no file";
 }
 
 } // namespace
