@@ -51,9 +51,38 @@ std::vector<Strip> CutAxis(float length, float texels, float nearBorder, float f
 void Batcher::Begin(const Bounds& view) {
     _view = view;
     _state = {};
+    _tint.reset();
     _clip.reset();
     _batches.clear();
     _vertexCount = 0;
+    _untinted = 0;
+}
+
+void Batcher::SetState(Texture* texture, Material* material, int pass) {
+    if (_tint) FoldTint();
+    _state.Picture = texture;
+    _state.Look = material;
+    _state.Pass = static_cast<std::uint8_t>(pass);
+    _state.Opaque = false;
+    _tint.reset();
+    if (material && material->FoldsTint()) {
+        const Color tint = material->Tint();
+        if (tint != Color::White()) _tint = Pixel::From(tint);
+    }
+    _untinted = _vertexCount;
+}
+
+void Batcher::FoldTint() const {
+    const Pixel tint = *_tint;
+    const auto scale = [](std::uint8_t channel, std::uint8_t by) {
+        return static_cast<std::uint8_t>((channel * by + 127) / 255);
+    };
+    for (std::size_t index = _untinted; index < _vertexCount; ++index) {
+        Pixel& pixel = _vertices[index].Tint;
+        pixel = {scale(pixel.r, tint.r), scale(pixel.g, tint.g), scale(pixel.b, tint.b),
+                 scale(pixel.a, tint.a)};
+    }
+    _untinted = _vertexCount;
 }
 
 void Batcher::SetClip(std::optional<Bounds> clip) {

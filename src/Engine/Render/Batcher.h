@@ -71,14 +71,10 @@ public:
     void Begin(const Bounds& view);
     const Bounds& View() const { return _view; }
 
-    void SetState(Texture* texture, Material* material = nullptr, int pass = 0) {
-        _state.Picture = texture;
-        _state.Look = material;
-        _state.Pass = static_cast<std::uint8_t>(pass);
-        _state.Opaque = false;
-    }
+    /// A material whose tint the vertices can carry has it multiplied into the quads that follow.
+    void SetState(Texture* texture, Material* material = nullptr, int pass = 0);
     /// A promise about the quads that follow; it lasts until the next `SetState`.
-    void PromiseOpaque() { _state.Opaque = true; }
+    void PromiseOpaque() { _state.Opaque = !_tint || _tint->a == 255; }
     void SetLighting(Lighting lighting) { _state.Light = lighting; }
     void SetMasking(Masking masking) { _state.Mask = masking; }
     /// An upright rectangle, in the space of the vertices, outside which nothing is drawn.
@@ -86,6 +82,7 @@ public:
 
     /// Room for four vertices a quad, in order around it. Valid until the next addition.
     std::span<Vertex> AddQuads(std::size_t count) {
+        if (_tint) FoldTint();
         if (_clipChanged || _batches.empty() || _batches.back().State != _state) ChangeBatch();
         const std::size_t first = _vertexCount;
         _vertexCount += count * 4;
@@ -99,20 +96,30 @@ public:
     void AddStretched(const Transform& transform, const Bounds& area, const Sprite& sprite, Stretch stretch,
                       float texelSize, Pixel tint);
 
-    std::span<const Vertex> Vertices() const { return {_vertices.data(), _vertexCount}; }
+    std::span<const Vertex> Vertices() const {
+        if (_tint) FoldTint();
+        return {_vertices.data(), _vertexCount};
+    }
     const std::vector<Batch>& Batches() const { return _batches; }
 
 private:
     void ChangeBatch();
+    /// Multiplies the tint into the vertices added since it was last called. The quads that `AddQuads`
+    /// handed out are written after it returns, so this waits for the next addition or for the reader.
+    void FoldTint() const;
 
     Bounds _view;
     DrawState _state;
     std::optional<Bounds> _clip;
     bool _clipChanged = false;
     std::vector<Batch> _batches;
+    /// The state's material's tint, unless that is plain white or the material draws it itself.
+    std::optional<Pixel> _tint;
     /// Only grows, so that a frame does not pay for constructing vertices.
-    std::vector<Vertex> _vertices;
+    mutable std::vector<Vertex> _vertices;
     std::size_t _vertexCount = 0;
+    /// The first vertex that `_tint` has not yet been multiplied into.
+    mutable std::size_t _untinted = 0;
 };
 
 } // namespace Saltwake::Engine
