@@ -57,8 +57,10 @@ struct DrawState {
     bool operator==(const DrawState&) const = default;
 };
 
-/// Collects quads in drawing order, in as few runs of equal state as it can. It touches no graphics
-/// card: the `Gpu` draws what it holds. Textures and materials are read at that time.
+/// Collects quads in drawing order, in as few runs of equal state as it can. A finished run goes back
+/// into an earlier one of the same state when none of the runs between them reaches into its bounds,
+/// since then the order between them changes no pixel. It touches no graphics card: the `Gpu` draws
+/// what it holds. Textures and materials are read at that time.
 class Batcher {
 public:
     struct Batch {
@@ -97,13 +99,36 @@ public:
                       float texelSize, Pixel tint);
 
     std::span<const Vertex> Vertices() const {
-        if (_tint) FoldTint();
+        Settle();
         return {_vertices.data(), _vertexCount};
     }
-    const std::vector<Batch>& Batches() const { return _batches; }
+    const std::vector<Batch>& Batches() const {
+        Settle();
+        return _batches;
+    }
 
 private:
+    /// What closing a run needs to know of those before it.
+    struct Extent {
+        /// The end of the run's own vertices; the run is open until it is set.
+        std::size_t End = 0;
+        Bounds Area;
+        /// A vertex shader may move its quads beyond their corners.
+        bool Spreads = false;
+    };
+    /// Vertices of a closed run that were given to an earlier one.
+    struct Join {
+        std::size_t Batch;
+        std::size_t First;
+        std::size_t End;
+    };
+    static constexpr std::size_t LookBack = 24;
+
     void ChangeBatch();
+    /// Ends the last run, and gives it to an earlier one where it can.
+    void CloseLast() const;
+    /// Closes the last run and lays each run's vertices out together, for the reader.
+    void Settle() const;
     /// Multiplies the tint into the vertices added since it was last called. The quads that `AddQuads`
     /// handed out are written after it returns, so this waits for the next addition or for the reader.
     void FoldTint() const;
@@ -112,7 +137,10 @@ private:
     DrawState _state;
     std::optional<Bounds> _clip;
     bool _clipChanged = false;
-    std::vector<Batch> _batches;
+    mutable std::vector<Batch> _batches;
+    mutable std::vector<Extent> _extents;
+    mutable std::vector<Join> _joins;
+    mutable std::vector<Vertex> _settled;
     /// The state's material's tint, unless that is plain white or the material draws it itself.
     std::optional<Pixel> _tint;
     /// Only grows, so that a frame does not pay for constructing vertices.

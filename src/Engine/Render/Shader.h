@@ -59,6 +59,8 @@ public:
     /// The index of the colour property that only multiplies the vertex colour, or -1. The batcher
     /// moves such a colour into the vertices, so that renderers that differ in it alone share a call.
     int TintIndex() const { return _tintIndex; }
+    /// Its vertex code may move the corners of quads.
+    bool Displaces() const { return !_vertexCode.empty(); }
 
     /// For the `Gpu`.
     ShaderProgram& Program(int pass, bool withLightMap);

@@ -186,5 +186,26 @@ TEST_F(Sprites, ThatDifferOnlyInATintTheVerticesCanHoldShareADrawCall) {
     EXPECT_THAT(Seen(-1, 0), Shows("#800000"));
 }
 
+TEST_F(Sprites, OfOneLookApartFromWhatLiesBetweenShareADrawCallAndKeepTheirStacking) {
+    const auto place = [&](const char* sprite, float x, int order) {
+        return Spawn(
+            fmt::format(R"({{"position": [{}, 0, 0], "SpriteRenderer": {{"Sprite": "{}", "Order": {}}}}})", x,
+                        sprite, order));
+    };
+    place("White", -2, 0);
+    place("Corners", -2, 1);
+    const auto wandering = place("White", 2, 2);
+    place("Corners", 2, 3);
+    EXPECT_EQ(DrawCalls(), 2);
+    EXPECT_THAT(Seen(-2.25f, -0.25f), Shows("#00f"));
+    EXPECT_THAT(Seen(1.75f, -0.25f), Shows("#00f"));
+
+    // Over the first picture, the square must be drawn after it.
+    wandering->SetPosition({-2, 0, 0});
+    EXPECT_THAT(Seen(-2.25f, -0.25f), Shows("#fff"));
+    EXPECT_THAT(Seen(1.75f, -0.25f), Shows("#00f"));
+    EXPECT_EQ(DrawCalls(), 3);
+}
+
 } // namespace
 } // namespace Saltwake::Engine
