@@ -107,7 +107,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace Saltwake::Fuzz;
-    Judge([&] { Read(Text(data, size)); });
+    Judge([&] { Read(Saltwake::Fuzz::Text(data, size)); });
     EndFrame();
     return 0;
 }

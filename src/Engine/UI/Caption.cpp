@@ -6,18 +6,26 @@
 namespace Saltwake::Engine {
 
 bool Caption::SetText(std::string_view text) {
-    if (_key.empty() && text == _value) return false;
+    if (_key.empty() && !_compose && text == _value) return false;
     _value = text;
     _key.clear();
+    _compose = nullptr;
     _revision = 0;
     return true;
 }
 
 bool Caption::SetKey(std::string key) {
-    if (key == _key) return false;
+    if (key == _key && !_compose) return false;
     _key = std::move(key);
+    _compose = nullptr;
     _revision = 0;
     return true;
+}
+
+void Caption::SetComposed(std::function<std::string()> compose) {
+    _compose = std::move(compose);
+    _key.clear();
+    _revision = 0;
 }
 
 TextLook& Caption::EditLook() {
@@ -29,6 +37,7 @@ TextBlock& Caption::Block() {
     const UISystem& system = UISystem::Instance();
     if (_revision != system.LanguageRevision()) {
         _block.SetFormat(_look.Format);
+        if (_compose) _value = _compose();
         _block.SetText(_key.empty() ? _value : system.Translate(_key));
         _revision = system.LanguageRevision();
     }

@@ -13,6 +13,11 @@ void Text::SetKey(std::string key) {
     if (_caption.SetKey(std::move(key))) GetRect().InvalidateContent();
 }
 
+void Text::SetComposed(std::function<std::string()> compose) {
+    _caption.SetComposed(std::move(compose));
+    GetRect().InvalidateContent();
+}
+
 void Text::SetFormat(const TextFormat& format) {
     if (format == Format()) return;
     _caption.EditLook().Format = format;

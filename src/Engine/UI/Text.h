@@ -6,7 +6,7 @@
 namespace Saltwake::Engine {
 
 /// Shows a text in its rectangle, wrapped and shrunk to fit as its style says. See `RichText` for
-/// the tags. A text that has a locale key follows the language by itself.
+/// the tags. A text that has a locale key, or is composed of locale texts, follows the language by itself.
 class Text final : public Graphic {
 public:
     const std::string& GetText() { return _caption.GetText(); }
@@ -14,6 +14,10 @@ public:
     void SetText(std::string_view text);
     const std::string& Key() const { return _caption.Key(); }
     void SetKey(std::string key);
+    /// For a text made of locale texts and values, such as "Level 3": `compose` makes it now and again after
+    /// each change of language. It must not outlive what it reads; a model it reads goes by a `Weak`.
+    void SetComposed(std::function<std::string()> compose);
+    bool FollowsLanguage() const { return _caption.FollowsLanguage(); }
 
     const TextFormat& Format() const { return _caption.Look().Format; }
     void SetFormat(const TextFormat& format);

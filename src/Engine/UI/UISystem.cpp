@@ -101,7 +101,7 @@ void UISystem::SetTranslator(Delegate<std::string(const std::string&)> translato
     _translator = std::move(translator);
     ++_languageRevision;
     for (Text* text : Scenes::FindComponents<Text>(true)) {
-        if (!text->Key().empty()) text->GetRect().InvalidateContent();
+        if (text->FollowsLanguage()) text->GetRect().InvalidateContent();
     }
 }
 

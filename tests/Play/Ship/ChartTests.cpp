@@ -7,14 +7,17 @@
 #include "Engine/UI/Text.h"
 #include "Engine/UI/UISystem.h"
 #include "Model/BLFrameworkV3/Core/PathUtil.h"
+#include "Model/Game.Models/Heroes/Hero.h"
 #include "Model/Game.Models/Inventory/Inventory.h"
 #include "Model/Game.Models/Items/InventoryItem.h"
 #include "Model/Game.Models/MapPoints/CurrentMapPoint.h"
 #include "Model/Game.Models/MapPoints/MapPointCollection.h"
 #include "Model/Game.Models/MapPoints/WarpMapPoint.h"
+#include "Model/Game.Models/Parties/CurrentHeroParty.h"
 #include "Model/Game.Models/Player.h"
 #include "Model/Game.Models/Ship/ShipGradeInfo.h"
 #include "Model/Game.Models/Traveling/Traveling.h"
+#include "Model/Game.Models/Triggers/Trigger.h"
 #include "Runtime/Futures/IFuture.h"
 #include "Runtime/SharedUtils/Services/Locator.h"
 #include "Runtime/ZelmoFrameworkV2/Events/GEvent.h"
@@ -23,6 +26,14 @@
 #include "Shell/Game/Services/SaveDataService.h"
 #include "Shell/Game/Services/View/QuestTrackingService.h"
 #include "Shell/Game/UI/UIManager.h"
+#include "Shell/Game/ViewDescriptions/MapPointViewDescription.h"
+#include "Shell/Game/ViewDescriptions/TriggerViewDescription.h"
+#include "Shell/Game/ViewDescriptions/ViewBag.h"
+#include "World/Game.World/UI/Character/CharacterWindowUI.h"
+#include "World/Game.World/UI/Quests/QuestHUD/QuestHudUI.h"
+#include "World/Game.World/UI/Quests/QuestHUD/TaskQuestHudUI.h"
+#include "World/Game.World/UI/Shared/HeroSlotUI.h"
+#include "World/Game.World/ViewDescriptions/CharacterViewDescription.h"
 #include "World/Game.WorldShip/Chart/MapPointInfoPanelUI.h"
 #include "World/Game.WorldShip/Chart/ShipMapMode.h"
 #include "World/Game.WorldShip/Chart/UIStateUpdateShipService.h"
@@ -127,10 +138,90 @@ TEST_F(OnTheChart, AnIslandIsPickedSailedToLandedOnAndLeftByBoat) {
     game.Wait(0.5f);
     game.Screenshot("Chart/Ashore_en");
 
-    // And back by the boat at the jetty.
-    game.TakeTheBoat(SectionName::Ship);
+    // And back by the boat at the jetty, which bobs at its mooring and pulls away with the party.
+    game.WaitUntil(
+        "the jetty",
+        [&] {
+            if (game.IsShown("BoatButton/Button")) return true;
+            game.PressKey("A", 0.2f);
+            return false;
+        },
+        20);
+    game.Wait(0.3f);
+    game.Screenshot("Chart/Jetty_en");
+    game.Tap("BoatButton/Button");
+    game.Wait(0.5f);
+    game.Screenshot("Chart/JettyRowing_en");
+    game.WaitForSection(SectionName::Ship);
     EXPECT_EQ(Here(), "ship");
     game.Restart();
+}
+
+TEST_F(OnTheChart, TheTownsPanelTheQuestPanelAndTheHeroWindowFollowALiveChangeOfLanguage) {
+    game.Start();
+    game.Begin();
+    Trigger& quest = game.GetPlayer().GetChild<TriggerCollection>(BlEntityId::Triggers)["Quamir_1"];
+    quest.Enable();
+    quest.Activate();
+    Locator::Resolve<QuestTrackingService>()->TrackQuest(quest, true);
+    game.WaitUntil("the followed quest", [] {
+        const auto* panel = Scenes::FindComponent<QuestHudUIView>();
+        return panel && panel->QuestName->GetText() != "" && Scenes::FindComponent<TaskQuestHudUIBaseView>();
+    });
+    OpenChart();
+    DragTo({Point("1").X(), Point("1").Y()});
+    game.WaitUntil("the town's panel", [&] { return game.IsShown("InfoIsland/Body/GoToButton"); });
+
+    const auto shown = [] {
+        const auto& panel = Deref(Scenes::FindComponent<MapPointInfoPanelUIView>());
+        const auto& hud = Deref(Scenes::FindComponent<QuestHudUIView>());
+        const auto& task = Deref(Scenes::FindComponent<TaskQuestHudUIBaseView>());
+        return std::vector<std::string>{panel.MapPointName->GetText(), panel.IslandDescription->GetText(),
+                                        panel.ReputationLevel->GetText(), hud.QuestName->GetText(),
+                                        task.TaskText->GetText()};
+    };
+    const auto expected = [&] {
+        const auto& point = ViewBag::Get<MapPointViewDescription>(Point("1").Description());
+        return std::vector<std::string>{point.Name(), point.Info(),
+                                        Locale::GetString("Reputation_LevelName_Colorized_0"),
+                                        ViewBag::Get<TriggerViewDescription>(quest.Description()).Name()};
+    };
+    const std::vector<std::string> english = shown();
+    InRussian();
+    const std::vector<std::string> russian = shown();
+    for (size_t index = 0; index < russian.size(); ++index) {
+        EXPECT_NE(russian[index], english[index]) << index << ": stays " << english[index];
+        if (index < expected().size()) EXPECT_EQ(russian[index], expected()[index]) << index;
+    }
+    LookAt("Chart/Town_live_ru");
+
+    // The hero's window, opened in Russian, goes back to English with the language.
+    game.Tap("ShipMapWindow/CloseButton");
+    game.WaitUntil("the deck", [&] { return View().LastModeType() == ShipViewMode::PlayMode; });
+    game.WaitFor("MainMenuButton");
+    game.Tap("MainMenuButton");
+    game.WaitFor("MainMenu/CharacterButton");
+    game.Tap("MainMenu/CharacterButton");
+    game.WaitFor("CharacterWindow");
+    game.Wait(0.5f);
+    const auto heroTexts = [] {
+        const auto& window = Deref(Scenes::FindComponent<CharacterWindowUIView>());
+        const auto& slot = Deref(Scenes::FindComponent<HeroSlotUIView>());
+        return std::vector<std::string>{window.HeroName->GetText(), window.HeaderText->GetText(),
+                                        slot.LevelText->GetText(), window.WeaponType->GetText(),
+                                        window.ArmorType->GetText()};
+    };
+    const std::vector<std::string> before = heroTexts();
+    const Ref<IFuture> backToEnglish = Locale::LoadLocale("en")->Run();
+    game.Await("the English texts", [&] { return backToEnglish->IsDone(); });
+    game.Wait(0.3f);
+    const std::vector<std::string> after = heroTexts();
+    const Hero& shownHero =
+        Deref(game.GetPlayer().GetChild<CurrentHeroParty>(BlEntityId::CurrentParty).CurrentHero());
+    EXPECT_EQ(after[0], ViewBag::Get<CharacterViewDescription>(shownHero.Description()).Name());
+    for (size_t index = 0; index < after.size(); ++index)
+        EXPECT_NE(after[index], before[index]) << index << ": stays " << before[index];
+    game.Screenshot("Chart/HeroWindow_live_en");
 }
 
 TEST_F(OnTheChart, TheTownsPanelAndClosedWaterReadInRussian) {

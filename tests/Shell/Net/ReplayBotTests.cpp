@@ -11,9 +11,12 @@
 #include "Shell/Config/Config.h"
 #include "Shell/Game/Common/GlobalState.h"
 #include "Shell/Game/Services/Communication/Providers/MockCommunicationProvider.h"
+#include "Shell/Game/Services/Communication/WebRequestHelper.h"
 #include "Shell/Game/Services/Replay/BotComponent.h"
 #include "tests/Model/Game.Models/Support/ShippedData.h"
 #include "tests/Shell/Net/NetTest.h"
+
+#include <gmock/gmock.h>
 
 namespace Saltwake::Game {
 
@@ -147,6 +150,23 @@ TEST_F(ReplayBot, StopsAtTheFirstFailure) {
         // The failing batch is the last that went out.
         EXPECT_LE(server.Requests(StandInServer::Game).size(), sent + 1);
     }
+}
+
+TEST_F(ReplayBot, GivesUpOnAServerThatNeverAnswersAfterTheGamesTimeOut) {
+    // The bot sends as the game does, so the game's time-out holds for it too.
+    WebRequestHelper::SetTimeout(std::chrono::milliseconds(300));
+    Record(fmt::format("-\n{}\n", Equip));
+    server.Script(StandInServer::Game, {.Body = "ok", .How = StandInServer::Delivery::Held});
+    const auto started = std::chrono::steady_clock::now();
+    try {
+        bot->Start();
+        ADD_FAILURE() << "no error";
+    } catch (const std::exception& error) {
+        EXPECT_THAT(std::string(error.what()), testing::HasSubstr("cannot be reached"));
+    }
+    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(5));
+    server.Release();
+    WebRequestHelper::SetTimeout(WebRequestHelper::DefaultTimeout);
 }
 
 } // namespace

@@ -1,3 +1,4 @@
+#include "Engine/Animation/Animator.h"
 #include "Engine/CameraRig/VirtualCamera.h"
 #include "Engine/Render/ParticleEmitter.h"
 #include "Engine/Render/Sprite.h"
@@ -301,19 +302,27 @@ TEST_F(InteractiveObjects, TheHeroWalksInAndOutThroughADoorByItsButtonWithTheInp
 }
 
 TEST_F(InteractiveObjects, TheBoatRowsAshoreAfterASecondInWhichTheHeroStandsStill) {
-    auto& jetty = Put<BoatMapPointInteractiveObject>(R"("BoatMapPointInteractiveObject": {})");
+    auto& jetty = Put<BoatMapPointInteractiveObject>(R"("use": "Level/Jetty")");
+    SceneObject& hull = Deref(jetty.GetSceneObject().Find("Hull"));
     MoveHero(Stand);
     Step(2);
     ASSERT_NE(Row->FindButton(jetty), nullptr);
+    Animator& boat = Deref(jetty.BoatAnimator());
+    EXPECT_EQ(&boat, jetty.GetSceneObject().GetComponent<Animator>()) << "the boat's own, by its component";
+    const float moored = hull.LocalPosition().x;
     EXPECT_EQ(PartOf<Text>(ButtonOf(jetty), "Name").GetText(), "Ashore") << "the party is on the ship";
     const auto here = [&] {
         return Deref(GetPlayer().GetChild<CurrentMapPoint>(BlEntityId::CurrentMapPoint).Current())
             .Description()
             .Key();
     };
+    EXPECT_FALSE(boat.GetBool("On"));
     Tap(ButtonOf(jetty));
+    EXPECT_TRUE(boat.GetBool("On"));
     EXPECT_TRUE(HeroControl().CheckDisabledControlCause(DisableControlCauseEnum::Boating));
-    StepSeconds(1.1f);
+    StepSeconds(0.6f);
+    EXPECT_GT(hull.LocalPosition().x, moored + 0.3f) << "the boat pulls away";
+    StepSeconds(0.5f);
     EXPECT_FALSE(HeroControl().CheckDisabledControlCause(DisableControlCauseEnum::Boating));
     EXPECT_EQ(here(), "ship") << "out at sea the boat has nowhere to go";
 

@@ -14,6 +14,8 @@
 #include "Model/Game.Models/Player.h"
 #include "Model/Game.Models/Resources/ResourceRules.h"
 #include "Model/Game.Models/Resources/SimpleResource.h"
+#include "Model/Game.Models/Triggers/Trigger.h"
+#include "Shell/Game/Common/GlobalState.h"
 #include "Shell/Game/Localization/Locale.h"
 #include "Shell/Game/Utils/StringUtil.h"
 #include "World/Game.World/UI/Effects/AffixesParser.h"
@@ -27,6 +29,7 @@
 #include "World/Game.World/UI/Shared/SharedIcons.h"
 #include "World/Game.World/UI/Shared/SharedWindows.h"
 #include "World/Game.World/ViewDescriptions/RarityColors.h"
+#include "World/Game.World/ViewDescriptions/WhereIsItem.h"
 #include "World/Game.World/Views/EffectsViewUtil.h"
 #include "World/Game.World/Views/RewardsViewUtil.h"
 #include "tests/World/UI/SharedWidgetsFixture.h"
@@ -336,6 +339,23 @@ TEST_F(SharedWidgets, ShowingRewardsLeavesThePlayerAsItWas) {
     EXPECT_EQ(GetPlayer().Serialize().ToText(), before);
 }
 
+TEST_F(SharedWidgets, ARewardThatSetsAQuestChangesNothingUntilItIsGiven) {
+    // Building the reward, as a description does when it is first read, and showing it leave the save alone.
+    const std::string before = GetPlayer().Serialize().ToText();
+    const Ref<IReward> reward = MakeReward(R"({"type": "composite", "rewards": [
+        {"type": "item", "path": "items.pearl", "amount": 1},
+        {"type": "triggerState", "path": "triggers.boardWood", "state": "Activated"}]})");
+    const Ref<SceneObject> row = Board();
+    ui.CreateUiObjectOn(New<RewardItemsUI>(std::vector{reward}, row, false, true, false, false), row);
+    EXPECT_EQ(GetPlayer().Serialize().ToText(), before);
+
+    reward->Award();
+    EXPECT_TRUE(GetPlayer().GetChild<TriggerCollection>(BlEntityId::Triggers)["boardWood"].Activated());
+    EXPECT_THROW(
+        MakeReward(R"({"type": "triggerState", "path": "triggers.noSuchQuest", "state": "Completed"})"),
+        Error);
+}
+
 TEST_F(SharedWidgets, TheCellOfACompositeResultOpensThePanelOfItsFirstPart) {
     const auto first = New<InventoryAddItemRewardResult>("item", Items("coral"), 2);
     const std::vector<Ref<IRewardResult>> results = {New<CompositeRewardResult>(
@@ -497,6 +517,33 @@ TEST_F(SharedWidgets, StatNamesFollowTheLanguage) {
 }
 
 // Where to get it.
+
+TEST_F(SharedWidgets, NoPlaceToGetAnItemIsNamedTwice) {
+    // Two records that read alike make one line; the first one's kind stays.
+    const WhereIsItem doubled(RawNode(Json::Parse(R"({
+        "board": {"type": "quest", "items": ["rope", "rope"]},
+        "hall": {"type": "shopGacha", "items": ["rope"]},
+        "more": {"type": "quest", "items": ["rope"]}})")));
+    EXPECT_EQ(doubled.GetSources("rope"),
+              (std::vector<ItemSource>{{Locale::GetString("QuestBoard_Name"), "quest"},
+                                       {Locale::GetString("Shop_Text_SummoningHall"), "shopGacha"}}));
+
+    const RawNode& data = GlobalState::RawNodeRepositories().GetNode("where-is-it");
+    const WhereIsItem shipped(data);
+    for (const char* language : {"en", "ru"}) {
+        Await(Locale::LoadLocale(language));
+        for (const RawNode& source : data.GetSortedCollection()) {
+            for (const std::string& item : source.GetStringArray("items")) {
+                std::set<std::string> names;
+                for (const ItemSource& line : shipped.GetSources(item)) {
+                    EXPECT_FALSE(line.Name.empty()) << item;
+                    EXPECT_TRUE(names.insert(line.Name).second)
+                        << language << ": " << item << " " << line.Name;
+                }
+            }
+        }
+    }
+}
 
 TEST_F(SharedWidgets, ShopLinesComeLastAndOpenTheShopWhenItIsWired) {
     std::vector<std::optional<CardCategory>> opened;

@@ -45,17 +45,28 @@ Json SetTriggerStateRewardResult::Serialize() {
         {{"type", Type()}, {"path", Trigger->Description().GetPath()}, {"state", State}});
 }
 
-SetTriggerStateReward::SetTriggerStateReward(const RawNode& node, IContext& context)
-    : Reward(node, context), _trigger(&RewardUtil::GetModel<Trigger>(node, context)) {}
+SetTriggerStateReward::SetTriggerStateReward(const RawNode& node, IContext& context) : Reward(node, context) {
+    // A choice or a random path draws, so it waits for the calculation; a plain path is checked now.
+    if (node.HasKey("choice") || node.HasKey("random") || !node.HasKey("path")) return;
+    const std::string path = node.GetString("path");
+    if (!PathUtil::FindDescription(context, path))
+        throw KeyNotFoundError(
+            fmt::format("SetTriggerStateReward::SetTriggerStateReward/No trigger {}", path));
+}
+
+Trigger& SetTriggerStateReward::GetTrigger() {
+    if (!_trigger) _trigger = &RewardUtil::GetModel<Trigger>(Node(), GetContext());
+    return *_trigger;
+}
 
 Ref<IRewardResult> SetTriggerStateReward::Calculate() {
-    return New<SetTriggerStateRewardResult>(Type(), *_trigger, EnumName(_state));
+    return New<SetTriggerStateRewardResult>(Type(), GetTrigger(), EnumName(_state));
 }
 
 void SetTriggerStateReward::OnAward(IRewardResult& result) {
     const auto& change = CastTo<SetTriggerStateRewardResult>(result);
     switch (ParseEnum<TriggerStates>(change.State, NameMatch::Exact)) {
-    case TriggerStates::Enabled: return _trigger->Enable();
+    case TriggerStates::Enabled: return GetTrigger().Enable();
     case TriggerStates::Completed: return change.Trigger->Complete();
     case TriggerStates::Failed: return change.Trigger->Fail();
     case TriggerStates::Activated: return change.Trigger->Activate();

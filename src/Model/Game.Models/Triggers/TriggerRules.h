@@ -47,8 +47,11 @@ class SetTriggerStateReward final : public Reward {
 public:
     static constexpr std::string_view StaticType = "triggerState";
 
+    /// A plain "path" must name a trigger of the game data. The trigger's model is opened, and so saved, only
+    /// when the reward is calculated, so that a description that merely holds the reward changes nothing.
     SetTriggerStateReward(const RawNode& node, IContext& context);
 
+    Trigger& GetTrigger();
     Ref<IRewardResult> Calculate() override;
     void OnAward(IRewardResult& result) override;
 

@@ -58,8 +58,8 @@ void StartScreenWindowUI::SetInitialState() {
 }
 
 void StartScreenWindowUI::UpdateState() {
-    View().GoogleButtonText->SetText(Locale::GetString("Text_SignWithGoogle"));
-    View().TapToBeginText->SetText(Locale::GetString("Text_TapToBegin"));
+    View().GoogleButtonText->SetKey("Text_SignWithGoogle");
+    View().TapToBeginText->SetKey("Text_TapToBegin");
 }
 
 void StartScreenWindowUI::SetLoadingModeToDownload(Ref<SemaphoreFuture> semaphore) {

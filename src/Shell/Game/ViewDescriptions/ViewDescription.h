@@ -8,12 +8,18 @@
 #include <string_view>
 #include <vector>
 
+namespace Saltwake::Engine {
+class Text;
+}
+
 namespace Saltwake::Game {
 
 /// The id of a text. Calling it gives that text in the language of the moment.
 struct LocalizedText {
     /// Valid until the language changes.
     const std::string& operator()() const;
+    /// Shows it in `text`, which then follows the language.
+    void ShowIn(Engine::Text& text) const;
 
     std::string Id;
     /// An undefined or blank text reads as empty, rather than as a complaint.

@@ -17,6 +17,7 @@
 #include "World/Game.World/Characters/_Base/CharacterControllerBase.h"
 #include "World/Game.World/Characters/_Base/CharacterView.h"
 #include "World/Game.World/Characters/_Base/CharacterViewMappingBase.h"
+#include "World/Game.World/Level/LevelPlaces.h"
 #include "World/Game.World/WorldLevelData.h"
 
 namespace Saltwake::World {
@@ -77,7 +78,13 @@ Ref<InteractiveObjectButtonUIBase> MapPointInteractiveObject::CreateButton() {
 
 void BoatMapPointInteractiveObject::OnCreate() {
     InteractiveObjectBase::OnCreate();
-    _boatAnimator = GetSceneObject().GetComponentInParent<Animator>();
+    _boat = GetSceneObject().GetComponentInParent<BoatComponent>();
+}
+
+Animator* BoatMapPointInteractiveObject::BoatAnimator() const {
+    // The boat takes its animator when it is created, which may be after this object.
+    const BoatComponent* boat = _boat.Get();
+    return boat ? boat->Animator.Get() : nullptr;
 }
 
 void BoatMapPointInteractiveObject::Initialize() {

@@ -13,6 +13,8 @@ class Animator;
 
 namespace Saltwake::World {
 
+struct BoatComponent;
+
 /// Tells the server that the party enters the point, and switches to the point's section.
 void EnterMapPoint(MapPoint& mapPoint);
 /// The same for a key of "map-points"; an unknown one throws.
@@ -54,8 +56,8 @@ class BoatMapPointInteractiveObject final : public InteractiveObjectBase {
 public:
     Ref<InteractiveObjectButtonUIBase> CreateButton() override;
 
-    /// The boat's own animator, on this object or above it.
-    Animator* BoatAnimator() const { return _boatAnimator.Get(); }
+    /// The animator of the boat that this object or one above it is; null without a boat.
+    Animator* BoatAnimator() const;
 
     void OnCreate() override;
 
@@ -64,7 +66,7 @@ private:
     void OnZoneEnter() override {}
     void OnZoneExit() override {}
 
-    Weak<Animator> _boatAnimator;
+    Weak<BoatComponent> _boat;
     Ref<Traveling> _traveling;
 };
 

@@ -11,6 +11,8 @@
 #include "World/Game.World/ViewDescriptions/WorkbenchViewDescription.h"
 #include "World/Game.World/Views/ShopsViewUtil.h"
 
+#include <algorithm>
+
 namespace Saltwake::World {
 
 namespace {
@@ -70,8 +72,11 @@ const WhereIsItem* WhereIsItem::Instance() {
 std::vector<ItemSource> WhereIsItem::GetSources(std::string_view itemKey) const {
     std::vector<ItemSource> sources;
     for (const Where& where : _whereIsItems.GetOr(itemKey)) {
-        if (const auto name = FindSourceName(where.type, where.key, itemKey))
-            sources.push_back({*name, where.type});
+        const auto name = FindSourceName(where.type, where.key, itemKey);
+        // Two records that read alike (an item listed twice, two buildings of one name) make one line.
+        if (!name || std::ranges::any_of(sources, [&](const ItemSource& had) { return had.Name == *name; }))
+            continue;
+        sources.push_back({*name, where.type});
     }
     return sources;
 }

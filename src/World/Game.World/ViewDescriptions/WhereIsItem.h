@@ -25,7 +25,7 @@ public:
     /// Null before `Create`.
     static const WhereIsItem* Instance();
 
-    /// A shop counts only while it is the current one and sells the item.
+    /// A shop counts only while it is the current one and sells the item. No name comes twice.
     std::vector<ItemSource> GetSources(std::string_view itemKey) const;
 
 private:

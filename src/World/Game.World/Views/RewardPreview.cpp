@@ -17,6 +17,7 @@
 #include "Model/Game.Models/Items/ItemRewards.h"
 #include "Model/Game.Models/Resources/ResourceRules.h"
 #include "Model/Game.Models/Resources/SimpleResource.h"
+#include "Model/Game.Models/Triggers/TriggerRules.h"
 
 namespace Saltwake::World::RewardPreview {
 
@@ -119,6 +120,8 @@ Ref<IRewardResult> Preview(IReward& reward) {
     if (auto* hero = As<HeroReward>(&reward)) {
         return New<HeroRewardResult>(type, PathUtil::GetModel<Hero>(context, hero->Path()));
     }
+    // A quest is opened, and saved, only by the reward that changes it.
+    if (Is<SetTriggerStateReward>(&reward)) return New<RewardResult>();
     // The other kinds do nothing until they are awarded.
     return reward.Calculate();
 }

@@ -250,8 +250,8 @@ void CabinWindowUI::UpdateJobInfo() {
     if (!job) return;
     const CabinWindowUIView& view = View();
     const auto& jobView = ViewBag::Get<JobViewDescription>(job->Description());
-    view.JobName->SetText(jobView.Name());
-    view.JobDescription->SetText(jobView.Description());
+    jobView.Name.ShowIn(*view.JobName);
+    jobView.Description.ShowIn(*view.JobDescription);
 
     if (_jobRareMarkerUI) GetUIManager().CloseUiObject(std::exchange(_jobRareMarkerUI, nullptr).Get());
     _jobRareMarkerUI = GetUIManager().CreateUiObject(RareMarkerUIFactory::Create(jobView.Rarity),

@@ -276,14 +276,13 @@ DungeonSlotPanelUI::DungeonSlotPanelUI(EncounterMapPoint& mapPoint, bool isWorld
     : _mapPoint(&mapPoint), _isWorldDungeonEncounter(isWorldDungeonEncounter) {}
 
 DungeonSlotPanelUI::DungeonSlotPanelUI(std::string, bool isWorldDungeonEncounter)
-    : _name(Locale::GetString(WorldDungeonEncounterName)), _isWorldDungeonEncounter(isWorldDungeonEncounter) {
-}
+    : _isWorldDungeonEncounter(isWorldDungeonEncounter) {}
 
 void DungeonSlotPanelUI::OnInitialize() {
     UIObject::OnInitialize();
     const DungeonSlotPanelUIView& view = View();
-    view.Name->SetText(_mapPoint ? ViewBag::Get<MapPointViewDescription>(_mapPoint->Description()).Name()
-                                 : _name);
+    if (_mapPoint) ViewBag::Get<MapPointViewDescription>(_mapPoint->Description()).Name.ShowIn(*view.Name);
+    else view.Name->SetKey(std::string(WorldDungeonEncounterName));
     ShowObject(view.Icon1, !_isWorldDungeonEncounter);
     ShowObject(view.Icon2, _isWorldDungeonEncounter);
 }

@@ -147,7 +147,6 @@ private:
     void OnInitialize() override;
 
     Ref<EncounterMapPoint> _mapPoint;
-    std::string _name;
     bool _isWorldDungeonEncounter;
 };
 

@@ -100,7 +100,7 @@ void InfoPanelTaskBaseUI::OnInitialize() {
     ShowObject(view.TaskTrackingIcon, tracked && !deliverable);
     ShowObject(view.DeliveryIcon, !tracked && deliverable);
     ShowObject(view.DeliveryTrackingIcon, tracked && deliverable);
-    view.Name->SetText(_triggerView->Name());
+    _triggerView->Name.ShowIn(*view.Name);
 }
 
 // ---- The panel
@@ -207,10 +207,9 @@ void MapPointInfoPanelUI::UpdateState(MapPoint& mapPoint, const QuestSet* quests
                         ? &context.GetChild<HeroHospital>(BlEntityId::Hospital)
                         : nullptr;
 
-    view.MapPointName->SetText(_mapPointView->Name());
-    const std::string& info = _mapPointView->Info();
-    view.IslandDescription->SetText(info);
-    view.IslandDescription->GetSceneObject().SetActive(!info.empty());
+    _mapPointView->Name.ShowIn(*view.MapPointName);
+    _mapPointView->Info.ShowIn(*view.IslandDescription);
+    view.IslandDescription->GetSceneObject().SetActive(!_mapPointView->Info().empty());
 
     Faction* faction = nullptr;
     if (!_mapPointView->FactionPath.empty()) {
@@ -228,7 +227,9 @@ void MapPointInfoPanelUI::UpdateState(MapPoint& mapPoint, const QuestSet* quests
         SetSprite(view.FactionIcon, *_atlas,
                   ViewBag::Get<FactionViewDescription>(faction->Description()).MapIcon);
         ShowObject(view.ReputationBlock, true);
-        view.ReputationLevel->SetText(FactionsViewUtil::GetReputationLevelName(*faction, true));
+        view.ReputationLevel->SetComposed([level = faction->ReputationLevel()] {
+            return FactionsViewUtil::GetReputationLevelName(level, true);
+        });
         const bool growing = !faction->IsReputationLevelMax();
         ShowObject(view.ReputationProgressBar, growing);
         if (growing) view.ReputationLine->SetFillAmount(FactionsViewUtil::GetReputationProgress(*faction));

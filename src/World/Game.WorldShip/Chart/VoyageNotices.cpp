@@ -97,9 +97,9 @@ void ShipTravelingProgressUI::StartVoyage() {
     for (MapPoint& point : points.GetSortedCollection())
         if (point.IsVisible() && static_cast<int>(point.X()) == endX && static_cast<int>(point.Y()) == endY)
             _finishMapPoint = &point;
-    view.Text->SetText(_finishMapPoint
-                           ? ViewBag::Get<MapPointViewDescription>(_finishMapPoint->Description()).Name()
-                           : ShipMapWindowUI::CoordsText(_end.x, _end.y));
+    if (_finishMapPoint)
+        ViewBag::Get<MapPointViewDescription>(_finishMapPoint->Description()).Name.ShowIn(*view.Text);
+    else view.Text->SetText(ShipMapWindowUI::CoordsText(_end.x, _end.y));
 }
 
 void ShipTravelingProgressUI::OnFrame() {
@@ -156,8 +156,10 @@ void IslandNameNotificationUI::OnInitialize() {
     UIObject::OnInitialize();
     const auto& view = ViewBag::Get<MapPointViewDescription>(_mapPoint->Description());
     const IslandNameNotificationUIView& ui = View();
-    ui.Name->SetText(_isNewIsland ? StringUtil::FormatString(Locale::GetString(NewIslandId), view.Name())
-                                  : view.Name());
+    if (_isNewIsland)
+        ui.Name->SetComposed(
+            [&view] { return StringUtil::FormatString(Locale::GetString(NewIslandId), view.Name()); });
+    else view.Name.ShowIn(*ui.Name);
     const Ref<SpriteAtlas> atlas = AssetManager::GetAsset<SpriteAtlas>(Atlas);
     if (_isNewIsland) AudioSourcePool::Instance().Play(ui.Sfx, 1, 0);
     if (!view.Icon.empty()) {

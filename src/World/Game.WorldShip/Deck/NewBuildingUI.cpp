@@ -196,8 +196,8 @@ void NewBuildingUI::UpdateInfo() {
         return;
     }
     const ShipBuildingViewDescription& description = ViewOf(cell->Building());
-    View().BuildingName->SetText(description.Name());
-    View().BuildingInfo->SetText(description.Description());
+    description.Name.ShowIn(*View().BuildingName);
+    description.Description.ShowIn(*View().BuildingInfo);
 }
 
 void NewBuildingUI::UpdateMaterials() {

@@ -15,6 +15,7 @@
 #include "Shell/Config/Config.h"
 #include "Shell/Game/Common/GlobalState.h"
 #include "Shell/Game/Services/Communication/CommunicationService.h"
+#include "Shell/Game/Services/Communication/WebRequestHelper.h"
 #include "Shell/Game/Services/Replay/ReplayHandlers.h"
 
 namespace Saltwake::Game {
@@ -37,7 +38,7 @@ std::vector<std::string> ReadLines(const std::filesystem::path& file) {
     return lines;
 }
 
-/// Blocks until the answer is there; a failure to connect is an error of its own.
+/// Blocks until the answer is there, or for the game's time-out; a failure to connect is an error of its own.
 std::string Exchange(const HttpRequest& request) {
     const HttpResponse response = HttpClient::SendAndWait(request);
     if (response.Status == 0)
@@ -80,7 +81,7 @@ void BotComponent::Start() {
     const RawNode state(Json::Parse(playerText));
     std::vector<std::string> lines = ReadLines(Folder() / "commands.txt");
 
-    HttpRequest upload = HttpRequest::Post(_statServer, playerText, TextType);
+    HttpRequest upload = WebRequestHelper::Post(_statServer, playerText, TextType);
     upload.Headers.Set("id", _serverKey);
     upload.Headers.Set("cmd", "upload");
     if (Exchange(upload) != "upload") throw Error("Upload error");
@@ -129,7 +130,7 @@ Routine BotComponent::Play(std::vector<std::string> commands, Ref<Player> player
         for (const RawNode& message : batch.ToRawNodeArray())
             HandlerFactory::Create(message)->Execute(*player);
 
-        HttpRequest send = HttpRequest::Post(Config::Server(), line, TextType);
+        HttpRequest send = WebRequestHelper::Post(Config::Server(), line, TextType);
         send.Headers.Set("userId", _serverKey);
         send.Headers.Set("build", BuildInfo::BuildNumber());
         if (Exchange(send) != "ok") throw Error("Error");

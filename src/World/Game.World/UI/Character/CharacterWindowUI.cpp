@@ -261,7 +261,7 @@ void CharacterWindowUI::UpdateHeroSlots() {
 
 void CharacterWindowUI::SelectHeroSlot(HeroSlotUI& card) {
     if (_currentHeroSlot.Get() == &card) return;
-    View().HeaderText->SetText(ViewBag::Get<CharacterViewDescription>(card.GetHero().Description()).Name());
+    ViewBag::Get<CharacterViewDescription>(card.GetHero().Description()).Name.ShowIn(*View().HeaderText);
     if (_currentHeroSlot) _currentHeroSlot->ActivateSlot(false);
     _currentHeroSlot = &card;
     card.ActivateSlot(true);
@@ -312,9 +312,13 @@ void CharacterWindowUI::UpdateHeroInfo() {
     _rareMarker = GetUIManager().CreateUiObject(RareMarkerUIFactory::Create(hero.Grade()),
                                                 view.RareMarkerContainer, this);
 
-    view.HeroName->SetText(ViewBag::Get<CharacterViewDescription>(hero.Description()).Name());
-    view.WeaponType->SetText(ItemsViewUtil::GetTagString(FirstTagOf(hero, ItemSlotType::Weapon)));
-    view.ArmorType->SetText(ItemsViewUtil::GetTagString(FirstTagOf(hero, ItemSlotType::Chest)));
+    ViewBag::Get<CharacterViewDescription>(hero.Description()).Name.ShowIn(*view.HeroName);
+    for (const auto& [text, type] : {std::pair{view.WeaponType.Get(), ItemSlotType::Weapon},
+                                     std::pair{view.ArmorType.Get(), ItemSlotType::Chest}}) {
+        const std::string tag = FirstTagOf(hero, type);
+        ItemsViewUtil::GetTagString(tag); // An unknown tag is refused here, not at each drawing.
+        text->SetComposed([tag] { return ItemsViewUtil::GetTagString(tag); });
+    }
     view.LevelCurrent->SetText(std::to_string(hero.Level() + 1));
     view.LevelMax->SetText("/" + std::to_string(hero.LevelCap() + 1));
     const int from = hero.Level2Exp();
@@ -424,7 +428,7 @@ void CharacterWindowUI::OnItemSlotUnEquiped() {
 
 void CharacterWindowUI::OnSkillsButtonClick() {
     HideHeroWindow();
-    View().HeaderSubText->SetText(Locale::GetString("Characters__Header_Skills"));
+    View().HeaderSubText->SetKey("Characters__Header_Skills");
     Hero& hero = CurrentHero();
     if (_skillsUpgradeUI) {
         GetUIManager().ShowUiObject(_skillsUpgradeUI.Get());
@@ -447,7 +451,7 @@ void CharacterWindowUI::OnLevelUpButtonClick() {
     HideHeroWindow();
     UpdateHeroView(false);
     View().HeroeView->SetActive(false);
-    View().HeaderSubText->SetText(Locale::GetString("Characters__Header_LevelUp"));
+    View().HeaderSubText->SetKey("Characters__Header_LevelUp");
     ShowUpgradeUI();
 }
 
@@ -455,7 +459,7 @@ void CharacterWindowUI::OnUpgradeButtonClick() {
     HideHeroWindow();
     UpdateHeroView(false);
     View().HeroeView->SetActive(false);
-    View().HeaderSubText->SetText(Locale::GetString("Characters__Header_Upgrade"));
+    View().HeaderSubText->SetKey("Characters__Header_Upgrade");
     ShowUpgradeUI();
 }
 

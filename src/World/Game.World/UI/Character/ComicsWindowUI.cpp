@@ -93,9 +93,11 @@ void ComicsCardUI::OnInitialize() {
     if (!source) source = &self.AddComponent<AudioSource>();
     _oneShotAudioSource = &AudioMixerGroups::SetSFX(*source);
     Observe(*_comics, _comics->Categories().TakeReward, &ComicsCardUI::OnTakeReward);
-    View().ChapterText->SetText(Locale::GetString("Comics_Chapter") +
-                                std::to_string(_viewDescription->Chapter));
-    View().ActText->SetText(Locale::GetString("Comics_Act") + std::to_string(_viewDescription->Act));
+    View().ChapterText->SetComposed([value = std::to_string(_viewDescription->Chapter)] {
+        return Locale::GetString("Comics_Chapter") + value;
+    });
+    View().ActText->SetComposed(
+        [value = std::to_string(_viewDescription->Act)] { return Locale::GetString("Comics_Act") + value; });
     View().ButtonProgress->SetFillAmount(0);
     View().Icon->SetSprite(SharedIcons::Find(*_atlas, _viewDescription->Icon));
     PointerTrigger& trigger = *View().Trigger;
@@ -242,8 +244,9 @@ void ComicsWindowUI::OnInitialize() {
     View().TakeAllRewardButton->SetInteractable(untaken);
     View().Volume2Button->GetSceneObject().SetActive(_currentVolume > 1);
     View().Volume3Button->GetSceneObject().SetActive(_currentVolume > 2);
-    View().VolumeNumber->SetText(Locale::GetString("Comics_Volume") +
-                                 StringUtil::FromArabicToRoman(_currentVolume));
+    View().VolumeNumber->SetComposed([value = StringUtil::FromArabicToRoman(_currentVolume)] {
+        return Locale::GetString("Comics_Volume") + value;
+    });
     switch (_currentVolume) {
     case 1: View().Volume1ButtonTrigger->Click(); break;
     case 2: View().Volume2ButtonTrigger->Click(); break;
@@ -275,7 +278,9 @@ void ComicsWindowUI::OnVolumeButtonClick(int volume) {
     View().ComingSoon->SetActive(false);
     SelectTab(tab);
     _currentVolume = volume;
-    View().VolumeNumber->SetText(Locale::GetString("Comics_Volume") + StringUtil::FromArabicToRoman(volume));
+    View().VolumeNumber->SetComposed([value = StringUtil::FromArabicToRoman(volume)] {
+        return Locale::GetString("Comics_Volume") + value;
+    });
     UpdateComicsCards();
     UpdateButtons();
 }
@@ -285,7 +290,7 @@ void ComicsWindowUI::OnThreeDotsClick() {
     View().ComicsCardsContainer->GetSceneObject().SetActive(false);
     View().ComingSoon->SetActive(true);
     SelectTab(*View().ThreeDotsButton);
-    View().VolumeNumber->SetText(Locale::GetString("Text_ToBeContinued"));
+    View().VolumeNumber->SetKey("Text_ToBeContinued");
 }
 
 void ComicsWindowUI::UpdateComicsCards() {

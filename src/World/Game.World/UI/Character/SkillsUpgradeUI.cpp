@@ -166,9 +166,10 @@ void SkillUI::UpdateState(ItemSlot& slot, bool isSimpleView) {
     const auto& view = ViewOf(item->Description());
     View().Icon->SetSprite(SkillIcon(*_uiAtlas, view));
     if (_isSimpleView) return;
-    View().SkillName->SetText(view.Name());
-    View().Level->SetText(Locale::GetString("Skill_Level") + std::to_string(ShownSkillLevel(slot)));
-    View().SkillType->SetText(view.SkillType());
+    view.Name.ShowIn(*View().SkillName);
+    View().Level->SetComposed(
+        [value = std::to_string(ShownSkillLevel(slot))] { return Locale::GetString("Skill_Level") + value; });
+    view.SkillType.ShowIn(*View().SkillType);
 }
 
 void SkillUI::SelectSkill(bool selected) {
@@ -195,9 +196,11 @@ void SkillInfoUI::UpdateState(ItemSlot& slot) {
     _itemSlot = &slot;
     const auto& view = ViewOf(Deref(slot.GetItem()).Description());
     View().SkillIcon->SetSprite(SkillIcon(*_uiAtlas, view));
-    View().SkillName->SetText(view.Name());
-    View().Level->SetText(Locale::GetString("SkillInfo_Level") + std::to_string(ShownSkillLevel(slot)));
-    View().SkillType->SetText(view.SkillType());
+    view.Name.ShowIn(*View().SkillName);
+    View().Level->SetComposed([value = std::to_string(ShownSkillLevel(slot))] {
+        return Locale::GetString("SkillInfo_Level") + value;
+    });
+    view.SkillType.ShowIn(*View().SkillType);
     View().SkillDescription->SetText(view.Description());
     if (!slot.HasNextGrade()) {
         View().ResourcesRoot->SetActive(false);
@@ -388,8 +391,9 @@ void SkillsUpgradeUI::OnUpgradeButtonClick() {
 void SkillsUpgradeUI::OnSkillUpgrade(ItemSlot& slot) {
     View().SkillUpgradeNotification->SetActive(false);
     View().SkillUpgradeNotification->SetActive(true);
-    View().SkillUpgradeNotificationText->SetText(Locale::GetString("SkillUpgrade_SkillLevel") +
-                                                 std::to_string(slot.Grade() + 1));
+    View().SkillUpgradeNotificationText->SetComposed([value = std::to_string(slot.Grade() + 1)] {
+        return Locale::GetString("SkillUpgrade_SkillLevel") + value;
+    });
     View().SkillUpgradeNotificationIcon->SetSprite(
         SkillIcon(*_atlas, ViewOf(Deref(slot.GetItem()).Description())));
     UpdateSkillSlots(false);

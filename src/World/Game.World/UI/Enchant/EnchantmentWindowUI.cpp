@@ -181,10 +181,10 @@ void EnchantmentWindowUI::UpdateItemInfo() {
     EquipItem& item = SelectedItem();
     const EquipItemDescription& description = item.Description();
     const auto& itemView = ViewBag::Get<EquipItemViewDescription>(description);
-    view.ItemName->SetText(itemView.Name());
+    itemView.Name.ShowIn(*view.ItemName);
     view.EnchantmentNextLevel->SetText(item.Enchantment() == 0 ? ""
                                                                : "+" + std::to_string(item.Enchantment()));
-    view.ItemType->SetText(itemView.ItemType());
+    itemView.ItemType.ShowIn(*view.ItemType);
     view.ItemDescription->SetText(ItemsDataParser::Parse(itemView.Description(), description, &item));
 
     if (_infoItemUI) GetUIManager().CloseUiObject(_infoItemUI.Get());
@@ -249,7 +249,8 @@ void EnchantmentWindowUI::UpdateButtons() {
     }
     const int rollback = item.GetEnchantLevelDescription().Rollback;
     view.InfoLevelDowngradePanel->SetActive(rollback != 0);
-    view.InfoLevelDowngradePanelText->SetText(Locale::GetString(DowngradeText) + std::to_string(rollback));
+    view.InfoLevelDowngradePanelText->SetComposed(
+        [value = std::to_string(rollback)] { return Locale::GetString(DowngradeText) + value; });
     view.CreateButton->GetSceneObject().SetActive(true);
     view.CreateButton->SetInteractable(!_currentSelectedItemUI->IsGrayedOut());
     view.MaxLevelPanel->SetActive(false);

@@ -248,7 +248,7 @@ Ref<RewardHudBaseUI> RewardHudBaseUI::Create(int rarity, const AmountedItemDescr
 void RewardHudBaseUI::ShowItem(const ItemDescriptionBase& description) {
     const auto& view = ViewBag::Get<InventoryItemViewDescription>(description);
     View().Icon->SetSprite(_atlas->Find(view.Icon));
-    View().Name->SetText(view.Name());
+    view.Name.ShowIn(*View().Name);
 }
 
 void RewardHudBaseUI::OnInitialize() {
@@ -264,15 +264,15 @@ void RewardHudBaseUI::OnInitialize() {
     } else if (const auto* reputation = As<FactionReputationRewardResult>(_rewardResult.Get())) {
         const auto& faction = ViewBag::Get<FactionViewDescription>(reputation->Faction->Description());
         view.Icon->SetSprite(_atlas->Find(faction.Icon));
-        view.Name->SetText(faction.Name());
+        faction.Name.ShowIn(*view.Name);
     } else if (const auto* resource = As<SimpleResourceRewardResult>(_rewardResult.Get())) {
         const auto& look = ViewBag::Get<SimpleResourceViewDescription>(resource->Resource->Description());
         view.Icon->SetSprite(_atlas->Find(look.Icon));
-        view.Name->SetText(look.Name());
+        look.Name.ShowIn(*view.Name);
     } else if (const auto* recipe = As<RecipeItemRewardResult>(_rewardResult.Get())) {
         const auto& look = ViewBag::Get<RecipeItemViewDescription>(recipe->Collection->Description());
         view.Icon->SetSprite(_atlas->Find(look.Icon));
-        view.Name->SetText(look.Name());
+        look.Name.ShowIn(*view.Name);
     }
     view.Amount->SetText(fmt::format("x{}", _amount));
 }

@@ -187,7 +187,7 @@ void InventoryUseConsumableWindowUI::OnInitialize() {
     });
 
     const auto& itemView = ViewBag::Get<UseItemViewDescription>(_useItem->Description());
-    view.ConsumableName->SetText(itemView.Name());
+    itemView.Name.ShowIn(*view.ConsumableName);
     _currentItemsCount = 1;
     _maxItems = 1;
     for (ByEffectTypes category : itemView.ByEffectTypes) _useItemByEffectTypes |= static_cast<int>(category);
@@ -238,13 +238,13 @@ void InventoryUseConsumableWindowUI::InitHeroes() {
         return;
     }
     for (const auto& slot : _heroSlots) slot->SetInteractable(false);
-    View().HeroName->SetText(Locale::GetString("Inventory_AllHeroesName"));
+    View().HeroName->SetKey("Inventory_AllHeroesName");
     UpdateMaxItems();
 }
 
 void InventoryUseConsumableWindowUI::OnHeroSlotClick(InventoryHeroSlotUI& slot) {
     const auto& heroView = ViewBag::Get<CharacterViewDescription>(slot.GetHero().Description());
-    View().HeroName->SetText(heroView.Name());
+    heroView.Name.ShowIn(*View().HeroName);
     if (_currentSelectedHero && _currentSelectedHero->Alive()) {
         _currentSelectedHero->ActivateSlot(false);
         _currentSelectedHero->DisableHealingLine();

@@ -215,7 +215,7 @@ void FullMiniMapUI::SetPortalMode(bool isPortalMode) {
     MiniMapUIView& view = View();
     if (Button* button = view.PortalButton.Get()) button->GetSceneObject().SetActive(isPortalMode);
     if (Engine::Text* header = view.Header.Get()) {
-        if (isPortalMode) header->SetText(Locale::GetString("MiniMap_Teleport_Header"));
+        if (isPortalMode) header->SetKey("MiniMap_Teleport_Header");
         else header->SetText(_mapPointView ? _mapPointView->Name() : std::string());
     }
     if (SceneObject* background = view.Background.Get()) background->SetActive(!isPortalMode);

@@ -336,8 +336,9 @@ void CreatePartyWindowUI::UpdatePartiesStatuses() {
 }
 
 void CreatePartyWindowUI::UpdatePartiesHeader() {
-    View().TeamNameText->SetText(Locale::GetString("CreateParty_PartyName") +
-                                 std::to_string(_currentEditedPartyIndex + 1));
+    View().TeamNameText->SetComposed([value = std::to_string(_currentEditedPartyIndex + 1)] {
+        return Locale::GetString("CreateParty_PartyName") + value;
+    });
 }
 
 void CreatePartyWindowUI::UpdateFightButton() {
@@ -426,7 +427,7 @@ void CreatePartyWindowUI::OnHeroButtonClick(int index) {
     view.HeroSlots->SetActive(true);
     view.SkillButtonsPanel->SetActive(true);
     view.WeaponContainer->SetActive(true);
-    view.HeaderText->SetText(Locale::GetString("CreateParty_HeaderText_Hero"));
+    view.HeaderText->SetKey("CreateParty_HeaderText_Hero");
 
     HeroParty& party = *_currentEditedParty;
     auto inParty = [&](const Hero& hero) {
@@ -655,7 +656,7 @@ void CreatePartyWindowUI::OnSkillIconClick(EffectIconTypes type) {
         view.SkillInfoRequirement->GetSceneObject().SetActive(false);
         view.SkillInfoName->GetSceneObject().SetActive(true);
         view.SkillInfoDescription->GetSceneObject().SetActive(true);
-        view.SkillInfoName->SetText(item.Name());
+        item.Name.ShowIn(*view.SkillInfoName);
         view.SkillInfoDescription->SetText(item.Description());
         view.SkillInfoWarning->GetSceneObject().SetActive(icon.Locked->IsActive());
         if (_curentSelectedSkillSlot) _curentSelectedSkillSlot->Selected->SetActive(false);
@@ -738,7 +739,7 @@ void CreatePartyWindowUI::OnItemButtonClick(int index) {
     view.ItemsSlots->SetActive(true);
     view.SkillButtonsPanel->SetActive(false);
     view.WeaponContainer->SetActive(false);
-    view.HeaderText->SetText(Locale::GetString("CreateParty_HeaderText_Consumable"));
+    view.HeaderText->SetKey("CreateParty_HeaderText_Consumable");
 
     const std::vector<ConsumableSlot*>& slots = _partiesSlots[&party];
     auto held = [&](const UseItem* item) {

@@ -57,10 +57,11 @@ void HeroSkillRow::UpdateSkillInfo() {
     ShowPopup(true);
     const auto& view = ViewBag::Get<EquipItemViewDescription>(Deref(slot.GetItem()).Description());
     _parts.Icon->SetSprite(SharedIcons::Find(*_atlas, view.Icon.empty() ? FallbackIcon : view.Icon));
-    _parts.Name->SetText(view.Name());
-    _parts.Level->SetText(Locale::GetString("CreateParty_SkillLevel") +
-                          std::to_string(ShownSkillLevel(slot)));
-    _parts.Type->SetText(view.SkillType());
+    view.Name.ShowIn(*_parts.Name);
+    _parts.Level->SetComposed([value = std::to_string(ShownSkillLevel(slot))] {
+        return Locale::GetString("CreateParty_SkillLevel") + value;
+    });
+    view.SkillType.ShowIn(*_parts.Type);
     _parts.Description->SetText(view.Description());
 }
 

@@ -68,7 +68,7 @@ void NewHeroCardUI::OnInitialize() {
     view.EventTrigger->Clicked.Add({this, &NewHeroCardUI::OnCardClick});
     _hero = &PathUtil::GetModel<Hero>(*GlobalState::Context(), _itemDescription->Hero);
     const auto& heroView = ViewBag::Get<CharacterViewDescription>(_hero->Description());
-    view.HeroName->SetText(heroView.Name());
+    heroView.Name.ShowIn(*view.HeroName);
     const auto& itemView = ViewBag::Get<InventoryItemViewDescription>(*_itemDescription);
     view.SoulStoneImage->SetSprite(SharedIcons::Find(*_atlas, itemView.Icon));
     if (!heroView.FullBodyPrefab.empty())

@@ -70,7 +70,7 @@ void QuestBoardTaskUI::OnInitialize() {
     OnClick(view.AcceptButton.Get(), {this, &QuestBoardTaskUI::OnAcceptButtonClick});
     OnClick(view.TakeRewardsButton.Get(), {this, &QuestBoardTaskUI::OnTakeRewardsButtonClick});
     OnClick(view.DonateButton.Get(), {this, &QuestBoardTaskUI::OnTakeRewardsButtonClick});
-    view.QuestName->SetText(ViewBag::Get<TriggerViewDescription>(_trigger->Description()).Name());
+    ViewBag::Get<TriggerViewDescription>(_trigger->Description()).Name.ShowIn(*view.QuestName);
     InitQuestTasks();
     UpdateRewards();
     UpdateButtons();
@@ -192,7 +192,7 @@ void QuestBoardWindowUI::OnInitialize() {
     _faction = &GlobalState::Context()->GetChild<FactionCollection>(
         BlEntityId::Factions)[_questBoard->Description().FactionKey];
     const auto& factionView = ViewBag::Get<FactionViewDescription>(_faction->Description());
-    view.FactionName->SetText(factionView.Name());
+    factionView.Name.ShowIn(*view.FactionName);
     view.FactionIcon->SetSprite(AssetManager::GetAsset<SpriteAtlas>(UIAtlas)->Find(factionView.MapIcon));
 
     _currentHeaderReputationLevel = _faction->ReputationLevel();

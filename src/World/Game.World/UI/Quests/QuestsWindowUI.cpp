@@ -260,8 +260,8 @@ void ReputationQuestTabUI::SetTexts() {
 }
 
 void OtherQuestTabUI::SetTexts() {
-    View().HeaderText->SetText(Locale::GetString("Quests_Tab_Header"));
-    View().DescriptionText->SetText(Locale::GetString("Quests_Tab_Description"));
+    View().HeaderText->SetKey("Quests_Tab_Header");
+    View().DescriptionText->SetKey("Quests_Tab_Description");
 }
 
 // The window.
@@ -361,7 +361,7 @@ void QuestsWindowUI::UpdateHeader() {
         throw OutOfRangeError(fmt::format("QuestsWindowUI::UpdateHeader/No header for the category {}",
                                           static_cast<int>(_currentCategory)));
     }
-    View().HeaderCategoryText->SetText(Locale::GetString(key));
+    View().HeaderCategoryText->SetKey(std::string(key));
 }
 
 void QuestsWindowUI::ShowTabs(std::vector<Ref<QuestTabUIBase>>& tabs, bool show) {
@@ -437,7 +437,7 @@ void QuestsWindowUI::UpdateQuestInfo() {
     if (!_currentSelectedQuestTaskTab) return;
     Trigger& quest = _currentSelectedQuestTaskTab->Quest();
     const TriggerViewDescription& view = *_activeQuests.GetOr(Ref<Trigger>(&quest));
-    View().QuestName->SetText(view.Name());
+    view.Name.ShowIn(*View().QuestName);
 
     std::vector<std::string> names;
     if (!quest.CheckTriggerForCompletion() || quest.Description().AutoComplete) {
@@ -448,7 +448,7 @@ void QuestsWindowUI::UpdateQuestInfo() {
     }
     View().LocationBlock->SetActive(!names.empty());
     View().LocationsText->SetText(fmt::format("{}", fmt::join(names, ", ")));
-    View().QuestDescription->SetText(view.Text());
+    view.Text.ShowIn(*View().QuestDescription);
 
     CreateQuestTasks(quest);
     if (TryUpdateResources(quest)) View().RewardsPanel->SetActive(false);

@@ -91,8 +91,9 @@ void HeroSlotUI::ShowHealthBar(bool isShow) {
 }
 
 void HeroSlotUI::SetLevel() {
-    View().LevelText->SetText(std::to_string(_hero->Level() + 1) +
-                              Locale::GetString("CreateParty_HeroLevel"));
+    View().LevelText->SetComposed([level = _hero->Level() + 1] {
+        return std::to_string(level) + Locale::GetString("CreateParty_HeroLevel");
+    });
 }
 
 void HeroSlotUI::SetHealth() {

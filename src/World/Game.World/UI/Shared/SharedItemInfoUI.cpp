@@ -180,7 +180,7 @@ void SharedSimpleItemInfoUI::UpdateInfo(const InventoryItemDescription& itemDesc
     SharedInventoryItemInfoUIBase::UpdateInfo(itemDesc, item);
     const auto& view = ViewBag::Get<InventoryItemViewDescription>(itemDesc);
     SetIcon(view.Icon);
-    View().TopText->SetText(view.Name());
+    view.Name.ShowIn(*View().TopText);
     SetDescriptionText(view.Description());
 }
 
@@ -233,7 +233,7 @@ void SharedEquipmentItemInfoUI::ShowOwnerIcon(bool isShow) {
     }
     View().HeroInfo->GetSceneObject().SetActive(true);
     const auto& character = ViewBag::Get<CharacterViewDescription>(owner->CharacterDescription());
-    View().WearOn->SetText(character.Name());
+    character.Name.ShowIn(*View().WearOn);
     if (character.Icon.empty()) return;
     View().Hero->SetSprite(SharedIcons::Find(*Atlas(), character.IconInventoryInfo));
     View().Hero->SetNativeSize();
@@ -249,9 +249,9 @@ SharedRecipeItemInfoUI::SharedRecipeItemInfoUI(const RecipeItemDescription& item
 void SharedRecipeItemInfoUI::OnInitialize() {
     SharedItemInfoUIBase::OnInitialize();
     SetIcon(_viewDescription.Icon);
-    View().TopText->SetText(_viewDescription.Name());
+    _viewDescription.Name.ShowIn(*View().TopText);
     SetDescriptionText(_viewDescription.Description());
-    View().ItemType->SetText(_viewDescription.ItemType());
+    _viewDescription.ItemType.ShowIn(*View().ItemType);
     View().BluePrintCell->SetActive(true);
     View().BluePrintImage->SetColor(RarityDescription().RecipeColor);
     View().AffixDefault->SetActive(false);
@@ -284,9 +284,9 @@ SharedFactionReputationRewardInfoUI::SharedFactionReputationRewardInfoUI(
 
 void SharedFactionReputationRewardInfoUI::OnInitialize() {
     SharedItemInfoUIBase::OnInitialize();
-    View().TopText->SetText(_factionView.Name());
-    View().DescriptionText->SetText(_factionView.Description());
-    View().ItemType->SetText(_factionView.Type());
+    _factionView.Name.ShowIn(*View().TopText);
+    _factionView.Description.ShowIn(*View().DescriptionText);
+    _factionView.Type.ShowIn(*View().ItemType);
     SetIcon(_factionView.Icon);
     UpdateSearchBlock("reputation");
 }
@@ -299,9 +299,9 @@ SharedSimpleResourceInfoUIBase::SharedSimpleResourceInfoUIBase(const IDescriptio
 void SharedSimpleResourceInfoUIBase::OnInitialize() {
     SharedItemInfoUIBase::OnInitialize();
     const auto& view = ViewBag::Get<SimpleResourceViewDescription>(*_resource);
-    View().TopText->SetText(view.Name());
-    View().DescriptionText->SetText(view.Description());
-    View().ItemType->SetText(view.Type());
+    view.Name.ShowIn(*View().TopText);
+    view.Description.ShowIn(*View().DescriptionText);
+    view.Type.ShowIn(*View().ItemType);
     SetIcon(view.Icon);
     if (_resource->Key() == "gold") UpdateSearchBlock("gold");
 }

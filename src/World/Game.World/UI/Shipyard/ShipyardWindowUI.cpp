@@ -98,10 +98,10 @@ void ShipyardSlotUI::OnDrop() {
 
 void ShipyardSlotUI::UpdateSlot() {
     ShipyardSlotUIView& view = View();
-    view.Name->SetText(_shipUpgradeView->Name());
+    _shipUpgradeView->Name.ShowIn(*view.Name);
     view.Icon->SetSprite(_atlas->Find(_shipUpgradeView->Icon));
     const int level = _shipUpgrade->Level();
-    view.Level->SetText(LevelText(level));
+    view.Level->SetComposed([level] { return LevelText(level); });
     view.LevelBlock->SetActive(level > 0);
     view.MaxUpgrade->SetActive(_shipUpgrade->IsLevelMax());
     if (_shipUpgrade->IsLevelMax()) return;
@@ -233,17 +233,18 @@ void ShipyardWindowUI::UpdateInfo() {
     const int level = upgrade.Level();
     const bool isMax = upgrade.IsLevelMax();
 
-    view.ShipUpgradeName->SetText(upgradeView.Name());
+    upgradeView.Name.ShowIn(*view.ShipUpgradeName);
     view.LevelInfoBlock->SetActive(true);
     view.LevelInfoArrow->SetActive(!isMax && level > 0);
     view.ImageArrow->SetActive(!isMax);
     view.LevelInfoCurrentLevel->GetSceneObject().SetActive(level > 0);
-    view.LevelInfoCurrentLevel->SetText(LevelText(level));
+    view.LevelInfoCurrentLevel->SetComposed([level] { return LevelText(level); });
     view.LevelInfoNextLevel->GetSceneObject().SetActive(!isMax);
-    view.LevelInfoNextLevel->SetText(LevelText(level + 1));
+    view.LevelInfoNextLevel->SetComposed([level] { return LevelText(level + 1); });
     const auto index = static_cast<size_t>(level);
-    view.ShipUpgradeDescription->SetText(
-        index < upgradeView.Descriptions.size() ? Locale::GetString(upgradeView.Descriptions[index]) : "");
+    if (index < upgradeView.Descriptions.size())
+        view.ShipUpgradeDescription->SetKey(upgradeView.Descriptions[index]);
+    else view.ShipUpgradeDescription->SetText("");
     if (index < upgradeView.Images.size())
         view.BackgroundImage->SetSprite(_atlas->Find(upgradeView.Images[index]));
     // The button is there only where the level has an item to tell of.
@@ -339,8 +340,8 @@ void ShipyardWindowUI::UpdateButtons() {
         view.CreateButton->GetSceneObject().SetActive(passes);
         if (passes) view.CreateButton->SetInteractable(CanPay(next.Price));
     }
-    view.CreateButtonText->SetText(
-        Locale::GetString(upgrade.Level() == 0 ? "Shipyard_Button_Install" : "Shipyard_Button_Upgrade"));
+    view.CreateButtonText->SetKey(upgrade.Level() == 0 ? "Shipyard_Button_Install"
+                                                       : "Shipyard_Button_Upgrade");
 }
 
 void ShipyardWindowUI::OnCreateButtonDown(const PointerEvent&) {

@@ -135,7 +135,7 @@ void BoxShopWindowUI::OnInitialize() {
     const int arkanite = Resource("arkanite").GetAmount();
     view.ArkaniteAmount->SetText(std::to_string(arkanite));
     view.ArkanitePrice->SetText(std::to_string(_price->GetAmount()));
-    view.PackName->SetText(_offerView.Name());
+    _offerView.Name.ShowIn(*view.PackName);
     if (!_offerView.Image.empty()) view.BoxImage->SetSprite(SharedIcons::Find(*_atlas, _offerView.Image));
     view.ConfirmButton->SetInteractable(_price->GetAmount() <= arkanite);
 

@@ -125,7 +125,7 @@ void ShopCardBaseUI::OnInitialize() {
         row->GetSceneObject().SetActive(false);
         for (const Weak<UIRect>& slot : row->ItemContainers) slot->GetSceneObject().DestroyChildren();
     }
-    View().CardName->SetText(_offerView.Name());
+    _offerView.Name.ShowIn(*View().CardName);
 
     if (auto* rewarded = As<const IAShopRewardOfferDescription>(&_offer->Description())) {
         _rewards = RewardUtil::Decompose(*rewarded->Reward);

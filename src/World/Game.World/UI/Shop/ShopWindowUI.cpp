@@ -134,7 +134,7 @@ void ShopWindowUI::OnTabClick(const Tab& tab) {
     DeselectAllVolumeButtons();
     button.SetSelected(true);
     button.SetInteractable(false);
-    View().CategoryName->SetText(Locale::GetString(tab.TitleKey));
+    View().CategoryName->SetKey(std::string(tab.TitleKey));
     _currentCategory = tab.Category;
     UpdateCardBlocks();
 }

@@ -143,7 +143,7 @@ void CraftWindowUI::OnInitialize() {
     view.CoinsAmount->SetText(std::to_string(GoldAmount()));
 
     const auto& benchView = ViewBag::Get<WorkbenchViewDescription>(_workbench->Description());
-    view.HeaderText->SetText(benchView.Name());
+    benchView.Name.ShowIn(*view.HeaderText);
     _atlas = AssetManager::GetAsset<SpriteAtlas>(UIAtlas);
     view.BuildingImage->SetSprite(_atlas->Find(benchView.Icon));
 
@@ -251,8 +251,8 @@ void CraftWindowUI::UpdateItemInfo(SharedInventoryItemUIBase& itemUI) {
     CraftWindowUIView& view = View();
     const InventoryItemDescription& product = itemUI.Description();
     const InventoryItemViewDescription& productView = *_recipesItems.At(&product);
-    view.ItemName->SetText(productView.Name());
-    view.ItemType->SetText(productView.ItemType());
+    productView.Name.ShowIn(*view.ItemName);
+    productView.ItemType.ShowIn(*view.ItemType);
     const auto* equipment = As<const EquipItemDescription>(&product);
     // Only equipment has numbers of its own to put into its text.
     view.ItemDescription->SetText(equipment

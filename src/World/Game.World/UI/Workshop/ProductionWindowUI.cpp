@@ -255,7 +255,7 @@ void ProductionWindowUI::OnInitialize() {
     Observe(*_shipBuilding, slots.TaskAdded, &ProductionWindowUI::OnSlotChange);
 
     const auto& buildingView = ViewBag::Get<ShipBuildingViewDescription>(_shipBuilding->Description());
-    view.HeaderText->SetText(buildingView.Name());
+    buildingView.Name.ShowIn(*view.HeaderText);
     view.BuildingLevel->SetText(std::to_string(int64_t{_shipBuilding->CurrentGradeNumber()} + 1) +
                                 Locale::GetString("Production_BuildingLevel"));
     view.BuildingImage->SetSprite(AssetManager::GetAsset<SpriteAtlas>(UIAtlas)->Find(buildingView.Icon));

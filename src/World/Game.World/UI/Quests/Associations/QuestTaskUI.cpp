@@ -102,6 +102,12 @@ std::string QuestTaskUIBase::TaskText(bool removeLineBreakers, bool underline) c
     return QuestDescriptions::GetText(association, false, removeLineBreakers, underline);
 }
 
+void PlainQuestTaskUI::ShowTaskText(bool underline) {
+    View().Text->SetComposed([self = Weak<PlainQuestTaskUI>(this), underline] {
+        return self ? self->TaskText(self->_removeLineBreakers, underline) : std::string();
+    });
+}
+
 void QuestTaskUIBase::SetCounter(int current, int overall) {
     SetCounterText(fmt::format("{} / {}", current, overall));
 }
@@ -112,14 +118,14 @@ void QuestTaskUIBase::SetCounterText(const std::string& text) {
 }
 
 void PlainQuestTaskUI::Fill() {
-    View().Text->SetText(TaskText(_removeLineBreakers, false));
+    ShowTaskText(false);
     ShowAmount(false);
 }
 
 void KillEnemiesQuestTaskUI::Fill() {
     auto& kill = CastTo<KillAssociation>(*association);
     const auto& description = kill.GetDescription();
-    View().Text->SetText(TaskText(_removeLineBreakers, true));
+    ShowTaskText(true);
     SetCounter(std::clamp(kill.GetAmount(), 0, std::max(description.Amount, 0)), description.Amount);
     if (!description.EnemyPath.empty()) {
         _enemyDesc = &DescriptionAt<EnemyDescription>(description.EnemyPath);
@@ -136,14 +142,14 @@ void KillEnemiesQuestTaskUI::OnDrop() {
 
 void ReputationQuestTaskUI::Fill() {
     auto& reputation = CastTo<AddReputationAssociation>(*association);
-    View().Text->SetText(TaskText(_removeLineBreakers, false));
+    ShowTaskText(false);
     SetCounter(reputation.Reputation(), reputation.GetDescription().Reputation);
 }
 
 void CraftItemQuestTaskUI::Fill() {
     auto& craft = CastTo<CraftItemAssociation>(*association);
     _description = &craft.GetDescription();
-    View().Text->SetText(TaskText(_removeLineBreakers, true));
+    ShowTaskText(true);
     SetCounter(craft.GetAmount(), _description->Amount);
     if (!_description->RecipePath.empty()) {
         OnClick(View().Button.Get(), [this] {
@@ -161,7 +167,7 @@ void CraftItemQuestTaskUI::OnDrop() {
 void ProduceItemQuestTaskUI::Fill() {
     auto& produce = CastTo<ProduceItemAssociation>(*association);
     _description = &produce.GetDescription();
-    View().Text->SetText(TaskText(_removeLineBreakers, true));
+    ShowTaskText(true);
     SetCounter(produce.GetAmount(), _description->Amount);
     if (!_description->RecipePath.empty()) {
         OnClick(View().Button.Get(), [this] {
@@ -179,7 +185,7 @@ void ProduceItemQuestTaskUI::OnDrop() {
 void EnchantItemQuestTaskUI::Fill() {
     auto& enchant = CastTo<EnchantItemAssociation>(*association);
     _associationDescription = &enchant.GetDescription();
-    View().Text->SetText(TaskText(_removeLineBreakers, true));
+    ShowTaskText(true);
     if (_associationDescription->LevelAmount > 1)
         SetCounter(enchant.GetAmount(), _associationDescription->LevelAmount);
     else if (_associationDescription->UpToLevel >= 1)
@@ -203,12 +209,14 @@ void ItemsQuestTaskUI::Fill() {
         throw InvalidOperationError(fmt::format("ItemsQuestTaskUI::Fill/The quest {} asks for no item",
                                                 _trigger->Description().GetPath()));
     _price = prices.front();
-    const InventoryItemDescription& item = _price->ItemDescription();
-    const std::string name = RichTextUtil::GetColorizedText(
-        RichTextUtil::GetRichText(ViewBag::Get<InventoryItemViewDescription>(item).Name(),
-                                  {RichTextTag::Underline}),
-        RarityColors::Item(item.Rarity).GradeTextColor);
-    View().Text->SetText(StringUtil::FormatString(TaskText(_removeLineBreakers, false), {name}));
+    View().Text->SetComposed([self = Weak<ItemsQuestTaskUI>(this), item = &_price->ItemDescription()] {
+        if (!self) return std::string();
+        const std::string name = RichTextUtil::GetColorizedText(
+            RichTextUtil::GetRichText(ViewBag::Get<InventoryItemViewDescription>(*item).Name(),
+                                      {RichTextTag::Underline}),
+            RarityColors::Item(item->Rarity).GradeTextColor);
+        return StringUtil::FormatString(self->TaskText(self->_removeLineBreakers, false), {name});
+    });
     _itemsOverall = _price->GetAmount() == -1 ? 1 : _price->GetAmount();
     _itemsCurrent = std::max(0, CastTo<ItemsAssociation>(*association).GetItemsAmount());
     SetCounter(_itemsCurrent, _itemsOverall);
@@ -227,7 +235,7 @@ void ItemsQuestTaskUI::OnDrop() {
 }
 
 void NoneQuestTaskUI::Fill() {
-    View().Text->SetText(ViewBag::Get<TriggerViewDescription>(_trigger->Description()).AssociationText());
+    ViewBag::Get<TriggerViewDescription>(_trigger->Description()).AssociationText.ShowIn(*View().Text);
     ShowAmount(false);
 }
 

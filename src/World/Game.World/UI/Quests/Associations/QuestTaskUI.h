@@ -71,6 +71,8 @@ protected:
         : QuestTaskUIBase(trigger), _removeLineBreakers(removeLineBreakers) {}
 
     void Fill() override;
+    /// The task text, which follows the language.
+    void ShowTaskText(bool underline);
 
     const bool _removeLineBreakers;
 };

@@ -1,7 +1,5 @@
 #include "World/Game.World/UI/Quests/QuestHUD/QuestHudUI.h"
 
-#include "Engine/UI/UISystem.h"
-
 #include "Engine/Animation/ClipPlayer.h"
 #include "Engine/Scene/Fields.h"
 #include "Engine/UI/Text.h"
@@ -96,14 +94,6 @@ void QuestHudUI::OnInitialize() {
         Listen(curtain, &SplashComponent::Revealed, {this, &QuestHudUI::OnSplashScreenReveal});
     }
     _isOneFrameBreak = true;
-    _languageRevision = UISystem::Instance().LanguageRevision();
-    LoopOn(Loops::Update, {this, &QuestHudUI::FollowLanguage});
-}
-
-void QuestHudUI::FollowLanguage() {
-    const int revision = UISystem::Instance().LanguageRevision();
-    if (std::exchange(_languageRevision, revision) == revision || !_currentTrigger) return;
-    UpdateState();
 }
 
 void QuestHudUI::OnDrop() {
@@ -114,7 +104,7 @@ void QuestHudUI::OnDrop() {
 
 void QuestHudUI::UpdateState() {
     const TriggerViewDescription& view = ViewOf(*_currentTrigger);
-    View().QuestName->SetText(view.Name());
+    view.Name.ShowIn(*View().QuestName);
     View().StoryIcon->SetActive(view.Type == QuestType::Story);
     View().ReputationIcon->SetActive(view.Type == QuestType::Reputation);
     View().OtherIcon->SetActive(view.Type == QuestType::Other);

@@ -58,8 +58,6 @@ public:
     const OrderedMap<Ref<Trigger>, Ref<TaskQuestHudUIBase>>& QuestTasks() const { return _questTasks; }
 
     void UpdateState();
-    /// Writes the panel anew when the language has changed.
-    void FollowLanguage();
     void UpdateQuestTasks(bool forceUpdate);
     /// The row for the trigger's task, not yet created.
     static Ref<TaskQuestHudUIBase> CreateQuestTask(Trigger& trigger);
@@ -96,7 +94,6 @@ private:
     Ref<IFuture> _showHudFuture;
     bool _isSuspended = false;
     bool _isOneFrameBreak = false;
-    int _languageRevision = 0;
     Ref<QuestTrackingService> _questTrackingService;
     Ref<ActiveTriggers> _activeTriggers;
     Ref<TriggerCollection> _triggers;

@@ -72,13 +72,15 @@ void QuestNotificationUIBase::OnInitialize() {
     UIObject::OnInitialize();
     _timer = TimerUtil::Create(Loops::Update, Lifetime, [this](ITimer&) { Timeout(); }, true, false);
     if (_isCompleteQuest) {
-        View().TaskName->SetText(_triggerView->Name());
+        _triggerView->Name.ShowIn(*View().TaskName);
         View().Counter->GetSceneObject().SetActive(false);
         View().DoneIcon->SetActive(true);
         View().DoneVfx->SetActive(true);
         return;
     }
-    View().TaskName->SetText(QuestDescriptions::GetText(_association, true, false, false));
+    View().TaskName->SetComposed([self = Weak<QuestNotificationUIBase>(this)] {
+        return self ? QuestDescriptions::GetText(self->_association, true, false, false) : std::string();
+    });
     if (auto* enchant = dynamic_cast<EnchantItemAssociation*>(_association)) {
         // A goal of a level counts the best enchantment held, not the enchanting done.
         const auto& description = enchant->GetDescription();
@@ -104,9 +106,13 @@ void QuestNotificationUIBase::UpdateState() {
     if (_isCompleteQuest || !dynamic_cast<ItemsAssociation*>(_association)) return;
     InventoryItemPrice& price = QuestCounters::ItemPrice(*_trigger);
     const int required = QuestCounters::RequiredItems(price);
-    const std::string name = ViewBag::Get<InventoryItemViewDescription>(price.ItemDescription()).Name();
-    View().TaskName->SetText(
-        StringUtil::FormatString(QuestDescriptions::GetText(_association, true, false, false), {name}));
+    View().TaskName->SetComposed([self = Weak<QuestNotificationUIBase>(this),
+                                  item = &price.ItemDescription()] {
+        if (!self) return std::string();
+        const std::string name = ViewBag::Get<InventoryItemViewDescription>(*item).Name();
+        return StringUtil::FormatString(QuestDescriptions::GetText(self->_association, true, false, false),
+                                        {name});
+    });
     View().Counter->SetText(
         QuestCounters::Format(std::clamp(HeldItems(*_trigger), 0, std::max(required, 0)), required));
 }

@@ -103,7 +103,8 @@ void TaskQuestHudUIBase::ShowOrDivider(bool isShow) {
 
 void CountingTaskQuestHudUI::OnInitialize() {
     TaskQuestHudUIBase::OnInitialize();
-    View().TaskText->SetText(Text());
+    View().TaskText->SetComposed(
+        [self = Weak<CountingTaskQuestHudUI>(this)] { return self ? self->Text() : std::string(); });
     UpdateState();
 }
 
@@ -114,11 +115,14 @@ void CountingTaskQuestHudUI::UpdateState() {
 void ItemsTaskQuestHudUI::OnInitialize() {
     TaskQuestHudUIBase::OnInitialize();
     _price = &QuestCounters::ItemPrice(*trigger);
-    const InventoryItemDescription& item = _price->ItemDescription();
-    const std::string name =
-        RichTextUtil::GetColorizedText(ViewBag::Get<InventoryItemViewDescription>(item).Name(),
-                                       RarityColors::Item(item.Rarity).GradeTextColor);
-    View().TaskText->SetText(StringUtil::FormatString(Text(), {name}));
+    View().TaskText->SetComposed([self = Weak<ItemsTaskQuestHudUI>(this)] {
+        if (!self) return std::string();
+        const InventoryItemDescription& item = self->_price->ItemDescription();
+        const std::string name =
+            RichTextUtil::GetColorizedText(ViewBag::Get<InventoryItemViewDescription>(item).Name(),
+                                           RarityColors::Item(item.Rarity).GradeTextColor);
+        return StringUtil::FormatString(self->Text(), {name});
+    });
     _isTaskCompleted = trigger->CheckTriggerForCompletion();
     UpdateState();
 }
@@ -141,7 +145,7 @@ void DoneQuestHudUI::OnInitialize() {
     TaskQuestHudUIBase::OnInitialize();
     _view = &ViewBag::Get<TriggerViewDescription>(trigger->Description());
     Observe(*trigger, trigger->Categories().Completed, &DoneQuestHudUI::UpdateState);
-    View().TaskText->SetText(_view->DeliveryText());
+    _view->DeliveryText.ShowIn(*View().TaskText);
     View().Icon->SetActive(_view->MarkWhenCompleted);
     View().DoneIcon->SetActive(!_view->MarkWhenCompleted);
     View().Gradient->SetActive(false);
