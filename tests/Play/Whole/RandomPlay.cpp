@@ -1,22 +1,32 @@
 #include "tests/Play/Whole/RandomPlay.h"
 
+#include "Base/TypeName.h"
 #include "Engine/Input/InputSimulator.h"
 #include "Engine/Scene/Scene.h"
 #include "Engine/Scene/SceneObject.h"
 #include "Engine/Scene/Time.h"
 #include "Engine/UI/Button.h"
 #include "Engine/UI/UISystem.h"
+#include "Runtime/SharedUtils/Services/Locator.h"
 #include "Shell/Game/Common/Splash/SplashComponent.h"
 #include "Shell/Game/Sections/ActiveSections.h"
 #include "Shell/Game/Sections/SectionBase.h"
 #include "Shell/Game/Sequences/SequenceMainComponent.h"
 #include "Shell/Game/Transitions/TransitionManager.h"
+#include "Shell/Game/UI/UIManager.h"
+#include "World/Game.World/Characters/_Base/CharacterView.h"
+#include "World/Game.World/Characters/_Base/CharacterViewMappingBase.h"
+#include "World/Game.World/InteractiveObjects/InteractiveObjectBase.h"
+#include "World/Game.World/InteractiveObjects/InteractiveObjectButtonUIBase.h"
+#include "World/Game.World/WorldLevelData.h"
 
 namespace Saltwake::Play {
 namespace {
 
 /// How long the curtain may stay before the game counts as stuck.
 constexpr float CurtainPatience = 30;
+/// How long the hero walks towards an object before it gives up (a wall, a gap, a ladder in the way).
+constexpr float WalkPatience = 12;
 
 /// Buttons that end the game, which is not what a soak looks for.
 bool EndsTheGame(const SceneObject& object) {
@@ -26,6 +36,13 @@ bool EndsTheGame(const SceneObject& object) {
 
 bool CurtainIsDown() {
     return SplashComponent::Instance().CanvasDisabled();
+}
+
+/// The hero of the play section, while there is one.
+const World::CharacterView* TheHero() {
+    const auto level = Locator::Resolve<World::WorldLevelData>();
+    const World::CharacterView* hero = level ? level->Hero() : nullptr;
+    return hero && hero->View() ? hero : nullptr;
 }
 
 std::optional<SectionName> PlaySection() {
@@ -74,8 +91,10 @@ void RandomPlay::Act() {
         Note("drag");
         _game.Drag(AnyPoint(), AnyPoint(), Uniform(0.1f, 1));
         ++_tally.Drags;
-    } else PlayTheHero();
+    } else if (roll < 0.68f) WalkToAnObject();
+    else PlayTheHero();
     Wait(Uniform(0, 0.5f));
+    NoteWindows();
 
     const float now = Time::Now();
     if (CurtainIsDown()) _curtainDownAt = now;
@@ -122,6 +141,58 @@ void RandomPlay::PlayTheHero() {
     Wait(Uniform(0.1f, 1.5f));
     InputSimulator::KeyUp(move);
     _game.Step();
+}
+
+void RandomPlay::WalkToAnObject() {
+    std::vector<Weak<World::InteractiveObjectBase>> objects;
+    for (World::InteractiveObjectBase* object : Scenes::FindComponents<World::InteractiveObjectBase>())
+        objects.emplace_back(object);
+    if (!CurtainIsDown() || !TheHero() || objects.empty()) return PlayTheHero();
+    const Weak<World::InteractiveObjectBase> target = objects[Below(int(objects.size()))];
+    const float x = target->GetSceneObject().Position().x;
+    Note(fmt::format("walk to {}", target->GetSceneObject().Path()));
+    ++_tally.Walks;
+    // With the keys, turning back when it walked past.
+    std::string_view held;
+    const float giveUp = Time::Now() + WalkPatience;
+    while (Time::Now() < giveUp && target && CurtainIsDown()) {
+        const World::CharacterView* hero = TheHero();
+        if (!hero) break;
+        const float away = x - hero->View()->Position().x;
+        if (std::abs(away) < target->Distance() * 0.7f) break;
+        const std::string_view key = away > 0 ? "D" : "A";
+        if (key != held) {
+            if (!held.empty()) InputSimulator::KeyUp(held);
+            InputSimulator::KeyDown(key);
+            held = key;
+        }
+        _game.Step();
+    }
+    if (!held.empty()) InputSimulator::KeyUp(held);
+    _game.Wait(0.2f);
+    // Mostly it uses what it came for: a button that the objects near the hero offer.
+    if (!Chance(0.8f)) return;
+    std::vector<Vector2> offered;
+    for (const World::InteractiveObjectButtonUIBaseView* view :
+         Scenes::FindComponents<World::InteractiveObjectButtonUIBaseView>()) {
+        const Engine::Button* button = view->Button.Get();
+        if (!button || !button->IsInteractable()) continue;
+        const UISystem::TapPoint tap = UISystem::Instance().FindTapPoint(button->GetSceneObject());
+        if (tap.Point) offered.push_back(*tap.Point);
+    }
+    if (offered.empty()) return;
+    Note("use what the object offers");
+    ++_tally.Buttons;
+    _game.TapAt(offered[Below(int(offered.size()))]);
+}
+
+void RandomPlay::NoteWindows() {
+    std::set<const std::type_info*> now;
+    for (const Ref<WindowInfo>& window : UIManager::Instance().Windows()) {
+        now.insert(&window->Type);
+        if (!_windows.contains(&window->Type)) ++_tally.Windows[TypeName(window->Type)];
+    }
+    _windows = std::move(now);
 }
 
 void RandomPlay::SailSomewhere() {

@@ -17,6 +17,12 @@ const std::vector<std::regex> StatedRefusals{
     std::regex("^GetAuthKey cancelled$"),
 };
 
+constexpr std::string_view Rooms = R"({"ship-buildings": {
+    "Smelter": {"built": true, "installed": true, "x": 0, "y": 0, "grade": "0"},
+    "Kitchen": {"built": true, "installed": true, "x": 3, "y": 0, "grade": "0"},
+    "Garden": {"built": true, "installed": true, "x": 6, "y": 0, "grade": "0"},
+    "Cabin": {"built": true, "installed": true, "x": 9, "y": 0, "grade": "0"}}})";
+
 /// A frame that takes this long in real time, under the sanitizers, counts as a hang.
 constexpr std::chrono::seconds LongestFrame{20};
 
@@ -45,6 +51,8 @@ protected:
     void PlayFor(float minutes, uint32_t seed) {
         // Another seed, for a run by hand.
         if (const char* chosen = std::getenv("SALTWAKE_SOAK_SEED")) seed = uint32_t(std::stoul(chosen));
+        // A captain past the tutorial, with the rooms built whose windows the deck opens.
+        game.WriteSave(GameDriver::Aboard(Rooms).ToText());
         game.Start();
         game.Begin();
         const Watchdog watchdog(game);
@@ -71,10 +79,13 @@ protected:
         for (const auto& [name, times] : tally.Sections) sections += fmt::format(" {} {},", name, times);
         std::string buttons;
         for (const auto& [name, times] : tally.Tapped) buttons += fmt::format(" {} {},", name, times);
-        std::printf("Seed %u, %.0f s: %d buttons, %d taps, %d holds, %d drags, %d keys, %d voyages\n"
-                    "Sections:%s\nButtons:%s\n",
-                    seed, Time::Now(), tally.Buttons, tally.Taps, tally.Holds, tally.Drags, tally.Keys,
-                    tally.Voyages, sections.c_str(), buttons.c_str());
+        std::string windows;
+        for (const auto& [name, times] : tally.Windows) windows += fmt::format(" {} {},", name, times);
+        std::printf(
+            "Seed %u, %.0f s: %d buttons, %d taps, %d holds, %d drags, %d keys, %d walks, %d voyages\n"
+            "Sections:%s\nButtons:%s\nWindows:%s\n",
+            seed, Time::Now(), tally.Buttons, tally.Taps, tally.Holds, tally.Drags, tally.Keys, tally.Walks,
+            tally.Voyages, sections.c_str(), buttons.c_str(), windows.c_str());
         // Every play section had its turn, and more than the HUD was tapped.
         EXPECT_GE(tally.Sections.size(), 5u);
     }

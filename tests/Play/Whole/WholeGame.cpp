@@ -5,6 +5,7 @@
 #include "Model/Game.Models/MapPoints/MapPointCollection.h"
 #include "Model/Game.Models/Player.h"
 #include "Model/Game.Models/Traveling/Traveling.h"
+#include "Runtime/ZelmoFrameworkV2/Events/GEvent.h"
 #include "Shell/Game/Services/Communication/Commands/MapPointCommands.h"
 #include "Shell/Game/Transitions/TransitionManager.h"
 
@@ -36,7 +37,10 @@ int GoTo(GameDriver& game, std::string_view mapPoint) {
 
 std::map<std::string, int> LiveObjects() {
     Object::Collect();
-    return Object::LiveInstances();
+    std::map<std::string, int> live = Object::LiveInstances();
+    // A handler of the bus that holds no object of its own would leak unseen otherwise.
+    live["subscriptions of the event bus"] = int(GEvent::SubscriptionCount());
+    return live;
 }
 
 std::vector<std::string> Growth(const std::map<std::string, int>& before,
