@@ -25,8 +25,13 @@ int GoTo(GameDriver& game, std::string_view mapPoint) {
     const int aboard =
         mapPoint != "ship" && current.Description().Type != MapPointType::Ship ? GoTo(game, "ship") : 0;
     MapPoint& point = player.GetChild<MapPointCollection>(BlEntityId::MapPoints)[mapPoint];
-    if (point.Description().Type != MapPointType::Ship && point.Description().Type != MapPointType::Encounter)
-        player.GetChild<Traveling>(BlEntityId::Traveling).SetPosition(point.X(), point.Y());
+    if (point.Description().Type != MapPointType::Ship &&
+        point.Description().Type != MapPointType::Encounter) {
+        auto& traveling = player.GetChild<Traveling>(BlEntityId::Traveling);
+        traveling.SetPosition(point.X(), point.Y());
+        // A voyage that the chart began ends there: a ship under way enters no place.
+        if (!traveling.IsFinished()) traveling.MovingFinished(point.X(), point.Y());
+    }
     EnterMapPointCommand::Create(point);
     const SectionName section = SectionsUtils::MapPointType2SectionName(point.Description().Type);
     TransitionManager::Switch(section);
