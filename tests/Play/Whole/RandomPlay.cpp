@@ -18,6 +18,8 @@
 #include "World/Game.World/Characters/_Base/CharacterViewMappingBase.h"
 #include "World/Game.World/InteractiveObjects/InteractiveObjectBase.h"
 #include "World/Game.World/InteractiveObjects/InteractiveObjectButtonUIBase.h"
+#include "World/Game.World/InteractiveObjects/MapPointInteractiveObjects.h"
+#include "World/Game.World/InteractiveObjects/UiWindowInteractiveObject.h"
 #include "World/Game.World/WorldLevelData.h"
 
 namespace Saltwake::Play {
@@ -144,9 +146,12 @@ void RandomPlay::PlayTheHero() {
 }
 
 void RandomPlay::WalkToAnObject() {
+    // Half the walks go to an object that opens a window, of which a place has only a few among its doors,
+    // portals and people.
+    const bool toAWindow = Chance(0.5f);
     std::vector<Weak<World::InteractiveObjectBase>> objects;
     for (World::InteractiveObjectBase* object : Scenes::FindComponents<World::InteractiveObjectBase>())
-        objects.emplace_back(object);
+        if (!toAWindow || Is<World::UiWindowInteractiveObject>(object)) objects.emplace_back(object);
     if (!CurtainIsDown() || !TheHero() || objects.empty()) return PlayTheHero();
     const Weak<World::InteractiveObjectBase> target = objects[Below(int(objects.size()))];
     const float x = target->GetSceneObject().Position().x;
@@ -198,6 +203,10 @@ void RandomPlay::NoteWindows() {
 void RandomPlay::SailSomewhere() {
     // Not behind the curtain, nor over a comic, which holds the loops still.
     if (!CurtainIsDown() || Scenes::FindComponent<SequenceMainComponent>()) return;
+    // Nor while the game is on its way elsewhere by itself: a boat that was just taken lands a moment later,
+    // and only then does the curtain close.
+    _game.Wait(World::BoatPointInteractiveObjectButtonUI::BoatingTime + 0.5f);
+    if (!CurtainIsDown() || PlaySection() != _section) return;
     // From a shuffled bag of every place, so that each has its turn soon.
     if (_bag.empty()) {
         for (const Place& place : EveryPlace) _bag.push_back(place.MapPoint);

@@ -59,7 +59,11 @@ protected:
         RandomPlay play(game, seed);
         const float end = Time::Now() + minutes * 60;
         while (Time::Now() < end) {
-            play.Act();
+            try {
+                play.Act();
+            } catch (const std::exception& error) {
+                ADD_FAILURE() << "At " << Time::Now() << " s: " << error.what();
+            }
             for (const std::string& error : log.TakeErrors()) {
                 if (std::ranges::none_of(StatedRefusals, [&](const std::regex& known) {
                         return std::regex_search(error, known);
