@@ -1,5 +1,6 @@
 #include "tests/Play/Whole/WholeGame.h"
 
+#include "Engine/Render/GpuName.h"
 #include "Model/Game.Models/MapPoints/CurrentMapPoint.h"
 #include "Model/Game.Models/MapPoints/MapPoint.h"
 #include "Model/Game.Models/MapPoints/MapPointCollection.h"
@@ -45,6 +46,8 @@ std::map<std::string, int> LiveObjects() {
     std::map<std::string, int> live = Object::LiveInstances();
     // A handler of the bus that holds no object of its own would leak unseen otherwise.
     live["subscriptions of the event bus"] = int(GEvent::SubscriptionCount());
+    // And so would a texture, a buffer or a program of the graphics context that a plain member holds.
+    live["objects of the graphics context"] = Engine::GpuName::Alive();
     return live;
 }
 
