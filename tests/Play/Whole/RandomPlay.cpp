@@ -28,7 +28,7 @@ namespace {
 /// How long the curtain may stay before the game counts as stuck.
 constexpr float CurtainPatience = 30;
 /// How long the hero walks towards an object before it gives up (a wall, a gap, a ladder in the way).
-constexpr float WalkPatience = 12;
+constexpr float WalkPatience = 20;
 
 /// Buttons that end the game, which is not what a soak looks for.
 bool EndsTheGame(const SceneObject& object) {
@@ -93,7 +93,7 @@ void RandomPlay::Act() {
         Note("drag");
         _game.Drag(AnyPoint(), AnyPoint(), Uniform(0.1f, 1));
         ++_tally.Drags;
-    } else if (roll < 0.68f) WalkToAnObject();
+    } else if (roll < 0.70f) WalkToAnObject();
     else PlayTheHero();
     Wait(Uniform(0, 0.5f));
     NoteWindows();
@@ -147,11 +147,16 @@ void RandomPlay::PlayTheHero() {
 
 void RandomPlay::WalkToAnObject() {
     // Half the walks go to an object that opens a window, of which a place has only a few among its doors,
-    // portals and people.
+    // portals and people; one not used yet first.
     const bool toAWindow = Chance(0.5f);
     std::vector<Weak<World::InteractiveObjectBase>> objects;
-    for (World::InteractiveObjectBase* object : Scenes::FindComponents<World::InteractiveObjectBase>())
-        if (!toAWindow || Is<World::UiWindowInteractiveObject>(object)) objects.emplace_back(object);
+    std::vector<Weak<World::InteractiveObjectBase>> unused;
+    for (World::InteractiveObjectBase* object : Scenes::FindComponents<World::InteractiveObjectBase>()) {
+        if (toAWindow && !Is<World::UiWindowInteractiveObject>(object)) continue;
+        objects.emplace_back(object);
+        if (!_used.contains(object->GetSceneObject().Path())) unused.emplace_back(object);
+    }
+    if (toAWindow && !unused.empty()) objects = std::move(unused);
     if (!CurtainIsDown() || !TheHero() || objects.empty()) return PlayTheHero();
     const Weak<World::InteractiveObjectBase> target = objects[Below(int(objects.size()))];
     const float x = target->GetSceneObject().Position().x;
@@ -186,6 +191,7 @@ void RandomPlay::WalkToAnObject() {
         if (tap.Point) offered.push_back(*tap.Point);
     }
     if (offered.empty()) return;
+    if (target) _used.insert(target->GetSceneObject().Path());
     Note("use what the object offers");
     ++_tally.Buttons;
     _game.TapAt(offered[Below(int(offered.size()))]);

@@ -67,6 +67,8 @@ private:
     std::optional<SectionName> _section;
     std::vector<std::string_view> _bag;
     std::deque<std::string> _last;
+    /// The objects that it walked to and used, by their paths.
+    std::set<std::string> _used;
     /// The windows that were on the stack after the last action.
     std::set<const std::type_info*> _windows;
 };
