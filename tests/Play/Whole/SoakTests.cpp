@@ -23,6 +23,16 @@ constexpr std::string_view Rooms = R"({"ship-buildings": {
     "Garden": {"built": true, "installed": true, "x": 6, "y": 0, "grade": "0"},
     "Cabin": {"built": true, "installed": true, "x": 9, "y": 0, "grade": "0"}}})";
 
+/// The windows of the stack that the HUD, its menu and the places' objects open.
+constexpr std::string_view EveryWindow[] = {
+    "BoilerWindowUI",          "CabinWindowUI",       "CharacterWindowUI",
+    "ComicsWindowUI",          "CraftWindowUI",       "CreatePartyWindowUI",
+    "DungeonEntranceWindowUI", "EnchantmentWindowUI", "GardenProductionWindowUI",
+    "InventoryWindowUI",       "KitchenWindowUI",     "ProductionWindowUI",
+    "QuestBoardWindowUI",      "QuestsWindowUI",      "ShipBuildingWindowUI",
+    "ShipMapWindowUI",         "ShipyardWindowUI",    "ShopWindowUI",
+};
+
 /// A frame that takes this long in real time, under the sanitizers, counts as a hang.
 constexpr std::chrono::seconds LongestFrame{20};
 
@@ -48,7 +58,8 @@ private:
 class Soak : public GameTest {
 protected:
     /// Plays at random for that many minutes of the game's time.
-    void PlayFor(float minutes, uint32_t seed) {
+    /// Fails unless it opened at least `leastWindows` of EveryWindow.
+    void PlayFor(float minutes, uint32_t seed, size_t leastWindows = 0) {
         // Another seed, for a run by hand.
         if (const char* chosen = std::getenv("SALTWAKE_SOAK_SEED")) seed = uint32_t(std::stoul(chosen));
         // A captain past the tutorial, with the rooms built whose windows the deck opens.
@@ -90,8 +101,14 @@ protected:
             "Sections:%s\nButtons:%s\nWindows:%s\n",
             seed, Time::Now(), tally.Buttons, tally.Taps, tally.Holds, tally.Drags, tally.Keys, tally.Walks,
             tally.Voyages, sections.c_str(), buttons.c_str(), windows.c_str());
+        std::string unopened;
+        for (const std::string_view window : EveryWindow)
+            if (!tally.Windows.contains(std::string(window))) unopened += fmt::format(" {},", window);
+        std::printf("Never opened:%s\n", unopened.c_str());
         // Every play section had its turn, and more than the HUD was tapped.
         EXPECT_GE(tally.Sections.size(), 5u);
+        EXPECT_GE(std::size(EveryWindow) - std::ranges::count(unopened, ','), leastWindows)
+            << "Never opened:" << unopened;
     }
 
     LogCapture log;
@@ -104,7 +121,7 @@ TEST_F(Soak, ThreeMinutesOfRandomInputBreakNothing) {
 /// Run by hand: --gtest_also_run_disabled_tests --gtest_filter=Soak.DISABLED_*, with SALTWAKE_SOAK_SEED for
 /// another seed.
 TEST_F(Soak, DISABLED_ThirtyMinutesOfRandomInputBreakNothing) {
-    PlayFor(30, 2022);
+    PlayFor(30, 2022, /*windows=*/14);
 }
 
 } // namespace
