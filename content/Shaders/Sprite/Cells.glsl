@@ -3,6 +3,7 @@
 #include Include/Noise
 #include Include/Ramp
 #property _Color color 1 1 1 1
+#tint _Color
 #property _CellDensity float 5
 #property _Speed float 1
 #property _BlendValue float 0.5

@@ -2,6 +2,7 @@
 #lit
 #include Include/Hsv
 #property _Color color 1 1 1 1
+#tint _Color
 #property _UVOffset vector 0 0 0 0
 
 #pass alpha

@@ -1,5 +1,6 @@
 // The texture's silhouette in "_Color", spread by "_Blur" pixels of "_Density" texels each.
 #property _Color color 1 1 1 1
+#tint _Color
 #property _Blur float 2
 #property _Density float 1
 

@@ -1,5 +1,6 @@
 // A dial: "_Arc1" degrees are cut away, ending at the top. "_UVRemap" is the sprite's place in its texture.
 #property _Color color 1 1 1 1
+#tint _Color
 #property _Arc1 float 0
 #property _UVRemap vector 0 0 1 1
 

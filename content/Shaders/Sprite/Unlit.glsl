@@ -1,5 +1,6 @@
 // For what shines by itself. "_Glow" moves from covering the picture (0) to adding light to it (1).
 #property _Color color 1 1 1 1
+#tint _Color
 #property _Glow float 0
 
 #pass alpha

@@ -4,6 +4,7 @@
 #include Include/Noise
 #include Include/Ramp
 #property _Color color 1 1 1 1
+#tint _Color
 #property _WindDirection vector 1 0 0 0
 #property _WindSpeed float 1
 #property _WindScale float 1

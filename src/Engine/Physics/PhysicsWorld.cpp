@@ -8,6 +8,7 @@
 #include "Engine/Scene/SceneObject.h"
 #include "Engine/Scene/Time.h"
 
+#include <bit>
 #include <box2d/b2_dynamic_tree.h>
 
 namespace Saltwake::Engine {
@@ -41,9 +42,16 @@ struct TreeVisitor {
 template <class Function>
 TreeVisitor(Function) -> TreeVisitor<Function>;
 
+/// Null when the filter leaves out the collider that the tree holds under this proxy.
+Collider* ColliderAt(const b2DynamicTree& tree, int proxy, ColliderFilter filter) {
+    auto* collider = static_cast<Collider*>(tree.GetUserData(proxy));
+    return filter.IncludesTriggers || !collider->IsTrigger() ? collider : nullptr;
+}
+
 } // namespace
 
-PhysicsWorld::PhysicsWorld(const ApplicationSettings&) : _tree(std::make_unique<b2DynamicTree>()) {
+PhysicsWorld::PhysicsWorld(const ApplicationSettings&) {
+    static_assert(std::tuple_size_v<decltype(_trees)> == SceneObject::LayerCount);
     RegisterComponent<BoxCollider>("BoxCollider");
     RegisterComponent<CircleCollider>("CircleCollider");
     RegisterComponent<PolygonCollider>("PolygonCollider");
@@ -59,7 +67,7 @@ void PhysicsWorld::Add(Collider& collider) {
 
 void PhysicsWorld::Remove(Collider& collider) {
     if (collider._proxy != Collider::NoProxy)
-        _tree->DestroyProxy(std::exchange(collider._proxy, Collider::NoProxy));
+        _trees[collider._treeLayer]->DestroyProxy(std::exchange(collider._proxy, Collider::NoProxy));
 }
 
 void PhysicsWorld::QueuePlacement(Collider& collider) {
@@ -85,27 +93,43 @@ void PhysicsWorld::PlaceQueued() {
 
 void PhysicsWorld::Place(Collider& collider) {
     const Bounds bounds = collider.WorldBounds();
-    if (!IsInWorld(bounds.min) || !IsInWorld(bounds.max)) Remove(collider);
-    else if (collider._proxy == Collider::NoProxy)
-        collider._proxy = _tree->CreateProxy(ToBox2D(bounds), &collider);
-    else _tree->MoveProxy(collider._proxy, ToBox2D(bounds), {0, 0});
+    const int layer = collider.GetSceneObject().Layer();
+    const bool isInWorld = IsInWorld(bounds.min) && IsInWorld(bounds.max);
+    if (!isInWorld || collider._treeLayer != layer) Remove(collider);
+    if (!isInWorld) return;
+    if (collider._proxy == Collider::NoProxy) {
+        collider._treeLayer = static_cast<uint8_t>(layer);
+        collider._proxy = TreeOf(layer).CreateProxy(ToBox2D(bounds), &collider);
+    } else {
+        TreeOf(layer).MoveProxy(collider._proxy, ToBox2D(bounds), {0, 0});
+    }
 }
 
-Collider* PhysicsWorld::ColliderAt(int proxy, ColliderFilter filter) const {
-    auto* collider = static_cast<Collider*>(_tree->GetUserData(proxy));
-    const bool isOnLayer = filter.LayerMask >> collider->GetSceneObject().Layer() & 1;
-    return isOnLayer && (filter.IncludesTriggers || !collider->IsTrigger()) ? collider : nullptr;
+b2DynamicTree& PhysicsWorld::TreeOf(int layer) {
+    std::unique_ptr<b2DynamicTree>& tree = _trees.at(static_cast<size_t>(layer));
+    if (!tree) tree = std::make_unique<b2DynamicTree>();
+    return *tree;
+}
+
+template <class Visit>
+void PhysicsWorld::ForEachTree(uint32_t layerMask, Visit visit) {
+    for (uint32_t left = layerMask; left != 0; left &= left - 1) {
+        const auto layer = static_cast<size_t>(std::countr_zero(left));
+        if (_trees[layer]) visit(*_trees[layer]);
+    }
 }
 
 std::vector<Collider*> PhysicsWorld::Gather(const Bounds& area, ColliderFilter filter,
                                             FunctionRef<bool(const Collider&)> test) {
     PlaceQueued();
     std::vector<Collider*> found;
-    TreeVisitor visitor{[&](int proxy) {
-        Collider* collider = ColliderAt(proxy, filter);
-        if (collider && test(*collider)) found.push_back(collider);
-    }};
-    _tree->Query(&visitor, ToBox2D(area));
+    ForEachTree(filter.LayerMask, [&](b2DynamicTree& tree) {
+        TreeVisitor visitor{[&](int proxy) {
+            Collider* collider = ColliderAt(tree, proxy, filter);
+            if (collider && test(*collider)) found.push_back(collider);
+        }};
+        tree.Query(&visitor, ToBox2D(area));
+    });
     std::ranges::sort(found, ComesBefore);
     return found;
 }
@@ -128,17 +152,21 @@ void PhysicsWorld::Cast(Vector2 origin, Vector2 direction, float length, Collide
         // The tree aborts on a ray without extent, so it searches a short one; the shapes get the true one.
         const Vector2 ahead = start + (hasExtent ? direction : Vector2(1, 0));
         const auto reach = [&] { return std::min(wanted, upTo) - skipped + TieReach; };
-        TreeVisitor visitor{[&](int proxy) {
-            Collider* collider = ColliderAt(proxy, filter);
-            const auto crossing = collider ? collider->_shape->Cast(origin, direction, length) : std::nullopt;
-            if (crossing && crossing->Distance > beyond && crossing->Distance <= upTo) {
-                const float fraction = hasExtent ? crossing->Distance / length : 0;
-                const RayHit hit{collider, crossing->Point, crossing->Normal, crossing->Distance, fraction};
-                wanted = std::min(wanted, accept(hit));
-            }
-            return reach();
-        }};
-        _tree->RayCast(&visitor, {{start.x, start.y}, {ahead.x, ahead.y}, reach()});
+        ForEachTree(filter.LayerMask, [&](b2DynamicTree& tree) {
+            TreeVisitor visitor{[&](int proxy) {
+                Collider* collider = ColliderAt(tree, proxy, filter);
+                const auto crossing =
+                    collider ? collider->_shape->Cast(origin, direction, length) : std::nullopt;
+                if (crossing && crossing->Distance > beyond && crossing->Distance <= upTo) {
+                    const float fraction = hasExtent ? crossing->Distance / length : 0;
+                    const RayHit hit{collider, crossing->Point, crossing->Normal, crossing->Distance,
+                                     fraction};
+                    wanted = std::min(wanted, accept(hit));
+                }
+                return reach();
+            }};
+            tree.RayCast(&visitor, {{start.x, start.y}, {ahead.x, ahead.y}, reach()});
+        });
     };
     search(-1, NearStretch);
     if (wanted > NearStretch) search(NearStretch, Math::Infinity);

@@ -14,8 +14,10 @@ namespace Saltwake::Engine {
 
 class RigidBody;
 
-/// Keeps the enabled colliders in a tree of bounding boxes, and steps the bodies. A collider that
-/// moves only joins a queue, which the next query works off. Game code goes through Physics.
+/// Keeps the enabled colliders in trees of bounding boxes, one for each layer, and steps the bodies.
+/// A query walks only the trees of the layers that it asks for, so that the level's probes never
+/// meet the characters' many hit boxes. A collider that moves or changes its layer only joins a
+/// queue, which the next query works off. Game code goes through Physics.
 class PhysicsWorld final : public ModuleOf<PhysicsWorld> {
 public:
     struct {
@@ -51,10 +53,13 @@ private:
     static bool ComesBefore(const Collider* left, const Collider* right);
     void PlaceQueued();
     void Place(Collider& collider);
-    /// Null when the filter rejects it.
-    Collider* ColliderAt(int proxy, ColliderFilter filter) const;
+    /// Made when the first collider arrives on the layer.
+    b2DynamicTree& TreeOf(int layer);
+    /// Calls `visit` with each layer of the mask that has a tree, lowest first.
+    template <class Visit>
+    void ForEachTree(uint32_t layerMask, Visit visit);
 
-    std::unique_ptr<b2DynamicTree> _tree;
+    std::array<std::unique_ptr<b2DynamicTree>, 32> _trees;
     std::vector<Weak<Collider>> _queue;
     std::vector<RigidBody*> _bodies;
     uint64_t _arrivals = 0;

@@ -1,6 +1,7 @@
 #include "Engine/Render/Batcher.h"
 
 #include "Engine/Render/Material.h"
+#include "Engine/Render/Shader.h"
 #include "Engine/Render/Sprite.h"
 #include "Engine/Render/Texture.h"
 
@@ -51,9 +52,40 @@ std::vector<Strip> CutAxis(float length, float texels, float nearBorder, float f
 void Batcher::Begin(const Bounds& view) {
     _view = view;
     _state = {};
+    _tint.reset();
     _clip.reset();
     _batches.clear();
+    _extents.clear();
+    _joins.clear();
     _vertexCount = 0;
+    _untinted = 0;
+}
+
+void Batcher::SetState(Texture* texture, Material* material, int pass) {
+    if (_tint) FoldTint();
+    _state.Picture = texture;
+    _state.Look = material;
+    _state.Pass = static_cast<std::uint8_t>(pass);
+    _state.Opaque = false;
+    _tint.reset();
+    if (material && material->FoldsTint()) {
+        const Color tint = material->Tint();
+        if (tint != Color::White()) _tint = Pixel::From(tint);
+    }
+    _untinted = _vertexCount;
+}
+
+void Batcher::FoldTint() const {
+    const Pixel tint = *_tint;
+    const auto scale = [](std::uint8_t channel, std::uint8_t by) {
+        return static_cast<std::uint8_t>((channel * by + 127) / 255);
+    };
+    for (std::size_t index = _untinted; index < _vertexCount; ++index) {
+        Pixel& pixel = _vertices[index].Tint;
+        pixel = {scale(pixel.r, tint.r), scale(pixel.g, tint.g), scale(pixel.b, tint.b),
+                 scale(pixel.a, tint.a)};
+    }
+    _untinted = _vertexCount;
 }
 
 void Batcher::SetClip(std::optional<Bounds> clip) {
@@ -63,7 +95,7 @@ void Batcher::SetClip(std::optional<Bounds> clip) {
 
 void Batcher::ChangeBatch() {
     _clipChanged = false;
-    if (!_batches.empty() && _batches.back().Clip == _clip) {
+    if (!_batches.empty() && _extents.back().End == 0 && _batches.back().Clip == _clip) {
         DrawState& last = _batches.back().State;
         if (DrawAlike(last, _state)) {
             last = _state;
@@ -76,7 +108,66 @@ void Batcher::ChangeBatch() {
         blended.Opaque = false;
         if (_state.Opaque && !last.Opaque && DrawAlike(last, blended)) return;
     }
+    if (!_batches.empty() && _extents.back().End == 0) CloseLast();
     _batches.push_back({_state, _clip, _vertexCount});
+    _extents.push_back({});
+}
+
+void Batcher::CloseLast() const {
+    const std::size_t last = _batches.size() - 1;
+    Extent& closing = _extents[last];
+    const Batch& batch = _batches[last];
+    closing.End = _vertexCount;
+    const Material* look = batch.State.Look;
+    closing.Spreads = look && look->GetShader().Displaces();
+    if (closing.End == batch.FirstVertex) return;
+    closing.Area = {_vertices[batch.FirstVertex].Position, _vertices[batch.FirstVertex].Position};
+    for (std::size_t index = batch.FirstVertex; index < closing.End; ++index)
+        closing.Area = closing.Area.Including(_vertices[index].Position);
+
+    // Marks and what reads them keep their places.
+    if (closing.Spreads || batch.State.Mask != Masking::None) return;
+    const std::size_t stop = last > LookBack ? last - LookBack : 0;
+    for (std::size_t earlier = last; earlier-- > stop;) {
+        const Batch& candidate = _batches[earlier];
+        const Extent& between = _extents[earlier];
+        if (candidate.Clip == batch.Clip && candidate.State.Mask == Masking::None &&
+            DrawAlike(candidate.State, batch.State)) {
+            _joins.push_back({earlier, batch.FirstVertex, closing.End});
+            _extents[earlier].Area = {glm::min(between.Area.min, closing.Area.min),
+                                      glm::max(between.Area.max, closing.Area.max)};
+            _batches.pop_back();
+            _extents.pop_back();
+            return;
+        }
+        if (between.Spreads || between.Area.Overlaps(closing.Area)) return;
+    }
+}
+
+void Batcher::Settle() const {
+    if (_tint) FoldTint();
+    if (!_batches.empty() && _extents.back().End == 0) CloseLast();
+    if (_joins.empty()) return;
+
+    _settled.resize(std::max(_settled.size(), _vertexCount));
+    std::size_t filled = 0;
+    const auto copy = [&](std::size_t first, std::size_t end) {
+        std::copy(_vertices.begin() + static_cast<std::ptrdiff_t>(first),
+                  _vertices.begin() + static_cast<std::ptrdiff_t>(end),
+                  _settled.begin() + static_cast<std::ptrdiff_t>(filled));
+        filled += end - first;
+    };
+    for (std::size_t index = 0; index < _batches.size(); ++index) {
+        const std::size_t first = std::exchange(_batches[index].FirstVertex, filled);
+        copy(first, _extents[index].End);
+        for (const Join& join : _joins) {
+            if (join.Batch == index) copy(join.First, join.End);
+        }
+        _extents[index].End = filled;
+    }
+    _joins.clear();
+    std::swap(_vertices, _settled);
+    if (_vertices.size() < _settled.size()) _vertices.resize(_settled.size());
 }
 
 void Batcher::AddQuad(const Transform& transform, const Bounds& area, const Bounds& uv, Pixel tint) {

@@ -57,8 +57,10 @@ struct DrawState {
     bool operator==(const DrawState&) const = default;
 };
 
-/// Collects quads in drawing order, in as few runs of equal state as it can. It touches no graphics
-/// card: the `Gpu` draws what it holds. Textures and materials are read at that time.
+/// Collects quads in drawing order, in as few runs of equal state as it can. A finished run goes back
+/// into an earlier one of the same state when none of the runs between them reaches into its bounds,
+/// since then the order between them changes no pixel. It touches no graphics card: the `Gpu` draws
+/// what it holds. Textures and materials are read at that time.
 class Batcher {
 public:
     struct Batch {
@@ -71,14 +73,10 @@ public:
     void Begin(const Bounds& view);
     const Bounds& View() const { return _view; }
 
-    void SetState(Texture* texture, Material* material = nullptr, int pass = 0) {
-        _state.Picture = texture;
-        _state.Look = material;
-        _state.Pass = static_cast<std::uint8_t>(pass);
-        _state.Opaque = false;
-    }
+    /// A material whose tint the vertices can carry has it multiplied into the quads that follow.
+    void SetState(Texture* texture, Material* material = nullptr, int pass = 0);
     /// A promise about the quads that follow; it lasts until the next `SetState`.
-    void PromiseOpaque() { _state.Opaque = true; }
+    void PromiseOpaque() { _state.Opaque = !_tint || _tint->a == 255; }
     void SetLighting(Lighting lighting) { _state.Light = lighting; }
     void SetMasking(Masking masking) { _state.Mask = masking; }
     /// An upright rectangle, in the space of the vertices, outside which nothing is drawn.
@@ -86,6 +84,7 @@ public:
 
     /// Room for four vertices a quad, in order around it. Valid until the next addition.
     std::span<Vertex> AddQuads(std::size_t count) {
+        if (_tint) FoldTint();
         if (_clipChanged || _batches.empty() || _batches.back().State != _state) ChangeBatch();
         const std::size_t first = _vertexCount;
         _vertexCount += count * 4;
@@ -99,20 +98,56 @@ public:
     void AddStretched(const Transform& transform, const Bounds& area, const Sprite& sprite, Stretch stretch,
                       float texelSize, Pixel tint);
 
-    std::span<const Vertex> Vertices() const { return {_vertices.data(), _vertexCount}; }
-    const std::vector<Batch>& Batches() const { return _batches; }
+    std::span<const Vertex> Vertices() const {
+        Settle();
+        return {_vertices.data(), _vertexCount};
+    }
+    const std::vector<Batch>& Batches() const {
+        Settle();
+        return _batches;
+    }
 
 private:
+    /// What closing a run needs to know of those before it.
+    struct Extent {
+        /// The end of the run's own vertices; the run is open until it is set.
+        std::size_t End = 0;
+        Bounds Area;
+        /// A vertex shader may move its quads beyond their corners.
+        bool Spreads = false;
+    };
+    /// Vertices of a closed run that were given to an earlier one.
+    struct Join {
+        std::size_t Batch;
+        std::size_t First;
+        std::size_t End;
+    };
+    static constexpr std::size_t LookBack = 24;
+
     void ChangeBatch();
+    /// Ends the last run, and gives it to an earlier one where it can.
+    void CloseLast() const;
+    /// Closes the last run and lays each run's vertices out together, for the reader.
+    void Settle() const;
+    /// Multiplies the tint into the vertices added since it was last called. The quads that `AddQuads`
+    /// handed out are written after it returns, so this waits for the next addition or for the reader.
+    void FoldTint() const;
 
     Bounds _view;
     DrawState _state;
     std::optional<Bounds> _clip;
     bool _clipChanged = false;
-    std::vector<Batch> _batches;
+    mutable std::vector<Batch> _batches;
+    mutable std::vector<Extent> _extents;
+    mutable std::vector<Join> _joins;
+    mutable std::vector<Vertex> _settled;
+    /// The state's material's tint, unless that is plain white or the material draws it itself.
+    std::optional<Pixel> _tint;
     /// Only grows, so that a frame does not pay for constructing vertices.
-    std::vector<Vertex> _vertices;
+    mutable std::vector<Vertex> _vertices;
     std::size_t _vertexCount = 0;
+    /// The first vertex that `_tint` has not yet been multiplied into.
+    mutable std::size_t _untinted = 0;
 };
 
 } // namespace Saltwake::Engine

@@ -92,8 +92,12 @@ Workers& TheWorkers() {
 } // namespace
 
 std::future<std::vector<std::uint8_t>> DecodeQueue::DecodePng(std::string bytes) {
-    return TheWorkers().Add(
-        Job([bytes = std::move(bytes)] { return Bitmap::DecodePremultipliedPng(bytes); }));
+    // The task stays within the future's state until the texels are taken, which for a texture that is
+    // never drawn is never: so the file's bytes go as soon as they are decoded.
+    return TheWorkers().Add(Job([bytes = std::move(bytes)]() mutable {
+        const std::string file = std::move(bytes);
+        return Bitmap::DecodePremultipliedPng(file);
+    }));
 }
 
 } // namespace Saltwake::Engine

@@ -209,7 +209,9 @@ bool Gpu::ApplyMaterial(const DrawState& state, const DrawSetup& setup, Vector2 
     SetSizeUniform(locations->TargetSize, targetSize);
     ApplyProperties(material, *locations, setup.Target);
 
-    const bool hidesAll = state.Opaque && shader.IsPlain() && material.GetColor("_Color").a >= 1;
+    // A folded tint that lets something through has already taken back the promise of opacity.
+    const bool hidesAll =
+        state.Opaque && shader.IsPlain() && (material.FoldsTint() || material.GetColor("_Color").a >= 1);
     ApplyBlend(hidesAll ? Blend::Replace : shader.BlendOf(state.Pass));
     return true;
 }
@@ -218,11 +220,15 @@ void Gpu::ApplyProperties(const Material& material, const ShaderProgram::Locatio
                           const Texture* target) {
     const std::vector<ShaderProperty>& properties = material.GetShader().Properties();
     int unit = ShaderProgram::FirstPropertyUnit;
+    // The batcher has put a folded tint into the vertices.
+    const int folded = material.FoldsTint() ? material.GetShader().TintIndex() : -1;
     for (std::size_t index = 0; index < properties.size(); ++index) {
         const int location = locations.Properties[index];
         if (location < 0) continue;
         const Material::Value& value = material.Values()[index];
-        if (properties[index].Kind == PropertyKind::Texture) {
+        if (static_cast<int>(index) == folded) {
+            glUniform4f(location, 1, 1, 1, 1);
+        } else if (properties[index].Kind == PropertyKind::Texture) {
             // Water that its own reflection camera sees must not read what is being drawn.
             const bool isReadable = value.Picture && value.Picture.Get() != target;
             const Ref<Texture>& plain = _plainTextures.at(static_cast<int>(properties[index].Fallback));

@@ -3,6 +3,7 @@
 #include "Base/Errors.h"
 
 #include <GLES3/gl3.h>
+#include <atomic>
 #include <utility>
 
 namespace Saltwake::Engine {
@@ -11,6 +12,8 @@ namespace {
 unsigned contextsSoFar = 0;
 /// 0 while there is none.
 unsigned currentContext = 0;
+/// Of the current context.
+std::atomic<int> alive = 0;
 
 } // namespace
 
@@ -19,10 +22,16 @@ GpuName::GpuName(GpuName&& other) noexcept
 
 void GpuName::BeginContext() {
     currentContext = ++contextsSoFar;
+    alive = 0;
 }
 
 void GpuName::EndContext() {
     currentContext = 0;
+    alive = 0;
+}
+
+int GpuName::Alive() {
+    return alive;
 }
 
 bool GpuName::HasContext() {
@@ -45,6 +54,7 @@ unsigned GpuName::Get() {
     case Kind::Program: _name = glCreateProgram(); break;
     }
     _context = currentContext;
+    ++alive;
     return _name;
 }
 
@@ -59,6 +69,7 @@ void GpuName::Release() {
     case Kind::Program: glDeleteProgram(_name); break;
     }
     _context = 0;
+    --alive;
 }
 
 } // namespace Saltwake::Engine

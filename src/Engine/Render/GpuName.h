@@ -18,6 +18,9 @@ public:
     static void BeginContext();
     static void EndContext();
     static bool HasContext();
+    /// How many objects the current context holds for names, of every kind: a number that grows from one
+    /// section to the next shows a texture or a buffer that is never let go.
+    static int Alive();
 
     bool Exists() const;
     /// Makes the object if need be. Throws without a context.

@@ -93,10 +93,28 @@ void Material::SetTexture(std::string_view property, Ref<Texture> texture) {
 }
 
 bool Material::LooksLike(const Material& other) const {
-    const auto isSame = [](const Value& a, const Value& b) {
-        return a.Numbers == b.Numbers && a.Picture == b.Picture;
-    };
-    return _shader == other._shader && std::ranges::equal(_values, other._values, isSame);
+    if (_shader != other._shader) return false;
+    const int tint = FoldsTint() && other.FoldsTint() ? _shader->TintIndex() : -1;
+    for (std::size_t index = 0; index < _values.size(); ++index) {
+        const Value& mine = _values[index];
+        const Value& theirs = other._values[index];
+        if (static_cast<int>(index) == tint) continue;
+        if (mine.Numbers != theirs.Numbers || mine.Picture != theirs.Picture) return false;
+    }
+    return true;
+}
+
+bool Material::FoldsTint() const {
+    const int index = _shader->TintIndex();
+    if (index < 0) return false;
+    const Vector4& tint = _values[index].Numbers;
+    return glm::all(glm::greaterThanEqual(tint, Vector4(0))) &&
+           glm::all(glm::lessThanEqual(tint, Vector4(1)));
+}
+
+Color Material::Tint() const {
+    const Vector4& tint = _values.at(_shader->TintIndex()).Numbers;
+    return {tint.x * tint.w, tint.y * tint.w, tint.z * tint.w, tint.w};
 }
 
 MaterialField MaterialField::FromJson(const Json& json) {

@@ -49,6 +49,11 @@ public:
     /// In the order of the shader's properties.
     const std::vector<Value>& Values() const { return _values; }
     bool LooksLike(const Material& other) const;
+    /// True when the shader's tint lies within what a vertex colour can hold, so that it is drawn
+    /// through the vertices: see `Shader::TintIndex`.
+    bool FoldsTint() const;
+    /// The folded tint, premultiplied.
+    Color Tint() const;
 
 private:
     Ref<Shader> _shader;

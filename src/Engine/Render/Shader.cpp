@@ -62,10 +62,17 @@ bool Shader::ParseDirective(const std::vector<std::string>& words) {
     else if (directive == "#include") Include(At(words, 1));
     else if (directive == "#lit") _lit = true;
     else if (directive == "#plain") _plain = true;
+    else if (directive == "#tint") SetTint(At(words, 1));
     else if (directive == "#vertex") _inVertexSection = true;
     else if (directive == "#pass") _passes.push_back({.Blending = ParseEnum<Blend>(At(words, 1))});
     else return false;
     return true;
+}
+
+void Shader::SetTint(const std::string& property) {
+    _tintIndex = IndexOf(property);
+    if (_tintIndex < 0 || _properties[_tintIndex].Kind != PropertyKind::Color)
+        throw KeyNotFoundError("The tint must be a colour property declared above it");
 }
 
 void Shader::Include(const std::string& name) {

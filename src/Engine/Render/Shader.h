@@ -56,6 +56,11 @@ public:
     /// It only tints each texel, by "_Color" among others, wherever in the shape that lies. So clear
     /// parts of a picture may be left out, and opaque ones drawn without blending.
     bool IsPlain() const { return _plain; }
+    /// The index of the colour property that only multiplies the vertex colour, or -1. The batcher
+    /// moves such a colour into the vertices, so that renderers that differ in it alone share a call.
+    int TintIndex() const { return _tintIndex; }
+    /// Its vertex code may move the corners of quads.
+    bool Displaces() const { return !_vertexCode.empty(); }
 
     /// For the `Gpu`.
     ShaderProgram& Program(int pass, bool withLightMap);
@@ -69,6 +74,7 @@ private:
 
     void Parse(std::string_view source);
     void Include(const std::string& name);
+    void SetTint(const std::string& property);
     bool ParseDirective(const std::vector<std::string>& words);
     std::string& OpenSection();
     std::string Uniforms() const;
@@ -81,6 +87,7 @@ private:
     bool _inVertexSection = false;
     bool _lit = false;
     bool _plain = false;
+    int _tintIndex = -1;
 };
 
 } // namespace Saltwake::Engine

@@ -41,7 +41,9 @@ std::string SceneObject::Path() const {
 void SceneObject::SetLayer(int layer) {
     if (layer < 0 || layer >= LayerCount)
         throw OutOfRangeError("A layer is a number from 0 to 31, not " + std::to_string(layer));
-    _layer = static_cast<std::uint8_t>(layer);
+    if (std::exchange(_layer, static_cast<std::uint8_t>(layer)) == layer) return;
+    // Colliders are filed by layer, and file themselves again whenever their placement goes stale.
+    MarkStale();
 }
 
 void SceneObject::SetActive(bool active) {

@@ -103,6 +103,20 @@ TEST_F(Queries, SeeEveryChangeInTheSameFrame) {
     EXPECT_FALSE(isAt(-2.05f));
 
     sword.SetSize({1, 1});
+    const auto isOnLayerAt = [](int layer, float x) {
+        return !Physics::OverlapPoint({x, 0}, 1u << layer).empty() &&
+               Physics::Raycast({x, 5}, Down, 10, 1u << layer).has_value();
+    };
+    EXPECT_TRUE(isOnLayerAt(0, -2));
+    hero->Find("Sword")->SetLayer(7);
+    EXPECT_FALSE(isOnLayerAt(0, -2));
+    EXPECT_TRUE(isOnLayerAt(7, -2));
+    sword.SetEnabled(false);
+    hero->Find("Sword")->SetLayer(3);
+    sword.SetEnabled(true);
+    EXPECT_FALSE(isOnLayerAt(7, -2));
+    EXPECT_TRUE(isOnLayerAt(3, -2));
+
     hero->Destroy();
     EXPECT_FALSE(isAt(-2));
 }

@@ -156,5 +156,56 @@ TEST_F(Sprites, WithEqualCopiesOfAMaterialShareADrawCallUntilOneChanges) {
     EXPECT_THAT(Seen(2, 0), Shows("#000"));
 }
 
+TEST_F(Sprites, ThatDifferOnlyInATintTheVerticesCanHoldShareADrawCall) {
+    struct Case {
+        Color Tint;
+        const char* Seen;
+    };
+    const Case cases[] = {{{1, 1, 1, 1}, "#808080"},
+                          {{1, 0, 0, 1}, "#800000"},
+                          {{0, 1, 1, 0.5f}, "#004040"},
+                          {{0.5f, 0.5f, 0.5f, 1}, "#404040"},
+                          {{0, 0, 0, 0}, "#000"}};
+    for (int index = 0; const Case& one : cases) {
+        const auto object = Spawn(
+            R"({"SpriteRenderer": {"Sprite": "White", "Color": "#808080", "Material": "Materials/Unlit"}})");
+        object->SetPosition({static_cast<float>(index++ - 2), 0, 0});
+        object->GetComponent<SpriteRenderer>()->OwnMaterial().SetColor("_Color", one.Tint);
+    }
+    EXPECT_EQ(DrawCalls(), 1);
+    for (int index = 0; const Case& one : cases) {
+        EXPECT_THAT(Seen(static_cast<float>(index++ - 2), 0), Shows(one.Seen)) << one.Tint.ToHexRgba();
+    }
+
+    // A vertex colour cannot brighten, so a tint beyond white stays with its material.
+    const auto bright = Spawn(
+        R"({"position": [0, 2, 0], "SpriteRenderer": {"Sprite": "White", "Color": "#808080", "Material": "Materials/Unlit"}})");
+    bright->GetComponent<SpriteRenderer>()->OwnMaterial().SetColor("_Color", {2, 1, 0, 1});
+    EXPECT_EQ(DrawCalls(), 2);
+    EXPECT_THAT(Seen(0, 2), Shows("#ff8000"));
+    EXPECT_THAT(Seen(-1, 0), Shows("#800000"));
+}
+
+TEST_F(Sprites, OfOneLookApartFromWhatLiesBetweenShareADrawCallAndKeepTheirStacking) {
+    const auto place = [&](const char* sprite, float x, int order) {
+        return Spawn(
+            fmt::format(R"({{"position": [{}, 0, 0], "SpriteRenderer": {{"Sprite": "{}", "Order": {}}}}})", x,
+                        sprite, order));
+    };
+    place("White", -2, 0);
+    place("Corners", -2, 1);
+    const auto wandering = place("White", 2, 2);
+    place("Corners", 2, 3);
+    EXPECT_EQ(DrawCalls(), 2);
+    EXPECT_THAT(Seen(-2.25f, -0.25f), Shows("#00f"));
+    EXPECT_THAT(Seen(1.75f, -0.25f), Shows("#00f"));
+
+    // Over the first picture, the square must be drawn after it.
+    wandering->SetPosition({-2, 0, 0});
+    EXPECT_THAT(Seen(-2.25f, -0.25f), Shows("#fff"));
+    EXPECT_THAT(Seen(1.75f, -0.25f), Shows("#00f"));
+    EXPECT_EQ(DrawCalls(), 3);
+}
+
 } // namespace
 } // namespace Saltwake::Engine

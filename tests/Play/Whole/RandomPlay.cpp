@@ -1,22 +1,34 @@
 #include "tests/Play/Whole/RandomPlay.h"
 
+#include "Base/TypeName.h"
 #include "Engine/Input/InputSimulator.h"
 #include "Engine/Scene/Scene.h"
 #include "Engine/Scene/SceneObject.h"
 #include "Engine/Scene/Time.h"
 #include "Engine/UI/Button.h"
 #include "Engine/UI/UISystem.h"
+#include "Runtime/SharedUtils/Services/Locator.h"
 #include "Shell/Game/Common/Splash/SplashComponent.h"
 #include "Shell/Game/Sections/ActiveSections.h"
 #include "Shell/Game/Sections/SectionBase.h"
 #include "Shell/Game/Sequences/SequenceMainComponent.h"
 #include "Shell/Game/Transitions/TransitionManager.h"
+#include "Shell/Game/UI/UIManager.h"
+#include "World/Game.World/Characters/_Base/CharacterView.h"
+#include "World/Game.World/Characters/_Base/CharacterViewMappingBase.h"
+#include "World/Game.World/InteractiveObjects/InteractiveObjectBase.h"
+#include "World/Game.World/InteractiveObjects/InteractiveObjectButtonUIBase.h"
+#include "World/Game.World/InteractiveObjects/MapPointInteractiveObjects.h"
+#include "World/Game.World/InteractiveObjects/UiWindowInteractiveObject.h"
+#include "World/Game.World/WorldLevelData.h"
 
 namespace Saltwake::Play {
 namespace {
 
 /// How long the curtain may stay before the game counts as stuck.
 constexpr float CurtainPatience = 30;
+/// How long the hero walks towards an object before it gives up (a wall, a gap, a ladder in the way).
+constexpr float WalkPatience = 20;
 
 /// Buttons that end the game, which is not what a soak looks for.
 bool EndsTheGame(const SceneObject& object) {
@@ -26,6 +38,13 @@ bool EndsTheGame(const SceneObject& object) {
 
 bool CurtainIsDown() {
     return SplashComponent::Instance().CanvasDisabled();
+}
+
+/// The hero of the play section, while there is one.
+const World::CharacterView* TheHero() {
+    const auto level = Locator::Resolve<World::WorldLevelData>();
+    const World::CharacterView* hero = level ? level->Hero() : nullptr;
+    return hero && hero->View() ? hero : nullptr;
 }
 
 std::optional<SectionName> PlaySection() {
@@ -74,8 +93,10 @@ void RandomPlay::Act() {
         Note("drag");
         _game.Drag(AnyPoint(), AnyPoint(), Uniform(0.1f, 1));
         ++_tally.Drags;
-    } else PlayTheHero();
+    } else if (roll < 0.70f) WalkToAnObject();
+    else PlayTheHero();
     Wait(Uniform(0, 0.5f));
+    NoteWindows();
 
     const float now = Time::Now();
     if (CurtainIsDown()) _curtainDownAt = now;
@@ -124,9 +145,74 @@ void RandomPlay::PlayTheHero() {
     _game.Step();
 }
 
+void RandomPlay::WalkToAnObject() {
+    // Half the walks go to an object that opens a window, of which a place has only a few among its doors,
+    // portals and people; one not used yet first.
+    const bool toAWindow = Chance(0.5f);
+    std::vector<Weak<World::InteractiveObjectBase>> objects;
+    std::vector<Weak<World::InteractiveObjectBase>> unused;
+    for (World::InteractiveObjectBase* object : Scenes::FindComponents<World::InteractiveObjectBase>()) {
+        if (toAWindow && !Is<World::UiWindowInteractiveObject>(object)) continue;
+        objects.emplace_back(object);
+        if (!_used.contains(object->GetSceneObject().Path())) unused.emplace_back(object);
+    }
+    if (toAWindow && !unused.empty()) objects = std::move(unused);
+    if (!CurtainIsDown() || !TheHero() || objects.empty()) return PlayTheHero();
+    const Weak<World::InteractiveObjectBase> target = objects[Below(int(objects.size()))];
+    const float x = target->GetSceneObject().Position().x;
+    Note(fmt::format("walk to {}", target->GetSceneObject().Path()));
+    ++_tally.Walks;
+    // With the keys, turning back when it walked past.
+    std::string_view held;
+    const float giveUp = Time::Now() + WalkPatience;
+    while (Time::Now() < giveUp && target && CurtainIsDown()) {
+        const World::CharacterView* hero = TheHero();
+        if (!hero) break;
+        const float away = x - hero->View()->Position().x;
+        if (std::abs(away) < target->Distance() * 0.7f) break;
+        const std::string_view key = away > 0 ? "D" : "A";
+        if (key != held) {
+            if (!held.empty()) InputSimulator::KeyUp(held);
+            InputSimulator::KeyDown(key);
+            held = key;
+        }
+        _game.Step();
+    }
+    if (!held.empty()) InputSimulator::KeyUp(held);
+    _game.Wait(0.2f);
+    // Mostly it uses what it came for: a button that the objects near the hero offer.
+    if (!Chance(0.8f)) return;
+    std::vector<Vector2> offered;
+    for (const World::InteractiveObjectButtonUIBaseView* view :
+         Scenes::FindComponents<World::InteractiveObjectButtonUIBaseView>()) {
+        const Engine::Button* button = view->Button.Get();
+        if (!button || !button->IsInteractable()) continue;
+        const UISystem::TapPoint tap = UISystem::Instance().FindTapPoint(button->GetSceneObject());
+        if (tap.Point) offered.push_back(*tap.Point);
+    }
+    if (offered.empty()) return;
+    if (target) _used.insert(target->GetSceneObject().Path());
+    Note("use what the object offers");
+    ++_tally.Buttons;
+    _game.TapAt(offered[Below(int(offered.size()))]);
+}
+
+void RandomPlay::NoteWindows() {
+    std::set<const std::type_info*> now;
+    for (const Ref<WindowInfo>& window : UIManager::Instance().Windows()) {
+        now.insert(&window->Type);
+        if (!_windows.contains(&window->Type)) ++_tally.Windows[TypeName(window->Type)];
+    }
+    _windows = std::move(now);
+}
+
 void RandomPlay::SailSomewhere() {
     // Not behind the curtain, nor over a comic, which holds the loops still.
     if (!CurtainIsDown() || Scenes::FindComponent<SequenceMainComponent>()) return;
+    // Nor while the game is on its way elsewhere by itself: a boat that was just taken lands a moment later,
+    // and only then does the curtain close.
+    _game.Wait(World::BoatPointInteractiveObjectButtonUI::BoatingTime + 0.5f);
+    if (!CurtainIsDown() || PlaySection() != _section) return;
     // From a shuffled bag of every place, so that each has its turn soon.
     if (_bag.empty()) {
         for (const Place& place : EveryPlace) _bag.push_back(place.MapPoint);

@@ -4,12 +4,16 @@
 
 #include <deque>
 #include <random>
+#include <set>
+#include <typeinfo>
 
 namespace Saltwake::Play {
 
 /// Plays the game at random, from a seed: taps on whatever button is on show (which opens and closes
 /// windows), taps, holds and drags anywhere, and the keys of the hero, held for a while. Now and then it
-/// sails to another place, as the chart's buttons do, so that every section has its turn.
+/// walks the hero to one of the objects of the place (a workbench, a quest board, the boiler, a door) and
+/// mostly taps the button that it offers, and now and then it sails to another place, as the chart's buttons
+/// do, so that every section and every window has its turn.
 class RandomPlay {
 public:
     struct Tally {
@@ -19,7 +23,10 @@ public:
         int Drags = 0;
         int Keys = 0;
         int Voyages = 0;
+        int Walks = 0;
         std::map<std::string, int> Sections;
+        /// The windows of the stack that were opened, by their classes, each time that one came up.
+        std::map<std::string, int> Windows;
         /// The buttons tapped, by their names.
         std::map<std::string, int> Tapped;
     };
@@ -44,6 +51,8 @@ private:
 
     void TapAButton();
     void PlayTheHero();
+    void WalkToAnObject();
+    void NoteWindows();
     void SailSomewhere();
     void Wait(float seconds);
     void Note(std::string action);
@@ -58,6 +67,10 @@ private:
     std::optional<SectionName> _section;
     std::vector<std::string_view> _bag;
     std::deque<std::string> _last;
+    /// The objects that it walked to and used, by their paths.
+    std::set<std::string> _used;
+    /// The windows that were on the stack after the last action.
+    std::set<const std::type_info*> _windows;
 };
 
 } // namespace Saltwake::Play

@@ -17,6 +17,22 @@ const std::vector<std::regex> StatedRefusals{
     std::regex("^GetAuthKey cancelled$"),
 };
 
+constexpr std::string_view Rooms = R"({"ship-buildings": {
+    "Smelter": {"built": true, "installed": true, "x": 0, "y": 0, "grade": "0"},
+    "Kitchen": {"built": true, "installed": true, "x": 3, "y": 0, "grade": "0"},
+    "Garden": {"built": true, "installed": true, "x": 6, "y": 0, "grade": "0"},
+    "Cabin": {"built": true, "installed": true, "x": 9, "y": 0, "grade": "0"}}})";
+
+/// The windows of the stack that the HUD, its menu and the places' objects open.
+constexpr std::string_view EveryWindow[] = {
+    "BoilerWindowUI",          "CabinWindowUI",       "CharacterWindowUI",
+    "ComicsWindowUI",          "CraftWindowUI",       "CreatePartyWindowUI",
+    "DungeonEntranceWindowUI", "EnchantmentWindowUI", "GardenProductionWindowUI",
+    "InventoryWindowUI",       "KitchenWindowUI",     "ProductionWindowUI",
+    "QuestBoardWindowUI",      "QuestsWindowUI",      "ShipBuildingWindowUI",
+    "ShipMapWindowUI",         "ShipyardWindowUI",    "ShopWindowUI",
+};
+
 /// A frame that takes this long in real time, under the sanitizers, counts as a hang.
 constexpr std::chrono::seconds LongestFrame{20};
 
@@ -42,16 +58,23 @@ private:
 class Soak : public GameTest {
 protected:
     /// Plays at random for that many minutes of the game's time.
-    void PlayFor(float minutes, uint32_t seed) {
+    /// Fails unless it opened at least `leastWindows` of EveryWindow.
+    void PlayFor(float minutes, uint32_t seed, size_t leastWindows = 0) {
         // Another seed, for a run by hand.
         if (const char* chosen = std::getenv("SALTWAKE_SOAK_SEED")) seed = uint32_t(std::stoul(chosen));
+        // A captain past the tutorial, with the rooms built whose windows the deck opens.
+        game.WriteSave(GameDriver::Aboard(Rooms).ToText());
         game.Start();
         game.Begin();
         const Watchdog watchdog(game);
         RandomPlay play(game, seed);
         const float end = Time::Now() + minutes * 60;
         while (Time::Now() < end) {
-            play.Act();
+            try {
+                play.Act();
+            } catch (const std::exception& error) {
+                ADD_FAILURE() << "At " << Time::Now() << " s: " << error.what();
+            }
             for (const std::string& error : log.TakeErrors()) {
                 if (std::ranges::none_of(StatedRefusals, [&](const std::regex& known) {
                         return std::regex_search(error, known);
@@ -71,12 +94,21 @@ protected:
         for (const auto& [name, times] : tally.Sections) sections += fmt::format(" {} {},", name, times);
         std::string buttons;
         for (const auto& [name, times] : tally.Tapped) buttons += fmt::format(" {} {},", name, times);
-        std::printf("Seed %u, %.0f s: %d buttons, %d taps, %d holds, %d drags, %d keys, %d voyages\n"
-                    "Sections:%s\nButtons:%s\n",
-                    seed, Time::Now(), tally.Buttons, tally.Taps, tally.Holds, tally.Drags, tally.Keys,
-                    tally.Voyages, sections.c_str(), buttons.c_str());
+        std::string windows;
+        for (const auto& [name, times] : tally.Windows) windows += fmt::format(" {} {},", name, times);
+        std::printf(
+            "Seed %u, %.0f s: %d buttons, %d taps, %d holds, %d drags, %d keys, %d walks, %d voyages\n"
+            "Sections:%s\nButtons:%s\nWindows:%s\n",
+            seed, Time::Now(), tally.Buttons, tally.Taps, tally.Holds, tally.Drags, tally.Keys, tally.Walks,
+            tally.Voyages, sections.c_str(), buttons.c_str(), windows.c_str());
+        std::string unopened;
+        for (const std::string_view window : EveryWindow)
+            if (!tally.Windows.contains(std::string(window))) unopened += fmt::format(" {},", window);
+        std::printf("Never opened:%s\n", unopened.c_str());
         // Every play section had its turn, and more than the HUD was tapped.
         EXPECT_GE(tally.Sections.size(), 5u);
+        EXPECT_GE(std::size(EveryWindow) - std::ranges::count(unopened, ','), leastWindows)
+            << "Never opened:" << unopened;
     }
 
     LogCapture log;
@@ -89,7 +121,7 @@ TEST_F(Soak, ThreeMinutesOfRandomInputBreakNothing) {
 /// Run by hand: --gtest_also_run_disabled_tests --gtest_filter=Soak.DISABLED_*, with SALTWAKE_SOAK_SEED for
 /// another seed.
 TEST_F(Soak, DISABLED_ThirtyMinutesOfRandomInputBreakNothing) {
-    PlayFor(30, 2022);
+    PlayFor(30, 2022, /*windows=*/14);
 }
 
 } // namespace

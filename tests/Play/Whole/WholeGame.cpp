@@ -1,10 +1,12 @@
 #include "tests/Play/Whole/WholeGame.h"
 
+#include "Engine/Render/GpuName.h"
 #include "Model/Game.Models/MapPoints/CurrentMapPoint.h"
 #include "Model/Game.Models/MapPoints/MapPoint.h"
 #include "Model/Game.Models/MapPoints/MapPointCollection.h"
 #include "Model/Game.Models/Player.h"
 #include "Model/Game.Models/Traveling/Traveling.h"
+#include "Runtime/ZelmoFrameworkV2/Events/GEvent.h"
 #include "Shell/Game/Services/Communication/Commands/MapPointCommands.h"
 #include "Shell/Game/Transitions/TransitionManager.h"
 
@@ -24,8 +26,13 @@ int GoTo(GameDriver& game, std::string_view mapPoint) {
     const int aboard =
         mapPoint != "ship" && current.Description().Type != MapPointType::Ship ? GoTo(game, "ship") : 0;
     MapPoint& point = player.GetChild<MapPointCollection>(BlEntityId::MapPoints)[mapPoint];
-    if (point.Description().Type != MapPointType::Ship && point.Description().Type != MapPointType::Encounter)
-        player.GetChild<Traveling>(BlEntityId::Traveling).SetPosition(point.X(), point.Y());
+    if (point.Description().Type != MapPointType::Ship &&
+        point.Description().Type != MapPointType::Encounter) {
+        auto& traveling = player.GetChild<Traveling>(BlEntityId::Traveling);
+        traveling.SetPosition(point.X(), point.Y());
+        // A voyage that the chart began ends there: a ship under way enters no place.
+        if (!traveling.IsFinished()) traveling.MovingFinished(point.X(), point.Y());
+    }
     EnterMapPointCommand::Create(point);
     const SectionName section = SectionsUtils::MapPointType2SectionName(point.Description().Type);
     TransitionManager::Switch(section);
@@ -36,7 +43,12 @@ int GoTo(GameDriver& game, std::string_view mapPoint) {
 
 std::map<std::string, int> LiveObjects() {
     Object::Collect();
-    return Object::LiveInstances();
+    std::map<std::string, int> live = Object::LiveInstances();
+    // A handler of the bus that holds no object of its own would leak unseen otherwise.
+    live["subscriptions of the event bus"] = int(GEvent::SubscriptionCount());
+    // And so would a texture, a buffer or a program of the graphics context that a plain member holds.
+    live["objects of the graphics context"] = Engine::GpuName::Alive();
+    return live;
 }
 
 std::vector<std::string> Growth(const std::map<std::string, int>& before,

@@ -19,7 +19,8 @@ extern const std::array<Place, 5> EveryPlace;
 /// of switches.
 int GoTo(GameDriver& game, std::string_view mapPoint);
 
-/// The live objects by class, once the frame's garbage is gone.
+/// The live objects by class, once the frame's garbage is gone (scene objects, components, futures, models
+/// and assets are all objects), the subscriptions of the event bus and the objects of the graphics context.
 std::map<std::string, int> LiveObjects();
 /// "3 more Foo" for each class that has more objects now than before.
 std::vector<std::string> Growth(const std::map<std::string, int>& before,

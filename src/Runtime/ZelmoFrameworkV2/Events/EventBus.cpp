@@ -6,6 +6,12 @@ void EventBus::Attach(std::string_view category, Handler handler, bool global) {
     _actions[std::string(category)].push_back({std::move(handler), global});
 }
 
+std::size_t EventBus::Count() const {
+    std::size_t count = 0;
+    for (const auto& [category, subscriptions] : _actions) count += subscriptions.size();
+    return count;
+}
+
 void EventBus::Detach(std::string_view category, const Handler& handler, bool global) {
     if (const auto found = _actions.find(category); found != _actions.end()) {
         std::erase(found->second, Subscription{handler, global});

@@ -26,6 +26,9 @@ public:
     /// Calls the handlers that were subscribed when the call began, in the order they subscribed.
     void Call(std::string_view category, Object* argument) const;
 
+    /// How many subscriptions there are, of every category.
+    std::size_t Count() const;
+
 private:
     struct Subscription {
         Handler handler;

@@ -43,6 +43,10 @@ void GEvent::DetachAll() {
     TheBus().DetachAll();
 }
 
+std::size_t GEvent::SubscriptionCount() {
+    return TheBus().Count();
+}
+
 void GEvent::Call(std::string_view category, Object* argument) {
     TheBus().Call(category, argument);
 }

@@ -3,6 +3,7 @@
 #include "Base/Delegate.h"
 #include "Runtime/ZelmoFrameworkV2/Library.h"
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -37,5 +38,9 @@ void DetachAll();
 
 /// Calls the handlers that were subscribed when the call began, in the order they subscribed.
 void Call(std::string_view category, Object* argument = nullptr);
+
+/// How many subscriptions there are, global and local: a number that grows from one restart to the next
+/// shows a handler that is never let go.
+std::size_t SubscriptionCount();
 
 } // namespace Saltwake::Zelmo::GEvent
