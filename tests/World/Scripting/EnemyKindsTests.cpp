@@ -158,6 +158,20 @@ TEST_F(EnemyGallery, TheCrewStandsInLine) {
     Screenshot("World/Enemies/Gallery", {-0.4f, 2}, 5.6f);
 }
 
+TEST_F(EnemyGallery, TheMayorStandsApartFromTheMerchant) {
+    StartPlayer();
+    StartLevel();
+    const char* figures[] = {"Characters/Npcs/MayorFigure", "Levels/TownsfolkMerchant",
+                             "Characters/Npcs/NetmenderFigure"};
+    float x = -2.4f;
+    for (const char* figure : figures) {
+        EXPECT_TRUE(Place(figure, {x, 0, 0})->IsActive()) << figure;
+        x += 2.4f;
+    }
+    Step(3);
+    Screenshot("World/Townsfolk/Gallery", {0, 1.2f}, 3.2f);
+}
+
 TEST_F(EnemyGallery, AnArcherTakesAimAlongARedLine) {
     StartPlayer(R"({"heroes": {"captain": {"health": 100000}}})");
     StartLevel();
