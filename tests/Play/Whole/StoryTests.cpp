@@ -110,19 +110,22 @@ protected:
 
     /// A picture in each language: the game speaks Russian for a moment, and English again.
     void Picture(std::string_view name) {
+        if (!_pictured.emplace(name).second) return;
         game.Screenshot(fmt::format("Story/{}", name));
         Speak("ru");
         game.Screenshot(fmt::format("Story/{}_ru", name));
         Speak("en");
     }
 
+    std::set<std::string, std::less<>> _pictured;
+
     static SequenceMainComponent* Comic() { return Scenes::FindComponent<SequenceMainComponent>(); }
 
     /// Drags the strip until its last panel shows, then holds the close button.
-    void ReadTheComic(std::string_view lastPanel) {
+    void ReadTheComic(std::string_view lastPanel, std::string_view picture = "Comic") {
         game.WaitUntil("the comic", [] { return Comic() != nullptr; });
         game.Wait(1);
-        game.Screenshot("Story/Comic");
+        game.Screenshot(fmt::format("Story/{}", picture));
         const auto shown = [&] {
             const SceneObject* panel = Comic()->GetSceneObject().Find(lastPanel);
             return Deref(panel).GetComponent<SequenceImageComponent>()->IsShowed();
@@ -510,16 +513,23 @@ protected:
     /// Prints how long in real time each stage of the walk took, once the walk is over.
     void Stage(std::string_view name) {
         const auto now = std::chrono::steady_clock::now();
-        _stages.emplace_back(std::string(name), std::chrono::duration<double>(now - _stageStart).count());
+        _stages.push_back({std::string(name), std::chrono::duration<double>(now - _stageStart).count(),
+                           Gold(), Held("healthPotion")});
         _stageStart = now;
     }
     void TearDown() override {
-        for (const auto& [name, seconds] : _stages) fmt::print("{:>7.1f} s  {}\n", seconds, name);
+        for (const auto& [name, seconds, gold, potions] : _stages)
+            fmt::print("{:>7.1f} s  {} ({} gold, {} potions)\n", seconds, name, gold, potions);
         fmt::print("{:>7.1f} s  of them at sea\n", _atSea);
     }
     double _atSea = 0;
     std::chrono::steady_clock::time_point _stageStart = std::chrono::steady_clock::now();
-    std::vector<std::pair<std::string, double>> _stages;
+    struct StageEnd {
+        std::string Name;
+        double Seconds;
+        int Gold, Potions;
+    };
+    std::vector<StageEnd> _stages;
 
     bool Ready(std::string_view quest) { return Quest(quest).CheckTriggerForCompletion(); }
 
@@ -566,9 +576,8 @@ protected:
         game.WaitUntilGone("CharacterWindow");
     }
 
-    /// Buys the shop's flasks, from the HUD.
-    void BuyPotions(std::string_view picture) {
-        const int before = Held("healthPotion");
+    /// Buys packs of the shop's flasks, from the HUD; the first purchase is looked at.
+    void BuyPotions(int packs, std::string_view picture) {
         game.WaitFor("ShopButtonGO");
         game.Tap("ShopButtonGO");
         game.WaitFor("ShopWindow/ResourcesButton");
@@ -580,18 +589,26 @@ protected:
             if (card && card->Offer().Key() == "potions") potions = card->GetSceneObject().Find("Button");
         }
         ASSERT_TRUE(potions) << "the shop sells no potions";
-        const UISystem::TapPoint tap = UISystem::Instance().FindTapPoint(*potions);
-        ASSERT_TRUE(tap.Point) << tap.Problem;
-        game.TapAt(*tap.Point);
-        game.WaitFor("ItemBuyOverlay/ConfirmButton");
-        game.Wait(0.3f);
-        Picture(picture);
-        game.Tap("ItemBuyOverlay/ConfirmButton");
-        game.WaitUntil("the flasks", [&] { return Held("healthPotion") == before + 3; });
-        game.WaitFor("RewardOverlay/ConfirmButton");
-        game.Wait(0.3f);
-        game.Screenshot(fmt::format("Story/{}Bought", picture));
-        game.Tap("RewardOverlay/ConfirmButton");
+        for (int pack = 0; pack < packs; ++pack) {
+            const int before = Held("healthPotion");
+            game.WaitFor("ShopWindow/CloseButton");
+            const UISystem::TapPoint tap = UISystem::Instance().FindTapPoint(*potions);
+            ASSERT_TRUE(tap.Point) << tap.Problem;
+            game.TapAt(*tap.Point);
+            game.WaitFor("ItemBuyOverlay/ConfirmButton");
+            if (pack == 0) {
+                game.Wait(0.3f);
+                Picture(picture);
+            }
+            game.Tap("ItemBuyOverlay/ConfirmButton");
+            game.WaitUntil("the flasks", [&] { return Held("healthPotion") == before + 3; });
+            game.WaitFor("RewardOverlay/ConfirmButton");
+            if (pack == 0) {
+                game.Wait(0.3f);
+                game.Screenshot(fmt::format("Story/{}Bought", picture));
+            }
+            game.Tap("RewardOverlay/ConfirmButton");
+        }
         game.WaitFor("ShopWindow/CloseButton");
         game.Tap("ShopWindow/CloseButton");
         game.WaitUntilGone("ShopWindow");
@@ -621,7 +638,9 @@ protected:
             [&] { return std::abs(HeroX() - -4) < 1.5f && game.IsShown("QuestButton/Button"); }, 40);
         if (HasFatalFailure()) return;
         game.Wait(0.3f);
-        Picture(picture);
+        // The mayor's button is looked at in both languages once.
+        Picture("HandIn");
+        if (picture != "HandIn") game.Screenshot(fmt::format("Story/{}", picture));
         game.Tap("QuestButton/Button");
         game.WaitUntil("the mayor's pay", [&] { return Done(quest); });
         game.Wait(0.3f);
@@ -703,7 +722,7 @@ protected:
     }
     std::string _fightingAt;
 
-    /// Through the fog, which the searchlight now cuts, to Beacon Head, along its strand and down its cave to
+    /// Through the fog, which the lantern now cuts, to Beacon Head, along its strand and down its cave to
     /// Grimtide, and back aboard with the loot.
     void PlayTheLighthouse() {
         SailTo("beacon");
@@ -841,7 +860,7 @@ TEST_F(TheStory, ANewPlayerIsLedFromTheComicToTheShipTheChartAndThePlaces) {
     // The books of the board make the captain wiser, and the shop sells flasks for the way.
     Train("captain", "smallBook", 3, "LevelUp");
     if (HasFatalFailure()) return;
-    BuyPotions("Shop");
+    BuyPotions(1, "Shop");
     if (HasFatalFailure()) return;
     FitAtTheShipyard("hull", "Hull");
     if (HasFatalFailure()) return;
@@ -893,11 +912,9 @@ TEST_F(TheStory, ANewPlayerIsLedFromTheComicToTheShipTheChartAndThePlaces) {
     if (HasFatalFailure()) return;
     Train("samurai", "mediumBook", 1, "LevelUpIsamu");
     if (HasFatalFailure()) return;
-    BuyPotions("ShopAgain");
+    BuyPotions(2, "ShopAgain");
     if (HasFatalFailure()) return;
-    BuyPotions("ShopOnceMore");
-    if (HasFatalFailure()) return;
-    FitAtTheShipyard("flashlight", "Searchlight");
+    FitAtTheShipyard("flashlight", "Lantern");
     if (HasFatalFailure()) return;
     HoneTheCutlass(2);
     if (HasFatalFailure()) return;
@@ -910,7 +927,7 @@ TEST_F(TheStory, ANewPlayerIsLedFromTheComicToTheShipTheChartAndThePlaces) {
     game.Tap("BoatButton/Button");
     game.WaitForSection(SectionName::Ship);
     game.Wait(0.5f);
-    Stage("Quamir: the searchlight and the cutlass");
+    Stage("Quamir: the lantern and the cutlass");
 
     PlayTheLighthouse();
     if (HasFatalFailure()) return;
@@ -936,7 +953,7 @@ TEST_F(TheStory, ANewPlayerIsLedFromTheComicToTheShipTheChartAndThePlaces) {
         UISystem::Instance().FindTapPoint(Deref(lamplight->GetSceneObject().Find("Button")));
     ASSERT_TRUE(card.Point) << card.Problem;
     game.TapAt(*card.Point, 2);
-    ReadTheComic("Beam");
+    ReadTheComic("Beam", "Lamplight");
     game.WaitFor("ComicsWindow/TakeAllRewardButton");
     game.Tap("ComicsWindow/TakeAllRewardButton");
     game.WaitFor("RewardOverlay/ConfirmButton");
@@ -945,6 +962,7 @@ TEST_F(TheStory, ANewPlayerIsLedFromTheComicToTheShipTheChartAndThePlaces) {
     game.Tap("RewardOverlay/ConfirmButton");
     game.WaitUntilGone("RewardOverlay");
     EXPECT_TRUE(ThePlayer().GetChild<ComicsCollection>(BlEntityId::Comics).Item("lamplight").IsTaken());
+    game.WaitFor("ComicsWindow/CloseButton");
     game.Tap("ComicsWindow/CloseButton");
     game.WaitUntilGone("ComicsWindow");
     EXPECT_TRUE(Quest("Quamir_2").Activated()) << "the town has more work";
