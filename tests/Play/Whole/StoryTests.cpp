@@ -3,10 +3,15 @@
 #include "Engine/Scene/Scene.h"
 #include "Engine/Scene/SceneObject.h"
 #include "Engine/UI/UISystem.h"
+#include "Model/BLFrameworkV3/Core/PathUtil.h"
 #include "Model/Game.Models/Encounters/CurrentEncounter.h"
 #include "Model/Game.Models/Encounters/Encounter.h"
 #include "Model/Game.Models/Enemies/Enemy.h"
 #include "Model/Game.Models/Heroes/Hero.h"
+#include "Model/Game.Models/Inventory/Inventory.h"
+#include "Model/Game.Models/ItemSlots/ItemSlot.h"
+#include "Model/Game.Models/Items/EquipItem.h"
+#include "Model/Game.Models/Items/InventoryItem.h"
 #include "Model/Game.Models/MapPoints/CurrentMapPoint.h"
 #include "Model/Game.Models/MapPoints/MapPoint.h"
 #include "Model/Game.Models/MapPoints/MapPointCollection.h"
@@ -14,6 +19,8 @@
 #include "Model/Game.Models/Player.h"
 #include "Model/Game.Models/Resources/SimpleResource.h"
 #include "Model/Game.Models/Ship/ShipUpgrade.h"
+#include "Model/Game.Models/Shops/IAShopOffer.h"
+#include "Model/Game.Models/Story/Comics.h"
 #include "Model/Game.Models/Traveling/Traveling.h"
 #include "Model/Game.Models/Triggers/Trigger.h"
 #include "Model/Game.Models/WorldDungeons/DungeonSlot.h"
@@ -26,9 +33,16 @@
 #include "Shell/Game/UI/UIManager.h"
 #include "World/Game.World/Characters/_Base/CharacterView.h"
 #include "World/Game.World/Characters/_Base/CharacterViewMappingBase.h"
+#include "World/Game.World/UI/Character/CharacterWindowUI.h"
+#include "World/Game.World/UI/Character/ComicsWindowUI.h"
+#include "World/Game.World/UI/Character/HeroUpgradeUI.h"
+#include "World/Game.World/UI/Enchant/EnchantmentWindowUI.h"
 #include "World/Game.World/UI/Party/CreatePartyWindowUI.h"
 #include "World/Game.World/UI/Shared/HeroSlotUI.h"
+#include "World/Game.World/UI/Shared/ItemsUI.h"
+#include "World/Game.World/UI/Shared/SharedItemUIBase.h"
 #include "World/Game.World/UI/Shipyard/ShipyardWindowUI.h"
+#include "World/Game.World/UI/Shop/ShopCards.h"
 #include "World/Game.World/WorldLevelData.h"
 #include "World/Game.WorldShip/Cabin/AddWorkerUI.h"
 #include "World/Game.WorldShip/Cabin/CabinWindowUI.h"
@@ -37,7 +51,9 @@
 #include "World/Game.WorldShip/WorldShipSection.h"
 #include "tests/Play/Support/ChartDrag.h"
 #include "tests/Play/Support/GameTest.h"
+#include "tests/Play/Support/Lighthouse.h"
 
+#include <chrono>
 #include <set>
 
 namespace Saltwake::Play {
@@ -94,19 +110,22 @@ protected:
 
     /// A picture in each language: the game speaks Russian for a moment, and English again.
     void Picture(std::string_view name) {
+        if (!_pictured.emplace(name).second) return;
         game.Screenshot(fmt::format("Story/{}", name));
         Speak("ru");
         game.Screenshot(fmt::format("Story/{}_ru", name));
         Speak("en");
     }
 
+    std::set<std::string, std::less<>> _pictured;
+
     static SequenceMainComponent* Comic() { return Scenes::FindComponent<SequenceMainComponent>(); }
 
     /// Drags the strip until its last panel shows, then holds the close button.
-    void ReadTheComic(std::string_view lastPanel) {
+    void ReadTheComic(std::string_view lastPanel, std::string_view picture = "Comic") {
         game.WaitUntil("the comic", [] { return Comic() != nullptr; });
         game.Wait(1);
-        game.Screenshot("Story/Comic");
+        game.Screenshot(fmt::format("Story/{}", picture));
         const auto shown = [&] {
             const SceneObject* panel = Comic()->GetSceneObject().Find(lastPanel);
             return Deref(panel).GetComponent<SequenceImageComponent>()->IsShowed();
@@ -392,19 +411,23 @@ protected:
         if (const std::optional<float> offset = EnemyNear()) game.PressKey(*offset < 0 ? "A" : "D");
     }
 
+    const Hero* _drunk = nullptr;
     const Hero* CurrentHero() {
         return ThePlayer().GetChild<CurrentHeroParty>(BlEntityId::CurrentParty).CurrentHero();
     }
 
-    /// Drinks from the first quick slot, as a player does whose hero is badly hurt, and with the flasks
-    /// empty calls a fresher hero of the party in.
-    void DrinkWhenHurt() {
+    /// Drinks from the first quick slot, as a player does whose hero is badly hurt, and while the flask
+    /// works or with the flasks empty calls a fresher hero of the party in.
+    void DrinkWhenHurt(bool mayCallAnother = true) {
         const Hero* hero = CurrentHero();
         if (!hero || hero->Health() * 3 >= hero->MaxHealth()) return;
-        if (game.IsShown("ConsumablesSlots/Slots/Slot1/Button")) {
+        if (game.IsShown("ConsumablesSlots/Slots/Slot1/Button") && (_drunk != hero || !mayCallAnother)) {
             game.Tap("ConsumablesSlots/Slots/Slot1/Button");
+            _drunk = hero;
             return;
         }
+        _drunk = nullptr;
+        if (!mayCallAnother) return;
         for (int slot = 1; slot <= 3; ++slot) {
             const std::string button = fmt::format("HeroSlots/Slot{}/Button", slot);
             if (!game.IsShown(button)) continue;
@@ -414,12 +437,23 @@ protected:
         }
     }
 
+    /// Calls a hero of the party in with the HUD's slot, when it is not the one in play and stands.
+    void CallIn(std::string_view who) {
+        for (int slot = 1; slot <= 3 && CurrentHero() && CurrentHero()->Key() != who; ++slot) {
+            const std::string button = fmt::format("HeroSlots/Slot{}/Button", slot);
+            if (!game.IsShown(button)) continue;
+            game.Tap(button);
+            game.Wait(0.5f);
+        }
+    }
+
     /// Walks with a key, swinging at whatever stands in the way and jumping where the hero stops.
     void FightOnUntil(std::string_view key, FunctionRef<bool()> done, float seconds) {
+        _fightingAt = Here();
         InputSimulator::KeyDown(key);
         float lastX = HeroX();
         for (float time = 0; time < seconds && !done(); time += 0.3f) {
-            if (!Locator::Resolve<WorldLevelData>() || game.IsShown("DefeatWindow")) {
+            if (Fallen()) {
                 InputSimulator::KeyUp(key);
                 game.Screenshot("Story/Fallen");
                 FAIL() << "the party fell " << time << " s into the fight, near " << lastX << "; now at "
@@ -434,7 +468,7 @@ protected:
                     game.PressKey("Alt", 0.3f);
                     DrinkWhenHurt();
                 }
-                game.Wait(1.5f); // the loot flies to the party
+                game.Wait(0.6f); // the loot flies to the party as it goes on
                 InputSimulator::KeyDown(key);
             }
             game.Wait(0.3f);
@@ -469,9 +503,266 @@ protected:
         game.Wait(0.5f);
         game.Tap("ShipMapWindow/CloseButton");
         game.WaitUntil("the deck", [&] { return View().LastModeType() == ShipViewMode::PlayMode; });
+        const auto sailed = std::chrono::steady_clock::now();
         game.WaitUntil("the end of the voyage", [&] { return Ship().IsFinished(); }, 400);
+        _atSea += std::chrono::duration<double>(std::chrono::steady_clock::now() - sailed).count();
         ASSERT_EQ(Ship().FindMapPoint(), &Point(key));
         game.Wait(0.8f);
+    }
+
+    /// Prints how long in real time each stage of the walk took, once the walk is over.
+    void Stage(std::string_view name) {
+        const auto now = std::chrono::steady_clock::now();
+        _stages.push_back({std::string(name), std::chrono::duration<double>(now - _stageStart).count(),
+                           Gold(), Held("healthPotion")});
+        _stageStart = now;
+    }
+    void TearDown() override {
+        for (const auto& [name, seconds, gold, potions] : _stages)
+            fmt::print("{:>7.1f} s  {} ({} gold, {} potions)\n", seconds, name, gold, potions);
+        fmt::print("{:>7.1f} s  of them at sea\n", _atSea);
+    }
+    double _atSea = 0;
+    std::chrono::steady_clock::time_point _stageStart = std::chrono::steady_clock::now();
+    struct StageEnd {
+        std::string Name;
+        double Seconds;
+        int Gold, Potions;
+    };
+    std::vector<StageEnd> _stages;
+
+    bool Ready(std::string_view quest) { return Quest(quest).CheckTriggerForCompletion(); }
+
+    InventoryItemDescription& Item(std::string_view key) {
+        return *PathUtil::GetDescription<InventoryItemDescription>(ThePlayer(), fmt::format("items.{}", key));
+    }
+    int Held(std::string_view key) { return Inventory::Of(ThePlayer()).GetItemAmount(Item(key)); }
+
+    /// Opens the character window from the HUD and reads the books to a hero, for the gold it asks.
+    void Train(std::string_view who, std::string_view book, int count, std::string_view picture) {
+        Hero& hero = ThePlayer().GetChild<HeroCollection>(BlEntityId::Heroes).Item(who);
+        game.WaitFor("CharacterButtonGO");
+        game.Tap("CharacterButtonGO");
+        game.WaitFor("Info/Buttons/LevelUpButton");
+        game.Wait(0.4f);
+        auto& window = OpenWindow<World::CharacterWindowUI>();
+        if (&window.CurrentHero() != &hero) {
+            const Ref<HeroSlotUI>* slot = window.HeroSlots().Find(&hero);
+            ASSERT_TRUE(slot) << "the window does not show " << who;
+            TapObject((*slot)->GetSceneObject());
+            game.Wait(0.3f);
+            ASSERT_EQ(&window.CurrentHero(), &hero);
+        }
+        const int level = hero.Level();
+        game.Tap("Info/Buttons/LevelUpButton");
+        game.Wait(0.3f);
+        const Ref<World::SharedHeroUpgradeItemUI>* cell =
+            Deref(window.HeroUpgradePanel()).BookCells().Find(&Item(book));
+        ASSERT_TRUE(cell) << "the panel offers no " << book;
+        TapObject((*cell)->GetSceneObject());
+        game.Wait(0.2f);
+        for (int one = 0; one < count; ++one) {
+            game.Tap("LevelUpView/PlusButton");
+            game.Wait(0.15f);
+        }
+        game.Wait(0.3f);
+        Picture(picture);
+        game.Tap("LevelUpView/LevelUpButton");
+        game.WaitUntil("the new level", [&] { return hero.Level() > level; });
+        game.Wait(0.3f);
+        game.Tap("HeroUpgrade/BackButton");
+        game.WaitFor("CharacterWindow/CloseButton");
+        game.Tap("CharacterWindow/CloseButton");
+        game.WaitUntilGone("CharacterWindow");
+    }
+
+    /// Buys packs of the shop's flasks, from the HUD; the first purchase is looked at.
+    void BuyPotions(int packs, std::string_view picture) {
+        game.WaitFor("ShopButtonGO");
+        game.Tap("ShopButtonGO");
+        game.WaitFor("ShopWindow/ResourcesButton");
+        game.Tap("ShopWindow/ResourcesButton");
+        game.Wait(0.5f);
+        SceneObject* potions = nullptr;
+        for (const Ref<IUIObject>& object : UIManager::Instance().UIObjects()) {
+            auto* card = As<World::ShopCardBaseUI>(object.Get());
+            if (card && card->Offer().Key() == "potions") potions = card->GetSceneObject().Find("Button");
+        }
+        ASSERT_TRUE(potions) << "the shop sells no potions";
+        for (int pack = 0; pack < packs; ++pack) {
+            const int before = Held("healthPotion");
+            game.WaitFor("ShopWindow/CloseButton");
+            const UISystem::TapPoint tap = UISystem::Instance().FindTapPoint(*potions);
+            ASSERT_TRUE(tap.Point) << tap.Problem;
+            game.TapAt(*tap.Point);
+            game.WaitFor("ItemBuyOverlay/ConfirmButton");
+            if (pack == 0) {
+                game.Wait(0.3f);
+                Picture(picture);
+            }
+            game.Tap("ItemBuyOverlay/ConfirmButton");
+            game.WaitUntil("the flasks", [&] { return Held("healthPotion") == before + 3; });
+            game.WaitFor("RewardOverlay/ConfirmButton");
+            if (pack == 0) {
+                game.Wait(0.3f);
+                game.Screenshot(fmt::format("Story/{}Bought", picture));
+            }
+            game.Tap("RewardOverlay/ConfirmButton");
+        }
+        game.WaitFor("ShopWindow/CloseButton");
+        game.Tap("ShopWindow/CloseButton");
+        game.WaitUntilGone("ShopWindow");
+    }
+
+    /// Walks to the hospital on the quay, which heals the whole crew.
+    void Heal(std::optional<std::string_view> picture = std::nullopt) {
+        WalkUntil(
+            HeroX() < 8.2f ? "D" : "A",
+            [&] { return std::abs(HeroX() - 8.2f) < 1.5f && game.IsShown("Use/Button"); }, 30);
+        if (HasFatalFailure()) return;
+        game.Wait(0.3f);
+        if (picture) Picture(*picture);
+        game.Tap("Use/Button");
+        game.WaitUntil("the crew healed", [&] {
+            for (Hero& hero : ThePlayer().GetChild<HeroCollection>(BlEntityId::Heroes).GetSortedCollection())
+                if (hero.CheckAvailable() && hero.Health() < hero.MaxHealth()) return false;
+            return true;
+        });
+    }
+
+    /// Walks to the mayor in front of his hall and hands the quest in.
+    void HandIn(std::string_view quest, std::string_view picture) {
+        ASSERT_TRUE(Ready(quest)) << quest << " is not done yet";
+        WalkUntil(
+            HeroX() < -4 ? "D" : "A",
+            [&] { return std::abs(HeroX() - -4) < 1.5f && game.IsShown("QuestButton/Button"); }, 40);
+        if (HasFatalFailure()) return;
+        game.Wait(0.3f);
+        // The mayor's button is looked at in both languages once.
+        Picture("HandIn");
+        if (picture != "HandIn") game.Screenshot(fmt::format("Story/{}", picture));
+        game.Tap("QuestButton/Button");
+        game.WaitUntil("the mayor's pay", [&] { return Done(quest); });
+        game.Wait(0.3f);
+    }
+
+    /// Walks along the quay to the shipyard at its end, and fits the next level of a part of the ship.
+    void FitAtTheShipyard(std::string_view part, std::string_view picture) {
+        WalkUntil(
+            HeroX() < 28 ? "D" : "A",
+            [&] { return std::abs(HeroX() - 28) < 1 && game.IsShown("Use/Button"); }, 40);
+        if (HasFatalFailure()) return;
+        game.Tap("Use/Button");
+        game.WaitFor("ShipyardWindow");
+        game.Wait(0.5f);
+        auto& shipyard = OpenWindow<ShipyardWindowUI>();
+        ShipyardSlotUI* slot = nullptr;
+        for (const Ref<ShipyardSlotUI>& one : shipyard.Slots())
+            if (one->GetShipUpgrade().Key() == part) slot = one.Get();
+        ASSERT_TRUE(slot) << "the shipyard does not offer the " << part;
+        const int level = slot->GetShipUpgrade().Level();
+        // The part may be further down the list.
+        SceneObject& button = Deref(slot->GetSceneObject().Find("Button"));
+        for (int stroke = 0; stroke < 6 && !UISystem::Instance().FindTapPoint(button).Point; ++stroke) {
+            game.Drag({240, 160}, {240, 460}, 0.4f);
+            game.Wait(0.5f);
+        }
+        const UISystem::TapPoint tap = UISystem::Instance().FindTapPoint(button);
+        ASSERT_TRUE(tap.Point) << tap.Problem;
+        game.TapAt(*tap.Point);
+        game.Wait(0.4f);
+        Picture(picture);
+        game.Hold("ShipyardWindow/CreateTrigger", ShipyardWindowUI::CreateButtonPressedTime + 0.5f);
+        game.WaitUntil("the new part", [&] { return slot->GetShipUpgrade().Level() > level; });
+        game.Wait(0.5f);
+        game.Screenshot(fmt::format("Story/{}Fitted", picture));
+        game.Tap("ShipyardWindow/Frame/CloseButton");
+        game.WaitUntilGone("ShipyardWindow");
+    }
+
+    /// The enchanter on the quay sharpens the captain's cutlass, once for each attempt asked for.
+    void HoneTheCutlass(int attempts) {
+        WalkUntil(
+            HeroX() < 11.3f ? "D" : "A",
+            [&] { return std::abs(HeroX() - 11.3f) < 1 && game.IsShown("Use/Button"); }, 40);
+        if (HasFatalFailure()) return;
+        game.Tap("Use/Button");
+        game.WaitFor("EnchantmentWindow");
+        game.Wait(0.5f);
+        auto& table = OpenWindow<World::EnchantmentWindowUI>();
+        EquipItem& cutlass = Deref(ThePlayer()
+                                       .GetChild<HeroCollection>(BlEntityId::Heroes)
+                                       .Item("captain")
+                                       .ItemSlots()["weapon"]
+                                       .GetItem());
+        World::SharedItemUIBase* cell = nullptr;
+        for (const auto& [item, one] : Deref(table.ItemsList()).GetItemSlots())
+            if (item == &cutlass) cell = one.Get();
+        ASSERT_NE(cell, nullptr) << "the enchanter does not offer the captain's cutlass";
+        TapObject(cell->GetSceneObject());
+        game.Wait(0.3f);
+        Picture("Enchanter");
+        for (int attempt = 0; attempt < attempts; ++attempt) {
+            const int before = cutlass.Enchantment();
+            game.Hold("CreateTrigger", 1.3f);
+            game.WaitFor("ConfirmButton");
+            EXPECT_EQ(cutlass.Enchantment(), before + 1) << "the first attempts never fail";
+            game.Tap("ConfirmButton");
+            game.Wait(0.4f);
+        }
+        game.Screenshot("Story/Honed");
+        game.Tap("EnchantmentWindow/Frame/CloseButton");
+        game.WaitUntilGone("EnchantmentWindow");
+    }
+
+    /// Whether the whole party is down: the fight's defeat, or the deck that a fallen party wakes up on.
+    bool Fallen() {
+        return !Locator::Resolve<WorldLevelData>() || game.IsShown("DefeatWindow") ||
+               (_fightingAt != "ship" && Here() == "ship");
+    }
+    std::string _fightingAt;
+
+    /// Through the fog, which the lantern now cuts, to Beacon Head, along its strand and down its cave to
+    /// Grimtide, and back aboard with the loot.
+    void PlayTheLighthouse() {
+        SailTo("beacon");
+        TakeTheBoat("A", SectionName::Location);
+        ASSERT_EQ(Here(), "beacon");
+        game.Screenshot("Story/Beacon");
+        FightOnUntil("D", [&] { return game.IsShown("EnterInteractiveObjectButton/Button"); }, 180);
+        if (HasFatalFailure()) return;
+        game.Wait(0.4f);
+        game.Screenshot("Story/LighthouseMouth");
+        game.Tap("EnterInteractiveObjectButton/Button");
+        game.WaitForSection(SectionName::Encounter);
+        ASSERT_EQ(Here(), "lighthouse");
+        game.Wait(0.5f);
+        game.Screenshot("Story/Lighthouse");
+        Stage("Beacon Head");
+
+        // Down the cave to the archer, with flasks and the crew's turns, and up to the lamp.
+        LighthouseWalk road{game};
+        // The cave's climbs are made by the captain; the crew takes turns in the archer's arena.
+        road.BetweenBlows = [&] { DrinkWhenHurt(road.SawTheBossFight()); };
+        road.AfterBoss = [&] { CallIn("captain"); };
+        _fightingAt = "lighthouse";
+        road.OnBossFight = [&] { Picture("Boss"); };
+        road.Cross([&] { return Fallen(); });
+        if (HasFatalFailure() || Fallen()) {
+            game.Screenshot("Story/Fallen");
+            FAIL() << "the crew fell in the lighthouse, in "
+                   << fmt::format("{}", fmt::join(road.Rooms(), ", "));
+        }
+        EXPECT_TRUE(road.SawTheBossFight());
+        EXPECT_TRUE(Ready("Quamir_10")) << "Grimtide is beaten";
+        game.WaitFor("InteractiveObjects/Exit");
+        game.Tap("InteractiveObjects/Exit");
+        game.WaitFor("VictoryWindow");
+        game.Wait(0.6f);
+        Picture("LighthouseWon");
+        game.Tap("VictoryWindow/Frame/Body/Buttons/ExitButton");
+        game.WaitForSection(SectionName::Ship);
+        Stage("the lighthouse and Grimtide");
     }
 
     /// Walks to the boat and rows: ashore from the deck, aboard from an island.
@@ -494,11 +785,13 @@ TEST_F(TheStory, ANewPlayerIsLedFromTheComicToTheShipTheChartAndThePlaces) {
     game.Tap("BeginButton");
     PlayTheShore();
     if (HasFatalFailure()) return;
+    Stage("the comic and the shore");
     game.Wait(1);
     Picture("Deck");
 
     PlayTheDeck();
     if (HasFatalFailure()) return;
+    Stage("the deck");
 
     // The windows of the HUD.
     LookInto("QuestsButtonGO", "QuestsListWindow/CloseButton", "Quests");
@@ -512,6 +805,7 @@ TEST_F(TheStory, ANewPlayerIsLedFromTheComicToTheShipTheChartAndThePlaces) {
     Picture("Town");
     PlayQuamir();
     if (HasFatalFailure()) return;
+    Stage("Quamir");
     // The coat counts once it is in the hold, which is when the shore is left; the presses that the party
     // window teaches are not made here.
     EXPECT_THAT(analytics.Steps,
@@ -550,63 +844,32 @@ TEST_F(TheStory, ANewPlayerIsLedFromTheComicToTheShipTheChartAndThePlaces) {
     game.Tap("ApproveButton");
     game.WaitForSection(SectionName::Ship);
     ASSERT_EQ(Here(), "ship");
+    Stage("Driftwood and the grotto");
 
     // Back to the mayor with it, and its pay on the plated hull, which the shipyard fits.
     SailTo("1");
     TakeTheBoat("A", SectionName::Town);
     const int goldBefore = Gold();
-    WalkUntil(
-        HeroX() < -4 ? "D" : "A",
-        [&] { return std::abs(HeroX() - -4) < 1.5f && game.IsShown("QuestButton/Button"); }, 30);
+    HandIn("Quamir_1", "HandIn");
     if (HasFatalFailure()) return;
-    game.Wait(0.4f);
-    Picture("HandIn");
-    game.Tap("QuestButton/Button");
-    game.WaitUntil("the mayor's pay", [&] { return Done("Quamir_1"); });
     EXPECT_EQ(Gold(), goldBefore + 150);
-    EXPECT_TRUE(Quest("Quamir_2").Activated()) << "the story goes on";
+    EXPECT_TRUE(Quest("Quamir_7").Activated()) << "the story goes on";
     // The crew comes back hurt: the hospital on the way heals it, free for a young captain.
-    WalkUntil("D", [&] { return std::abs(HeroX() - 8.2f) < 1.5f && game.IsShown("Use/Button"); }, 30);
+    Heal("Hospital");
     if (HasFatalFailure()) return;
-    game.Wait(0.3f);
-    Picture("Hospital");
-    game.Tap("Use/Button");
-    game.WaitUntil("the crew healed", [&] {
-        for (Hero& hero : ThePlayer().GetChild<HeroCollection>(BlEntityId::Heroes).GetSortedCollection())
-            if (hero.CheckAvailable() && hero.Health() < hero.MaxHealth()) return false;
-        return true;
-    });
-    WalkUntil("D", [&] { return std::abs(HeroX() - 28) < 1 && game.IsShown("Use/Button"); }, 40);
+    // The books of the board make the captain wiser, and the shop sells flasks for the way.
+    Train("captain", "smallBook", 3, "LevelUp");
     if (HasFatalFailure()) return;
-    game.Tap("Use/Button");
-    game.WaitFor("ShipyardWindow");
-    game.Wait(0.5f);
-    auto& shipyard = OpenWindow<ShipyardWindowUI>();
-    ShipyardSlotUI* hull = nullptr;
-    for (const Ref<ShipyardSlotUI>& slot : shipyard.Slots())
-        if (slot->GetShipUpgrade().Key() == "hull") hull = slot.Get();
-    ASSERT_TRUE(hull);
-    // The hull is further down the list.
-    SceneObject& hullButton = Deref(hull->GetSceneObject().Find("Button"));
-    for (int stroke = 0; stroke < 6 && !UISystem::Instance().FindTapPoint(hullButton).Point; ++stroke) {
-        game.Drag({240, 160}, {240, 460}, 0.4f);
-        game.Wait(0.5f);
-    }
-    const UISystem::TapPoint hullTap = UISystem::Instance().FindTapPoint(hullButton);
-    ASSERT_TRUE(hullTap.Point) << hullTap.Problem;
-    game.TapAt(*hullTap.Point);
-    game.Wait(0.4f);
-    Picture("Shipyard");
-    game.Hold("ShipyardWindow/CreateTrigger", ShipyardWindowUI::CreateButtonPressedTime + 0.5f);
-    game.WaitUntil("the plated hull", [&] { return hull->GetShipUpgrade().Level() >= 1; });
-    game.Wait(0.5f);
-    Picture("HullPlated");
-    game.Tap("ShipyardWindow/Frame/CloseButton");
-    game.WaitUntilGone("ShipyardWindow");
+    BuyPotions(1, "Shop");
+    if (HasFatalFailure()) return;
+    FitAtTheShipyard("hull", "Hull");
+    if (HasFatalFailure()) return;
+    EXPECT_TRUE(Done("Quamir_7")) << "the plated hull is the next step";
     WalkUntil("A", [&] { return game.IsShown("BoatButton/Button"); }, 60);
     game.Tap("BoatButton/Button");
     game.WaitForSection(SectionName::Ship);
     game.Wait(0.5f);
+    Stage("Quamir: the pay and the hull");
 
     // Through the reefs that only a plated hull passes, to the vault, and down into it.
     SailTo("vault");
@@ -635,6 +898,75 @@ TEST_F(TheStory, ANewPlayerIsLedFromTheComicToTheShipTheChartAndThePlaces) {
     game.Tap("ExitButton");
     game.WaitForSection(SectionName::WorldDungeon);
     EXPECT_TRUE(Vault().DungeonSlots()["1"].IsCompleted()) << "the first floor is won";
+    EXPECT_TRUE(Ready("Quamir_8")) << "the vault's keepers are beaten";
+    Stage("the vault's first floor");
+
+    // Back to Quamir with the news of the lens: the mayor pays, and asks for a light and a keener edge.
+    TakeTheBoat("A", SectionName::Ship);
+    SailTo("1");
+    TakeTheBoat("A", SectionName::Town);
+    HandIn("Quamir_8", "HandInVault");
+    if (HasFatalFailure()) return;
+    EXPECT_TRUE(Quest("Quamir_9").Activated()) << "the fog is next";
+    Train("captain", "mediumBook", 2, "LevelUpAgain");
+    if (HasFatalFailure()) return;
+    Train("samurai", "mediumBook", 1, "LevelUpIsamu");
+    if (HasFatalFailure()) return;
+    BuyPotions(2, "ShopAgain");
+    if (HasFatalFailure()) return;
+    FitAtTheShipyard("flashlight", "Lantern");
+    if (HasFatalFailure()) return;
+    HoneTheCutlass(2);
+    if (HasFatalFailure()) return;
+    Heal();
+    if (HasFatalFailure()) return;
+    HandIn("Quamir_9", "HandInLight");
+    if (HasFatalFailure()) return;
+    EXPECT_TRUE(Quest("Quamir_10").Activated()) << "the lighthouse is next";
+    WalkUntil("A", [&] { return game.IsShown("BoatButton/Button"); }, 60);
+    game.Tap("BoatButton/Button");
+    game.WaitForSection(SectionName::Ship);
+    game.Wait(0.5f);
+    Stage("Quamir: the lantern and the cutlass");
+
+    PlayTheLighthouse();
+    if (HasFatalFailure()) return;
+
+    // The story's end: the mayor hears of it, and the archive keeps the lamplight's comic, read once.
+    SailTo("1");
+    TakeTheBoat("A", SectionName::Town);
+    HandIn("Quamir_10", "HandInLighthouse");
+    if (HasFatalFailure()) return;
+    game.WaitFor("MainMenuButton");
+    game.Tap("MainMenuButton");
+    game.WaitFor("MainMenu/ArchiveButton");
+    game.Tap("MainMenu/ArchiveButton");
+    game.WaitFor("ComicsWindow");
+    game.Wait(0.5f);
+    Picture("Archive");
+    auto& archive = OpenWindow<World::ComicsWindowUI>();
+    World::ComicsCardUI* lamplight = nullptr;
+    for (const Ref<World::ComicsCardUI>& card : archive.Cards())
+        if (card->GetComics().Key() == "lamplight") lamplight = card.Get();
+    ASSERT_NE(lamplight, nullptr) << "the archive has the lamplight";
+    const UISystem::TapPoint card =
+        UISystem::Instance().FindTapPoint(Deref(lamplight->GetSceneObject().Find("Button")));
+    ASSERT_TRUE(card.Point) << card.Problem;
+    game.TapAt(*card.Point, 2);
+    ReadTheComic("Beam", "Lamplight");
+    game.WaitFor("ComicsWindow/TakeAllRewardButton");
+    game.Tap("ComicsWindow/TakeAllRewardButton");
+    game.WaitFor("RewardOverlay/ConfirmButton");
+    game.Wait(0.4f);
+    Picture("TheEnd");
+    game.Tap("RewardOverlay/ConfirmButton");
+    game.WaitUntilGone("RewardOverlay");
+    EXPECT_TRUE(ThePlayer().GetChild<ComicsCollection>(BlEntityId::Comics).Item("lamplight").IsTaken());
+    game.WaitFor("ComicsWindow/CloseButton");
+    game.Tap("ComicsWindow/CloseButton");
+    game.WaitUntilGone("ComicsWindow");
+    EXPECT_TRUE(Quest("Quamir_2").Activated()) << "the town has more work";
+    Stage("the story's end");
 
     EXPECT_THAT(analytics.Events,
                 testing::IsSupersetOf<std::string>(

@@ -20,7 +20,9 @@ TEST_F(Story, OneChainLeadsFromTheFirstStepToTheLighthouse) {
             true, !ModelAt<Trigger>(last).Description().CompletePrice->Check(), true);
         SaveAndReload();
     }
-    EXPECT_EQ(last, "triggers.Quamir_10");
+    // The lighthouse ends the story; the town's own work follows it.
+    EXPECT_TRUE(ModelAt<Trigger>("triggers.Quamir_10").Completed());
+    EXPECT_EQ(last, "triggers.Quamir_6");
     EXPECT_TRUE(GetHero("archer").CheckAvailable() && GetHero("mage").CheckAvailable());
     EXPECT_FALSE(ModelAt<QuestBoard>("quest-boards.Quamir").Triggers().empty());
     for (auto& flag : Context()

@@ -1,0 +1,252 @@
+#pragma once
+
+#include "Engine/Input/InputSimulator.h"
+#include "Model/Game.Models/Characters/ICharacter.h"
+#include "Model/Game.Models/Encounters/CurrentEncounter.h"
+#include "Model/Game.Models/Encounters/Encounter.h"
+#include "Model/Game.Models/Encounters/EncounterRoom.h"
+#include "Model/Game.Models/Enemies/Enemy.h"
+#include "Model/Game.Models/Levels/RoomDescription.h"
+#include "Model/Game.Models/Player.h"
+#include "Runtime/SharedUtils/Services/Locator.h"
+#include "World/Game.World/Characters/_Base/CharacterView.h"
+#include "World/Game.World/Characters/_Base/CharacterViewMappingBase.h"
+#include "World/Game.World/WorldLevelData.h"
+#include "World/Game.WorldEncounter/Boss/RoomBossComponent.h"
+#include "tests/Play/Support/GameDriver.h"
+#include "tests/World/Support/RoomWalker.h"
+
+#include <functional>
+#include <gtest/gtest.h>
+#include <map>
+#include <set>
+
+namespace Saltwake::Play {
+
+/// The way through the lighthouse's cave with the keys only: room by room down to the drowned archer and up
+/// to the lamp's exit. The way through each room is planned on its map; the fights on the way are fought
+/// with the sword. Use it in a test body, where gtest's assertions may return.
+class LighthouseWalk {
+public:
+    using RoomWalker = World::RoomWalker;
+
+    /// Where the way leads on from each room of the lighthouse: a side's used door, a teleport or the exit.
+    static inline const std::map<std::string, std::string, std::less<>> Onward{
+        {"coastWreck", "right"},  {"coastSteps", "right"},   {"coastCove", "right"},
+        {"coastStacks", "right"}, {"coastCliff", "right"},   {"coastSinkhole", "down"},
+        {"caveShaft", "right"},   {"caveGallery", "right"},  {"cavePillars", "right"},
+        {"caveDen", "right"},     {"caveWell", "Teleport"},  {"caveLanding", "right"},
+        {"caveArena", "right"},   {"coastLamp", "ExitPoint"}};
+
+    explicit LighthouseWalk(GameDriver& game) : _game(game) {}
+
+    /// Runs between blows, for what a player does besides swinging: drinking, calling another hero in.
+    std::function<void()> BetweenBlows;
+    /// Runs once, when the boss's fight is seen to be on.
+    std::function<void()> OnBossFight;
+    /// Runs once the boss has fallen, before the walk goes on.
+    std::function<void()> AfterBoss;
+
+    World::WorldLevelData& Level() { return *Locator::Resolve<World::WorldLevelData>(); }
+    World::CharacterView& Hero() { return Deref(Level().Hero()); }
+    Vector3 HeroPosition() { return Hero().View()->Position(); }
+    Encounter& Running() {
+        return Deref(_game.GetPlayer().GetChild<CurrentEncounter>(BlEntityId::CurrentEncounter).Current());
+    }
+    bool SawTheBossFight() const { return _sawTheBossFight; }
+    const std::vector<std::string>& Rooms() const { return _rooms; }
+
+    /// The living enemy to deal with: the boss once it is near, else the nearest on the hero's floor within a
+    /// short run. One that the sword cannot reach from there is passed by.
+    World::CharacterView* Foe() {
+        const Vector3 hero = HeroPosition();
+        World::CharacterView* nearest = nullptr;
+        float best = 1e9f;
+        for (const auto& [model, view] : Level().Enemies) {
+            if (model->IsDead() || !view->View() || _passedBy.contains(view.Get())) continue;
+            const Vector3 at = view->View()->Position();
+            const float dx = std::abs(at.x - hero.x);
+            const float dy = std::abs(at.y - hero.y);
+            const bool boss = model->GetCharacterSubType() == CharacterSubType::Boss;
+            if (boss && dx < 30 && dy < 12) return view.Get();
+            if (dx < 6 && dy < 1.5f && dx < best) {
+                best = dx;
+                nearest = view.Get();
+            }
+        }
+        return nearest;
+    }
+
+    /// Goes at whatever stands in the way and swings until it falls, for at most `seconds`.
+    void Fight(float seconds = 90) {
+        int harmless = 0;
+        World::CharacterView* last = nullptr;
+        for (float time = 0; time < seconds; time += 0.3f) {
+            LookForTheBossFight();
+            if (!Locator::Resolve<World::WorldLevelData>() || !Level().Hero()) return;
+            World::CharacterView* foe = Foe();
+            if (!foe) return;
+            if (foe != last) harmless = 0;
+            last = foe;
+            if (BetweenBlows) BetweenBlows();
+            const float dx = foe->View()->Position().x - HeroPosition().x;
+            const char* toward = dx < 0 ? "A" : "D";
+            if (std::abs(dx) > 1.3f) {
+                _game.PressKey(toward, 0.3f);
+                if (++harmless > 20) _passedBy.insert(foe);
+                continue;
+            }
+            const int health = foe->Model().Health();
+            if (harmless > 0 && harmless % 5 == 0) {
+                // A shield in front: over it, and at its back.
+                InputSimulator::KeyDown(toward);
+                _game.PressKey("Space", 0.35f);
+                _game.Wait(0.3f);
+                InputSimulator::KeyUp(toward);
+                _game.Wait(0.2f);
+                ++harmless;
+                continue;
+            }
+            _game.PressKey(toward, 2 * PlayDriver::FrameTime);
+            _game.PressKey("Alt", 0.3f);
+            harmless = foe->Model().Health() < health ? 0 : harmless + 1;
+            if (harmless > 20 && foe->Model().GetCharacterSubType() != CharacterSubType::Boss)
+                _passedBy.insert(foe);
+        }
+    }
+
+    /// The boss's fight is on: its bar stands, and the barriers hold the party in the arena.
+    void LookForTheBossFight() {
+        if (_sawTheBossFight || !_game.IsShown("BossHealthBar")) return;
+        const WorldEncounter::RoomBossComponent* arena = WorldEncounter::RoomBossComponent::Instance();
+        if (!arena || arena->Barriers().empty() || !arena->Barriers().front()->IsActive()) return;
+        _sawTheBossFight = true;
+        if (OnBossFight) OnBossFight();
+    }
+
+    /// Goes through the used door of `side` of the current room, into the next.
+    void ThroughDoor(RoomWalker& walker, const EncounterRoom& room, std::string_view side) {
+        const RoomDoor* door = nullptr;
+        if (const auto* doors = room.Description.Doors.Find(side))
+            for (const RoomDoor& one : *doors)
+                if (std::ranges::find(room.UsedDoors, Vector2Int{one.X, one.Y}) != room.UsedDoors.end())
+                    door = &one;
+        ASSERT_NE(door, nullptr) << room.Description.Key() << " has no used door " << side;
+        const auto& doorSide =
+            *std::ranges::find_if(Checker::DoorSides, [&](const auto& s) { return s.Name == side; });
+        ASSERT_TRUE(walker.Go(Checker::ThresholdOf(doorSide, {door->X, door->Y}), 90))
+            << "stuck in " << room.Description.Key() << " at " << walker.Here().first << ", "
+            << walker.Here().second;
+        const EncounterRoom* from = Running().CurrentRoom();
+        if (side == "down") {
+            // Down through the door's planks, and again from the planks that may lie over them.
+            for (int drop = 0; drop < 4 && Running().CurrentRoom() == from; ++drop) {
+                InputSimulator::KeyDown("S");
+                _game.Step(6);
+                _game.PressKey("Space", 0.1f);
+                _game.Wait(0.3f);
+                InputSimulator::KeyUp("S");
+                _game.Wait(1);
+                if (Running().CurrentRoom() == from)
+                    walker.Go(Checker::ThresholdOf(doorSide, {door->X, door->Y}), 20);
+            }
+            ASSERT_NE(Running().CurrentRoom(), from) << "no way down from " << room.Description.Key();
+            _game.Wait(0.3f);
+            return;
+        }
+        const char* outward = side == "left" ? "A" : "D";
+        InputSimulator::KeyDown(outward);
+        float lastX = HeroPosition().x;
+        int still = 0;
+        _game.WaitUntil(
+            "the next room",
+            [&] {
+                if (Running().CurrentRoom() != from) return true;
+                // Up through the door, or over a step that stands before it.
+                if (side == "up" || ++still > 20) {
+                    _game.PressKey("Space", 0.3f);
+                    still = 0;
+                }
+                if (std::abs(HeroPosition().x - lastX) > 0.05f) still = 0;
+                lastX = HeroPosition().x;
+                return false;
+            },
+            8);
+        _game.Wait(0.4f); // well into the room
+        InputSimulator::KeyUp(outward);
+        _game.Wait(0.3f);
+    }
+
+    /// Walks to a mark of the room, such as its teleport or its exit.
+    void ToMark(RoomWalker& walker, const EncounterRoom& room, std::string_view mark) {
+        const RawNode cell = room.Description.Node().GetNode("marks").GetNode(mark);
+        ASSERT_TRUE(walker.Go({cell.GetNode(0).ToInt(), cell.GetNode(1).ToInt()}, 90))
+            << "no way to the " << mark << " of " << room.Description.Key();
+    }
+
+    /// From the first room of the cave to its exit by the lamp, with the archer beaten on the way in its
+    /// arena. `fallen` tells when the party has lost, which ends the walk.
+    void Cross(const std::function<bool()>& fallen) {
+        RoomWalker walker(
+            [&](int frames) { _game.Step(frames); }, [&] { return HeroPosition(); },
+            [&]() -> World::CharacterControllerBase& { return Deref(Hero().Controller().Get()); });
+        walker.BeforeMove = [&] { Fight(); };
+        for (int step = 0; step < 16; ++step) {
+            const EncounterRoom& room = *Running().CurrentRoom();
+            const std::string key = room.Description.Key();
+            _rooms.push_back(key);
+
+            const auto onward = Onward.find(key);
+            ASSERT_NE(onward, Onward.end()) << "the lighthouse has no room " << key;
+            const Checker::RoomWalk walk(room.Description.Node());
+            walker.Enter(walk, {static_cast<float>(room.X), static_cast<float>(-room.Y), 0});
+            if (key == "caveArena") {
+                // The fight opens as the party comes near, and the barriers keep it in until the archer
+                // falls.
+                Enemy* boss = nullptr;
+                for (const auto& enemy : room.Enemies)
+                    if (enemy->GetCharacterSubType() == CharacterSubType::Boss) boss = enemy.Get();
+                ASSERT_NE(boss, nullptr) << "the arena has no boss";
+                _game.WaitUntil(
+                    "the boss's fall",
+                    [&] {
+                        LookForTheBossFight();
+                        if (boss->IsDead() || fallen()) return true;
+                        if (Foe()) Fight(5);
+                        else _game.PressKey("D", 0.3f);
+                        return false;
+                    },
+                    300);
+                ASSERT_FALSE(fallen()) << "the party fell to the archer, who kept " << boss->Health()
+                                       << " of " << boss->MaxHealth() << " health";
+                _game.Wait(1);
+                if (AfterBoss) AfterBoss();
+            }
+            if (onward->second == "Teleport") {
+                ToMark(walker, room, "Teleport");
+                if (testing::Test::HasFatalFailure()) return;
+                _game.WaitFor("InteractiveObjects/Teleport");
+                const EncounterRoom* from = Running().CurrentRoom();
+                _game.Tap("InteractiveObjects/Teleport");
+                _game.WaitUntil(
+                    "the teleport's other end", [&] { return Running().CurrentRoom() != from; }, 3);
+                _game.Wait(0.5f);
+                continue;
+            }
+            if (onward->second == "ExitPoint") {
+                ToMark(walker, room, "ExitPoint");
+                return;
+            }
+            ThroughDoor(walker, room, onward->second);
+            if (testing::Test::HasFatalFailure() || fallen()) return;
+        }
+    }
+
+private:
+    GameDriver& _game;
+    std::set<World::CharacterView*> _passedBy;
+    bool _sawTheBossFight = false;
+    std::vector<std::string> _rooms;
+};
+
+} // namespace Saltwake::Play
