@@ -90,9 +90,14 @@ int Voyages(const fs::path& user) {
     return mark && !mark->empty() ? std::stoi(*mark) : -1;
 }
 
+/// The child notes there what it did last, which a kill keeps when it cuts the child's log short.
+constexpr std::string_view ActionsMark = "actions";
+
 std::string Tail(const fs::path& file) {
     const std::string text = Files::TryRead(file).value_or("");
-    return text.size() > 3000 ? text.substr(text.size() - 3000) : text;
+    const std::string tail = text.size() > 3000 ? text.substr(text.size() - 3000) : text;
+    const std::string actions = Files::TryRead(file.parent_path() / "user" / ActionsMark).value_or("");
+    return tail + "\nThe child's last actions:\n" + actions;
 }
 
 /// SIGKILL at random moments of the start-up and of play; each next start loads what the last one left,
@@ -172,6 +177,7 @@ TEST(KilledGame, DISABLED_PlaysInTheFolderItIsGiven) {
     while (Time::Now() < end) {
         const int voyages = play.Counts().Voyages;
         play.Act();
+        Files::Write(fs::path(user) / ActionsMark, play.LastActions());
         if (play.Counts().Voyages != voyages) Files::Write(mark, std::to_string(play.Counts().Voyages));
     }
     EXPECT_TRUE(GlobalState::Initialized());
