@@ -15,7 +15,6 @@ public:
     using ExceptionListener = Delegate<void(const std::exception&)>;
 
     void AddExceptionListener(ExceptionListener listener);
-    void RemoveExceptionListener(const ExceptionListener& listener);
 
 private:
     virtual void Work() = 0;

@@ -10,6 +10,7 @@
 #include "Model/Game.Models/MapPoints/MapPoint.h"
 #include "Model/Game.Models/Player.h"
 #include "Model/Game.Models/Story/Comics.h"
+#include "Runtime/AssetsManagement/AssetManager.h"
 #include "Shell/Game/Common/GUI/CameraHelper.h"
 #include "Shell/Game/Common/GUI/CanvasHelper.h"
 #include "Shell/Game/Common/GlobalState.h"
@@ -35,6 +36,18 @@ SceneObject* FindBelow(const SceneObject& object, std::string_view name) {
     return nullptr;
 }
 
+Routine LoadContentSteps(std::string address, std::string name) {
+    co_yield AssetManager::LoadAsset(address, /*scene=*/true)->Run();
+    Scenes::SetActive(Deref(Scenes::Find(name)));
+}
+
+Routine UnloadContentSteps(std::string address, std::string name, SectionName section) {
+    AssetManager::ResetReferenceCounterForAsset(address);
+    co_yield AssetManager::ReleaseAllZeroReferencedAssets()->Run();
+    if (Scenes::IsLoaded(name)) co_yield New<EngineAsyncOperationFuture>(Scenes::UnloadAsync(name))->Run();
+    co_yield New<EngineAsyncOperationFuture>(Scenes::UnloadAsync(EnumName(section)))->Run();
+}
+
 } // namespace
 
 Routine WaitForWorld(float pollSeconds) {
@@ -43,6 +56,14 @@ Routine WaitForWorld(float pollSeconds) {
         co_yield New<EngineAsyncOperationFuture>(Scenes::LoadAsync("Scenes/" + world))->Run();
     }
     while (!FindWorldSection().Initialized()) co_yield FutureUtil::Wait(pollSeconds)->Run();
+}
+
+Ref<IFuture> LoadContent(std::string_view address, std::string_view name) {
+    return FutureUtil::Coroutine(LoadContentSteps(std::string(address), std::string(name)));
+}
+
+Ref<IFuture> UnloadContent(std::string_view address, std::string_view name, SectionName section) {
+    return FutureUtil::Coroutine(UnloadContentSteps(std::string(address), std::string(name), section));
 }
 
 WorldSection& FindWorldSection() {

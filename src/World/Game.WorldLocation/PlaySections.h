@@ -24,6 +24,12 @@ namespace PlaySections {
 Routine WaitForWorld(float pollSeconds);
 WorldSection& FindWorldSection();
 
+/// Loads the section's content scene from `address` and makes the scene `name` that it holds the active one.
+Ref<IFuture> LoadContent(std::string_view address, std::string_view name);
+/// Lets go of what `LoadContent` loaded, frees the assets that nothing holds any more, and unloads the
+/// content scene and the section's own scene.
+Ref<IFuture> UnloadContent(std::string_view address, std::string_view name, SectionName section);
+
 /// The camera "Main" from the object "Camera" of the loaded scenes, the section's canvas as the current one,
 /// and the section as the transition manager's current one.
 void RegisterPresentation(std::string_view canvas, SectionName section);

@@ -1,13 +1,10 @@
 #include "World/Game.WorldLocation/WorldLocationSection.h"
 
-#include "Engine/Scene/Scene.h"
 #include "Model/Game.Models/Enemies/Enemy.h"
 #include "Model/Game.Models/Player.h"
-#include "Runtime/AssetsManagement/AssetManager.h"
 #include "Runtime/SharedUtils/Services/Locator.h"
 #include "Shell/Game/Common/GlobalState.h"
 #include "Shell/Game/Common/Splash/SplashComponent.h"
-#include "Shell/Game/Futures/EngineAsyncOperationFuture.h"
 #include "Shell/Game/Futures/FutureUtil.h"
 #include "Shell/Game/Sequences/SequenceLoader.h"
 #include "Shell/Game/Sequences/SequenceSceneDisabler.h"
@@ -29,8 +26,7 @@ void WorldLocationSection::OnSectionStart() {
 
 Routine WorldLocationSection::Init() {
     co_yield FutureUtil::Coroutine(PlaySections::WaitForWorld(0.2f))->Run();
-    co_yield AssetManager::LoadAsset(Content, /*scene=*/true)->Run();
-    Scenes::SetActive(Deref(Scenes::Find(ContentName)));
+    co_yield PlaySections::LoadContent(Content, ContentName)->Run();
     PlaySections::RegisterPresentation(Canvas, SectionName::Location);
     co_yield FutureUtil::Coroutine(PlayMapPointComics())->Run();
     co_yield FutureUtil::Coroutine(DownloadResources())->Run();
@@ -52,11 +48,7 @@ Routine WorldLocationSection::UnInit() {
 
     GlobalState::GetPlayer().GetChild<EnemyCollection>(BlEntityId::Enemies).CleanSummonedEnemies();
     WorldSection::DestroyWorldLevelData();
-    AssetManager::ResetReferenceCounterForAsset(Content);
-    co_yield AssetManager::ReleaseAllZeroReferencedAssets()->Run();
-    if (Scenes::IsLoaded(ContentName))
-        co_yield New<EngineAsyncOperationFuture>(Scenes::UnloadAsync(ContentName))->Run();
-    co_yield New<EngineAsyncOperationFuture>(Scenes::UnloadAsync(EnumName(Name())))->Run();
+    co_yield PlaySections::UnloadContent(Content, ContentName, Name())->Run();
 }
 
 void WorldLocationSection::OnApplicationQuit() {

@@ -9,9 +9,11 @@
 #include "World/Game.WorldShip/Deck/ShipBuildingViews.h"
 #include "World/Game.WorldShip/Deck/ShipEditorBuildingMode.h"
 #include "World/Game.WorldShip/Deck/ShipNewBuildingMode.h"
+#include "World/Game.WorldShip/GardenComponents.h"
+#include "World/Game.WorldShip/SeaBackgroundComponents.h"
 #include "World/Game.WorldShip/ShipLinks.h"
 #include "World/Game.WorldShip/ShipModes.h"
-#include "World/Game.WorldShip/ShipSceneComponents.h"
+#include "World/Game.WorldShip/ShipPartComponents.h"
 #include "World/Game.WorldShip/ShipTravelingService.h"
 #include "World/Game.WorldShip/WorldShipSection.h"
 

@@ -16,7 +16,7 @@
 #include "World/Game.World/Level/Parallax/ParallaxComponents.h"
 #include "World/Game.World/Level/Weather/WeatherControllerComponent.h"
 #include "World/Game.WorldShip/MapTileViewDescription.h"
-#include "World/Game.WorldShip/ShipSceneComponents.h"
+#include "World/Game.WorldShip/SeaBackgroundComponents.h"
 
 #include <algorithm>
 #include <cmath>

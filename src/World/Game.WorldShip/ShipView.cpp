@@ -55,8 +55,9 @@
 #include "World/Game.WorldShip/Deck/ShipBuildingUtils.h"
 #include "World/Game.WorldShip/Deck/ShipBuildingViews.h"
 #include "World/Game.WorldShip/MapTileViewDescription.h"
+#include "World/Game.WorldShip/SeaBackgroundComponents.h"
 #include "World/Game.WorldShip/ShipModes.h"
-#include "World/Game.WorldShip/ShipSceneComponents.h"
+#include "World/Game.WorldShip/ShipPartComponents.h"
 
 #include <cmath>
 

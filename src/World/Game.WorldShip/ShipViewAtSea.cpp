@@ -33,7 +33,7 @@
 #include "World/Game.World/WorldLevelData.h"
 #include "World/Game.WorldShip/MapTileViewDescription.h"
 #include "World/Game.WorldShip/ShipModes.h"
-#include "World/Game.WorldShip/ShipSceneComponents.h"
+#include "World/Game.WorldShip/ShipPartComponents.h"
 
 #include <cmath>
 

@@ -1,11 +1,8 @@
 #include "World/Game.WorldTown/WorldTownSection.h"
 
-#include "Engine/Scene/Scene.h"
-#include "Runtime/AssetsManagement/AssetManager.h"
 #include "Runtime/SharedUtils/Services/Locator.h"
 #include "Shell/Game/Common/GlobalState.h"
 #include "Shell/Game/Common/Splash/SplashComponent.h"
-#include "Shell/Game/Futures/EngineAsyncOperationFuture.h"
 #include "Shell/Game/Futures/FutureUtil.h"
 #include "Shell/Game/Sequences/SequenceSceneDisabler.h"
 #include "Shell/Game/UI/UIManager.h"
@@ -26,8 +23,7 @@ void WorldTownSection::OnSectionStart() {
 
 Routine WorldTownSection::Init() {
     co_yield FutureUtil::Coroutine(PlaySections::WaitForWorld(0.3f))->Run();
-    co_yield AssetManager::LoadAsset(Content, /*scene=*/true)->Run();
-    Scenes::SetActive(Deref(Scenes::Find(ContentName)));
+    co_yield PlaySections::LoadContent(Content, ContentName)->Run();
     PlaySections::RegisterPresentation(Canvas, SectionName::Town);
     co_yield FutureUtil::Coroutine(DownloadResources())->Run();
 
@@ -46,11 +42,7 @@ Routine WorldTownSection::UnInit() {
     PlaySections::UnregisterPresentation(Canvas);
     if (const Ref<TownView> view = std::exchange(_townView, nullptr)) co_yield view->DropAsync();
     WorldSection::DestroyWorldLevelData();
-    AssetManager::ResetReferenceCounterForAsset(Content);
-    co_yield AssetManager::ReleaseAllZeroReferencedAssets()->Run();
-    if (Scenes::IsLoaded(ContentName))
-        co_yield New<EngineAsyncOperationFuture>(Scenes::UnloadAsync(ContentName))->Run();
-    co_yield New<EngineAsyncOperationFuture>(Scenes::UnloadAsync(EnumName(Name())))->Run();
+    co_yield PlaySections::UnloadContent(Content, ContentName, Name())->Run();
 }
 
 void WorldTownSection::OnApplicationQuit() {

@@ -19,8 +19,9 @@
 #include "World/Game.WorldShip/Deck/ShipBuildingViews.h"
 #include "World/Game.WorldShip/Deck/ShipEditorBuildingMode.h"
 #include "World/Game.WorldShip/Deck/ShipNewBuildingMode.h"
+#include "World/Game.WorldShip/GardenComponents.h"
 #include "World/Game.WorldShip/Registration.h"
-#include "World/Game.WorldShip/ShipSceneComponents.h"
+#include "World/Game.WorldShip/SeaBackgroundComponents.h"
 #include "tests/World/Support/WorldTest.h"
 
 namespace Saltwake::WorldShip {

@@ -20,10 +20,6 @@ void SurfaceSpawner::Register(Factory fixed, Factory onGround) {
     OnGround() = std::move(onGround);
 }
 
-bool SurfaceSpawner::IsRegistered() {
-    return Fixed() && OnGround();
-}
-
 void SurfaceSpawner::SpawnFixed(ICharacter& owner, const SurfaceDescription& description, Vector3 position) {
     if (Fixed()) Fixed()(owner, description, position);
 }

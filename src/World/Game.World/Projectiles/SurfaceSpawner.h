@@ -19,7 +19,6 @@ using Factory =
 
 /// `fixed` makes a surface that stays where it is put, `onGround` one that spreads along the ground below.
 void Register(Factory fixed, Factory onGround);
-bool IsRegistered();
 
 void SpawnFixed(ICharacter& owner, const SurfaceDescription& description, Vector3 position);
 void SpawnOnGround(ICharacter& owner, const SurfaceDescription& description, Vector3 position);

@@ -10,7 +10,7 @@
 #include "Model/Game.Models/Traveling/Traveling.h"
 #include "Runtime/ZelmoFrameworkV2/Loops/Loops.h"
 #include "Shell/Game/Utils/BLFrameworkExtensions.h"
-#include "World/Game.WorldShip/ShipSceneComponents.h"
+#include "World/Game.WorldShip/ShipPartComponents.h"
 
 namespace Saltwake::WorldShip {
 

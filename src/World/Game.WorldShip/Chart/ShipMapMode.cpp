@@ -41,7 +41,7 @@
 #include "World/Game.World/UI/Hud/WorldScreenTypes.h"
 #include "World/Game.World/Views/TriggersViewUtil.h"
 #include "World/Game.WorldShip/Chart/ChartMarkers.h"
-#include "World/Game.WorldShip/ShipSceneComponents.h"
+#include "World/Game.WorldShip/SeaBackgroundComponents.h"
 #include "World/Game.WorldShip/ShipView.h"
 
 #include <cmath>

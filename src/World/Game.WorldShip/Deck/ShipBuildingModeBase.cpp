@@ -23,6 +23,7 @@
 #include "World/Game.World/Characters/Player/HeroController.h"
 #include "World/Game.World/Characters/_Base/CharacterView.h"
 #include "World/Game.World/Party/HeroPartyView.h"
+#include "World/Game.World/UI/Hud/UIActivityController.h"
 #include "World/Game.WorldShip/Deck/ShipBuildingViews.h"
 
 #include <algorithm>
@@ -215,6 +216,21 @@ void ShipBuildingModeBase::StopHidingParty() {
 
 void ShipBuildingModeBase::SetEditorCameraPriority(int priority) {
     if (VirtualCamera* camera = _editorVirtualCamera.Get()) camera->SetPriority(priority);
+}
+
+void ShipBuildingModeBase::BeginEditing(HeroPartyView& party) {
+    UIActivityController::ActivateCommonUI(false);
+    ShowMainScreen(false);
+    HideParty(party);
+    SetEditorCameraPriority(ActivePriority);
+}
+
+void ShipBuildingModeBase::EndEditing() {
+    grid->SetActive(false);
+    UIActivityController::ActivateCommonUI(true);
+    ShowMainScreen(true);
+    StopHidingParty();
+    SetEditorCameraPriority(InactivePriority);
 }
 
 void ShipBuildingModeBase::Shake() {

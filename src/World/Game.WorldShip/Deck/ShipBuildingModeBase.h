@@ -71,6 +71,11 @@ protected:
     void HideParty(HeroPartyView& party);
     void StopHidingParty();
     void SetEditorCameraPriority(int priority);
+    /// Hands the deck over to building: the common controls and the HUD go, the party hides, and the editor's
+    /// camera takes over.
+    void BeginEditing(HeroPartyView& party);
+    /// Hides the grid and gives back all that `BeginEditing` took.
+    void EndEditing();
     static void Shake();
     static void StepPhysics();
     /// The HUD goes while the deck is being built on, where there is one.

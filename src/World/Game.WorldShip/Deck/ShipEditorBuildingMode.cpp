@@ -13,7 +13,6 @@
 #include "Runtime/Futures/IFuture.h"
 #include "Shell/Game/UI/UIManager.h"
 #include "World/Game.World/Party/HeroPartyView.h"
-#include "World/Game.World/UI/Hud/UIActivityController.h"
 #include "World/Game.WorldShip/Deck/ShipBuildingViews.h"
 
 namespace Saltwake::WorldShip {
@@ -39,10 +38,7 @@ void ShipEditorBuildingMode::Enter() {
     grid->SetActive(true);
     StepPhysics();
     UpdateAllComponents();
-    UIActivityController::ActivateCommonUI(false);
-    ShowMainScreen(false);
-    HideParty(*_party);
-    SetEditorCameraPriority(ActivePriority);
+    BeginEditing(*_party);
 }
 
 void ShipEditorBuildingMode::Exit() {
@@ -50,11 +46,7 @@ void ShipEditorBuildingMode::Exit() {
     ClearIntersectionMap();
     _press = _catch = false;
     SetSelected(nullptr);
-    grid->SetActive(false);
-    UIActivityController::ActivateCommonUI(true);
-    ShowMainScreen(true);
-    StopHidingParty();
-    SetEditorCameraPriority(InactivePriority);
+    EndEditing();
     if (SceneObject* point = _editorCameraPoint.Get()) point->SetPosition(_startingEditorCameraPosition);
 }
 

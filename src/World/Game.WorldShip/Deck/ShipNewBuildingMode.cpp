@@ -8,7 +8,6 @@
 #include "Shell/Game/Common/GlobalState.h"
 #include "Shell/Game/UI/UIManager.h"
 #include "World/Game.World/Party/HeroPartyView.h"
-#include "World/Game.World/UI/Hud/UIActivityController.h"
 #include "World/Game.WorldShip/Deck/ShipBuildingViews.h"
 
 namespace Saltwake::WorldShip {
@@ -22,10 +21,7 @@ ShipNewBuildingMode::ShipNewBuildingMode(HeroPartyView& party, ShipBuildingViews
 void ShipNewBuildingMode::Enter() {
     _lock = true;
     grid->SetActive(true);
-    UIActivityController::ActivateCommonUI(false);
-    ShowMainScreen(false);
-    HideParty(*_party);
-    SetEditorCameraPriority(ActivePriority);
+    BeginEditing(*_party);
 }
 
 void ShipNewBuildingMode::Exit() {
@@ -33,11 +29,7 @@ void ShipNewBuildingMode::Exit() {
     _press = _catch = false;
     if (const Ref<NewShipBuildingView> view = std::exchange(_newBuilding, nullptr); view && view->Alive())
         view->Drop();
-    grid->SetActive(false);
-    UIActivityController::ActivateCommonUI(true);
-    ShowMainScreen(true);
-    StopHidingParty();
-    SetEditorCameraPriority(InactivePriority);
+    EndEditing();
 }
 
 void ShipNewBuildingMode::BuildStart(std::string_view buildingKey) {
