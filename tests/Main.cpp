@@ -26,6 +26,9 @@ int main(int argc, char** argv) {
     testing::InitGoogleMock(&argc, argv);
     testing::UnitTest::GetInstance()->listeners().Append(new TestHygiene);
     Log::SetConsoleOutput(std::getenv("SALTWAKE_TEST_LOG") != nullptr);
+    // A new player takes the system's language. The tests expect the English of a system that names none,
+    // whatever the language of the one who runs them; the tests of that choice set their own.
+    for (const char* variable : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"}) ::unsetenv(variable);
     const LogListener errors(FailOnUnexpectedError);
     return RUN_ALL_TESTS();
 }
