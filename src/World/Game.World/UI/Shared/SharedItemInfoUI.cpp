@@ -1,6 +1,7 @@
 #include "World/Game.World/UI/Shared/SharedItemInfoUI.h"
 
 #include "Base/Log.h"
+#include "Base/Strings.h"
 #include "Engine/Scene/Fields.h"
 #include "Model/BLFrameworkV3/Core/ContextBase.h"
 #include "Model/BLFrameworkV3/Core/PathUtil.h"
@@ -22,10 +23,8 @@
 #include "Model/Game.Models/Resources/SimpleResource.h"
 #include "Model/Game.Models/Shops/IAShop.h"
 #include "Shell/Game/Common/GlobalState.h"
-#include "Shell/Game/Localization/Locale.h"
 #include "Shell/Game/Services/SaveDataService.h"
 #include "Shell/Game/UI/UIManager.h"
-#include "Shell/Game/Utils/StringUtil.h"
 #include "Shell/Game/ViewDescriptions/SimpleResourceViewDescription.h"
 #include "Shell/Game/ViewDescriptions/ViewBag.h"
 #include "World/Game.World/Texts/ItemsDataParser.h"
@@ -74,10 +73,6 @@ void SharedItemInfoUIBaseView::Describe(Fields& fields) {
 }
 
 namespace {
-
-std::string AffixDefaultText(const EquipItemDescription& description) {
-    return StringUtil::FormatString(Locale::GetString("ItemInfo_AffixDefault"), description.InitGrade + 1);
-}
 
 IContext& Context() {
     return *GlobalState::Context();
@@ -208,7 +203,7 @@ void SharedEquipmentItemInfoUI::UpdateInfo(const InventoryItemDescription& itemD
 
     if (!equipItem) {
         View().AffixDefault->SetActive(true);
-        View().AffixDefaultText->SetText(AffixDefaultText(description));
+        View().AffixDefaultText->SetKey("ItemInfo_AffixDefault");
         return;
     }
     std::vector<std::pair<EffectDescription*, const EffectViewDescription*>> affixes;
@@ -266,7 +261,7 @@ void SharedRecipeItemInfoUI::OnInitialize() {
                                           View().HeaderEffectList, this);
         }
         View().AffixDefault->SetActive(true);
-        View().AffixDefaultText->SetText(AffixDefaultText(crafted));
+        View().AffixDefaultText->SetKey("ItemInfo_AffixDefault");
     }
     UpdateSearchBlock(_itemDesc->Key());
 }
