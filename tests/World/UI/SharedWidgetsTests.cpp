@@ -522,8 +522,8 @@ TEST_F(SharedWidgets, NoPlaceToGetAnItemIsNamedTwice) {
         "hall": {"type": "shopGacha", "items": ["rope"]},
         "more": {"type": "quest", "items": ["rope"]}})")));
     EXPECT_EQ(doubled.GetSources("rope"),
-              (std::vector<ItemSource>{{Locale::GetString("QuestBoard_Name"), "quest"},
-                                       {Locale::GetString("Shop_Text_SummoningHall"), "shopGacha"}}));
+              (std::vector<ItemSource>{{Locale::GetString("QuestBoard_Name"), "quest", "board"},
+                                       {Locale::GetString("Shop_Text_SummoningHall"), "shopGacha", "hall"}}));
 
     const RawNode& data = GlobalState::RawNodeRepositories().GetNode("where-is-it");
     const WhereIsItem shipped(data);

@@ -259,7 +259,8 @@ void InventoryWindowUI::UpdateCategoryTitle(ItemCategory category) {
                                                           "Inventory_CategoryTitle_Quest"};
     const auto index = static_cast<size_t>(category);
     if (index >= keys.size()) throw OutOfRangeError(fmt::format("category: {}", index));
-    View().CategoryText->SetText(index == 0 ? std::string() : Locale::GetString(keys[index]));
+    if (index == 0) View().CategoryText->SetText("");
+    else View().CategoryText->SetKey(std::string(keys[index]));
 }
 
 void InventoryWindowUI::OnSelect(SharedInventoryItemUIBase& cell) {

@@ -8,6 +8,7 @@
 #include "Engine/Render/Sprite.h"
 #include "Engine/Scene/Fields.h"
 #include "Engine/UI/PointerTrigger.h"
+#include "Engine/UI/ScrollView.h"
 #include "Model/BLFrameworkV3/Core/ContextBase.h"
 #include "Model/BLFrameworkV3/Core/PathUtil.h"
 #include "Model/BLFrameworkV3/Essentials/Price.h"
@@ -218,6 +219,9 @@ void ShipyardWindowUI::OnSlotClick(ShipyardSlotUI& slot) {
     if (_currentSLotUI) _currentSLotUI->Select(false);
     _currentSLotUI = &slot;
     slot.Select(true);
+    // A part chosen at the edge of the list is scrolled wholly into view.
+    if (auto* scroll = View().SlotsContainer->GetSceneObject().GetComponentInParent<ScrollView>())
+        scroll->Reveal(Deref(slot.GetSceneObject().GetComponent<UIRect>()));
     UpdateInfo();
     UpdateButtons();
 }
