@@ -359,7 +359,8 @@ void UpgradeBuildingUI::BuildButton() {
     } else {
         view.UpgradeButton->GetSceneObject().SetActive(false);
         view.LockPanel->SetActive(true);
-        view.LockText->SetText(RequirementParser::ParseRequirement(requirement));
+        view.LockText->SetComposed(
+            [kept = next.Requirement] { return RequirementParser::ParseRequirement(kept.Get()); });
     }
 }
 

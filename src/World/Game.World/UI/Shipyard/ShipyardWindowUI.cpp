@@ -279,7 +279,8 @@ void ShipyardWindowUI::UpdateInfo() {
     if (As<FactionReputationLevelRequirement>(requirement.Get()) || recipes.empty()) {
         view.LockedRecipePanel->SetActive(false);
         view.LockedReputationPanel->SetActive(true);
-        view.RequirementText->SetText(RequirementParser::ParseRequirement(requirement.Get()));
+        view.RequirementText->SetComposed(
+            [requirement] { return RequirementParser::ParseRequirement(requirement.Get()); });
         return;
     }
     view.LockedRecipePanel->SetActive(true);

@@ -224,7 +224,9 @@ void CraftWindowUI::UpdateState(SharedInventoryItemUIBase& itemUI) {
     view.LockedBluePrintPanel->SetActive(locked);
 
     RecipeDescription& recipe = *_recipes.At(&itemUI.Description());
-    view.LockDescription->SetText(RequirementParser::ParseRequirement(recipe.Requirement.Get()));
+    view.LockDescription->SetComposed([requirement = recipe.Requirement] {
+        return RequirementParser::ParseRequirement(requirement.Get());
+    });
     _currentSelectedRecipeUI = &itemUI;
     UpdateCraftingItemSlot(itemUI);
     UpdateItemInfo(itemUI);
