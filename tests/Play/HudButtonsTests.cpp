@@ -1,8 +1,12 @@
 #include "Engine/Audio/AudioMixer.h"
+#include "Engine/UI/Text.h"
+#include "Engine/UI/UISystem.h"
 #include "Runtime/AssetsManagement/AssetManager.h"
 #include "Shell/Game/Audio/AudioMixerGroups.h"
+#include "Shell/Game/Localization/Locale.h"
 #include "Shell/Game/UI/UIManager.h"
 #include "tests/Play/Support/GameTest.h"
+#include "tests/World/Support/ScreenGallery.h"
 
 #include <fmt/format.h>
 
@@ -35,6 +39,20 @@ constexpr Opener Openers[] = {
 
 class HudButtonsPlay : public GameTest {
 protected:
+    /// Switches the open window to Russian and back: nothing it wrote when it opened stays English.
+    void LookInRussian(std::string_view name, std::string_view window) {
+        const Ref<IFuture> russian = Locale::LoadLocale("ru")->Run();
+        game.Await("the texts", [&] { return russian->IsDone(); });
+        game.Wait(0.2f);
+        game.Screenshot(fmt::format("Hud/{}_ru", name));
+        // The language list names each language in itself, and a brand keeps its name.
+        World::ExpectNoEnglishLeft(name, game.Find(window), {"English", "Google"});
+        for (const Engine::Text* text : UISystem::Instance().FindOverflowingTexts())
+            ADD_FAILURE() << name << ": " << text->GetSceneObject().Path() << " overflows";
+        const Ref<IFuture> english = Locale::LoadLocale("en")->Run();
+        game.Await("the texts", [&] { return english->IsDone(); });
+    }
+
     static float MusicCutoff() {
         return AssetManager::GetAsset<AudioMixer>(AudioMixerGroups::MixerAddress)->Parameter("MusicCutoff");
     }
@@ -53,7 +71,9 @@ TEST_F(HudButtonsPlay, EachButtonOfTheHudAndOfItsMainMenuOpensItsWindowAboard) {
         game.Tap(opener.Button);
         game.WaitFor(opener.Close);
         game.Wait(0.5f);
-        game.Screenshot(fmt::format("Hud/{}", opener.Button.substr(opener.Button.rfind('/') + 1)));
+        const std::string_view name = opener.Button.substr(opener.Button.rfind('/') + 1);
+        game.Screenshot(fmt::format("Hud/{}", name));
+        LookInRussian(name, opener.Close.substr(0, opener.Close.find('/')));
         // Each is a window of the stack, which muffles the music, apart from the settings over the menu.
         const bool isWindow = !opener.Close.starts_with("SettingsWindow");
         EXPECT_EQ(UIManager::Instance().Windows().size(), isWindow ? 1u : 0u);

@@ -22,10 +22,16 @@ bool Caption::SetKey(std::string key) {
     return true;
 }
 
-void Caption::SetComposed(std::function<std::string()> compose) {
+bool Caption::SetComposed(std::function<std::string()> compose) {
+    // Composing again each frame, as a timer does, shapes nothing while the words stay the same.
+    std::string text = compose();
+    const bool same = _key.empty() && _revision != 0 && text == _value;
     _compose = std::move(compose);
     _key.clear();
+    if (same) return false;
+    _value = std::move(text);
     _revision = 0;
+    return true;
 }
 
 TextLook& Caption::EditLook() {

@@ -16,8 +16,8 @@ public:
     bool SetText(std::string_view text);
     bool SetKey(std::string key);
     /// `compose` makes the text, now and again after each change of language; it must stay valid as long as
-    /// it is set. Setting a text or a key lets go of it.
-    void SetComposed(std::function<std::string()> compose);
+    /// it is set. Setting a text or a key lets go of it. Whether the text changed.
+    bool SetComposed(std::function<std::string()> compose);
     const std::string& Key() const { return _key; }
     /// It has a key or is composed.
     bool FollowsLanguage() const { return !_key.empty() || _compose; }

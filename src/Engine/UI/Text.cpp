@@ -14,8 +14,7 @@ void Text::SetKey(std::string key) {
 }
 
 void Text::SetComposed(std::function<std::string()> compose) {
-    _caption.SetComposed(std::move(compose));
-    GetRect().InvalidateContent();
+    if (_caption.SetComposed(std::move(compose))) GetRect().InvalidateContent();
 }
 
 void Text::SetFormat(const TextFormat& format) {

@@ -152,6 +152,31 @@ TEST_F(Layout, OnlyWhatChangedIsLaidOutOrShapedAgain) {
     EXPECT_EQ(ShapedText::ShapeCount(), shapings + 1);
 }
 
+TEST_F(Layout, AComposedTextIsShapedAgainOnlyWhenItsWordsOrTheLanguageChange) {
+    Show(R"({"Row": 0, "+Clock": {"Rect": "auto", "Text": {"Value": ""}}})");
+    std::string word = "min";
+    const auto compose = [&word] { return "60 " + word; };
+    Get<Text>("Clock").SetComposed(compose);
+    Step();
+    const int layouts = UIRect::LayoutCount();
+    const int shapings = ShapedText::ShapeCount();
+    for (int frame = 0; frame < 5; ++frame) {
+        Get<Text>("Clock").SetComposed(compose);
+        Step();
+    }
+    EXPECT_EQ(UIRect::LayoutCount(), layouts) << "the same words again change nothing";
+    EXPECT_EQ(ShapedText::ShapeCount(), shapings);
+
+    word = "мин";
+    UISystem::Instance().SetTranslator([](const std::string& key) { return key; });
+    Step();
+    EXPECT_EQ(Get<Text>("Clock").GetText(), "60 мин") << "a new language composes it anew";
+    Get<Text>("Clock").SetComposed([] { return std::string("59 мин"); });
+    Step();
+    EXPECT_EQ(Get<Text>("Clock").GetText(), "59 мин");
+    EXPECT_EQ(Place("Clock")[2], Get<Text>("Clock").PreferredWidth());
+}
+
 TEST_F(Layout, TextsWithKeysFollowTheLanguage) {
     Show(R"({"Row": 0, "+Keyed": {"Text": "Yes"}, "+Written": {"Text": "No"}})");
     Get<Text>("Written").SetText("Maren");

@@ -1,6 +1,8 @@
 #include "Engine/Input/InputSimulator.h"
 #include "Engine/Scene/ComponentRegistry.h"
 #include "Engine/Scene/Scene.h"
+#include "Engine/UI/Text.h"
+#include "Engine/UI/UISystem.h"
 #include "Model/Game.Models/Encounters/CurrentEncounter.h"
 #include "Model/Game.Models/Encounters/Encounter.h"
 #include "Model/Game.Models/Enemies/Enemy.h"
@@ -9,6 +11,7 @@
 #include "Model/Game.Models/MapPoints/MapPointCollection.h"
 #include "Model/Game.Models/Player.h"
 #include "Runtime/SharedUtils/Services/Locator.h"
+#include "Shell/Game/Localization/Locale.h"
 #include "Shell/Game/Sections/ActiveSections.h"
 #include "Shell/Game/Services/Communication/Commands/MapPointCommands.h"
 #include "World/Game.World/Characters/_Base/CharacterView.h"
@@ -22,6 +25,7 @@
 #include "World/Game.WorldEncounter/WorldEncounterSection.h"
 #include "tests/Play/Support/GameTest.h"
 #include "tests/Shell/Support/TestSection.h"
+#include "tests/World/Support/ScreenGallery.h"
 
 namespace Saltwake::Play {
 namespace {
@@ -73,6 +77,19 @@ protected:
     }
 
     /// Walks, jumping where the hero stops and swinging on the way when `fighting`.
+    /// A picture of the window in both languages; in Russian no English word is left and every text fits.
+    void LookInBothLanguages(std::string_view name, std::string_view window) {
+        game.Screenshot(fmt::format("Encounter/{}", name));
+        const Ref<IFuture> russian = Locale::LoadLocale("ru")->Run();
+        game.Await("the texts", [&] { return russian->IsDone(); });
+        game.Wait(0.2f);
+        game.Screenshot(fmt::format("Encounter/{}_ru", name));
+        World::ExpectNoEnglishLeft(name, game.Find(window));
+        for (const Engine::Text* text : UISystem::Instance().FindOverflowingTexts())
+            ADD_FAILURE() << name << ": " << text->GetSceneObject().Path() << " overflows";
+        const Ref<IFuture> english = Locale::LoadLocale("en")->Run();
+        game.Await("the texts", [&] { return english->IsDone(); });
+    }
     void WalkUntil(std::string_view key, FunctionRef<bool()> done, float seconds, bool fighting = false) {
         InputSimulator::KeyDown(key);
         float lastX = HeroPosition().x;
@@ -121,7 +138,7 @@ TEST_F(EncounterPlay, RunningAwayGoesBackToTheShipOnce) {
     game.Tap("RunAwayButton/Button");
     game.WaitFor("RunAwayWindow");
     game.Wait(0.5f);
-    game.Screenshot("Encounter/RunAway");
+    LookInBothLanguages("RunAway", "RunAwayWindow");
     game.Tap("ApproveButton");
     // The HUD comes back for the second before the switch; a second tap must not start another.
     game.Wait(0.3f);
@@ -186,7 +203,7 @@ TEST_F(EncounterPlay, TheLastHerosFallOpensTheDefeatWindowAndLeadsBack) {
     EXPECT_FALSE(game.IsShown("DefeatWindow")) << "it waits two seconds";
     game.WaitFor("DefeatWindow", 3);
     game.Wait(0.5f);
-    game.Screenshot("Encounter/Defeat");
+    LookInBothLanguages("Defeat", "DefeatWindow");
     EXPECT_FALSE(game.IsShown("Frame/Body/ItemsText")) << "nothing was lost";
     game.Tap("ExitButton");
     game.WaitUntil("the ship", [] { return Scenes::IsLoaded("Ship"); });
@@ -247,7 +264,7 @@ TEST_F(EncounterPlay, AFightThroughTheRoomsEndsInVictoryAtTheExit) {
     game.Tap("InteractiveObjects/Exit");
     game.WaitFor("VictoryWindow");
     game.Wait(0.5f);
-    game.Screenshot("Encounter/Victory");
+    LookInBothLanguages("Victory", "VictoryWindow");
     int dead = 0;
     for (const auto& room : Running().Rooms())
         for (const auto& enemy : room->Enemies) dead += enemy->IsDead();

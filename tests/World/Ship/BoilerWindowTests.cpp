@@ -8,12 +8,14 @@
 #include "Model/Game.Models/Ship/ShipGradeInfo.h"
 #include "Model/Game.Models/Ship/ShipUpgrade.h"
 #include "Runtime/SharedUtils/Services/Locator.h"
+#include "Shell/Game/Localization/Locale.h"
 #include "Shell/Game/Services/Communication/CommunicationService.h"
 #include "Shell/Game/Services/Communication/Providers/MockCommunicationProvider.h"
 #include "Shell/Game/Services/View/ViewSynchronizationService.h"
 #include "World/Game.World/Section/WorldSetup.h"
 #include "World/Game.WorldShip/Boiler/BoilerWindowUI.h"
 #include "World/Game.WorldShip/Registration.h"
+#include "tests/World/Support/ScreenGallery.h"
 #include "tests/World/UI/SharedWidgetsFixture.h"
 
 namespace Saltwake::World {
@@ -143,6 +145,19 @@ TEST_F(BoilerWindowTest, HoldingPlusMovesTheSliderOnlyAfterHalfASecond) {
     Press("PlusButton", 2.1f);
     EXPECT_EQ(window.CurrentItemsCount(), 3);
     EXPECT_FALSE(Get<Button>("PlusButton").IsInteractable()) << "the room left stops it";
+}
+
+TEST_F(BoilerWindowTest, AnOpenBoilerFollowsASwitchOfTheLanguage) {
+    Await(Locale::LoadLocale("en"));
+    Open(10 * Minute);
+    Tap("PlusButton");
+    EXPECT_EQ(Get<Engine::Text>("CurrentTime").GetText(), "10 min");
+    Await(Locale::LoadLocale("ru"));
+    Step(2);
+    ExpectNoEnglishLeft("Boiler", _window->GetSceneObject());
+    EXPECT_EQ(Get<Engine::Text>("ResourceName").GetText(), Locale::GetString("Item_wood_Name"));
+    EXPECT_FALSE(Shown("LevelPill")) << "a boiler never raised names no level";
+    Await(Locale::LoadLocale("en"));
 }
 
 } // namespace

@@ -103,6 +103,39 @@ TEST_P(ShopGallery, EveryWindowFitsTheScreenAndItsTextsFitTheirPlaces) {
     Inspect("AfterDisintegration");
 }
 
+/// What a window wrote when it opened follows a switch of the language while it stays open.
+class ShopLanguageSwitch : public ShopTest {
+protected:
+    void SwitchToRussian(std::string_view page) {
+        Await(Locale::LoadLocale("ru"));
+        StepSeconds(0.6f);
+        ExpectNoEnglishLeft(page, *canvas);
+        Await(Locale::LoadLocale("en"));
+    }
+};
+
+TEST_F(ShopLanguageSwitch, TheShopTheBuyPanelAndTheHoldSpeakRussianOnceSwitched) {
+    Await(Locale::LoadLocale("en"));
+    for (const char* key : {"axe3", "pearl"})
+        Bag().PutItems(Description<InventoryItemDescription>(fmt::format("items.{}", key)), 3);
+    const Ref<ShopWindowUI> shop = OpenShopWindow();
+    shop->ShowCategory(CardCategory::Resources);
+    StepSeconds(0.6f);
+    for (const Ref<IUIObject>& object : ui.UIObjects()) {
+        auto* card = As<ShopCardBaseUI>(object.Get());
+        if (card && card->Offer().Key() == "potions") Tap(Within(*card, "Button"));
+    }
+    StepSeconds(0.6f);
+    ASSERT_TRUE(Find<ItemBuyOverlayUI>());
+    SwitchToRussian("Shop");
+    ui.CloseAllWindows(true);
+    StepSeconds(0.3f);
+
+    OpenInventoryWindow();
+    StepSeconds(0.6f);
+    SwitchToRussian("Inventory");
+}
+
 INSTANTIATE_TEST_SUITE_P(Screens, ShopGallery, testing::ValuesIn(StandardShowings()), ShowingName);
 
 } // namespace

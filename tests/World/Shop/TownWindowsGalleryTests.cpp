@@ -119,6 +119,38 @@ TEST_P(TownWindowsGallery, EveryWindowFitsTheScreenAndItsTextsFitTheirPlaces) {
     StepSeconds(0.3f);
 }
 
+/// The enchanter's, the shipyard's and the board's windows follow a switch of the language while open.
+class TownWindowsLanguageSwitch : public TownWindowsTest {
+protected:
+    void SetUp() override {
+        TownWindowsTest::SetUp();
+        Await(Locale::LoadLocale("en"));
+        LinkEnchantWindows();
+        LinkShipyardWindows();
+        RegisterQuestWindows();
+    }
+    void SwitchToRussian(std::string_view page) {
+        StepSeconds(0.6f);
+        Await(Locale::LoadLocale("ru"));
+        StepSeconds(0.6f);
+        ExpectNoEnglishLeft(page, *canvas);
+        Await(Locale::LoadLocale("en"));
+        ui.CloseAllWindows(true);
+        StepSeconds(0.3f);
+    }
+};
+
+TEST_F(TownWindowsLanguageSwitch, EachWindowSpeaksRussianOnceSwitched) {
+    for (const char* key : {"axe3", "ironOre"})
+        Bag().PutItems(Description<InventoryItemDescription>(fmt::format("items.{}", key)), 2);
+    ASSERT_TRUE(WorldWindows::Open(UiWindowType::EnchantmentWindowUI, ""));
+    SwitchToRussian("Enchant");
+    ASSERT_TRUE(WorldWindows::Open(UiWindowType::ShipyardWindowUI, ""));
+    SwitchToRussian("Shipyard");
+    ASSERT_TRUE(WorldWindows::Open(UiWindowType::QuestBoardWindowUI, "Quamir"));
+    SwitchToRussian("QuestBoard");
+}
+
 INSTANTIATE_TEST_SUITE_P(Screens, TownWindowsGallery, testing::ValuesIn(StandardShowings()), ShowingName);
 
 /// A captain who holds no equipment yet.

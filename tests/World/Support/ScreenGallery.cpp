@@ -12,7 +12,9 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <regex>
 
 namespace Saltwake::World {
 
@@ -51,6 +53,23 @@ void ExpectFitsTheScreen(std::string_view page, const Showing& showing, const Sc
         const bool isShown = screen.Contains(area.min + 0.5f) && screen.Contains(area.max - 0.5f);
         EXPECT_TRUE(isShown || object.GetComponentInParent<Mask>())
             << page << ": " << object.Path() << " leaves the screen";
+    }
+}
+
+void ExpectNoEnglishLeft(std::string_view page, const SceneObject& root,
+                         const std::vector<std::string>& kept) {
+    static const std::regex word("[A-Za-z]{3,}");
+    static const std::regex tag("<[^>]*>");
+    for (Text* text : root.GetComponentsInChildren<Text>()) {
+        if (!text->GetSceneObject().IsActiveInHierarchy()) continue;
+        const std::string shown = std::regex_replace(text->GetText(), tag, "");
+        for (auto match = std::sregex_iterator(shown.begin(), shown.end(), word);
+             match != std::sregex_iterator(); ++match) {
+            if (std::ranges::find(kept, match->str()) != kept.end()) continue;
+            ADD_FAILURE() << page << ": " << text->GetSceneObject().Path() << " still reads \"" << shown
+                          << '"';
+            break;
+        }
     }
 }
 

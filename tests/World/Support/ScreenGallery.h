@@ -39,4 +39,10 @@ void SaveGalleryPicture(std::string_view prefix, std::string_view page, const Sh
 /// that leaves the screen without a mask to clip it.
 void ExpectFitsTheScreen(std::string_view page, const Showing& showing, const Engine::SceneObject& root);
 
+/// Fails for every text on show under `root` that still holds an English word (three Latin letters in a
+/// row) other than those in `kept`, such as the player's own name: after a switch to Russian, what a window
+/// wrote once in English would be left behind.
+void ExpectNoEnglishLeft(std::string_view page, const Engine::SceneObject& root,
+                         const std::vector<std::string>& kept = {});
+
 } // namespace Saltwake::World

@@ -17,7 +17,6 @@
 #include "Model/Game.Models/Triggers/Trigger.h"
 #include "Shell/Game/Common/GlobalState.h"
 #include "Shell/Game/Localization/Locale.h"
-#include "Shell/Game/Utils/StringUtil.h"
 #include "World/Game.World/UI/Effects/AffixesParser.h"
 #include "World/Game.World/UI/Effects/EffectStrings.h"
 #include "World/Game.World/UI/Effects/EffectsSimpleParser.h"
@@ -243,9 +242,7 @@ TEST_F(SharedWidgets, ANewInformationOverlayReplacesTheOpenOne) {
     const auto third = ui.CreateWindow(New<ItemInfoOverlayUI>(ring, nullptr), false, false);
     EXPECT_FALSE(Look(*third).Shows("Counter"));
     EXPECT_TRUE(Look(*third).Shows("AffixDefault"));
-    EXPECT_EQ(Look(*third).TextOf("AffixDefaultText"),
-              StringUtil::FormatString(Locale::GetString("ItemInfo_AffixDefault"),
-                                       CastTo<const EquipItemDescription>(ring).InitGrade + 1));
+    EXPECT_EQ(Look(*third).TextOf("AffixDefaultText"), Locale::GetString("ItemInfo_AffixDefault"));
 }
 
 TEST_F(SharedWidgets, AnItemWhoseMainEffectHasNoStatStillGetsItsPanel) {
@@ -525,8 +522,8 @@ TEST_F(SharedWidgets, NoPlaceToGetAnItemIsNamedTwice) {
         "hall": {"type": "shopGacha", "items": ["rope"]},
         "more": {"type": "quest", "items": ["rope"]}})")));
     EXPECT_EQ(doubled.GetSources("rope"),
-              (std::vector<ItemSource>{{Locale::GetString("QuestBoard_Name"), "quest"},
-                                       {Locale::GetString("Shop_Text_SummoningHall"), "shopGacha"}}));
+              (std::vector<ItemSource>{{Locale::GetString("QuestBoard_Name"), "quest", "board"},
+                                       {Locale::GetString("Shop_Text_SummoningHall"), "shopGacha", "hall"}}));
 
     const RawNode& data = GlobalState::RawNodeRepositories().GetNode("where-is-it");
     const WhereIsItem shipped(data);

@@ -88,7 +88,14 @@ TEST_F(ViewDescriptions, AnItemIsFoundWhereTheTableSaysAndInTheShopOnlyWhileItIs
         "rumours": {"type": "gossip", "items": ["smallBook"]}})"));
     const std::string quests = Locale::GetString("QuestBoard_Name");
     const std::string shop = Locale::GetString("Shop_Text_Header");
-    EXPECT_EQ(table.GetSources("smallBook"), (std::vector<ItemSource>{{quests, "quest"}, {shop, "shop"}}));
+    EXPECT_EQ(table.GetSources("smallBook"),
+              (std::vector<ItemSource>{{quests, "quest", "boards"}, {shop, "shop", "main"}}));
+    Await(Locale::LoadLocale("ru"));
+    EXPECT_EQ(WhereIsItem::NameOf(table.GetSources("smallBook")[0], "smallBook"),
+              Locale::GetString("QuestBoard_Name"))
+        << "a line names its place again in the language of the moment";
+    EXPECT_NE(Locale::GetString("QuestBoard_Name"), quests);
+    Await(Locale::LoadLocale("en"));
     EXPECT_TRUE(table.GetSources("cutlass3").empty()) << "the shop has no offer of it";
     EXPECT_TRUE(table.GetSources("nothing").empty());
 }

@@ -115,7 +115,7 @@ void SettingsWindowUI::UpdateNotifications() {
 }
 
 void SettingsWindowUI::UpdateId() {
-    View().Id->SetText(AccountActions::AccountName());
+    View().Id->SetComposed([] { return AccountActions::AccountName(); });
 }
 
 void SettingsWindowUI::UpdateGoogleAccount() {

@@ -50,7 +50,7 @@ void StartScreenWindowUI::OnDrop() {
 void StartScreenWindowUI::SetInitialState() {
     ShowMode(Mode::None);
     View().GameVersion->SetText("Beta: " + BuildInfo::BuildNumber());
-    View().UserName->SetText(AccountActions::AccountName());
+    View().UserName->SetComposed([] { return AccountActions::AccountName(); });
     UpdateState();
     // A restart has taken it off the loop.
     LoopOffAll();

@@ -76,9 +76,13 @@ std::vector<ItemSource> WhereIsItem::GetSources(std::string_view itemKey) const 
         // Two records that read alike (an item listed twice, two buildings of one name) make one line.
         if (!name || std::ranges::any_of(sources, [&](const ItemSource& had) { return had.Name == *name; }))
             continue;
-        sources.push_back({*name, where.type});
+        sources.push_back({*name, where.type, where.key});
     }
     return sources;
+}
+
+std::string WhereIsItem::NameOf(const ItemSource& source, std::string_view itemKey) {
+    return FindSourceName(source.Type, source.Key, itemKey).value_or(source.Name);
 }
 
 } // namespace Saltwake::World

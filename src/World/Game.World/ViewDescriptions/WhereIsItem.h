@@ -11,6 +11,8 @@ struct ItemSource {
     std::string Name;
     /// As in the data: "quest", "shop", "building" and so on.
     std::string Type;
+    /// The record's own key, by which `NameOf` names it again in another language.
+    std::string Key;
 
     bool operator==(const ItemSource&) const = default;
 };
@@ -27,6 +29,8 @@ public:
 
     /// A shop counts only while it is the current one and sells the item. No name comes twice.
     std::vector<ItemSource> GetSources(std::string_view itemKey) const;
+    /// The source's name in the language of the moment.
+    static std::string NameOf(const ItemSource& source, std::string_view itemKey);
 
 private:
     struct Where {

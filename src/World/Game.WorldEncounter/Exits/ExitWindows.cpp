@@ -66,6 +66,8 @@ void FillLootRow(UIObjectBase& owner, LootWindowView& view, std::vector<Ref<IRew
                                                               /*reverseSorting=*/false),
                                            &container, &owner);
     if (view.ItemsText) view.ItemsText->SetActive(any);
+    // Without loot its row takes no room, and a window that follows its body closes up.
+    if (UIRect* row = view.ItemsContainer->Parent()) row->GetSceneObject().SetActive(any);
 }
 
 float CentringOffset(const LootWindowView& view, bool withPadding) {

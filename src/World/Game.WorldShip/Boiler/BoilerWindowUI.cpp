@@ -110,8 +110,12 @@ void BoilerWindowUI::OnInitialize() {
     if (_recipes.size() == 0) throw ContentError("BoilerWindowUI::OnInitialize/The boiler has no recipes");
     _inventory = &context.GetChild<Inventory>(BlEntityId::Inventory);
 
-    view.BoilerLevel->SetText(std::to_string(_boiler->Level()) + Locale::GetString(BoilerLevelId));
-    view.MaxTime->SetText(Minutes(Capacity()));
+    // The level is named once the boiler has been raised, as the shipyard names it.
+    const int level = _boiler->Level();
+    view.BoilerLevel->SetComposed(
+        [level] { return std::to_string(level) + Locale::GetString(BoilerLevelId); });
+    Deref(view.BoilerLevel->GetSceneObject().Parent()).SetActive(level > 0);
+    view.MaxTime->SetComposed([capacity = Capacity()] { return Minutes(capacity); });
 
     OnClick(view.CloseButton, {this, &BoilerWindowUI::OnCloseButtonClick});
     OnClick(view.BoilerInfoOverlayButton, {this, &BoilerWindowUI::OnOverlayCloseButtonClick});
@@ -202,7 +206,7 @@ void BoilerWindowUI::UpdateRecipeSlot(SharedInventoryItemUIBase& cell) {
 void BoilerWindowUI::OnItemActivate(SharedItemUIBase& cell) {
     if (_currentSelectedItemUI.Get() == &cell) return;
     _currentSelectedItemUI = &cell;
-    View().ResourceName->SetText(ViewBag::Get<InventoryItemViewDescription>(SelectedDescription()).Name());
+    ViewBag::Get<InventoryItemViewDescription>(SelectedDescription()).Name.ShowIn(*View().ResourceName);
     UpdateSliderBlock();
     UpdateBurningItemSlot();
     UpdateTime();
@@ -246,8 +250,9 @@ void BoilerWindowUI::UpdateSliderBlock() {
     view.LockedPanel->SetActive(cell.IsLocked());
     if (cell.IsLocked()) {
         SetCurrentItemsCount(0);
-        view.LockDescription->SetText(
-            RequirementParser::ParseRequirement(SelectedRecipe().Requirement.Get()));
+        view.LockDescription->SetComposed([requirement = SelectedRecipe().Requirement] {
+            return RequirementParser::ParseRequirement(requirement.Get());
+        });
         return;
     }
     if (cell.IsGrayedOut()) {
@@ -293,11 +298,10 @@ void BoilerWindowUI::UpdateTime() {
     const BoilerWindowUIView& view = View();
     const int time = _boiler->TimeMs();
     const int capacity = Capacity();
-    const std::string current = Minutes(time);
-    view.CurrentTime->SetText(current);
+    view.CurrentTime->SetComposed([time] { return Minutes(time); });
     view.ProgressYellow->SetFillAmount(capacity > 0 ? static_cast<float>(time) / static_cast<float>(capacity)
                                                     : 0);
-    view.CurrentTime->SetColor(current == view.MaxTime->GetText() ? RedColor : Color::White());
+    view.CurrentTime->SetColor(Minutes(time) == Minutes(capacity) ? RedColor : Color::White());
     _isBoilerFull = capacity - time < 60000;
 }
 
@@ -318,7 +322,7 @@ void BoilerWindowUI::UpdateAddedTime() {
         return;
     }
     const int added = AddedTime();
-    const std::string text = "+ " + Minutes(added);
+
     const float capacity = static_cast<float>(Capacity());
     view.ProgressGreen->SetFillAmount(
         std::min(static_cast<float>(_boiler->TimeMs() + added) / capacity, 1.f));
@@ -326,7 +330,7 @@ void BoilerWindowUI::UpdateAddedTime() {
     view.ProgressRed->GetSceneObject().SetActive(exceeds);
     view.LimitTimePanel->SetActive(exceeds);
     view.PlusTimePanel->SetActive(!exceeds);
-    (exceeds ? view.LimitTime : view.PlusTime)->SetText(text);
+    (exceeds ? view.LimitTime : view.PlusTime)->SetComposed([added] { return "+ " + Minutes(added); });
 }
 
 void BoilerWindowUI::UpdateBottomBlock() {

@@ -162,9 +162,9 @@ void InfoBuildingUI::OnInitialize() {
     _shipBuildingViewDesc = &ViewBag::Get<ShipBuildingViewDescription>(_building->Description());
     EditorMode(*_shipView).EnableZoomInMode(ZoomOffset(*view.UpgradePanel));
 
-    view.BuildingName->SetText(_shipBuildingViewDesc->Name());
+    _shipBuildingViewDesc->Name.ShowIn(*view.BuildingName);
     view.BuildingLevel->SetText(LevelText(*_building));
-    view.BuildingInfo->SetText(_shipBuildingViewDesc->Description());
+    _shipBuildingViewDesc->Description.ShowIn(*view.BuildingInfo);
 
     for (const Ref<ParameterValueUI>& row : _buildingParameters) GetUIManager().CloseUiObject(row.Get());
     _buildingParameters.clear();
@@ -257,7 +257,7 @@ void UpgradeBuildingUI::OnInitialize() {
     _mode->EnableZoomInMode(ZoomOffset(*view.UpgradePanel));
     _mode->ShowNextGradeView(true);
 
-    view.BuildingName->SetText(_shipBuildingViewDesc->Name());
+    _shipBuildingViewDesc->Name.ShowIn(*view.BuildingName);
     view.BuildingLevel->SetText(LevelText(*_building));
 
     BuildParameters();
@@ -359,7 +359,8 @@ void UpgradeBuildingUI::BuildButton() {
     } else {
         view.UpgradeButton->GetSceneObject().SetActive(false);
         view.LockPanel->SetActive(true);
-        view.LockText->SetText(RequirementParser::ParseRequirement(requirement));
+        view.LockText->SetComposed(
+            [kept = next.Requirement] { return RequirementParser::ParseRequirement(kept.Get()); });
     }
 }
 

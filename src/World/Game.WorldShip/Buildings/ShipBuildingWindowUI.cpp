@@ -160,7 +160,7 @@ void ShipBuildingWindowUI::UpdateState(ShipBuilding* building) {
     int grade = 0;
     int last = 0;
     if (building) {
-        view.BuildingName->SetText(ViewBag::Get<ShipBuildingViewDescription>(building->Description()).Name());
+        ViewBag::Get<ShipBuildingViewDescription>(building->Description()).Name.ShowIn(*view.BuildingName);
         grade = building->CurrentGradeNumber();
         view.LevelText->SetText(std::to_string(grade + 1) + Locale::GetString(BuildingLevelId));
         last = LastGrade(*building);

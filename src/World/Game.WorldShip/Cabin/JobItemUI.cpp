@@ -87,7 +87,7 @@ void JobItemUI::UpdateState() {
     if (!_job) return;
     const JobItemUIView& view = View();
     view.JobIcon->SetSprite(SharedIcons::Find(*_atlas, _jobView->Icon));
-    view.JobName->SetText(_jobView->Name());
+    _jobView->Name.ShowIn(*view.JobName);
     view.Worker2->SetActive(_job->Description().Slots > 1);
     view.Timer->SetActive(_job->IsJobRunning());
     view.EndJob->SetActive(_job->IsCompleted());

@@ -239,7 +239,10 @@ void NewBuildingUI::UpdateButtonBlock() {
     }
     const ShipBuildingGradeDescription& grade = cell->Building().CurrentGradeDescription();
     view.LockPanel->SetActive(cell->Locked());
-    if (cell->Locked()) view.LockText->SetText(RequirementParser::ParseRequirement(grade.Requirement.Get()));
+    if (cell->Locked())
+        view.LockText->SetComposed([requirement = grade.Requirement] {
+            return RequirementParser::ParseRequirement(requirement.Get());
+        });
     view.InstallPanel->SetActive(cell->Installed());
     view.BuildButton->GetSceneObject().SetActive(!cell->Installed() && !cell->Locked());
     view.BuildButton->SetInteractable(Affordable(grade) || cell->Building().Built());

@@ -111,6 +111,9 @@ void ItemSlotUI::UpdateView(ItemSlot& slot) {
         const auto& view = ViewBag::Get<EquipItemViewDescription>(item->Description());
         View().ItemImage->SetSprite(SharedIcons::Find(*_uiAtlas, view.Icon));
     }
+    // An empty slot is only its sunken well and glyph: the rarity's back and frame belong to an item.
+    View().RarityBack->GetSceneObject().SetActive(item != nullptr);
+    View().RarityBorder->GetSceneObject().SetActive(item != nullptr);
     View().Icon->SetActive(item == nullptr);
     View().EquipContainer->SetActive(item != nullptr);
 }

@@ -201,7 +201,7 @@ void SkillInfoUI::UpdateState(ItemSlot& slot) {
         return Locale::GetString("SkillInfo_Level") + value;
     });
     view.SkillType.ShowIn(*View().SkillType);
-    View().SkillDescription->SetText(view.Description());
+    View().SkillDescription->SetComposed([&view] { return view.Description(); });
     if (!slot.HasNextGrade()) {
         View().ResourcesRoot->SetActive(false);
         return;
@@ -245,11 +245,16 @@ void SkillUpgradeOverlayUI::UpdateState(ItemSlot& slot) {
     _itemSlot = &slot;
     ItemSlotGradeDescription& next = slot.GetNextGrade();
     const auto nextItem = PathUtil::GetDescription<EquipItemDescription>(slot.GetContext(), next.Default);
-    const std::string level = Locale::GetString("SkillUpgrade_SkillLevel");
-    View().NextLevel->SetText(level + std::to_string(Numbers::ParseInt(next.Key()) + 1));
-    View().NextSkillDescription->SetText(ViewOf(*nextItem).Description());
-    View().Level->SetText(level + std::to_string(slot.Grade() + 1));
-    View().SkillDescription->SetText(ViewOf(Deref(slot.GetItem()).Description()).Description());
+    View().NextLevel->SetComposed([nextLevel = std::to_string(Numbers::ParseInt(next.Key()) + 1)] {
+        return Locale::GetString("SkillUpgrade_SkillLevel") + nextLevel;
+    });
+    const EquipItemViewDescription& nextView = ViewOf(*nextItem);
+    View().NextSkillDescription->SetComposed([&nextView] { return nextView.Description(); });
+    View().Level->SetComposed([level = std::to_string(slot.Grade() + 1)] {
+        return Locale::GetString("SkillUpgrade_SkillLevel") + level;
+    });
+    const EquipItemViewDescription& currentView = ViewOf(Deref(slot.GetItem()).Description());
+    View().SkillDescription->SetComposed([&currentView] { return currentView.Description(); });
     if (_resourcesUI) {
         _resourcesUI->UpdateState(next.Price);
     } else {

@@ -30,9 +30,12 @@ int EffectUIBase::GetBaseAmount() const {
 
 void EffectUIBase::OnInitialize() {
     UIObject::OnInitialize();
-    auto [name, amount] = EffectsSimpleParser::ParseEffect(*_description, _item.Get(), *_itemDesc);
-    View().Type->SetText(name);
-    ShowAmounts(amount);
+    // The stat's name follows the language; its amount is a number either way.
+    View().Type->SetComposed(
+        [description = _description, item = Weak<EquipItem>(_item.Get()), itemDesc = _itemDesc] {
+            return EffectsSimpleParser::ParseEffect(*description, item.Get(), *itemDesc).first;
+        });
+    ShowAmounts(EffectsSimpleParser::ParseEffect(*_description, _item.Get(), *_itemDesc).second);
 }
 
 std::string EffectUIBase::AmountAt(int enchantment) const {
@@ -83,11 +86,15 @@ void AffixTextUI::OnInitialize() {
     UIObject::OnInitialize();
     const Color color = RarityColors::Item(_effectView.Rarity).AffixColor;
     View().Paragraph->SetColor(color);
-    const std::string header = RichTextUtil::GetColorizedText(_effectView.Name() + "\n", color);
-    auto& item = CastTo<EquipItem>(*_item);
-    const std::string body = ItemsDataParser::Parse(
-        AffixesParser::ParseString(*_description, _effectView, _item.Get()), item.Description(), &item);
-    View().Text->SetText(header + body);
+    View().Text->SetComposed([description = _description, &effectView = _effectView,
+                              item = Weak<InventoryItem>(_item.Get()), color] {
+        if (!item) return std::string();
+        const std::string header = RichTextUtil::GetColorizedText(effectView.Name() + "\n", color);
+        auto& equipment = CastTo<EquipItem>(*item.Get());
+        return header +
+               ItemsDataParser::Parse(AffixesParser::ParseString(*description, effectView, item.Get()),
+                                      equipment.Description(), &equipment);
+    });
 }
 
 } // namespace Saltwake::World

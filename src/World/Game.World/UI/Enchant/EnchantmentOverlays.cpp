@@ -36,7 +36,7 @@ void EnchantmentOverlayBaseUI::OnInitialize() {
     OnClick(view.ConfirmButton.Get(), {this, &EnchantmentOverlayBaseUI::Close});
 
     const EquipItemDescription& description = _item->Description();
-    view.ItemName->SetText(ViewBag::Get<EquipItemViewDescription>(description).Name());
+    ViewBag::Get<EquipItemViewDescription>(description).Name.ShowIn(*view.ItemName);
     const Ref<SharedInventoryItemUIBase> cell = GetUIManager().CreateUiObject(
         SharedItemUIFactory::Create(*_inventory, description, _item.Get()), view.ItemContainer, this);
     if (auto* equipping = As<SharedEquippingItemUI>(cell.Get())) equipping->ShowOwnerIcon(false);

@@ -185,7 +185,9 @@ void EnchantmentWindowUI::UpdateItemInfo() {
     view.EnchantmentNextLevel->SetText(item.Enchantment() == 0 ? ""
                                                                : "+" + std::to_string(item.Enchantment()));
     itemView.ItemType.ShowIn(*view.ItemType);
-    view.ItemDescription->SetText(ItemsDataParser::Parse(itemView.Description(), description, &item));
+    view.ItemDescription->SetComposed([&itemView, &description, weak = Weak<EquipItem>(&item)] {
+        return ItemsDataParser::Parse(itemView.Description(), description, weak.Get());
+    });
 
     if (_infoItemUI) GetUIManager().CloseUiObject(_infoItemUI.Get());
     _infoItemUI = GetUIManager().CreateUiObject(SharedItemUIFactory::Create(*_inventory, description, &item),

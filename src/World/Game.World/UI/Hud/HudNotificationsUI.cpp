@@ -223,7 +223,7 @@ StartBossBattleNotificationUI::StartBossBattleNotificationUI(Enemy& boss) : _bos
 
 void StartBossBattleNotificationUI::OnInitialize() {
     UIObject::OnInitialize();
-    View().BossName->SetText(ViewBag::Get<CharacterViewDescription>(_boss->Description()).Name());
+    ViewBag::Get<CharacterViewDescription>(_boss->Description()).Name.ShowIn(*View().BossName);
 }
 
 void StartBossBattleNotificationUI::OnShowFinish() {

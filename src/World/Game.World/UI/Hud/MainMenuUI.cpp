@@ -72,7 +72,7 @@ void MainMenuUI::OnInitialize() {
     name.Validator = &MainMenuUI::ValidateNickName;
     Listen(&name, &TextField::FocusLost, {this, &MainMenuUI::OnNameEdited});
 
-    View().UserId->SetText(AccountActions::AccountName());
+    View().UserId->SetComposed([] { return AccountActions::AccountName(); });
 
     const MainMenuUIView& view = View();
     OnClick(view.CharacterButton.Get(), [this] { Opened(Windows() && Windows()->OpenCharacter()); });

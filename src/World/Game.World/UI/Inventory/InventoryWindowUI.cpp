@@ -112,8 +112,14 @@ void InventoryWindowUI::OnInitialize() {
 
     IContext& context = *GlobalState::Context();
     ShipUpgrade& stock = context.GetChild<ShipUpgradeCollection>(BlEntityId::ShipUpgrades)["stock"];
-    view.Header->SetText(ViewBag::Get<ShipUpgradeViewDescription>(stock.Description()).Name() + " " +
-                         std::to_string(stock.Level()) + Locale::GetString(SlotLevel));
+    // The hold is named with its level once it has been raised, as the shipyard names it.
+    const ShipUpgradeViewDescription& stockView =
+        ViewBag::Get<ShipUpgradeViewDescription>(stock.Description());
+    const int stockLevel = stock.Level();
+    view.Header->SetComposed([&stockView, stockLevel] {
+        if (stockLevel <= 0) return stockView.Name();
+        return stockView.Name() + " " + std::to_string(stockLevel) + Locale::GetString(SlotLevel);
+    });
     UpdateGold();
     UpdateCapacity();
     ShowCategory(ItemCategory::Equipment, false);
@@ -253,7 +259,8 @@ void InventoryWindowUI::UpdateCategoryTitle(ItemCategory category) {
                                                           "Inventory_CategoryTitle_Quest"};
     const auto index = static_cast<size_t>(category);
     if (index >= keys.size()) throw OutOfRangeError(fmt::format("category: {}", index));
-    View().CategoryText->SetText(index == 0 ? std::string() : Locale::GetString(keys[index]));
+    if (index == 0) View().CategoryText->SetText("");
+    else View().CategoryText->SetKey(std::string(keys[index]));
 }
 
 void InventoryWindowUI::OnSelect(SharedInventoryItemUIBase& cell) {

@@ -62,7 +62,7 @@ void HeroSkillRow::UpdateSkillInfo() {
         return Locale::GetString("CreateParty_SkillLevel") + value;
     });
     view.SkillType.ShowIn(*_parts.Type);
-    _parts.Description->SetText(view.Description());
+    _parts.Description->SetComposed([&view] { return view.Description(); });
 }
 
 void HeroSkillRow::UpdateUpgradeButtonState() {

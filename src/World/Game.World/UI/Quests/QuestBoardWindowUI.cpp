@@ -316,8 +316,7 @@ void QuestBoardWindowUI::UpdateButtons() {
     View().RefreshQuestsButton->GetSceneObject().SetActive(toRefresh == 0);
     View().DisabledQuestButton->GetSceneObject().SetActive(toRefresh != 0);
     View().TakeAllButton->GetSceneObject().SetActive(IsAnyRewardsToReceive());
-    if (toRefresh != 0)
-        View().Timer->SetText(QuestBoardsViewUtil::GetTimerText(*_questBoard, *GlobalState::Context()));
+    if (toRefresh != 0) ShowTimer();
 }
 
 bool QuestBoardWindowUI::IsAnyRewardsToReceive() const {
@@ -357,7 +356,12 @@ void QuestBoardWindowUI::OnTick() {
         if (!View().RefreshQuestsButton->GetSceneObject().IsActive()) UpdateButtons();
         return;
     }
-    View().Timer->SetText(QuestBoardsViewUtil::GetTimerText(*_questBoard, context));
+    ShowTimer();
+}
+
+void QuestBoardWindowUI::ShowTimer() {
+    View().Timer->SetComposed(
+        [board = _questBoard] { return QuestBoardsViewUtil::GetTimerText(*board, *GlobalState::Context()); });
 }
 
 void QuestBoardWindowUI::ShowRewards(std::vector<Ref<IReward>> rewards, bool combine) {

@@ -133,6 +133,8 @@ private:
     void UpdateRewards();
     void UpdateQuests();
     void UpdateButtons();
+    /// How long until the board may be refreshed, in the language of the moment.
+    void ShowTimer();
     void Refresh();
     void ShowRewards(std::vector<Ref<IReward>> rewards, bool combine);
     bool IsDue(int index) const;

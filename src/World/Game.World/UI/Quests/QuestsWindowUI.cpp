@@ -123,7 +123,7 @@ void QuestTabUIView::Describe(Fields& fields) {
 
 void QuestTaskTabUIBase::OnInitialize() {
     UIObject::OnInitialize();
-    View().HeaderText->SetText(_questView->Name());
+    _questView->Name.ShowIn(*View().HeaderText);
     OnClick(View().Button, {this, &QuestTaskTabUIBase::OnButtonClick});
     if (auto& find = QuestBadges::Instance().FindQuest) _badge = find(*_quest);
     View().Notification->SetActive(_badge && _badge->State());
@@ -256,7 +256,7 @@ ReputationQuestTabUI::ReputationQuestTabUI(Faction& faction, QuestGroup quests)
     : QuestTabUIBase(std::move(quests), faction.Key(), QuestType::Reputation), _faction(&faction) {}
 
 void ReputationQuestTabUI::SetTexts() {
-    View().HeaderText->SetText(ViewBag::Get<FactionViewDescription>(_faction->Description()).Name());
+    ViewBag::Get<FactionViewDescription>(_faction->Description()).Name.ShowIn(*View().HeaderText);
 }
 
 void OtherQuestTabUI::SetTexts() {

@@ -137,8 +137,8 @@ EnemySkillUI::EnemySkillUI(const EnemySkillViewDescription& skillView) : _skillV
 void EnemySkillUI::OnInitialize() {
     UIObject::OnInitialize();
     View().Header->GetSceneObject().SetActive(true);
-    View().Header->SetText(_skillView->Name());
-    View().Text->SetText(_skillView->Description());
+    _skillView->Name.ShowIn(*View().Header);
+    _skillView->Description.ShowIn(*View().Text);
     View().Header->SetColor(_skillView->SkillColor);
     View().Paragraph->SetColor(_skillView->SkillColor);
 }
@@ -155,12 +155,12 @@ void EnemyInfoUI::OnInitialize() {
 void EnemyInfoUI::UpdateInfo(const EnemyDescription& enemyDescription) {
     _enemyDescription = &enemyDescription;
     _enemyView = &ViewBag::Get<EnemyViewDescription>(enemyDescription);
-    View().TopText->SetText(_enemyView->Name());
+    _enemyView->Name.ShowIn(*View().TopText);
     View().ItemType->SetText(_enemyView->AttackTypeText());
     View().Icon->GetSceneObject().SetActive(false);
     View().EnemyIcon->GetSceneObject().SetActive(true);
     View().EnemyIcon->SetSprite(SharedIcons::Find(*Atlas(), _enemyView->IconInfo));
-    SetDescriptionText(_enemyView->Description());
+    SetDescription([view = _enemyView] { return view->Description(); });
     SetRarity(EnemyRarity(enemyDescription));
     SetDefaultRarity();
     GetUIManager().CloseAllDependentUIObjects(this);

@@ -1,6 +1,7 @@
 #include "World/Game.World/UI/Shared/SharedItemInfoUI.h"
 
 #include "Base/Log.h"
+#include "Base/Strings.h"
 #include "Engine/Scene/Fields.h"
 #include "Model/BLFrameworkV3/Core/ContextBase.h"
 #include "Model/BLFrameworkV3/Core/PathUtil.h"
@@ -22,10 +23,8 @@
 #include "Model/Game.Models/Resources/SimpleResource.h"
 #include "Model/Game.Models/Shops/IAShop.h"
 #include "Shell/Game/Common/GlobalState.h"
-#include "Shell/Game/Localization/Locale.h"
 #include "Shell/Game/Services/SaveDataService.h"
 #include "Shell/Game/UI/UIManager.h"
-#include "Shell/Game/Utils/StringUtil.h"
 #include "Shell/Game/ViewDescriptions/SimpleResourceViewDescription.h"
 #include "Shell/Game/ViewDescriptions/ViewBag.h"
 #include "World/Game.World/Texts/ItemsDataParser.h"
@@ -75,10 +74,6 @@ void SharedItemInfoUIBaseView::Describe(Fields& fields) {
 
 namespace {
 
-std::string AffixDefaultText(const EquipItemDescription& description) {
-    return StringUtil::FormatString(Locale::GetString("ItemInfo_AffixDefault"), description.InitGrade + 1);
-}
-
 IContext& Context() {
     return *GlobalState::Context();
 }
@@ -115,9 +110,10 @@ void SharedItemInfoUIBase::SetIcon(std::string_view name) {
     View().Icon->SetSprite(SharedIcons::Find(*_atlas, name));
 }
 
-void SharedItemInfoUIBase::SetDescriptionText(std::string_view text) {
-    View().DescriptionText->SetText(text);
-    View().DescriptionText->GetSceneObject().SetActive(!Strings::Trim(text).empty());
+void SharedItemInfoUIBase::SetDescription(std::function<std::string()> compose) {
+    const bool shown = !Strings::Trim(compose()).empty();
+    View().DescriptionText->SetComposed(std::move(compose));
+    View().DescriptionText->GetSceneObject().SetActive(shown);
 }
 
 void SharedItemInfoUIBase::SetDefaultRarity() {
@@ -140,9 +136,8 @@ void SharedItemInfoUIBase::UpdateSearchBlock(std::string_view key) {
         return source.Type != "shop" && source.Type != "shopGacha";
     });
     for (const ItemSource& source : sources) {
-        _searchInfos.push_back(
-            GetUIManager().CreateUiObject(New<SearchInfoButtonUI>(source.Name, std::string(key), source.Type),
-                                          View().SearchContainer, this));
+        _searchInfos.push_back(GetUIManager().CreateUiObject(
+            New<SearchInfoButtonUI>(source, std::string(key)), View().SearchContainer, this));
     }
 }
 
@@ -165,7 +160,7 @@ void SharedInventoryItemInfoUIBase::UpdateInfo(const InventoryItemDescription& i
     _itemDesc = &itemDesc;
     _item = item;
     View().HeroInfo->GetSceneObject().SetActive(false);
-    View().ItemType->SetText(ViewBag::Get<InventoryItemViewDescription>(itemDesc).ItemType());
+    ViewBag::Get<InventoryItemViewDescription>(itemDesc).ItemType.ShowIn(*View().ItemType);
     SetRarity(itemDesc.Rarity);
     SetDefaultRarity();
     UpdateSearchBlock(itemDesc.Key());
@@ -181,7 +176,7 @@ void SharedSimpleItemInfoUI::UpdateInfo(const InventoryItemDescription& itemDesc
     const auto& view = ViewBag::Get<InventoryItemViewDescription>(itemDesc);
     SetIcon(view.Icon);
     view.Name.ShowIn(*View().TopText);
-    SetDescriptionText(view.Description());
+    SetDescription([&view] { return view.Description(); });
 }
 
 void SharedEquipmentItemInfoUI::UpdateInfo(const InventoryItemDescription& itemDesc, InventoryItem* item) {
@@ -194,10 +189,13 @@ void SharedEquipmentItemInfoUI::UpdateInfo(const InventoryItemDescription& itemD
     auto* equipItem = As<EquipItem>(item);
     const auto& description = CastTo<const EquipItemDescription>(itemDesc);
     const auto& view = ViewBag::Get<EquipItemViewDescription>(description);
-    std::string title = view.Name();
-    if (equipItem && equipItem->Enchantment() != 0) title += " +" + std::to_string(equipItem->Enchantment());
-    View().TopText->SetText(title);
-    SetDescriptionText(ItemsDataParser::Parse(view.Description(), description, equipItem));
+    const int enchantment = equipItem ? equipItem->Enchantment() : 0;
+    View().TopText->SetComposed([&view, enchantment] {
+        return enchantment == 0 ? view.Name() : view.Name() + " +" + std::to_string(enchantment);
+    });
+    SetDescription([&view, &description, item = Weak<EquipItem>(equipItem)] {
+        return ItemsDataParser::Parse(view.Description(), description, item.Get());
+    });
     SetIcon(view.Icon);
     ShowOwnerIcon(true);
 
@@ -208,7 +206,7 @@ void SharedEquipmentItemInfoUI::UpdateInfo(const InventoryItemDescription& itemD
 
     if (!equipItem) {
         View().AffixDefault->SetActive(true);
-        View().AffixDefaultText->SetText(AffixDefaultText(description));
+        View().AffixDefaultText->SetKey("ItemInfo_AffixDefault");
         return;
     }
     std::vector<std::pair<EffectDescription*, const EffectViewDescription*>> affixes;
@@ -250,7 +248,7 @@ void SharedRecipeItemInfoUI::OnInitialize() {
     SharedItemInfoUIBase::OnInitialize();
     SetIcon(_viewDescription.Icon);
     _viewDescription.Name.ShowIn(*View().TopText);
-    SetDescriptionText(_viewDescription.Description());
+    SetDescription([&view = _viewDescription] { return view.Description(); });
     _viewDescription.ItemType.ShowIn(*View().ItemType);
     View().BluePrintCell->SetActive(true);
     View().BluePrintImage->SetColor(RarityDescription().RecipeColor);
@@ -266,7 +264,7 @@ void SharedRecipeItemInfoUI::OnInitialize() {
                                           View().HeaderEffectList, this);
         }
         View().AffixDefault->SetActive(true);
-        View().AffixDefaultText->SetText(AffixDefaultText(crafted));
+        View().AffixDefaultText->SetKey("ItemInfo_AffixDefault");
     }
     UpdateSearchBlock(_itemDesc->Key());
 }
@@ -384,12 +382,13 @@ bool Gives(IRewardResult* result, std::string_view itemKey) {
 
 } // namespace
 
-SearchInfoButtonUI::SearchInfoButtonUI(std::string text, std::string itemKey, std::string itemType)
-    : _text(std::move(text)), _itemKey(std::move(itemKey)), _itemType(std::move(itemType)) {}
+SearchInfoButtonUI::SearchInfoButtonUI(ItemSource source, std::string itemKey)
+    : _source(std::move(source)), _itemKey(std::move(itemKey)), _itemType(_source.Type) {}
 
 void SearchInfoButtonUI::OnInitialize() {
     UIObject::OnInitialize();
-    View().Text->SetText(_text);
+    View().Text->SetComposed(
+        [source = _source, itemKey = _itemKey] { return WhereIsItem::NameOf(source, itemKey); });
     View().Button->SetInteractable(
         IsShopType(_itemType) && IsShopAllowedHere() &&
         !SaveDataService::CheckKey("Global", "Tutorial", "MainMenuShopButtonHide"));

@@ -8,6 +8,9 @@
 #include "Shell/Game/UI/UIObject.h"
 #include "Shell/Game/ViewDescriptions/IAShopOfferViewDescription.h"
 #include "World/Game.World/Library.h"
+#include "World/Game.World/ViewDescriptions/WhereIsItem.h"
+
+#include <functional>
 
 namespace Saltwake::Models {
 class Faction;
@@ -78,7 +81,8 @@ public:
     virtual Color InfoDescBackColor() const;
 
     /// Shown only when it is not blank.
-    void SetDescriptionText(std::string_view text);
+    /// The description follows the language; an empty one hides its box.
+    void SetDescription(std::function<std::string()> compose);
     void SetDefaultRarity();
     /// The lines of where to get the item of that key; shop lines last.
     void UpdateSearchBlock(std::string_view key);
@@ -231,7 +235,7 @@ class SearchInfoButtonUI final : public UIObject<SearchInfoButtonUIView> {
 public:
     static constexpr UIPrefabAttribute Prefab{"UI/Shared/SearchInfoButton"};
 
-    SearchInfoButtonUI(std::string text, std::string itemKey, std::string itemType);
+    SearchInfoButtonUI(ItemSource source, std::string itemKey);
 
 private:
     void OnInitialize() override;
@@ -239,7 +243,7 @@ private:
     /// Offers of the current shop that give the item, the best first.
     std::optional<CardCategory> FindShopCategory() const;
 
-    const std::string _text;
+    const ItemSource _source;
     const std::string _itemKey;
     const std::string _itemType;
 };

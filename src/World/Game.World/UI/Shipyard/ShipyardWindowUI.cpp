@@ -8,6 +8,7 @@
 #include "Engine/Render/Sprite.h"
 #include "Engine/Scene/Fields.h"
 #include "Engine/UI/PointerTrigger.h"
+#include "Engine/UI/ScrollView.h"
 #include "Model/BLFrameworkV3/Core/ContextBase.h"
 #include "Model/BLFrameworkV3/Core/PathUtil.h"
 #include "Model/BLFrameworkV3/Essentials/Price.h"
@@ -218,6 +219,9 @@ void ShipyardWindowUI::OnSlotClick(ShipyardSlotUI& slot) {
     if (_currentSLotUI) _currentSLotUI->Select(false);
     _currentSLotUI = &slot;
     slot.Select(true);
+    // A part chosen at the edge of the list is scrolled wholly into view.
+    if (auto* scroll = View().SlotsContainer->GetSceneObject().GetComponentInParent<ScrollView>())
+        scroll->Reveal(Deref(slot.GetSceneObject().GetComponent<UIRect>()));
     UpdateInfo();
     UpdateButtons();
 }
@@ -275,7 +279,8 @@ void ShipyardWindowUI::UpdateInfo() {
     if (As<FactionReputationLevelRequirement>(requirement.Get()) || recipes.empty()) {
         view.LockedRecipePanel->SetActive(false);
         view.LockedReputationPanel->SetActive(true);
-        view.RequirementText->SetText(RequirementParser::ParseRequirement(requirement.Get()));
+        view.RequirementText->SetComposed(
+            [requirement] { return RequirementParser::ParseRequirement(requirement.Get()); });
         return;
     }
     view.LockedRecipePanel->SetActive(true);

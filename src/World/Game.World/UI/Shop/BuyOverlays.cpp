@@ -62,13 +62,15 @@ void ItemBuyOverlayUI::OnInitialize() {
         const auto& resource = ViewBag::Get<SimpleResourceViewDescription>(price->Resource().Description());
         view.Icon->SetSprite(SharedIcons::Find(resource.Icon));
     } else {
-        view.PriceAmount->SetText("Купить");
+        view.PriceAmount->SetKey("Shop_Text_Buy");
         view.Icon->GetSceneObject().SetActive(false);
     }
     // Whatever the price is paid in; a temporary offer is never sold.
     view.ConfirmButton->SetInteractable(!Is<IAShopTemporaryOffer>(_offer.Get()) && _price->Check());
 
-    if (!_rewards.empty()) view.Name->SetText(RewardsViewUtil::GetRewardName(*_rewards.front()));
+    if (!_rewards.empty())
+        view.Name->SetComposed(
+            [reward = _rewards.front()] { return RewardsViewUtil::GetRewardName(*reward); });
     for (size_t rarity = 0; rarity < view.ItemsRarity.size(); ++rarity)
         view.ItemsRarity[rarity]->SetActive(static_cast<int>(rarity) == _offerView.Rarity);
     GetUIManager().CreateUiObjectOn(
@@ -203,7 +205,7 @@ void KeyBuyOverlayUI::OnInitialize() {
     KeyBuyOverlayUIView& view = View();
     OnClick(view.ConfirmButton.Get(), {this, &KeyBuyOverlayUI::OnConfirmButtonClick});
     OnClick(view.CancelButton.Get(), {this, &KeyBuyOverlayUI::OnCancelButtonClick});
-    view.Name->SetText(ViewBag::Get<IAShopOfferViewDescription>(_offer->Description()).Name());
+    ViewBag::Get<IAShopOfferViewDescription>(_offer->Description()).Name.ShowIn(*view.Name);
 
     const int runPrice = CastTo<SimpleResourcePrice>(*_offer->Description().Price).GetAmount();
     _keysRequired = runPrice * _runsAmount - Resource("keys").GetAmount();

@@ -126,7 +126,7 @@ void GachaWindowUI::OnInitialize() {
     OnClick(view.Open1Button.Get(), {this, &GachaWindowUI::OnOpen1ButtonClick});
     OnClick(view.Open10Button.Get(), {this, &GachaWindowUI::OnOpen10ButtonClick});
     view.RightRewardPanel->SetActive(!_renewableResourcePrice);
-    view.GachaName->SetText(ViewBag::Get<IAShopOfferViewDescription>(description).Name());
+    ViewBag::Get<IAShopOfferViewDescription>(description).Name.ShowIn(*view.GachaName);
     view.MaxKeys->SetText(std::to_string(description.MaxAd < 1 ? description.MaxKeys : description.MaxAd));
     view.FramesContainer12->SetActive(description.Map.size() == 4);
 

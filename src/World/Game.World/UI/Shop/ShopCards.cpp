@@ -305,16 +305,16 @@ void ShopCardSmallUI::OnInitialize() {
 void ShopCardSmallUI::UpdateCardName() {
     if (_rewards.empty()) return;
     const Ref<IRewardResult> result = RewardPreview::Calculate(*_rewards.front());
-    const std::string name = RewardsViewUtil::GetRewardName(result.Get());
-    if (auto* resource = As<SimpleResourceRewardResult>(result.Get())) {
-        View().CardName->SetText(fmt::format("{0} x{1}", name, resource->Amount));
-    } else if (auto* item = As<InventoryAddItemRewardResult>(result.Get())) {
-        View().CardName->SetText(fmt::format("{0} x{1}", name, item->Amount));
-    } else if (auto* reputation = As<FactionReputationRewardResult>(result.Get())) {
-        View().CardName->SetText(fmt::format("{0} x{1}", name, reputation->Reputation));
-    } else if (Is<RecipeItemRewardResult>(result.Get())) {
-        View().CardName->SetText(name);
-    }
+    std::optional<int64_t> amount;
+    if (auto* resource = As<SimpleResourceRewardResult>(result.Get())) amount = resource->Amount;
+    else if (auto* item = As<InventoryAddItemRewardResult>(result.Get())) amount = item->Amount;
+    else if (auto* reputation = As<FactionReputationRewardResult>(result.Get()))
+        amount = reputation->Reputation;
+    else if (!Is<RecipeItemRewardResult>(result.Get())) return;
+    View().CardName->SetComposed([result, amount] {
+        const std::string name = RewardsViewUtil::GetRewardName(result.Get());
+        return amount ? fmt::format("{0} ×{1}", name, *amount) : name;
+    });
 }
 
 void ShopCardSmallUI::OnButtonClick() {

@@ -27,10 +27,8 @@
 #include "Shell/Game/Audio/AudioMixerGroups.h"
 #include "Shell/Game/Audio/AudioSourcePool.h"
 #include "Shell/Game/Common/GlobalState.h"
-#include "Shell/Game/Localization/Locale.h"
 #include "Shell/Game/Services/Analytics/AnalyticsService.h"
 #include "Shell/Game/UI/UIManager.h"
-#include "Shell/Game/Utils/StringUtil.h"
 #include "Shell/Game/ViewDescriptions/ViewBag.h"
 #include "World/Game.World/Texts/ItemsDataParser.h"
 #include "World/Game.World/Texts/RequirementParser.h"
@@ -226,7 +224,9 @@ void CraftWindowUI::UpdateState(SharedInventoryItemUIBase& itemUI) {
     view.LockedBluePrintPanel->SetActive(locked);
 
     RecipeDescription& recipe = *_recipes.At(&itemUI.Description());
-    view.LockDescription->SetText(RequirementParser::ParseRequirement(recipe.Requirement.Get()));
+    view.LockDescription->SetComposed([requirement = recipe.Requirement] {
+        return RequirementParser::ParseRequirement(requirement.Get());
+    });
     _currentSelectedRecipeUI = &itemUI;
     UpdateCraftingItemSlot(itemUI);
     UpdateItemInfo(itemUI);
@@ -268,9 +268,7 @@ void CraftWindowUI::UpdateItemInfo(SharedInventoryItemUIBase& itemUI) {
                 New<HeaderEffectUI>(*effect, nullptr, *equipment), *view.HeaderEffectsContainer, this));
         }
     }
-    const int initGrade = equipment ? equipment->InitGrade : -1;
-    view.AffixText->SetText(
-        StringUtil::FormatString(Locale::GetString("ItemInfo_AffixDefault"), int64_t{initGrade} + 1));
+    view.AffixText->SetKey("ItemInfo_AffixDefault");
     view.AffixText->GetSceneObject().SetActive(equipment != nullptr);
 }
 

@@ -357,7 +357,9 @@ void ProductionWindowUI::UpdateState(SharedInventoryItemUIBase& itemUI) {
     view.ProgressBarPanel->SetActive(!itemUI.IsGrayedOut() && product.Stacked);
 
     RecipeDescription& recipe = *_recipes.At(&product);
-    view.LockDescription->SetText(RequirementParser::ParseRequirement(recipe.Requirement.Get()));
+    view.LockDescription->SetComposed([requirement = recipe.Requirement] {
+        return RequirementParser::ParseRequirement(requirement.Get());
+    });
     _currentSelectedRecipeUI = &itemUI;
     view.ItemName->SetText(_recipesItems.At(&product)->Name());
     UpdateCraftingItemSlot(product);
