@@ -62,7 +62,7 @@ void ItemBuyOverlayUI::OnInitialize() {
         const auto& resource = ViewBag::Get<SimpleResourceViewDescription>(price->Resource().Description());
         view.Icon->SetSprite(SharedIcons::Find(resource.Icon));
     } else {
-        view.PriceAmount->SetText("Купить");
+        view.PriceAmount->SetKey("Shop_Text_Buy");
         view.Icon->GetSceneObject().SetActive(false);
     }
     // Whatever the price is paid in; a temporary offer is never sold.
