@@ -316,8 +316,14 @@ void QuestBoardWindowUI::UpdateButtons() {
     View().RefreshQuestsButton->GetSceneObject().SetActive(toRefresh == 0);
     View().DisabledQuestButton->GetSceneObject().SetActive(toRefresh != 0);
     View().TakeAllButton->GetSceneObject().SetActive(IsAnyRewardsToReceive());
-    if (toRefresh != 0)
-        View().Timer->SetText(QuestBoardsViewUtil::GetTimerText(*_questBoard, *GlobalState::Context()));
+    if (toRefresh != 0) ShowTimer();
+}
+
+void QuestBoardWindowUI::ShowTimer() {
+    // Composed, so that a change of language rewrites the countdown at once rather than at the next tick.
+    View().Timer->SetComposed([board = Weak<QuestBoard>(_questBoard.Get())] {
+        return board ? QuestBoardsViewUtil::GetTimerText(*board, *GlobalState::Context()) : std::string();
+    });
 }
 
 bool QuestBoardWindowUI::IsAnyRewardsToReceive() const {
@@ -351,13 +357,12 @@ void QuestBoardWindowUI::OnTick() {
     _elapsedTime += LTime::DeltaTime();
     if (_elapsedTime < UpdateTime) return;
     _elapsedTime = 0;
-    IContext& context = *GlobalState::Context();
-    const int toRefresh = QuestBoardsViewUtil::GetTimeToRefresh(*_questBoard, context);
+    const int toRefresh = QuestBoardsViewUtil::GetTimeToRefresh(*_questBoard, *GlobalState::Context());
     if (toRefresh == 0) {
         if (!View().RefreshQuestsButton->GetSceneObject().IsActive()) UpdateButtons();
         return;
     }
-    View().Timer->SetText(QuestBoardsViewUtil::GetTimerText(*_questBoard, context));
+    ShowTimer();
 }
 
 void QuestBoardWindowUI::ShowRewards(std::vector<Ref<IReward>> rewards, bool combine) {

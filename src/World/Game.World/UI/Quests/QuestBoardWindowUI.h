@@ -133,6 +133,7 @@ private:
     void UpdateRewards();
     void UpdateQuests();
     void UpdateButtons();
+    void ShowTimer();
     void Refresh();
     void ShowRewards(std::vector<Ref<IReward>> rewards, bool combine);
     bool IsDue(int index) const;
