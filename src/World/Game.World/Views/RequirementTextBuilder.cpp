@@ -14,8 +14,8 @@ std::string BuildText(IRequirement* requirement) {
     const auto* grade = As<ShipBuildingGradeRequirement>(requirement);
     if (!grade) return "Not implemented requirement";
     const IDescription& building = Deref(PathUtil::FindDescription(grade->GetContext(), grade->Path()));
-    return fmt::format("{} {}{}", ViewBag::Get<ShipBuildingViewDescription>(building).Name(), grade->Grade() + 1,
-                       Locale::GetString("Production_BuildingLevel"));
+    return fmt::format("{} {}{}", ViewBag::Get<ShipBuildingViewDescription>(building).Name(),
+                       grade->Grade() + 1, Locale::GetString("Production_BuildingLevel"));
 }
 
 } // namespace Saltwake::World::RequirementTextBuilder
