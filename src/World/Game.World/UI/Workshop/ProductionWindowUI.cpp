@@ -228,11 +228,6 @@ int ProductionWindowUI::GetReadyItemsAmount(const ProductionSlot& slot) {
     return slot.ReadyItemsAmount();
 }
 
-void ProductionWindowUI::SetCurrentItemsCount(int value) {
-    _currentItemsCount = value;
-    _itemsCountChanged(value);
-}
-
 bool ProductionWindowUI::IsTakeable(const ProductionSlot& slot) const {
     return canTakeOnlyWhenAllItemsDone ? AllDone(slot) : GetReadyItemsAmount(slot) > 0;
 }
@@ -264,12 +259,12 @@ void ProductionWindowUI::OnInitialize() {
          {view.RecipesContent, view.CraftingItemContent, view.ResourcesContent, view.ProductionSlotsContent})
         container->GetSceneObject().DestroyChildren();
 
-    _itemsCountChanged.Add({this, &ProductionWindowUI::OnItemsCountChanged});
+    _amount.Changed.Add({this, &ProductionWindowUI::OnItemsCountChanged});
     OnClick(view.CloseButton.Get(), {this, &ProductionWindowUI::OnCloseButtonClick});
     OnClick(view.RecipesButton.Get(), {this, &ProductionWindowUI::OnRecipesButtonClick});
     OnClick(view.QueueButton.Get(), {this, &ProductionWindowUI::OnQueueButtonClick});
-    OnClick(view.MinusButton.Get(), {this, &ProductionWindowUI::OnMinusButtonClick});
-    OnClick(view.PlusButton.Get(), {this, &ProductionWindowUI::OnPlusButtonClick});
+    OnClick(view.MinusButton.Get(), [this] { _amount.Step(View(), -1); });
+    OnClick(view.PlusButton.Get(), [this] { _amount.Step(View(), 1); });
     OnClick(view.StartButton.Get(), {this, &ProductionWindowUI::OnStartButtonClick});
     OnClick(view.TakeAllButton.Get(), {this, &ProductionWindowUI::OnTakeAllButtonClick});
     OnClick(view.TakeButton.Get(), {this, &ProductionWindowUI::OnTakeButtonClick});
@@ -277,11 +272,12 @@ void ProductionWindowUI::OnInitialize() {
     OnClick(view.StopOverlayCancelButton.Get(), {this, &ProductionWindowUI::OnStopOverlayCancelButtonClick});
     OnClick(view.StopOverlayApproveButton.Get(),
             {this, &ProductionWindowUI::OnStopOverlayApproveButtonClick});
-    Listen(view.ItemsCountSlider, &Slider::Changed, {this, &ProductionWindowUI::OnSliderValueChange});
-    Listen(view.MinusTrigger, &PointerTrigger::Down, [this](const PointerEvent&) { OnMinusButtonDown(); });
-    Listen(view.MinusTrigger, &PointerTrigger::Up, [this](const PointerEvent&) { OnMinusButtonUp(); });
-    Listen(view.PlusTrigger, &PointerTrigger::Down, [this](const PointerEvent&) { OnPlusButtonDown(); });
-    Listen(view.PlusTrigger, &PointerTrigger::Up, [this](const PointerEvent&) { OnPlusButtonUp(); });
+    Listen(view.ItemsCountSlider, &Slider::Changed, [this](float value) { _amount.Slide(View(), value); });
+    Listen(view.MinusTrigger, &PointerTrigger::Down,
+           [this](const PointerEvent&) { _amount.HoldMinus(true); });
+    Listen(view.MinusTrigger, &PointerTrigger::Up, [this](const PointerEvent&) { _amount.HoldMinus(false); });
+    Listen(view.PlusTrigger, &PointerTrigger::Down, [this](const PointerEvent&) { _amount.HoldPlus(true); });
+    Listen(view.PlusTrigger, &PointerTrigger::Up, [this](const PointerEvent&) { _amount.HoldPlus(false); });
 
     bool anyReady = false;
     bool anyAllDone = false;
@@ -300,7 +296,7 @@ void ProductionWindowUI::OnInitialize() {
 void ProductionWindowUI::OnDrop() {
     UIActivityController::ActivateCommonUI(true);
     GetUIManager().ResumeMainScreenUIObject(WorldScreenTypes::Resources);
-    _itemsCountChanged.Clear();
+    _amount.Changed.Clear();
     _resourcesUIs.Clear();
     _productionSlots.Clear();
     _craftingItemSlotUI = nullptr;
@@ -397,18 +393,16 @@ void ProductionWindowUI::UpdateMaterials() {
 }
 
 void ProductionWindowUI::UpdateSlider() {
-    ProductionWindowUIView& view = View();
     const RecipeDescription& recipe = SelectedRecipeDescription();
-    _maxAmount = std::max(
-        _inventory->CalcRecipeMaxProducedAmount(recipe, recipe.GetCap(_shipBuilding->CurrentGrade())), 1);
-    SetCurrentItemsCount(1);
-    WorkshopUtil::ResetAmountChooser(view, _maxAmount);
+    _amount.Reset(View(), std::max(_inventory->CalcRecipeMaxProducedAmount(
+                                       recipe, recipe.GetCap(_shipBuilding->CurrentGrade())),
+                                   1));
 }
 
 void ProductionWindowUI::UpdateTime() {
     const RecipeDescription& recipe = SelectedRecipeDescription();
     const int unit = WorkshopUtil::UnitTime(recipe, _shipBuilding->CurrentGradeDescription().CraftTimeMult);
-    View().Time->SetText(TimeFormatsUtil::DHMS(int64_t{unit} * _currentItemsCount / 1000, false));
+    View().Time->SetText(TimeFormatsUtil::DHMS(int64_t{unit} * _amount.Count() / 1000, false));
 }
 
 void ProductionWindowUI::UpdateResourcesCount(int count) {
@@ -417,46 +411,9 @@ void ProductionWindowUI::UpdateResourcesCount(int count) {
 
 void ProductionWindowUI::OnItemsCountChanged(int newCount) {
     const bool grayed = _currentSelectedRecipeUI && _currentSelectedRecipeUI->IsGrayedOut();
-    View().ItemsCount->SetText(grayed ? std::string(RedZero) : std::to_string(_currentItemsCount));
+    View().ItemsCount->SetText(grayed ? std::string(RedZero) : std::to_string(_amount.Count()));
     UpdateResourcesCount(newCount);
     UpdateTime();
-}
-
-void ProductionWindowUI::UpdateAmountButtons() {
-    WorkshopUtil::UpdateAmountButtons(View(), _currentItemsCount, _maxAmount);
-}
-
-void ProductionWindowUI::OnPlusButtonClick() {
-    WorkshopUtil::StepAmount(View(), _currentItemsCount, _maxAmount, 1,
-                             [this](int n) { SetCurrentItemsCount(n); });
-}
-
-void ProductionWindowUI::OnMinusButtonClick() {
-    WorkshopUtil::StepAmount(View(), _currentItemsCount, _maxAmount, -1,
-                             [this](int n) { SetCurrentItemsCount(n); });
-}
-
-void ProductionWindowUI::OnSliderValueChange(float value) {
-    WorkshopUtil::SlideAmount(View(), value, _currentItemsCount, _maxAmount,
-                              [this](int n) { SetCurrentItemsCount(n); });
-}
-
-void ProductionWindowUI::OnMinusButtonDown() {
-    _minusButtonPressed = true;
-}
-
-void ProductionWindowUI::OnMinusButtonUp() {
-    _minusButtonPressed = false;
-    _minusButtonPressedElapsed = 0;
-}
-
-void ProductionWindowUI::OnPlusButtonDown() {
-    _plusButtonPressed = true;
-}
-
-void ProductionWindowUI::OnPlusButtonUp() {
-    _plusButtonPressed = false;
-    _plusButtonPressedElapsed = 0;
 }
 
 void ProductionWindowUI::OnStartButtonClick() {
@@ -470,7 +427,7 @@ void ProductionWindowUI::OnStartButtonClick() {
     }
     if (!_currentSelectedRecipeUI) return;
     view.StartProductionAnimation->Play();
-    slot->AddTask(SelectedRecipeDescription(), _currentItemsCount);
+    slot->AddTask(SelectedRecipeDescription(), _amount.Count());
     UpdateState(*_currentSelectedRecipeUI);
     UpdateRecipesSlots();
 }
@@ -674,10 +631,7 @@ void ProductionWindowUI::OnItemClick(SharedInventoryItemUIBase& itemUI) {
 void ProductionWindowUI::OnTick() {
     if (_isQueueMode) UpdateProductionInfoProgress();
     ProductionWindowUIView& view = View();
-    WorkshopUtil::SweepHeld(*view.MinusButton, _minusButtonPressed, _minusButtonPressedElapsed,
-                            *view.ItemsCountSlider, -1, SliderMoveDelay, SliderMoveTime);
-    WorkshopUtil::SweepHeld(*view.PlusButton, _plusButtonPressed, _plusButtonPressedElapsed,
-                            *view.ItemsCountSlider, 1, SliderMoveDelay, SliderMoveTime);
+    _amount.Tick(view, SliderMoveDelay, SliderMoveTime);
 }
 
 // The garden.

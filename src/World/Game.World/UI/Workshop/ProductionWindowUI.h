@@ -10,6 +10,7 @@
 #include "Model/Game.Models/Items/PriceInfo.h"
 #include "Shell/Game/UI/CanvasUIObject.h"
 #include "World/Game.World/Library.h"
+#include "World/Game.World/UI/Workshop/WorkshopAmountChooser.h"
 
 namespace Saltwake::Models {
 class Inventory;
@@ -161,9 +162,9 @@ public:
 
     ShipBuilding& Building() const { return *_shipBuilding; }
     bool IsQueueMode() const { return _isQueueMode; }
-    int CurrentItemsCount() const { return _currentItemsCount; }
-    void SetCurrentItemsCount(int value);
-    int MaxAmount() const { return _maxAmount; }
+    int CurrentItemsCount() const { return _amount.Count(); }
+    void SetCurrentItemsCount(int value) { _amount.SetCount(value); }
+    int MaxAmount() const { return _amount.Max(); }
     /// The products in their ranked order, as the list shows them.
     const std::vector<const InventoryItemDescription*>& SortedRecipes() const { return _sortedRecipes; }
     SharedInventoryItemUIBase* SelectedRecipe() const { return _currentSelectedRecipeUI.Get(); }
@@ -184,19 +185,12 @@ private:
     void OnCloseButtonClick();
     void OnRecipesButtonClick();
     void OnQueueButtonClick();
-    void OnMinusButtonClick();
-    void OnPlusButtonClick();
     void OnStartButtonClick();
     void OnTakeAllButtonClick();
     void OnTakeButtonClick();
     void OnStopButtonClick();
     void OnStopOverlayCancelButtonClick();
     void OnStopOverlayApproveButtonClick();
-    void OnMinusButtonDown();
-    void OnMinusButtonUp();
-    void OnPlusButtonDown();
-    void OnPlusButtonUp();
-    void OnSliderValueChange(float value);
     void OnItemActivate(SharedItemUIBase& itemUI);
     void OnItemClick(SharedInventoryItemUIBase& itemUI);
     void OnProductionSlotClick(ProductionSlotUI& slotUI);
@@ -212,7 +206,6 @@ private:
     void UpdateTime();
     void UpdateResourcesCount(int count);
     void OnItemsCountChanged(int newCount);
-    void UpdateAmountButtons();
     void SetQueueMode();
     void SetNotQueueMode();
     void UpdateTabs();
@@ -227,7 +220,6 @@ private:
     bool IsTakeable(const ProductionSlot& slot) const;
 
     Ref<ShipBuilding> _shipBuilding;
-    Signal<int> _itemsCountChanged;
     OrderedMap<const InventoryItemDescription*, const InventoryItemViewDescription*> _recipesItems;
     OrderedMap<const InventoryItemDescription*, RecipeDescription*> _recipes;
     OrderedMap<Ref<SharedMatItemUI>, InventoryItemsPriceInfo> _resourcesUIs;
@@ -235,16 +227,11 @@ private:
     Weak<SharedInventoryItemUIBase> _currentSelectedRecipeUI;
     Ref<Inventory> _inventory;
     Ref<SharedInventoryItemUIBase> _craftingItemSlotUI;
-    int _currentItemsCount = 1;
-    int _maxAmount = 1;
     OrderedMap<ProductionSlot*, Ref<ProductionSlotUI>> _productionSlots;
     Weak<ProductionSlotUI> _currentProductionSlotUI;
     bool _isQueueMode = false;
     int _freeSlotsCount = 0;
-    bool _plusButtonPressed = false;
-    bool _minusButtonPressed = false;
-    float _plusButtonPressedElapsed = 0;
-    float _minusButtonPressedElapsed = 0;
+    WorkshopAmountChooser<ProductionWindowUIView> _amount;
     std::vector<const InventoryItemDescription*> _sortedRecipes;
 };
 
