@@ -1,19 +1,12 @@
 #include "World/Game.World/UI/Party/CreatePartyWindowUI.h"
 
-#include "Base/Errors.h"
 #include "Engine/Platform/Preferences.h"
-#include "Engine/Scene/Fields.h"
-#include "Model/BLFrameworkV3/Essentials/Requirement.h"
-#include "Model/Game.Models/Heroes/Hero.h"
 #include "Model/Game.Models/Items/UseItem.h"
-#include "Model/Game.Models/Parties/ConsumableSlot.h"
 #include "Model/Game.Models/Parties/HeroParty.h"
 #include "Shell/Game/Services/Communication/Commands/PartyCommands.h"
 #include "Shell/Game/UI/UIManager.h"
 #include "Shell/Game/ViewDescriptions/ViewBag.h"
-#include "Shell/Game/VisualEffects/CharacterUiAnimation.h"
 #include "World/Game.World/Texts/RequirementParser.h"
-#include "World/Game.World/UI/Character/SkillsUpgradeUI.h"
 #include "World/Game.World/UI/Hud/ConsumablesSlotsUI.h"
 #include "World/Game.World/UI/Modals/ModalWindows.h"
 #include "World/Game.World/UI/Services/UIStateUpdateService.h"
@@ -21,7 +14,6 @@
 #include "World/Game.World/UI/Shared/SharedItemInfoUI.h"
 #include "World/Game.World/UI/Shared/SharedItemUIBase.h"
 #include "World/Game.World/ViewDescriptions/RarityColors.h"
-#include "World/Game.World/Views/ItemsViewUtil.h"
 
 #include <algorithm>
 

@@ -1,27 +1,17 @@
 #include "World/Game.World/UI/Party/CreatePartyWindowUI.h"
 
-#include "Base/Errors.h"
-#include "Engine/Scene/Fields.h"
 #include "Model/BLFrameworkV3/Core/PathUtil.h"
-#include "Model/Game.Models/BlEntityId.h"
 #include "Model/Game.Models/Effects/EffectCollection.h"
 #include "Model/Game.Models/Heroes/Hero.h"
-#include "Model/Game.Models/Inventory/Inventory.h"
 #include "Model/Game.Models/ItemSlots/ItemSlot.h"
 #include "Model/Game.Models/Items/EquipItem.h"
 #include "Model/Game.Models/Items/ItemCollection.h"
-#include "Model/Game.Models/Items/UseItem.h"
 #include "Model/Game.Models/Parties/HeroParty.h"
 #include "Model/Game.Models/Player.h"
 #include "Shell/Game/Common/GlobalState.h"
 #include "Shell/Game/ViewDescriptions/ViewBag.h"
-#include "Shell/Game/VisualEffects/CharacterUiAnimation.h"
-#include "World/Game.World/UI/Character/SkillsUpgradeUI.h"
 #include "World/Game.World/UI/Services/UIStateUpdateService.h"
-#include "World/Game.World/UI/Shared/HeroSlotUI.h"
-#include "World/Game.World/UI/Shared/SharedItemUIBase.h"
 #include "World/Game.World/ViewDescriptions/EquipItemViewDescription.h"
-#include "World/Game.World/Views/ItemsViewUtil.h"
 
 #include <algorithm>
 
