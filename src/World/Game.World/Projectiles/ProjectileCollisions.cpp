@@ -30,6 +30,7 @@ namespace {
 
 /// How long a pierced body is left alone after the projectile last touched it.
 constexpr float PierceGrace = 0.1f;
+
 /// The character or the destructible that a contact is with.
 Object* BodyOf(const CollisionData& data) {
     return data.target ? static_cast<Object*>(data.target) : data.destructible;

@@ -28,6 +28,7 @@ namespace Saltwake::World {
 namespace {
 
 constexpr size_t ResultSlots = 8;
+
 Ref<Template> LoadTemplate(const std::string& address) {
     if (AssetManager::IsAssetLoaded(address)) return AssetManager::GetAsset<Template>(address);
     return Assets::Load<Template>(address);

@@ -28,6 +28,7 @@ int WeaponOrder(Hero& hero) {
     ItemSlot* weapon = hero.ItemSlots().FindSlotByType(ItemSlotType::Weapon);
     return weapon && weapon->GetItem() ? ItemsViewUtil::GetOrderByTag(weapon->GetItem()->Description()) : 14;
 }
+
 void ShowFigure(Game::CharacterUiAnimation& figure, const Hero& hero) {
     const auto& view = ViewBag::Get<CharacterViewDescription>(hero.Description());
     if (!view.FullBodyPrefab.empty())

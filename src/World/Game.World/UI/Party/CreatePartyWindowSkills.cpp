@@ -22,6 +22,7 @@ namespace {
 EffectIconTypes IconTypeOf(const EffectDescription& effect) {
     return ViewBag::Get<EffectViewDescription>(effect).IconType;
 }
+
 /// The ways of moving that a hero's passive items carry, in slot and collection order.
 template <class Visit>
 void ForEachHeroIconType(Hero& hero, Visit visit) {
