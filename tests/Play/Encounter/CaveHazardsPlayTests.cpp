@@ -17,7 +17,7 @@
 #include "World/Game.WorldEncounter/Rooms/RoomView.h"
 #include "World/Game.WorldEncounter/Teleports/EncounterTeleports.h"
 #include "World/Game.WorldEncounter/WorldEncounterSection.h"
-#include "tests/Play/Support/GameTest.h"
+#include "tests/Play/Encounter/EncounterGameTest.h"
 #include "tests/Shell/Support/TestSection.h"
 
 namespace Saltwake::Play {
@@ -27,28 +27,16 @@ using namespace WorldEncounter;
 
 /// The smugglers' cave, as a ship anchored off Driftwood reaches it: the traps of its last room and the gun
 /// of its loft, met with the keys.
-class CaveHazardsPlay : public GameTest {
+class CaveHazardsPlay : public EncounterGameTest {
 protected:
     void SetUp() override { EnterCave("smugglers", R"({"traveling": {"x": 19.5, "y": 9.5}})"); }
 
     void EnterCave(std::string_view point, std::string_view save) {
-        if (!FindComponentType("TestSection")) RegisterComponent<TestSection>("TestSection");
-        game.WriteContent("Scenes/Ship.scene.json", R"({"+Ship": {"TestSection": {"Section": "Ship"}}})");
+        EncounterGameTest::SetUp();
         game.WriteSave(GameDriver::NewPlayer(save).ToText());
-        game.Start();
-        Player& player = game.GetPlayer();
-        EnterMapPointCommand::Create(player.GetChild<MapPointCollection>(BlEntityId::MapPoints)[point]);
-        game.Begin();
+        EnterEncounter(point);
     }
 
-    EncounterView& View() {
-        return *Deref(Deref(Scenes::Find("Encounter")).FindComponent<WorldEncounterSection>()).View();
-    }
-    Encounter& Running() {
-        return Deref(game.GetPlayer().GetChild<CurrentEncounter>(BlEntityId::CurrentEncounter).Current());
-    }
-    World::CharacterView& Hero() { return Deref(Locator::Resolve<World::WorldLevelData>()->Hero()); }
-    Vector3 HeroPosition() { return Hero().View()->Position(); }
     int Health() { return Hero().Model().Health(); }
 
     RoomView& Room(std::string_view key) {

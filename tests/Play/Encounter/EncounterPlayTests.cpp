@@ -23,7 +23,7 @@
 #include "World/Game.WorldEncounter/Rooms/RoomView.h"
 #include "World/Game.WorldEncounter/Teleports/EncounterTeleports.h"
 #include "World/Game.WorldEncounter/WorldEncounterSection.h"
-#include "tests/Play/Support/GameTest.h"
+#include "tests/Play/Encounter/EncounterGameTest.h"
 #include "tests/Shell/Support/TestSection.h"
 #include "tests/World/Support/ScreenGallery.h"
 
@@ -32,31 +32,9 @@ namespace {
 
 using namespace WorldEncounter;
 
-/// The party sets out from the ship, which here is a section without content.
-class EncounterPlay : public GameTest {
+/// The rooms, teleports and boss of the encounters, walked with the keys.
+class EncounterPlay : public EncounterGameTest {
 protected:
-    void SetUp() override {
-        if (!FindComponentType("TestSection")) RegisterComponent<TestSection>("TestSection");
-        game.WriteContent("Scenes/Ship.scene.json", R"({"+Ship": {"TestSection": {"Section": "Ship"}}})");
-    }
-
-    /// From the start screen into the encounter of a map point, as the chart's button leads there.
-    void EnterEncounter(std::string_view point) {
-        game.Start();
-        Player& player = game.GetPlayer();
-        EnterMapPointCommand::Create(player.GetChild<MapPointCollection>(BlEntityId::MapPoints)[point]);
-        game.Begin();
-    }
-
-    WorldEncounterSection& Section() {
-        return Deref(Deref(Scenes::Find("Encounter")).FindComponent<WorldEncounterSection>());
-    }
-    Encounter& Running() {
-        return Deref(game.GetPlayer().GetChild<CurrentEncounter>(BlEntityId::CurrentEncounter).Current());
-    }
-    CharacterView& Hero() { return Deref(Locator::Resolve<WorldLevelData>()->Hero()); }
-    Vector3 HeroPosition() { return Hero().View()->Position(); }
-
     /// Walks to one side with the keys, jumping whenever the hero stops, until the party is in another
     /// room. Gives up after `seconds`.
     bool WalkIntoNextRoom(std::string_view key, float seconds = 30, bool fighting = false) {

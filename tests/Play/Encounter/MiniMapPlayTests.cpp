@@ -26,7 +26,7 @@
 #include "World/Game.WorldEncounter/Rooms/RoomView.h"
 #include "World/Game.WorldEncounter/Teleports/EncounterTeleports.h"
 #include "World/Game.WorldEncounter/WorldEncounterSection.h"
-#include "tests/Play/Support/GameTest.h"
+#include "tests/Play/Encounter/EncounterGameTest.h"
 #include "tests/Shell/Support/TestSection.h"
 
 namespace Saltwake::Play {
@@ -35,28 +35,8 @@ namespace {
 using namespace WorldEncounter;
 
 /// The encounter's two maps, as a player sees and uses them.
-class MiniMapPlay : public GameTest {
+class MiniMapPlay : public EncounterGameTest {
 protected:
-    void SetUp() override {
-        if (!FindComponentType("TestSection")) RegisterComponent<TestSection>("TestSection");
-        game.WriteContent("Scenes/Ship.scene.json", R"({"+Ship": {"TestSection": {"Section": "Ship"}}})");
-    }
-
-    void EnterEncounter(std::string_view point) {
-        game.Start();
-        Player& player = game.GetPlayer();
-        EnterMapPointCommand::Create(player.GetChild<MapPointCollection>(BlEntityId::MapPoints)[point]);
-        game.Begin();
-    }
-
-    EncounterView& View() {
-        return *Deref(Deref(Scenes::Find("Encounter")).FindComponent<WorldEncounterSection>()).View();
-    }
-    Encounter& Running() {
-        return Deref(game.GetPlayer().GetChild<CurrentEncounter>(BlEntityId::CurrentEncounter).Current());
-    }
-    Vector3 HeroPosition() { return Deref(Locator::Resolve<WorldLevelData>()->Hero()).View()->Position(); }
-
     /// How much of the fog has been lifted: the number of cells seen at all.
     int SeenCells() {
         const Bitmap mask = Deref(View().GetMiniMapSharedSource()).MaskTexture().Read();

@@ -162,6 +162,10 @@ TEST_F(FsmTest, StartsAnotherMachineWithItsObjects) {
     EXPECT_THROW(listener->GetObject<Fsm>("i!count"), InvalidCastError);
     listener->UnbindObject("i!count");
     EXPECT_THROW(listener->GetObject<Object>("i!count"), KeyNotFoundError);
+    EXPECT_TRUE(listener->ContainsKey("go!none"));
+    listener->UnbindAllObjects();
+    EXPECT_FALSE(listener->ContainsKey("go!none"));
+    EXPECT_TRUE(listener->GetAllObjects().empty());
 }
 
 TEST_F(FsmTest, DropExitsTheStateAndNotifiesOnce) {

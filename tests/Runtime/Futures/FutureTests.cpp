@@ -96,6 +96,25 @@ TEST_F(FutureTest, OnlyADirectCancelOfAPromiseFails) {
     EXPECT_FALSE(wentOn);
 }
 
+TEST_F(FutureTest, AWatcherForcesItsFuturesDoneAndStopsWatchingThem) {
+    const auto watcher = New<FutureWatcher>();
+    a->AddListener(Done, Note("a"));
+    watcher->AddFuture(a->Run());
+    watcher->AddFuture(b->Run());
+    watcher->AddFuture(New<Instant>()->Run());
+    ASSERT_EQ(watcher->FuturesCount(), 2) << "one that has ended is not watched";
+    watcher->ForceCompleteFutures();
+
+    EXPECT_EQ(watcher->FuturesCount(), 0);
+    EXPECT_TRUE(a->IsCompletedForcibly() && b->IsCompletedForcibly());
+    EXPECT_EQ(trace, "a ");
+    watcher->AddFuture(c->Run());
+    watcher->ForgetFutures();
+    EXPECT_EQ(watcher->FuturesCount(), 0);
+    EXPECT_FALSE(c->HasEnded()) << "forgetting leaves a future running";
+    c->Cancel();
+}
+
 TEST_F(FutureTest, CompositeIsDoneWhenAllHaveEndedAndForcesTheRest) {
     const auto all = New<CompositeFuture>(FutureList{a, b, New<Instant>(), nullptr});
     all->Run();

@@ -186,6 +186,51 @@ TEST_F(PlayerControls, TheMapHasItsNineActionsByName) {
     EXPECT_FALSE(map->Player().IsEnabled()) << "off until switched on";
 }
 
+/// Notes the action and phase of each call, under its own name.
+struct Receiver final : IPlayerActions {
+    Receiver(std::string name, Lines& heard) : name(std::move(name)), heard(heard) {}
+    void Note(const InputContext& context) {
+        static constexpr const char* phases[] = {"started", "performed", "canceled"};
+        heard.push_back(name + " " + context.Action->Name() + " " + phases[static_cast<int>(context.Phase)]);
+    }
+    void OnMove(const InputContext& context) override { Note(context); }
+    void OnSlide(const InputContext& context) override { Note(context); }
+    void OnJump(const InputContext& context) override { Note(context); }
+    void OnAttack(const InputContext& context) override { Note(context); }
+    void OnPowerAttack(const InputContext& context) override { Note(context); }
+    void OnSelect1(const InputContext& context) override { Note(context); }
+    void OnSelect2(const InputContext& context) override { Note(context); }
+    void OnSelect3(const InputContext& context) override { Note(context); }
+    void OnSelect4(const InputContext& context) override { Note(context); }
+    std::string name;
+    Lines& heard;
+};
+
+TEST_F(PlayerControls, AReceiverHearsEveryPhaseOnceUntilItIsRemovedOrReplaced) {
+    control->Disable();
+    const Ref<PlayerControl> map = New<PlayerControl>();
+    map->Enable();
+    Receiver first("first", heard);
+    Receiver second("second", heard);
+    map->AddCallbacks(&first);
+    map->AddCallbacks(&first);
+    map->AddCallbacks(nullptr);
+    const Lines jump{"first Jump started", "first Jump performed", "first Jump canceled"};
+    EXPECT_EQ(Tap("Keyboard/Space"), jump) << "added twice, heard once";
+    EXPECT_EQ(Tap("Gamepad/DPad/Down"),
+              (Lines{"first Select4 started", "first Select4 performed", "first Select4 canceled"}));
+
+    map->AddCallbacks(&second);
+    map->SetCallbacks(&first);
+    EXPECT_EQ(Tap("Keyboard/Space"), jump) << "the only receiver left";
+    map->RemoveCallbacks(&second);
+    map->RemoveCallbacks(&first);
+    EXPECT_EQ(Tap("Keyboard/Space"), Lines{});
+    map->AddCallbacks(&second);
+    map->Dispose();
+    EXPECT_EQ(Tap("Keyboard/Space"), Lines{});
+}
+
 TEST_F(PlayerControls, ADroppedWrapperHearsNothingAndLetsGoOfItsListeners) {
     control->Drop();
     EXPECT_EQ(Tap("Keyboard/Space"), Lines{});

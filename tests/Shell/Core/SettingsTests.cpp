@@ -36,6 +36,10 @@ TEST_F(BuildSettings, AddressesAreExpandedAndFaultsRefused) {
     Config::Load("Trial");
     EXPECT_THAT(Config::ReposUrl(), testing::MatchesRegex("Android/7/[0-9]+_[0-9]+_[0-9]+"));
     EXPECT_EQ(Config::GetValue<std::string>("Server"), "{BuildNumber}");
+    // A stamped build reads back as the one it was stamped from.
+    BuildInfo::Save(Folders::Data());
+    EXPECT_EQ(Files::Read(Folders::Data() / "Configs/Resources/build-info.txt"),
+              "BuildTarget=Android?BuildNumber=7?BuildType=Trial");
     EXPECT_THROW(Config::Load("Bad"), FormatError);
     EXPECT_THROW(Config::Load("Unknown"), FormatError);
     for (const char* info :

@@ -31,7 +31,8 @@ TEST_F(Graphs, MachinesUnderOneRootActOnTheirBindingsAndCallEachOther) {
     const auto root = Spawn(R"({"FsmRootComponent": {}, "+Lamp": {}, "+Torch": {},
         "+Lookout": {"FsmComponent": {"fsmAsset": "Watch", "autoStart": true},
                      "FsmSceneObjectBinding": {"keyValues": [{"key": "lamp", "value": "Lamp"}], "list": ["Torch"]},
-                     "FsmIntBinding": {"keyValues": [{"key": "sails", "value": 3}]}},
+                     "FsmIntBinding": {"keyValues": [{"key": "sails", "value": 3}]},
+                     "FsmStringsBinding": {"keyValues": [{"key": "flag", "value": "red"}]}},
         "+Sleeper": {"FsmComponent": "Watch"}})");
     auto& sleeper = *root->Find("Sleeper")->GetComponent<FsmComponent>();
     sleeper.CreateFsm();
@@ -42,6 +43,7 @@ TEST_F(Graphs, MachinesUnderOneRootActOnTheirBindingsAndCallEachOther) {
     EXPECT_EQ(StateOf(*root->Find("Lookout")->GetComponent<FsmComponent>()), "Ring");
     EXPECT_EQ(StateOf(sleeper), "Awake");
     EXPECT_EQ(sleeper.GetFsm()->GetObject<Box<int>>("i!sails")->value, 3);
+    EXPECT_EQ(sleeper.GetFsm()->GetObject<Box<std::string>>("s!flag")->value, "red");
 }
 
 TEST_F(Graphs, AHostRunsOnlyWhileActiveAndStartsAgainWhenEnabled) {

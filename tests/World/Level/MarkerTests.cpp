@@ -1,8 +1,11 @@
 #include "Engine/Input/InputSimulator.h"
 #include "Engine/Physics/Collider.h"
+#include "Runtime/ZelmoFrameworkV2/Events/GEvent.h"
+#include "Shell/Game/Services/SaveDataService.h"
 #include "World/Game.World/Characters/Player/FsmStates/HeroStateNames.h"
 #include "World/Game.World/Characters/Player/FsmStates/JumpState.h"
 #include "World/Game.World/Characters/Player/HeroController.h"
+#include "World/Game.World/InteractiveObjects/DialogComponentBase.h"
 #include "World/Game.World/Level/PlatformCollection.h"
 #include "tests/World/Support/WorldTest.h"
 
@@ -62,6 +65,26 @@ TEST_F(LevelMarkers, AnUpdraughtLiftsASoaringHeroToItsTop) {
     // The draught is eleven units high, of which the top two are its edge.
     EXPECT_GT(highest, 7);
     EXPECT_LT(highest, 11);
+}
+
+TEST_F(LevelMarkers, AStagedMarkRemembersItsKeyAndAWatcherStepsAsideForADialog) {
+    StartLevel();
+    Spawn(R"({"TutorialSaveDataComponent": {"sectionKey": "Global", "primaryKey": "Tutorial", "key": "pier",
+              "value": "seen"}})");
+    const Ref<SceneObject> crowd =
+        Spawn(R"({"DialogWatcherComponent": {"hideOnDialogStart": true, "showOnDialogFinish": true}})");
+    const Ref<SceneObject> stays = Spawn(R"({"DialogWatcherComponent": {"hideOnDialogStart": false}})");
+    Step();
+    EXPECT_EQ(Game::SaveDataService::ReadKey("Global", "Tutorial", "pier"), "seen");
+
+    GEvent::Call(DialogComponentBase::Start);
+    EXPECT_FALSE(crowd->IsActive());
+    EXPECT_TRUE(stays->IsActive());
+    GEvent::Call(DialogComponentBase::Finish);
+    EXPECT_TRUE(crowd->IsActive());
+    stays->Destroy();
+    crowd->Destroy();
+    GEvent::Call(DialogComponentBase::Start);
 }
 
 } // namespace

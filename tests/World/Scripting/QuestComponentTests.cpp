@@ -87,6 +87,19 @@ TEST_F(QuestComponents, AQuestKeyComesFromTheNearestHolderAbove) {
     EXPECT_EQ(key, "kept");
 }
 
+TEST_F(QuestComponents, AMarkMovesUnderItsQuestRootAndTakesItsPlace) {
+    const Ref<SceneObject> level = Spawn(R"({"+Root": {"position": [3, 1], "scale": 2},
+        "+Mark": {"position": [9, 9], "rotation": 30, "QuestRootComponent": {"questRoot": "Root"}},
+        "+Loose": {"position": [5, 5], "QuestRootComponent": {}}})");
+    SceneObject& root = Deref(level->Find("Root"));
+    Step();
+    SceneObject& mark = Deref(root.Find("Mark"));
+    EXPECT_EQ(mark.LocalPosition(), Vector3(0, 0, 0));
+    EXPECT_EQ(mark.LocalRotation(), 0);
+    EXPECT_EQ(mark.Position(), Vector3(3, 1, 0));
+    EXPECT_EQ(Deref(level->Find("Loose")).Position(), Vector3(5, 5, 0)) << "without a root it stays";
+}
+
 TEST_F(QuestComponents, APointerSitsOnTheEdgeOfTheViewOnTheWayToItsPlace) {
     const Bounds view{{-8, -4.5f}, {8, 4.5f}};
     const struct {

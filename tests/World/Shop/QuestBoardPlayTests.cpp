@@ -3,10 +3,12 @@
 #include "Model/Game.Models/Factions/Faction.h"
 #include "Model/Game.Models/QuestBoards/QuestBoard.h"
 #include "Model/Game.Models/Triggers/Trigger.h"
+#include "Shell/Game/Localization/Locale.h"
 #include "World/Game.World/InteractiveObjects/WorldWindows.h"
 #include "World/Game.World/UI/Quests/QuestBoardWindowUI.h"
 #include "World/Game.World/UI/Quests/QuestWindows.h"
 #include "World/Game.World/UI/Shared/RewardItemsUI.h"
+#include "World/Game.World/Views/QuestBoardsViewUtil.h"
 #include "tests/World/Shop/TownWindowsTest.h"
 
 namespace Saltwake::World {
@@ -144,6 +146,24 @@ TEST_F(QuestBoardPlay, TheBoardRefreshesOnlyOnceItsPeriodIsOver) {
     EXPECT_EQ(window.QuestCards().size(), Board().Triggers().size());
     const std::vector<std::string> sent = SentCommands();
     EXPECT_EQ(sent.back(), "questBoardGenerateQuest");
+}
+
+TEST_F(QuestBoardPlay, TheCountdownFollowsALiveChangeOfLanguage) {
+    QuestBoardWindowUI& window = Open();
+    Tap(Within(*window.QuestCards().front(), "AcceptButton"));
+    Clock().Advance(5 * 60);
+    StepSeconds(1.2f);
+    Text& timer = *Part(window, "Timer").GetComponent<Text>();
+    const std::string english = timer.GetText();
+    ASSERT_FALSE(english.empty());
+
+    // Well within the window's one-second tick, so only the language can have rewritten it.
+    Await(Locale::LoadLocale("ru"));
+    const std::string russian = timer.GetText();
+    EXPECT_NE(russian, english);
+    EXPECT_EQ(russian, QuestBoardsViewUtil::GetTimerText(Board(), Context()));
+    Await(Locale::LoadLocale("en"));
+    EXPECT_EQ(timer.GetText(), english);
 }
 
 } // namespace

@@ -12,6 +12,7 @@
 #include "Model/Game.Models/QuestBoards/QuestBoard.h"
 #include "Model/Game.Models/Resources/ResourceRules.h"
 #include "Model/Game.Models/Resources/SimpleResource.h"
+#include "Shell/Game/Localization/Locale.h"
 #include "Shell/Game/Utils/TimeFormatsUtil.h"
 #include "Shell/Game/ViewDescriptions/ViewBag.h"
 #include "World/Game.World/ViewDescriptions/ShipBuildingViewDescription.h"
@@ -140,8 +141,13 @@ TEST_F(ViewUtilities, AShopSellsGoldAndWhatItsOffersGive) {
     const std::string cabin =
         ViewBag::Get<ShipBuildingViewDescription>(*PathUtil::FindDescription(context, "ship-buildings.Cabin"))
             .Name();
-    EXPECT_EQ(RequirementTextBuilder::BuildText(grade.Get()), cabin + " 3 ур.");
+    EXPECT_EQ(RequirementTextBuilder::BuildText(grade.Get()), cabin + " 3 lvl");
     EXPECT_EQ(RequirementTextBuilder::BuildText(nullptr), "Not implemented requirement");
+    Await(Locale::LoadLocale("ru"));
+    const std::string cabinRu =
+        ViewBag::Get<ShipBuildingViewDescription>(*PathUtil::FindDescription(context, "ship-buildings.Cabin"))
+            .Name();
+    EXPECT_EQ(RequirementTextBuilder::BuildText(grade.Get()), cabinRu + " 3 ур.");
 }
 
 } // namespace

@@ -49,7 +49,8 @@ void StartScreenWindowUI::OnDrop() {
 
 void StartScreenWindowUI::SetInitialState() {
     ShowMode(Mode::None);
-    View().GameVersion->SetText("Beta: " + BuildInfo::BuildNumber());
+    View().GameVersion->SetComposed(
+        [] { return Locale::GetString("Text_GameVersion") + BuildInfo::BuildNumber(); });
     View().UserName->SetComposed([] { return AccountActions::AccountName(); });
     UpdateState();
     // A restart has taken it off the loop.

@@ -167,6 +167,9 @@ private:
         int64_t LastSeenFrame = 0;
     };
     std::vector<IgnoredTarget> _ignoreTargets;
+    /// Where the projectile last bounced off the ground, so that it does not touch that ground again at once;
+    /// far off when no bounce is pending.
+    static constexpr float Far = std::numeric_limits<float>::max();
     Vector3 _lastReflectedPoint;
     std::vector<Weak<ParticleEmitter>> _rotatedParticleSystems;
     Weak<SceneObject> _rotatedPs;

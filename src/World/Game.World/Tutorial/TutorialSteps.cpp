@@ -75,8 +75,13 @@ void EnterTutorialMapPoint(std::string_view mapPointKey) {
 
 // Steps that complete a quest.
 
-void TutorialCompleteQuestWhenAnotherActivatedComponent::Describe(Fields& fields) {
+void TutorialQuestStepBase::Describe(Fields& fields) {
     fields.Optional("questKey", _questKey);
+}
+
+void TutorialQuestStepBase::CompleteStep() {
+    DetachBinder(_binder);
+    Complete(_questKey);
 }
 
 void TutorialCompleteQuestWhenAnotherActivatedComponent::Initialize() {
@@ -86,12 +91,7 @@ void TutorialCompleteQuestWhenAnotherActivatedComponent::Initialize() {
 }
 
 void TutorialCompleteQuestWhenAnotherActivatedComponent::OnActivated() {
-    DetachBinder(_binder);
-    Complete(_questKey);
-}
-
-void TutorialSetSamuraiInPartyComponent::Describe(Fields& fields) {
-    fields.Optional("questKey", _questKey);
+    CompleteStep();
 }
 
 void TutorialSetSamuraiInPartyComponent::Initialize() {
@@ -103,11 +103,7 @@ void TutorialSetSamuraiInPartyComponent::OnSet(const CoreParams& params) {
     const Ref<HeroParty> party = params.ModelPath.Get<HeroParty>();
     if (!party) return;
     for (const Hero* hero : party->GetAll()) {
-        if (hero && hero->Key() == Samurai) {
-            DetachBinder(_binder);
-            Complete(_questKey);
-            return;
-        }
+        if (hero && hero->Key() == Samurai) return CompleteStep();
     }
 }
 
@@ -128,10 +124,6 @@ void TutorialWaitBoilerButtonComponent::OnClicked() {
 
 void TutorialWaitBoilerButtonComponent::OnDestroy() {
     GEvent::Detach(BoilerButtonClicked, {this, &TutorialWaitBoilerButtonComponent::OnClicked});
-}
-
-void TutorialWaitJobIsStartedComponent::Describe(Fields& fields) {
-    fields.Optional("questKey", _questKey);
 }
 
 void TutorialWaitJobIsStartedComponent::Initialize() {

@@ -38,37 +38,40 @@ protected:
     bool InitializationCheck() override;
 };
 
-/// Completes its quest on the first activation of any quest after it started.
-class TutorialCompleteQuestWhenAnotherActivatedComponent final : public TutorialStepBase {
+/// A step that completes the quest "questKey" when a model event comes, heard through `_binder` until the
+/// step ends or is destroyed.
+class TutorialQuestStepBase : public TutorialStepBase {
 public:
     void Describe(Fields& fields) override;
 
 protected:
-    void Initialize() override;
     void OnComponentDestroy() override { DetachBinder(_binder); }
-
-private:
-    void OnActivated();
+    /// Stops hearing and completes the quest.
+    void CompleteStep();
 
     std::string _questKey;
     std::optional<EventBinder> _binder;
 };
 
+/// Completes its quest on the first activation of any quest after it started.
+class TutorialCompleteQuestWhenAnotherActivatedComponent final : public TutorialQuestStepBase {
+protected:
+    void Initialize() override;
+
+private:
+    void OnActivated();
+};
+
 /// Completes its quest when the samurai stands in a party.
-class TutorialSetSamuraiInPartyComponent final : public TutorialStepBase {
+class TutorialSetSamuraiInPartyComponent final : public TutorialQuestStepBase {
 public:
     static constexpr std::string_view Samurai = "samurai";
-    void Describe(Fields& fields) override;
 
 protected:
     void Initialize() override;
-    void OnComponentDestroy() override { DetachBinder(_binder); }
 
 private:
     void OnSet(const CoreParams& params);
-
-    std::string _questKey;
-    std::optional<EventBinder> _binder;
 };
 
 /// Completes its quest when the boiler button is pressed with fuel in the boiler.
@@ -87,19 +90,12 @@ private:
 };
 
 /// Completes its quest one Update pass after a cabin job has started.
-class TutorialWaitJobIsStartedComponent final : public TutorialStepBase {
-public:
-    void Describe(Fields& fields) override;
-
+class TutorialWaitJobIsStartedComponent final : public TutorialQuestStepBase {
 protected:
     void Initialize() override;
-    void OnComponentDestroy() override { DetachBinder(_binder); }
 
 private:
     void OnStartJob();
-
-    std::string _questKey;
-    std::optional<EventBinder> _binder;
 };
 
 /// Takes a tutorial UI element away whenever the item of that key comes into the inventory.

@@ -2,6 +2,7 @@
 
 #include "Model/BLFrameworkV3/Core/PathUtil.h"
 #include "Model/Game.Models/ShipBuildings/ShipBuildingGradeRequirement.h"
+#include "Shell/Game/Localization/Locale.h"
 #include "Shell/Game/ViewDescriptions/ViewBag.h"
 #include "World/Game.World/ViewDescriptions/ShipBuildingViewDescription.h"
 
@@ -13,8 +14,8 @@ std::string BuildText(IRequirement* requirement) {
     const auto* grade = As<ShipBuildingGradeRequirement>(requirement);
     if (!grade) return "Not implemented requirement";
     const IDescription& building = Deref(PathUtil::FindDescription(grade->GetContext(), grade->Path()));
-    return fmt::format("{} {} ур.", ViewBag::Get<ShipBuildingViewDescription>(building).Name(),
-                       grade->Grade() + 1);
+    return fmt::format("{} {}{}", ViewBag::Get<ShipBuildingViewDescription>(building).Name(),
+                       grade->Grade() + 1, Locale::GetString("Production_BuildingLevel"));
 }
 
 } // namespace Saltwake::World::RequirementTextBuilder

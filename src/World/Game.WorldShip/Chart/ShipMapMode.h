@@ -93,6 +93,8 @@ private:
     void UpdatePins();
     bool IsNearShip(SceneObject& object) const;
     bool IsRevealedAt(const MapPoint& point) const;
+    /// The point's view keeps it out of the chart's quest tracking and island markers.
+    static bool ViewDisablesTracking(const MapPoint& point);
     void CenterPick(float deltaTime);
     void OnDrop() override;
 

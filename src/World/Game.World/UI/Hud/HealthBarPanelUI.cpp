@@ -167,21 +167,10 @@ void HealthBarPanelUI::DrawHealth() {
     const float fill = maxHealth > 0 ? static_cast<float>(health) / static_cast<float>(maxHealth) : 0.f;
     View().Health->SetFillAmount(fill);
 
-    const int percent = maxHealth > 0 ? health * 100 / maxHealth : 0;
-    View().LowHealth->SetActive(percent < LowHealthPercent);
-    if (percent < LowHealthPercent && !_lowHPanimationEnabled) {
-        ClipPlayer& animation = *View().LowHPAnimation;
-        _viewSynchronizationService->Attach(ViewSynchronizationType::LowHP,
-                                            animation.Length(animation.DefaultClipName()));
-        animation.Play();
-        animation.SetNormalizedTime(
-            _viewSynchronizationService->GetSynchronizationNormalizedTime(ViewSynchronizationType::LowHP));
-        View().LowHealth->SetActive(true);
-        _lowHPanimationEnabled = true;
-    } else if (percent >= LowHealthPercent && _lowHPanimationEnabled) {
-        View().LowHealth->SetActive(false);
-        DetachLowHealth();
-    }
+    const bool low = (maxHealth > 0 ? health * 100 / maxHealth : 0) < LowHealthPercent;
+    View().LowHealth->SetActive(low);
+    if (low) _lowHealth.Start(*_viewSynchronizationService, *View().LowHPAnimation);
+    else DetachLowHealth();
 
     for (Image* image : {View().Health.Get(), View().Back.Get()}) {
         if (auto* colorize = image->GetSceneObject().GetComponent<ColorizeHealthComponent>())
@@ -190,9 +179,7 @@ void HealthBarPanelUI::DrawHealth() {
 }
 
 void HealthBarPanelUI::DetachLowHealth() {
-    if (!std::exchange(_lowHPanimationEnabled, false)) return;
-    View().LowHPAnimation->Stop();
-    _viewSynchronizationService->Detach(ViewSynchronizationType::LowHP);
+    if (_lowHealth.IsOn()) _lowHealth.Stop(*_viewSynchronizationService, *View().LowHPAnimation);
 }
 
 void HealthBarPanelUI::DrawEffects() {

@@ -3,6 +3,7 @@
 #include "Shell/Game/UI/CanvasUIObject.h"
 #include "Shell/Game/UI/UIObject.h"
 #include "World/Game.World/UI/Hud/HudEffects.h"
+#include "World/Game.World/UI/Hud/LowHealthPulse.h"
 
 namespace Saltwake::BL {
 struct CoreParams;
@@ -83,7 +84,7 @@ public:
 
     const std::vector<Ref<HealthBarPanelEffectUI>>& EffectIcons() const { return _effectUIs; }
     HealthBarEffectsPanelUI* EffectsList() const { return _healthBarEffectsPanelUI.Get(); }
-    bool IsLowHealthAnimating() const { return _lowHPanimationEnabled; }
+    bool IsLowHealthAnimating() const { return _lowHealth.IsOn(); }
 
 private:
     void OnInitialize() override;
@@ -107,7 +108,7 @@ private:
     Ref<SpriteAtlas> _atlas;
     Ref<HealthBarEffectsPanelUI> _healthBarEffectsPanelUI;
     Ref<ViewSynchronizationService> _viewSynchronizationService;
-    bool _lowHPanimationEnabled = false;
+    LowHealthPulse _lowHealth;
 };
 
 struct HealthBarEffectsPanelUIView : Component, IView {

@@ -255,26 +255,19 @@ void HeroSelectUISlot::UpdateHealth() {
     View().ManaSlot->SetActive(health != 0);
 
     const int percent = maxHealth > 0 ? health * 100 / maxHealth : 0;
-    if (percent < LowHealthPercent && health != 0 && !_lowHPanimationEnabled) {
-        ClipPlayer& animation = *View().LowHPAnimation;
-        _viewSynchronizationService->Attach(ViewSynchronizationType::LowHP,
-                                            animation.Length(animation.DefaultClipName()));
-        animation.Play();
-        animation.SetNormalizedTime(
-            _viewSynchronizationService->GetSynchronizationNormalizedTime(ViewSynchronizationType::LowHP));
-        View().LowHealth->SetActive(true);
-        _lowHPanimationEnabled = true;
-    } else if (_lowHPanimationEnabled && (percent >= LowHealthPercent || health == 0)) {
+    if (percent < LowHealthPercent && health != 0) {
+        if (!_lowHealth.IsOn()) View().LowHealth->SetActive(true);
+        _lowHealth.Start(*_viewSynchronizationService, *View().LowHPAnimation);
+    } else {
         DetachLowHealth();
     }
     View().Button->SetTransition(health != 0 ? ButtonTransition::Animated : ButtonTransition::None);
 }
 
 void HeroSelectUISlot::DetachLowHealth() {
-    if (!std::exchange(_lowHPanimationEnabled, false)) return;
+    if (!_lowHealth.IsOn()) return;
     View().LowHealth->SetActive(false);
-    View().LowHPAnimation->Stop();
-    _viewSynchronizationService->Detach(ViewSynchronizationType::LowHP);
+    _lowHealth.Stop(*_viewSynchronizationService, *View().LowHPAnimation);
 }
 
 void HeroSelectUISlot::UpdateMana() {

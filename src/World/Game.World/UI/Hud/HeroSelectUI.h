@@ -2,6 +2,7 @@
 
 #include "Shell/Game/UI/InteractableUIObject.h"
 #include "World/Game.World/UI/Hud/HudEffects.h"
+#include "World/Game.World/UI/Hud/LowHealthPulse.h"
 
 namespace Saltwake::Models {
 class CurrentHeroParty;
@@ -104,7 +105,7 @@ public:
     /// The number of the select key of this slot, from 1.
     int Index() const { return _index; }
     Hero& GetHero() const { return *_hero; }
-    bool IsLowHealthPulsing() const { return _lowHPanimationEnabled; }
+    bool IsLowHealthPulsing() const { return _lowHealth.IsOn(); }
     size_t EffectIconCount() const { return _effectUIs.size(); }
 
     void Select(bool isSelect);
@@ -126,7 +127,7 @@ private:
     int _index;
     std::vector<Ref<HealthBarPanelEffectUI>> _effectUIs;
     bool _timerActivated = false;
-    bool _lowHPanimationEnabled = false;
+    LowHealthPulse _lowHealth;
     Ref<SpriteAtlas> _atlas;
     Ref<ViewSynchronizationService> _viewSynchronizationService;
 };

@@ -1,83 +1,21 @@
 #include "World/Game.World/UI/Party/CreatePartyWindowUI.h"
 
-#include "Base/Errors.h"
-#include "Engine/Platform/Preferences.h"
 #include "Engine/Scene/Fields.h"
-#include "Engine/Scene/Template.h"
-#include "Model/BLFrameworkV3/Core/ContextBase.h"
-#include "Model/BLFrameworkV3/Core/PathUtil.h"
-#include "Model/BLFrameworkV3/Essentials/Requirement.h"
-#include "Model/Game.Models/BlEntityId.h"
-#include "Model/Game.Models/Effects/EffectCollection.h"
-#include "Model/Game.Models/Heroes/Hero.h"
 #include "Model/Game.Models/Inventory/Inventory.h"
-#include "Model/Game.Models/ItemSlots/ItemSlot.h"
-#include "Model/Game.Models/Items/EquipItem.h"
-#include "Model/Game.Models/Items/ItemCollection.h"
 #include "Model/Game.Models/Items/UseItem.h"
-#include "Model/Game.Models/Parties/ConsumableSlot.h"
 #include "Model/Game.Models/Parties/CurrentHeroParty.h"
-#include "Model/Game.Models/Parties/HeroParty.h"
 #include "Model/Game.Models/Player.h"
 #include "Runtime/AssetsManagement/AssetManager.h"
 #include "Shell/Game/Common/GlobalState.h"
 #include "Shell/Game/Localization/Locale.h"
-#include "Shell/Game/Services/Communication/Commands/PartyCommands.h"
 #include "Shell/Game/UI/UIManager.h"
-#include "Shell/Game/Utils/StringUtil.h"
-#include "Shell/Game/ViewDescriptions/ViewBag.h"
 #include "Shell/Game/VisualEffects/CharacterUiAnimation.h"
-#include "World/Game.World/Texts/RequirementParser.h"
-#include "World/Game.World/UI/Character/SkillsUpgradeUI.h"
 #include "World/Game.World/UI/Hud/ConsumablesSlotsUI.h"
 #include "World/Game.World/UI/Hud/UIActivityController.h"
-#include "World/Game.World/UI/Modals/ModalWindows.h"
-#include "World/Game.World/UI/Services/UIStateUpdateService.h"
-#include "World/Game.World/UI/Shared/HeroSlotUI.h"
-#include "World/Game.World/UI/Shared/SharedIcons.h"
-#include "World/Game.World/UI/Shared/SharedItemInfoUI.h"
-#include "World/Game.World/UI/Shared/SharedItemUIBase.h"
-#include "World/Game.World/ViewDescriptions/CharacterViewDescription.h"
-#include "World/Game.World/ViewDescriptions/EquipItemViewDescription.h"
-#include "World/Game.World/ViewDescriptions/RarityColors.h"
-#include "World/Game.World/Views/ItemsViewUtil.h"
 
 #include <algorithm>
 
 namespace Saltwake::World {
-
-namespace {
-
-/// The order of the hero list's weapons, for a hero with nothing in its weapon slot the last.
-int WeaponOrder(Hero& hero) {
-    ItemSlot* weapon = hero.ItemSlots().FindSlotByType(ItemSlotType::Weapon);
-    return weapon && weapon->GetItem() ? ItemsViewUtil::GetOrderByTag(weapon->GetItem()->Description()) : 14;
-}
-
-EffectIconTypes IconTypeOf(const EffectDescription& effect) {
-    return ViewBag::Get<EffectViewDescription>(effect).IconType;
-}
-
-/// The ways of moving that a hero's passive items carry, in slot and collection order.
-template <class Visit>
-void ForEachHeroIconType(Hero& hero, Visit visit) {
-    for (ItemSlot& slot : hero.ItemSlots().GetSortedCollection()) {
-        if (slot.Description().ItemSlotType != ItemSlotType::Passive || !slot.GetItem()) continue;
-        for (const auto& [group, collections] : slot.GetItem()->EffectCollections()) {
-            for (const Link<EffectInstanceCollection>& collection : collections) {
-                if (collection && !visit(IconTypeOf(collection->Description()))) return;
-            }
-        }
-    }
-}
-
-void ShowFigure(Game::CharacterUiAnimation& figure, const Hero& hero) {
-    const auto& view = ViewBag::Get<CharacterViewDescription>(hero.Description());
-    if (!view.FullBodyPrefab.empty())
-        figure.ShowCharacter(view.FullBodyPrefab, view.FullBodyScaleModifier, 0);
-}
-
-} // namespace
 
 void HeroContainerUIView::Describe(Fields& fields) {
     fields.Required("AddHeroButton", AddHeroButton);
@@ -357,6 +295,7 @@ void CreatePartyWindowUI::RestartPopup(SceneObject& popup) {
     popup.SetActive(true);
 }
 
+<<<<<<< HEAD
 // ---- the three places
 
 void CreatePartyWindowUI::ShowHideHeroes(HeroParty& party) {
@@ -849,4 +788,6 @@ void CreatePartyWindowUI::CloseSelectItemPanel() {
     ShowMainView();
 }
 
+=======
+>>>>>>> code2
 } // namespace Saltwake::World

@@ -317,6 +317,16 @@ void QuestBoardWindowUI::UpdateButtons() {
     View().DisabledQuestButton->GetSceneObject().SetActive(toRefresh != 0);
     View().TakeAllButton->GetSceneObject().SetActive(IsAnyRewardsToReceive());
     if (toRefresh != 0) ShowTimer();
+<<<<<<< HEAD
+=======
+}
+
+void QuestBoardWindowUI::ShowTimer() {
+    // Composed, so that a change of language rewrites the countdown at once rather than at the next tick.
+    View().Timer->SetComposed([board = Weak<QuestBoard>(_questBoard.Get())] {
+        return board ? QuestBoardsViewUtil::GetTimerText(*board, *GlobalState::Context()) : std::string();
+    });
+>>>>>>> code2
 }
 
 bool QuestBoardWindowUI::IsAnyRewardsToReceive() const {
@@ -350,18 +360,20 @@ void QuestBoardWindowUI::OnTick() {
     _elapsedTime += LTime::DeltaTime();
     if (_elapsedTime < UpdateTime) return;
     _elapsedTime = 0;
-    IContext& context = *GlobalState::Context();
-    const int toRefresh = QuestBoardsViewUtil::GetTimeToRefresh(*_questBoard, context);
+    const int toRefresh = QuestBoardsViewUtil::GetTimeToRefresh(*_questBoard, *GlobalState::Context());
     if (toRefresh == 0) {
         if (!View().RefreshQuestsButton->GetSceneObject().IsActive()) UpdateButtons();
         return;
     }
     ShowTimer();
+<<<<<<< HEAD
 }
 
 void QuestBoardWindowUI::ShowTimer() {
     View().Timer->SetComposed(
         [board = _questBoard] { return QuestBoardsViewUtil::GetTimerText(*board, *GlobalState::Context()); });
+=======
+>>>>>>> code2
 }
 
 void QuestBoardWindowUI::ShowRewards(std::vector<Ref<IReward>> rewards, bool combine) {

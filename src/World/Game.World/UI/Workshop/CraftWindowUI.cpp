@@ -116,11 +116,6 @@ int CraftWindowUI::GoldAmount() const {
     return (*_resources)[Gold].GetAmount();
 }
 
-void CraftWindowUI::SetCurrentItemsCount(int value) {
-    _currentItemsCount = value;
-    _itemsCountChanged(value);
-}
-
 RecipeDescription& CraftWindowUI::SelectedRecipeDescription() const {
     return *_recipes.At(&_currentSelectedRecipeUI->Description());
 }
@@ -150,18 +145,19 @@ void CraftWindowUI::OnInitialize() {
           view.BluePrintsContainer})
         container->GetSceneObject().DestroyChildren();
 
-    _itemsCountChanged.Add({this, &CraftWindowUI::OnItemsCountChanged});
+    _amount.Changed.Add({this, &CraftWindowUI::OnItemsCountChanged});
     view.CreateButtonProgress->SetFillAmount(0);
     OnClick(view.CloseButton.Get(), {this, &CraftWindowUI::OnCloseButtonClick});
-    OnClick(view.MinusButton.Get(), {this, &CraftWindowUI::OnMinusButtonClick});
-    OnClick(view.PlusButton.Get(), {this, &CraftWindowUI::OnPlusButtonClick});
+    OnClick(view.MinusButton.Get(), [this] { _amount.Step(View(), -1); });
+    OnClick(view.PlusButton.Get(), [this] { _amount.Step(View(), 1); });
     Listen(view.CreateTrigger, &PointerTrigger::Down, [this](const PointerEvent&) { OnCreateButtonDown(); });
     Listen(view.CreateTrigger, &PointerTrigger::Up, [this](const PointerEvent&) { OnCreateButtonUp(); });
-    Listen(view.MinusTrigger, &PointerTrigger::Down, [this](const PointerEvent&) { OnMinusButtonDown(); });
-    Listen(view.MinusTrigger, &PointerTrigger::Up, [this](const PointerEvent&) { OnMinusButtonUp(); });
-    Listen(view.PlusTrigger, &PointerTrigger::Down, [this](const PointerEvent&) { OnPlusButtonDown(); });
-    Listen(view.PlusTrigger, &PointerTrigger::Up, [this](const PointerEvent&) { OnPlusButtonUp(); });
-    Listen(view.ItemsCountSlider, &Slider::Changed, {this, &CraftWindowUI::OnSliderValueChange});
+    Listen(view.MinusTrigger, &PointerTrigger::Down,
+           [this](const PointerEvent&) { _amount.HoldMinus(true); });
+    Listen(view.MinusTrigger, &PointerTrigger::Up, [this](const PointerEvent&) { _amount.HoldMinus(false); });
+    Listen(view.PlusTrigger, &PointerTrigger::Down, [this](const PointerEvent&) { _amount.HoldPlus(true); });
+    Listen(view.PlusTrigger, &PointerTrigger::Up, [this](const PointerEvent&) { _amount.HoldPlus(false); });
+    Listen(view.ItemsCountSlider, &Slider::Changed, [this](float value) { _amount.Slide(View(), value); });
 
     InitializeRecipes();
     LoopOn(Loops::Update, {this, &CraftWindowUI::OnTick});
@@ -171,7 +167,7 @@ void CraftWindowUI::OnInitialize() {
 void CraftWindowUI::OnDrop() {
     UIActivityController::ActivateCommonUI(true);
     GetUIManager().ResumeMainScreenUIObject(WorldScreenTypes::Resources);
-    _itemsCountChanged.Clear();
+    _amount.Changed.Clear();
     _resourcesUIs.Clear();
     _headerEffects.clear();
     _craftingItemSlotUI = nullptr;
@@ -309,31 +305,28 @@ void CraftWindowUI::UpdateBluePrint() {
 }
 
 void CraftWindowUI::UpdateSlider() {
-    CraftWindowUIView& view = View();
-    _maxAmount = std::numeric_limits<int>::max();
+    int maxAmount = std::numeric_limits<int>::max();
     for (const InventoryItemsPriceInfo& material : SelectedRecipeDescription().Price) {
         const InventoryItem* held = _inventory->FindItemByDescription(material.Description);
         if (!held) {
-            _maxAmount = 1;
+            maxAmount = 1;
             break;
         }
         // A material of no amount limits nothing.
-        if (material.Amount > 0) _maxAmount = std::min(_maxAmount, held->GetAmount() / material.Amount);
+        if (material.Amount > 0) maxAmount = std::min(maxAmount, held->GetAmount() / material.Amount);
     }
-    if (_maxAmount < 2) _maxAmount = 1;
-    SetCurrentItemsCount(1);
-    WorkshopUtil::ResetAmountChooser(view, _maxAmount);
+    _amount.Reset(View(), std::max(maxAmount, 1));
 }
 
 void CraftWindowUI::UpdateCreateButton() {
     const bool grayed = !_currentSelectedRecipeUI || _currentSelectedRecipeUI->IsGrayedOut();
     // In 64 bits, so that no amount is large enough to wrap around into an affordable price.
-    const bool payable = GoldAmount() >= int64_t{_recipeGoldPrice} * _currentItemsCount;
+    const bool payable = GoldAmount() >= int64_t{_recipeGoldPrice} * _amount.Count();
     View().CreateButton->SetInteractable(!grayed && payable);
 }
 
 void CraftWindowUI::OnItemsCountChanged(int newCount) {
-    View().ItemsCount->SetText(std::to_string(_currentItemsCount));
+    View().ItemsCount->SetText(std::to_string(_amount.Count()));
     UpdateResourcesCount(newCount);
     UpdateGoldAmount(newCount);
     UpdateCreateButton();
@@ -346,43 +339,6 @@ void CraftWindowUI::UpdateResourcesCount(int count) {
 void CraftWindowUI::UpdateGoldAmount(int count) {
     View().CoinsPriceAmount->SetText(SimpleResourcesViewUtil::GetGoldCost(
         Numbers::WrappingMultiply(count, _recipeGoldPrice), GoldAmount()));
-}
-
-void CraftWindowUI::UpdateAmountButtons() {
-    WorkshopUtil::UpdateAmountButtons(View(), _currentItemsCount, _maxAmount);
-}
-
-void CraftWindowUI::OnPlusButtonClick() {
-    WorkshopUtil::StepAmount(View(), _currentItemsCount, _maxAmount, 1,
-                             [this](int n) { SetCurrentItemsCount(n); });
-}
-
-void CraftWindowUI::OnMinusButtonClick() {
-    WorkshopUtil::StepAmount(View(), _currentItemsCount, _maxAmount, -1,
-                             [this](int n) { SetCurrentItemsCount(n); });
-}
-
-void CraftWindowUI::OnSliderValueChange(float value) {
-    WorkshopUtil::SlideAmount(View(), value, _currentItemsCount, _maxAmount,
-                              [this](int n) { SetCurrentItemsCount(n); });
-}
-
-void CraftWindowUI::OnMinusButtonDown() {
-    _minusButtonPressed = true;
-}
-
-void CraftWindowUI::OnMinusButtonUp() {
-    _minusButtonPressed = false;
-    _minusButtonPressedElapsed = 0;
-}
-
-void CraftWindowUI::OnPlusButtonDown() {
-    _plusButtonPressed = true;
-}
-
-void CraftWindowUI::OnPlusButtonUp() {
-    _plusButtonPressed = false;
-    _plusButtonPressedElapsed = 0;
 }
 
 // Crafting.
@@ -419,15 +375,12 @@ void CraftWindowUI::OnTick() {
             CraftItems();
         }
     }
-    WorkshopUtil::SweepHeld(*view.MinusButton, _minusButtonPressed, _minusButtonPressedElapsed,
-                            *view.ItemsCountSlider, -1, SliderMoveDelay, SliderMoveTime);
-    WorkshopUtil::SweepHeld(*view.PlusButton, _plusButtonPressed, _plusButtonPressedElapsed,
-                            *view.ItemsCountSlider, 1, SliderMoveDelay, SliderMoveTime);
+    _amount.Tick(view, SliderMoveDelay, SliderMoveTime);
 }
 
 void CraftWindowUI::CraftItems() {
     RecipeDescription& recipe = *_recipes.At(&_craftingItemSlotUI->Description());
-    std::vector<Ref<IRewardResult>> results = _workbench->CreateItem(recipe.Key(), _currentItemsCount);
+    std::vector<Ref<IRewardResult>> results = _workbench->CreateItem(recipe.Key(), _amount.Count());
     const auto overlay = GetUIManager().CreateUiObject(
         New<RewardOverlayUI>(std::move(results), false, true, false, false), GetSceneObject(), this);
     Listen(overlay, &UIObjectBase::Hidden, [this](IUIObject&) { OnRewardOverlayUIHide(); });

@@ -10,6 +10,7 @@
 #include "Model/Game.Models/Items/PriceInfo.h"
 #include "Shell/Game/UI/CanvasUIObject.h"
 #include "World/Game.World/Library.h"
+#include "World/Game.World/UI/Workshop/WorkshopAmountChooser.h"
 
 namespace Saltwake::Engine {
 class AudioSource;
@@ -92,9 +93,9 @@ public:
     explicit CraftWindowUI(std::string_view workbenchPath);
 
     Workbench& GetWorkbench() const { return *_workbench; }
-    int CurrentItemsCount() const { return _currentItemsCount; }
-    void SetCurrentItemsCount(int value);
-    int MaxAmount() const { return _maxAmount; }
+    int CurrentItemsCount() const { return _amount.Count(); }
+    void SetCurrentItemsCount(int value) { _amount.SetCount(value); }
+    int MaxAmount() const { return _amount.Max(); }
     int RecipeGoldPrice() const { return _recipeGoldPrice; }
     /// The products in their ranked order, as the list shows them.
     const std::vector<const InventoryItemDescription*>& SortedRecipes() const { return _sortedRecipesItems; }
@@ -107,15 +108,8 @@ private:
     void OnDrop() override;
 
     void OnCloseButtonClick();
-    void OnMinusButtonClick();
-    void OnPlusButtonClick();
     void OnCreateButtonDown();
     void OnCreateButtonUp();
-    void OnMinusButtonDown();
-    void OnMinusButtonUp();
-    void OnPlusButtonDown();
-    void OnPlusButtonUp();
-    void OnSliderValueChange(float value);
     void OnItemActivate(SharedItemUIBase& itemUI);
     void OnItemClick(SharedInventoryItemUIBase& itemUI);
     void OnBluePrintClick(RecipeItemUI& recipeItemUI);
@@ -135,13 +129,11 @@ private:
     void OnItemsCountChanged(int newCount);
     void UpdateResourcesCount(int count);
     void UpdateGoldAmount(int count);
-    void UpdateAmountButtons();
     void UpdateCreateButton();
     void CraftItems();
     int GoldAmount() const;
     RecipeDescription& SelectedRecipeDescription() const;
 
-    Signal<int> _itemsCountChanged;
     Ref<Workbench> _workbench;
     bool _createButtonPressed = false;
     float _createButtonPressedElapsed = 0;
@@ -154,14 +146,9 @@ private:
     Weak<SharedInventoryItemUIBase> _currentSelectedRecipeUI;
     Ref<Inventory> _inventory;
     Ref<SharedInventoryItemUIBase> _craftingItemSlotUI;
-    int _currentItemsCount = 1;
-    int _maxAmount = 1;
     int _recipeGoldPrice = 0;
     Ref<SimpleResourceCollection> _resources;
-    bool _plusButtonPressed = false;
-    bool _minusButtonPressed = false;
-    float _plusButtonPressedElapsed = 0;
-    float _minusButtonPressedElapsed = 0;
+    WorkshopAmountChooser<CraftWindowUIView> _amount;
     std::vector<Ref<HeaderEffectUI>> _headerEffects;
     Ref<SpriteAtlas> _atlas;
     Ref<RecipeItemUI> _bluePrintItemUI;

@@ -1,7 +1,5 @@
 #include "World/Game.World/UI/Workshop/ProductionWindowUI.h"
 
-#include "Base/Math.h"
-#include "Base/Numbers.h"
 #include "Engine/Render/Sprite.h"
 #include "Engine/Scene/Fields.h"
 #include "Model/BLFrameworkV3/Core/PathUtil.h"
@@ -10,22 +8,15 @@
 #include "Model/Game.Models/Inventory/Inventory.h"
 #include "Model/Game.Models/ShipBuildings/ShipBuilding.h"
 #include "Runtime/AssetsManagement/AssetManager.h"
-#include "Runtime/ZelmoFrameworkV2/Loops/Loops.h"
 #include "Shell/Game/Common/GlobalState.h"
 #include "Shell/Game/Localization/Locale.h"
-#include "Shell/Game/UI/UIManager.h"
 #include "Shell/Game/Utils/StringUtil.h"
 #include "Shell/Game/Utils/TimeFormatsUtil.h"
 #include "Shell/Game/ViewDescriptions/ViewBag.h"
 #include "World/Game.World/Texts/RequirementParser.h"
 #include "World/Game.World/UI/Hud/UIActivityController.h"
 #include "World/Game.World/UI/Hud/WorldScreenTypes.h"
-#include "World/Game.World/UI/Shared/ItemsUI.h"
 #include "World/Game.World/UI/Shared/RewardItemsUI.h"
-#include "World/Game.World/UI/Shared/SharedItemUIBase.h"
-#include "World/Game.World/UI/Workshop/WorkshopAmountChooser.h"
-#include "World/Game.World/UI/Workshop/WorkshopUtil.h"
-#include "World/Game.World/ViewDescriptions/InventoryItemViewDescription.h"
 #include "World/Game.World/ViewDescriptions/ShipBuildingViewDescription.h"
 #include "World/Game.World/Views/ItemsViewUtil.h"
 
@@ -34,10 +25,6 @@ namespace Saltwake::World {
 namespace {
 
 constexpr std::string_view RedZero = "<color=#FF7070>0</color>";
-
-bool AllDone(const ProductionSlot& slot) {
-    return slot.GetAmount() >= 1 && slot.ReadyItemsAmount() == slot.GetAmount();
-}
 
 void SetShown(const Weak<SceneObject>& object, bool show) {
     if (object) object->SetActive(show);
@@ -50,115 +37,6 @@ int CategoryOrder(const InventoryItemDescription& product) {
 }
 
 } // namespace
-
-// The slot widget.
-
-void ProductionSlotUIView::Describe(Fields& fields) {
-    fields.Required("FreeState", FreeState);
-    fields.Required("ProductionState", ProductionState);
-    fields.Required("LockedState", LockedState);
-    fields.Required("Selected", Selected);
-    fields.Required("ItemContent", ItemContent);
-    fields.Required("TimerPanel", TimerPanel);
-    fields.Required("DonePanel", DonePanel);
-    fields.Required("Notification", Notification);
-    fields.Required("SlotButton", SlotButton);
-    fields.Required("ItemName", ItemName);
-    fields.Required("Time", Time);
-    fields.Required("ItemsDone", ItemsDone);
-    fields.Required("ItemsMax", ItemsMax);
-}
-
-ProductionSlotUI::ProductionSlotUI(ProductionSlot& slot) : _slot(&slot) {}
-
-void ProductionSlotUI::OnInitialize() {
-    UIObject::OnInitialize();
-    ProductionSlotUIView& view = View();
-    view.ItemContent->GetSceneObject().DestroyChildren();
-    _inventory = &Inventory::Of(*GlobalState::Context());
-    ProductionSlotCategories& categories = _slot->Categories();
-    Observe(*_slot, categories.ItemIsReady, &ProductionSlotUI::OnItemsReady);
-    Observe(*_slot, categories.GotItems, &ProductionSlotUI::OnGetItems);
-    Observe(*_slot, categories.Cancelled, &ProductionSlotUI::OnCancel);
-    Observe(*_slot, categories.TaskAdded, &ProductionSlotUI::OnTaskAdd);
-    OnClick(view.SlotButton.Get(), {this, &ProductionSlotUI::OnSlotButtonClick});
-    view.FreeState->SetActive(true);
-    UpdateState();
-    LoopOn(Loops::Update, {this, &ProductionSlotUI::OnTick});
-    Play();
-}
-
-void ProductionSlotUI::OnDrop() {
-    Clicked.Clear();
-    _itemUI = nullptr;
-    UIObject::OnDrop();
-}
-
-void ProductionSlotUI::SelectSlot(bool isSelect) {
-    View().Selected->SetActive(isSelect);
-}
-
-void ProductionSlotUI::UpdateState() {
-    ProductionSlotUIView& view = View();
-    const bool locked = !_slot->Description().Requirement->Check();
-    const bool idle = !locked && _slot->GetAmount() == 0;
-    view.LockedState->SetActive(locked);
-    view.FreeState->SetActive(idle);
-    view.ProductionState->SetActive(!locked && !idle);
-    if (locked || idle) return;
-
-    const bool done = AllDone(*_slot);
-    view.DonePanel->SetActive(done);
-    view.TimerPanel->SetActive(!done);
-    const InventoryItemDescription& product =
-        ItemsViewUtil::GetItemDescriptionFromRecipe(Deref(_slot->GetRecipeDescription()));
-    view.ItemName->SetText(ViewBag::Get<InventoryItemViewDescription>(product).Name());
-    view.ItemsDone->SetText(std::to_string(_slot->ReadyItemsAmount()));
-    view.ItemsMax->SetText("/" + std::to_string(_slot->GetAmount()));
-    if (_itemUI && _itemUI->Alive()) GetUIManager().CloseUiObject(_itemUI.Get(), true);
-    _itemUI = GetUIManager().CreateUiObject(SharedItemUIFactory::Create(*_inventory, product, nullptr),
-                                            *view.ItemContent, this);
-    _itemUI->ShowAmountBlock(false);
-    UpdateSlotText();
-}
-
-void ProductionSlotUI::UpdateSlotText() {
-    if (_slot->GetAmount() == 0 || !_slot->GetRecipeDescription()) return;
-    const float unit = static_cast<float>(_slot->ProductionTime()) / 1000.f;
-    const float left = unit * static_cast<float>(_slot->GetAmount()) -
-                       unit * static_cast<float>(_slot->ReadyItemsAmount()) - _slot->Progress();
-    View().Time->SetText(TimeFormatsUtil::DHMS(Numbers::CeilToInt(std::max(left, 0.f)), false));
-    View().ItemsDone->SetText(std::to_string(_slot->ReadyItemsAmount()));
-}
-
-void ProductionSlotUI::OnItemsReady() {
-    if (!AllDone(*_slot)) return;
-    View().DonePanel->SetActive(true);
-    View().TimerPanel->SetActive(false);
-    UpdateSlotText();
-}
-
-void ProductionSlotUI::OnGetItems() {
-    UpdateState();
-}
-
-void ProductionSlotUI::OnCancel() {
-    UpdateState();
-}
-
-void ProductionSlotUI::OnTaskAdd() {
-    UpdateState();
-}
-
-void ProductionSlotUI::OnSlotButtonClick() {
-    Clicked(*this);
-}
-
-void ProductionSlotUI::OnTick() {
-    if (_slot->InProduction() && GetSceneObject().IsActiveInHierarchy()) UpdateSlotText();
-}
-
-// The window.
 
 void ProductionWindowUIView::Describe(Fields& fields) {
     fields.Required("RecipesContent", RecipesContent);
@@ -228,13 +106,8 @@ int ProductionWindowUI::GetReadyItemsAmount(const ProductionSlot& slot) {
     return slot.ReadyItemsAmount();
 }
 
-void ProductionWindowUI::SetCurrentItemsCount(int value) {
-    _currentItemsCount = value;
-    _itemsCountChanged(value);
-}
-
 bool ProductionWindowUI::IsTakeable(const ProductionSlot& slot) const {
-    return canTakeOnlyWhenAllItemsDone ? AllDone(slot) : GetReadyItemsAmount(slot) > 0;
+    return canTakeOnlyWhenAllItemsDone ? ProductionSlotUI::AllDone(slot) : GetReadyItemsAmount(slot) > 0;
 }
 
 void ProductionWindowUI::OnInitialize() {
@@ -264,12 +137,12 @@ void ProductionWindowUI::OnInitialize() {
          {view.RecipesContent, view.CraftingItemContent, view.ResourcesContent, view.ProductionSlotsContent})
         container->GetSceneObject().DestroyChildren();
 
-    _itemsCountChanged.Add({this, &ProductionWindowUI::OnItemsCountChanged});
+    _amount.Changed.Add({this, &ProductionWindowUI::OnItemsCountChanged});
     OnClick(view.CloseButton.Get(), {this, &ProductionWindowUI::OnCloseButtonClick});
     OnClick(view.RecipesButton.Get(), {this, &ProductionWindowUI::OnRecipesButtonClick});
     OnClick(view.QueueButton.Get(), {this, &ProductionWindowUI::OnQueueButtonClick});
-    OnClick(view.MinusButton.Get(), {this, &ProductionWindowUI::OnMinusButtonClick});
-    OnClick(view.PlusButton.Get(), {this, &ProductionWindowUI::OnPlusButtonClick});
+    OnClick(view.MinusButton.Get(), [this] { _amount.Step(View(), -1); });
+    OnClick(view.PlusButton.Get(), [this] { _amount.Step(View(), 1); });
     OnClick(view.StartButton.Get(), {this, &ProductionWindowUI::OnStartButtonClick});
     OnClick(view.TakeAllButton.Get(), {this, &ProductionWindowUI::OnTakeAllButtonClick});
     OnClick(view.TakeButton.Get(), {this, &ProductionWindowUI::OnTakeButtonClick});
@@ -277,17 +150,18 @@ void ProductionWindowUI::OnInitialize() {
     OnClick(view.StopOverlayCancelButton.Get(), {this, &ProductionWindowUI::OnStopOverlayCancelButtonClick});
     OnClick(view.StopOverlayApproveButton.Get(),
             {this, &ProductionWindowUI::OnStopOverlayApproveButtonClick});
-    Listen(view.ItemsCountSlider, &Slider::Changed, {this, &ProductionWindowUI::OnSliderValueChange});
-    Listen(view.MinusTrigger, &PointerTrigger::Down, [this](const PointerEvent&) { OnMinusButtonDown(); });
-    Listen(view.MinusTrigger, &PointerTrigger::Up, [this](const PointerEvent&) { OnMinusButtonUp(); });
-    Listen(view.PlusTrigger, &PointerTrigger::Down, [this](const PointerEvent&) { OnPlusButtonDown(); });
-    Listen(view.PlusTrigger, &PointerTrigger::Up, [this](const PointerEvent&) { OnPlusButtonUp(); });
+    Listen(view.ItemsCountSlider, &Slider::Changed, [this](float value) { _amount.Slide(View(), value); });
+    Listen(view.MinusTrigger, &PointerTrigger::Down,
+           [this](const PointerEvent&) { _amount.HoldMinus(true); });
+    Listen(view.MinusTrigger, &PointerTrigger::Up, [this](const PointerEvent&) { _amount.HoldMinus(false); });
+    Listen(view.PlusTrigger, &PointerTrigger::Down, [this](const PointerEvent&) { _amount.HoldPlus(true); });
+    Listen(view.PlusTrigger, &PointerTrigger::Up, [this](const PointerEvent&) { _amount.HoldPlus(false); });
 
     bool anyReady = false;
     bool anyAllDone = false;
     for (const ProductionSlot& slot : _shipBuilding->Slots().GetSortedCollection()) {
         anyReady = anyReady || GetReadyItemsAmount(slot) > 0;
-        anyAllDone = anyAllDone || AllDone(slot);
+        anyAllDone = anyAllDone || ProductionSlotUI::AllDone(slot);
     }
     InitializeRecipes();
     UpdateQueueTabButton();
@@ -300,7 +174,7 @@ void ProductionWindowUI::OnInitialize() {
 void ProductionWindowUI::OnDrop() {
     UIActivityController::ActivateCommonUI(true);
     GetUIManager().ResumeMainScreenUIObject(WorldScreenTypes::Resources);
-    _itemsCountChanged.Clear();
+    _amount.Changed.Clear();
     _resourcesUIs.Clear();
     _productionSlots.Clear();
     _craftingItemSlotUI = nullptr;
@@ -399,18 +273,16 @@ void ProductionWindowUI::UpdateMaterials() {
 }
 
 void ProductionWindowUI::UpdateSlider() {
-    ProductionWindowUIView& view = View();
     const RecipeDescription& recipe = SelectedRecipeDescription();
-    _maxAmount = std::max(
-        _inventory->CalcRecipeMaxProducedAmount(recipe, recipe.GetCap(_shipBuilding->CurrentGrade())), 1);
-    SetCurrentItemsCount(1);
-    WorkshopUtil::ResetAmountChooser(view, _maxAmount);
+    _amount.Reset(View(), std::max(_inventory->CalcRecipeMaxProducedAmount(
+                                       recipe, recipe.GetCap(_shipBuilding->CurrentGrade())),
+                                   1));
 }
 
 void ProductionWindowUI::UpdateTime() {
     const RecipeDescription& recipe = SelectedRecipeDescription();
     const int unit = WorkshopUtil::UnitTime(recipe, _shipBuilding->CurrentGradeDescription().CraftTimeMult);
-    View().Time->SetText(TimeFormatsUtil::DHMS(int64_t{unit} * _currentItemsCount / 1000, false));
+    View().Time->SetText(TimeFormatsUtil::DHMS(int64_t{unit} * _amount.Count() / 1000, false));
 }
 
 void ProductionWindowUI::UpdateResourcesCount(int count) {
@@ -419,46 +291,9 @@ void ProductionWindowUI::UpdateResourcesCount(int count) {
 
 void ProductionWindowUI::OnItemsCountChanged(int newCount) {
     const bool grayed = _currentSelectedRecipeUI && _currentSelectedRecipeUI->IsGrayedOut();
-    View().ItemsCount->SetText(grayed ? std::string(RedZero) : std::to_string(_currentItemsCount));
+    View().ItemsCount->SetText(grayed ? std::string(RedZero) : std::to_string(_amount.Count()));
     UpdateResourcesCount(newCount);
     UpdateTime();
-}
-
-void ProductionWindowUI::UpdateAmountButtons() {
-    WorkshopUtil::UpdateAmountButtons(View(), _currentItemsCount, _maxAmount);
-}
-
-void ProductionWindowUI::OnPlusButtonClick() {
-    WorkshopUtil::StepAmount(View(), _currentItemsCount, _maxAmount, 1,
-                             [this](int n) { SetCurrentItemsCount(n); });
-}
-
-void ProductionWindowUI::OnMinusButtonClick() {
-    WorkshopUtil::StepAmount(View(), _currentItemsCount, _maxAmount, -1,
-                             [this](int n) { SetCurrentItemsCount(n); });
-}
-
-void ProductionWindowUI::OnSliderValueChange(float value) {
-    WorkshopUtil::SlideAmount(View(), value, _currentItemsCount, _maxAmount,
-                              [this](int n) { SetCurrentItemsCount(n); });
-}
-
-void ProductionWindowUI::OnMinusButtonDown() {
-    _minusButtonPressed = true;
-}
-
-void ProductionWindowUI::OnMinusButtonUp() {
-    _minusButtonPressed = false;
-    _minusButtonPressedElapsed = 0;
-}
-
-void ProductionWindowUI::OnPlusButtonDown() {
-    _plusButtonPressed = true;
-}
-
-void ProductionWindowUI::OnPlusButtonUp() {
-    _plusButtonPressed = false;
-    _plusButtonPressedElapsed = 0;
 }
 
 void ProductionWindowUI::OnStartButtonClick() {
@@ -472,7 +307,7 @@ void ProductionWindowUI::OnStartButtonClick() {
     }
     if (!_currentSelectedRecipeUI) return;
     view.StartProductionAnimation->Play();
-    slot->AddTask(SelectedRecipeDescription(), _currentItemsCount);
+    slot->AddTask(SelectedRecipeDescription(), _amount.Count());
     UpdateState(*_currentSelectedRecipeUI);
     UpdateRecipesSlots();
 }
@@ -598,7 +433,7 @@ void ProductionWindowUI::UpdateProductionInfoProgress() {
     ProductionWindowUIView& view = View();
     view.ItemsProduced->SetText(std::to_string(GetReadyItemsAmount(slot)));
     view.ItemsOveral->SetText(std::to_string(slot.GetAmount()));
-    if (AllDone(slot)) {
+    if (ProductionSlotUI::AllDone(slot)) {
         view.ProgressBar->SetFillAmount(1);
         return;
     }
@@ -638,7 +473,7 @@ void ProductionWindowUI::OnTakeButtonClick() {
 void ProductionWindowUI::OnTakeAllButtonClick() {
     OrderedMap<InventoryItem*, int> taken;
     for (const auto& [slot, widget] : _productionSlots) {
-        if (canTakeOnlyWhenAllItemsDone && !AllDone(*slot)) continue;
+        if (canTakeOnlyWhenAllItemsDone && !ProductionSlotUI::AllDone(*slot)) continue;
         TakeInto(*slot, taken);
     }
     GetUIManager().CreateUiObject(New<RewardOverlayUI>(std::move(taken)), GetSceneObject(), this);
@@ -676,10 +511,7 @@ void ProductionWindowUI::OnItemClick(SharedInventoryItemUIBase& itemUI) {
 void ProductionWindowUI::OnTick() {
     if (_isQueueMode) UpdateProductionInfoProgress();
     ProductionWindowUIView& view = View();
-    WorkshopUtil::SweepHeld(*view.MinusButton, _minusButtonPressed, _minusButtonPressedElapsed,
-                            *view.ItemsCountSlider, -1, SliderMoveDelay, SliderMoveTime);
-    WorkshopUtil::SweepHeld(*view.PlusButton, _plusButtonPressed, _plusButtonPressedElapsed,
-                            *view.ItemsCountSlider, 1, SliderMoveDelay, SliderMoveTime);
+    _amount.Tick(view, SliderMoveDelay, SliderMoveTime);
 }
 
 // The garden.

@@ -10,6 +10,8 @@
 #include "Model/Game.Models/Items/PriceInfo.h"
 #include "Shell/Game/UI/CanvasUIObject.h"
 #include "World/Game.World/Library.h"
+#include "World/Game.World/UI/Workshop/ProductionSlotUI.h"
+#include "World/Game.World/UI/Workshop/WorkshopAmountChooser.h"
 
 namespace Saltwake::Models {
 class Inventory;
@@ -27,58 +29,6 @@ class InventoryItemDescriptionsUI;
 class SharedInventoryItemUIBase;
 class SharedItemUIBase;
 class SharedMatItemUI;
-
-/// The references of "UI/ProductionSlot".
-struct ProductionSlotUIView : Component, IView {
-    Weak<SceneObject> FreeState;
-    Weak<SceneObject> ProductionState;
-    Weak<SceneObject> LockedState;
-    Weak<SceneObject> Selected;
-    Weak<UIRect> ItemContent;
-    Weak<SceneObject> TimerPanel;
-    Weak<SceneObject> DonePanel;
-    Weak<SceneObject> Notification;
-    Weak<Button> SlotButton;
-    Weak<Engine::Text> ItemName;
-    Weak<Engine::Text> Time;
-    Weak<Engine::Text> ItemsDone;
-    Weak<Engine::Text> ItemsMax;
-
-    void Describe(Fields& fields) override;
-};
-
-/// One production slot of a building in the queue tab: locked, free, working (with the time left) or done.
-/// It follows its own slot's events.
-class ProductionSlotUI final : public UIObject<ProductionSlotUIView> {
-public:
-    static constexpr UIPrefabAttribute Prefab{"UI/ProductionSlot"};
-
-    explicit ProductionSlotUI(ProductionSlot& slot);
-
-    Signal<ProductionSlotUI&> Clicked;
-
-    ProductionSlot& Slot() const { return *_slot; }
-    /// The product's cell of the slot's task; null while the slot is idle.
-    SharedInventoryItemUIBase* ItemUI() const { return _itemUI.Get(); }
-
-    void SelectSlot(bool isSelect);
-    void UpdateState();
-    void UpdateSlotText();
-
-private:
-    void OnInitialize() override;
-    void OnDrop() override;
-    void OnItemsReady();
-    void OnGetItems();
-    void OnCancel();
-    void OnTaskAdd();
-    void OnSlotButtonClick();
-    void OnTick();
-
-    const Ref<ProductionSlot> _slot;
-    Ref<Inventory> _inventory;
-    Ref<SharedInventoryItemUIBase> _itemUI;
-};
 
 /// The references of "UI/ProductionWindow", "UI/GardenWindow" and "UI/Production/KitchenWindow".
 struct ProductionWindowUIView : Component, IView {
@@ -161,9 +111,9 @@ public:
 
     ShipBuilding& Building() const { return *_shipBuilding; }
     bool IsQueueMode() const { return _isQueueMode; }
-    int CurrentItemsCount() const { return _currentItemsCount; }
-    void SetCurrentItemsCount(int value);
-    int MaxAmount() const { return _maxAmount; }
+    int CurrentItemsCount() const { return _amount.Count(); }
+    void SetCurrentItemsCount(int value) { _amount.SetCount(value); }
+    int MaxAmount() const { return _amount.Max(); }
     /// The products in their ranked order, as the list shows them.
     const std::vector<const InventoryItemDescription*>& SortedRecipes() const { return _sortedRecipes; }
     SharedInventoryItemUIBase* SelectedRecipe() const { return _currentSelectedRecipeUI.Get(); }
@@ -184,19 +134,12 @@ private:
     void OnCloseButtonClick();
     void OnRecipesButtonClick();
     void OnQueueButtonClick();
-    void OnMinusButtonClick();
-    void OnPlusButtonClick();
     void OnStartButtonClick();
     void OnTakeAllButtonClick();
     void OnTakeButtonClick();
     void OnStopButtonClick();
     void OnStopOverlayCancelButtonClick();
     void OnStopOverlayApproveButtonClick();
-    void OnMinusButtonDown();
-    void OnMinusButtonUp();
-    void OnPlusButtonDown();
-    void OnPlusButtonUp();
-    void OnSliderValueChange(float value);
     void OnItemActivate(SharedItemUIBase& itemUI);
     void OnItemClick(SharedInventoryItemUIBase& itemUI);
     void OnProductionSlotClick(ProductionSlotUI& slotUI);
@@ -212,7 +155,6 @@ private:
     void UpdateTime();
     void UpdateResourcesCount(int count);
     void OnItemsCountChanged(int newCount);
-    void UpdateAmountButtons();
     void SetQueueMode();
     void SetNotQueueMode();
     void UpdateTabs();
@@ -227,7 +169,6 @@ private:
     bool IsTakeable(const ProductionSlot& slot) const;
 
     Ref<ShipBuilding> _shipBuilding;
-    Signal<int> _itemsCountChanged;
     OrderedMap<const InventoryItemDescription*, const InventoryItemViewDescription*> _recipesItems;
     OrderedMap<const InventoryItemDescription*, RecipeDescription*> _recipes;
     OrderedMap<Ref<SharedMatItemUI>, InventoryItemsPriceInfo> _resourcesUIs;
@@ -235,16 +176,11 @@ private:
     Weak<SharedInventoryItemUIBase> _currentSelectedRecipeUI;
     Ref<Inventory> _inventory;
     Ref<SharedInventoryItemUIBase> _craftingItemSlotUI;
-    int _currentItemsCount = 1;
-    int _maxAmount = 1;
     OrderedMap<ProductionSlot*, Ref<ProductionSlotUI>> _productionSlots;
     Weak<ProductionSlotUI> _currentProductionSlotUI;
     bool _isQueueMode = false;
     int _freeSlotsCount = 0;
-    bool _plusButtonPressed = false;
-    bool _minusButtonPressed = false;
-    float _plusButtonPressedElapsed = 0;
-    float _minusButtonPressedElapsed = 0;
+    WorkshopAmountChooser<ProductionWindowUIView> _amount;
     std::vector<const InventoryItemDescription*> _sortedRecipes;
 };
 

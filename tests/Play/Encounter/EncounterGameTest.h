@@ -1,0 +1,52 @@
+#pragma once
+
+#include "Engine/Scene/ComponentRegistry.h"
+#include "Engine/Scene/Scene.h"
+#include "Model/Game.Models/Encounters/CurrentEncounter.h"
+#include "Model/Game.Models/Encounters/Encounter.h"
+#include "Model/Game.Models/MapPoints/MapPointCollection.h"
+#include "Model/Game.Models/Player.h"
+#include "Runtime/SharedUtils/Services/Locator.h"
+#include "Shell/Game/Services/Communication/Commands/MapPointCommands.h"
+#include "World/Game.World/Characters/_Base/CharacterView.h"
+#include "World/Game.World/Characters/_Base/CharacterViewMappingBase.h"
+#include "World/Game.World/WorldLevelData.h"
+#include "World/Game.WorldEncounter/EncounterView.h"
+#include "World/Game.WorldEncounter/WorldEncounterSection.h"
+#include "tests/Play/Support/GameTest.h"
+#include "tests/Shell/Support/TestSection.h"
+
+namespace Saltwake::Play {
+
+/// The party sets out into the encounter of a map point from the ship, which here is a section without
+/// content.
+///
+///     EnterEncounter("smugglers");
+///     EXPECT_EQ(Running().CurrentRoom(), ...);
+class EncounterGameTest : public GameTest {
+protected:
+    void SetUp() override {
+        if (!FindComponentType("TestSection")) RegisterComponent<TestSection>("TestSection");
+        game.WriteContent("Scenes/Ship.scene.json", R"({"+Ship": {"TestSection": {"Section": "Ship"}}})");
+    }
+
+    /// From the start screen into the encounter of a map point, as the chart's button leads there.
+    void EnterEncounter(std::string_view point) {
+        game.Start();
+        Player& player = game.GetPlayer();
+        EnterMapPointCommand::Create(player.GetChild<MapPointCollection>(BlEntityId::MapPoints)[point]);
+        game.Begin();
+    }
+
+    WorldEncounter::WorldEncounterSection& Section() {
+        return Deref(Deref(Scenes::Find("Encounter")).FindComponent<WorldEncounter::WorldEncounterSection>());
+    }
+    WorldEncounter::EncounterView& View() { return *Section().View(); }
+    Encounter& Running() {
+        return Deref(game.GetPlayer().GetChild<CurrentEncounter>(BlEntityId::CurrentEncounter).Current());
+    }
+    World::CharacterView& Hero() { return Deref(Locator::Resolve<World::WorldLevelData>()->Hero()); }
+    Vector3 HeroPosition() { return Hero().View()->Position(); }
+};
+
+} // namespace Saltwake::Play
