@@ -6,6 +6,7 @@
 
 #include <GLES3/gl3.h>
 #include <algorithm>
+#include <chrono>
 #include <cstring>
 #include <fmt/format.h>
 
@@ -66,6 +67,10 @@ void Texture::LoadTexels() const {
     } catch (const Error& error) {
         throw FormatError(fmt::format("{}: {}", _file.string(), error.what()));
     }
+}
+
+bool Texture::IsDecoded() const {
+    return !_decoding || _decoding->Texels.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
 }
 
 void Texture::AwaitTexels() const {

@@ -39,6 +39,10 @@ public:
     /// Replaces a block with tightly packed rows in the texture's own format, lowest row first.
     void Write(int x, int y, int width, int height, std::span<const std::uint8_t> bytes);
 
+    /// False while the texels of a file are still being decoded by another thread, so that what would
+    /// wait for them can wait a frame instead.
+    bool IsDecoded() const;
+
     /// True when the part of the block that lies in the texture is known to show nothing. That is
     /// known only while the texels are in main memory.
     bool IsClear(Vector2Int corner, Vector2Int size) const;

@@ -42,7 +42,7 @@ std::vector<std::string> SharedAssets() {
                                GetEffectResources(),
                                {"DropItems/DropItemBase"},
                                GetMapPointResources(),
-                               GetFullBodyCharactersResources(),
+                               GetPartyFullBodyResources(),
                                GetItemsSfxResources(),
                                Addresses{"UI/CameraShutters", "UI/DialogAnswers", "VFX/RedLine",
                                          "VFX/AttackLine", "VFX/AttackHighlight", "VFX/PathfinderLine",

@@ -5,8 +5,11 @@
 #include "Model/Game.Models/BlEntityId.h"
 #include "Model/Game.Models/Destructibles/DestructibleObject.h"
 #include "Model/Game.Models/Enemies/Enemy.h"
+#include "Model/Game.Models/Heroes/Hero.h"
 #include "Model/Game.Models/Items/EquipItem.h"
 #include "Model/Game.Models/Items/UseItem.h"
+#include "Model/Game.Models/Parties/CurrentHeroParty.h"
+#include "Model/Game.Models/Parties/HeroParty.h"
 #include "Shell/Game/Common/GlobalState.h"
 #include "Shell/Game/ViewDescriptions/MapPointViewDescription.h"
 #include "Shell/Game/ViewDescriptions/ViewBag.h"
@@ -73,6 +76,17 @@ Addresses GetFullBodyCharactersResources() {
     return Collect(BlEntityId::Heroes, [](const IDescription& hero) {
         return Addresses{ViewBag::Get<CharacterViewDescription>(hero).FullBodyPrefab};
     });
+}
+
+Addresses GetPartyFullBodyResources() {
+    Addresses addresses;
+    const auto& party = GlobalState::Context()->GetChild<CurrentHeroParty>(BlEntityId::CurrentParty);
+    for (const Hero* hero : party.Current().GetAll()) {
+        const std::string& figure =
+            ViewBag::Get<CharacterViewDescription>(hero->Description()).FullBodyPrefab;
+        if (!figure.empty()) AddOnce(addresses, figure);
+    }
+    return addresses;
 }
 
 Addresses GetItemsSfxResources() {

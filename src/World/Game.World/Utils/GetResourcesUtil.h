@@ -25,7 +25,10 @@ Addresses GetMapPointResources();
 Addresses GetFullBodyCharactersResources();
 Addresses GetItemsSfxResources();
 
-// For one level; each address comes once.
+// Each address comes once.
+
+/// The full figures of the heroes in the current party; windows load those of others when they show them.
+Addresses GetPartyFullBodyResources();
 
 Addresses GetDestructibleResources(std::span<DestructibleObject* const> objects);
 Addresses GetEnemyResources(std::span<Enemy* const> enemies);
