@@ -41,7 +41,6 @@ std::vector<std::string> SharedAssets() {
                                GetSurfaceResources(),
                                GetEffectResources(),
                                {"DropItems/DropItemBase"},
-                               GetMapPointResources(),
                                GetPartyFullBodyResources(),
                                GetItemsSfxResources(),
                                Addresses{"UI/CameraShutters", "UI/DialogAnswers", "VFX/RedLine",

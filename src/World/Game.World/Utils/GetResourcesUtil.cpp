@@ -11,7 +11,6 @@
 #include "Model/Game.Models/Parties/CurrentHeroParty.h"
 #include "Model/Game.Models/Parties/HeroParty.h"
 #include "Shell/Game/Common/GlobalState.h"
-#include "Shell/Game/ViewDescriptions/MapPointViewDescription.h"
 #include "Shell/Game/ViewDescriptions/ViewBag.h"
 #include "World/Game.World/ViewDescriptions/CharacterViewDescription.h"
 #include "World/Game.World/ViewDescriptions/DestructibleObjectViewDescription.h"
@@ -64,12 +63,6 @@ Addresses GetEffectResources() {
     });
     addresses.emplace_back("VFX/ChangeHeroVFX");
     return addresses;
-}
-
-Addresses GetMapPointResources() {
-    return Collect(BlEntityId::MapPoints, [](const IDescription& point) {
-        return Addresses{ViewBag::Get<MapPointViewDescription>(point).MapPrefab};
-    });
 }
 
 Addresses GetFullBodyCharactersResources() {

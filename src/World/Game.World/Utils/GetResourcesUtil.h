@@ -21,7 +21,6 @@ using Addresses = std::vector<std::string>;
 Addresses GetProjectileResources();
 Addresses GetSurfaceResources();
 Addresses GetEffectResources();
-Addresses GetMapPointResources();
 Addresses GetFullBodyCharactersResources();
 Addresses GetItemsSfxResources();
 
