@@ -52,18 +52,12 @@ TEST_F(AtlasTest, RefusesASpriteLargerThanAPage) {
     EXPECT_THAT(Bake(Settings).Errors, ElementsAre(HasSubstr("Sky.atlas: Wide: 2048 by 4 texels")));
 }
 
-TEST(Packer, BoxesStayOnTheirPagesAndApart) {
-    std::vector<glm::ivec2> boxes;
-    for (int index = 0; index < 120; ++index) {
-        boxes.emplace_back(5 + index * 37 % 120, 5 + index * 53 % 90);
-    }
-    const Packing packing = Pack(boxes, 512);
-    EXPECT_THAT(packing.PageSizes, SizeIs(2));
+void ExpectOnTheirPagesAndApart(const std::vector<glm::ivec2>& boxes, const Packing& packing, int limit) {
     for (size_t index = 0; index < boxes.size(); ++index) {
         const auto& [page, corner] = packing.Places[index];
         const glm::ivec2 end = corner + boxes[index];
-        EXPECT_LE(end.x, std::min(packing.PageSizes[page].x, 512));
-        EXPECT_LE(end.y, std::min(packing.PageSizes[page].y, 512));
+        EXPECT_LE(end.x, std::min(packing.PageSizes[page].x, limit));
+        EXPECT_LE(end.y, std::min(packing.PageSizes[page].y, limit));
         for (size_t other = 0; other < index; ++other) {
             const glm::ivec2 start = packing.Places[other].Corner;
             const bool apart = packing.Places[other].Page != page || start.x >= end.x || start.y >= end.y ||
@@ -71,6 +65,30 @@ TEST(Packer, BoxesStayOnTheirPagesAndApart) {
             EXPECT_TRUE(apart) << index << " and " << other;
         }
     }
+}
+
+TEST(Packer, BoxesStayOnTheirPagesAndApart) {
+    std::vector<glm::ivec2> boxes;
+    for (int index = 0; index < 120; ++index) {
+        boxes.emplace_back(5 + index * 37 % 120, 5 + index * 53 % 90);
+    }
+    const Packing packing = Pack(boxes, 512);
+    EXPECT_THAT(packing.PageSizes, SizeIs(2));
+    ExpectOnTheirPagesAndApart(boxes, packing, 512);
+}
+
+TEST(Packer, FillsTheRoomBesideTallBoxesOnAPage) {
+    // On shelves, the small ones would lie in a row at the foot of the tall ones, under a strip of nothing.
+    std::vector<glm::ivec2> boxes{{40, 400}, {40, 380}};
+    for (int index = 0; index < 60; ++index) {
+        boxes.emplace_back(30 + index % 3 * 10, 24 + index % 4 * 6);
+    }
+    long area = 0;
+    for (const glm::ivec2& box : boxes) area += box.x * box.y;
+    const Packing packing = Pack(boxes, 512);
+    ASSERT_THAT(packing.PageSizes, SizeIs(1));
+    ExpectOnTheirPagesAndApart(boxes, packing, 512);
+    EXPECT_LT(packing.PageSizes[0].x * packing.PageSizes[0].y, area * 5 / 4);
 }
 
 TEST(Palette, ShadesGrowDarkAndCoolAndLightsBrightAndWarm) {

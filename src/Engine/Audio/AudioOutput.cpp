@@ -7,14 +7,17 @@
 namespace Saltwake::Engine {
 
 std::unique_ptr<AudioOutput> AudioOutput::OpenSpeakers() {
-    // The sound is flat: a model of the listener's head would only colour it.
-    const ALCint attributes[] = {ALC_HRTF_SOFT, ALC_FALSE, 0};
+    // The sound is flat: a model of the listener's head would only colour it. Voices send to no
+    // effect slot, so none is kept for each of them.
+    const ALCint attributes[] = {ALC_HRTF_SOFT, ALC_FALSE, ALC_MAX_AUXILIARY_SENDS, 0, 0};
     return Start(alcOpenDevice(nullptr), attributes);
 }
 
 std::unique_ptr<AudioOutput> AudioOutput::OpenMemory() {
     const ALCint attributes[] = {ALC_HRTF_SOFT,
                                  ALC_FALSE, //
+                                 ALC_MAX_AUXILIARY_SENDS,
+                                 0, //
                                  ALC_FORMAT_CHANNELS_SOFT,
                                  ALC_STEREO_SOFT, //
                                  ALC_FORMAT_TYPE_SOFT,

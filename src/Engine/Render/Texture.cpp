@@ -6,6 +6,7 @@
 
 #include <GLES3/gl3.h>
 #include <algorithm>
+#include <chrono>
 #include <cstring>
 #include <fmt/format.h>
 
@@ -66,6 +67,26 @@ void Texture::LoadTexels() const {
     } catch (const Error& error) {
         throw FormatError(fmt::format("{}: {}", _file.string(), error.what()));
     }
+}
+
+bool Texture::IsDecoded() const {
+    return !_decoding || _decoding->Texels.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+}
+
+void Texture::Evict() {
+    if (_file.empty()) return;
+    _decoding.reset();
+    _texels = std::vector<std::uint8_t>();
+    ReleaseGpu();
+}
+
+void Texture::Prefetch() {
+    if (_file.empty() || IsResident()) return;
+    _decoding = std::make_unique<Decoding>(DecodeQueue::DecodePng(Files::Read(_file)));
+}
+
+bool Texture::IsResident() const {
+    return _decoding || !_texels.empty() || _texture.Exists();
 }
 
 void Texture::AwaitTexels() const {

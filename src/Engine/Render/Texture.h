@@ -39,6 +39,18 @@ public:
     /// Replaces a block with tightly packed rows in the texture's own format, lowest row first.
     void Write(int x, int y, int width, int height, std::span<const std::uint8_t> bytes);
 
+    /// False while the texels of a file are still being decoded by another thread, so that what would
+    /// wait for them can wait a frame instead.
+    bool IsDecoded() const;
+    /// For a texture read from a file: lets go of its texels, in main memory and on the graphics card,
+    /// while nothing near shows it. What needs them next reads the file again, unless `Prefetch` has had
+    /// another thread decode it in time. Other textures keep theirs.
+    void Evict();
+    /// Has the file of an evicted texture decoded again by another thread.
+    void Prefetch();
+    /// True while the texture holds its texels, or is decoding them, in main memory or on the card.
+    bool IsResident() const;
+
     /// True when the part of the block that lies in the texture is known to show nothing. That is
     /// known only while the texels are in main memory.
     bool IsClear(Vector2Int corner, Vector2Int size) const;

@@ -154,6 +154,10 @@ void AssetManager::ThrowWrongType(std::string_view address, const std::type_info
     throw InvalidCastError(fmt::format("{} is not inherit type {}", address, TypeName(wanted)));
 }
 
+int AssetManager::ReferencesOf(std::string_view address) {
+    return TheLedger().referenceCounter.GetOr(address, 0);
+}
+
 void AssetManager::DecreaseReferenceCounterForAsset(std::string_view address) {
     int* count = TheLedger().referenceCounter.Find(address);
     if (!count || *count == 0)

@@ -63,6 +63,9 @@ Ref<T> GetAsset(std::string_view address) {
     return asset;
 }
 
+/// The references that the address holds; 0 for one never loaded or already forgotten.
+int ReferencesOf(std::string_view address);
+
 /// Throws when the address has no references.
 void DecreaseReferenceCounterForAsset(std::string_view address);
 void ResetReferenceCounterForAsset(std::string_view address);

@@ -45,6 +45,7 @@
 #include "World/Game.World/ViewDescriptions/EnemyViewDescription.h"
 #include "World/Game.World/WorldLevelData.h"
 #include "World/Game.WorldEncounter/Exits/ExitWindows.h"
+#include "World/Game.WorldEncounter/Rooms/EnemyPictures.h"
 #include "World/Game.WorldEncounter/Rooms/RoomComponents.h"
 #include "World/Game.WorldEncounter/Rooms/RoomView.h"
 #include "World/Game.WorldEncounter/Rooms/RoomViewDescription.h"
@@ -148,6 +149,7 @@ Routine EncounterView::InnerCreate() {
         enemy->View()->SortRenderers(_globalOrdering);
         _globalOrdering += enemy->View()->SortingOrderLimit;
     }
+    KeepEnemyPicturesNear();
 
     TimerUtil::Create(Loops::Timer, 1, {this, &EncounterView::OnTick}, false, false)->Bind(this);
     TimerUtil::Create(Loops::Timer, 0.2f, {this, &EncounterView::Timer200Ms}, false, false)->Bind(this);
@@ -288,11 +290,21 @@ void EncounterView::ShowFullMiniMap() {
 }
 
 void EncounterView::OnRoomEnter(EncounterRoom& room) {
-    if (&room != _encounter->CurrentRoom()) _encounter->SetCurrentRoom(room);
+    if (&room == _encounter->CurrentRoom()) return;
+    _encounter->SetCurrentRoom(room);
+    KeepEnemyPicturesNear();
+}
+
+void EncounterView::KeepEnemyPicturesNear() {
+    if (const Ref<RoomView>* room = _rooms.Find(Ref<EncounterRoom>(_encounter->CurrentRoom())))
+        EnemyPictures::KeepNear((*room)->GetRect(), _worldLevelData->Enemies);
 }
 
 void EncounterView::OnPartyTeleport(EncounterRoom* room) {
-    if (room) _encounter->SetCurrentRoom(*room);
+    if (room) {
+        _encounter->SetCurrentRoom(*room);
+        KeepEnemyPicturesNear();
+    }
     if (_fullMiniMapUI && _fullMiniMapUI->IsShowed())
         UIManager::Instance().HideUiObject(_fullMiniMapUI.Get());
 }

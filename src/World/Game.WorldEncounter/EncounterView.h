@@ -89,6 +89,8 @@ private:
     Routine InnerCreate();
     void PlaceContents(RoomView& roomView, std::vector<Ref<CharacterView>>& newEnemies);
     void OnRoomEnter(EncounterRoom& room);
+    /// Keeps the skins of the enemies about the current room in memory, and lets go of the others.
+    void KeepEnemyPicturesNear();
     void OnPartyTeleport(EncounterRoom* room);
     void OnPortalButton(Object* portal);
     void OnItemDrop(const CoreParams& params, const EncounterHandlerArgs& args);

@@ -190,7 +190,11 @@ Ref<IFuture> ShipView::Load() {
     }
     for (const std::string& address : FakePointBackgrounds) load(address);
     for (const IDescription& point : sources.GetChild("map-points").GetSortedCollection()) {
-        if (const auto* view = ViewBag::Find<MapPointViewDescription>(point)) load(view->MapBackgroundPrefab);
+        if (const auto* view = ViewBag::Find<MapPointViewDescription>(point)) {
+            load(view->MapBackgroundPrefab);
+            // The chart's own pictures of the points, which only the chart shows.
+            load(view->MapPrefab);
+        }
     }
     for (const std::string_view address :
          {AfterWarpUI::Prefab, std::string_view("Effects/BuildCreateVFX"),

@@ -113,6 +113,34 @@ TEST_F(Textures, OutliveTheirContext) {
     }
 }
 
+TEST_F(Textures, LetGoOfTheirPicturesWhenEvictedAndDrawThemAgainAfterwards) {
+    const auto loaded = Assets::Load<Texture>("Corners");
+    const auto made = New<Texture>(Corners());
+    const auto black = New<Texture>(Bitmap(64, 64, Pixel{0, 0, 0, 255}));
+    const auto target = New<RenderTexture>(64, 64);
+    for (const bool prefetched : {false, true}) {
+        SCOPED_TRACE(prefetched);
+        Blit(*loaded, *target);
+        EXPECT_TRUE(loaded->IsResident());
+        loaded->Evict();
+        EXPECT_FALSE(loaded->IsResident());
+        if (prefetched) {
+            loaded->Prefetch();
+            EXPECT_TRUE(loaded->IsResident());
+        }
+        // Drawn again from its file, whether or not a worker had it ready.
+        Blit(*black, *target);
+        EXPECT_THAT(target->Read().At(0, 63), Shows("#000"));
+        Blit(*loaded, *target);
+        EXPECT_THAT(target->Read().At(0, 63), Shows("#f00"));
+        EXPECT_TRUE(loaded->IsResident());
+    }
+    // One made in memory has nothing to read again, and keeps its texels.
+    made->Evict();
+    EXPECT_TRUE(made->IsResident());
+    EXPECT_THAT(made->Read().At(0, 63), Shows("#f00"));
+}
+
 TEST_F(Shaders, BlitThroughOnePassOrAll) {
     Write("Shaders/Two.glsl", "#property _Level float 0.5\n#property _Other texture black\n"
                               "#pass replace\nvec4 Shade() { return vec4(_Level, 0, 0, 1); }\n"

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <numeric>
+#include <optional>
 
 namespace Saltwake::Baker {
 
@@ -35,6 +36,60 @@ Packing PackShelves(const std::vector<glm::ivec2>& boxes, const std::vector<size
     return packing;
 }
 
+/// Puts each box where its top ends lowest over the skyline of those placed before it, the leftmost of
+/// equals, so that small boxes fill the room that shelves would leave above short neighbours. One page only:
+/// nothing when the boxes do not fit on it.
+std::optional<Packing> PackSkyline(const std::vector<glm::ivec2>& boxes, const std::vector<size_t>& order,
+                                   glm::ivec2 limit) {
+    struct Step {
+        int X;
+        int Width;
+        int Y;
+    };
+    std::vector<Step> skyline{{0, limit.x, 0}};
+    Packing packing;
+    packing.Places.resize(boxes.size());
+    packing.PageSizes.emplace_back(0, 0);
+    for (const size_t index : order) {
+        const glm::ivec2 box = boxes[index];
+        std::optional<glm::ivec2> best;
+        for (size_t first = 0; first < skyline.size(); ++first) {
+            const int x = skyline[first].X;
+            if (x + box.x > limit.x) break;
+            int y = 0;
+            for (size_t step = first; step < skyline.size() && skyline[step].X < x + box.x; ++step) {
+                y = std::max(y, skyline[step].Y);
+            }
+            if (y + box.y > limit.y) continue;
+            if (!best || y < best->y) best = glm::ivec2(x, y);
+        }
+        if (!best) return std::nullopt;
+        packing.Places[index] = {0, *best};
+        packing.PageSizes[0] = glm::max(packing.PageSizes[0], *best + box);
+
+        // The box's top replaces the steps that it covers; a step that it covers in part keeps the rest.
+        const int end = best->x + box.x;
+        std::vector<Step> raised;
+        for (const Step& step : skyline) {
+            const int stepEnd = step.X + step.Width;
+            if (stepEnd <= best->x || step.X >= end) {
+                raised.push_back(step);
+                continue;
+            }
+            if (step.X < best->x) raised.push_back({step.X, best->x - step.X, step.Y});
+            if (step.X <= best->x) raised.push_back({best->x, box.x, best->y + box.y});
+            if (stepEnd > end) raised.push_back({end, stepEnd - end, step.Y});
+        }
+        // Neighbours of one height are one step.
+        skyline.clear();
+        for (const Step& step : raised) {
+            if (!skyline.empty() && skyline.back().Y == step.Y) skyline.back().Width += step.Width;
+            else skyline.push_back(step);
+        }
+    }
+    return packing;
+}
+
 /// Pages count first, because each one more can cost draw calls; then texels.
 std::pair<size_t, long> Cost(const Packing& packing) {
     long texels = 0;
@@ -60,6 +115,14 @@ Packing Pack(const std::vector<glm::ivec2>& boxes, int pageLimit) {
         Packing other = PackShelves(boxes, order, {width, pageLimit});
         if (Cost(other) < Cost(best)) {
             best = std::move(other);
+        }
+    }
+    // Texels are held in memory as long as the page is loaded: what fits on one page is packed tighter.
+    // Boxes that need several keep their shelves, so that which page each lies on stays as it was.
+    for (int width = pageLimit; width >= widest; width -= WidthStep) {
+        std::optional<Packing> other = PackSkyline(boxes, order, {width, pageLimit});
+        if (other && Cost(*other) < Cost(best)) {
+            best = std::move(*other);
         }
     }
     return best;

@@ -3,6 +3,7 @@
 #include "Base/Numbers.h"
 #include "Engine/ApplicationStatic.h"
 #include "Engine/Render/Camera.h"
+#include "Engine/Render/Sprite.h"
 #include "Engine/Render/SpriteRenderer.h"
 #include "Engine/Render/Texture.h"
 #include "Engine/Scene/Fields.h"
@@ -11,6 +12,8 @@
 #include "Engine/UI/RawImage.h"
 #include "Engine/UI/UIRect.h"
 #include "Runtime/AssetsManagement/AssetManager.h"
+
+#include <algorithm>
 
 namespace Saltwake::Game {
 namespace {
@@ -48,13 +51,62 @@ void CharacterUiAnimation::OnCreate() {
 void CharacterUiAnimation::OnDestroy() {
     if (_renderTexture) _renderTexture->Release();
     if (_stage) _stage->Destroy();
+    GiveBack();
 }
 
 void CharacterUiAnimation::ShowCharacter(std::string_view chPrefab, float scaleModifier, float deltaY) {
-    const auto prefab = AssetManager::GetAsset<Template>(chPrefab);
     if (!_stage) CreateStage();
     if (_character) _character->Destroy();
     _characterPrefab = std::string(chPrefab);
+    _scaleModifier = scaleModifier;
+    _deltaY = deltaY;
+    _isReady = false;
+    Film(false);
+    Hold(_characterPrefab);
+    // One that was loaded before is shown within the call, as windows that were given it expect.
+    if (AssetManager::IsAssetLoaded(_characterPrefab)) {
+        Present();
+        _isReady = true;
+        Film(IsActiveAndEnabled());
+    } else {
+        // Clear rather than the character that was there.
+        _image->SetTexture(nullptr);
+    }
+}
+
+void CharacterUiAnimation::OnUpdate() {
+    if (_isReady || !_load || !_load->HasEnded()) return;
+    if (!_character) {
+        // A failed load has been logged by the asset manager, and the image stays clear.
+        if (!AssetManager::IsAssetLoaded(_characterPrefab)) return;
+        Present();
+    }
+    // Its first frame would otherwise wait for the pictures that worker threads still decode.
+    if (!PicturesDecoded()) return;
+    _isReady = true;
+    Film(IsActiveAndEnabled());
+}
+
+void CharacterUiAnimation::Hold(const std::string& address) {
+    if (address == _heldAddress) return;
+    GiveBack();
+    _heldAddress = address;
+    _load = AssetManager::LoadAsset(address)->Run();
+}
+
+void CharacterUiAnimation::GiveBack() {
+    if (_heldAddress.empty()) return;
+    const std::string address = std::exchange(_heldAddress, {});
+    _load = nullptr;
+    // A restart forgets every reference before the previews go.
+    if (AssetManager::ReferencesOf(address) == 0) return;
+    AssetManager::DecreaseReferenceCounterForAsset(address);
+    if (const Ref<IFuture> release = AssetManager::ReleaseZeroReferencedAsset(address, /*noWarnings=*/true))
+        release->Run();
+}
+
+void CharacterUiAnimation::Present() {
+    const auto prefab = AssetManager::GetAsset<Template>(_characterPrefab);
     _character = prefab->Instantiate(_stage);
     CalculateRenderersRect(*_character);
     if (!_renderTexture) PlaceStage();
@@ -63,10 +115,16 @@ void CharacterUiAnimation::ShowCharacter(std::string_view chPrefab, float scaleM
     const float halfHeight = _imageRect.Height() / 2;
     _camera->SetOrthographicSize(halfHeight);
     Vector3 eye = _camera->GetSceneObject().Position();
-    eye.y = halfHeight + backstage->NextPosition.y - (Margin().y + deltaY);
+    eye.y = halfHeight + backstage->NextPosition.y - (Margin().y + _deltaY);
     _camera->GetSceneObject().SetPosition(eye);
-    AdjustUiImageSize(scaleModifier);
-    Film(IsActiveAndEnabled());
+    AdjustUiImageSize(_scaleModifier);
+}
+
+bool CharacterUiAnimation::PicturesDecoded() const {
+    return std::ranges::all_of(_character->GetComponentsInChildren<SpriteRenderer>(),
+                               [](const SpriteRenderer* part) {
+                                   return !part->GetSprite() || part->GetSprite()->GetTexture().IsDecoded();
+                               });
 }
 
 void CharacterUiAnimation::CreateStage() {
@@ -112,7 +170,7 @@ void CharacterUiAnimation::AdjustUiImageSize(float scaleModifier) {
 
 void CharacterUiAnimation::Film(bool isShown) {
     // Without its texture the camera would draw over the screen.
-    if (_camera) _camera->SetEnabled(isShown && _renderTexture);
+    if (_camera) _camera->SetEnabled(isShown && _renderTexture && _isReady);
 }
 
 Vector2 CharacterUiAnimation::Margin() const {

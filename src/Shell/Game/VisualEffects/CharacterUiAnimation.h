@@ -2,6 +2,7 @@
 
 #include "Base/Math.h"
 #include "Engine/Scene/Component.h"
+#include "Runtime/Futures/IFuture.h"
 #include "Shell/Game/Library.h"
 
 #include <string>
@@ -17,7 +18,10 @@ class RenderTexture;
 namespace Saltwake::Game {
 
 /// Shows a live character in the raw image on its object. The character stands on a stage of its own, far
-/// from the level and from other previews, where a camera films it.
+/// from the level and from other previews, where a camera films it. The preview holds a reference on its
+/// character's template: one that is not loaded yet is loaded then, the image staying clear until the
+/// template and its pictures are ready, and it is given back when the character is replaced or the preview
+/// goes, so that a figure no one shows does not stay in memory.
 class CharacterUiAnimation final : public Component {
 public:
     static constexpr std::string_view ViewPrefab = "CharacterView";
@@ -25,9 +29,12 @@ public:
     CharacterUiAnimation();
     ~CharacterUiAnimation() override;
 
-    /// Replaces the character with an instance of a template that the asset manager has loaded. The image is
-    /// fitted into its parent and then scaled; the picture is framed `deltaY` world units lower.
+    /// Replaces the character with an instance of a template, at once when the asset manager has it and
+    /// otherwise once it has loaded. The image is fitted into its parent and then scaled; the picture is
+    /// framed `deltaY` world units lower.
     void ShowCharacter(std::string_view chPrefab, float scaleModifier, float deltaY);
+    /// False while the character's template or its pictures are still loading.
+    bool IsShowing() const { return _character && _isReady; }
     /// The button on the same object, if there is one.
     Button* GetButton() const;
 
@@ -35,9 +42,14 @@ public:
     void OnCreate() override;
     void OnEnable() override { Film(true); }
     void OnDisable() override { Film(false); }
+    void OnUpdate() override;
     void OnDestroy() override;
 
 private:
+    void Hold(const std::string& address);
+    void GiveBack();
+    void Present();
+    bool PicturesDecoded() const;
     void CreateStage();
     void PlaceStage();
     void CalculateRenderersRect(const SceneObject& character);
@@ -47,6 +59,12 @@ private:
     Vector2 Margin() const;
 
     std::string _characterPrefab;
+    float _scaleModifier = 1;
+    float _deltaY = 0;
+    /// The address whose reference this preview holds, and its load.
+    std::string _heldAddress;
+    Ref<IFuture> _load;
+    bool _isReady = false;
     int _texturePixelsMarginX = 0;
     int _texturePixelsMarginY = 0;
     int _pixelsPerUnit = 32;

@@ -5,10 +5,12 @@
 #include "Model/Game.Models/BlEntityId.h"
 #include "Model/Game.Models/Destructibles/DestructibleObject.h"
 #include "Model/Game.Models/Enemies/Enemy.h"
+#include "Model/Game.Models/Heroes/Hero.h"
 #include "Model/Game.Models/Items/EquipItem.h"
 #include "Model/Game.Models/Items/UseItem.h"
+#include "Model/Game.Models/Parties/CurrentHeroParty.h"
+#include "Model/Game.Models/Parties/HeroParty.h"
 #include "Shell/Game/Common/GlobalState.h"
-#include "Shell/Game/ViewDescriptions/MapPointViewDescription.h"
 #include "Shell/Game/ViewDescriptions/ViewBag.h"
 #include "World/Game.World/ViewDescriptions/CharacterViewDescription.h"
 #include "World/Game.World/ViewDescriptions/DestructibleObjectViewDescription.h"
@@ -63,16 +65,21 @@ Addresses GetEffectResources() {
     return addresses;
 }
 
-Addresses GetMapPointResources() {
-    return Collect(BlEntityId::MapPoints, [](const IDescription& point) {
-        return Addresses{ViewBag::Get<MapPointViewDescription>(point).MapPrefab};
-    });
-}
-
 Addresses GetFullBodyCharactersResources() {
     return Collect(BlEntityId::Heroes, [](const IDescription& hero) {
         return Addresses{ViewBag::Get<CharacterViewDescription>(hero).FullBodyPrefab};
     });
+}
+
+Addresses GetPartyFullBodyResources() {
+    Addresses addresses;
+    const auto& party = GlobalState::Context()->GetChild<CurrentHeroParty>(BlEntityId::CurrentParty);
+    for (const Hero* hero : party.Current().GetAll()) {
+        const std::string& figure =
+            ViewBag::Get<CharacterViewDescription>(hero->Description()).FullBodyPrefab;
+        if (!figure.empty()) AddOnce(addresses, figure);
+    }
+    return addresses;
 }
 
 Addresses GetItemsSfxResources() {

@@ -21,11 +21,13 @@ using Addresses = std::vector<std::string>;
 Addresses GetProjectileResources();
 Addresses GetSurfaceResources();
 Addresses GetEffectResources();
-Addresses GetMapPointResources();
 Addresses GetFullBodyCharactersResources();
 Addresses GetItemsSfxResources();
 
-// For one level; each address comes once.
+// Each address comes once.
+
+/// The full figures of the heroes in the current party; windows load those of others when they show them.
+Addresses GetPartyFullBodyResources();
 
 Addresses GetDestructibleResources(std::span<DestructibleObject* const> objects);
 Addresses GetEnemyResources(std::span<Enemy* const> enemies);
