@@ -52,18 +52,12 @@ TEST_F(AtlasTest, RefusesASpriteLargerThanAPage) {
     EXPECT_THAT(Bake(Settings).Errors, ElementsAre(HasSubstr("Sky.atlas: Wide: 2048 by 4 texels")));
 }
 
-TEST(Packer, BoxesStayOnTheirPagesAndApart) {
-    std::vector<glm::ivec2> boxes;
-    for (int index = 0; index < 120; ++index) {
-        boxes.emplace_back(5 + index * 37 % 120, 5 + index * 53 % 90);
-    }
-    const Packing packing = Pack(boxes, 512);
-    EXPECT_THAT(packing.PageSizes, SizeIs(2));
+void ExpectOnTheirPagesAndApart(const std::vector<glm::ivec2>& boxes, const Packing& packing, int limit) {
     for (size_t index = 0; index < boxes.size(); ++index) {
         const auto& [page, corner] = packing.Places[index];
         const glm::ivec2 end = corner + boxes[index];
-        EXPECT_LE(end.x, std::min(packing.PageSizes[page].x, 512));
-        EXPECT_LE(end.y, std::min(packing.PageSizes[page].y, 512));
+        EXPECT_LE(end.x, std::min(packing.PageSizes[page].x, limit));
+        EXPECT_LE(end.y, std::min(packing.PageSizes[page].y, limit));
         for (size_t other = 0; other < index; ++other) {
             const glm::ivec2 start = packing.Places[other].Corner;
             const bool apart = packing.Places[other].Page != page || start.x >= end.x || start.y >= end.y ||
@@ -71,6 +65,35 @@ TEST(Packer, BoxesStayOnTheirPagesAndApart) {
             EXPECT_TRUE(apart) << index << " and " << other;
         }
     }
+}
+
+TEST(Packer, BoxesStayOnTheirPagesAndApart) {
+    std::vector<glm::ivec2> boxes;
+    for (int index = 0; index < 120; ++index) {
+        boxes.emplace_back(5 + index * 37 % 120, 5 + index * 53 % 90);
+    }
+    const Packing packing = Pack(boxes, 512);
+    EXPECT_THAT(packing.PageSizes, SizeIs(2));
+    ExpectOnTheirPagesAndApart(boxes, packing, 512);
+}
+
+TEST(Packer, KeepsEachGroupOnOnePageAndFitsTheOthersAroundThem) {
+    // Eight large boxes of two groups in turn, which the tallest-first order alone would mix, and small ones.
+    std::vector<glm::ivec2> boxes(8, {100, 100});
+    std::vector<int> groups = {0, 1, 0, 1, 0, 1, 0, 1};
+    boxes.resize(20, {40, 40});
+    groups.resize(20, -1);
+    const Packing packing = Pack(boxes, 256, groups);
+    EXPECT_THAT(packing.PageSizes, SizeIs(2));
+    ExpectOnTheirPagesAndApart(boxes, packing, 256);
+    for (size_t index = 2; index < 8; ++index) {
+        EXPECT_EQ(packing.Places[index].Page, packing.Places[index % 2].Page) << index;
+    }
+    EXPECT_NE(packing.Places[0].Page, packing.Places[1].Page);
+
+    // A group larger than a page is spread over pages like boxes of none.
+    const Packing spread = Pack(std::vector<glm::ivec2>(6, {200, 200}), 256, std::vector<int>(6, 0));
+    EXPECT_THAT(spread.PageSizes, SizeIs(6));
 }
 
 TEST(Palette, ShadesGrowDarkAndCoolAndLightsBrightAndWarm) {
