@@ -22,6 +22,9 @@
 #include "World/Game.World/WorldLevelData.h"
 #include "bench/Support/BenchGame.h"
 
+#include <cstdlib>
+#include <fstream>
+
 namespace Saltwake::Benchmarks {
 namespace {
 
@@ -150,6 +153,25 @@ private:
     int _frame = 0;
 };
 
+/// Writes what each draw call of one more frame drew with and where, one call a line, so that what divides
+/// the frame into its calls can be read off.
+void WriteDrawCalls(BenchGame& game, ReferenceFight& fight, const std::string& file) {
+    Gpu& gpu = Deref(Graphics::Instance().GetGpu());
+    std::vector<DrawCallRecord> calls;
+    gpu.Recording = &calls;
+    fight.KeepUp();
+    game.Frame();
+    gpu.Recording = nullptr;
+    std::ofstream out(file);
+    for (const DrawCallRecord& call : calls) {
+        out << fmt::format(
+            "{:<40} {:<24} pass {} mask {} {} quads {:>4}  [{:.1f}, {:.1f}] to [{:.1f}, {:.1f}]\n",
+            call.Picture, call.Look, call.Pass, static_cast<int>(call.Mask),
+            call.Clipped ? "clipped" : "       ", call.Quads, call.Area.min.x, call.Area.min.y,
+            call.Area.max.x, call.Area.max.y);
+    }
+}
+
 /// Main-thread time of each frame, drawn through the software driver, whose rasterising runs on threads of
 /// its own (LP_NUM_THREADS); frames a second on the wall clock; the draw calls of a frame; and the most
 /// memory that the process held. The budgets: 1.4 ms median and 4 ms at the 99th percentile for 20 enemies
@@ -183,6 +205,7 @@ void ReferenceFightFrames(benchmark::State& state) {
         if (StopOnProblem(state, game)) return;
     }
     state.counters["rssGrowth_MiB"] = ResidentMiB("VmRSS") - residentBefore;
+    if (const char* file = std::getenv("SALTWAKE_DRAW_CALLS")) WriteDrawCalls(game, fight, file);
     // The same frames without drawing: what the game's own update costs.
     std::vector<double> updating;
     for (int frame = 0; frame < 300; ++frame) {

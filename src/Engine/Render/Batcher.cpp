@@ -127,21 +127,25 @@ void Batcher::CloseLast() const {
 
     // Marks and what reads them keep their places.
     if (closing.Spreads || batch.State.Mask != Masking::None) return;
+    // The earliest run that it can reach leaves the later ones free for what follows, as when parts of
+    // several figures that stand apart alternate between two looks.
     const std::size_t stop = last > LookBack ? last - LookBack : 0;
+    std::optional<std::size_t> target;
     for (std::size_t earlier = last; earlier-- > stop;) {
         const Batch& candidate = _batches[earlier];
         const Extent& between = _extents[earlier];
         if (candidate.Clip == batch.Clip && candidate.State.Mask == Masking::None &&
             DrawAlike(candidate.State, batch.State)) {
-            _joins.push_back({earlier, batch.FirstVertex, closing.End});
-            _extents[earlier].Area = {glm::min(between.Area.min, closing.Area.min),
-                                      glm::max(between.Area.max, closing.Area.max)};
-            _batches.pop_back();
-            _extents.pop_back();
-            return;
+            target = earlier;
         }
-        if (between.Spreads || between.Area.Overlaps(closing.Area)) return;
+        if (between.Spreads || SharesArea(between.Area, closing.Area)) break;
     }
+    if (!target) return;
+    Extent& into = _extents[*target];
+    _joins.push_back({*target, batch.FirstVertex, closing.End});
+    into.Area = {glm::min(into.Area.min, closing.Area.min), glm::max(into.Area.max, closing.Area.max)};
+    _batches.pop_back();
+    _extents.pop_back();
 }
 
 void Batcher::Settle() const {

@@ -20,6 +20,13 @@ inline Bounds BoundsOf(const Transform& transform, const Bounds& area) {
 /// The smallest upright rectangle around the points, grown by `margin` on each side.
 Bounds BoundsOf(std::span<const Vector2> points, float margin = 0);
 
+/// True when the two rectangles have some area in common. Shapes that only touch along an edge cover no pixel
+/// in common, so either may be drawn first.
+inline bool SharesArea(const Bounds& one, const Bounds& other) {
+    return one.min.x < other.max.x && one.max.x > other.min.x && one.min.y < other.max.y &&
+           one.max.y > other.min.y;
+}
+
 /// Counter-clockwise from the lower left.
 std::array<Vector2, 4> CornersOf(const Bounds& area);
 

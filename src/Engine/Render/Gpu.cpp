@@ -10,6 +10,7 @@
 #include <GLES3/gl3.h>
 #include <cmath>
 #include <ctime>
+#include <fmt/format.h>
 
 namespace Saltwake::Engine {
 namespace {
@@ -182,7 +183,32 @@ void Gpu::Draw(const Batcher& batcher, const DrawSetup& setup) {
                        AtOffset(batch.FirstVertex / 4 * sizeof QuadCorners));
         ++Statistics.DrawCalls;
         Statistics.Quads += quads;
+        if (Recording) Record(batch, batcher.Vertices().subspan(batch.FirstVertex, end - batch.FirstVertex));
     }
+}
+
+void Gpu::Record(const Batcher::Batch& batch, std::span<const Vertex> vertices) {
+    const auto nameOf = [](const Asset& asset) {
+        return !asset.Address().empty() ? asset.Address() : asset.Name();
+    };
+    DrawCallRecord record{.Pass = batch.State.Pass,
+                          .Mask = batch.State.Mask,
+                          .Clipped = batch.Clip.has_value(),
+                          .Quads = static_cast<int>(vertices.size() / 4)};
+    if (const Texture* texture = batch.State.Picture) {
+        record.Picture = nameOf(*texture);
+        if (record.Picture.empty())
+            record.Picture = fmt::format("{}x{}", texture->Width(), texture->Height());
+    } else {
+        record.Picture = "white";
+    }
+    const Material& material = batch.State.Look ? *batch.State.Look : StandardMaterial();
+    record.Look = nameOf(material.GetShader());
+    if (!vertices.empty()) {
+        record.Area = {vertices[0].Position, vertices[0].Position};
+        for (const Vertex& vertex : vertices) record.Area = record.Area.Including(vertex.Position);
+    }
+    Recording->push_back(std::move(record));
 }
 
 bool Gpu::ApplyMaterial(const DrawState& state, const DrawSetup& setup, Vector2 targetSize) {

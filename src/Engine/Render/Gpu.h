@@ -6,6 +6,8 @@
 #include "Engine/Render/ShaderProgram.h"
 
 #include <array>
+#include <string>
+#include <vector>
 
 namespace Saltwake::Engine {
 
@@ -17,6 +19,20 @@ struct FrameStatistics {
     /// Processor time that the calling thread spent in the driver: with a software driver, that is the
     /// vertex and set-up work that a graphics card would do, and the copies of textures into its memory.
     double DriverSeconds = 0;
+};
+
+/// One draw call as it was made: what a frame's calls are told apart by, and where they lie.
+struct DrawCallRecord {
+    /// The texture's address or name, or its size for one made in code.
+    std::string Picture;
+    /// The material's shader.
+    std::string Look;
+    int Pass = 0;
+    Masking Mask = Masking::None;
+    bool Clipped = false;
+    int Quads = 0;
+    /// In the space of the vertices.
+    Bounds Area;
 };
 
 /// Where a batcher's quads go, and the light that they get.
@@ -49,11 +65,14 @@ public:
     void Finish();
 
     FrameStatistics Statistics;
+    /// Where each call is described while it is set; for finding out what divides a frame.
+    std::vector<DrawCallRecord>* Recording = nullptr;
 
 private:
     Material& StandardMaterial();
     Vector2Int BindTarget(RenderTexture* target);
     void Upload(std::span<const Vertex> vertices);
+    void Record(const Batcher::Batch& batch, std::span<const Vertex> vertices);
     bool ApplyMaterial(const DrawState& state, const DrawSetup& setup, Vector2 targetSize);
     void ApplyProperties(const Material& material, const ShaderProgram::Locations& locations,
                          const Texture* target);

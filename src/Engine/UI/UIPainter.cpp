@@ -1,5 +1,6 @@
 #include "Engine/UI/UIPainter.h"
 
+#include "Engine/Render/Material.h"
 #include "Engine/Render/Sprite.h"
 #include "Engine/Text/TextBlock.h"
 #include "Engine/UI/Mask.h"
@@ -48,6 +49,13 @@ void SetLocalPlaces(std::span<Vertex> vertices, const Transform& transform, cons
         vertex.LocalX = static_cast<uint16_t>(Math::Clamp01(place.x) * Vertex::LocalOne);
         vertex.LocalY = static_cast<uint16_t>(Math::Clamp01(place.y) * Vertex::LocalOne);
     }
+}
+
+/// Materials that draw alike, their tints included: the batcher folds only the first one's tint.
+bool SameLook(const Material* one, const Material* other) {
+    if (one == other) return true;
+    if (!one || !other || !one->LooksLike(*other)) return false;
+    return !one->FoldsTint() || one->Tint() == other->Tint();
 }
 
 Pixel Multiply(Pixel pixel, Color premultiplied) {
@@ -207,20 +215,26 @@ void UIPainter::EndRun() {
     Layer& layer = FindLayer(area);
     layer.Vertices.insert(layer.Vertices.end(), _run.Vertices.begin(), _run.Vertices.end());
     layer.Areas.push_back(area);
+    layer.Extent = {glm::min(layer.Extent.min, area.min), glm::max(layer.Extent.max, area.max)};
     _run.Vertices.clear();
 }
 
 UIPainter::Layer& UIPainter::FindLayer(const Bounds& area) {
-    const auto overlaps = [&](const Bounds& other) { return other.Overlaps(area); };
+    // The earliest layer that nothing after it keeps the run from: cards of a row whose parts take
+    // turns between two textures then share two layers, not two a card.
+    const auto overlaps = [&](const Bounds& other) { return SharesArea(other, area); };
+    Layer* found = nullptr;
     for (size_t i = _layerCount; i-- > 0;) {
         Layer& layer = _layers[i];
-        if (layer.Picture == _run.Picture && layer.Look == _run.Look) return layer;
-        if (std::ranges::any_of(layer.Areas, overlaps)) break;
+        if (layer.Picture == _run.Picture && SameLook(layer.Look, _run.Look)) found = &layer;
+        if (SharesArea(layer.Extent, area) && std::ranges::any_of(layer.Areas, overlaps)) break;
     }
+    if (found) return *found;
     if (_layerCount == _layers.size()) _layers.emplace_back();
     Layer& layer = _layers[_layerCount++];
     layer.Picture = _run.Picture;
     layer.Look = _run.Look;
+    layer.Extent = area;
     return layer;
 }
 

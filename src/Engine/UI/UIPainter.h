@@ -60,6 +60,8 @@ private:
         Material* Look = nullptr;
         std::vector<Vertex> Vertices;
         std::vector<Bounds> Areas;
+        /// All of `Areas` together.
+        Bounds Extent;
     };
 
     Vector2 ToWorld(Vector2 point) const;

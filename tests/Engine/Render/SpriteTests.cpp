@@ -207,5 +207,21 @@ TEST_F(Sprites, OfOneLookApartFromWhatLiesBetweenShareADrawCallAndKeepTheirStack
     EXPECT_EQ(DrawCalls(), 3);
 }
 
+TEST_F(Sprites, OfFiguresStandingApartGoBackToTheEarliestRunTheyCanReach) {
+    // Each figure is a picture, a square over it, a picture over that and a glow, in its own range of orders.
+    int order = 0;
+    for (const float x : {-2.0f, -1.0f, 2.0f}) {
+        for (const char* part : {R"("White")", R"("Corners")", R"("White")",
+                                 R"("White", "Color": "#400000", "Material": "Materials/Additive")"}) {
+            Spawn(
+                fmt::format(R"({{"position": [{}, 0, 0], "SpriteRenderer": {{"Sprite": {}, "Order": {}}}}})",
+                            x, part, order++));
+        }
+    }
+    // Those at -2 and -1 only touch, and no pixel changes between them whichever comes first.
+    EXPECT_EQ(DrawCalls(), 4);
+    for (const float x : {-2.25f, -1.25f, 1.75f}) EXPECT_THAT(Seen(x, -0.25f), Shows("#fff")) << x;
+}
+
 } // namespace
 } // namespace Saltwake::Engine

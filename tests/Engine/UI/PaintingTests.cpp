@@ -57,6 +57,22 @@ TEST_F(Painting, MergingDrawCallsNeverChangesWhatLiesOnTop) {
     EXPECT_EQ(LitPixels(), 0);
 }
 
+TEST_F(Painting, CardsInARowShareTheirDrawCallsHoweverTheirPartsAlternate) {
+    // A card, a masked picture on it, a name, and a bar over the name's lower edge; the cards touch.
+    Show(R"({"Rect": "bottom-left 500x100", "Row": {"Spacing": 0, "Align": "left"},
+        "+Card${index}": {"Rect": "100x100", "Image": {"Style": "Solid", "Color": "#202020"}, "copies": 5,
+            "+Face": {"Rect": "top 40", "Mask": "Kit_Circle", "+Picture": {"Image": {"Style": "Solid", "Color": "#404040"}}},
+            "+Name": {"Rect": "bottom 40", "Text": {"Value": "Ann", "Align": "center"}},
+            "+Bar": {"Rect": "bottom 12", "Image": {"Style": "Solid", "Color": "#ff0000"}}}})");
+    const Bitmap picture = Graphics::Instance().Screenshot();
+    EXPECT_EQ(Graphics::Instance().Statistics().DrawCalls, 3);
+    for (const int x : {50, 250, 450}) {
+        EXPECT_THAT(picture.At(x, 5).r, IsAbout(255)) << x;
+        EXPECT_THAT(picture.At(x, 80).r, IsAbout(64)) << x;
+        EXPECT_THAT(picture.At(x, 50).r, IsAbout(32)) << x;
+    }
+}
+
 TEST_F(Painting, ALongListCostsOnlyTheCellsInSight) {
     Show(R"({"use": "UI/Kit#GridList", "Rect": "400",
         "+Content/Cell${index}": {"use": "UI/Kit#Cell", "with": {"amount": "12"}, "copies": 500}})");

@@ -63,12 +63,25 @@ struct DistinctImages {
     }
 };
 
-Packing PackWithGutters(const std::vector<Image>& images) {
+/// The page group of each distinct image, by the first sprite of a group that shows it; -1 for none.
+std::vector<int> GroupsOf(const std::vector<SpriteSource>& sprites, const DistinctImages& distinct) {
+    std::vector<int> groups(distinct.Images.size(), -1);
+    std::map<std::string, int> numbers;
+    for (size_t index = 0; index < sprites.size(); ++index) {
+        const std::string& group = sprites[index].Group;
+        int& image = groups[distinct.IndexOfPicture[index]];
+        if (group.empty() || image >= 0) continue;
+        image = numbers.emplace(group, static_cast<int>(numbers.size())).first->second;
+    }
+    return groups;
+}
+
+Packing PackWithGutters(const std::vector<Image>& images, const std::vector<int>& groups) {
     std::vector<glm::ivec2> boxes;
     for (const Image& image : images) {
         boxes.emplace_back(image.Width() + 2 * Gutter, image.Height() + 2 * Gutter);
     }
-    Packing packing = Pack(boxes, PageLimit);
+    Packing packing = Pack(boxes, PageLimit, groups);
     for (Packing::Place& place : packing.Places) {
         place.Corner += Gutter;
     }
@@ -154,7 +167,7 @@ void WriteAtlas(const Path& folder, const std::string& name, const std::vector<S
         }
     }
     const DistinctImages distinct(pictures);
-    const Packing packing = PackWithGutters(distinct.Images);
+    const Packing packing = PackWithGutters(distinct.Images, GroupsOf(sprites, distinct));
 
     std::vector<std::string> pages(packing.PageSizes.size());
     std::vector<Image> painted(pages.size());

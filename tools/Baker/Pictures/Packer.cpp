@@ -3,6 +3,8 @@
 #include <glm/common.hpp>
 
 #include <algorithm>
+#include <functional>
+#include <map>
 #include <numeric>
 #include <optional>
 
@@ -99,16 +101,12 @@ std::pair<size_t, long> Cost(const Packing& packing) {
     return {packing.PageSizes.size(), texels};
 }
 
-} // namespace
-
-Packing Pack(const std::vector<glm::ivec2>& boxes, int pageLimit) {
-    std::vector<size_t> order(boxes.size());
-    std::iota(order.begin(), order.end(), 0);
+/// The best packing of some of the boxes, the tallest first, over the widths that are worth trying.
+Packing PackSome(const std::vector<glm::ivec2>& boxes, std::vector<size_t> order, int pageLimit) {
     std::ranges::sort(order, {}, [&](size_t index) { return std::pair(-boxes[index].y, index); });
-
     int widest = 1;
-    for (const glm::ivec2& box : boxes) {
-        widest = std::max(widest, box.x);
+    for (const size_t index : order) {
+        widest = std::max(widest, boxes[index].x);
     }
     Packing best = PackShelves(boxes, order, {pageLimit, pageLimit});
     for (int width = pageLimit - WidthStep; width >= widest; width -= WidthStep) {
@@ -126,6 +124,81 @@ Packing Pack(const std::vector<glm::ivec2>& boxes, int pageLimit) {
         }
     }
     return best;
+}
+
+bool FitsOnePage(const std::vector<glm::ivec2>& boxes, const std::vector<size_t>& order, int pageLimit) {
+    long texels = 0;
+    for (const size_t index : order) {
+        texels += static_cast<long>(boxes[index].x) * boxes[index].y;
+    }
+    return texels <= static_cast<long>(pageLimit) * pageLimit &&
+           PackSome(boxes, order, pageLimit).PageSizes.size() == 1;
+}
+
+/// Boxes that must share a page: a group, or a box of none.
+std::vector<std::vector<size_t>> UnitsOf(const std::vector<glm::ivec2>& boxes, const std::vector<int>& groups,
+                                         int pageLimit) {
+    std::map<int, std::vector<size_t>> byGroup;
+    std::vector<std::vector<size_t>> units;
+    for (size_t index = 0; index < boxes.size(); ++index) {
+        if (groups[index] < 0) units.push_back({index});
+        else byGroup[groups[index]].push_back(index);
+    }
+    for (auto& [group, members] : byGroup) {
+        // A group too large for one page is spread like boxes of none.
+        if (FitsOnePage(boxes, members, pageLimit)) {
+            units.push_back(std::move(members));
+            continue;
+        }
+        for (const size_t index : members) units.push_back({index});
+    }
+    const auto area = [&](const std::vector<size_t>& unit) {
+        long texels = 0;
+        for (const size_t index : unit) {
+            texels += static_cast<long>(boxes[index].x) * boxes[index].y;
+        }
+        return texels;
+    };
+    std::ranges::stable_sort(units, std::greater<>(), area);
+    return units;
+}
+
+/// Puts each group and each box of none, the largest first, on the first page that still holds it; then
+/// packs each page on its own.
+Packing PackGroups(const std::vector<glm::ivec2>& boxes, const std::vector<int>& groups, int pageLimit) {
+    std::vector<std::vector<size_t>> pages;
+    for (const std::vector<size_t>& unit : UnitsOf(boxes, groups, pageLimit)) {
+        const auto fits = [&](const std::vector<size_t>& page) {
+            std::vector<size_t> together = page;
+            together.insert(together.end(), unit.begin(), unit.end());
+            return FitsOnePage(boxes, together, pageLimit);
+        };
+        const auto page = std::ranges::find_if(pages, fits);
+        if (page == pages.end()) pages.push_back(unit);
+        else page->insert(page->end(), unit.begin(), unit.end());
+    }
+
+    Packing packing;
+    packing.Places.resize(boxes.size());
+    for (const std::vector<size_t>& members : pages) {
+        const Packing alone = PackSome(boxes, members, pageLimit);
+        for (const size_t index : members) {
+            packing.Places[index] = {packing.PageSizes.size(), alone.Places[index].Corner};
+        }
+        packing.PageSizes.push_back(alone.PageSizes.front());
+    }
+    return packing;
+}
+
+} // namespace
+
+Packing Pack(const std::vector<glm::ivec2>& boxes, int pageLimit, const std::vector<int>& groups) {
+    if (std::ranges::any_of(groups, [](int group) { return group >= 0; })) {
+        return PackGroups(boxes, groups, pageLimit);
+    }
+    std::vector<size_t> order(boxes.size());
+    std::iota(order.begin(), order.end(), 0);
+    return PackSome(boxes, order, pageLimit);
 }
 
 } // namespace Saltwake::Baker

@@ -18,7 +18,9 @@ struct Packing {
     std::vector<Place> Places;
 };
 
-/// Lays out boxes, none larger than `pageLimit` either way, on pages no larger than that.
-Packing Pack(const std::vector<glm::ivec2>& boxes, int pageLimit);
+/// Lays out boxes, none larger than `pageLimit` either way, on pages no larger than that. `groups`, if
+/// given, has one entry a box: boxes of the same group that is not -1 go on one page together, where a
+/// page can hold them all, since what is drawn together then shares a texture.
+Packing Pack(const std::vector<glm::ivec2>& boxes, int pageLimit, const std::vector<int>& groups = {});
 
 } // namespace Saltwake::Baker

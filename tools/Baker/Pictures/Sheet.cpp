@@ -11,8 +11,8 @@ namespace Saltwake::Baker {
 
 namespace {
 
-constexpr std::array<std::string_view, 6> Settings = {"data-border", "data-colors", "data-density",
-                                                      "data-pivot",  "data-trim",   "data-unit"};
+constexpr std::array<std::string_view, 7> Settings = {
+    "data-border", "data-colors", "data-density", "data-group", "data-pivot", "data-trim", "data-unit"};
 
 /// The attribute of a sprite's element or, failing that, of its sheet.
 pugi::xml_attribute Setting(pugi::xml_node element, const char* name) {
@@ -76,6 +76,7 @@ SpriteSource ReadSprite(const Drawing& drawing, pugi::xml_node element, const st
     sprite.WorldUnit = NumbersOr(element, "data-unit", {sprite.WorldUnit})[0];
     sprite.Border = ReadBorder(element, sprite.Size);
     sprite.Trim = Setting(element, "data-trim").as_bool() && sprite.Border.empty();
+    sprite.Group = Setting(element, "data-group").value();
     if (name.empty() || std::min({sprite.Size.x, sprite.Size.y, sprite.Density, sprite.WorldUnit}) <= 0) {
         throw BakeError("a sprite needs an id, a viewBox with a size, and a density and unit above 0");
     }

@@ -25,6 +25,8 @@ struct SpriteSource {
     std::vector<float> Border;
     bool Trim = false;
     std::map<std::string, glm::vec2> Points;
+    /// Sprites of one group are drawn together, so they go on one page of their atlas; empty for none.
+    std::string Group;
 
     /// A text that differs between any two sources with different pictures.
     std::string PictureRecipe() const;

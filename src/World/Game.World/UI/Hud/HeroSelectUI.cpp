@@ -34,6 +34,7 @@
 #include "World/Game.World/UI/Hud/HudNotificationsUI.h"
 #include "World/Game.World/UI/Hud/WorldScreenTypes.h"
 #include "World/Game.World/UI/Services/UIStateUpdateService.h"
+#include "World/Game.World/UI/Shared/SharedIcons.h"
 #include "World/Game.World/ViewDescriptions/CharacterViewDescription.h"
 #include "World/Game.World/ViewDescriptions/EffectViewDescription.h"
 #include "World/Game.World/WorldLevelData.h"
@@ -209,9 +210,7 @@ void HeroSelectUISlot::OnInitialize() {
 
     const auto& view = ViewBag::Get<CharacterViewDescription>(_hero->Description());
     View().Name->SetKey(view.Name.Id);
-    Ref<Sprite> portrait = Assets::Load<SpriteAtlas>(PortraitAtlas)->Find(view.Icon);
-    if (!portrait) portrait = _atlas->Find(view.Icon);
-    View().Portrait->SetSprite(portrait);
+    View().Portrait->SetSprite(SharedIcons::Find(*_atlas, view.Icon));
 
     TouchButton& key = *View().OnScreenButton;
     key.SetEnabled(false);

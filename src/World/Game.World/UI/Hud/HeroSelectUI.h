@@ -97,7 +97,6 @@ class HeroSelectUISlot final : public InteractableUIObject<HeroSelectUISlotView>
 public:
     static constexpr UIPrefabAttribute Prefab{"UI/Hud/HeroSelectSlot"};
     static constexpr std::string_view Atlas = "UIAtlases/UIAtlas0";
-    static constexpr std::string_view PortraitAtlas = "UIAtlases/Portraits";
     static constexpr size_t MaxEffectsInRow = 5;
 
     HeroSelectUISlot(Hero& hero, int virtualIdx);

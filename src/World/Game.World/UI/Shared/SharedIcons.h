@@ -6,9 +6,10 @@
 /// Where the widgets find the icons that view descriptions name.
 namespace Saltwake::World::SharedIcons {
 
-/// The atlas of every icon of items, resources, factions and skills.
+/// The atlas of every icon of items, resources, factions and skills, and of the heroes' portraits, which the
+/// HUD draws beside its panels.
 inline constexpr std::string_view UIAtlas = "UIAtlases/UIAtlas0";
-/// Portraits of heroes and enemies have an atlas of their own.
+/// Portraits of enemies have an atlas of their own.
 inline constexpr std::string_view PortraitsAtlas = "UIAtlases/Portraits";
 
 /// Throws when the world section has not loaded it.
