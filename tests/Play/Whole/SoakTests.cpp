@@ -1,3 +1,4 @@
+#include "Engine/Platform/Services.h"
 #include "Engine/Scene/Time.h"
 #include "tests/Play/Whole/RandomPlay.h"
 
@@ -23,14 +24,67 @@ constexpr std::string_view Rooms = R"({"ship-buildings": {
     "Garden": {"built": true, "installed": true, "x": 6, "y": 0, "grade": "0"},
     "Cabin": {"built": true, "installed": true, "x": 9, "y": 0, "grade": "0"}}})";
 
-/// The windows of the stack that the HUD, its menu and the places' objects open.
+/// Every window that a player past the tutorial can open, on the stack or as a UI object of its own: the
+/// HUD's buttons, its main menu and what the menu's entries open, the places' objects, the deck, the chart,
+/// the ends of an encounter, and the overlays and panels inside windows.
 constexpr std::string_view EveryWindow[] = {
-    "BoilerWindowUI",          "CabinWindowUI",       "CharacterWindowUI",
-    "ComicsWindowUI",          "CraftWindowUI",       "CreatePartyWindowUI",
-    "DungeonEntranceWindowUI", "EnchantmentWindowUI", "GardenProductionWindowUI",
-    "InventoryWindowUI",       "KitchenWindowUI",     "ProductionWindowUI",
-    "QuestBoardWindowUI",      "QuestsWindowUI",      "ShipBuildingWindowUI",
-    "ShipMapWindowUI",         "ShipyardWindowUI",    "ShopWindowUI",
+    // The HUD and its main menu.
+    "MainMenuUI",
+    "CharacterWindowUI",
+    "InventoryWindowUI",
+    "QuestsWindowUI",
+    "ShopWindowUI",
+    "CreatePartyWindowUI",
+    "ComicsWindowUI",
+    "SettingsWindowUI",
+    "FullMiniMapUI",
+    "HealthBarEffectsPanelUI",
+    // The places' objects.
+    "CraftWindowUI",
+    "QuestBoardWindowUI",
+    "EnchantmentWindowUI",
+    "ShipyardWindowUI",
+    "DungeonEntranceWindowUI",
+    // The deck: its rooms, the boiler, the cabin, the deck editor and the chart.
+    "ProductionWindowUI",
+    "KitchenWindowUI",
+    "GardenProductionWindowUI",
+    "BoilerWindowUI",
+    "CabinWindowUI",
+    "ShipBuildingWindowUI",
+    "NewBuildingUI",
+    "ShipMapWindowUI",
+    // The ends of an encounter.
+    "RunAwayWindowUI",
+    "VictoryWindowUI",
+    "DefeatWindowUI",
+    // Inside the windows.
+    "EquipmentWindowUI",
+    "HeroUpgradeOverlayUI",
+    "SkillUpgradeOverlayUI",
+    "ItemInfoOverlayUI",
+    "EnemyInfoOverlayUI",
+    "RewardOverlayUI",
+    "SharedRewardInfoOverlayUI",
+    "SharedPriceInfoOverlayUI",
+    "ItemBuyOverlayUI",
+    "BoxShopWindowUI",
+    "GachaWindowUI",
+    "InventoryUseConsumableWindowUI",
+    "InventoryDeleteConfirmWindowUI",
+    "ApproveOverlayUI",
+    "WarningOverlayUI",
+};
+
+/// The windows of the stack and the UI objects that are windows or overlays, of those that came up.
+bool IsAWindow(std::string_view name) {
+    return std::ranges::find(EveryWindow, name) != std::end(EveryWindow) ||
+           name.find("Window") != name.npos || name.find("Overlay") != name.npos;
+}
+
+/// Opens no page outside the game: the settings' links would start the desktop's browser.
+struct NoBrowser : Browser {
+    bool Launch(const std::string&) override { return true; }
 };
 
 /// A frame that takes this long in real time, under the sanitizers, counts as a hang.
@@ -67,6 +121,8 @@ protected:
         game.Start();
         game.Begin();
         const Watchdog watchdog(game);
+        NoBrowser browser;
+        const Browser::Override noBrowser(browser);
         RandomPlay play(game, seed);
         const float end = Time::Now() + minutes * 60;
         while (Time::Now() < end) {
@@ -95,12 +151,14 @@ protected:
         std::string buttons;
         for (const auto& [name, times] : tally.Tapped) buttons += fmt::format(" {} {},", name, times);
         std::string windows;
-        for (const auto& [name, times] : tally.Windows) windows += fmt::format(" {} {},", name, times);
+        for (const auto& [name, times] : tally.Windows)
+            if (IsAWindow(name)) windows += fmt::format(" {} {},", name, times);
         std::printf(
-            "Seed %u, %.0f s: %d buttons, %d taps, %d holds, %d drags, %d keys, %d walks, %d voyages\n"
-            "Sections:%s\nButtons:%s\nWindows:%s\n",
-            seed, Time::Now(), tally.Buttons, tally.Taps, tally.Holds, tally.Drags, tally.Keys, tally.Walks,
-            tally.Voyages, sections.c_str(), buttons.c_str(), windows.c_str());
+            "Seed %u, %.0f s: %d buttons, %d other controls, %d taps, %d holds, %d drags, %d keys, %d walks, "
+            "%d fights, %d voyages\nSections:%s\nButtons:%s\nWindows:%s\n",
+            seed, Time::Now(), tally.Buttons, tally.Controls, tally.Taps, tally.Holds, tally.Drags,
+            tally.Keys, tally.Walks, tally.Fights, tally.Voyages, sections.c_str(), buttons.c_str(),
+            windows.c_str());
         std::string unopened;
         for (const std::string_view window : EveryWindow)
             if (!tally.Windows.contains(std::string(window))) unopened += fmt::format(" {},", window);
@@ -114,14 +172,14 @@ protected:
     LogCapture log;
 };
 
-TEST_F(Soak, ThreeMinutesOfRandomInputBreakNothing) {
-    PlayFor(3, 22);
+TEST_F(Soak, SixMinutesOfRandomInputBreakNothing) {
+    PlayFor(6, 22, /*windows=*/15);
 }
 
 /// Run by hand: --gtest_also_run_disabled_tests --gtest_filter=Soak.DISABLED_*, with SALTWAKE_SOAK_SEED for
 /// another seed.
 TEST_F(Soak, DISABLED_ThirtyMinutesOfRandomInputBreakNothing) {
-    PlayFor(30, 2022, /*windows=*/14);
+    PlayFor(30, 2022, /*windows=*/std::size(EveryWindow));
 }
 
 } // namespace
