@@ -208,7 +208,9 @@ void RandomPlay::UseAControl() {
         // HUD's buttons, always on show, do not crowd them out.
         const auto used = _usedControls.find(ControlKey(object));
         const float times = used == _usedControls.end() ? 0.f : float(used->second);
-        weights.push_back(1 / ((1 + times) * (1 + times)));
+        // Buttons are most of what a window offers; a list, a drop-down or a slider is worked now and then.
+        const float share = kind == Kind::Button ? 1.f : 0.25f;
+        weights.push_back(share / ((1 + times) * (1 + times)));
     };
     for (Button* button : Scenes::FindComponents<Button>()) {
         SceneObject& object = button->GetSceneObject();
@@ -287,6 +289,8 @@ void RandomPlay::WalkToAnObject() {
     const std::string name = opener ? opener->NameId() : std::string();
     const float x = target->GetSceneObject().Position().x;
     Note(fmt::format("walk to {}", target->GetSceneObject().Path()));
+    const std::string kind = KindOf(*target);
+    ++_tally.Walked[kind];
     ++_tally.Walks;
     // With the keys, turning back when it walked past.
     std::string_view held;
@@ -322,8 +326,9 @@ void RandomPlay::WalkToAnObject() {
     if (offered.empty()) return;
     if (target) {
         _used.insert(target->GetSceneObject().Path());
-        _usedKinds.insert(KindOf(*target));
+        _usedKinds.insert(kind);
     }
+    ++_tally.Used[kind];
     Note("use what the object offers");
     ++_tally.Buttons;
     // Mostly the button of the object that it came for, where it can tell which that is.

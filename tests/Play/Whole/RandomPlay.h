@@ -38,6 +38,10 @@ public:
         /// The windows of the stack and the UI objects outside it (overlays, panels inside windows) that
         /// were opened, by their classes, each time that one came up.
         std::map<std::string, int> Windows;
+        /// The objects walked to, by their kinds (the windows that they open, or their classes), and of
+        /// those the ones whose buttons it tapped.
+        std::map<std::string, int> Walked;
+        std::map<std::string, int> Used;
         /// The buttons tapped, by their names.
         std::map<std::string, int> Tapped;
     };

@@ -18,11 +18,19 @@ const std::vector<std::regex> StatedRefusals{
     std::regex("^GetAuthKey cancelled$"),
 };
 
-constexpr std::string_view Rooms = R"({"ship-buildings": {
+/// A captain some days at sea: the rooms built whose windows the deck opens, at the top of her first grade
+/// with what the next one costs, and with potions and books in the bag.
+constexpr std::string_view Captain = R"({
+  "ship-buildings": {
     "Smelter": {"built": true, "installed": true, "x": 0, "y": 0, "grade": "0"},
     "Kitchen": {"built": true, "installed": true, "x": 3, "y": 0, "grade": "0"},
     "Garden": {"built": true, "installed": true, "x": 6, "y": 0, "grade": "0"},
-    "Cabin": {"built": true, "installed": true, "x": 9, "y": 0, "grade": "0"}}})";
+    "Cabin": {"built": true, "installed": true, "x": 9, "y": 0, "grade": "0"}},
+  "heroes": {"captain": {"status": 1, "exp": 1500}},
+  "simple-resources": {"gold": {"amount": 1500}, "arkanite": {"amount": 40}, "keys": {"amount": 3}},
+  "items": {"healthPotion": {"c": {"1": {"amount": 3}}, "lid": 1}, "staminaTonic": {"c": {"1": {"amount": 3}}, "lid": 1},
+            "soulStoneCaptain": {"c": {"1": {"amount": 1}}, "lid": 1}, "smallBook": {"c": {"1": {"amount": 2}}, "lid": 1}},
+  "inventory": {"items": ["healthPotion", "1", "staminaTonic", "1", "soulStoneCaptain", "1", "smallBook", "1"]}})";
 
 /// Every window that a player past the tutorial can open, on the stack or as a UI object of its own: the
 /// HUD's buttons, its main menu and what the menu's entries open, the places' objects, the deck, the chart,
@@ -116,8 +124,7 @@ protected:
     void PlayFor(float minutes, uint32_t seed, size_t leastWindows = 0) {
         // Another seed, for a run by hand.
         if (const char* chosen = std::getenv("SALTWAKE_SOAK_SEED")) seed = uint32_t(std::stoul(chosen));
-        // A captain past the tutorial, with the rooms built whose windows the deck opens.
-        game.WriteSave(GameDriver::Aboard(Rooms).ToText());
+        game.WriteSave(GameDriver::Aboard(Captain).ToText());
         game.Start();
         game.Begin();
         const Watchdog watchdog(game);
@@ -150,15 +157,21 @@ protected:
         for (const auto& [name, times] : tally.Sections) sections += fmt::format(" {} {},", name, times);
         std::string buttons;
         for (const auto& [name, times] : tally.Tapped) buttons += fmt::format(" {} {},", name, times);
+        std::string walks;
+        for (const auto& [kind, times] : tally.Walked) {
+            const auto used = tally.Used.find(kind);
+            walks += fmt::format(" {} {}/{},", kind, used == tally.Used.end() ? 0 : used->second, times);
+        }
         std::string windows;
         for (const auto& [name, times] : tally.Windows)
             if (IsAWindow(name)) windows += fmt::format(" {} {},", name, times);
         std::printf(
             "Seed %u, %.0f s: %d buttons, %d other controls, %d taps, %d holds, %d drags, %d keys, %d walks, "
-            "%d fights, %d voyages\nSections:%s\nButtons:%s\nWindows:%s\n",
+            "%d fights, %d voyages\nSections:%s\nButtons:%s\nObjects used of those walked "
+            "to:%s\nWindows:%s\n",
             seed, Time::Now(), tally.Buttons, tally.Controls, tally.Taps, tally.Holds, tally.Drags,
             tally.Keys, tally.Walks, tally.Fights, tally.Voyages, sections.c_str(), buttons.c_str(),
-            windows.c_str());
+            walks.c_str(), windows.c_str());
         std::string unopened;
         for (const std::string_view window : EveryWindow)
             if (!tally.Windows.contains(std::string(window))) unopened += fmt::format(" {},", window);
