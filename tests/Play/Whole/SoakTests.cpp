@@ -61,6 +61,7 @@ constexpr std::string_view EveryWindow[] = {
     "CabinWindowUI",
     "ShipBuildingWindowUI",
     "NewBuildingUI",
+    "ApplyBuildingOverlayUI",
     "ShipMapWindowUI",
     // The ends of an encounter.
     "RunAwayWindowUI",
@@ -78,10 +79,14 @@ constexpr std::string_view EveryWindow[] = {
     "ItemBuyOverlayUI",
     "BoxShopWindowUI",
     "GachaWindowUI",
+    "KeyBuyOverlayUI",
+    "NewHeroOverlayUI",
+    "EnchantmentOverlaySuccessUI",
     "InventoryUseConsumableWindowUI",
     "InventoryDeleteConfirmWindowUI",
     "ApproveOverlayUI",
     "WarningOverlayUI",
+    "InfoOverlayUI",
 };
 
 /// The windows of the stack and the UI objects that are windows or overlays, of those that came up.
