@@ -6,9 +6,15 @@
 #include "Engine/Scene/SceneObject.h"
 #include "Engine/Scene/Time.h"
 #include "Engine/UI/Button.h"
+#include "Engine/UI/DropDown.h"
+#include "Engine/UI/ScrollView.h"
+#include "Engine/UI/Slider.h"
 #include "Engine/UI/UISystem.h"
+#include "Model/Game.Models/Characters/ICharacter.h"
 #include "Runtime/SharedUtils/Services/Locator.h"
 #include "Shell/Game/Common/Splash/SplashComponent.h"
+#include "Shell/Game/Screens/NotificationOverlayUI.h"
+#include "Shell/Game/Screens/NotificationsComponent.h"
 #include "Shell/Game/Sections/ActiveSections.h"
 #include "Shell/Game/Sections/SectionBase.h"
 #include "Shell/Game/Sequences/SequenceMainComponent.h"
@@ -30,10 +36,45 @@ constexpr float CurtainPatience = 30;
 /// How long the hero walks towards an object before it gives up (a wall, a gap, a ladder in the way).
 constexpr float WalkPatience = 20;
 
-/// Buttons that end the game, which is not what a soak looks for.
+/// How far the hero stays from an enemy that it fights, and how far it sees one to go for.
+constexpr float FightReach = 1.2f;
+constexpr float FightSight = 12;
+
+/// Buttons that end the game or wipe the captain, which is not what a soak looks for: the main menu's exit,
+/// and the yes to the second question before the settings delete the account (the first is asked).
 bool EndsTheGame(const SceneObject& object) {
     const std::string path = object.Path();
-    return path.ends_with("/ExitButton") && path.find("MainMenu") != std::string::npos;
+    if (path.ends_with("/ExitButton") && path.find("MainMenu") != std::string::npos) return true;
+    if (!path.ends_with("/OkButton")) return false;
+    const auto* overlay = object.GetComponentInParent<NotificationOverlayUIView>();
+    return overlay && overlay->Text &&
+           overlay->Text->GetText() == NotificationsComponent::GetText(MessageType::DeleteAcc2).Text;
+}
+
+/// A control's path without the numbers that tell cells of a list and copies apart, so that using one of
+/// them counts for all.
+std::string ControlKey(const SceneObject& object) {
+    std::string key = object.Path();
+    std::erase_if(key, [](char c) { return c >= '0' && c <= '9'; });
+    return key;
+}
+
+/// The class of the window that an object's button opens, as the stack names it.
+std::string WindowOf(const World::UiWindowInteractiveObject& object) {
+    const World::UiWindowType type = object.WindowType();
+    return type == World::UiWindowType::BoilerWindow ? "BoilerWindowUI" : std::string(EnumName(type));
+}
+
+/// What an object is, for the choice of where to walk: the window that it opens, or its class.
+std::string KindOf(const World::InteractiveObjectBase& object) {
+    if (const auto* opener = As<World::UiWindowInteractiveObject>(&object)) return WindowOf(*opener);
+    return TypeName(typeid(object));
+}
+
+/// The UI objects outside the stack that are windows: the main menu and the settings.
+bool IsAWindowOutsideTheStack(const IUIObject& object) {
+    const std::string name = TypeName(typeid(object));
+    return name == "MainMenuUI" || name == "SettingsWindowUI";
 }
 
 bool CurtainIsDown() {
@@ -56,6 +97,26 @@ std::optional<SectionName> PlaySection() {
 
 } // namespace
 
+bool RandomPlay::AWindowIsUp() const {
+    const UIManager& ui = UIManager::Instance();
+    return !ui.Windows().empty() || std::ranges::any_of(ui.UIObjects(), [](const Ref<IUIObject>& object) {
+        return IsAWindowOutsideTheStack(*object);
+    });
+}
+
+bool RandomPlay::Seen(const World::InteractiveObjectBase& object) const {
+    // An object that opens a window, once that window came up, whoever opened it; another once used.
+    if (const auto* opener = As<World::UiWindowInteractiveObject>(&object))
+        return _tally.Windows.contains(WindowOf(*opener));
+    return _usedKinds.contains(KindOf(object));
+}
+
+bool RandomPlay::UnseenHere() const {
+    if (!CurtainIsDown() || !TheHero()) return false;
+    return std::ranges::any_of(Scenes::FindComponents<World::InteractiveObjectBase>(),
+                               [&](const World::InteractiveObjectBase* object) { return !Seen(*object); });
+}
+
 Vector2 RandomPlay::AnyPoint() {
     return {Uniform(0, float(PlayDriver::DefaultScreen.x)), Uniform(0, float(PlayDriver::DefaultScreen.y))};
 }
@@ -77,24 +138,41 @@ std::string RandomPlay::LastActions() const {
 }
 
 void RandomPlay::Act() {
-    const float roll = Uniform(0, 1);
-    if (roll < 0.40f) TapAButton();
-    else if (roll < 0.50f) {
+    // A player in a window works it; one on the loose walks, fights and explores, and more so where an
+    // object's window has not come up yet.
+    enum Action { Control, Tap, Hold, Drag, Walk, Fight, Menu, Keys };
+    const bool inAWindow = AWindowIsUp();
+    const float walk = inAWindow ? 0 : UnseenHere() ? 0.35f : 0.15f;
+    const float fight = inAWindow ? 0 : EnemyNear() ? 0.35f : 0.02f;
+    const std::array<float, 8> weights =
+        inAWindow ? std::array{0.70f, 0.10f, 0.05f, 0.05f, 0.f, 0.f, 0.f, 0.10f}
+                  : std::array{0.30f, 0.08f, 0.04f, 0.04f, walk, fight, 0.08f, 0.30f};
+    switch (std::discrete_distribution<int>(weights.begin(), weights.end())(_random)) {
+    case Control: UseAControl(); break;
+    case Tap: {
         const Vector2 point = AnyPoint();
         Note(fmt::format("tap at {:.0f}, {:.0f}", point.x, point.y));
         _game.TapAt(point);
         ++_tally.Taps;
-    } else if (roll < 0.55f) {
+        break;
+    }
+    case Hold: {
         const Vector2 point = AnyPoint();
         Note(fmt::format("hold at {:.0f}, {:.0f}", point.x, point.y));
         _game.TapAt(point, Uniform(0.3f, 2.5f));
         ++_tally.Holds;
-    } else if (roll < 0.60f) {
+        break;
+    }
+    case Drag:
         Note("drag");
         _game.Drag(AnyPoint(), AnyPoint(), Uniform(0.1f, 1));
         ++_tally.Drags;
-    } else if (roll < 0.70f) WalkToAnObject();
-    else PlayTheHero();
+        break;
+    case Walk: WalkToAnObject(); break;
+    case Fight: FightAnEnemy(); break;
+    case Menu: ChooseFromTheMenu(); break;
+    default: PlayTheHero();
+    }
     Wait(Uniform(0, 0.5f));
     NoteWindows();
 
@@ -108,24 +186,69 @@ void RandomPlay::Act() {
         _sectionSince = now;
         if (section) ++_tally.Sections[EnumName(*section)];
     }
-    if (section && now - _sectionSince > _sectionStay) SailSomewhere();
+    // It stays on, up to twice as long, where an object's window has not come up yet.
+    const float stay = UnseenHere() ? 2 * _sectionStay : _sectionStay;
+    if (section && now - _sectionSince > stay) SailSomewhere();
 }
 
-void RandomPlay::TapAButton() {
-    std::vector<std::pair<SceneObject*, Vector2>> shown;
+void RandomPlay::UseAControl() {
+    enum class Kind { Button, Scroll, DropDown, Slider };
+    struct Shown {
+        SceneObject* Object;
+        Vector2 Point;
+        Kind What;
+    };
+    std::vector<Shown> shown;
+    std::vector<float> weights;
+    const auto offer = [&](SceneObject& object, Kind kind) {
+        const UISystem::TapPoint tap = UISystem::Instance().FindTapPoint(object);
+        if (!tap.Point) return;
+        shown.push_back({&object, *tap.Point, kind});
+        // Rather what it has used least: a new window's tabs and buttons soon have their turn, and the
+        // HUD's buttons, always on show, do not crowd them out.
+        const auto used = _usedControls.find(ControlKey(object));
+        const float times = used == _usedControls.end() ? 0.f : float(used->second);
+        // Buttons are most of what a window offers; a list, a drop-down or a slider is worked now and then.
+        const float share = kind == Kind::Button ? 1.f : 0.25f;
+        weights.push_back(share / ((1 + times) * (1 + times)));
+    };
     for (Button* button : Scenes::FindComponents<Button>()) {
         SceneObject& object = button->GetSceneObject();
-        if (!button->IsInteractable() || EndsTheGame(object)) continue;
-        const UISystem::TapPoint tap = UISystem::Instance().FindTapPoint(object);
-        if (tap.Point) shown.emplace_back(&object, *tap.Point);
+        if (button->IsInteractable() && !EndsTheGame(object)) offer(object, Kind::Button);
     }
+    for (ScrollView* list : Scenes::FindComponents<ScrollView>()) offer(list->GetSceneObject(), Kind::Scroll);
+    for (DropDown* choice : Scenes::FindComponents<DropDown>())
+        offer(choice->GetSceneObject(), Kind::DropDown);
+    for (Slider* slider : Scenes::FindComponents<Slider>())
+        if (slider->IsInteractable()) offer(slider->GetSceneObject(), Kind::Slider);
     if (shown.empty()) return Wait(0.2f);
-    const auto [object, point] = shown[Below(int(shown.size()))];
-    ++_tally.Tapped[object->Name()];
-    Note("button " + object->Path());
-    ++_tally.Buttons;
-    // Most taps are quick; some hold, as the buttons that fill a ring ask.
-    _game.TapAt(point, Chance(0.1f) ? Uniform(0.5f, 2.5f) : PlayDriver::FrameTime);
+    const Shown chosen = shown[std::discrete_distribution<size_t>(weights.begin(), weights.end())(_random)];
+    ++_usedControls[ControlKey(*chosen.Object)];
+    switch (chosen.What) {
+    case Kind::Button:
+        ++_tally.Tapped[chosen.Object->Name()];
+        Note("button " + chosen.Object->Path());
+        ++_tally.Buttons;
+        // Most taps are quick; some hold, as the buttons that fill a ring ask.
+        return _game.TapAt(chosen.Point, Chance(0.1f) ? Uniform(0.5f, 2.5f) : PlayDriver::FrameTime);
+    case Kind::Scroll: {
+        // A flick one way or the other, along either axis: a list scrolls along its own.
+        const float along = Uniform(-300, 300);
+        const Vector2 to = chosen.Point + (Chance(0.5f) ? Vector2(along, 0) : Vector2(0, along));
+        Note("scroll " + chosen.Object->Path());
+        ++_tally.Controls;
+        return _game.Drag(chosen.Point, to, Uniform(0.1f, 0.6f));
+    }
+    case Kind::DropDown:
+        // Opens its list, whose options are buttons that a later action may choose.
+        Note("open " + chosen.Object->Path());
+        ++_tally.Controls;
+        return _game.TapAt(chosen.Point);
+    case Kind::Slider:
+        Note("slide " + chosen.Object->Path());
+        ++_tally.Controls;
+        return _game.Drag(chosen.Point, chosen.Point + Vector2(Uniform(-200, 200), 0), Uniform(0.1f, 0.5f));
+    }
 }
 
 void RandomPlay::PlayTheHero() {
@@ -147,20 +270,27 @@ void RandomPlay::PlayTheHero() {
 
 void RandomPlay::WalkToAnObject() {
     // Half the walks go to an object that opens a window, of which a place has only a few among its doors,
-    // portals and people; one not used yet first.
+    // portals and people; rather one whose window has not come up yet, and one not used yet.
     const bool toAWindow = Chance(0.5f);
     std::vector<Weak<World::InteractiveObjectBase>> objects;
-    std::vector<Weak<World::InteractiveObjectBase>> unused;
+    std::vector<float> weights;
     for (World::InteractiveObjectBase* object : Scenes::FindComponents<World::InteractiveObjectBase>()) {
-        if (toAWindow && !Is<World::UiWindowInteractiveObject>(object)) continue;
+        const auto* opener = As<World::UiWindowInteractiveObject>(object);
+        if (toAWindow && !opener) continue;
         objects.emplace_back(object);
-        if (!_used.contains(object->GetSceneObject().Path())) unused.emplace_back(object);
+        const bool used = _used.contains(object->GetSceneObject().Path());
+        weights.push_back(!Seen(*object) ? 12.f : used ? 1.f : 3.f);
     }
-    if (toAWindow && !unused.empty()) objects = std::move(unused);
     if (!CurtainIsDown() || !TheHero() || objects.empty()) return PlayTheHero();
-    const Weak<World::InteractiveObjectBase> target = objects[Below(int(objects.size()))];
+    const Weak<World::InteractiveObjectBase> target =
+        objects[std::discrete_distribution<size_t>(weights.begin(), weights.end())(_random)];
+    // The name on the button of an object that opens a window, which tells it from its neighbours'.
+    const auto* opener = As<World::UiWindowInteractiveObject>(target.Get());
+    const std::string name = opener ? opener->NameId() : std::string();
     const float x = target->GetSceneObject().Position().x;
     Note(fmt::format("walk to {}", target->GetSceneObject().Path()));
+    const std::string kind = KindOf(*target);
+    ++_tally.Walked[kind];
     ++_tally.Walks;
     // With the keys, turning back when it walked past.
     std::string_view held;
@@ -183,25 +313,127 @@ void RandomPlay::WalkToAnObject() {
     // Mostly it uses what it came for: a button that the objects near the hero offer.
     if (!Chance(0.8f)) return;
     std::vector<Vector2> offered;
+    std::optional<Vector2> named;
     for (const World::InteractiveObjectButtonUIBaseView* view :
          Scenes::FindComponents<World::InteractiveObjectButtonUIBaseView>()) {
         const Engine::Button* button = view->Button.Get();
         if (!button || !button->IsInteractable()) continue;
         const UISystem::TapPoint tap = UISystem::Instance().FindTapPoint(button->GetSceneObject());
-        if (tap.Point) offered.push_back(*tap.Point);
+        if (!tap.Point) continue;
+        offered.push_back(*tap.Point);
+        if (!name.empty() && view->Name && view->Name->Key() == name) named = *tap.Point;
     }
     if (offered.empty()) return;
-    if (target) _used.insert(target->GetSceneObject().Path());
+    if (target) {
+        _used.insert(target->GetSceneObject().Path());
+        _usedKinds.insert(kind);
+    }
+    ++_tally.Used[kind];
     Note("use what the object offers");
     ++_tally.Buttons;
-    _game.TapAt(offered[Below(int(offered.size()))]);
+    // Mostly the button of the object that it came for, where it can tell which that is.
+    _game.TapAt(named && Chance(0.9f) ? *named : offered[Below(int(offered.size()))]);
+}
+
+World::CharacterView* RandomPlay::NearestEnemy(float within) const {
+    const Ref<World::WorldLevelData> level = Locator::Resolve<World::WorldLevelData>();
+    const World::CharacterView* hero = TheHero();
+    if (!level || !hero || !CurtainIsDown()) return nullptr;
+    World::CharacterView* enemy = nullptr;
+    float nearest = within;
+    const float from = hero->View()->Position().x;
+    for (const auto& [model, view] : level->Enemies) {
+        if (model->IsDead() || !view->View()) continue;
+        const float away = std::abs(view->View()->Position().x - from);
+        if (away < nearest) {
+            nearest = away;
+            enemy = view.Get();
+        }
+    }
+    return enemy;
+}
+
+bool RandomPlay::EnemyNear() const {
+    return NearestEnemy(FightSight) != nullptr;
+}
+
+void RandomPlay::ChooseFromTheMenu() {
+    // The menu's button, then one of its entries: rather one chosen least.
+    if (!CurtainIsDown()) return Wait(0.2f);
+    SceneObject* opener = nullptr;
+    for (Button* button : Scenes::FindComponents<Button>())
+        if (button->GetSceneObject().Name() == "MainMenuButton" && button->IsInteractable())
+            opener = &button->GetSceneObject();
+    const UISystem::TapPoint tap = opener ? UISystem::Instance().FindTapPoint(*opener) : UISystem::TapPoint{};
+    if (!tap.Point) return UseAControl();
+    Note("open the main menu");
+    ++_tally.Buttons;
+    _game.TapAt(*tap.Point);
+    _game.Wait(0.6f);
+    std::vector<std::pair<SceneObject*, Vector2>> entries;
+    std::vector<float> weights;
+    for (Button* button : Scenes::FindComponents<Button>()) {
+        SceneObject& object = button->GetSceneObject();
+        if (!button->IsInteractable() || object.Path().find("MainMenu/Frame/Entries/") == std::string::npos)
+            continue;
+        const UISystem::TapPoint entry = UISystem::Instance().FindTapPoint(object);
+        if (!entry.Point) continue;
+        entries.emplace_back(&object, *entry.Point);
+        const auto used = _usedControls.find(ControlKey(object));
+        const float times = used == _usedControls.end() ? 0.f : float(used->second);
+        weights.push_back(1 / ((1 + times) * (1 + times)));
+    }
+    if (entries.empty()) return;
+    const auto [entry, point] =
+        entries[std::discrete_distribution<size_t>(weights.begin(), weights.end())(_random)];
+    ++_usedControls[ControlKey(*entry)];
+    ++_tally.Tapped[entry->Name()];
+    Note("menu " + entry->Path());
+    ++_tally.Buttons;
+    _game.TapAt(point);
+}
+
+void RandomPlay::FightAnEnemy() {
+    const Weak<World::CharacterView> enemy = NearestEnemy(std::numeric_limits<float>::max());
+    if (!enemy) return PlayTheHero();
+    Note("fight the nearest enemy");
+    ++_tally.Fights;
+    // Towards it with the keys, striking, now and then with the heavy blow or a jump, until it falls, the
+    // hero does, or a while has passed.
+    std::string_view held;
+    const float giveUp = Time::Now() + Uniform(3, 12);
+    while (Time::Now() < giveUp && CurtainIsDown()) {
+        const World::CharacterView* self = TheHero();
+        const World::CharacterView* foe = enemy.Get();
+        if (!self || !foe || !foe->View() || foe->Model().IsDead()) break;
+        const float away = foe->View()->Position().x - self->View()->Position().x;
+        const std::string_view key = std::abs(away) < FightReach ? "" : away > 0 ? "D" : "A";
+        if (key != held) {
+            if (!held.empty()) InputSimulator::KeyUp(held);
+            if (!key.empty()) InputSimulator::KeyDown(key);
+            held = key;
+        }
+        if (key.empty()) {
+            // Faces it first: a tap of the key towards it.
+            static constexpr std::string_view Blows[] = {"Alt", "Alt", "Alt", "Q", "Space", "Shift"};
+            _game.PressKey(away > 0 ? "D" : "A", PlayDriver::FrameTime);
+            _game.PressKey(Blows[Below(std::size(Blows))], Uniform(0.05f, 0.3f));
+        }
+        _game.Step();
+    }
+    if (!held.empty()) InputSimulator::KeyUp(held);
 }
 
 void RandomPlay::NoteWindows() {
+    UIManager& ui = UIManager::Instance();
     std::set<const std::type_info*> now;
-    for (const Ref<WindowInfo>& window : UIManager::Instance().Windows()) {
-        now.insert(&window->Type);
-        if (!_windows.contains(&window->Type)) ++_tally.Windows[TypeName(window->Type)];
+    const auto note = [&](const std::type_info& type) {
+        if (now.insert(&type).second && !_windows.contains(&type)) ++_tally.Windows[TypeName(type)];
+    };
+    for (const Ref<WindowInfo>& window : ui.Windows()) note(window->Type);
+    for (const Ref<IUIObject>& object : ui.UIObjects()) {
+        const IUIObject& one = *object;
+        note(typeid(one));
     }
     _windows = std::move(now);
 }

@@ -7,13 +7,20 @@
 #include <set>
 #include <typeinfo>
 
+namespace Saltwake::World {
+class CharacterView;
+class InteractiveObjectBase;
+} // namespace Saltwake::World
+
 namespace Saltwake::Play {
 
-/// Plays the game at random, from a seed: taps on whatever button is on show (which opens and closes
-/// windows), taps, holds and drags anywhere, and the keys of the hero, held for a while. Now and then it
-/// walks the hero to one of the objects of the place (a workbench, a quest board, the boiler, a door) and
-/// mostly taps the button that it offers, and now and then it sails to another place, as the chart's buttons
-/// do, so that every section and every window has its turn.
+/// Plays the game at random, from a seed: uses whatever control is on show (buttons, tabs, lists that
+/// scroll, drop-downs and sliders), rather those that it has used least, which opens and closes windows
+/// and works what is inside them; taps, holds and drags anywhere, and the keys of the hero, held for a
+/// while. Now and then it walks the hero to one of the objects of the place (a workbench, a quest board, the
+/// boiler, a door), rather one whose window it has not seen yet, and mostly taps the button that it offers;
+/// now and then it goes for an enemy and fights it, and now and then it sails to another place, as the
+/// chart's buttons do, so that every section and every window has its turn.
 class RandomPlay {
 public:
     struct Tally {
@@ -24,9 +31,17 @@ public:
         int Keys = 0;
         int Voyages = 0;
         int Walks = 0;
+        int Fights = 0;
+        /// Lists scrolled, drop-downs opened and sliders moved.
+        int Controls = 0;
         std::map<std::string, int> Sections;
-        /// The windows of the stack that were opened, by their classes, each time that one came up.
+        /// The windows of the stack and the UI objects outside it (overlays, panels inside windows) that
+        /// were opened, by their classes, each time that one came up.
         std::map<std::string, int> Windows;
+        /// The objects walked to, by their kinds (the windows that they open, or their classes), and of
+        /// those the ones whose buttons it tapped.
+        std::map<std::string, int> Walked;
+        std::map<std::string, int> Used;
         /// The buttons tapped, by their names.
         std::map<std::string, int> Tapped;
     };
@@ -48,10 +63,21 @@ private:
     int Below(int count) { return std::uniform_int_distribution<int>(0, count - 1)(_random); }
     bool Chance(float p) { return Uniform(0, 1) < p; }
     Vector2 AnyPoint();
+    /// A window, the main menu or the settings are open.
+    bool AWindowIsUp() const;
+    /// An object opens a window that has come up, or another of its kind was used.
+    bool Seen(const World::InteractiveObjectBase& object) const;
+    /// The place has an object that it has not seen.
+    bool UnseenHere() const;
+    /// The living enemy nearest to the hero, if one is that near.
+    World::CharacterView* NearestEnemy(float within) const;
+    bool EnemyNear() const;
 
-    void TapAButton();
+    void UseAControl();
     void PlayTheHero();
     void WalkToAnObject();
+    void FightAnEnemy();
+    void ChooseFromTheMenu();
     void NoteWindows();
     void SailSomewhere();
     void Wait(float seconds);
@@ -69,8 +95,12 @@ private:
     std::deque<std::string> _last;
     /// The objects that it walked to and used, by their paths.
     std::set<std::string> _used;
-    /// The windows that were on the stack after the last action.
+    /// And the kinds of those objects: the windows that they open, or their classes.
+    std::set<std::string> _usedKinds;
+    /// The windows and UI objects that were open after the last action.
     std::set<const std::type_info*> _windows;
+    /// How often each control was used, by its path without the numbers of list cells.
+    std::map<std::string, int> _usedControls;
 };
 
 } // namespace Saltwake::Play

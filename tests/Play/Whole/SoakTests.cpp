@@ -1,3 +1,4 @@
+#include "Engine/Platform/Services.h"
 #include "Engine/Scene/Time.h"
 #include "tests/Play/Whole/RandomPlay.h"
 
@@ -17,20 +18,86 @@ const std::vector<std::regex> StatedRefusals{
     std::regex("^GetAuthKey cancelled$"),
 };
 
-constexpr std::string_view Rooms = R"({"ship-buildings": {
+/// A captain some days at sea: the rooms built whose windows the deck opens, at the top of her first grade
+/// with what the next one costs, and with potions and books in the bag.
+constexpr std::string_view Captain = R"({
+  "ship-buildings": {
     "Smelter": {"built": true, "installed": true, "x": 0, "y": 0, "grade": "0"},
     "Kitchen": {"built": true, "installed": true, "x": 3, "y": 0, "grade": "0"},
     "Garden": {"built": true, "installed": true, "x": 6, "y": 0, "grade": "0"},
-    "Cabin": {"built": true, "installed": true, "x": 9, "y": 0, "grade": "0"}}})";
+    "Cabin": {"built": true, "installed": true, "x": 9, "y": 0, "grade": "0"}},
+  "heroes": {"captain": {"status": 1, "exp": 1500}},
+  "simple-resources": {"gold": {"amount": 1500}, "arkanite": {"amount": 40}, "keys": {"amount": 3}},
+  "items": {"healthPotion": {"c": {"1": {"amount": 3}}, "lid": 1}, "staminaTonic": {"c": {"1": {"amount": 3}}, "lid": 1},
+            "soulStoneCaptain": {"c": {"1": {"amount": 1}}, "lid": 1}, "smallBook": {"c": {"1": {"amount": 2}}, "lid": 1}},
+  "inventory": {"items": ["healthPotion", "1", "staminaTonic", "1", "soulStoneCaptain", "1", "smallBook", "1"]}})";
 
-/// The windows of the stack that the HUD, its menu and the places' objects open.
+/// Every window that a player past the tutorial can open, on the stack or as a UI object of its own: the
+/// HUD's buttons, its main menu and what the menu's entries open, the places' objects, the deck, the chart,
+/// the ends of an encounter, and the overlays and panels inside windows.
 constexpr std::string_view EveryWindow[] = {
-    "BoilerWindowUI",          "CabinWindowUI",       "CharacterWindowUI",
-    "ComicsWindowUI",          "CraftWindowUI",       "CreatePartyWindowUI",
-    "DungeonEntranceWindowUI", "EnchantmentWindowUI", "GardenProductionWindowUI",
-    "InventoryWindowUI",       "KitchenWindowUI",     "ProductionWindowUI",
-    "QuestBoardWindowUI",      "QuestsWindowUI",      "ShipBuildingWindowUI",
-    "ShipMapWindowUI",         "ShipyardWindowUI",    "ShopWindowUI",
+    // The HUD and its main menu.
+    "MainMenuUI",
+    "CharacterWindowUI",
+    "InventoryWindowUI",
+    "QuestsWindowUI",
+    "ShopWindowUI",
+    "CreatePartyWindowUI",
+    "ComicsWindowUI",
+    "SettingsWindowUI",
+    "FullMiniMapUI",
+    "HealthBarEffectsPanelUI",
+    // The places' objects.
+    "CraftWindowUI",
+    "QuestBoardWindowUI",
+    "EnchantmentWindowUI",
+    "ShipyardWindowUI",
+    "DungeonEntranceWindowUI",
+    // The deck: its rooms, the boiler, the cabin, the deck editor and the chart.
+    "ProductionWindowUI",
+    "KitchenWindowUI",
+    "GardenProductionWindowUI",
+    "BoilerWindowUI",
+    "CabinWindowUI",
+    "ShipBuildingWindowUI",
+    "NewBuildingUI",
+    "ApplyBuildingOverlayUI",
+    "ShipMapWindowUI",
+    // The ends of an encounter.
+    "RunAwayWindowUI",
+    "VictoryWindowUI",
+    "DefeatWindowUI",
+    // Inside the windows.
+    "EquipmentWindowUI",
+    "HeroUpgradeOverlayUI",
+    "SkillUpgradeOverlayUI",
+    "ItemInfoOverlayUI",
+    "EnemyInfoOverlayUI",
+    "RewardOverlayUI",
+    "SharedRewardInfoOverlayUI",
+    "SharedPriceInfoOverlayUI",
+    "ItemBuyOverlayUI",
+    "BoxShopWindowUI",
+    "GachaWindowUI",
+    "KeyBuyOverlayUI",
+    "NewHeroOverlayUI",
+    "EnchantmentOverlaySuccessUI",
+    "InventoryUseConsumableWindowUI",
+    "InventoryDeleteConfirmWindowUI",
+    "ApproveOverlayUI",
+    "WarningOverlayUI",
+    "InfoOverlayUI",
+};
+
+/// The windows of the stack and the UI objects that are windows or overlays, of those that came up.
+bool IsAWindow(std::string_view name) {
+    return std::ranges::find(EveryWindow, name) != std::end(EveryWindow) ||
+           name.find("Window") != name.npos || name.find("Overlay") != name.npos;
+}
+
+/// Opens no page outside the game: the settings' links would start the desktop's browser.
+struct NoBrowser : Browser {
+    bool Launch(const std::string&) override { return true; }
 };
 
 /// A frame that takes this long in real time, under the sanitizers, counts as a hang.
@@ -62,11 +129,12 @@ protected:
     void PlayFor(float minutes, uint32_t seed, size_t leastWindows = 0) {
         // Another seed, for a run by hand.
         if (const char* chosen = std::getenv("SALTWAKE_SOAK_SEED")) seed = uint32_t(std::stoul(chosen));
-        // A captain past the tutorial, with the rooms built whose windows the deck opens.
-        game.WriteSave(GameDriver::Aboard(Rooms).ToText());
+        game.WriteSave(GameDriver::Aboard(Captain).ToText());
         game.Start();
         game.Begin();
         const Watchdog watchdog(game);
+        NoBrowser browser;
+        const Browser::Override noBrowser(browser);
         RandomPlay play(game, seed);
         const float end = Time::Now() + minutes * 60;
         while (Time::Now() < end) {
@@ -94,13 +162,21 @@ protected:
         for (const auto& [name, times] : tally.Sections) sections += fmt::format(" {} {},", name, times);
         std::string buttons;
         for (const auto& [name, times] : tally.Tapped) buttons += fmt::format(" {} {},", name, times);
+        std::string walks;
+        for (const auto& [kind, times] : tally.Walked) {
+            const auto used = tally.Used.find(kind);
+            walks += fmt::format(" {} {}/{},", kind, used == tally.Used.end() ? 0 : used->second, times);
+        }
         std::string windows;
-        for (const auto& [name, times] : tally.Windows) windows += fmt::format(" {} {},", name, times);
+        for (const auto& [name, times] : tally.Windows)
+            if (IsAWindow(name)) windows += fmt::format(" {} {},", name, times);
         std::printf(
-            "Seed %u, %.0f s: %d buttons, %d taps, %d holds, %d drags, %d keys, %d walks, %d voyages\n"
-            "Sections:%s\nButtons:%s\nWindows:%s\n",
-            seed, Time::Now(), tally.Buttons, tally.Taps, tally.Holds, tally.Drags, tally.Keys, tally.Walks,
-            tally.Voyages, sections.c_str(), buttons.c_str(), windows.c_str());
+            "Seed %u, %.0f s: %d buttons, %d other controls, %d taps, %d holds, %d drags, %d keys, %d walks, "
+            "%d fights, %d voyages\nSections:%s\nButtons:%s\nObjects used of those walked "
+            "to:%s\nWindows:%s\n",
+            seed, Time::Now(), tally.Buttons, tally.Controls, tally.Taps, tally.Holds, tally.Drags,
+            tally.Keys, tally.Walks, tally.Fights, tally.Voyages, sections.c_str(), buttons.c_str(),
+            walks.c_str(), windows.c_str());
         std::string unopened;
         for (const std::string_view window : EveryWindow)
             if (!tally.Windows.contains(std::string(window))) unopened += fmt::format(" {},", window);
@@ -114,14 +190,14 @@ protected:
     LogCapture log;
 };
 
-TEST_F(Soak, ThreeMinutesOfRandomInputBreakNothing) {
-    PlayFor(3, 22);
+TEST_F(Soak, SixMinutesOfRandomInputBreakNothing) {
+    PlayFor(6, 22, /*windows=*/15);
 }
 
 /// Run by hand: --gtest_also_run_disabled_tests --gtest_filter=Soak.DISABLED_*, with SALTWAKE_SOAK_SEED for
 /// another seed.
 TEST_F(Soak, DISABLED_ThirtyMinutesOfRandomInputBreakNothing) {
-    PlayFor(30, 2022, /*windows=*/14);
+    PlayFor(30, 2022, /*windows=*/std::size(EveryWindow));
 }
 
 } // namespace
