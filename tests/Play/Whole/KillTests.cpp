@@ -96,8 +96,30 @@ constexpr std::string_view ActionsMark = "actions";
 std::string Tail(const fs::path& file) {
     const std::string text = Files::TryRead(file).value_or("");
     const std::string tail = text.size() > 3000 ? text.substr(text.size() - 3000) : text;
-    const std::string actions = Files::TryRead(file.parent_path() / "user" / ActionsMark).value_or("");
-    return tail + "\nThe child's last actions:\n" + actions;
+    const fs::path last = file.parent_path() / "user" / ActionsMark;
+    const std::string actions = Files::TryRead(last).value_or("");
+    // A game that hangs ends no action; a player that is stuck goes on ending them.
+    std::error_code error;
+    const auto written = fs::last_write_time(last, error);
+    const std::string since =
+        error
+            ? std::string()
+            : fmt::format(" (the last ended {:.0f} s ago)",
+                          std::chrono::duration<double>(fs::file_time_type::clock::now() - written).count());
+    return tail + "\nThe child's last actions" + since + ":\n" + actions;
+}
+
+/// With `SALTWAKE_KILL_KEEP` set to a folder, each child's user folder is copied there as it stood before
+/// that child started, with its seed, so that the one that failed can be played again by itself:
+/// `SALTWAKE_KILL_USER=<copy>/user SALTWAKE_KILL_SEED=<seed> SALTWAKE_KILL_MODE=play` and the child's filter.
+void Keep(const fs::path& user, int kill, uint32_t seed) {
+    const char* keep = std::getenv("SALTWAKE_KILL_KEEP");
+    if (!keep) return;
+    const fs::path copy = fs::path(keep) / "user";
+    Files::Delete(copy);
+    fs::create_directories(copy);
+    fs::copy(user, copy, fs::copy_options::recursive);
+    Files::Write(fs::path(keep) / "child.txt", fmt::format("kill {}\nseed {}\n", kill, seed));
 }
 
 /// SIGKILL at random moments of the start-up and of play; each next start loads what the last one left,
@@ -115,7 +137,9 @@ TEST(KilledGame, AtRandomMomentsAlwaysLeavesASaveThatLoads) {
     for (int kill = 0; kill < kills; ++kill) {
         SCOPED_TRACE(fmt::format("kill {}", kill));
         Files::Delete(user / LoadedMark);
-        Child child(user, random(), "play");
+        const uint32_t seed = random();
+        Keep(user, kill, seed);
+        Child child(user, seed, "play");
         // A quarter of the kills come during the start-up, the others after the player was loaded and the
         // child has sailed (and so saved) a few times; a machine under load only stretches the wait.
         const bool duringStartUp = std::uniform_int_distribution<int>(0, 3)(random) == 0;

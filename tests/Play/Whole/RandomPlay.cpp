@@ -11,6 +11,7 @@
 #include "Shell/Game/Common/Splash/SplashComponent.h"
 #include "Shell/Game/Sections/ActiveSections.h"
 #include "Shell/Game/Sections/SectionBase.h"
+#include "Shell/Game/Sequences/SequenceCloseButton.h"
 #include "Shell/Game/Sequences/SequenceMainComponent.h"
 #include "Shell/Game/Transitions/TransitionManager.h"
 #include "Shell/Game/UI/UIManager.h"
@@ -29,6 +30,13 @@ namespace {
 constexpr float CurtainPatience = 30;
 /// How long the hero walks towards an object before it gives up (a wall, a gap, a ladder in the way).
 constexpr float WalkPatience = 20;
+/// A hero that got no closer than this in that much time is stuck, and the walk ends.
+constexpr float StuckTime = 2;
+constexpr float StuckDistance = 0.25f;
+/// How long it reads a comic before it holds the close button, and how long a comic may stay after that
+/// before the game counts as stuck.
+constexpr float ComicStay = 6;
+constexpr float ComicPatience = 30;
 
 /// Buttons that end the game, which is not what a soak looks for.
 bool EndsTheGame(const SceneObject& object) {
@@ -45,6 +53,12 @@ const World::CharacterView* TheHero() {
     const auto level = Locator::Resolve<World::WorldLevelData>();
     const World::CharacterView* hero = level ? level->Hero() : nullptr;
     return hero && hero->View() ? hero : nullptr;
+}
+
+/// The comic on show, which holds the game's loops, and so the hero, still until it is closed.
+const SequenceMainComponent* TheComic() {
+    const SequenceMainComponent* comic = Scenes::FindComponent<SequenceMainComponent>();
+    return comic && !comic->IsClosed() ? comic : nullptr;
 }
 
 std::optional<SectionName> PlaySection() {
@@ -73,12 +87,20 @@ void RandomPlay::Note(std::string action) {
 std::string RandomPlay::LastActions() const {
     std::string text;
     for (const std::string& action : _last) text += action + "\n";
+    // And where that left the game, which tells a player that is stuck from a game that is.
+    const World::CharacterView* hero = TheHero();
+    const std::optional<SectionName> section = PlaySection();
+    text += fmt::format("Now {:.1f} s in {}, {} windows open{}{}\n", Time::Now(),
+                        section ? EnumName(*section) : "no section", UIManager::Instance().Windows().size(),
+                        hero ? fmt::format(", the hero at {:.1f}", hero->View()->Position().x) : "",
+                        TheComic() ? ", a comic on show" : "");
     return text;
 }
 
 void RandomPlay::Act() {
     const float roll = Uniform(0, 1);
-    if (roll < 0.40f) TapAButton();
+    if (ReadTheComic()) {
+    } else if (roll < 0.40f) TapAButton();
     else if (roll < 0.50f) {
         const Vector2 point = AnyPoint();
         Note(fmt::format("tap at {:.0f}, {:.0f}", point.x, point.y));
@@ -109,6 +131,25 @@ void RandomPlay::Act() {
         if (section) ++_tally.Sections[EnumName(*section)];
     }
     if (section && now - _sectionSince > _sectionStay) SailSomewhere();
+}
+
+bool RandomPlay::ReadTheComic() {
+    const float now = Time::Now();
+    if (!TheComic()) {
+        _comicSince.reset();
+        return false;
+    }
+    if (!_comicSince) _comicSince = now;
+    // Taps, holds and drags scroll it for a while; then it is held shut, as a player would.
+    if (now - *_comicSince < ComicStay) return false;
+    if (now - *_comicSince > ComicStay + ComicPatience)
+        throw PlayError(
+            fmt::format("The comic has stayed for {} s after its close button was held", ComicPatience));
+    if (!_game.IsShown("_CloseButton")) return false;
+    Note("hold the comic's close button");
+    ++_tally.Holds;
+    _game.Hold("_CloseButton", SequenceCloseButton::HoldSeconds + 0.3f);
+    return true;
 }
 
 void RandomPlay::TapAButton() {
@@ -157,19 +198,36 @@ void RandomPlay::WalkToAnObject() {
         if (!_used.contains(object->GetSceneObject().Path())) unused.emplace_back(object);
     }
     if (toAWindow && !unused.empty()) objects = std::move(unused);
-    if (!CurtainIsDown() || !TheHero() || objects.empty()) return PlayTheHero();
+    if (!CurtainIsDown() || TheComic() || !TheHero() || objects.empty()) return PlayTheHero();
     const Weak<World::InteractiveObjectBase> target = objects[Below(int(objects.size()))];
     const float x = target->GetSceneObject().Position().x;
     Note(fmt::format("walk to {}", target->GetSceneObject().Path()));
     ++_tally.Walks;
-    // With the keys, turning back when it walked past.
+    // With the keys, turning back when it walked past. It gives up on a hero that gets no closer, and on an
+    // object that it cannot reach in time.
     std::string_view held;
     const float giveUp = Time::Now() + WalkPatience;
-    while (Time::Now() < giveUp && target && CurtainIsDown()) {
+    float checkAt = Time::Now() + StuckTime;
+    float closest = std::numeric_limits<float>::max();
+    float closestAtCheck = closest;
+    bool reached = false;
+    while (Time::Now() < giveUp && target && CurtainIsDown() && !TheComic()) {
         const World::CharacterView* hero = TheHero();
         if (!hero) break;
         const float away = x - hero->View()->Position().x;
-        if (std::abs(away) < target->Distance() * 0.7f) break;
+        if (std::abs(away) < target->Distance() * 0.7f) {
+            reached = true;
+            break;
+        }
+        closest = std::min(closest, std::abs(away));
+        if (Time::Now() >= checkAt) {
+            if (closestAtCheck - closest < StuckDistance) {
+                Note("the hero got no closer");
+                break;
+            }
+            closestAtCheck = closest;
+            checkAt = Time::Now() + StuckTime;
+        }
         const std::string_view key = away > 0 ? "D" : "A";
         if (key != held) {
             if (!held.empty()) InputSimulator::KeyUp(held);
@@ -179,6 +237,8 @@ void RandomPlay::WalkToAnObject() {
         _game.Step();
     }
     if (!held.empty()) InputSimulator::KeyUp(held);
+    // One that it could not reach is not sought first again.
+    if (!reached && target) _used.insert(target->GetSceneObject().Path());
     _game.Wait(0.2f);
     // Mostly it uses what it came for: a button that the objects near the hero offer.
     if (!Chance(0.8f)) return;

@@ -49,6 +49,8 @@ private:
     bool Chance(float p) { return Uniform(0, 1) < p; }
     Vector2 AnyPoint();
 
+    /// Closes a comic that has been read for a while; true when that was the action.
+    bool ReadTheComic();
     void TapAButton();
     void PlayTheHero();
     void WalkToAnObject();
@@ -64,6 +66,8 @@ private:
     /// The game's time at which the section last changed, and at which the curtain was last seen down.
     float _sectionSince = 0;
     float _curtainDownAt = 0;
+    /// Since when a comic has been on show.
+    std::optional<float> _comicSince;
     std::optional<SectionName> _section;
     std::vector<std::string_view> _bag;
     std::deque<std::string> _last;
