@@ -5,9 +5,11 @@
 
 #include <csignal>
 #include <fcntl.h>
+#include <poll.h>
 #include <random>
 #include <set>
 #include <spawn.h>
+#include <sys/inotify.h>
 #include <sys/wait.h>
 #include <thread>
 
@@ -96,8 +98,66 @@ constexpr std::string_view ActionsMark = "actions";
 std::string Tail(const fs::path& file) {
     const std::string text = Files::TryRead(file).value_or("");
     const std::string tail = text.size() > 3000 ? text.substr(text.size() - 3000) : text;
-    const std::string actions = Files::TryRead(file.parent_path() / "user" / ActionsMark).value_or("");
-    return tail + "\nThe child's last actions:\n" + actions;
+    const fs::path last = file.parent_path() / "user" / ActionsMark;
+    const std::string actions = Files::TryRead(last).value_or("");
+    // A game that hangs ends no action; a player that is stuck goes on ending them.
+    std::error_code error;
+    const auto written = fs::last_write_time(last, error);
+    const std::string since =
+        error
+            ? std::string()
+            : fmt::format(" (the last ended {:.0f} s ago)",
+                          std::chrono::duration<double>(fs::file_time_type::clock::now() - written).count());
+    return tail + "\nThe child's last actions" + since + ":\n" + actions;
+}
+
+/// Waits until the game begins to write its next save into that folder, while the child plays; false if
+/// none began in that time.
+bool AwaitASave(const fs::path& folder, Child& child, std::chrono::milliseconds patience) {
+    const int watch = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+    if (watch < 0 || inotify_add_watch(watch, folder.c_str(), IN_CREATE) < 0)
+        throw std::runtime_error(fmt::format("inotify: {}", std::strerror(errno)));
+    const auto end = std::chrono::steady_clock::now() + patience;
+    bool began = false;
+    while (!began && !child.Ended() && std::chrono::steady_clock::now() < end) {
+        pollfd ready{.fd = watch, .events = POLLIN};
+        if (poll(&ready, 1, 20) <= 0) continue;
+        alignas(inotify_event) char events[4096];
+        const ssize_t length = read(watch, events, sizeof events);
+        for (ssize_t at = 0; at < length;) {
+            const auto* event = reinterpret_cast<const inotify_event*>(events + at);
+            began |= event->len && std::string_view(event->name) == "data.json.tmp";
+            at += ssize_t(sizeof(inotify_event) + event->len);
+        }
+    }
+    close(watch);
+    return began;
+}
+
+/// Starts the game on what the user folder holds, lets it play a while, and gives its exit status: 0 when it
+/// loaded that save and played on.
+int PlayOn(const fs::path& user, uint32_t seed) {
+    Child child(user, seed, "check");
+    const auto deadline = std::chrono::steady_clock::now() + 3min;
+    while (!child.Ended() && std::chrono::steady_clock::now() < deadline) std::this_thread::sleep_for(50ms);
+    return child.Kill();
+}
+
+bool Succeeded(int status) {
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+/// With `SALTWAKE_KILL_KEEP` set to a folder, each child's user folder is copied there as it stood before
+/// that child started, with its seed, so that the one that failed can be played again by itself:
+/// `SALTWAKE_KILL_USER=<copy>/user SALTWAKE_KILL_SEED=<seed> SALTWAKE_KILL_MODE=play` and the child's filter.
+void Keep(const fs::path& user, int kill, uint32_t seed) {
+    const char* keep = std::getenv("SALTWAKE_KILL_KEEP");
+    if (!keep) return;
+    const fs::path copy = fs::path(keep) / "user";
+    Files::Delete(copy);
+    fs::create_directories(copy);
+    fs::copy(user, copy, fs::copy_options::recursive);
+    Files::Write(fs::path(keep) / "child.txt", fmt::format("kill {}\nseed {}\n", kill, seed));
 }
 
 /// SIGKILL at random moments of the start-up and of play; each next start loads what the last one left,
@@ -110,12 +170,16 @@ TEST(KilledGame, AtRandomMomentsAlwaysLeavesASaveThatLoads) {
     Files::Write(user / "data/data.json", GameDriver::Aboard().ToText());
     std::mt19937 random(22);
     int afterTheLoad = 0;
+    int duringASave = 0;
     int playing = 0;
     std::set<std::string> saves;
     for (int kill = 0; kill < kills; ++kill) {
         SCOPED_TRACE(fmt::format("kill {}", kill));
         Files::Delete(user / LoadedMark);
-        Child child(user, random(), "play");
+        const uint32_t seed = random();
+        Keep(user, kill, seed);
+        const auto started = fs::file_time_type::clock::now();
+        Child child(user, seed, "play");
         // A quarter of the kills come during the start-up, the others after the player was loaded and the
         // child has sailed (and so saved) a few times; a machine under load only stretches the wait.
         const bool duringStartUp = std::uniform_int_distribution<int>(0, 3)(random) == 0;
@@ -130,38 +194,62 @@ TEST(KilledGame, AtRandomMomentsAlwaysLeavesASaveThatLoads) {
             ASSERT_TRUE(Voyages(user) >= voyages || child.Ended()) << Tail(home.Path() / "child.log");
             ++playing;
         }
-        const auto end = std::chrono::steady_clock::now() + moment;
-        while (std::chrono::steady_clock::now() < end && !child.Ended()) std::this_thread::sleep_for(20ms);
+        // Every third kill in play comes as the game begins to write a save, rather than at a moment that
+        // seldom falls within one.
+        if (!duringStartUp && kill % 3 == 2) AwaitASave(user / "data", child, 10s);
+        else {
+            const auto end = std::chrono::steady_clock::now() + moment;
+            while (std::chrono::steady_clock::now() < end && !child.Ended())
+                std::this_thread::sleep_for(20ms);
+        }
         if (const std::optional<int> status = child.Ended()) {
             FAIL() << "It ended by itself with status " << *status << ":\n"
                    << Tail(home.Path() / "child.log");
         }
         child.Kill();
         afterTheLoad += Files::Exists(user / LoadedMark);
+        // The game writes the next save beside the last one and then puts it in its place; one that an
+        // earlier kill left there is cleared at the next save.
+        std::error_code error;
+        const auto written = fs::last_write_time(user / "data/data.json.tmp", error);
+        duringASave += !error && written >= started;
         // Whatever the moment, the save is whole.
         const std::optional<std::string> save = Files::TryRead(user / "data/data.json");
         ASSERT_TRUE(save);
         EXPECT_NO_THROW(Json::Parse(*save)) << *save;
         saves.insert(*save);
     }
-    std::printf("%d kills, %d of them after the player had loaded, %zu different saves\n", kills,
-                afterTheLoad, saves.size());
+    std::printf("%d kills, %d of them after the player had loaded, %d in the middle of a save, %zu different "
+                "saves\n",
+                kills, afterTheLoad, duringASave, saves.size());
     EXPECT_GE(afterTheLoad, playing) << "the kills came in the middle of play";
     EXPECT_GT(saves.size(), size_t(kills / 3)) << "the game saved as it was played";
 
     // The last save loads and plays on, and the game ends as it should.
-    Child last(user, random(), "check");
-    const auto deadline = std::chrono::steady_clock::now() + 3min;
-    while (!last.Ended() && std::chrono::steady_clock::now() < deadline) std::this_thread::sleep_for(50ms);
-    const int status = last.Kill();
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << Tail(home.Path() / "child.log");
+    EXPECT_TRUE(Succeeded(PlayOn(user, random()))) << Tail(home.Path() / "child.log");
     EXPECT_TRUE(Files::Exists(user / LoadedMark));
+}
+
+/// What the test above counts as a save that loads: a save cut short, as a write in place would leave it,
+/// stops the game before it plays.
+TEST(KilledGame, ASaveCutShortDoesNotLoad) {
+    const std::string whole = GameDriver::Aboard().ToText();
+    for (const size_t length : {whole.size() / 2, whole.size() - 1}) {
+        SCOPED_TRACE(fmt::format("{} of {} bytes", length, whole.size()));
+        const TemporaryFolder home;
+        const fs::path user = home.Path() / "user";
+        Files::Write(user / "data/data.json", whole.substr(0, length));
+        EXPECT_FALSE(Succeeded(PlayOn(user, 1)));
+        EXPECT_FALSE(Files::Exists(user / LoadedMark));
+        EXPECT_EQ(Files::TryRead(user / "data/data.json"), whole.substr(0, length))
+            << "and is left as it was";
+    }
 }
 
 /// The child's part: it runs only when the test above starts it.
 TEST(KilledGame, DISABLED_PlaysInTheFolderItIsGiven) {
     const char* user = std::getenv(UserVariable);
-    if (!user) GTEST_SKIP() << "Started by AtRandomMomentsAlwaysLeavesASaveThatLoads";
+    if (!user) GTEST_SKIP() << "Started by the tests above";
     const bool check = std::string_view(std::getenv(ModeVariable)) == "check";
     GameDriver game;
     fs::create_directory_symlink(user, game.Folder().Path() / "user");

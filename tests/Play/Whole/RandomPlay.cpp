@@ -17,6 +17,7 @@
 #include "Shell/Game/Screens/NotificationsComponent.h"
 #include "Shell/Game/Sections/ActiveSections.h"
 #include "Shell/Game/Sections/SectionBase.h"
+#include "Shell/Game/Sequences/SequenceCloseButton.h"
 #include "Shell/Game/Sequences/SequenceMainComponent.h"
 #include "Shell/Game/Transitions/TransitionManager.h"
 #include "Shell/Game/UI/UIManager.h"
@@ -35,6 +36,13 @@ namespace {
 constexpr float CurtainPatience = 30;
 /// How long the hero walks towards an object before it gives up (a wall, a gap, a ladder in the way).
 constexpr float WalkPatience = 20;
+/// A hero that got no closer than this in that much time is stuck, and the walk ends.
+constexpr float StuckTime = 2;
+constexpr float StuckDistance = 0.25f;
+/// How long it reads a comic before it holds the close button, and how long a comic may stay after that
+/// before the game counts as stuck.
+constexpr float ComicStay = 6;
+constexpr float ComicPatience = 30;
 
 /// How far the hero stays from an enemy that it fights, and how far it sees one to go for.
 constexpr float FightReach = 1.2f;
@@ -88,6 +96,12 @@ const World::CharacterView* TheHero() {
     return hero && hero->View() ? hero : nullptr;
 }
 
+/// The comic on show, which holds the game's loops, and so the hero, still until it is closed.
+const SequenceMainComponent* TheComic() {
+    const SequenceMainComponent* comic = Scenes::FindComponent<SequenceMainComponent>();
+    return comic && !comic->IsClosed() ? comic : nullptr;
+}
+
 std::optional<SectionName> PlaySection() {
     const SectionName name = TransitionManager::CurrentActive();
     const SectionBase* section = ActiveSections::FindSection(name);
@@ -134,20 +148,31 @@ void RandomPlay::Note(std::string action) {
 std::string RandomPlay::LastActions() const {
     std::string text;
     for (const std::string& action : _last) text += action + "\n";
+    // And where that left the game, which tells a player that is stuck from a game that is.
+    const World::CharacterView* hero = TheHero();
+    const std::optional<SectionName> section = PlaySection();
+    text += fmt::format("Now {:.1f} s in {}, {} windows open{}{}\n", Time::Now(),
+                        section ? EnumName(*section) : "no section", UIManager::Instance().Windows().size(),
+                        hero ? fmt::format(", the hero at {:.1f}", hero->View()->Position().x) : "",
+                        TheComic() ? ", a comic on show" : "");
     return text;
 }
 
 void RandomPlay::Act() {
     // A player in a window works it; one on the loose walks, fights and explores, and more so where an
     // object's window has not come up yet.
-    enum Action { Control, Tap, Hold, Drag, Walk, Fight, Menu, Keys };
+    enum Action { Control, Tap, Hold, Drag, Walk, Fight, Menu, Keys, Read };
     const bool inAWindow = AWindowIsUp();
     const float walk = inAWindow ? 0 : UnseenHere() ? 0.35f : 0.15f;
     const float fight = inAWindow ? 0 : EnemyNear() ? 0.35f : 0.02f;
     const std::array<float, 8> weights =
         inAWindow ? std::array{0.70f, 0.10f, 0.05f, 0.05f, 0.f, 0.f, 0.f, 0.10f}
                   : std::array{0.30f, 0.08f, 0.04f, 0.04f, walk, fight, 0.08f, 0.30f};
-    switch (std::discrete_distribution<int>(weights.begin(), weights.end())(_random)) {
+    // A comic that has been read a while is closed before anything else.
+    const int action =
+        ReadTheComic() ? Read : std::discrete_distribution<int>(weights.begin(), weights.end())(_random);
+    switch (action) {
+    case Read: break;
     case Control: UseAControl(); break;
     case Tap: {
         const Vector2 point = AnyPoint();
@@ -189,6 +214,25 @@ void RandomPlay::Act() {
     // It stays on, up to twice as long, where an object's window has not come up yet.
     const float stay = UnseenHere() ? 2 * _sectionStay : _sectionStay;
     if (section && now - _sectionSince > stay) SailSomewhere();
+}
+
+bool RandomPlay::ReadTheComic() {
+    const float now = Time::Now();
+    if (!TheComic()) {
+        _comicSince.reset();
+        return false;
+    }
+    if (!_comicSince) _comicSince = now;
+    // Taps, holds and drags scroll it for a while; then it is held shut, as a player would.
+    if (now - *_comicSince < ComicStay) return false;
+    if (now - *_comicSince > ComicStay + ComicPatience)
+        throw PlayError(
+            fmt::format("The comic has stayed for {} s after its close button was held", ComicPatience));
+    if (!_game.IsShown("_CloseButton")) return false;
+    Note("hold the comic's close button");
+    ++_tally.Holds;
+    _game.Hold("_CloseButton", SequenceCloseButton::HoldSeconds + 0.3f);
+    return true;
 }
 
 void RandomPlay::UseAControl() {
@@ -281,7 +325,7 @@ void RandomPlay::WalkToAnObject() {
         const bool used = _used.contains(object->GetSceneObject().Path());
         weights.push_back(!Seen(*object) ? 12.f : used ? 1.f : 3.f);
     }
-    if (!CurtainIsDown() || !TheHero() || objects.empty()) return PlayTheHero();
+    if (!CurtainIsDown() || TheComic() || !TheHero() || objects.empty()) return PlayTheHero();
     const Weak<World::InteractiveObjectBase> target =
         objects[std::discrete_distribution<size_t>(weights.begin(), weights.end())(_random)];
     // The name on the button of an object that opens a window, which tells it from its neighbours'.
@@ -292,14 +336,31 @@ void RandomPlay::WalkToAnObject() {
     const std::string kind = KindOf(*target);
     ++_tally.Walked[kind];
     ++_tally.Walks;
-    // With the keys, turning back when it walked past.
+    // With the keys, turning back when it walked past. It gives up on a hero that gets no closer, and on an
+    // object that it cannot reach in time.
     std::string_view held;
     const float giveUp = Time::Now() + WalkPatience;
-    while (Time::Now() < giveUp && target && CurtainIsDown()) {
+    float checkAt = Time::Now() + StuckTime;
+    float closest = std::numeric_limits<float>::max();
+    float closestAtCheck = closest;
+    bool reached = false;
+    while (Time::Now() < giveUp && target && CurtainIsDown() && !TheComic()) {
         const World::CharacterView* hero = TheHero();
         if (!hero) break;
         const float away = x - hero->View()->Position().x;
-        if (std::abs(away) < target->Distance() * 0.7f) break;
+        if (std::abs(away) < target->Distance() * 0.7f) {
+            reached = true;
+            break;
+        }
+        closest = std::min(closest, std::abs(away));
+        if (Time::Now() >= checkAt) {
+            if (closestAtCheck - closest < StuckDistance) {
+                Note("the hero got no closer");
+                break;
+            }
+            closestAtCheck = closest;
+            checkAt = Time::Now() + StuckTime;
+        }
         const std::string_view key = away > 0 ? "D" : "A";
         if (key != held) {
             if (!held.empty()) InputSimulator::KeyUp(held);
@@ -309,6 +370,8 @@ void RandomPlay::WalkToAnObject() {
         _game.Step();
     }
     if (!held.empty()) InputSimulator::KeyUp(held);
+    // One that it could not reach is not sought first again.
+    if (!reached && target) _used.insert(target->GetSceneObject().Path());
     _game.Wait(0.2f);
     // Mostly it uses what it came for: a button that the objects near the hero offer.
     if (!Chance(0.8f)) return;

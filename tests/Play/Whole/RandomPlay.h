@@ -74,6 +74,8 @@ private:
     bool EnemyNear() const;
 
     void UseAControl();
+    /// Closes a comic that has been read for a while; true when that was the action.
+    bool ReadTheComic();
     void PlayTheHero();
     void WalkToAnObject();
     void FightAnEnemy();
@@ -90,6 +92,8 @@ private:
     /// The game's time at which the section last changed, and at which the curtain was last seen down.
     float _sectionSince = 0;
     float _curtainDownAt = 0;
+    /// Since when a comic has been on show.
+    std::optional<float> _comicSince;
     std::optional<SectionName> _section;
     std::vector<std::string_view> _bag;
     std::deque<std::string> _last;
