@@ -6,13 +6,18 @@
 #include "Model/Game.Models/Encounters/Encounter.h"
 #include "Model/Game.Models/Encounters/EncounterRoom.h"
 #include "Model/Game.Models/Enemies/Enemy.h"
+#include "Model/Game.Models/Items/DropItem.h"
 #include "Model/Game.Models/Levels/RoomDescription.h"
 #include "Model/Game.Models/Player.h"
 #include "Runtime/SharedUtils/Services/Locator.h"
+#include "Shell/Game/Sections/ActiveSections.h"
 #include "World/Game.World/Characters/_Base/CharacterView.h"
 #include "World/Game.World/Characters/_Base/CharacterViewMappingBase.h"
+#include "World/Game.World/Drops/DropItemView.h"
 #include "World/Game.World/WorldLevelData.h"
 #include "World/Game.WorldEncounter/Boss/RoomBossComponent.h"
+#include "World/Game.WorldEncounter/EncounterView.h"
+#include "World/Game.WorldEncounter/WorldEncounterSection.h"
 #include "tests/Play/Support/GameDriver.h"
 #include "tests/World/Support/RoomWalker.h"
 
@@ -124,6 +129,33 @@ public:
         if (OnBossFight) OnBossFight();
     }
 
+    /// Walks over the loot that lies on the hero's floor nearby, as a player gathers what a boss leaves,
+    /// until each piece has flown to the party.
+    void PickUpTheLoot() {
+        const auto* section = dynamic_cast<const WorldEncounter::WorldEncounterSection*>(
+            &ActiveSections::GetSection(SectionName::Encounter));
+        const WorldEncounter::EncounterView* view = section ? section->View() : nullptr;
+        if (!view) return;
+        for (int piece = 0; piece < 12; ++piece) {
+            const Vector3 hero = HeroPosition();
+            const World::DropItemView* nearest = nullptr;
+            for (const Ref<World::DropItemView>& drop : view->Items()) {
+                if (drop->Item().Picked() || drop->IsMovingToPlayer()) continue;
+                const Vector3 at = drop->Position();
+                if (std::abs(at.y - hero.y) > 3 || std::abs(at.x - hero.x) > 20) continue;
+                if (!nearest || std::abs(at.x - hero.x) < std::abs(nearest->Position().x - hero.x))
+                    nearest = drop.Get();
+            }
+            if (!nearest) return;
+            const float x = nearest->Position().x;
+            for (float time = 0; time < 4 && !nearest->IsMovingToPlayer() && !nearest->Item().Picked() &&
+                                 std::abs(HeroPosition().x - x) > 0.5f;
+                 time += 0.15f)
+                _game.PressKey(HeroPosition().x < x ? "D" : "A", 0.15f);
+            _game.Wait(0.6f);
+        }
+    }
+
     /// Goes through the used door of `side` of the current room, into the next.
     void ThroughDoor(RoomWalker& walker, const EncounterRoom& room, std::string_view side) {
         const RoomDoor* door = nullptr;
@@ -221,6 +253,7 @@ public:
                                        << " of " << boss->MaxHealth() << " health";
                 _game.Wait(1);
                 if (AfterBoss) AfterBoss();
+                PickUpTheLoot();
             }
             if (onward->second == "Teleport") {
                 ToMark(walker, room, "Teleport");

@@ -1,7 +1,9 @@
 #include "Engine/Input/InputSimulator.h"
+#include "Engine/Platform/Preferences.h"
 #include "Engine/Platform/Services.h"
 #include "Engine/Scene/Scene.h"
 #include "Engine/Scene/SceneObject.h"
+#include "Engine/Scene/Time.h"
 #include "Engine/UI/UISystem.h"
 #include "Model/BLFrameworkV3/Core/PathUtil.h"
 #include "Model/Game.Models/Encounters/CurrentEncounter.h"
@@ -37,6 +39,7 @@
 #include "World/Game.World/UI/Character/ComicsWindowUI.h"
 #include "World/Game.World/UI/Character/HeroUpgradeUI.h"
 #include "World/Game.World/UI/Enchant/EnchantmentWindowUI.h"
+#include "World/Game.World/UI/Inventory/InventoryWindowUI.h"
 #include "World/Game.World/UI/Party/CreatePartyWindowUI.h"
 #include "World/Game.World/UI/Shared/HeroSlotUI.h"
 #include "World/Game.World/UI/Shared/ItemsUI.h"
@@ -124,7 +127,7 @@ protected:
     /// Drags the strip until its last panel shows, then holds the close button.
     void ReadTheComic(std::string_view lastPanel, std::string_view picture = "Comic") {
         game.WaitUntil("the comic", [] { return Comic() != nullptr; });
-        game.Wait(1);
+        game.Wait(0.5f);
         game.Screenshot(fmt::format("Story/{}", picture));
         const auto shown = [&] {
             const SceneObject* panel = Comic()->GetSceneObject().Find(lastPanel);
@@ -132,7 +135,7 @@ protected:
         };
         for (int stroke = 0; stroke < 10 && !shown(); ++stroke) {
             game.Drag({1000, 360}, {300, 360}, 0.4f);
-            game.Wait(0.6f);
+            game.Wait(0.4f);
         }
         EXPECT_TRUE(shown()) << "the comic was read to its end";
         game.Hold("_CloseButton", SequenceCloseButton::HoldSeconds + 0.3f);
@@ -144,11 +147,11 @@ protected:
         game.WaitFor(button);
         game.Tap(button);
         game.WaitFor(close);
-        game.Wait(0.6f);
+        game.Wait(0.5f);
         game.Screenshot(fmt::format("Story/{}", picture));
         game.Tap(close);
         game.WaitUntilGone(close);
-        game.Wait(0.3f);
+        game.Wait(0.2f);
     }
 
     /// Walks with a key until the condition holds, jumping where the hero stops.
@@ -309,6 +312,7 @@ protected:
             for (const std::string_view other :
                  {"CabinWindow", "BoilerWindow", "ProductionWindow", "GardenWindow"}) {
                 if (!game.IsShown(other)) continue;
+                Picture(other);
                 game.Tap(fmt::format("{}/Frame/CloseButton", other));
                 game.WaitUntilGone(other);
             }
@@ -489,7 +493,7 @@ protected:
         game.WaitFor("ShipMapButton");
         game.Tap("ShipMapButton");
         game.WaitFor("ShipMapWindow/CloseButton");
-        game.Wait(0.5f);
+        game.Wait(0.3f);
         DragChartTo(game, Chart(), {Point(key).X(), Point(key).Y()});
         // A place still in the fog has no panel yet: the course is set for the cell under the sight.
         bool known = false;
@@ -497,36 +501,41 @@ protected:
             game.Wait(0.1f);
             known = game.IsShown("InfoIsland/Body/GoToButton");
         }
-        game.Wait(0.5f);
+        game.Wait(0.3f);
         Picture(fmt::format("Chart_{}", key));
         game.Tap(known ? "InfoIsland/Body/GoToButton" : "ShipMapWindow/GoButton");
-        game.Wait(0.5f);
+        game.Wait(0.3f);
         game.Tap("ShipMapWindow/CloseButton");
         game.WaitUntil("the deck", [&] { return View().LastModeType() == ShipViewMode::PlayMode; });
         const auto sailed = std::chrono::steady_clock::now();
         game.WaitUntil("the end of the voyage", [&] { return Ship().IsFinished(); }, 400);
         _atSea += std::chrono::duration<double>(std::chrono::steady_clock::now() - sailed).count();
         ASSERT_EQ(Ship().FindMapPoint(), &Point(key));
-        game.Wait(0.8f);
+        game.Wait(0.4f);
     }
 
-    /// Prints how long in real time each stage of the walk took, once the walk is over.
+    /// Prints how long in real time and in game time each stage of the walk took, once the walk is over.
     void Stage(std::string_view name) {
         const auto now = std::chrono::steady_clock::now();
+        const int64_t frame = Time::FrameCount();
         _stages.push_back({std::string(name), std::chrono::duration<double>(now - _stageStart).count(),
-                           Gold(), Held("healthPotion")});
+                           static_cast<double>(frame - _stageFrame) * PlayDriver::FrameTime, Gold(),
+                           Held("healthPotion")});
         _stageStart = now;
+        _stageFrame = frame;
     }
     void TearDown() override {
-        for (const auto& [name, seconds, gold, potions] : _stages)
-            fmt::print("{:>7.1f} s  {} ({} gold, {} potions)\n", seconds, name, gold, potions);
+        for (const auto& [name, seconds, played, gold, potions] : _stages)
+            fmt::print("{:>7.1f} s  {:>6.1f} s played  {} ({} gold, {} potions)\n", seconds, played, name,
+                       gold, potions);
         fmt::print("{:>7.1f} s  of them at sea\n", _atSea);
     }
     double _atSea = 0;
     std::chrono::steady_clock::time_point _stageStart = std::chrono::steady_clock::now();
+    int64_t _stageFrame = 0;
     struct StageEnd {
         std::string Name;
-        double Seconds;
+        double Seconds, Played;
         int Gold, Potions;
     };
     std::vector<StageEnd> _stages;
@@ -612,6 +621,108 @@ protected:
         game.WaitFor("ShopWindow/CloseButton");
         game.Tap("ShopWindow/CloseButton");
         game.WaitUntilGone("ShopWindow");
+    }
+
+    /// The summoning board of the shop, with one of the keys that a new captain holds.
+    void Summon() {
+        game.WaitFor("ShopButtonGO");
+        game.Tap("ShopButtonGO");
+        game.WaitFor("ShopWindow/SummoningButton");
+        game.Tap("ShopWindow/SummoningButton");
+        game.Wait(0.3f);
+        SceneObject* board = nullptr;
+        for (const Ref<IUIObject>& object : UIManager::Instance().UIObjects())
+            if (auto* card = As<World::ShopCardBigUI>(object.Get()))
+                board = card->GetSceneObject().Find("Button");
+        ASSERT_TRUE(board) << "the shop has no summoning";
+        const UISystem::TapPoint tap = UISystem::Instance().FindTapPoint(*board);
+        ASSERT_TRUE(tap.Point) << tap.Problem;
+        game.TapAt(*tap.Point);
+        // The first time, a lesson tells what the keys buy.
+        game.WaitFor("GachaTutorialOverlay/ApproveButton");
+        game.Wait(0.4f);
+        Picture("SummoningLesson");
+        game.Tap("GachaTutorialOverlay/ApproveButton");
+        game.WaitFor("GachaWindow/Open1Button");
+        game.Wait(0.4f);
+        Picture("Summoning");
+        const int keys = Keys();
+        game.Tap("GachaWindow/Open1Button");
+        game.WaitFor("RewardOverlay/ConfirmButton", 20);
+        EXPECT_EQ(Keys(), keys - 1) << "a run takes a key";
+        game.Wait(0.3f);
+        game.Screenshot("Story/Summoned");
+        game.Tap("RewardOverlay/ConfirmButton");
+        game.WaitFor("GachaWindow/BackButton");
+        game.Tap("GachaWindow/BackButton");
+        game.WaitUntilGone("GachaWindow");
+        game.WaitFor("ShopWindow/CloseButton");
+        game.Tap("ShopWindow/CloseButton");
+        game.WaitUntilGone("ShopWindow");
+    }
+    int Keys() {
+        return ThePlayer()
+            .GetChild<SimpleResourceCollection>(BlEntityId::SimpleResources)["keys"]
+            .GetAmount();
+    }
+
+    /// The bag from the HUD, where the coat from the shore's chest lies among the gear; then the character
+    /// window, where the captain puts it on.
+    void PutOnTheCoat() {
+        game.WaitFor("InventoryButtonGO");
+        game.Tap("InventoryButtonGO");
+        game.WaitFor("InventoryWindow/EquipmentButton");
+        game.Tap("InventoryWindow/EquipmentButton");
+        game.Wait(0.3f);
+        auto& bag = OpenWindow<World::InventoryWindowUI>();
+        World::SharedInventoryItemUIBase* coat = nullptr;
+        for (const auto& cell : bag.Items().At(ItemCategory::Equipment))
+            if (cell->Description().Key() == "tutorial1") coat = cell.Get();
+        ASSERT_TRUE(coat) << "the bag holds no coat";
+        TapObject(coat->GetSceneObject());
+        game.Wait(0.3f);
+        Picture("Inventory");
+        game.Tap("InventoryWindow/CloseButton");
+        game.WaitUntilGone("InventoryWindow");
+
+        Hero& captain = ThePlayer().GetChild<HeroCollection>(BlEntityId::Heroes).Item("captain");
+        game.WaitFor("CharacterButtonGO");
+        game.Tap("CharacterButtonGO");
+        game.WaitFor("ChestSlot/SlotButton");
+        game.Tap("ChestSlot/SlotButton");
+        game.WaitFor("Picker/AddButton");
+        game.Wait(0.3f);
+        Picture("Equipment");
+        game.Tap("Picker/AddButton");
+        game.WaitUntil("the coat on", [&] {
+            const EquipItem* worn = Deref(captain.ItemSlots().FindSlotByType(ItemSlotType::Chest)).GetItem();
+            return worn && worn->Description().Key() == "tutorial1";
+        });
+        game.Wait(0.3f);
+        game.Tap("CharacterWindow/CloseButton");
+        game.WaitUntilGone("CharacterWindow");
+    }
+
+    /// The settings from the main menu: the music off, and on again.
+    void TurnTheMusicDownAndUp() {
+        game.WaitFor("MainMenuButton");
+        game.Tap("MainMenuButton");
+        game.WaitFor("MainMenu/SettingsButton");
+        game.Tap("MainMenu/SettingsButton");
+        game.WaitFor("SettingsWindow/MusicButton");
+        game.Wait(0.4f);
+        Picture("Settings");
+        for (const bool muted : {true, false}) {
+            game.Tap("SettingsWindow/MusicButton");
+            game.Wait(0.2f);
+            EXPECT_EQ(Preferences::HasKey("MusicMute"), muted) << "the music button mutes and unmutes";
+        }
+        game.Tap("SettingsWindow/CloseButton");
+        game.WaitUntilGone("SettingsWindow");
+        // Back to the deck from the menu under it.
+        game.WaitFor("MainMenu/BackButton");
+        game.Tap("MainMenu/BackButton");
+        game.WaitUntilGone("MainMenu/BackButton");
     }
 
     /// Walks to the hospital on the quay, which heals the whole crew.
@@ -739,6 +850,13 @@ protected:
         game.Wait(0.5f);
         game.Screenshot("Story/Lighthouse");
         Stage("Beacon Head");
+        // The map of the cave, as far as it is known.
+        game.Tap("ShowFullMapButton");
+        game.WaitFor("FullMiniMap/CloseButton");
+        game.Wait(0.4f);
+        Picture("LighthouseMap");
+        game.Tap("FullMiniMap/CloseButton");
+        game.WaitUntilGone("FullMiniMap/CloseButton");
 
         // Down the cave to the archer, with flasks and the crew's turns, and up to the lamp.
         LighthouseWalk road{game};
@@ -746,7 +864,6 @@ protected:
         road.BetweenBlows = [&] { DrinkWhenHurt(road.SawTheBossFight()); };
         road.AfterBoss = [&] { CallIn("captain"); };
         _fightingAt = "lighthouse";
-        road.OnBossFight = [&] { Picture("Boss"); };
         road.Cross([&] { return Fallen(); });
         if (HasFatalFailure() || Fallen()) {
             game.Screenshot("Story/Fallen");
@@ -795,6 +912,10 @@ TEST_F(TheStory, ANewPlayerIsLedFromTheComicToTheShipTheChartAndThePlaces) {
 
     // The windows of the HUD.
     LookInto("QuestsButtonGO", "QuestsListWindow/CloseButton", "Quests");
+    TurnTheMusicDownAndUp();
+    if (HasFatalFailure()) return;
+    PutOnTheCoat();
+    if (HasFatalFailure()) return;
 
     // To Port Quamir, the only course that the chart allows yet, and its first visit.
     SailTo("1");
@@ -861,6 +982,8 @@ TEST_F(TheStory, ANewPlayerIsLedFromTheComicToTheShipTheChartAndThePlaces) {
     Train("captain", "smallBook", 3, "LevelUp");
     if (HasFatalFailure()) return;
     BuyPotions(1, "Shop");
+    if (HasFatalFailure()) return;
+    Summon();
     if (HasFatalFailure()) return;
     FitAtTheShipyard("hull", "Hull");
     if (HasFatalFailure()) return;
