@@ -57,7 +57,9 @@ void CreatePartyWindowUI::ShowHero(Hero& hero, int index) {
         ReplaceListener(*button, [this, index] { OnHeroButtonClick(index); });
     container.HeroInfo->SetActive(true);
     ViewBag::Get<CharacterViewDescription>(hero.Description()).Name.ShowIn(*container.Name);
-    container.Level->SetText(std::to_string(hero.Level() + 1) + Locale::GetString("CreateParty_HeroLevel"));
+    container.Level->SetComposed([level = std::to_string(hero.Level() + 1)] {
+        return level + Locale::GetString("CreateParty_HeroLevel");
+    });
     container.HelthBar->SetFillAmount(hero.MaxHealth() > 0 ? static_cast<float>(hero.Health()) /
                                                                  static_cast<float>(hero.MaxHealth())
                                                            : 0.f);

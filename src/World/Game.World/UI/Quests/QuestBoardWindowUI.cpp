@@ -317,8 +317,6 @@ void QuestBoardWindowUI::UpdateButtons() {
     View().DisabledQuestButton->GetSceneObject().SetActive(toRefresh != 0);
     View().TakeAllButton->GetSceneObject().SetActive(IsAnyRewardsToReceive());
     if (toRefresh != 0) ShowTimer();
-<<<<<<< HEAD
-=======
 }
 
 void QuestBoardWindowUI::ShowTimer() {
@@ -326,7 +324,6 @@ void QuestBoardWindowUI::ShowTimer() {
     View().Timer->SetComposed([board = Weak<QuestBoard>(_questBoard.Get())] {
         return board ? QuestBoardsViewUtil::GetTimerText(*board, *GlobalState::Context()) : std::string();
     });
->>>>>>> code2
 }
 
 bool QuestBoardWindowUI::IsAnyRewardsToReceive() const {
@@ -366,14 +363,6 @@ void QuestBoardWindowUI::OnTick() {
         return;
     }
     ShowTimer();
-<<<<<<< HEAD
-}
-
-void QuestBoardWindowUI::ShowTimer() {
-    View().Timer->SetComposed(
-        [board = _questBoard] { return QuestBoardsViewUtil::GetTimerText(*board, *GlobalState::Context()); });
-=======
->>>>>>> code2
 }
 
 void QuestBoardWindowUI::ShowRewards(std::vector<Ref<IReward>> rewards, bool combine) {

@@ -133,10 +133,6 @@ private:
     void UpdateRewards();
     void UpdateQuests();
     void UpdateButtons();
-<<<<<<< HEAD
-    /// How long until the board may be refreshed, in the language of the moment.
-=======
->>>>>>> code2
     void ShowTimer();
     void Refresh();
     void ShowRewards(std::vector<Ref<IReward>> rewards, bool combine);
