@@ -143,6 +143,8 @@ TEST_F(AudioTest, LongClipsAreStreamedAndLoopWithoutAGap) {
     source.SetClip(Tone("Theme.ogg", 5.5f));
     EXPECT_FLOAT_EQ(source.Clip()->Length(), 5.5f);
     EXPECT_TRUE(source.Clip()->Samples().empty());
+    StepSeconds(0.5f);
+    EXPECT_TRUE(AudioModule::Instance().TakeMix().empty()) << "kept before anyone listened";
     source.Play();
     StepSeconds(6);
 
