@@ -228,5 +228,29 @@ TEST_F(AudioDeathTest, WithoutADeviceTheGameRunsSilent) {
                 "the game runs silent");
 }
 
+// OpenAL reads its configuration once in a process too.
+TEST_F(AudioDeathTest, SoundsBeyondTheDevicesSourcesRunSilentAndEndOnTime) {
+    const auto playsAll = [this] {
+        const std::filesystem::path config = Settings().UserFolder.parent_path() / "alsoft.conf";
+        Files::Write(config, "[general]\nsources = 2\n");
+        const EnvironmentVariable file("ALSOFT_CONF", config.string());
+        ApplicationSettings settings = Settings();
+        settings.Sound = SoundMode::Memory;
+        Start(settings);
+        AudioSource& source = NewSource();
+        const Ref<AudioClip> clip = Tone("Hum.wav", 0.5f);
+        for (int sound = 0; sound < 4; ++sound) source.PlayOneShot(clip, 0.25f);
+        AudioModule::Instance().TakeMix();
+        Step(6);
+        // The two that the device can mix are heard.
+        const std::vector<float> mix = AudioModule::Instance().TakeMix();
+        EXPECT_NEAR(*std::ranges::max_element(mix), 2 * 0.25f * Amplitude, 0.01f);
+        ExpectLasts(source, 0.5f - 6.0f / 60);
+        Files::Delete(settings.UserFolder.parent_path());
+        return !HasFailure();
+    };
+    EXPECT_EXIT(std::_Exit(playsAll() ? 0 : 1), testing::ExitedWithCode(0), "");
+}
+
 } // namespace
 } // namespace Saltwake::Engine
