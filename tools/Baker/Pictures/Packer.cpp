@@ -136,25 +136,31 @@ bool FitsOnePage(const std::vector<glm::ivec2>& boxes, const std::vector<size_t>
 }
 
 /// Boxes that must share a page: a group, or a box of none.
-std::vector<std::vector<size_t>> UnitsOf(const std::vector<glm::ivec2>& boxes, const std::vector<int>& groups,
-                                         int pageLimit) {
+struct Unit {
+    std::vector<size_t> Members;
+    /// A group, which has its page to itself.
+    bool IsGroup = false;
+};
+
+std::vector<Unit> UnitsOf(const std::vector<glm::ivec2>& boxes, const std::vector<int>& groups,
+                          int pageLimit) {
     std::map<int, std::vector<size_t>> byGroup;
-    std::vector<std::vector<size_t>> units;
+    std::vector<Unit> units;
     for (size_t index = 0; index < boxes.size(); ++index) {
-        if (groups[index] < 0) units.push_back({index});
+        if (groups[index] < 0) units.push_back({{index}});
         else byGroup[groups[index]].push_back(index);
     }
     for (auto& [group, members] : byGroup) {
         // A group too large for one page is spread like boxes of none.
         if (FitsOnePage(boxes, members, pageLimit)) {
-            units.push_back(std::move(members));
+            units.push_back({std::move(members), true});
             continue;
         }
-        for (const size_t index : members) units.push_back({index});
+        for (const size_t index : members) units.push_back({{index}});
     }
-    const auto area = [&](const std::vector<size_t>& unit) {
+    const auto area = [&](const Unit& unit) {
         long texels = 0;
-        for (const size_t index : unit) {
+        for (const size_t index : unit.Members) {
             texels += static_cast<long>(boxes[index].x) * boxes[index].y;
         }
         return texels;
@@ -163,17 +169,24 @@ std::vector<std::vector<size_t>> UnitsOf(const std::vector<glm::ivec2>& boxes, c
     return units;
 }
 
-/// Puts each group and each box of none, the largest first, on the first page that still holds it; then
-/// packs each page on its own.
+/// Puts each group that fits a page on a page of its own, so that what is drawn together is uploaded without
+/// what is not; then the boxes of none, and those of groups too large for a page, the largest first, each
+/// on the first of their pages that still holds it. Each page is then packed on its own.
 Packing PackGroups(const std::vector<glm::ivec2>& boxes, const std::vector<int>& groups, int pageLimit) {
     std::vector<std::vector<size_t>> pages;
-    for (const std::vector<size_t>& unit : UnitsOf(boxes, groups, pageLimit)) {
+    size_t firstShared = 0;
+    for (const auto& [unit, isGroup] : UnitsOf(boxes, groups, pageLimit)) {
+        if (isGroup) {
+            pages.insert(pages.begin() + static_cast<std::ptrdiff_t>(firstShared++), unit);
+            continue;
+        }
         const auto fits = [&](const std::vector<size_t>& page) {
             std::vector<size_t> together = page;
             together.insert(together.end(), unit.begin(), unit.end());
             return FitsOnePage(boxes, together, pageLimit);
         };
-        const auto page = std::ranges::find_if(pages, fits);
+        const auto page =
+            std::ranges::find_if(pages.begin() + static_cast<std::ptrdiff_t>(firstShared), pages.end(), fits);
         if (page == pages.end()) pages.push_back(unit);
         else page->insert(page->end(), unit.begin(), unit.end());
     }
