@@ -101,9 +101,28 @@ std::pair<size_t, long> Cost(const Packing& packing) {
     return {packing.PageSizes.size(), texels};
 }
 
-/// The best packing of some of the boxes, the tallest first, over the widths that are worth trying.
-Packing PackSome(const std::vector<glm::ivec2>& boxes, std::vector<size_t> order, int pageLimit) {
-    std::ranges::sort(order, {}, [&](size_t index) { return std::pair(-boxes[index].y, index); });
+/// The orders in which boxes are tried on a skyline: each leaves other gaps, and a page takes the best.
+constexpr int SkylineOrders = 4;
+
+std::vector<size_t> Ordered(const std::vector<glm::ivec2>& boxes, std::vector<size_t> order, int way) {
+    const auto key = [&](size_t index) {
+        const glm::ivec2 box = boxes[index];
+        switch (way) {
+        case 0: return std::tuple(-box.y, 0, index);
+        case 1: return std::tuple(-box.x, -box.y, index);
+        case 2: return std::tuple(-box.x * box.y, -box.y, index);
+        default: return std::tuple(-std::max(box.x, box.y), -box.y, index);
+        }
+    };
+    std::ranges::sort(order, {}, key);
+    return order;
+}
+
+/// The best packing of some of the boxes over the widths that are worth trying. A close search tries finer
+/// widths and more orders, for the pages as they are written.
+Packing PackSome(const std::vector<glm::ivec2>& boxes, std::vector<size_t> order, int pageLimit,
+                 bool close = false) {
+    order = Ordered(boxes, std::move(order), 0);
     int widest = 1;
     for (const size_t index : order) {
         widest = std::max(widest, boxes[index].x);
@@ -117,10 +136,14 @@ Packing PackSome(const std::vector<glm::ivec2>& boxes, std::vector<size_t> order
     }
     // Texels are held in memory as long as the page is loaded: what fits on one page is packed tighter.
     // Boxes that need several keep their shelves, so that which page each lies on stays as it was.
-    for (int width = pageLimit; width >= widest; width -= WidthStep) {
-        std::optional<Packing> other = PackSkyline(boxes, order, {width, pageLimit});
-        if (other && Cost(*other) < Cost(best)) {
-            best = std::move(*other);
+    const int step = close ? WidthStep / 8 : WidthStep;
+    for (int way = 0; way < (close ? SkylineOrders : 1); ++way) {
+        const std::vector<size_t> ordered = Ordered(boxes, order, way);
+        for (int width = pageLimit; width >= widest; width -= step) {
+            std::optional<Packing> other = PackSkyline(boxes, ordered, {width, pageLimit});
+            if (other && Cost(*other) < Cost(best)) {
+                best = std::move(*other);
+            }
         }
     }
     return best;
@@ -194,7 +217,7 @@ Packing PackGroups(const std::vector<glm::ivec2>& boxes, const std::vector<int>&
     Packing packing;
     packing.Places.resize(boxes.size());
     for (const std::vector<size_t>& members : pages) {
-        const Packing alone = PackSome(boxes, members, pageLimit);
+        const Packing alone = PackSome(boxes, members, pageLimit, true);
         for (const size_t index : members) {
             packing.Places[index] = {packing.PageSizes.size(), alone.Places[index].Corner};
         }
@@ -211,7 +234,7 @@ Packing Pack(const std::vector<glm::ivec2>& boxes, int pageLimit, const std::vec
     }
     std::vector<size_t> order(boxes.size());
     std::iota(order.begin(), order.end(), 0);
-    return PackSome(boxes, order, pageLimit);
+    return PackSome(boxes, order, pageLimit, true);
 }
 
 } // namespace Saltwake::Baker
