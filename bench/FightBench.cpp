@@ -1,6 +1,7 @@
 #include "Base/Json.h"
 #include "Base/UnsavedRandom.h"
 #include "Engine/Render/Graphics.h"
+#include "Engine/Render/Texture.h"
 #include "Model/BLFrameworkV3/Core/PathUtil.h"
 #include "Model/Game.Models/Enemies/Enemy.h"
 #include "Model/Game.Models/MapPoints/MapPointCollection.h"
@@ -172,6 +173,30 @@ void WriteDrawCalls(BenchGame& game, ReferenceFight& fight, const std::string& f
     }
 }
 
+/// Writes every texture alive, with what it holds in main memory and on the card and how many frames ago
+/// it was last drawn with, the largest first.
+void WriteTextures(const std::string& file) {
+    std::vector<TextureHolding> holdings = Texture::Holdings();
+    std::ranges::stable_sort(holdings, std::greater<>(),
+                             [](const TextureHolding& held) { return held.MainBytes + held.CardBytes; });
+    std::ofstream out(file);
+    constexpr double MiB = 1024.0 * 1024.0;
+    double main = 0;
+    double card = 0;
+    for (const TextureHolding& held : holdings) {
+        main += static_cast<double>(held.MainBytes) / MiB;
+        card += static_cast<double>(held.CardBytes) / MiB;
+        const std::string age =
+            held.LastBound < 0 ? "never" : fmt::format("{} frames ago", Texture::Frame() - held.LastBound);
+        out << fmt::format("{:<48} {:>5}x{:<5} main {:6.2f} MiB  card {:6.2f} MiB  drawn {}\n",
+                           held.File.empty() ? "(made in memory)" : held.File, held.Width, held.Height,
+                           static_cast<double>(held.MainBytes) / MiB,
+                           static_cast<double>(held.CardBytes) / MiB, age);
+    }
+    out << fmt::format("{} textures: {:.2f} MiB in main memory, {:.2f} MiB on the card\n", holdings.size(),
+                       main, card);
+}
+
 /// Main-thread time of each frame, drawn through the software driver, whose rasterising runs on threads of
 /// its own (LP_NUM_THREADS); frames a second on the wall clock; the draw calls of a frame; and the most
 /// memory that the process held. The budgets: 1.4 ms median and 4 ms at the 99th percentile for 20 enemies
@@ -206,6 +231,7 @@ void ReferenceFightFrames(benchmark::State& state) {
     }
     state.counters["rssGrowth_MiB"] = ResidentMiB("VmRSS") - residentBefore;
     if (const char* file = std::getenv("SALTWAKE_DRAW_CALLS")) WriteDrawCalls(game, fight, file);
+    if (const char* file = std::getenv("SALTWAKE_TEXTURES")) WriteTextures(file);
     // The same frames without drawing: what the game's own update costs.
     std::vector<double> updating;
     for (int frame = 0; frame < 300; ++frame) {

@@ -91,19 +91,23 @@ TEST(Packer, FillsTheRoomBesideTallBoxesOnAPage) {
     EXPECT_LT(packing.PageSizes[0].x * packing.PageSizes[0].y, area * 5 / 4);
 }
 
-TEST(Packer, KeepsEachGroupOnOnePageAndFitsTheOthersAroundThem) {
-    // Eight large boxes of two groups in turn, which the tallest-first order alone would mix, and small ones.
+TEST(Packer, KeepsEachGroupOnAPageOfItsOwn) {
+    // Eight large boxes of two groups in turn, which the tallest-first order alone would mix, and small ones
+    // that would fit beside them, but are not drawn with them.
     std::vector<glm::ivec2> boxes(8, {100, 100});
     std::vector<int> groups = {0, 1, 0, 1, 0, 1, 0, 1};
     boxes.resize(20, {40, 40});
     groups.resize(20, -1);
     const Packing packing = Pack(boxes, 256, groups);
-    EXPECT_THAT(packing.PageSizes, SizeIs(2));
+    EXPECT_THAT(packing.PageSizes, SizeIs(3));
     ExpectOnTheirPagesAndApart(boxes, packing, 256);
     for (size_t index = 2; index < 8; ++index) {
         EXPECT_EQ(packing.Places[index].Page, packing.Places[index % 2].Page) << index;
     }
     EXPECT_NE(packing.Places[0].Page, packing.Places[1].Page);
+    for (size_t index = 8; index < 20; ++index) {
+        EXPECT_EQ(packing.Places[index].Page, 2u) << index;
+    }
 
     // A group larger than a page is spread over pages like boxes of none.
     const Packing spread = Pack(std::vector<glm::ivec2>(6, {200, 200}), 256, std::vector<int>(6, 0));

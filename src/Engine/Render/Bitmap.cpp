@@ -2,6 +2,7 @@
 
 #include "Base/Errors.h"
 #include "Engine/Platform/Files.h"
+#include "Engine/Render/ClearRuns.h"
 
 #include <SDL_image.h>
 #include <cstring>
@@ -106,6 +107,22 @@ std::vector<std::uint8_t> Bitmap::DecodePremultipliedPng(std::string_view bytes)
         }
     }
     return texels;
+}
+
+std::vector<std::uint8_t> Bitmap::DecodeSqueezedPng(std::string_view bytes) {
+    const Surface surface = DecodeSurface(bytes);
+    const std::size_t width = surface->w;
+    for (int y = 0; y < surface->h; ++y) {
+        std::uint8_t* texel = RowOf(*surface, y);
+        for (std::size_t x = 0; x < width; ++x, texel += 4) {
+            const unsigned alpha = texel[3];
+            for (std::size_t channel = 0; channel < 3; ++channel)
+                texel[channel] = static_cast<std::uint8_t>((texel[channel] * alpha + 127) / 255);
+        }
+    }
+    return ClearRuns::Squeeze(width, surface->h, [&](std::size_t y) -> const std::uint8_t* {
+        return RowOf(*surface, static_cast<int>(y));
+    });
 }
 
 Bitmap Bitmap::LoadPng(const std::filesystem::path& path) {

@@ -52,6 +52,9 @@ public:
     /// A PNG picture as textures hold it: premultiplied RGBA bytes, tightly packed, row 0 at the bottom.
     /// Safe on any thread.
     static std::vector<std::uint8_t> DecodePremultipliedPng(std::string_view bytes);
+    /// The same in the form of `ClearRuns::Squeeze`, made from the decoder's rows: no other copy of the
+    /// whole picture is made on the way. Safe on any thread.
+    static std::vector<std::uint8_t> DecodeSqueezedPng(std::string_view bytes);
     /// Its errors name the file.
     static Bitmap LoadPng(const std::filesystem::path& path);
     std::string EncodePng() const;

@@ -1,6 +1,7 @@
 #include "Engine/Render/DecodeQueue.h"
 
 #include "Engine/Render/Bitmap.h"
+#include "Engine/Render/ClearRuns.h"
 
 #include <SDL_thread.h>
 #include <algorithm>
@@ -97,6 +98,20 @@ std::future<std::vector<std::uint8_t>> DecodeQueue::DecodePng(std::string bytes)
     return TheWorkers().Add(Job([bytes = std::move(bytes)]() mutable {
         const std::string file = std::move(bytes);
         return Bitmap::DecodePremultipliedPng(file);
+    }));
+}
+
+std::future<std::vector<std::uint8_t>> DecodeQueue::DecodeSqueezedPng(std::string bytes) {
+    return TheWorkers().Add(Job([bytes = std::move(bytes)]() mutable {
+        const std::string file = std::move(bytes);
+        return Bitmap::DecodeSqueezedPng(file);
+    }));
+}
+
+std::future<std::vector<std::uint8_t>> DecodeQueue::Squeeze(std::vector<std::uint8_t> texels) {
+    return TheWorkers().Add(Job([texels = std::move(texels)]() mutable {
+        const std::vector<std::uint8_t> whole = std::move(texels);
+        return ClearRuns::Squeeze(whole);
     }));
 }
 

@@ -15,6 +15,10 @@ public:
     /// The premultiplied texels of a PNG picture (`Bitmap::DecodePremultipliedPng`); the future holds
     /// the error of a picture that does not decode.
     static std::future<std::vector<std::uint8_t>> DecodePng(std::string bytes);
+    /// The same in the form of `ClearRuns::Squeeze`, for a picture to be kept ready rather than drawn.
+    static std::future<std::vector<std::uint8_t>> DecodeSqueezedPng(std::string bytes);
+    /// `ClearRuns::Squeeze` of decoded texels.
+    static std::future<std::vector<std::uint8_t>> Squeeze(std::vector<std::uint8_t> texels);
 };
 
 } // namespace Saltwake::Engine

@@ -70,6 +70,7 @@ void Graphics::Render(const Camera& camera) {
 
 void Graphics::DrawFrame() {
     _gpu->Statistics = {};
+    Texture::CountFrame();
     _stage.Renderers.Sort();
     std::vector<Camera*> cameras = _stage.Cameras;
     StableSortBy(cameras, [](const Camera* camera) { return camera->Depth(); });
@@ -81,6 +82,7 @@ void Graphics::DrawFrame() {
     }
     Log::Guarded([&] { DrawScreen(shots); });
     DrawOverlay();
+    Texture::ReleaseIdle();
     _statistics = _gpu->Statistics;
 }
 

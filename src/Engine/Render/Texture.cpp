@@ -1,6 +1,8 @@
 #include "Engine/Render/Texture.h"
 
+#include "Base/Log.h"
 #include "Engine/Platform/Files.h"
+#include "Engine/Render/ClearRuns.h"
 #include "Engine/Render/DecodeQueue.h"
 #include "Engine/Render/Sprite.h"
 
@@ -9,6 +11,8 @@
 #include <chrono>
 #include <cstring>
 #include <fmt/format.h>
+#include <mutex>
+#include <optional>
 
 namespace Saltwake::Engine {
 namespace {
@@ -24,6 +28,21 @@ void Unpremultiply(Pixel& pixel) {
     }
 }
 
+/// What a texture uploads at a time where it is not held whole.
+constexpr std::size_t BandBytes = std::size_t{1} << 20;
+
+/// Every texture alive, for `Holdings` and the residency's walk.
+struct Registry {
+    std::mutex Guard;
+    std::vector<Texture*> Textures;
+    std::int64_t Frame = 0;
+};
+
+Registry& Textures() {
+    static Registry registry;
+    return registry;
+}
+
 int CheckedSide(int side) {
     if (side < 1 || side > Bitmap::MaxSide)
         throw ArgumentError(fmt::format("A texture cannot have a side of {}", side));
@@ -34,14 +53,19 @@ int CheckedSide(int side) {
 
 struct Texture::Decoding {
     std::future<std::vector<std::uint8_t>> Texels;
+    /// They come in the form of `ClearRuns::Squeeze`.
+    bool Squeezed = false;
 };
 
 Texture::Texture(int width, int height, TextureFormat format)
     : _width(CheckedSide(width)), _height(CheckedSide(height)), _format(format),
-      _texels(static_cast<std::size_t>(width) * height * TexelBytes()) {}
+      _texels(static_cast<std::size_t>(width) * height * TexelBytes()) {
+    Enlist();
+}
 
 Texture::Texture(const Bitmap& bitmap) {
     Adopt(bitmap);
+    Enlist();
 }
 
 Texture::Texture(std::filesystem::path file) : _file(std::move(file)) {
@@ -53,18 +77,105 @@ Texture::Texture(std::filesystem::path file) : _file(std::move(file)) {
     } catch (const Error& error) {
         throw FormatError(fmt::format("{}: {}", _file.string(), error.what()));
     }
-    _decoding = std::make_unique<Decoding>(DecodeQueue::DecodePng(std::move(bytes)));
+    // Kept without its clear runs until it is drawn: many a page is loaded long before, or never.
+    _decoding = std::make_unique<Decoding>(DecodeQueue::DecodeSqueezedPng(std::move(bytes)), true);
+    _residentSince = Textures().Frame;
+    Enlist();
 }
 
-Texture::~Texture() = default;
+Texture::~Texture() {
+    Registry& registry = Textures();
+    const std::scoped_lock lock(registry.Guard);
+    std::erase(registry.Textures, this);
+}
+
+void Texture::Enlist() {
+    Registry& registry = Textures();
+    const std::scoped_lock lock(registry.Guard);
+    registry.Textures.push_back(this);
+}
+
+std::vector<TextureHolding> Texture::Holdings() {
+    Registry& registry = Textures();
+    const std::scoped_lock lock(registry.Guard);
+    std::vector<TextureHolding> holdings;
+    for (const Texture* texture : registry.Textures) {
+        const std::size_t bytes =
+            static_cast<std::size_t>(texture->_width) * texture->_height * texture->TexelBytes();
+        const std::size_t decoding = texture->_decoding ? bytes : 0;
+        holdings.push_back({.File = texture->_file.string(),
+                            .Width = texture->_width,
+                            .Height = texture->_height,
+                            .MainBytes = decoding + texture->_texels.size() + texture->_squeezed.size(),
+                            .CardBytes = texture->_texture.Exists() ? bytes : 0,
+                            .LastBound = texture->_lastBound});
+    }
+    return holdings;
+}
+
+void Texture::CountFrame() {
+    ++Textures().Frame;
+}
+
+std::int64_t Texture::Frame() {
+    return Textures().Frame;
+}
+
+void Texture::ReleaseIdle() {
+    Registry& registry = Textures();
+    const std::scoped_lock lock(registry.Guard);
+    for (Texture* texture : registry.Textures) {
+        if (texture->_file.empty() || registry.Frame - texture->IdleSince() < IdleFrames) continue;
+        Log::Guarded([&] {
+            if (texture->_keepsReady) texture->KeepSqueezed();
+            else if (texture->IsResident()) texture->Evict();
+        });
+    }
+}
+
+void Texture::SetKeepsReady(bool keeps) {
+    _keepsReady = keeps;
+}
+
+void Texture::KeepSqueezed() {
+    // Still on their way: taken in a later frame.
+    if (_decoding && !IsDecoded()) return;
+    AwaitTexels();
+    if (!_texels.empty()) {
+        _decoding = std::make_unique<Decoding>(DecodeQueue::Squeeze(std::exchange(_texels, {})), true);
+    } else if (_squeezed.empty() && _texture.Exists()) {
+        // Its texels went to the card when it was drawn.
+        _decoding = std::make_unique<Decoding>(DecodeQueue::DecodeSqueezedPng(Files::Read(_file)), true);
+    }
+    ReleaseGpu();
+}
+
+void Texture::LoadForUpload() {
+    AwaitTexels();
+    if (!_texels.empty() || !_squeezed.empty() || _file.empty()) return;
+    // Let go of after it was drawn, and needed again: read without a whole copy beside the driver's.
+    _residentSince = Textures().Frame;
+    try {
+        _squeezed = Bitmap::DecodeSqueezedPng(Files::Read(_file));
+    } catch (const Error& error) {
+        throw FormatError(fmt::format("{}: {}", _file.string(), error.what()));
+    }
+}
 
 void Texture::LoadTexels() const {
     AwaitTexels();
     if (!_texels.empty() || _file.empty()) return;
-    // Uploaded before, and needed again.
+    _residentSince = Textures().Frame;
     try {
-        _texels = Bitmap::DecodePremultipliedPng(Files::Read(_file));
+        // Kept ready while idle, or uploaded before and needed again.
+        if (!_squeezed.empty()) {
+            _texels = ClearRuns::Expand(_squeezed, static_cast<std::size_t>(_width) * _height * TexelBytes());
+            _squeezed = std::vector<std::uint8_t>();
+        } else {
+            _texels = Bitmap::DecodePremultipliedPng(Files::Read(_file));
+        }
     } catch (const Error& error) {
+        _squeezed = std::vector<std::uint8_t>();
         throw FormatError(fmt::format("{}: {}", _file.string(), error.what()));
     }
 }
@@ -77,33 +188,38 @@ void Texture::Evict() {
     if (_file.empty()) return;
     _decoding.reset();
     _texels = std::vector<std::uint8_t>();
+    _squeezed = std::vector<std::uint8_t>();
     ReleaseGpu();
 }
 
 void Texture::Prefetch() {
     if (_file.empty() || IsResident()) return;
-    _decoding = std::make_unique<Decoding>(DecodeQueue::DecodePng(Files::Read(_file)));
+    _decoding = std::make_unique<Decoding>(DecodeQueue::DecodeSqueezedPng(Files::Read(_file)), true);
+    _residentSince = Textures().Frame;
 }
 
 bool Texture::IsResident() const {
-    return _decoding || !_texels.empty() || _texture.Exists();
+    return _decoding || !_texels.empty() || !_squeezed.empty() || _texture.Exists();
 }
 
 void Texture::AwaitTexels() const {
     if (!_decoding) return;
     const std::unique_ptr<Decoding> decoding = std::move(_decoding);
     try {
-        _texels = decoding->Texels.get();
+        (decoding->Squeezed ? _squeezed : _texels) = decoding->Texels.get();
     } catch (const Error& error) {
         throw FormatError(fmt::format("{}: {}", _file.string(), error.what()));
     }
+    if (decoding->Squeezed) return;
     if (_texels.size() != static_cast<std::size_t>(_width) * _height * TexelBytes()) {
         _texels = std::vector<std::uint8_t>();
         throw FormatError(fmt::format("{}: The picture is not as large as its header says", _file.string()));
     }
 }
 
-Texture::Texture(int width, int height, GpuOnly) : _width(CheckedSide(width)), _height(CheckedSide(height)) {}
+Texture::Texture(int width, int height, GpuOnly) : _width(CheckedSide(width)), _height(CheckedSide(height)) {
+    Enlist();
+}
 
 void Texture::Adopt(const Bitmap& bitmap) {
     _width = CheckedSide(bitmap.Width());
@@ -148,6 +264,7 @@ void Texture::Write(int x, int y, int width, int height, std::span<const std::ui
 
 bool Texture::IsClear(Vector2Int corner, Vector2Int size) const {
     AwaitTexels();
+    if (!_squeezed.empty()) LoadTexels();
     if (_texels.empty()) return false;
     const Vector2Int extent(_width, _height);
     const Vector2Int first = glm::clamp(corner, {}, extent);
@@ -185,9 +302,10 @@ Ref<Asset> Texture::ViewAs(const std::type_info& wanted) {
 }
 
 void Texture::Bind(int unit) {
+    _lastBound = Textures().Frame;
     const bool isNew = !_texture.Exists();
     // Before the texture has a name, so that one whose picture does not decode fails each time.
-    if (isNew) LoadTexels();
+    if (isNew) LoadForUpload();
     glActiveTexture(GL_TEXTURE0 + unit);
     glBindTexture(GL_TEXTURE_2D, _texture.Get());
     if (isNew) Allocate();
@@ -201,9 +319,6 @@ void Texture::Bind(int unit) {
 
 void Texture::Allocate() {
     const bool isCoverage = _format == TextureFormat::Coverage;
-    const bool keepsTexels = _file.empty() && !_texels.empty();
-    _texels.resize(static_cast<std::size_t>(_width) * _height * TexelBytes());
-
     glTexStorage2D(GL_TEXTURE_2D, 1, isCoverage ? GL_R8 : GL_RGBA8, _width, _height);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
@@ -213,10 +328,35 @@ void Texture::Allocate() {
         }
     }
     _filterStale = true;
+    if (_texels.empty()) return UploadInBands();
     _staleBegin = 0;
     _staleEnd = _height;
     UploadStaleRows();
-    if (!keepsTexels) _texels = std::vector<std::uint8_t>();
+    // What is read from a file is not written to, and can be read again.
+    if (!_file.empty()) _texels = std::vector<std::uint8_t>();
+}
+
+void Texture::UploadInBands() {
+    const std::size_t rowBytes = static_cast<std::size_t>(_width) * TexelBytes();
+    const int rows = std::clamp(static_cast<int>(BandBytes / rowBytes), 1, _height);
+    std::vector<std::uint8_t> band(rowBytes * rows);
+    try {
+        std::optional<ClearRuns::Reader> reader;
+        if (!_squeezed.empty()) reader.emplace(_squeezed, rowBytes * _height);
+        for (int y = 0; y < _height; y += rows) {
+            const int count = std::min(rows, _height - y);
+            const std::span part(band.data(), rowBytes * count);
+            if (reader) reader->Read(part);
+            glTexSubImage2D(GL_TEXTURE_2D, 0, 0, y, _width, count,
+                            _format == TextureFormat::Coverage ? GL_RED : GL_RGBA, GL_UNSIGNED_BYTE,
+                            part.data());
+        }
+    } catch (const Error& error) {
+        _squeezed = std::vector<std::uint8_t>();
+        ReleaseGpu();
+        throw FormatError(fmt::format("{}: {}", _file.string(), error.what()));
+    }
+    _squeezed = std::vector<std::uint8_t>();
 }
 
 void Texture::UploadStaleRows() {

@@ -17,6 +17,20 @@ enum class TextureFormat : std::uint8_t {
 
 enum class TextureFilter : std::uint8_t { Linear, Point };
 
+/// What one texture holds at a moment: the figures behind the benchmarks' list of where memory goes.
+struct TextureHolding {
+    /// The file it was read from, or empty.
+    std::string File;
+    int Width = 0;
+    int Height = 0;
+    /// Texels in main memory, also those still being decoded.
+    std::size_t MainBytes = 0;
+    /// The driver's copy; drawn-into textures count their picture alone.
+    std::size_t CardBytes = 0;
+    /// The frame in which it was last bound, or -1.
+    std::int64_t LastBound = -1;
+};
+
 /// A picture to draw with: premultiplied, row 0 at the bottom, clamped at its edges. Its texels
 /// reach the graphics card when it is first drawn, so it needs no context until then.
 class Texture : public Asset {
@@ -50,6 +64,16 @@ public:
     void Prefetch();
     /// True while the texture holds its texels, or is decoding them, in main memory or on the card.
     bool IsResident() const;
+    /// A texture read from a file that no frame has drawn with for `IdleFrames` frames is let go like an
+    /// evicted one, unless it keeps ready: then its texels stay in main memory in a form without their
+    /// clear runs, which is quickly made whole again, and only the card's copy goes. Pictures that must
+    /// show at once when they are next wanted keep ready, such as the skins of the party's heroes, of
+    /// whom the player may switch to any at any moment.
+    void SetKeepsReady(bool keeps);
+    bool KeepsReady() const { return _keepsReady; }
+    static constexpr std::int64_t IdleFrames = 240;
+    /// Lets go of the idle textures read from files; `Graphics` calls it after each frame it draws.
+    static void ReleaseIdle();
 
     /// True when the part of the block that lies in the texture is known to show nothing. That is
     /// known only while the texels are in main memory.
@@ -59,6 +83,12 @@ public:
 
     /// Where a sprite is wanted, the whole texture is one, with its pivot at the centre.
     Ref<Asset> ViewAs(const std::type_info& wanted) override;
+
+    /// Every texture alive, in the order they were made.
+    static std::vector<TextureHolding> Holdings();
+    /// Counts a drawn frame, by which the textures' last use is told.
+    static void CountFrame();
+    static std::int64_t Frame();
 
     /// For the `Gpu`: uploads what has changed and binds the texture to a sampler unit.
     void Bind(int unit);
@@ -80,8 +110,18 @@ private:
     void AwaitTexels() const;
     /// Also decodes the file again where the texels were let go after an upload.
     void LoadTexels() const;
+    /// The same, but squeezed where they are read from the file, for the upload.
+    void LoadForUpload();
     void Allocate();
     void UploadStaleRows();
+    /// The whole picture a band at a time, from its squeezed texels or clear, so that it is never held
+    /// whole in main memory beside the driver's copy.
+    void UploadInBands();
+    void Enlist();
+    /// Has an idle texture that keeps ready hold its texels in the squeezed form alone.
+    void KeepSqueezed();
+    /// From the frame in which it last began to hold its texels, or was bound.
+    std::int64_t IdleSince() const { return std::max(_lastBound, _residentSince); }
 
     int _width = 0;
     int _height = 0;
@@ -93,6 +133,11 @@ private:
     mutable std::vector<std::uint8_t> _texels;
     mutable std::unique_ptr<Decoding> _decoding;
     std::filesystem::path _file;
+    std::int64_t _lastBound = -1;
+    mutable std::int64_t _residentSince = 0;
+    bool _keepsReady = false;
+    /// While idle and ready: `ClearRuns::Squeeze` of the texels, which are then not held whole.
+    mutable std::vector<std::uint8_t> _squeezed;
     GpuName _texture{GpuName::Kind::Texture};
     GpuName _framebuffer{GpuName::Kind::Framebuffer};
 };

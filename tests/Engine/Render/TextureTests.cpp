@@ -141,6 +141,67 @@ TEST_F(Textures, LetGoOfTheirPicturesWhenEvictedAndDrawThemAgainAfterwards) {
     EXPECT_THAT(made->Read().At(0, 63), Shows("#f00"));
 }
 
+TEST_F(Textures, LetGoOfPicturesThatNoFrameDrawsAndKeepThoseThatMustBeReadyWithoutTheirClearTexels) {
+    // The left half clear, the right half red.
+    Bitmap half(64, 64);
+    for (int y = 0; y < 64; ++y) {
+        for (int x = 32; x < 64; ++x) half.At(x, y) = {255, 0, 0, 255};
+    }
+    Write("Idle.png", half.EncodePng());
+    Write("Ready.png", half.EncodePng());
+    Write("Unseen.png", half.EncodePng());
+    const auto idle = Assets::Load<Texture>("Idle");
+    const auto ready = Assets::Load<Texture>("Ready");
+    const auto unseen = Assets::Load<Texture>("Unseen");
+    ready->SetKeepsReady(true);
+    const auto target = New<RenderTexture>(64, 64);
+    Blit(*idle, *target);
+    Blit(*ready, *target);
+    Step(Texture::IdleFrames / 2);
+    Blit(*idle, *target);
+    Step(Texture::IdleFrames / 2 + 1);
+    EXPECT_TRUE(idle->IsResident()) << "drawn within the last frames";
+    EXPECT_FALSE(unseen->IsResident()) << "never drawn";
+    Step(Texture::IdleFrames / 2);
+    EXPECT_FALSE(idle->IsResident());
+    EXPECT_TRUE(ready->IsResident());
+
+    for (const auto& texture : {idle, ready, unseen}) {
+        Blit(*texture, *target);
+        EXPECT_THAT(target->Read().At(40, 10), Shows("#f00"));
+        EXPECT_THAT(target->Read().At(10, 10), Shows("#0000"));
+    }
+}
+
+TEST_F(Textures, KeepThoseThatMustBeReadyInHalfTheMemoryWhileIdle) {
+    Bitmap half(64, 64);
+    for (int y = 0; y < 64; ++y) {
+        for (int x = 32; x < 64; ++x) half.At(x, y) = {0, 0, 255, 255};
+    }
+    Write("Ready.png", half.EncodePng());
+    const auto ready = Assets::Load<Texture>("Ready");
+    ready->SetKeepsReady(true);
+    const auto target = New<RenderTexture>(64, 64);
+    Blit(*ready, *target);
+    const auto holding = [] {
+        for (const TextureHolding& held : Texture::Holdings()) {
+            if (held.File.ends_with("Ready.png")) return held;
+        }
+        return TextureHolding{};
+    };
+    EXPECT_EQ(holding().CardBytes, 64u * 64 * 4);
+    EXPECT_EQ(holding().MainBytes, 0u);
+    // Read again from its file by a worker, without its clear half.
+    Step(Texture::IdleFrames + 1);
+    for (int frame = 0; frame < 500 && holding().MainBytes >= 64u * 64 * 4; ++frame) Step();
+    EXPECT_EQ(holding().CardBytes, 0u);
+    EXPECT_LT(holding().MainBytes, 64u * 64 * 4 * 6 / 10);
+    Blit(*ready, *target);
+    EXPECT_THAT(target->Read().At(40, 10), Shows("#00f"));
+    EXPECT_THAT(target->Read().At(10, 10), Shows("#0000"));
+    EXPECT_EQ(holding().MainBytes, 0u);
+}
+
 TEST_F(Shaders, BlitThroughOnePassOrAll) {
     Write("Shaders/Two.glsl", "#property _Level float 0.5\n#property _Other texture black\n"
                               "#pass replace\nvec4 Shade() { return vec4(_Level, 0, 0, 1); }\n"

@@ -200,9 +200,10 @@ void WriteAtlas(const Path& folder, const std::string& name, const std::vector<S
 Products BakeAtlas(const Path& address, const SpriteSupplier& sprites, const Sources& sources,
                    const Cache& cache) {
     const std::string name = address.filename();
-    const Path folder =
-        cache.Fetch(fmt::format("atlas {} with patches on tight pages\n{}", name, sources.Transcript()),
-                    [&](const Path& fresh) { WriteAtlas(fresh, name, sprites(), cache); });
+    const Path folder = cache.Fetch(
+        fmt::format("atlas {} with patches on closely packed pages, each group on a page of its own\n{}", name,
+                    sources.Transcript()),
+        [&](const Path& fresh) { WriteAtlas(fresh, name, sprites(), cache); });
 
     Products products;
     for (const Path& file : ListFiles(folder)) {

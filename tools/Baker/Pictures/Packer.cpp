@@ -101,9 +101,28 @@ std::pair<size_t, long> Cost(const Packing& packing) {
     return {packing.PageSizes.size(), texels};
 }
 
-/// The best packing of some of the boxes, the tallest first, over the widths that are worth trying.
-Packing PackSome(const std::vector<glm::ivec2>& boxes, std::vector<size_t> order, int pageLimit) {
-    std::ranges::sort(order, {}, [&](size_t index) { return std::pair(-boxes[index].y, index); });
+/// The orders in which boxes are tried on a skyline: each leaves other gaps, and a page takes the best.
+constexpr int SkylineOrders = 4;
+
+std::vector<size_t> Ordered(const std::vector<glm::ivec2>& boxes, std::vector<size_t> order, int way) {
+    const auto key = [&](size_t index) {
+        const glm::ivec2 box = boxes[index];
+        switch (way) {
+        case 0: return std::tuple(-box.y, 0, index);
+        case 1: return std::tuple(-box.x, -box.y, index);
+        case 2: return std::tuple(-box.x * box.y, -box.y, index);
+        default: return std::tuple(-std::max(box.x, box.y), -box.y, index);
+        }
+    };
+    std::ranges::sort(order, {}, key);
+    return order;
+}
+
+/// The best packing of some of the boxes over the widths that are worth trying. A close search tries finer
+/// widths and more orders, for the pages as they are written.
+Packing PackSome(const std::vector<glm::ivec2>& boxes, std::vector<size_t> order, int pageLimit,
+                 bool close = false) {
+    order = Ordered(boxes, std::move(order), 0);
     int widest = 1;
     for (const size_t index : order) {
         widest = std::max(widest, boxes[index].x);
@@ -117,10 +136,14 @@ Packing PackSome(const std::vector<glm::ivec2>& boxes, std::vector<size_t> order
     }
     // Texels are held in memory as long as the page is loaded: what fits on one page is packed tighter.
     // Boxes that need several keep their shelves, so that which page each lies on stays as it was.
-    for (int width = pageLimit; width >= widest; width -= WidthStep) {
-        std::optional<Packing> other = PackSkyline(boxes, order, {width, pageLimit});
-        if (other && Cost(*other) < Cost(best)) {
-            best = std::move(*other);
+    const int step = close ? WidthStep / 8 : WidthStep;
+    for (int way = 0; way < (close ? SkylineOrders : 1); ++way) {
+        const std::vector<size_t> ordered = Ordered(boxes, order, way);
+        for (int width = pageLimit; width >= widest; width -= step) {
+            std::optional<Packing> other = PackSkyline(boxes, ordered, {width, pageLimit});
+            if (other && Cost(*other) < Cost(best)) {
+                best = std::move(*other);
+            }
         }
     }
     return best;
@@ -136,25 +159,31 @@ bool FitsOnePage(const std::vector<glm::ivec2>& boxes, const std::vector<size_t>
 }
 
 /// Boxes that must share a page: a group, or a box of none.
-std::vector<std::vector<size_t>> UnitsOf(const std::vector<glm::ivec2>& boxes, const std::vector<int>& groups,
-                                         int pageLimit) {
+struct Unit {
+    std::vector<size_t> Members;
+    /// A group, which has its page to itself.
+    bool IsGroup = false;
+};
+
+std::vector<Unit> UnitsOf(const std::vector<glm::ivec2>& boxes, const std::vector<int>& groups,
+                          int pageLimit) {
     std::map<int, std::vector<size_t>> byGroup;
-    std::vector<std::vector<size_t>> units;
+    std::vector<Unit> units;
     for (size_t index = 0; index < boxes.size(); ++index) {
-        if (groups[index] < 0) units.push_back({index});
+        if (groups[index] < 0) units.push_back({{index}});
         else byGroup[groups[index]].push_back(index);
     }
     for (auto& [group, members] : byGroup) {
         // A group too large for one page is spread like boxes of none.
         if (FitsOnePage(boxes, members, pageLimit)) {
-            units.push_back(std::move(members));
+            units.push_back({std::move(members), true});
             continue;
         }
-        for (const size_t index : members) units.push_back({index});
+        for (const size_t index : members) units.push_back({{index}});
     }
-    const auto area = [&](const std::vector<size_t>& unit) {
+    const auto area = [&](const Unit& unit) {
         long texels = 0;
-        for (const size_t index : unit) {
+        for (const size_t index : unit.Members) {
             texels += static_cast<long>(boxes[index].x) * boxes[index].y;
         }
         return texels;
@@ -163,17 +192,24 @@ std::vector<std::vector<size_t>> UnitsOf(const std::vector<glm::ivec2>& boxes, c
     return units;
 }
 
-/// Puts each group and each box of none, the largest first, on the first page that still holds it; then
-/// packs each page on its own.
+/// Puts each group that fits a page on a page of its own, so that what is drawn together is uploaded without
+/// what is not; then the boxes of none, and those of groups too large for a page, the largest first, each
+/// on the first of their pages that still holds it. Each page is then packed on its own.
 Packing PackGroups(const std::vector<glm::ivec2>& boxes, const std::vector<int>& groups, int pageLimit) {
     std::vector<std::vector<size_t>> pages;
-    for (const std::vector<size_t>& unit : UnitsOf(boxes, groups, pageLimit)) {
+    size_t firstShared = 0;
+    for (const auto& [unit, isGroup] : UnitsOf(boxes, groups, pageLimit)) {
+        if (isGroup) {
+            pages.insert(pages.begin() + static_cast<std::ptrdiff_t>(firstShared++), unit);
+            continue;
+        }
         const auto fits = [&](const std::vector<size_t>& page) {
             std::vector<size_t> together = page;
             together.insert(together.end(), unit.begin(), unit.end());
             return FitsOnePage(boxes, together, pageLimit);
         };
-        const auto page = std::ranges::find_if(pages, fits);
+        const auto page =
+            std::ranges::find_if(pages.begin() + static_cast<std::ptrdiff_t>(firstShared), pages.end(), fits);
         if (page == pages.end()) pages.push_back(unit);
         else page->insert(page->end(), unit.begin(), unit.end());
     }
@@ -181,7 +217,7 @@ Packing PackGroups(const std::vector<glm::ivec2>& boxes, const std::vector<int>&
     Packing packing;
     packing.Places.resize(boxes.size());
     for (const std::vector<size_t>& members : pages) {
-        const Packing alone = PackSome(boxes, members, pageLimit);
+        const Packing alone = PackSome(boxes, members, pageLimit, true);
         for (const size_t index : members) {
             packing.Places[index] = {packing.PageSizes.size(), alone.Places[index].Corner};
         }
@@ -198,7 +234,7 @@ Packing Pack(const std::vector<glm::ivec2>& boxes, int pageLimit, const std::vec
     }
     std::vector<size_t> order(boxes.size());
     std::iota(order.begin(), order.end(), 0);
-    return PackSome(boxes, order, pageLimit);
+    return PackSome(boxes, order, pageLimit, true);
 }
 
 } // namespace Saltwake::Baker

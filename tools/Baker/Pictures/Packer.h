@@ -19,8 +19,9 @@ struct Packing {
 };
 
 /// Lays out boxes, none larger than `pageLimit` either way, on pages no larger than that. `groups`, if
-/// given, has one entry a box: boxes of the same group that is not -1 go on one page together, where a
-/// page can hold them all, since what is drawn together then shares a texture.
+/// given, has one entry a box: boxes of the same group that is not -1 go on a page of their own together,
+/// where a page can hold them all, since what is drawn together then shares a texture, and a page that is
+/// drawn holds nothing that is not.
 Packing Pack(const std::vector<glm::ivec2>& boxes, int pageLimit, const std::vector<int>& groups = {});
 
 } // namespace Saltwake::Baker

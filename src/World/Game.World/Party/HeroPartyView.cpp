@@ -4,7 +4,9 @@
 #include "Engine/CameraRig/VirtualCamera.h"
 #include "Engine/Platform/Preferences.h"
 #include "Engine/Render/Camera.h"
+#include "Engine/Render/Sprite.h"
 #include "Engine/Render/SpriteRenderer.h"
+#include "Engine/Render/Texture.h"
 #include "Engine/Scene/Scene.h"
 #include "Engine/Scene/SceneObject.h"
 #include "Engine/Scene/Template.h"
@@ -38,6 +40,16 @@ const std::string& TemplateOf(const Hero& hero) {
 
 SpriteRenderer* SpriteOf(const CharacterView& view) {
     return view.View()->GetAnimator().GetSceneObject().GetComponent<SpriteRenderer>();
+}
+
+/// A switch shows the next hero at once, so the skins of the party wait out of sight ready to be drawn.
+void KeepSkinsReady(const CharacterView& view, bool keep) {
+    if (!view.View() || !view.View()->Root) return;
+    for (const Animator* animator : view.View()->Root->GetComponentsInChildren<Animator>()) {
+        if (!animator->Atlas()) continue;
+        for (const auto& [name, sprite] : animator->Atlas()->Sprites())
+            sprite->GetTexture().SetKeepsReady(keep);
+    }
 }
 
 } // namespace
@@ -105,6 +117,7 @@ Ref<CharacterView> HeroPartyView::CreateCharacter(Hero& hero, Vector3 point) {
     view->SetView(New<HeroViewMapping>(*root));
     view->InitializeCharacter();
     view->View()->SortRenderers(0);
+    KeepSkinsReady(*view, true);
     return view;
 }
 
@@ -253,7 +266,10 @@ void HeroPartyView::DecDisableControlCause(DisableControlCauseEnum cause) {
 }
 
 void HeroPartyView::DropHeroes() {
-    for (const Ref<CharacterView>& hero : _heroes.Values()) hero->Drop();
+    for (const Ref<CharacterView>& hero : _heroes.Values()) {
+        KeepSkinsReady(*hero, false);
+        hero->Drop();
+    }
     _heroes.Clear();
     _current = nullptr;
 }

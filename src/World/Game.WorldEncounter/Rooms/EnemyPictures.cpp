@@ -38,9 +38,15 @@ void EnemyPictures::KeepNear(const Bounds& room, const World::CharacterViews& en
         if (!mapping || !mapping->Root) continue;
         AddSkins(*mapping->Root, reach.Contains(Vector2(mapping->Position())) ? near : far);
     }
-    for (Texture* picture : near) picture->Prefetch();
+    // Those near are kept ready while they wait out of sight, so that they show as soon as they are in it.
+    for (Texture* picture : near) {
+        picture->SetKeepsReady(true);
+        picture->Prefetch();
+    }
     for (Texture* picture : far) {
-        if (!near.contains(picture)) picture->Evict();
+        if (near.contains(picture)) continue;
+        picture->SetKeepsReady(false);
+        picture->Evict();
     }
 }
 
