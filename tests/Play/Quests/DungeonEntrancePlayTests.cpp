@@ -1,6 +1,7 @@
 #include "Base/Clock.h"
 #include "Engine/Scene/ComponentRegistry.h"
 #include "Engine/Scene/Scene.h"
+#include "Engine/UI/Button.h"
 #include "Engine/UI/Text.h"
 #include "Engine/UI/UISystem.h"
 #include "Model/Game.Models/Encounters/CurrentEncounter.h"
@@ -81,6 +82,8 @@ TEST_F(DungeonEntrancePlay, ALockedDoorDoesNothingAndTheFirstLeadsIntoItsEncount
     EXPECT_FALSE(game.IsShown("Frame/Body/Timer"));
     EXPECT_TRUE(game.IsShown("Slot1/Art/Open"));
     EXPECT_FALSE(game.IsShown("Slot2/Art/Open"));
+    EXPECT_FALSE(Deref(game.Find("Slot2/SlotButton").GetComponent<Button>()).IsInteractable())
+        << "a closed door's button looks as dead as it is";
 
     game.Tap("Slot2/SlotButton");
     game.Wait(0.3f);

@@ -239,6 +239,11 @@ TEST_F(OnTheChart, TheTownsPanelAndClosedWaterReadInRussian) {
     game.Wait(0.5f);
     EXPECT_TRUE(game.IsShown("InfoIsland/Body/Scroll/Content/TradersBlock"));
     LookAt("Chart/Town_ru");
+    // The port's places go on below the panel's foot; a drag up brings the last of them into view.
+    const Vector2 list = game.PointOf("InfoIsland/Body/Scroll");
+    game.Drag(list, list + Vector2(0, 300), 0.4f);
+    game.Wait(1);
+    LookAt("Chart/Town_ru_end");
     for (const auto& [name, size] :
          {std::pair{"4x3", Vector2Int{1024, 768}}, std::pair{"21x9", Vector2Int{1680, 720}}}) {
         game.Resize(size);

@@ -97,6 +97,14 @@ TEST_F(SettingsWindow, CancellingALanguageChangePutsTheChoiceBack) {
 
 TEST_F(SettingsWindow, ShowsTheAccountAndLeavesGoogle) {
     EXPECT_EQ(AccountActions::AccountName(), "Not signed in") << "offline, nobody signs in";
+    // Nobody signed in: the progress lives on this device, which may sign in or wipe it, but not sign out.
+    Open();
+    for (const char* entry : {"AccountNotActive", "AddGoogleButton", "DeleteAccButton"})
+        EXPECT_TRUE(Shown(entry)) << entry;
+    for (const char* entry : {"AccountActive", "ExitGoogleButton"}) EXPECT_FALSE(Shown(entry)) << entry;
+    Press("CloseButton");
+    StepSeconds(0.5f);
+
     GlobalState::SetAuthType("google");
     GlobalState::SetAuthId("42");
     AuthMethodConstants::SetAuthMethod("google");

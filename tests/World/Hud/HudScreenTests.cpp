@@ -66,6 +66,10 @@ TEST_P(HudScreens, EveryPartFitsTheScreenInBothLanguages) {
     Tap("MainMenuButton");
     StepSeconds(0.5f);
     Inspect("Menu");
+
+    Tap("SettingsButton");
+    StepSeconds(0.5f);
+    Inspect("Settings");
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, HudScreens, testing::ValuesIn(StandardShowings()), ShowingName);

@@ -8,6 +8,7 @@
 #include "Shell/Game/Sections/ActiveSections.h"
 #include "Shell/Game/Services/Communication/CommunicationService.h"
 #include "Shell/Game/Services/Communication/Providers/MockCommunicationProvider.h"
+#include "Shell/Game/Settings/ClientSettingsService.h"
 #include "Shell/Game/UI/UIRegistry.h"
 #include "World/Game.World/Section/WorldExtensions.h"
 #include "World/Game.World/Section/WorldSetup.h"
@@ -32,8 +33,12 @@ void HudTest::StartHud(bool show, bool withParty) {
     world->SetInitialized(true);
     ActiveSections::AddSection(SectionName::World, *world);
     // Offline, as the shipped game plays: what the HUD's taps send is answered at once.
-    Locator::Get(WorldSetup::Container)
-        ->Register(New<CommunicationService>("", New<MockCommunicationProvider>()));
+    const Ref<ILocatorContainer> services = Locator::Get(WorldSetup::Container);
+    services->Register(New<CommunicationService>("", New<MockCommunicationProvider>()));
+    // The main menu's settings read and write the player's preferences through it.
+    const Ref<ClientSettingsService> settings = New<ClientSettingsService>();
+    services->Register(settings);
+    settings->Initialize();
     for (const std::string& address : UIRegistry::PrefabPaths("Game.World")) Preload(address);
     for (const std::string& address : UIRegistry::PrefabPaths("Game")) Preload(address);
     Preload("UIAtlases/UIAtlas0");

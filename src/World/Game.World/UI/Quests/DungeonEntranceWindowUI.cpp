@@ -110,6 +110,8 @@ void DungeonSlotUI::OnInitialize() {
     // A slot of which the encounter is drawn shows half way, whatever became of the encounter.
     View().ProgressText->SetText(slot.IsCreated() ? "50%" : "0%");
     OnClick(View().SlotButton, {this, &DungeonSlotUI::OnSlotButtonClick});
+    // A door still closed says so by its button too, not only by its lock.
+    View().SlotButton->SetInteractable(_worldDungeon->CheckDungeonSlotRequirement(_slotKey));
 }
 
 void DungeonSlotUI::OnSlotButtonClick() {
