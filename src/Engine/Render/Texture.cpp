@@ -153,7 +153,7 @@ void Texture::KeepSqueezed() {
 void Texture::LoadForUpload() {
     AwaitTexels();
     if (!_texels.empty() || !_squeezed.empty() || _file.empty()) return;
-    // Let go of after it was drawn, and needed again: read without a whole copy beside the driver's.
+    // Let go of, and wanted again: read without a whole copy of it beside the driver's.
     _residentSince = Textures().Frame;
     try {
         _squeezed = Bitmap::DecodeSqueezedPng(Files::Read(_file));

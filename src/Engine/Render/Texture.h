@@ -32,7 +32,8 @@ struct TextureHolding {
 };
 
 /// A picture to draw with: premultiplied, row 0 at the bottom, clamped at its edges. Its texels
-/// reach the graphics card when it is first drawn, so it needs no context until then.
+/// reach the graphics card when it is first drawn, so it needs no context until then. One read from a
+/// file gives them back when no frame has drawn with it for a while, and reads them again when it is.
 class Texture : public Asset {
 public:
     /// Transparent.
@@ -136,7 +137,8 @@ private:
     std::int64_t _lastBound = -1;
     mutable std::int64_t _residentSince = 0;
     bool _keepsReady = false;
-    /// While idle and ready: `ClearRuns::Squeeze` of the texels, which are then not held whole.
+    /// Until it is first drawn, and while it waits ready: `ClearRuns::Squeeze` of the texels, which are then
+    /// not held whole.
     mutable std::vector<std::uint8_t> _squeezed;
     GpuName _texture{GpuName::Kind::Texture};
     GpuName _framebuffer{GpuName::Kind::Framebuffer};

@@ -201,8 +201,8 @@ Products BakeAtlas(const Path& address, const SpriteSupplier& sprites, const Sou
                    const Cache& cache) {
     const std::string name = address.filename();
     const Path folder = cache.Fetch(
-        fmt::format("atlas {} with patches on closely packed pages, each group on a page of its own\n{}", name,
-                    sources.Transcript()),
+        fmt::format("atlas {} with patches on closely packed pages, each group on a page of its own\n{}",
+                    name, sources.Transcript()),
         [&](const Path& fresh) { WriteAtlas(fresh, name, sprites(), cache); });
 
     Products products;
