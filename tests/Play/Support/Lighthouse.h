@@ -47,6 +47,8 @@ public:
 
     /// Runs between blows, for what a player does besides swinging: drinking, calling another hero in.
     std::function<void()> BetweenBlows;
+    /// Runs once the way through a room is clear again, before the walk goes on.
+    std::function<void()> AfterFight;
     /// Runs once, when the boss's fight is seen to be on.
     std::function<void()> OnBossFight;
     /// Runs once the boss has fallen, before the walk goes on.
@@ -87,6 +89,7 @@ public:
         int harmless = 0;
         World::CharacterView* last = nullptr;
         for (float time = 0; time < seconds; time += 0.3f) {
+            Check();
             LookForTheBossFight();
             if (!Locator::Resolve<World::WorldLevelData>() || !Level().Hero()) return;
             World::CharacterView* foe = Foe();
@@ -193,6 +196,7 @@ public:
         _game.WaitUntil(
             "the next room",
             [&] {
+                Check();
                 if (Running().CurrentRoom() != from) return true;
                 // Up through the door, or over a step that stands before it.
                 if (side == "up" || ++still > 20) {
@@ -217,12 +221,44 @@ public:
     }
 
     /// From the first room of the cave to its exit by the lamp, with the archer beaten on the way in its
-    /// arena. `fallen` tells when the party has lost, which ends the walk.
+    /// arena. `fallen` tells when the party has lost, which ends the walk where it is; `FellIn` then says
+    /// where.
     void Cross(const std::function<bool()>& fallen) {
+        _fallen = fallen;
+        try {
+            CrossRooms(fallen);
+        } catch (const Fell&) {
+            for (const char* key : {"A", "D", "S", "Space", "Alt"}) InputSimulator::KeyUp(key);
+            _fellIn = _rooms.empty() ? "the first room" : _rooms.back();
+            if (_boss && !_boss->IsDead())
+                _fellIn += fmt::format(", to the archer, who kept {} of {} health", _boss->Health(),
+                                       _boss->MaxHealth());
+        }
+        _fallen = nullptr;
+    }
+
+    /// Where the party fell, if it did.
+    const std::string& FellIn() const { return _fellIn; }
+
+private:
+    /// Ends a walk whose party has fallen, from wherever in a room it is.
+    struct Fell {};
+    void Check() {
+        if (_fallen && _fallen()) throw Fell{};
+    }
+
+    void CrossRooms(const std::function<bool()>& fallen) {
         RoomWalker walker(
-            [&](int frames) { _game.Step(frames); }, [&] { return HeroPosition(); },
+            [&](int frames) {
+                _game.Step(frames);
+                Check();
+            },
+            [&] { return HeroPosition(); },
             [&]() -> World::CharacterControllerBase& { return Deref(Hero().Controller().Get()); });
-        walker.BeforeMove = [&] { Fight(); };
+        walker.BeforeMove = [&] {
+            Fight();
+            if (AfterFight) AfterFight();
+        };
         for (int step = 0; step < 16; ++step) {
             const EncounterRoom& room = *Running().CurrentRoom();
             const std::string key = room.Description.Key();
@@ -239,6 +275,7 @@ public:
                 for (const auto& enemy : room.Enemies)
                     if (enemy->GetCharacterSubType() == CharacterSubType::Boss) boss = enemy.Get();
                 ASSERT_NE(boss, nullptr) << "the arena has no boss";
+                _boss = boss;
                 _game.WaitUntil(
                     "the boss's fall",
                     [&] {
@@ -249,8 +286,7 @@ public:
                         return false;
                     },
                     300);
-                ASSERT_FALSE(fallen()) << "the party fell to the archer, who kept " << boss->Health()
-                                       << " of " << boss->MaxHealth() << " health";
+                if (fallen()) throw Fell{};
                 _game.Wait(1);
                 if (AfterBoss) AfterBoss();
                 PickUpTheLoot();
@@ -275,8 +311,10 @@ public:
         }
     }
 
-private:
     GameDriver& _game;
+    std::function<bool()> _fallen;
+    std::string _fellIn;
+    const Enemy* _boss = nullptr;
     std::set<World::CharacterView*> _passedBy;
     bool _sawTheBossFight = false;
     std::vector<std::string> _rooms;

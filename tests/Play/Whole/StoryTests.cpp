@@ -1,4 +1,5 @@
 #include "Engine/Input/InputSimulator.h"
+#include "Engine/Platform/Files.h"
 #include "Engine/Platform/Preferences.h"
 #include "Engine/Platform/Services.h"
 #include "Engine/Scene/Scene.h"
@@ -14,6 +15,7 @@
 #include "Model/Game.Models/ItemSlots/ItemSlot.h"
 #include "Model/Game.Models/Items/EquipItem.h"
 #include "Model/Game.Models/Items/InventoryItem.h"
+#include "Model/Game.Models/Items/UseItem.h"
 #include "Model/Game.Models/MapPoints/CurrentMapPoint.h"
 #include "Model/Game.Models/MapPoints/MapPoint.h"
 #include "Model/Game.Models/MapPoints/MapPointCollection.h"
@@ -38,7 +40,9 @@
 #include "World/Game.World/UI/Character/CharacterWindowUI.h"
 #include "World/Game.World/UI/Character/ComicsWindowUI.h"
 #include "World/Game.World/UI/Character/HeroUpgradeUI.h"
+#include "World/Game.World/UI/Character/SkillsUpgradeUI.h"
 #include "World/Game.World/UI/Enchant/EnchantmentWindowUI.h"
+#include "World/Game.World/UI/Inventory/InventoryUseConsumableWindowUI.h"
 #include "World/Game.World/UI/Inventory/InventoryWindowUI.h"
 #include "World/Game.World/UI/Party/CreatePartyWindowUI.h"
 #include "World/Game.World/UI/Shared/HeroSlotUI.h"
@@ -46,6 +50,7 @@
 #include "World/Game.World/UI/Shared/SharedItemUIBase.h"
 #include "World/Game.World/UI/Shipyard/ShipyardWindowUI.h"
 #include "World/Game.World/UI/Shop/ShopCards.h"
+#include "World/Game.World/UI/Workshop/CraftWindowUI.h"
 #include "World/Game.World/WorldLevelData.h"
 #include "World/Game.WorldShip/Cabin/AddWorkerUI.h"
 #include "World/Game.WorldShip/Cabin/CabinWindowUI.h"
@@ -415,22 +420,25 @@ protected:
         if (const std::optional<float> offset = EnemyNear()) game.PressKey(*offset < 0 ? "A" : "D");
     }
 
-    const Hero* _drunk = nullptr;
     const Hero* CurrentHero() {
         return ThePlayer().GetChild<CurrentHeroParty>(BlEntityId::CurrentParty).CurrentHero();
     }
+    static float Played() { return static_cast<float>(Time::FrameCount()) * PlayDriver::FrameTime; }
+    float _drankAt = -1000;
 
-    /// Drinks from the first quick slot, as a player does whose hero is badly hurt, and while the flask
-    /// works or with the flasks empty calls a fresher hero of the party in.
+    /// Drinks from the first quick slot, as a player does whose hero is badly hurt, and while the flask's
+    /// cooldown runs or with the flasks gone calls a fresher hero of the party in.
     void DrinkWhenHurt(bool mayCallAnother = true) {
         const Hero* hero = CurrentHero();
         if (!hero || hero->Health() * 3 >= hero->MaxHealth()) return;
-        if (game.IsShown("ConsumablesSlots/Slots/Slot1/Button") && (_drunk != hero || !mayCallAnother)) {
+        const float cooldown =
+            static_cast<float>(CastTo<UseItemDescription>(Item("healthPotion")).CooldownMs) / 1000 + 0.3f;
+        if (Held("healthPotion") > 0 && game.IsShown("ConsumablesSlots/Slots/Slot1/Button") &&
+            Played() - _drankAt > cooldown) {
             game.Tap("ConsumablesSlots/Slots/Slot1/Button");
-            _drunk = hero;
+            _drankAt = Played();
             return;
         }
-        _drunk = nullptr;
         if (!mayCallAnother) return;
         for (int slot = 1; slot <= 3; ++slot) {
             const std::string button = fmt::format("HeroSlots/Slot{}/Button", slot);
@@ -459,6 +467,7 @@ protected:
         for (float time = 0; time < seconds && !done(); time += 0.3f) {
             if (Fallen()) {
                 InputSimulator::KeyUp(key);
+                if (_mayFall) return;
                 game.Screenshot("Story/Fallen");
                 FAIL() << "the party fell " << time << " s into the fight, near " << lastX << "; now at "
                        << Here();
@@ -485,6 +494,41 @@ protected:
         if (done()) return;
         game.Screenshot("Story/Stalled");
         FAIL() << "fought " << seconds << " s towards " << key << " in vain, at " << HeroX();
+    }
+
+    /// Goes after the living elites of the room, jumping up to those that stand higher, until `done`.
+    void HuntTheElites(FunctionRef<bool()> done, float seconds) {
+        for (float time = 0; time < seconds && !done(); time += 0.3f) {
+            if (Fallen()) FAIL() << "the party fell hunting the elites";
+            const Ref<WorldLevelData> level = Locator::Resolve<WorldLevelData>();
+            const Vector3 hero = Deref(level->Hero()).View()->Position();
+            std::optional<Vector3> target;
+            for (const auto& [model, view] : level->Enemies) {
+                if (model->IsDead() || !view->View() ||
+                    model->GetCharacterSubType() != CharacterSubType::Elite)
+                    continue;
+                const Vector3 at = view->View()->Position();
+                if (!target || std::abs(at.x - hero.x) < std::abs(target->x - hero.x)) target = at;
+            }
+            if (!target) break;
+            const float dx = target->x - hero.x;
+            if (std::abs(dx) < 1.5f && target->y - hero.y < 3.5f && target->y - hero.y > -1.5f) {
+                game.PressKey(dx < 0 ? "A" : "D");
+                game.PressKey("Alt", 0.3f);
+                DrinkWhenHurt();
+                continue;
+            }
+            const char* toward = dx < 0 ? "A" : "D";
+            InputSimulator::KeyDown(toward);
+            if (target->y > hero.y + 1) game.PressKey("Space", 0.35f);
+            else game.Wait(0.3f);
+            InputSimulator::KeyUp(toward);
+            if (std::abs(HeroX() - hero.x) < 0.1f) game.PressKey("Space", 0.35f);
+        }
+        if (!done()) {
+            game.Screenshot("Story/Stalled");
+            FAIL() << "the elites were not found in " << seconds << " s";
+        }
     }
 
     /// Opens the chart, picks the place, sets the course, closes the chart and waits for the end of the
@@ -547,9 +591,12 @@ protected:
     }
     int Held(std::string_view key) { return Inventory::Of(ThePlayer()).GetItemAmount(Item(key)); }
 
-    /// Opens the character window from the HUD and reads the books to a hero, for the gold it asks.
-    void Train(std::string_view who, std::string_view book, int count, std::string_view picture) {
-        Hero& hero = ThePlayer().GetChild<HeroCollection>(BlEntityId::Heroes).Item(who);
+    Hero& HeroCalled(std::string_view key) {
+        return ThePlayer().GetChild<HeroCollection>(BlEntityId::Heroes).Item(key);
+    }
+
+    /// Opens the character window from the HUD at a hero.
+    World::CharacterWindowUI& OpenTheCharacterWindow(Hero& hero) {
         game.WaitFor("CharacterButtonGO");
         game.Tap("CharacterButtonGO");
         game.WaitFor("Info/Buttons/LevelUpButton");
@@ -557,11 +604,24 @@ protected:
         auto& window = OpenWindow<World::CharacterWindowUI>();
         if (&window.CurrentHero() != &hero) {
             const Ref<HeroSlotUI>* slot = window.HeroSlots().Find(&hero);
-            ASSERT_TRUE(slot) << "the window does not show " << who;
+            if (!slot) throw std::runtime_error(fmt::format("the window does not show {}", hero.Key()));
             TapObject((*slot)->GetSceneObject());
             game.Wait(0.3f);
-            ASSERT_EQ(&window.CurrentHero(), &hero);
         }
+        EXPECT_EQ(&window.CurrentHero(), &hero);
+        return window;
+    }
+
+    void CloseTheCharacterWindow() {
+        game.WaitFor("CharacterWindow/CloseButton");
+        game.Tap("CharacterWindow/CloseButton");
+        game.WaitUntilGone("CharacterWindow");
+    }
+
+    /// Reads books to the hero of the open character window, for the gold the panel asks, and leaves the
+    /// panel open.
+    void ReadTheBooks(World::CharacterWindowUI& window, Hero& hero, std::string_view book, int count,
+                      std::string_view picture) {
         const int level = hero.Level();
         game.Tap("Info/Buttons/LevelUpButton");
         game.Wait(0.3f);
@@ -579,10 +639,197 @@ protected:
         game.Tap("LevelUpView/LevelUpButton");
         game.WaitUntil("the new level", [&] { return hero.Level() > level; });
         game.Wait(0.3f);
+    }
+
+    /// Opens the character window from the HUD and reads the books to a hero, for the gold it asks.
+    void Train(std::string_view who, std::string_view book, int count, std::string_view picture) {
+        Hero& hero = HeroCalled(who);
+        auto& window = OpenTheCharacterWindow(hero);
+        ReadTheBooks(window, hero, book, count, picture);
+        if (HasFatalFailure()) return;
         game.Tap("HeroUpgrade/BackButton");
-        game.WaitFor("CharacterWindow/CloseButton");
-        game.Tap("CharacterWindow/CloseButton");
-        game.WaitUntilGone("CharacterWindow");
+        CloseTheCharacterWindow();
+    }
+
+    /// The captain's first level-up, then what she now is and what she can learn: her figures and her
+    /// skills, the passive's next level still barred until her next grade.
+    void TrainTheCaptainAndLookAtHerSkills() {
+        Hero& captain = HeroCalled("captain");
+        auto& window = OpenTheCharacterWindow(captain);
+        ReadTheBooks(window, captain, "smallBook", 3, "LevelUp");
+        if (HasFatalFailure()) return;
+        game.Tap("HeroUpgrade/BackButton");
+        game.WaitFor("MoreInfoButton");
+        game.Tap("MoreInfoButton");
+        game.WaitFor("MoreHeroInfoOverlay/BackButton");
+        game.Wait(0.4f);
+        Picture("HeroInfo");
+        game.Tap("MoreHeroInfoOverlay/BackButton");
+        game.WaitUntilGone("MoreHeroInfoOverlay/BackButton");
+        game.Tap("Info/Buttons/SkillsButton");
+        game.WaitFor("SkillsUpgrade/BackButton");
+        ItemSlot& passive = captain.ItemSlots().Item("skill3");
+        const Ref<World::SkillUI>* cell = Deref(window.SkillsPanel()).SkillCells().Find(&passive);
+        ASSERT_TRUE(cell) << "the skills panel shows no passive";
+        TapObject((*cell)->GetSceneObject());
+        game.Wait(0.4f);
+        Picture("Skills");
+        game.Tap("SkillsUpgrade/BackButton");
+        CloseTheCharacterWindow();
+    }
+
+    /// After the story: the mayor's book takes the captain to the top of her first grade, the soul stone
+    /// that Grimtide left raises her a grade, and the new grade lets her passive be learnt further.
+    void RaiseTheCaptain() {
+        Hero& captain = HeroCalled("captain");
+        ASSERT_GE(Held("soulStoneCaptain"), 1) << "Grimtide left no soul stone";
+        auto& window = OpenTheCharacterWindow(captain);
+        ReadTheBooks(window, captain, "mediumBook", 1, "LevelFive");
+        if (HasFatalFailure()) return;
+        ASSERT_FALSE(Deref(window.HeroUpgradePanel()).IsLevelUpMode()) << "the grade's top is reached";
+        game.WaitFor("UpgradeView/UpgradeHeroButton");
+        Picture("GradeUpgrade");
+        game.Tap("UpgradeView/UpgradeHeroButton");
+        game.WaitFor("HeroUpgradeOverlay/ConfirmButton");
+        game.Wait(0.4f);
+        Picture("GradeOverlay");
+        game.Tap("HeroUpgradeOverlay/ConfirmButton");
+        game.WaitUntil("the new grade", [&] { return captain.Grade() == 1; });
+        game.Wait(0.5f);
+        game.Tap("HeroUpgrade/BackButton");
+        game.WaitFor("Info/Buttons/SkillsButton");
+        game.Tap("Info/Buttons/SkillsButton");
+        game.WaitFor("SkillsUpgrade/BackButton");
+        ItemSlot& passive = captain.ItemSlots().Item("skill3");
+        const Ref<World::SkillUI>* cell = Deref(window.SkillsPanel()).SkillCells().Find(&passive);
+        ASSERT_TRUE(cell) << "the skills panel shows no passive";
+        TapObject((*cell)->GetSceneObject());
+        game.Wait(0.3f);
+        game.Tap("SkillsUpgrade/Bottom/UpgradeButton");
+        game.WaitFor("SkillUpgradeOverlay/ConfirmButton");
+        game.Wait(0.4f);
+        Picture("SkillUpgrade");
+        const int gold = Gold();
+        game.Tap("SkillUpgradeOverlay/ConfirmButton");
+        game.WaitUntil("the passive learnt", [&] { return passive.Grade() == 1; });
+        EXPECT_EQ(Gold(), gold - 400);
+        game.Wait(0.4f);
+        game.Screenshot("Story/SkillLearnt");
+        game.Tap("SkillsUpgrade/BackButton");
+        CloseTheCharacterWindow();
+    }
+
+    /// The bag from the HUD: a flask drunk by whoever of the crew is worst hurt.
+    void DrinkFromTheBag() {
+        game.WaitFor("InventoryButtonGO");
+        game.Tap("InventoryButtonGO");
+        game.WaitFor("InventoryWindow/ConsumableButton");
+        game.Tap("InventoryWindow/ConsumableButton");
+        game.Wait(0.3f);
+        auto& bag = OpenWindow<World::InventoryWindowUI>();
+        World::SharedInventoryItemUIBase* flask = nullptr;
+        for (const auto& cell : bag.Items().At(ItemCategory::Consumable))
+            if (cell->Description().Key() == "healthPotion") flask = cell.Get();
+        ASSERT_TRUE(flask) << "the bag holds no flask";
+        TapObject(flask->GetSceneObject());
+        game.Wait(0.2f);
+        game.Tap("InventoryWindow/UseButton");
+        game.WaitFor("InventoryUseConsumableWindow/UseButton");
+        auto& use = OpenWindow<World::InventoryUseConsumableWindowUI>();
+        World::InventoryHeroSlotUI* worst = nullptr;
+        for (const auto& slot : use.HeroSlots()) {
+            const Hero& hero = slot->GetHero();
+            if (!worst ||
+                hero.MaxHealth() - hero.Health() > worst->GetHero().MaxHealth() - worst->GetHero().Health())
+                worst = slot.Get();
+        }
+        ASSERT_TRUE(worst);
+        Hero& hurt = worst->GetHero();
+        ASSERT_LT(hurt.Health(), hurt.MaxHealth()) << "nobody of the crew is hurt";
+        TapObject(worst->GetSceneObject());
+        game.Wait(0.4f);
+        Picture("DrinkFromTheBag");
+        const int flasks = Held("healthPotion"), health = hurt.Health();
+        game.Tap("InventoryUseConsumableWindow/UseButton");
+        game.WaitUntil("the flask drunk", [&] { return Held("healthPotion") == flasks - 1; });
+        game.Wait(0.5f);
+        EXPECT_GT(hurt.Health(), health);
+        game.Tap("InventoryUseConsumableWindow/CancelButton");
+        game.WaitFor("InventoryWindow/CloseButton");
+        game.Tap("InventoryWindow/CloseButton");
+        game.WaitUntilGone("InventoryWindow");
+    }
+
+    /// The bag from the HUD, where a piece of the gear that the chests gave and nobody wears is broken down
+    /// for what it brings back. The bag's lesson on it comes first, once three such pieces lie there.
+    void BreakDownSpareGear() {
+        game.WaitFor("InventoryButtonGO");
+        game.Tap("InventoryButtonGO");
+        game.WaitFor("InventoryWindow/EquipmentButton");
+        game.Wait(0.4f);
+        if (game.IsShown("DesintegrationTutorialOverlay/ApproveButton")) {
+            Picture("BreakingDownLesson");
+            game.Tap("DesintegrationTutorialOverlay/ApproveButton");
+            game.WaitUntilGone("DesintegrationTutorialOverlay");
+        }
+        game.Tap("InventoryWindow/EquipmentButton");
+        game.Wait(0.3f);
+        auto& bag = OpenWindow<World::InventoryWindowUI>();
+        World::SharedInventoryItemUIBase* spare = nullptr;
+        for (const auto& cell : bag.Items().At(ItemCategory::Equipment))
+            if (cell->Item() && !CastTo<UseItem>(*cell->Item()).Owner()) spare = cell.Get();
+        ASSERT_TRUE(spare) << "the bag holds no spare gear";
+        const std::string key(spare->Description().Key());
+        const int held = Held(key);
+        TapObject(spare->GetSceneObject());
+        game.Wait(0.2f);
+        game.Tap("InventoryWindow/DeleteButton");
+        game.WaitFor("InventoryDeleteBlock/DeleteButton");
+        game.Wait(0.3f);
+        Picture("BreakingDown");
+        game.Tap("InventoryDeleteBlock/DeleteButton");
+        game.WaitFor("InventoryDeleteConfirmWindow/ConfirmButton");
+        game.Wait(0.4f);
+        Picture("BreakingDownConfirm");
+        game.Tap("InventoryDeleteConfirmWindow/ConfirmButton");
+        game.WaitFor("RewardOverlay/ConfirmButton");
+        EXPECT_EQ(Held(key), held - 1) << key << " is broken down";
+        game.Wait(0.3f);
+        game.Screenshot("Story/BrokenDown");
+        game.Tap("RewardOverlay/ConfirmButton");
+        game.WaitUntilGone("RewardOverlay");
+        game.WaitFor("InventoryWindow/CloseButton");
+        game.Tap("InventoryWindow/CloseButton");
+        game.WaitUntilGone("InventoryWindow");
+    }
+
+    /// The forge at the west end of the quay brews a flask from the herbs that the vault's pay brought.
+    void BrewAtTheForge() {
+        WalkUntil(
+            HeroX() < -21 ? "D" : "A",
+            [&] { return std::abs(HeroX() - -21) < 1 && game.IsShown("Use/Button"); }, 40);
+        if (HasFatalFailure()) return;
+        game.Tap("Use/Button");
+        game.WaitFor("CreateButton");
+        game.Wait(0.5f);
+        auto& forge = OpenWindow<World::CraftWindowUI>();
+        const Ref<World::SharedInventoryItemUIBase>* recipe =
+            forge.RecipeList().GetItemSlots().Find(&Item("healthPotion"));
+        ASSERT_TRUE(recipe) << "the forge offers no flask";
+        TapObject((*recipe)->GetSceneObject());
+        game.Wait(0.3f);
+        Picture("Forge");
+        const int flasks = Held("healthPotion"), herbs = Held("herb");
+        game.Hold("CreateButton", World::CraftWindowUI::CreateButtonPressedTime + 0.3f);
+        game.WaitFor("ConfirmButton");
+        EXPECT_EQ(Held("healthPotion"), flasks + 1);
+        EXPECT_EQ(Held("herb"), herbs - 3);
+        game.Wait(0.3f);
+        game.Screenshot("Story/Brewed");
+        game.Tap("ConfirmButton");
+        game.Wait(0.4f);
+        game.Tap("CloseButton");
+        game.WaitUntil("the forge to close", [&] { return !game.IsShown("CreateButton"); }, 3);
     }
 
     /// Buys packs of the shop's flasks, from the HUD; the first purchase is looked at.
@@ -828,20 +1075,22 @@ protected:
 
     /// Whether the whole party is down: the fight's defeat, or the deck that a fallen party wakes up on.
     bool Fallen() {
-        return !Locator::Resolve<WorldLevelData>() || game.IsShown("DefeatWindow") ||
-               (_fightingAt != "ship" && Here() == "ship");
+        return !Locator::Resolve<WorldLevelData>() ||
+               !ThePlayer().GetChild<CurrentHeroParty>(BlEntityId::CurrentParty).CheckIsAnybodyAlive() ||
+               game.IsShown("DefeatWindow") || (_fightingAt != "ship" && Here() == "ship");
     }
     std::string _fightingAt;
+    /// Whether a fall ends a fight as a loss to be looked at, rather than failing the walk.
+    bool _mayFall = false;
 
-    /// Through the fog, which the lantern now cuts, to Beacon Head, along its strand and down its cave to
-    /// Grimtide, and back aboard with the loot.
-    void PlayTheLighthouse() {
-        SailTo("beacon");
+    /// Ashore from the ship that lies off Beacon Head, along its strand and down its cave to Grimtide. The
+    /// walk ends where the crew falls, if it does.
+    void StormTheLighthouse(LighthouseWalk& road) {
         TakeTheBoat("A", SectionName::Location);
         ASSERT_EQ(Here(), "beacon");
         game.Screenshot("Story/Beacon");
         FightOnUntil("D", [&] { return game.IsShown("EnterInteractiveObjectButton/Button"); }, 180);
-        if (HasFatalFailure()) return;
+        if (HasFatalFailure() || Fallen()) return;
         game.Wait(0.4f);
         game.Screenshot("Story/LighthouseMouth");
         game.Tap("EnterInteractiveObjectButton/Button");
@@ -858,16 +1107,36 @@ protected:
         game.Tap("FullMiniMap/CloseButton");
         game.WaitUntilGone("FullMiniMap/CloseButton");
 
-        // Down the cave to the archer, with flasks and the crew's turns, and up to the lamp.
-        LighthouseWalk road{game};
-        // The cave's climbs are made by the captain; the crew takes turns in the archer's arena.
-        road.BetweenBlows = [&] { DrinkWhenHurt(road.SawTheBossFight()); };
+        // Down the cave to the archer, with flasks and the crew's turns, and up to the lamp. The cave's
+        // climbs are made by the captain while she stands; the crew takes turns in its fights.
+        road.BetweenBlows = [&] { DrinkWhenHurt(); };
+        road.AfterFight = [&] {
+            // Back to the captain for the climbs, once she is fit to go on; the slots take a moment after a
+            // change before they answer again.
+            const Hero& captain = HeroCalled("captain");
+            const Hero* current = CurrentHero();
+            if (!current || current == &captain || captain.IsDead()) return;
+            if (captain.Health() * 3 < captain.MaxHealth() && current->Health() > captain.Health()) return;
+            for (float waited = 0; waited < 6 && CurrentHero() != &captain; waited += 0.3f) {
+                CallIn("captain");
+                if (CurrentHero() != &HeroCalled("captain")) game.Wait(0.3f);
+            }
+        };
         road.AfterBoss = [&] { CallIn("captain"); };
         _fightingAt = "lighthouse";
         road.Cross([&] { return Fallen(); });
-        if (HasFatalFailure() || Fallen()) {
+    }
+
+    /// Through the fog, which the lantern now cuts, to Beacon Head and its lighthouse, and back aboard with
+    /// the loot.
+    void PlayTheLighthouse() {
+        SailTo("beacon");
+        LighthouseWalk road{game};
+        StormTheLighthouse(road);
+        if (HasFatalFailure()) return;
+        if (Fallen()) {
             game.Screenshot("Story/Fallen");
-            FAIL() << "the crew fell in the lighthouse, in "
+            FAIL() << "the crew fell in the lighthouse, in " << road.FellIn() << ", after "
                    << fmt::format("{}", fmt::join(road.Rooms(), ", "));
         }
         EXPECT_TRUE(road.SawTheBossFight());
@@ -979,7 +1248,7 @@ TEST_F(TheStory, ANewPlayerIsLedFromTheComicToTheShipTheChartAndThePlaces) {
     Heal("Hospital");
     if (HasFatalFailure()) return;
     // The books of the board make the captain wiser, and the shop sells flasks for the way.
-    Train("captain", "smallBook", 3, "LevelUp");
+    TrainTheCaptainAndLookAtHerSkills();
     if (HasFatalFailure()) return;
     BuyPotions(1, "Shop");
     if (HasFatalFailure()) return;
@@ -1014,6 +1283,16 @@ TEST_F(TheStory, ANewPlayerIsLedFromTheComicToTheShipTheChartAndThePlaces) {
     // Its first floor, fought through to the stair up, which ends it as won.
     FightOnUntil("D", [&] { return game.IsShown("Exit/Button"); }, 120);
     if (HasFatalFailure()) return;
+    if (!Ready("Quamir_8")) {
+        // A keeper still stands somewhere off the way: after it, and back to the stair.
+        const float stair = HeroX();
+        HuntTheElites([&] { return Ready("Quamir_8"); }, 60);
+        if (HasFatalFailure()) return;
+        WalkUntil(
+            HeroX() < stair ? "D" : "A",
+            [&] { return std::abs(HeroX() - stair) < 1 && game.IsShown("Exit/Button"); }, 30);
+        if (HasFatalFailure()) return;
+    }
     game.Tap("Exit/Button");
     game.WaitFor("ExitButton");
     game.Wait(0.5f);
@@ -1024,8 +1303,11 @@ TEST_F(TheStory, ANewPlayerIsLedFromTheComicToTheShipTheChartAndThePlaces) {
     EXPECT_TRUE(Ready("Quamir_8")) << "the vault's keepers are beaten";
     Stage("the vault's first floor");
 
-    // Back to Quamir with the news of the lens: the mayor pays, and asks for a light and a keener edge.
+    // Back to Quamir with the news of the lens: the mayor pays, and asks for a light and a keener edge. The
+    // vault's keepers hit hard: a flask from the bag on the way.
     TakeTheBoat("A", SectionName::Ship);
+    DrinkFromTheBag();
+    if (HasFatalFailure()) return;
     SailTo("1");
     TakeTheBoat("A", SectionName::Town);
     HandIn("Quamir_8", "HandInVault");
@@ -1046,6 +1328,8 @@ TEST_F(TheStory, ANewPlayerIsLedFromTheComicToTheShipTheChartAndThePlaces) {
     HandIn("Quamir_9", "HandInLight");
     if (HasFatalFailure()) return;
     EXPECT_TRUE(Quest("Quamir_10").Activated()) << "the lighthouse is next";
+    BrewAtTheForge();
+    if (HasFatalFailure()) return;
     WalkUntil("A", [&] { return game.IsShown("BoatButton/Button"); }, 60);
     game.Tap("BoatButton/Button");
     game.WaitForSection(SectionName::Ship);
@@ -1059,6 +1343,10 @@ TEST_F(TheStory, ANewPlayerIsLedFromTheComicToTheShipTheChartAndThePlaces) {
     SailTo("1");
     TakeTheBoat("A", SectionName::Town);
     HandIn("Quamir_10", "HandInLighthouse");
+    if (HasFatalFailure()) return;
+    RaiseTheCaptain();
+    if (HasFatalFailure()) return;
+    BreakDownSpareGear();
     if (HasFatalFailure()) return;
     game.WaitFor("MainMenuButton");
     game.Tap("MainMenuButton");
@@ -1099,6 +1387,70 @@ TEST_F(TheStory, ANewPlayerIsLedFromTheComicToTheShipTheChartAndThePlaces) {
                      "funnel.quest_start", "prog.character_obtain", "prog.room_upgrade", "prog.ship_upgrade",
                      "ship.boiler_use", "ship.wardroom_use", "travel.map_point_visit", "travel.npc_talk"}))
         << "the story is reported as it is played";
+}
+
+/// The story's crew as it lies off Beacon Head with the lantern lit, or a weaker one: the captain and Isamu
+/// as the books left them, the coat from the shore, the cutlass as honed, and the flasks in the hold. The
+/// random streams lay the cave out with the den, its hardest room, as the story meets it.
+class TheStoryOffBeaconHead : public TheStory {
+protected:
+    /// The story's own crew honed its cutlass twice and holds eight flasks here.
+    struct Crew {
+        int Honing = 2;
+        int Flasks = 8;
+    };
+
+    void LaunchOffBeaconHead(Crew crew) {
+        game.WriteSave(GameDriver::Aboard(fmt::format(R"({{
+            "traveling": {{"x": 26.5, "y": 34.5}},
+            "ship-upgrades": {{"flashlight": {{"level": 1}}, "hull": {{"level": 1}}}},
+            "heroes": {{
+                "captain": {{"status": 2, "exp": 1300, "h": 156, "slots": {{"weapon": {{"p": "items.cutlass1", "k": "1"}}}}}},
+                "samurai": {{"status": 2, "exp": 500}}}},
+            "items": {{"tutorial1": {{"c": {{"1": {{}}}}, "lid": 1}},
+                       "cutlass1": {{"c": {{"1": {{"e": {}}}}}, "lid": 1}},
+                       "healthPotion": {{"c": {{"1": {{"amount": {}}}}}, "lid": 1}}}},
+            "inventory": {{"items": ["healthPotion", "1", "staminaTonic", "1", "tutorial1", "1", "cutlass1", "1"]}},
+            "hero-parties": {{"0": {{"set": ["heroes.captain", "", "heroes.samurai"],
+                                    "slots": {{"0": {{"p": "items.healthPotion", "k": "1"}}}}}}}},
+            "random": {{"encounter": {{"seed": 507848}}, "rooms": {{"seed": 642462}}, "spawn": {{"seed": 792965}}}}}})",
+                                                      crew.Honing, crew.Flasks))
+                           .ToText());
+        game.Start();
+        game.Begin();
+        Hero& captain = HeroCalled("captain");
+        ASSERT_EQ(Deref(captain.ItemSlots()["weapon"].GetItem()).Enchantment(), crew.Honing);
+        ASSERT_EQ(Held("healthPotion"), crew.Flasks);
+        // The coat from the shore, put on as the story does.
+        game.WaitFor("CharacterButtonGO");
+        game.Tap("CharacterButtonGO");
+        game.WaitFor("ChestSlot/SlotButton");
+        game.Tap("ChestSlot/SlotButton");
+        game.WaitFor("Picker/AddButton");
+        game.Tap("Picker/AddButton");
+        game.WaitUntil("the coat on", [&] { return captain.ItemSlots()["chest"].GetItem() != nullptr; });
+        CloseTheCharacterWindow();
+        EXPECT_EQ(captain.Health(), captain.MaxHealth());
+    }
+};
+
+TEST_F(TheStoryOffBeaconHead, ACrewWithoutTheHoningAndTheFlasksFallsInTheLighthouseAndIsShownItsDefeat) {
+    LaunchOffBeaconHead({.Honing = 0, .Flasks = 0});
+    if (HasFatalFailure()) return;
+    LighthouseWalk road{game};
+    _mayFall = true;
+    StormTheLighthouse(road);
+    if (HasFatalFailure()) return;
+    ASSERT_TRUE(Fallen()) << "the weaker crew came through "
+                          << fmt::format("{}", fmt::join(road.Rooms(), ", "));
+    EXPECT_FALSE(road.Rooms().empty()) << "the crew fell on the strand, before the lighthouse";
+    fmt::print("the weaker crew fell in {}\n", road.FellIn());
+    game.WaitFor("DefeatWindow", 5);
+    game.Wait(0.6f);
+    Picture("Defeat");
+    game.Tap("DefeatWindow/ExitButton");
+    game.WaitForSection(SectionName::Ship);
+    EXPECT_EQ(Here(), "ship");
 }
 
 } // namespace
