@@ -174,9 +174,14 @@ void Batcher::CloseLast() const {
     closing.Spreads = look && look->GetShader().Displaces();
     if (closing.End == batch.FirstVertex) return;
     closing.Area = {};
-    for (std::size_t quad = batch.FirstVertex; quad < closing.End; quad += 4) {
-        Bounds area{_vertices[quad].Position, _vertices[quad].Position};
-        for (std::size_t corner = quad + 1; corner < quad + 4; ++corner)
+    // A run of many quads (a backdrop, a pool, the glows of all the shots) spreads wide anyway, and
+    // one rectangle about it spares the frame the work of finding its pieces.
+    constexpr std::size_t FewQuads = 32;
+    const std::size_t step =
+        closing.End - batch.FirstVertex > FewQuads * 4 ? closing.End - batch.FirstVertex : 4;
+    for (std::size_t first = batch.FirstVertex; first < closing.End; first += step) {
+        Bounds area{_vertices[first].Position, _vertices[first].Position};
+        for (std::size_t corner = first + 1; corner < first + step; ++corner)
             area = area.Including(_vertices[corner].Position);
         closing.Area.Add(area);
     }
