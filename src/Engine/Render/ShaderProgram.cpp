@@ -5,9 +5,12 @@
 
 #include <GLES3/gl3.h>
 #include <fmt/format.h>
+#include <utility>
 
 namespace Saltwake::Engine {
 namespace {
+
+bool compilerInUse = false;
 
 constexpr const char* Prelude = R"(#version 300 es
 precision highp float;
@@ -79,7 +82,20 @@ std::string AttachStage(GLuint program, GLenum kind, std::initializer_list<const
     return log;
 }
 
+/// A linked program keeps its own code. Its stages, deleted already, go with their sources and syntax trees
+/// once nothing holds them.
+void DetachStages(GLuint program) {
+    GLuint stages[2] = {};
+    GLsizei count = 0;
+    glGetAttachedShaders(program, 2, &count, stages);
+    for (GLsizei index = 0; index < count; ++index) glDetachShader(program, stages[index]);
+}
+
 } // namespace
+
+void ShaderProgram::ReleaseCompiler() {
+    if (std::exchange(compilerInUse, false)) glReleaseShaderCompiler();
+}
 
 const ShaderProgram::Locations* ShaderProgram::Use(const std::vector<ShaderProperty>& properties) {
     if (!_program.Exists()) Build(properties);
@@ -107,6 +123,8 @@ void ShaderProgram::Build(const std::vector<ShaderProperty>& properties) {
         AttachStage(program, GL_FRAGMENT_SHADER,
                     {Prelude, carriedOut.c_str(), FragmentInputs, _source.Fragment.c_str(), FragmentMain});
     glLinkProgram(program);
+    DetachStages(program);
+    compilerInUse = true;
 
     GLint linked = GL_FALSE;
     glGetProgramiv(program, GL_LINK_STATUS, &linked);
