@@ -25,6 +25,7 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <optional>
 
 namespace Saltwake::Benchmarks {
 namespace {
@@ -154,24 +155,57 @@ private:
     int _frame = 0;
 };
 
-/// Writes what each draw call of one more frame drew with and where, one call a line, so that what divides
-/// the frame into its calls can be read off.
-void WriteDrawCalls(BenchGame& game, ReferenceFight& fight, const std::string& file) {
-    Gpu& gpu = Deref(Graphics::Instance().GetGpu());
-    std::vector<DrawCallRecord> calls;
-    gpu.Recording = &calls;
-    fight.KeepUp();
-    game.Frame();
-    gpu.Recording = nullptr;
-    std::ofstream out(file);
-    for (const DrawCallRecord& call : calls) {
-        out << fmt::format(
-            "{:<40} {:<24} pass {} mask {} {} quads {:>4}  [{:.1f}, {:.1f}] to [{:.1f}, {:.1f}]\n",
-            call.Picture, call.Look, call.Pass, static_cast<int>(call.Mask),
-            call.Clipped ? "clipped" : "       ", call.Quads, call.Area.min.x, call.Area.min.y,
-            call.Area.max.x, call.Area.max.y);
+/// Keeps what each draw call of the measured frames drew with and where, and writes it to a file, one call a
+/// line, so that what divides a frame into its calls can be read off: every frame of more than `Over` calls
+/// as it ends, and at the close the frame with the most. Recording costs time, so a run that writes them is
+/// not one to time.
+class DrawCallLog {
+public:
+    DrawCallLog(const std::string& file, std::optional<int> over)
+        : _out(file), _over(over), _gpu(Deref(Graphics::Instance().GetGpu())) {}
+
+    void BeginFrame() {
+        _calls.clear();
+        _gpu.Recording = &_calls;
     }
-}
+
+    void EndFrame() {
+        _gpu.Recording = nullptr;
+        if (_over && std::ssize(_calls) > *_over) {
+            _out << fmt::format("# frame {}: {} calls\n", _frame, _calls.size());
+            WriteFrame(_calls);
+        }
+        if (_calls.size() > _most.size()) {
+            _most = _calls;
+            _mostFrame = _frame;
+        }
+        ++_frame;
+    }
+
+    void WriteMost() {
+        _out << fmt::format("# frame {}, the most of {}: {} calls\n", _mostFrame, _frame, _most.size());
+        WriteFrame(_most);
+    }
+
+private:
+    void WriteFrame(const std::vector<DrawCallRecord>& calls) {
+        for (const DrawCallRecord& call : calls) {
+            _out << fmt::format(
+                "{:<40} {:<24} pass {} mask {} {} quads {:>4}  [{:.1f}, {:.1f}] to [{:.1f}, {:.1f}]\n",
+                call.Picture, call.Look, call.Pass, static_cast<int>(call.Mask),
+                call.Clipped ? "clipped" : "       ", call.Quads, call.Area.min.x, call.Area.min.y,
+                call.Area.max.x, call.Area.max.y);
+        }
+    }
+
+    std::ofstream _out;
+    std::optional<int> _over;
+    Gpu& _gpu;
+    std::vector<DrawCallRecord> _calls;
+    std::vector<DrawCallRecord> _most;
+    int _frame = 0;
+    int _mostFrame = 0;
+};
 
 /// Writes every texture alive, with what it holds in main memory and on the card and how many frames ago
 /// it was last drawn with, the largest first.
@@ -215,7 +249,13 @@ void ReferenceFightFrames(benchmark::State& state) {
     std::vector<double> withDriver;
     std::vector<double> wall;
     std::vector<double> drawCalls;
+    std::optional<DrawCallLog> log;
+    if (const char* file = std::getenv("SALTWAKE_DRAW_CALLS")) {
+        const char* over = std::getenv("SALTWAKE_DRAW_CALLS_OVER");
+        log.emplace(file, over ? std::optional(std::stoi(over)) : std::nullopt);
+    }
     for (auto _ : state) {
+        if (log) log->BeginFrame();
         const Stopwatch stopwatch;
         const double before = ThreadSeconds();
         fight.KeepUp();
@@ -227,10 +267,11 @@ void ReferenceFightFrames(benchmark::State& state) {
         withDriver.push_back(spent * 1000);
         wall.push_back(stopwatch.Seconds());
         drawCalls.push_back(drawn.DrawCalls);
+        if (log) log->EndFrame();
         if (StopOnProblem(state, game)) return;
     }
     state.counters["rssGrowth_MiB"] = ResidentMiB("VmRSS") - residentBefore;
-    if (const char* file = std::getenv("SALTWAKE_DRAW_CALLS")) WriteDrawCalls(game, fight, file);
+    if (log) log->WriteMost();
     if (const char* file = std::getenv("SALTWAKE_TEXTURES")) WriteTextures(file);
     // The same frames without drawing: what the game's own update costs.
     std::vector<double> updating;

@@ -1,9 +1,11 @@
-// Heroes and enemies. "_Color" is an added flash that rests at opaque black; its alpha fades the body.
+// Heroes and enemies. "_Color" is an added flash that rests at opaque black; its alpha fades the body. The
+// vertices carry it, so that figures flashing at different moments still share their draw calls.
 // "_Fade" dissolves the body from 1 (whole) to 0 (gone) behind an edge of "_DissolveColor".
 #lit
 #include Include/Hsv
 #include Include/Noise
 #property _Color color 0 0 0 1
+#carry _Color
 #property _Fade float 1
 #property _NoiseScale float 30
 #property _DissolveColor color 1 0.6 0.25 1

@@ -6,6 +6,8 @@
 #include "Engine/Render/Texture.h"
 
 #include <algorithm>
+#include <cstring>
+#include <glm/gtc/packing.hpp>
 
 namespace Saltwake::Engine {
 namespace {
@@ -49,10 +51,48 @@ std::vector<Strip> CutAxis(float length, float texels, float nearBorder, float f
 
 } // namespace
 
+void Batcher::Cover::Add(const Bounds& area) {
+    const auto joined = [](const Bounds& one, const Bounds& other) {
+        return Bounds{glm::min(one.min, other.min), glm::max(one.max, other.max)};
+    };
+    Whole = Count == 0 ? area : joined(Whole, area);
+    for (int index = Count; index-- > 0;) {
+        if (Engine::SharesArea(Pieces[index], area)) {
+            Pieces[index] = joined(Pieces[index], area);
+            return;
+        }
+    }
+    if (Count < Most) {
+        Pieces[Count++] = area;
+        return;
+    }
+    const auto growth = [&](const Bounds& piece) {
+        const Vector2 size = joined(piece, area).Size();
+        return size.x * size.y - piece.Size().x * piece.Size().y;
+    };
+    Bounds* least = &Pieces[0];
+    for (Bounds& piece : Pieces) {
+        if (growth(piece) < growth(*least)) least = &piece;
+    }
+    *least = joined(*least, area);
+}
+
+bool Batcher::Cover::SharesArea(const Cover& other) const {
+    if (Count == 0 || other.Count == 0 || !Engine::SharesArea(Whole, other.Whole)) return false;
+    for (int mine = 0; mine < Count; ++mine) {
+        if (!Engine::SharesArea(Pieces[mine], other.Whole)) continue;
+        for (int theirs = 0; theirs < other.Count; ++theirs) {
+            if (Engine::SharesArea(Pieces[mine], other.Pieces[theirs])) return true;
+        }
+    }
+    return false;
+}
+
 void Batcher::Begin(const Bounds& view) {
     _view = view;
     _state = {};
     _tint.reset();
+    _carried.reset();
     _clip.reset();
     _batches.clear();
     _extents.clear();
@@ -62,28 +102,40 @@ void Batcher::Begin(const Bounds& view) {
 }
 
 void Batcher::SetState(Texture* texture, Material* material, int pass) {
-    if (_tint) FoldTint();
+    if (_tint || _carried) FoldTint();
     _state.Picture = texture;
     _state.Look = material;
     _state.Pass = static_cast<std::uint8_t>(pass);
     _state.Opaque = false;
     _tint.reset();
+    _carried.reset();
     if (material && material->FoldsTint()) {
         const Color tint = material->Tint();
         if (tint != Color::White()) _tint = Pixel::From(tint);
+    }
+    if (const int carried = material ? material->GetShader().CarriedIndex() : -1; carried >= 0) {
+        const std::uint64_t halves = glm::packHalf4x16(material->Values()[carried].Numbers);
+        _carried.emplace();
+        std::memcpy(_carried->data(), &halves, sizeof halves);
     }
     _untinted = _vertexCount;
 }
 
 void Batcher::FoldTint() const {
-    const Pixel tint = *_tint;
-    const auto scale = [](std::uint8_t channel, std::uint8_t by) {
-        return static_cast<std::uint8_t>((channel * by + 127) / 255);
-    };
-    for (std::size_t index = _untinted; index < _vertexCount; ++index) {
-        Pixel& pixel = _vertices[index].Tint;
-        pixel = {scale(pixel.r, tint.r), scale(pixel.g, tint.g), scale(pixel.b, tint.b),
-                 scale(pixel.a, tint.a)};
+    if (_tint) {
+        const Pixel tint = *_tint;
+        const auto scale = [](std::uint8_t channel, std::uint8_t by) {
+            return static_cast<std::uint8_t>((channel * by + 127) / 255);
+        };
+        for (std::size_t index = _untinted; index < _vertexCount; ++index) {
+            Pixel& pixel = _vertices[index].Tint;
+            pixel = {scale(pixel.r, tint.r), scale(pixel.g, tint.g), scale(pixel.b, tint.b),
+                     scale(pixel.a, tint.a)};
+        }
+    }
+    if (_carried) {
+        for (std::size_t index = _untinted; index < _vertexCount; ++index)
+            _vertices[index].Carried = *_carried;
     }
     _untinted = _vertexCount;
 }
@@ -121,9 +173,18 @@ void Batcher::CloseLast() const {
     const Material* look = batch.State.Look;
     closing.Spreads = look && look->GetShader().Displaces();
     if (closing.End == batch.FirstVertex) return;
-    closing.Area = {_vertices[batch.FirstVertex].Position, _vertices[batch.FirstVertex].Position};
-    for (std::size_t index = batch.FirstVertex; index < closing.End; ++index)
-        closing.Area = closing.Area.Including(_vertices[index].Position);
+    closing.Area = {};
+    // A run of many quads (a backdrop, a pool, the glows of all the shots) spreads wide anyway, and
+    // one rectangle about it spares the frame the work of finding its pieces.
+    constexpr std::size_t FewQuads = 32;
+    const std::size_t step =
+        closing.End - batch.FirstVertex > FewQuads * 4 ? closing.End - batch.FirstVertex : 4;
+    for (std::size_t first = batch.FirstVertex; first < closing.End; first += step) {
+        Bounds area{_vertices[first].Position, _vertices[first].Position};
+        for (std::size_t corner = first + 1; corner < first + step; ++corner)
+            area = area.Including(_vertices[corner].Position);
+        closing.Area.Add(area);
+    }
 
     // Marks and what reads them keep their places.
     if (closing.Spreads || batch.State.Mask != Masking::None) return;
@@ -138,18 +199,18 @@ void Batcher::CloseLast() const {
             DrawAlike(candidate.State, batch.State)) {
             target = earlier;
         }
-        if (between.Spreads || SharesArea(between.Area, closing.Area)) break;
+        if (between.Spreads || between.Area.SharesArea(closing.Area)) break;
     }
     if (!target) return;
     Extent& into = _extents[*target];
     _joins.push_back({*target, batch.FirstVertex, closing.End});
-    into.Area = {glm::min(into.Area.min, closing.Area.min), glm::max(into.Area.max, closing.Area.max)};
+    for (int piece = 0; piece < closing.Area.Count; ++piece) into.Area.Add(closing.Area.Pieces[piece]);
     _batches.pop_back();
     _extents.pop_back();
 }
 
 void Batcher::Settle() const {
-    if (_tint) FoldTint();
+    if (_tint || _carried) FoldTint();
     if (!_batches.empty() && _extents.back().End == 0) CloseLast();
     if (_joins.empty()) return;
 

@@ -5,6 +5,7 @@
 #include "Engine/Render/Bitmap.h"
 #include "Engine/Render/Geometry.h"
 
+#include <array>
 #include <optional>
 #include <span>
 #include <vector>
@@ -25,6 +26,9 @@ struct Vertex {
     /// The place within the whole shape, from 0 to `LocalOne`, for shaders that ask.
     std::uint16_t LocalX = 0;
     std::uint16_t LocalY = 0;
+    /// The value of the property that the material's shader has the vertices carry, in half floats:
+    /// see `Shader::CarriedIndex`. The batcher writes it.
+    std::array<std::uint16_t, 4> Carried{};
 
     static std::uint16_t LocalOf(float fraction) {
         return static_cast<std::uint16_t>(Math::Clamp01(fraction) * LocalOne);
@@ -73,10 +77,11 @@ public:
     void Begin(const Bounds& view);
     const Bounds& View() const { return _view; }
 
-    /// A material whose tint the vertices can carry has it multiplied into the quads that follow.
+    /// A material whose tint the vertices can hold has it multiplied into the quads that follow, and one
+    /// whose shader has the vertices carry a property has its value written into them.
     void SetState(Texture* texture, Material* material = nullptr, int pass = 0);
     /// A promise about the quads that follow; it lasts until the next `SetState`.
-    void PromiseOpaque() { _state.Opaque = !_tint || _tint->a == 255; }
+    void PromiseOpaque() { _state.Opaque = (!_tint || _tint->a == 255) && !_carried; }
     void SetLighting(Lighting lighting) { _state.Light = lighting; }
     void SetMasking(Masking masking) { _state.Mask = masking; }
     /// An upright rectangle, in the space of the vertices, outside which nothing is drawn.
@@ -84,7 +89,7 @@ public:
 
     /// Room for four vertices a quad, in order around it. Valid until the next addition.
     std::span<Vertex> AddQuads(std::size_t count) {
-        if (_tint) FoldTint();
+        if (_tint || _carried) FoldTint();
         if (_clipChanged || _batches.empty() || _batches.back().State != _state) ChangeBatch();
         const std::size_t first = _vertexCount;
         _vertexCount += count * 4;
@@ -108,11 +113,24 @@ public:
     }
 
 private:
+    /// A few rectangles that together hold a run's quads: runs of figures that stand apart, or of sparks
+    /// about several of them, would otherwise seem to reach over everything between.
+    struct Cover {
+        static constexpr int Most = 8;
+
+        std::array<Bounds, Most> Pieces;
+        int Count = 0;
+        Bounds Whole;
+
+        /// Grows the piece that it shares area with, or the one that grows least once all are taken.
+        void Add(const Bounds& area);
+        bool SharesArea(const Cover& other) const;
+    };
     /// What closing a run needs to know of those before it.
     struct Extent {
         /// The end of the run's own vertices; the run is open until it is set.
         std::size_t End = 0;
-        Bounds Area;
+        Cover Area;
         /// A vertex shader may move its quads beyond their corners.
         bool Spreads = false;
     };
@@ -129,8 +147,9 @@ private:
     void CloseLast() const;
     /// Closes the last run and lays each run's vertices out together, for the reader.
     void Settle() const;
-    /// Multiplies the tint into the vertices added since it was last called. The quads that `AddQuads`
-    /// handed out are written after it returns, so this waits for the next addition or for the reader.
+    /// Multiplies the tint into the vertices added since it was last called, and writes the carried value
+    /// into them. The quads that `AddQuads` handed out are written after it returns, so this waits for the
+    /// next addition or for the reader.
     void FoldTint() const;
 
     Bounds _view;
@@ -143,10 +162,12 @@ private:
     mutable std::vector<Vertex> _settled;
     /// The state's material's tint, unless that is plain white or the material draws it itself.
     std::optional<Pixel> _tint;
+    /// The value that the state's material has its vertices carry.
+    std::optional<std::array<std::uint16_t, 4>> _carried;
     /// Only grows, so that a frame does not pay for constructing vertices.
     mutable std::vector<Vertex> _vertices;
     std::size_t _vertexCount = 0;
-    /// The first vertex that `_tint` has not yet been multiplied into.
+    /// The first vertex that `_tint` and `_carried` have not yet been given to.
     mutable std::size_t _untinted = 0;
 };
 

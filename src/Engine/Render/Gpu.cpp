@@ -49,7 +49,8 @@ const void* AtOffset(std::size_t bytes) {
 
 void DeclareAttribute(GLuint index, GLint count, GLenum type, std::size_t offset) {
     glEnableVertexAttribArray(index);
-    glVertexAttribPointer(index, count, type, type != GL_FLOAT, sizeof(Vertex), AtOffset(offset));
+    const bool normalized = type != GL_FLOAT && type != GL_HALF_FLOAT;
+    glVertexAttribPointer(index, count, type, normalized, sizeof(Vertex), AtOffset(offset));
 }
 
 void Switch(GLenum capability, bool isOn) {
@@ -111,6 +112,7 @@ Gpu::Gpu() {
     DeclareAttribute(1, 2, GL_FLOAT, offsetof(Vertex, Uv));
     DeclareAttribute(2, 4, GL_UNSIGNED_BYTE, offsetof(Vertex, Tint));
     DeclareAttribute(3, 2, GL_UNSIGNED_SHORT, offsetof(Vertex, LocalX));
+    DeclareAttribute(4, 4, GL_HALF_FLOAT, offsetof(Vertex, Carried));
 }
 
 Gpu::~Gpu() {

@@ -45,7 +45,7 @@ void Graphics::OnPresent() {
     // Presenting to no display does nothing, and the driver would pile up frames undrawn.
     if (_gpu && Window::Current()->IsOffscreen()) {
         _gpu->Finish();
-        _statistics.DriverSeconds = _gpu->Statistics.DriverSeconds;
+        _statistics.DriverSeconds += std::exchange(_gpu->Statistics, {}).DriverSeconds;
     }
 }
 
@@ -69,7 +69,7 @@ void Graphics::Render(const Camera& camera) {
 }
 
 void Graphics::DrawFrame() {
-    _gpu->Statistics = {};
+    // What was drawn since the last frame, into textures on demand or by copies, belongs to this one.
     Texture::CountFrame();
     _stage.Renderers.Sort();
     std::vector<Camera*> cameras = _stage.Cameras;
@@ -83,7 +83,7 @@ void Graphics::DrawFrame() {
     Log::Guarded([&] { DrawScreen(shots); });
     DrawOverlay();
     Texture::ReleaseIdle();
-    _statistics = _gpu->Statistics;
+    _statistics = std::exchange(_gpu->Statistics, {});
 }
 
 std::vector<Ref<ScreenPass>> Graphics::PassesWantedBy(const Camera& camera) const {

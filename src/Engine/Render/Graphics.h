@@ -49,7 +49,7 @@ public:
 
     /// Draws the screen as it stands now and reads it back. Throws without a display.
     Bitmap Screenshot();
-    /// Of the last frame that was drawn.
+    /// Of the last frame that was drawn, with what was drawn into textures since the one before.
     FrameStatistics Statistics() const { return _statistics; }
 
     Stage& GetStage() { return _stage; }

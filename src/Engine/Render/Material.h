@@ -48,6 +48,8 @@ public:
 
     /// In the order of the shader's properties.
     const std::vector<Value>& Values() const { return _values; }
+    /// Equal in all that is set once for a draw call: the tint that the vertices hold and the property
+    /// that they carry aside.
     bool LooksLike(const Material& other) const;
     /// True when the shader's tint lies within what a vertex colour can hold, so that it is drawn
     /// through the vertices: see `Shader::TintIndex`.

@@ -63,6 +63,7 @@ bool Shader::ParseDirective(const std::vector<std::string>& words) {
     else if (directive == "#lit") _lit = true;
     else if (directive == "#plain") _plain = true;
     else if (directive == "#tint") SetTint(At(words, 1));
+    else if (directive == "#carry") SetCarried(At(words, 1));
     else if (directive == "#vertex") _inVertexSection = true;
     else if (directive == "#pass") _passes.push_back({.Blending = ParseEnum<Blend>(At(words, 1))});
     else return false;
@@ -73,6 +74,14 @@ void Shader::SetTint(const std::string& property) {
     _tintIndex = IndexOf(property);
     if (_tintIndex < 0 || _properties[_tintIndex].Kind != PropertyKind::Color)
         throw KeyNotFoundError("The tint must be a colour property declared above it");
+}
+
+void Shader::SetCarried(const std::string& property) {
+    if (_carriedIndex >= 0) throw FormatError("The vertices carry one property only");
+    _carriedIndex = IndexOf(property);
+    if (_carriedIndex < 0 || _properties[_carriedIndex].Kind == PropertyKind::Texture)
+        throw KeyNotFoundError(
+            "What the vertices carry must be a number, colour or vector declared above it");
 }
 
 void Shader::Include(const std::string& name) {
@@ -97,8 +106,10 @@ int Shader::IndexOf(std::string_view property) const {
 
 std::string Shader::Uniforms() const {
     std::string uniforms;
-    for (const ShaderProperty& property : _properties) {
-        uniforms += fmt::format("uniform {} {};\n", GlslTypeOf(property.Kind), property.Name);
+    for (int index = 0; index < std::ssize(_properties); ++index) {
+        const ShaderProperty& property = _properties[index];
+        if (index != _carriedIndex)
+            uniforms += fmt::format("uniform {} {};\n", GlslTypeOf(property.Kind), property.Name);
     }
     return uniforms;
 }
@@ -110,7 +121,9 @@ ShaderProgram& Shader::Program(int pass, bool withLightMap) {
         program = std::make_unique<ShaderProgram>(ShaderProgram::Source{
             .Name = fmt::format("Pass {} of the shader \"{}\"", pass, Address()),
             .Vertex = _vertexCode.empty() ? "" : shared + _vertexCode,
-            .Fragment = (withLightMap ? "#define LIGHT_MAP\n" : "") + shared + _passes[pass].Code});
+            .Fragment = (withLightMap ? "#define LIGHT_MAP\n" : "") + shared + _passes[pass].Code,
+            .Carried = _carriedIndex < 0 ? "" : _properties[_carriedIndex].Name,
+            .CarriesNumber = _carriedIndex >= 0 && _properties[_carriedIndex].Kind == PropertyKind::Float});
     }
     return *program;
 }

@@ -59,6 +59,9 @@ public:
     /// The index of the colour property that only multiplies the vertex colour, or -1. The batcher
     /// moves such a colour into the vertices, so that renderers that differ in it alone share a call.
     int TintIndex() const { return _tintIndex; }
+    /// The index of the property that reaches the shader through the vertices rather than as a uniform,
+    /// or -1. Renderers that differ in it alone share a call; each quad keeps its own value.
+    int CarriedIndex() const { return _carriedIndex; }
     /// Its vertex code may move the corners of quads.
     bool Displaces() const { return !_vertexCode.empty(); }
 
@@ -75,6 +78,7 @@ private:
     void Parse(std::string_view source);
     void Include(const std::string& name);
     void SetTint(const std::string& property);
+    void SetCarried(const std::string& property);
     bool ParseDirective(const std::vector<std::string>& words);
     std::string& OpenSection();
     std::string Uniforms() const;
@@ -88,6 +92,7 @@ private:
     bool _lit = false;
     bool _plain = false;
     int _tintIndex = -1;
+    int _carriedIndex = -1;
 };
 
 } // namespace Saltwake::Engine

@@ -4,6 +4,7 @@
 #include "Engine/Render/Shader.h"
 
 #include <GLES3/gl3.h>
+#include <fmt/format.h>
 #include <utility>
 
 namespace Saltwake::Engine {
@@ -43,6 +44,9 @@ void main() {
     vWorld = Displace(aPosition, aLocal);
     gl_Position = vec4(uWorldToClip * vec3(vWorld, 1), 0, 1);
     vViewport = gl_Position.xy * 0.5 + 0.5;
+#ifdef CARRIES
+    vCarried = aCarried;
+#endif
 })";
 
 constexpr const char* FragmentInputs = R"(
@@ -103,10 +107,21 @@ const ShaderProgram::Locations* ShaderProgram::Use(const std::vector<ShaderPrope
 void ShaderProgram::Build(const std::vector<ShaderProperty>& properties) {
     const GLuint program = _program.Get();
     const char* displacement = _source.Vertex.empty() ? NoDisplacement : _source.Vertex.c_str();
-    std::string complaints =
-        AttachStage(program, GL_VERTEX_SHADER, {Prelude, VertexInputs, displacement, VertexMain});
-    complaints += AttachStage(program, GL_FRAGMENT_SHADER,
-                              {Prelude, FragmentInputs, _source.Fragment.c_str(), FragmentMain});
+    // Each quad's value is the same at its four corners, so it need not be interpolated.
+    std::string carriedIn;
+    std::string carriedOut;
+    if (!_source.Carried.empty()) {
+        const char* part = _source.CarriesNumber ? ".x" : "";
+        carriedIn = fmt::format("#define CARRIES\nlayout(location = 4) in vec4 aCarried;\nflat out vec4 "
+                                "vCarried;\n#define {} aCarried{}\n",
+                                _source.Carried, part);
+        carriedOut = fmt::format("flat in vec4 vCarried;\n#define {} vCarried{}\n", _source.Carried, part);
+    }
+    std::string complaints = AttachStage(
+        program, GL_VERTEX_SHADER, {Prelude, carriedIn.c_str(), VertexInputs, displacement, VertexMain});
+    complaints +=
+        AttachStage(program, GL_FRAGMENT_SHADER,
+                    {Prelude, carriedOut.c_str(), FragmentInputs, _source.Fragment.c_str(), FragmentMain});
     glLinkProgram(program);
     DetachStages(program);
     compilerInUse = true;

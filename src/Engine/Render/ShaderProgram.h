@@ -17,6 +17,9 @@ public:
         /// Empty when vertices stay where they are.
         std::string Vertex;
         std::string Fragment;
+        /// The property that the vertices carry, if any: a number or a vector.
+        std::string Carried;
+        bool CarriesNumber = false;
     };
 
     /// Where the uniforms are; -1 for those that the pass does not read.

@@ -1,6 +1,7 @@
 #include "Engine/UI/UIPainter.h"
 
 #include "Engine/Render/Material.h"
+#include "Engine/Render/Shader.h"
 #include "Engine/Render/Sprite.h"
 #include "Engine/Text/TextBlock.h"
 #include "Engine/UI/Mask.h"
@@ -51,10 +52,13 @@ void SetLocalPlaces(std::span<Vertex> vertices, const Transform& transform, cons
     }
 }
 
-/// Materials that draw alike, their tints included: the batcher folds only the first one's tint.
+/// Materials that draw alike, their tints and carried values included: the batcher folds only the first
+/// one's.
 bool SameLook(const Material* one, const Material* other) {
     if (one == other) return true;
     if (!one || !other || !one->LooksLike(*other)) return false;
+    const int carried = one->GetShader().CarriedIndex();
+    if (carried >= 0 && one->Values()[carried].Numbers != other->Values()[carried].Numbers) return false;
     return !one->FoldsTint() || one->Tint() == other->Tint();
 }
 

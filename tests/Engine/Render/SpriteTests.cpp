@@ -138,7 +138,7 @@ TEST_F(Sprites, ShowOnlyInsideOrOutsideAMask) {
     EXPECT_THAT(Seen(0, -0.5f), Shows("#0f0"));
 }
 
-TEST_F(Sprites, WithEqualCopiesOfAMaterialShareADrawCallUntilOneChanges) {
+TEST_F(Sprites, WithCopiesOfAMaterialShareADrawCallUntilOneChangesInMoreThanWhatTheVerticesCarry) {
     std::vector<SpriteRenderer*> crowd;
     for (int x = -2; x <= 2; ++x) {
         const auto object = Spawn(
@@ -149,11 +149,18 @@ TEST_F(Sprites, WithEqualCopiesOfAMaterialShareADrawCallUntilOneChanges) {
     }
     EXPECT_EQ(DrawCalls(), 1);
 
+    // The flash of a figure that is hit, and one that fades it, travel with its quad.
     crowd[2]->OwnMaterial().SetColor("_Color", {1, 0, 0, 1});
-    crowd[4]->OwnMaterial().SetFloat("_Fade", 0);
+    crowd[3]->OwnMaterial().SetColor("_Color", {0, 0.5f, 0, 0.5f});
+    EXPECT_EQ(DrawCalls(), 1);
     EXPECT_THAT(Seen(0, 0), Shows("#f08"));
-    EXPECT_THAT(Seen(1, 0), Shows("#008"));
+    EXPECT_THAT(Seen(1, 0), Shows("#004044"));
+    EXPECT_THAT(Seen(-1, 0), Shows("#008"));
+
+    crowd[4]->OwnMaterial().SetFloat("_Fade", 0);
+    EXPECT_EQ(DrawCalls(), 2);
     EXPECT_THAT(Seen(2, 0), Shows("#000"));
+    EXPECT_THAT(Seen(0, 0), Shows("#f08"));
 }
 
 TEST_F(Sprites, ThatDifferOnlyInATintTheVerticesCanHoldShareADrawCall) {
@@ -221,6 +228,29 @@ TEST_F(Sprites, OfFiguresStandingApartGoBackToTheEarliestRunTheyCanReach) {
     // Those at -2 and -1 only touch, and no pixel changes between them whichever comes first.
     EXPECT_EQ(DrawCalls(), 4);
     for (const float x : {-2.25f, -1.25f, 1.75f}) EXPECT_THAT(Seen(x, -0.25f), Shows("#fff")) << x;
+}
+
+TEST_F(Sprites, OfOneLookReachPastARunWhosePartsStandApartOnEitherSide) {
+    const auto place = [&](const char* sprite, float x, int order, const char* color) {
+        return Spawn(fmt::format(
+            R"({{"position": [{}, 0, 0], "SpriteRenderer": {{"Sprite": "{}", "Order": {}, "Color": "{}"}}}})",
+            x, sprite, order, color));
+    };
+    place("White", 0, 0, "#fff");
+    place("Corners", -2, 1, "#fff");
+    place("Corners", 2, 2, "#fff");
+    // Over the first square, between the two pictures and touching neither.
+    const auto over = place("White", 0, 3, "#f00");
+    EXPECT_EQ(DrawCalls(), 2);
+    EXPECT_THAT(Seen(0, 0), Shows("#f00"));
+    EXPECT_THAT(Seen(-2.25f, -0.25f), Shows("#00f"));
+    EXPECT_THAT(Seen(1.75f, -0.25f), Shows("#00f"));
+
+    // Reaching into the picture on the right, it must come after it.
+    over->SetPosition({1.5f, 0, 0});
+    EXPECT_EQ(DrawCalls(), 3);
+    EXPECT_THAT(Seen(1.75f, -0.25f), Shows("#f00"));
+    EXPECT_THAT(Seen(-2.25f, -0.25f), Shows("#00f"));
 }
 
 } // namespace
