@@ -304,6 +304,13 @@ TEST_F(CharacterWindowTest, RaisesASkillOnceItsGradeIsReachedAndTellsWhyItWaitsB
     EXPECT_TRUE(Node(window, bottom + "BlockedUp").IsActive());
     EXPECT_FALSE(Node(window, bottom + "UpgradeButton").IsActive());
     EXPECT_EQ(Node(window, bottom + "BlockedUp/RareMarkerContainer").Children().size(), 1u);
+    // The reason follows a switch of the language while the panel is open.
+    EXPECT_EQ(TextOf(window, bottom + "BlockedUp/BlockedUpText"), "Needs a higher grade");
+    Await(Locale::LoadLocale("ru"));
+    Step(2);
+    EXPECT_EQ(TextOf(window, bottom + "BlockedUp/BlockedUpText"), "Требуется ранг выше");
+    Await(Locale::LoadLocale("en"));
+    Step(2);
 
     // A skill without grades is at its top, and takes the marker of the earlier skill away.
     ItemSlot& magic = captain.ItemSlots().Item("skill1");

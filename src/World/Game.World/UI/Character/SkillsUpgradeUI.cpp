@@ -61,21 +61,23 @@ int ShownSkillLevel(const ItemSlot& slot) {
     return slot.Grade() == ItemSlot::NoGrade ? 1 : slot.Grade() + 1;
 }
 
-std::string TellWhySkillIsBlocked(BL::Requirement& requirement, Ref<RareMarkerUIBase>& marker,
-                                  UIRect& container, IUIObject& owner) {
+/// Shows beside `text` why the skill's next grade is barred, in the language of the moment.
+void TellWhySkillIsBlocked(BL::Requirement& requirement, Text& text, Ref<RareMarkerUIBase>& marker,
+                           UIRect& container, IUIObject& owner) {
     // A marker of an earlier skill's grade never stays beside the text of another requirement.
     if (marker) UIManager::Instance().CloseUiObject(marker.Get());
     marker = nullptr;
     const auto comparing = RequirementUtil::Filter<CompareRequirement>(requirement);
-    if (comparing.empty()) return "";
-    IRequirement& first = *comparing.front();
-    if (auto* grade = dynamic_cast<GradeRequirement*>(&first)) {
+    IRequirement* first = comparing.empty() ? nullptr : comparing.front().Get();
+    if (!dynamic_cast<GradeRequirement*>(first) && !dynamic_cast<LevelRequirement*>(first)) {
+        text.SetText("");
+        return;
+    }
+    if (auto* grade = dynamic_cast<GradeRequirement*>(first))
         marker = UIManager::Instance().CreateUiObject(RareMarkerUIFactory::Create(grade->Grade()), &container,
                                                       &owner);
-        return RequirementParser::ParseRequirement(grade);
-    }
-    if (dynamic_cast<LevelRequirement*>(&first)) return RequirementParser::ParseRequirement(&first);
-    return "";
+    text.SetComposed(
+        [first = comparing.front()] { return RequirementParser::ParseRequirement(first.Get()); });
 }
 
 void SkillUIView::Describe(Fields& fields) {
@@ -373,8 +375,8 @@ void SkillsUpgradeUI::UpdateUpgradeButtonState() {
     view.MaxUp->SetActive(false);
     view.UpgradeButton->GetSceneObject().SetActive(false);
     view.BlockedUp->SetActive(true);
-    view.BlockedUpText->SetText(
-        TellWhySkillIsBlocked(*next.Requirement, _rareMarker, *view.RareMarkerContainer, *this));
+    TellWhySkillIsBlocked(*next.Requirement, *view.BlockedUpText, _rareMarker, *view.RareMarkerContainer,
+                          *this);
 }
 
 void SkillsUpgradeUI::OnUpgradeButtonClick() {
