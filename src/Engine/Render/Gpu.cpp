@@ -141,6 +141,7 @@ void Gpu::Clear(RenderTexture* target, Color color) {
     ApplyMasking(Masking::None);
     glClearColor(color.r, color.g, color.b, color.a);
     glClear(GL_COLOR_BUFFER_BIT);
+    _holdsWork = true;
 }
 
 void Gpu::Upload(std::span<const Vertex> vertices) {
@@ -184,6 +185,7 @@ void Gpu::Draw(const Batcher& batcher, const DrawSetup& setup) {
         glDrawElements(GL_TRIANGLES, quads * 6, GL_UNSIGNED_INT,
                        AtOffset(batch.FirstVertex / 4 * sizeof QuadCorners));
         ++Statistics.DrawCalls;
+        _holdsWork = true;
         Statistics.Quads += quads;
         if (Recording) Record(batch, batcher.Vertices().subspan(batch.FirstVertex, end - batch.FirstVertex));
     }
@@ -286,6 +288,13 @@ void Gpu::Copy(RenderTexture* target, Texture& source) {
 void Gpu::Finish() {
     const DriverTime timing(Statistics);
     glFinish();
+    _holdsWork = false;
+}
+
+void Gpu::Flush() {
+    const DriverTime timing(Statistics);
+    glFlush();
+    _holdsWork = false;
 }
 
 Bitmap Gpu::ReadScreen() {

@@ -63,6 +63,11 @@ public:
     Bitmap ReadScreen();
     /// Waits until all that was asked for has been drawn.
     void Finish();
+    /// Hands what was asked for to the driver to be drawn, without waiting for it.
+    void Flush();
+    /// Whether something was asked for since the last flush or finish: until then the driver holds it,
+    /// binned, in its own memory.
+    bool HoldsWork() const { return _holdsWork; }
 
     FrameStatistics Statistics;
     /// Where each call is described while it is set; for finding out what divides a frame.
@@ -86,6 +91,7 @@ private:
     Ref<Material> _standardMaterial;
     Ref<Material> _copyMaterial;
     Batcher _fillBatcher;
+    bool _holdsWork = false;
 };
 
 } // namespace Saltwake::Engine

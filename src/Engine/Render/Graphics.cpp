@@ -38,6 +38,7 @@ void Graphics::RemovePass(const ScreenPass& pass) {
 }
 
 void Graphics::OnRender() {
+    _drawing = true;
     if (_gpu) DrawFrame();
 }
 
@@ -51,6 +52,10 @@ void Graphics::OnPresent() {
 
 void Graphics::OnFrameEnd() {
     _debug.Clear();
+    // What a frame that is not drawn sends (a render texture that the update paints into) would otherwise
+    // pile up in the driver, frame after frame, until something is drawn.
+    if (_gpu && !_drawing && _gpu->HoldsWork()) _gpu->Flush();
+    _drawing = false;
     if (_gpu) ShaderProgram::ReleaseCompiler();
 }
 

@@ -84,6 +84,8 @@ private:
     FrameStatistics _statistics;
     std::vector<Ref<ScreenPass>> _passes;
     std::unique_ptr<Gpu> _gpu;
+    /// Whether this frame is drawn.
+    bool _drawing = false;
     std::unique_ptr<LightMap> _lightMap;
     /// What cameras draw into while passes or grades need to read it back; else empty.
     Ref<RenderTexture> _picture;

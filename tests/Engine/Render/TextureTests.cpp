@@ -1,4 +1,5 @@
 #include "Engine/Render/Blit.h"
+#include "Engine/Render/Gpu.h"
 #include "Engine/Render/Material.h"
 #include "Engine/Render/Renderer.h"
 #include "Engine/Render/Shader.h"
@@ -91,6 +92,19 @@ TEST_F(Textures, TakeWritesMadeAfterTheirFirstUse) {
     Blit(*glyphs, *target);
     EXPECT_THAT(target->Read().At(0, 2), Shows("#ffffff80"));
     EXPECT_THAT(target->Read().At(2, 1), Shows("#0000"));
+}
+
+TEST_F(Textures, HandOnWhatAFrameNotDrawnPaintsByItsEnd) {
+    // Only the screen's frames hand the driver's work on; one that is not drawn must do so itself, or what
+    // the update paints into a texture piles up in the driver frame after frame.
+    const auto target = New<RenderTexture>(3, 3);
+    Gpu& gpu = Deref(Graphics::Instance().GetGpu());
+    Application::Current().SetDrawing(false);
+    Blit(*Assets::Load<Texture>("White"), *target);
+    EXPECT_TRUE(gpu.HoldsWork());
+    Step();
+    EXPECT_FALSE(gpu.HoldsWork());
+    EXPECT_THAT(target->Read().At(1, 1), Shows("#fff"));
 }
 
 TEST_F(Textures, CopyBlocksFromTheLowerLeftAndRefuseThoseThatDoNotFit) {
