@@ -88,7 +88,7 @@ void AudioModule::MixToMemory(float seconds) {
     while (const size_t frames = std::min(static_cast<size_t>(_framesDue), FramesPerSlice)) {
         slice.resize(frames * AudioOutput::MemoryChannels);
         _output->Render(slice);
-        _mix.insert(_mix.end(), slice.begin(), slice.end());
+        if (_keepsMix) _mix.insert(_mix.end(), slice.begin(), slice.end());
         _framesDue -= static_cast<double>(frames);
         UpdateVoices(0);
     }
@@ -98,6 +98,7 @@ void AudioModule::MixToMemory(float seconds) {
 }
 
 std::vector<float> AudioModule::TakeMix() {
+    _keepsMix = true;
     const std::deque<float> mix = std::exchange(_mix, {});
     return {mix.begin(), mix.end()};
 }

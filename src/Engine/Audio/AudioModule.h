@@ -31,7 +31,8 @@ public:
     bool IsSilent() const { return !_output; }
 
     /// With `SoundMode::Memory`, the latest of what was mixed since the last call, in the format
-    /// that `AudioOutput` states.
+    /// that `AudioOutput` states. Nothing is kept before the first call, which only starts the keeping:
+    /// a run that never listens holds none of its mix.
     std::vector<float> TakeMix();
 
     // For AudioSource.
@@ -56,6 +57,7 @@ private:
     std::vector<Playback> _playbacks;
     bool _mixesToMemory = false;
     double _framesDue = 0;
+    bool _keepsMix = false;
     std::deque<float> _mix;
 };
 

@@ -49,8 +49,7 @@ public:
     }
 
 protected:
-    explicit AudibleVoice(SoundFormat format) : _format(format) {
-        alGenSources(1, &_source);
+    AudibleVoice(SoundFormat format, ALuint source) : _format(format), _source(source) {
         alGenFilters(1, &_filter);
         alFilteri(_filter, AL_FILTER_TYPE, AL_FILTER_LOWPASS);
     }
@@ -105,7 +104,7 @@ private:
     }
 
     SoundFormat _format;
-    ALuint _source = 0;
+    ALuint _source;
     ALuint _filter = 0;
     std::vector<ALuint> _buffers;
     std::vector<ALuint> _spareBuffers;
@@ -114,7 +113,9 @@ private:
 
 class DecodedVoice final : public AudibleVoice {
 public:
-    explicit DecodedVoice(const AudioClip& clip) : AudibleVoice(clip.Format()) { Enqueue(clip.Samples()); }
+    DecodedVoice(const AudioClip& clip, ALuint source) : AudibleVoice(clip.Format(), source) {
+        Enqueue(clip.Samples());
+    }
 
     void Update(const VoiceSettings& settings, float) override {
         Apply(settings);
@@ -128,7 +129,8 @@ public:
 /// Decodes a piece a frame until it is a second and a half ahead, which outlasts any loading pause.
 class StreamedVoice final : public AudibleVoice {
 public:
-    explicit StreamedVoice(const AudioClip& clip) : AudibleVoice(clip.Format()), _file(clip.File()) {}
+    StreamedVoice(const AudioClip& clip, ALuint source)
+        : AudibleVoice(clip.Format(), source), _file(clip.File()) {}
 
     void Update(const VoiceSettings& settings, float) override {
         Apply(settings);
@@ -165,8 +167,14 @@ private:
 } // namespace
 
 std::unique_ptr<Voice> Voice::CreateAudible(const AudioClip& clip) {
-    if (clip.IsStreamed()) return std::make_unique<StreamedVoice>(clip);
-    return std::make_unique<DecodedVoice>(clip);
+    alGetError();
+    ALuint source = 0;
+    alGenSources(1, &source);
+    // A device that mixes fewer sources than the game plays at once (its configuration may say so) has
+    // none left: this one then runs silent, and still ends on time.
+    if (alGetError() != AL_NO_ERROR) return CreateSilent(clip);
+    if (clip.IsStreamed()) return std::make_unique<StreamedVoice>(clip, source);
+    return std::make_unique<DecodedVoice>(clip, source);
 }
 
 std::unique_ptr<Voice> Voice::CreateSilent(const AudioClip& clip) {

@@ -51,6 +51,7 @@ void Graphics::OnPresent() {
 
 void Graphics::OnFrameEnd() {
     _debug.Clear();
+    if (_gpu) ShaderProgram::ReleaseCompiler();
 }
 
 Bitmap Graphics::Screenshot() {

@@ -4,9 +4,12 @@
 #include "Engine/Render/Shader.h"
 
 #include <GLES3/gl3.h>
+#include <utility>
 
 namespace Saltwake::Engine {
 namespace {
+
+bool compilerInUse = false;
 
 constexpr const char* Prelude = R"(#version 300 es
 precision highp float;
@@ -75,7 +78,20 @@ std::string AttachStage(GLuint program, GLenum kind, std::initializer_list<const
     return log;
 }
 
+/// A linked program keeps its own code. Its stages, deleted already, go with their sources and syntax trees
+/// once nothing holds them.
+void DetachStages(GLuint program) {
+    GLuint stages[2] = {};
+    GLsizei count = 0;
+    glGetAttachedShaders(program, 2, &count, stages);
+    for (GLsizei index = 0; index < count; ++index) glDetachShader(program, stages[index]);
+}
+
 } // namespace
+
+void ShaderProgram::ReleaseCompiler() {
+    if (std::exchange(compilerInUse, false)) glReleaseShaderCompiler();
+}
 
 const ShaderProgram::Locations* ShaderProgram::Use(const std::vector<ShaderProperty>& properties) {
     if (!_program.Exists()) Build(properties);
@@ -92,6 +108,8 @@ void ShaderProgram::Build(const std::vector<ShaderProperty>& properties) {
     complaints += AttachStage(program, GL_FRAGMENT_SHADER,
                               {Prelude, FragmentInputs, _source.Fragment.c_str(), FragmentMain});
     glLinkProgram(program);
+    DetachStages(program);
+    compilerInUse = true;
 
     GLint linked = GL_FALSE;
     glGetProgramiv(program, GL_LINK_STATUS, &linked);

@@ -33,6 +33,11 @@ public:
     static constexpr int LightMapUnit = 1;
     static constexpr int FirstPropertyUnit = 2;
 
+    /// Lets the driver drop what it keeps for compiling, some megabytes, if a program was built since the
+    /// last call. Programs are built a few at a time, so once a frame is often enough; the next build
+    /// brings the compiler back.
+    static void ReleaseCompiler();
+
     explicit ShaderProgram(Source source) : _source(std::move(source)) {}
 
     /// Makes the program current, building it first if need be. One that cannot be built is logged

@@ -143,6 +143,8 @@ TEST_F(AudioTest, LongClipsAreStreamedAndLoopWithoutAGap) {
     source.SetClip(Tone("Theme.ogg", 5.5f));
     EXPECT_FLOAT_EQ(source.Clip()->Length(), 5.5f);
     EXPECT_TRUE(source.Clip()->Samples().empty());
+    StepSeconds(0.5f);
+    EXPECT_TRUE(AudioModule::Instance().TakeMix().empty()) << "kept before anyone listened";
     source.Play();
     StepSeconds(6);
 
@@ -224,6 +226,30 @@ protected:
 TEST_F(AudioDeathTest, WithoutADeviceTheGameRunsSilent) {
     EXPECT_EXIT(std::_Exit(PlaysWithoutADevice() ? 0 : 1), testing::ExitedWithCode(0),
                 "the game runs silent");
+}
+
+// OpenAL reads its configuration once in a process too.
+TEST_F(AudioDeathTest, SoundsBeyondTheDevicesSourcesRunSilentAndEndOnTime) {
+    const auto playsAll = [this] {
+        const std::filesystem::path config = Settings().UserFolder.parent_path() / "alsoft.conf";
+        Files::Write(config, "[general]\nsources = 2\n");
+        const EnvironmentVariable file("ALSOFT_CONF", config.string());
+        ApplicationSettings settings = Settings();
+        settings.Sound = SoundMode::Memory;
+        Start(settings);
+        AudioSource& source = NewSource();
+        const Ref<AudioClip> clip = Tone("Hum.wav", 0.5f);
+        for (int sound = 0; sound < 4; ++sound) source.PlayOneShot(clip, 0.25f);
+        AudioModule::Instance().TakeMix();
+        Step(6);
+        // The two that the device can mix are heard.
+        const std::vector<float> mix = AudioModule::Instance().TakeMix();
+        EXPECT_NEAR(*std::ranges::max_element(mix), 2 * 0.25f * Amplitude, 0.01f);
+        ExpectLasts(source, 0.5f - 6.0f / 60);
+        Files::Delete(settings.UserFolder.parent_path());
+        return !HasFailure();
+    };
+    EXPECT_EXIT(std::_Exit(playsAll() ? 0 : 1), testing::ExitedWithCode(0), "");
 }
 
 } // namespace
