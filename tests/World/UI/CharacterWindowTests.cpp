@@ -29,7 +29,6 @@
 #include "World/Game.World/UI/Shared/HeroSlotUI.h"
 #include "World/Game.World/UI/Shared/ItemsUI.h"
 #include "World/Game.World/Utils/GetResourcesUtil.h"
-#include "tests/Support/LogCapture.h"
 #include "tests/World/Support/ScreenGallery.h"
 #include "tests/World/UI/KeepingProvider.h"
 #include "tests/World/UI/SharedWidgetsFixture.h"
@@ -166,23 +165,6 @@ protected:
         dataPatch = R"({"heroes": {"captain": {"slots": {"chest": {"requirement": {"type": "false"}}}}}})";
     }
 };
-
-class AwayTest : public CharacterWindowTest {
-protected:
-    AwayTest() { statePatch = R"({"current-map-point": {"current": "map-points.smugglers"}})"; }
-};
-
-TEST_F(AwayTest, GearStaysAsItIsInAnEncounterWithoutAnError) {
-    LogCapture log;
-    Bag().PutItems(Description<InventoryItemDescription>("items.coat1"), 1);
-    CharacterWindowUI& window = Open();
-    Commands();
-    Tap(Node(window, std::string(Slots) + "ChestSlot/SlotButton"));
-    Tap(Node(window, std::string(Picker) + "Picker/Details/Buttons/AddButton"));
-    EXPECT_EQ(HeroOf("captain").ItemSlots().FindSlotByType(ItemSlotType::Chest)->GetItem(), nullptr);
-    EXPECT_TRUE(Commands().empty());
-    EXPECT_THAT(log.TakeErrors(), testing::IsEmpty());
-}
 
 TEST_F(ClosedSlotTest, PuttingOnIntoAClosedPlaceChangesNothingAndIsNotHeard) {
     Bag().PutItems(Description<InventoryItemDescription>("items.coat1"), 1);

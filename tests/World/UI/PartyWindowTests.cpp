@@ -16,7 +16,6 @@
 #include "World/Game.World/UI/Shared/HeroSlotUI.h"
 #include "World/Game.World/UI/Shared/Markers.h"
 #include "World/Game.World/UI/Shared/SharedItemUIBase.h"
-#include "tests/Support/LogCapture.h"
 #include "tests/World/UI/PartyWindowFixture.h"
 
 namespace Saltwake::World {
@@ -28,9 +27,7 @@ constexpr std::string_view Heroes = "Frame/Body/SlotsRoot/Middle/HeroSlots/";
 
 class PartyWindow : public PartyWindowTest {
 protected:
-    explicit PartyWindow(DisplayMode display = DisplayMode::None) : PartyWindowTest(display) {
-        statePatch = Crew;
-    }
+    PartyWindow() { statePatch = Crew; }
 
     void SetUp() override {
         PartyWindowTest::SetUp();
@@ -226,48 +223,6 @@ TEST_F(PartyWindow, TheLastHeroOfThePartyInBattleStays) {
     EXPECT_EQ(Party("1").Count(), 0);
     EXPECT_EQ(Commands(), (std::vector<std::string>{"unsetPartyMember"}));
     EXPECT_FALSE(Shown(window, std::string(Main) + "Bottom/Fight/GoFightButton"));
-}
-
-/// The crew in an encounter, far from the ship.
-class PartyWindowAway : public PartyWindow {
-protected:
-    PartyWindowAway() : PartyWindow(DisplayMode::Offscreen) {
-        statePatch = Crew;
-        statePatch.insert(1, R"("current-map-point": {"current": "map-points.smugglers"}, )");
-    }
-
-    void Inspect(std::string_view language) {
-        Await(Locale::LoadLocale(std::string(language)));
-        StepSeconds(0.5f);
-        const auto folder = Application::BakedContentRoot().parent_path() / "screenshots";
-        std::filesystem::create_directories(folder);
-        Graphics::Instance().Screenshot().SavePng(folder / fmt::format("Party_Away_{}.png", language));
-        for (const Text* text : UISystem::Instance().FindOverflowingTexts())
-            ADD_FAILURE() << text->GetSceneObject().Path() << " overflows with "
-                          << const_cast<Text*>(text)->GetText();
-    }
-};
-
-TEST_F(PartyWindowAway, HeroesNeitherJoinNorLeaveAndTheWindowSaysWhy) {
-    LogCapture log;
-    CreatePartyWindowUI& window = Open();
-    const std::string refusal = std::string(Chooser) + "Bottom/PlaceErrorDescription";
-    Tap(window, Position(2) + "AddHeroButton");
-    ASSERT_NE(window.SelectedHeroCell(), nullptr);
-    Tap(window, std::string(Chooser) + "Bottom/AddButton");
-    EXPECT_TRUE(Shown(window, refusal));
-    EXPECT_EQ(Party("0").Characters()[2].Get(), nullptr);
-    Inspect("en");
-    Inspect("ru");
-    Tap(window, std::string(Chooser) + "Bottom/BackButton");
-    EXPECT_FALSE(Shown(window, refusal));
-
-    Tap(window, Position(1) + "CharacterUiAnimation");
-    Tap(window, std::string(Chooser) + "Bottom/DeleteButton");
-    EXPECT_TRUE(Shown(window, refusal));
-    EXPECT_EQ(&Deref(Party("0").Characters()[1].Get()), &HeroOf("archer"));
-    EXPECT_TRUE(Commands().empty());
-    EXPECT_THAT(log.TakeErrors(), testing::IsEmpty());
 }
 
 TEST_F(PartyWindow, SendingAPartyIntoBattleMakesItTheCurrentOne) {

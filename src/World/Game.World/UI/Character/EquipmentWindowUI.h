@@ -59,8 +59,6 @@ public:
     InventoryItemsUI* ItemsList() const { return _inventoryItemsUI.Get(); }
 
     void OnBackButtonClick();
-    /// Shows why gear cannot be changed here, if it cannot.
-    bool RefusedHere();
     void OnAddButtonClick();
     void OnChangeButtonClick();
     void OnTakeOffButtonClick();

@@ -4,7 +4,6 @@
 #include "Model/Game.Models/Heroes/Hero.h"
 #include "Model/Game.Models/ItemSlots/ItemSlot.h"
 #include "Model/Game.Models/Items/EquipItem.h"
-#include "Model/Game.Models/MapPoints/CurrentMapPoint.h"
 #include "Model/Game.Models/Parties/CurrentHeroParty.h"
 #include "Model/Game.Models/Player.h"
 #include "Shell/Game/Common/GlobalState.h"
@@ -135,7 +134,6 @@ void CreatePartyWindowUI::OnHeroButtonClick(int index) {
 
 void CreatePartyWindowUI::OnHeroSlotClick(HeroSlotUI& cell) {
     View().HeroErrorDescription->SetActive(false);
-    View().PlaceErrorDescription->SetActive(false);
     SelectHeroSlot(cell);
 }
 
@@ -191,11 +189,8 @@ void CreatePartyWindowUI::UpdateSkillsButtons() {
 }
 
 void CreatePartyWindowUI::OnAddButtonClick() {
-    if (_currentSelectedHeroSlot) {
-        if (!SetHeroAtChooserPlace()) return;
-    } else if (_currentSelectedItemSlot) {
-        AddItemAction(_currentSelectedItemIndex);
-    }
+    if (_currentSelectedHeroSlot) SetHeroAtChooserPlace();
+    else if (_currentSelectedItemSlot) AddItemAction(_currentSelectedItemIndex);
     RaiseAdd();
 }
 
@@ -204,30 +199,17 @@ void CreatePartyWindowUI::OnChangeButtonClick() {
     else if (_currentSelectedItemSlot) ChangeItemAction(_currentSelectedItemIndex);
 }
 
-bool CreatePartyWindowUI::RefusedHere() {
-    // Heroes join and leave a party only on the ship or in a town: elsewhere the window says so, where the
-    // party would refuse in silence.
-    if (GlobalState::Context()->GetChild<CurrentMapPoint>(BlEntityId::CurrentMapPoint).IsSafePlace())
-        return false;
-    View().HeroErrorDescription->SetActive(false);
-    RestartPopup(*View().PlaceErrorDescription);
-    return true;
-}
-
-bool CreatePartyWindowUI::SetHeroAtChooserPlace() {
-    if (RefusedHere()) return false;
+void CreatePartyWindowUI::SetHeroAtChooserPlace() {
     Hero& hero = _currentSelectedHeroSlot->GetHero();
     const int place = _currentSelectedHeroIndex;
     _currentEditedParty->Set(place, hero);
     ShowHero(hero, place);
     CloseSelectHeroPanel();
     UpdateSkillSlots();
-    return true;
 }
 
 void CreatePartyWindowUI::OnDeleteButtonClick() {
     if (_currentSelectedHeroSlot) {
-        if (RefusedHere()) return;
         if (_currentEditedParty.Get() == &_currentHeroParty->Current() && _currentEditedParty->Count() == 1) {
             RestartPopup(*View().HeroErrorDescription);
             return;
@@ -245,7 +227,6 @@ void CreatePartyWindowUI::OnDeleteButtonClick() {
 void CreatePartyWindowUI::OnBackButtonClick() {
     View().SlotsRoot->SetActive(false);
     View().HeroErrorDescription->SetActive(false);
-    View().PlaceErrorDescription->SetActive(false);
     CloseSelectHeroPanel();
     CloseSelectItemPanel();
 }

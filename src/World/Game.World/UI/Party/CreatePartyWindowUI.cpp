@@ -60,7 +60,6 @@ void CreatePartyWindowUIView::Describe(Fields& fields) {
     fields.Required("SkillInfo", SkillInfo);
     fields.Required("CharacterUiAnimation", CharacterUiAnimation);
     fields.Required("HeroErrorDescription", HeroErrorDescription);
-    fields.Required("PlaceErrorDescription", PlaceErrorDescription);
     fields.Required("PartyActivationPopup", PartyActivationPopup);
     fields.Required("SkillButtonsPanel", SkillButtonsPanel);
     fields.Required("WeaponContainer", WeaponContainer);

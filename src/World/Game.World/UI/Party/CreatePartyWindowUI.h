@@ -90,8 +90,6 @@ struct CreatePartyWindowUIView : Component, IView {
     Weak<SceneObject> SkillInfo;
     Weak<Game::CharacterUiAnimation> CharacterUiAnimation;
     Weak<SceneObject> HeroErrorDescription;
-    /// Shown for a change of heroes away from the ship and the towns.
-    Weak<SceneObject> PlaceErrorDescription;
     Weak<SceneObject> PartyActivationPopup;
     Weak<SceneObject> SkillButtonsPanel;
     Weak<SceneObject> WeaponContainer;
@@ -218,10 +216,7 @@ private:
     void UpdatePartiesStatuses();
     void UpdatePartiesHeader();
     void SwitchParty(int index);
-    /// False when the place refuses it.
-    bool SetHeroAtChooserPlace();
-    /// Shows why heroes cannot join or leave a party here, if they cannot.
-    bool RefusedHere();
+    void SetHeroAtChooserPlace();
     void UpdateWeaponRack(Hero& hero);
     void CloseSelectHeroPanel();
     void CloseSelectItemPanel();
