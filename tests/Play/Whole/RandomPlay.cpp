@@ -7,10 +7,17 @@
 #include "Engine/Scene/Time.h"
 #include "Engine/UI/Button.h"
 #include "Engine/UI/DropDown.h"
+#include "Engine/UI/PointerTrigger.h"
 #include "Engine/UI/ScrollView.h"
 #include "Engine/UI/Slider.h"
 #include "Engine/UI/UISystem.h"
 #include "Model/Game.Models/Characters/ICharacter.h"
+#include "Model/Game.Models/Encounters/CurrentEncounter.h"
+#include "Model/Game.Models/Encounters/Encounter.h"
+#include "Model/Game.Models/Encounters/EncounterRoom.h"
+#include "Model/Game.Models/Enemies/Enemy.h"
+#include "Model/Game.Models/Levels/RoomDescription.h"
+#include "Model/Game.Models/Player.h"
 #include "Runtime/SharedUtils/Services/Locator.h"
 #include "Shell/Game/Common/Splash/SplashComponent.h"
 #include "Shell/Game/Screens/NotificationOverlayUI.h"
@@ -28,6 +35,9 @@
 #include "World/Game.World/InteractiveObjects/MapPointInteractiveObjects.h"
 #include "World/Game.World/InteractiveObjects/UiWindowInteractiveObject.h"
 #include "World/Game.World/WorldLevelData.h"
+#include "tests/World/Support/RoomWalker.h"
+
+#include <regex>
 
 namespace Saltwake::Play {
 namespace {
@@ -47,6 +57,23 @@ constexpr float ComicPatience = 30;
 /// How far the hero stays from an enemy that it fights, and how far it sees one to go for.
 constexpr float FightReach = 1.2f;
 constexpr float FightSight = 12;
+/// How long what came up for the first time has its controls tried first, and how much more often.
+constexpr float FocusTime = 20;
+constexpr float FocusWeight = 4;
+/// How long it takes to clear a room of an encounter before it goes on regardless, and to reach a door.
+constexpr float ClearingPatience = 20;
+constexpr float DoorPatience = 25;
+
+/// Buttons that close what they stand in, and the one that runs from an encounter. Tapped as often as the
+/// rest, they would close most windows before what is inside them had its turn, and end most encounters
+/// before their exit.
+bool Closes(const SceneObject& object) {
+    static constexpr std::string_view Closers[] = {
+        "CloseButton",           "BackButton",          "CancelButton", "BackgroundButton", "Veil",
+        "TransparentBackButton", "RunAwayButton/Button"};
+    const std::string path = object.Path();
+    return std::ranges::any_of(Closers, [&](std::string_view closer) { return path.ends_with(closer); });
+}
 
 /// Buttons that end the game or wipe the captain, which is not what a soak looks for: the main menu's exit,
 /// and the yes to the second question before the settings delete the account (the first is asked).
@@ -57,6 +84,14 @@ bool EndsTheGame(const SceneObject& object) {
     const auto* overlay = object.GetComponentInParent<NotificationOverlayUIView>();
     return overlay && overlay->Text &&
            overlay->Text->GetText() == NotificationsComponent::GetText(MessageType::DeleteAcc2).Text;
+}
+
+/// A tap there would press a button that ends the game or wipes the captain.
+bool EndsTheGameAt(Vector2 point) {
+    for (const SceneObject* object = UISystem::Instance().HitTest(point).Target; object;
+         object = object->Parent())
+        if (object->GetComponent<Button>()) return EndsTheGame(*object);
+    return false;
 }
 
 /// A control's path without the numbers that tell cells of a list and copies apart, so that using one of
@@ -111,6 +146,20 @@ std::optional<SectionName> PlaySection() {
 
 } // namespace
 
+bool IsAStatedRefusal(const std::string& error) {
+    static const std::regex Refusals[] = {
+        // The platform's sign-in, asked for by the settings' account buttons, is not there: the sign-in
+        // error notice is shown.
+        std::regex("^Ошибка аутентификации: "),
+        std::regex("^GetAuthKey cancelled$"),
+        // Parties and gear change only aboard or in a town: elsewhere the model refuses and the tap ends there.
+        std::regex("HeroParty::(Set|Unset)PartyMember/Not on ship"),
+        std::regex("ItemSlot::(Equip|UnEquip|Exchange)/Is not safe place"),
+    };
+    return std::ranges::any_of(Refusals,
+                               [&](const std::regex& known) { return std::regex_search(error, known); });
+}
+
 bool RandomPlay::AWindowIsUp() const {
     const UIManager& ui = UIManager::Instance();
     return !ui.Windows().empty() || std::ranges::any_of(ui.UIObjects(), [](const Ref<IUIObject>& object) {
@@ -132,7 +181,12 @@ bool RandomPlay::UnseenHere() const {
 }
 
 Vector2 RandomPlay::AnyPoint() {
-    return {Uniform(0, float(PlayDriver::DefaultScreen.x)), Uniform(0, float(PlayDriver::DefaultScreen.y))};
+    // Anywhere but on the buttons that end the game, which a soak does not look for.
+    for (;;) {
+        const Vector2 point{Uniform(0, float(PlayDriver::DefaultScreen.x)),
+                            Uniform(0, float(PlayDriver::DefaultScreen.y))};
+        if (!EndsTheGameAt(point)) return point;
+    }
 }
 
 void RandomPlay::PlayFor(float seconds) {
@@ -161,13 +215,17 @@ std::string RandomPlay::LastActions() const {
 void RandomPlay::Act() {
     // A player in a window works it; one on the loose walks, fights and explores, and more so where an
     // object's window has not come up yet.
-    enum Action { Control, Tap, Hold, Drag, Walk, Fight, Menu, Keys, Read };
+    enum Action { Control, Tap, Hold, Drag, Walk, Fight, Menu, Keys, Cross, Read };
     const bool inAWindow = AWindowIsUp();
     const float walk = inAWindow ? 0 : UnseenHere() ? 0.35f : 0.15f;
     const float fight = inAWindow ? 0 : EnemyNear() ? 0.35f : 0.02f;
-    const std::array<float, 8> weights =
-        inAWindow ? std::array{0.70f, 0.10f, 0.05f, 0.05f, 0.f, 0.f, 0.f, 0.10f}
-                  : std::array{0.30f, 0.08f, 0.04f, 0.04f, walk, fight, 0.08f, 0.30f};
+    // In an encounter it makes for the exit, room by room: until it has won one, as often as it does
+    // anything else there.
+    const bool won = _tally.Windows.contains("VictoryWindowUI");
+    const float cross = !inAWindow && PlaySection() == SectionName::Encounter ? won ? 0.4f : 1.2f : 0.f;
+    const std::array<float, 9> weights =
+        inAWindow ? std::array{0.70f, 0.10f, 0.05f, 0.05f, 0.f, 0.f, 0.f, 0.10f, 0.f}
+                  : std::array{0.30f, 0.08f, 0.04f, 0.04f, walk, fight, 0.08f, 0.30f, cross};
     // A comic that has been read a while is closed before anything else.
     const int action =
         ReadTheComic() ? Read : std::discrete_distribution<int>(weights.begin(), weights.end())(_random);
@@ -194,7 +252,8 @@ void RandomPlay::Act() {
         ++_tally.Drags;
         break;
     case Walk: WalkToAnObject(); break;
-    case Fight: FightAnEnemy(); break;
+    case Fight: FightAnEnemy(Uniform(3, 12)); break;
+    case Cross: CrossTheEncounter(); break;
     case Menu: ChooseFromTheMenu(); break;
     default: PlayTheHero();
     }
@@ -211,8 +270,10 @@ void RandomPlay::Act() {
         _sectionSince = now;
         if (section) ++_tally.Sections[EnumName(*section)];
     }
-    // It stays on, up to twice as long, where an object's window has not come up yet.
-    const float stay = UnseenHere() ? 2 * _sectionStay : _sectionStay;
+    // It stays on, up to twice as long, where an object's window has not come up yet, and in an encounter
+    // three times as long until it has been won once.
+    const bool toWin = section == SectionName::Encounter && !_tally.Windows.contains("VictoryWindowUI");
+    const float stay = (toWin ? 3 : UnseenHere() ? 2 : 1) * _sectionStay;
     if (section && now - _sectionSince > stay) SailSomewhere();
 }
 
@@ -244,6 +305,8 @@ void RandomPlay::UseAControl() {
     };
     std::vector<Shown> shown;
     std::vector<float> weights;
+    const SceneObject* focus = Time::Now() < _focusUntil ? _focus.Get() : nullptr;
+    const std::string inFocus = focus ? focus->Path() + "/" : std::string();
     const auto offer = [&](SceneObject& object, Kind kind) {
         const UISystem::TapPoint tap = UISystem::Instance().FindTapPoint(object);
         if (!tap.Point) return;
@@ -252,9 +315,11 @@ void RandomPlay::UseAControl() {
         // HUD's buttons, always on show, do not crowd them out.
         const auto used = _usedControls.find(ControlKey(object));
         const float times = used == _usedControls.end() ? 0.f : float(used->second);
-        // Buttons are most of what a window offers; a list, a drop-down or a slider is worked now and then.
-        const float share = kind == Kind::Button ? 1.f : 0.25f;
-        weights.push_back(share / ((1 + times) * (1 + times)));
+        // Buttons are most of what a window offers; a list, a drop-down or a slider is worked now and then,
+        // and a window is closed once what is inside it has mostly had its turn.
+        const float share = kind != Kind::Button ? 0.25f : Closes(object) ? 0.3f : 1.f;
+        const float focused = focus && object.Path().starts_with(inFocus) ? FocusWeight : 1.f;
+        weights.push_back(share * focused / ((1 + times) * (1 + times)));
     };
     for (Button* button : Scenes::FindComponents<Button>()) {
         SceneObject& object = button->GetSceneObject();
@@ -267,14 +332,18 @@ void RandomPlay::UseAControl() {
         if (slider->IsInteractable()) offer(slider->GetSceneObject(), Kind::Slider);
     if (shown.empty()) return Wait(0.2f);
     const Shown chosen = shown[std::discrete_distribution<size_t>(weights.begin(), weights.end())(_random)];
-    ++_usedControls[ControlKey(*chosen.Object)];
+    const bool usedBefore = _usedControls[ControlKey(*chosen.Object)]++ > 0;
     switch (chosen.What) {
     case Kind::Button:
         ++_tally.Tapped[chosen.Object->Name()];
         Note("button " + chosen.Object->Path());
         ++_tally.Buttons;
-        // Most taps are quick; some hold, as the buttons that fill a ring ask.
-        return _game.TapAt(chosen.Point, Chance(0.1f) ? Uniform(0.5f, 2.5f) : PlayDriver::FrameTime);
+        // Most taps are quick, more so on a button not tapped before; a button that counts how long it is
+        // held, with a trigger of its own, is mostly held for long enough.
+        if (chosen.Object->GetComponentInChildren<PointerTrigger>() && Chance(0.8f))
+            return _game.TapAt(chosen.Point, Uniform(1.2f, 3));
+        return _game.TapAt(chosen.Point,
+                           Chance(usedBefore ? 0.3f : 0.1f) ? Uniform(0.5f, 2.5f) : PlayDriver::FrameTime);
     case Kind::Scroll: {
         // A flick one way or the other, along either axis: a list scrolls along its own.
         const float along = Uniform(-300, 300);
@@ -374,7 +443,15 @@ void RandomPlay::WalkToAnObject() {
     if (!reached && target) _used.insert(target->GetSceneObject().Path());
     _game.Wait(0.2f);
     // Mostly it uses what it came for: a button that the objects near the hero offer.
-    if (!Chance(0.8f)) return;
+    if (!Chance(0.8f) || !UseWhatIsOffered(name)) return;
+    if (target) {
+        _used.insert(target->GetSceneObject().Path());
+        _usedKinds.insert(kind);
+    }
+    ++_tally.Used[kind];
+}
+
+bool RandomPlay::UseWhatIsOffered(std::string_view name) {
     std::vector<Vector2> offered;
     std::optional<Vector2> named;
     for (const World::InteractiveObjectButtonUIBaseView* view :
@@ -386,19 +463,15 @@ void RandomPlay::WalkToAnObject() {
         offered.push_back(*tap.Point);
         if (!name.empty() && view->Name && view->Name->Key() == name) named = *tap.Point;
     }
-    if (offered.empty()) return;
-    if (target) {
-        _used.insert(target->GetSceneObject().Path());
-        _usedKinds.insert(kind);
-    }
-    ++_tally.Used[kind];
+    if (offered.empty()) return false;
     Note("use what the object offers");
     ++_tally.Buttons;
     // Mostly the button of the object that it came for, where it can tell which that is.
     _game.TapAt(named && Chance(0.9f) ? *named : offered[Below(int(offered.size()))]);
+    return true;
 }
 
-World::CharacterView* RandomPlay::NearestEnemy(float within) const {
+World::CharacterView* RandomPlay::NearestEnemy(float within, const EncounterRoom* room) const {
     const Ref<World::WorldLevelData> level = Locator::Resolve<World::WorldLevelData>();
     const World::CharacterView* hero = TheHero();
     if (!level || !hero || !CurtainIsDown()) return nullptr;
@@ -407,6 +480,10 @@ World::CharacterView* RandomPlay::NearestEnemy(float within) const {
     const float from = hero->View()->Position().x;
     for (const auto& [model, view] : level->Enemies) {
         if (model->IsDead() || !view->View()) continue;
+        if (room && std::ranges::none_of(room->Enemies, [&](const Link<Enemy>& one) {
+                return static_cast<const ICharacter*>(one.Get()) == model.Get();
+            }))
+            continue;
         const float away = std::abs(view->View()->Position().x - from);
         if (away < nearest) {
             nearest = away;
@@ -456,15 +533,15 @@ void RandomPlay::ChooseFromTheMenu() {
     _game.TapAt(point);
 }
 
-void RandomPlay::FightAnEnemy() {
-    const Weak<World::CharacterView> enemy = NearestEnemy(std::numeric_limits<float>::max());
+void RandomPlay::FightAnEnemy(float seconds, const EncounterRoom* room) {
+    const Weak<World::CharacterView> enemy = NearestEnemy(std::numeric_limits<float>::max(), room);
     if (!enemy) return PlayTheHero();
     Note("fight the nearest enemy");
     ++_tally.Fights;
     // Towards it with the keys, striking, now and then with the heavy blow or a jump, until it falls, the
     // hero does, or a while has passed.
     std::string_view held;
-    const float giveUp = Time::Now() + Uniform(3, 12);
+    const float giveUp = Time::Now() + seconds;
     while (Time::Now() < giveUp && CurtainIsDown()) {
         const World::CharacterView* self = TheHero();
         const World::CharacterView* foe = enemy.Get();
@@ -487,16 +564,134 @@ void RandomPlay::FightAnEnemy() {
     if (!held.empty()) InputSimulator::KeyUp(held);
 }
 
+void RandomPlay::CrossTheEncounter() {
+    const auto running = [this] {
+        return _game.GetPlayer().GetChild<CurrentEncounter>(BlEntityId::CurrentEncounter).Current();
+    };
+    Encounter* encounter = running();
+    EncounterRoom* room = encounter ? encounter->CurrentRoom() : nullptr;
+    // Still in that room of that encounter.
+    const auto inTheRoom = [&] { return running() == encounter && encounter->CurrentRoom() == room; };
+    const Ref<World::WorldLevelData> level = Locator::Resolve<World::WorldLevelData>();
+    World::CharacterView* hero = level ? level->Hero() : nullptr;
+    if (!room || !hero || !hero->View() || !hero->Controller() || !CurtainIsDown() || TheComic())
+        return PlayTheHero();
+    // The room is cleared first, mostly: a foe out of the sword's reach is left for a while.
+    const bool foes = std::ranges::any_of(room->Enemies,
+                                          [](const Link<Enemy>& enemy) { return enemy && !enemy->IsDead(); });
+    if (foes && Chance(0.8f)) {
+        Note("clear the room");
+        return FightAnEnemy(ClearingPatience, room);
+    }
+    const Weak<World::CharacterView> self = hero;
+    World::RoomWalker walker(
+        [this, self](int frames) {
+            // The hero may fall, or the game leave the room's section, under way.
+            if (self && CurtainIsDown()) _game.Step(frames);
+            else throw PlayError("the walk through the room has ended");
+        },
+        [self] { return self ? self->View()->Position() : Vector3(); },
+        [self]() -> World::CharacterControllerBase& { return Deref(self->Controller().Get()); });
+    const Checker::RoomWalk walk(room->Description.Node());
+    walker.Enter(walk, {static_cast<float>(room->X), static_cast<float>(-room->Y), 0});
+    const RawNode marks = room->Description.Node().GetNode("marks");
+    const auto release = [] {
+        for (const std::string_view key : {"A", "D", "S", "Space"}) InputSimulator::KeyUp(key);
+    };
+    try {
+        if (marks.HasKey("ExitPoint")) {
+            // Out by the exit, whose button ends the encounter.
+            Note("walk to the exit");
+            const RawNode cell = marks.GetNode("ExitPoint");
+            const bool there = walker.Go({cell.GetNode(0).ToInt(), cell.GetNode(1).ToInt()}, DoorPatience);
+            release();
+            _game.Wait(0.3f);
+            if (there && UseWhatIsOffered("")) ++_tally.Exits;
+            return;
+        }
+        // Through one of the doors that lead on, rather one not made for yet.
+        struct Way {
+            const Checker::DoorSide* Side;
+            RoomDoor Door;
+        };
+        std::vector<Way> ways;
+        std::vector<float> weights;
+        for (const Checker::DoorSide& side : Checker::DoorSides) {
+            const std::vector<RoomDoor>* doors = room->Description.Doors.Find(side.Name);
+            if (!doors) continue;
+            for (const RoomDoor& door : *doors) {
+                if (std::ranges::find(room->UsedDoors, Vector2Int{door.X, door.Y}) == room->UsedDoors.end())
+                    continue;
+                ways.push_back({&side, door});
+                const float times = float(_doorsTaken[{room->X, room->Y, door.X, door.Y}]);
+                weights.push_back(1 / ((1 + times) * (1 + times)));
+            }
+        }
+        if (ways.empty()) return PlayTheHero();
+        const Way way = ways[std::discrete_distribution<size_t>(weights.begin(), weights.end())(_random)];
+        ++_doorsTaken[{room->X, room->Y, way.Door.X, way.Door.Y}];
+        Note(fmt::format("make for the door {} of the room at {}, {}", way.Side->Name, room->X, room->Y));
+        if (!walker.Go(Checker::ThresholdOf(*way.Side, {way.Door.X, way.Door.Y}), DoorPatience)) {
+            release();
+            return;
+        }
+        // Through it: down through its planks, or on and up, over a step that may stand before it.
+        const std::string_view side = way.Side->Name;
+        const std::string_view outward = side == "left" ? "A" : side == "right" ? "D" : "";
+        if (side == "down") InputSimulator::KeyDown("S");
+        else if (!outward.empty()) InputSimulator::KeyDown(outward);
+        const float giveUp = Time::Now() + 4;
+        float lastX = self->View()->Position().x;
+        int still = 0;
+        while (Time::Now() < giveUp && inTheRoom() && self) {
+            if (side == "up" || side == "down" || ++still > 20) {
+                _game.PressKey("Space", 0.3f);
+                still = 0;
+            }
+            if (!self) break;
+            const float x = self->View()->Position().x;
+            if (std::abs(x - lastX) > 0.05f) still = 0;
+            lastX = x;
+            _game.Step(6);
+        }
+        if (EncounterRoom* next = running() == encounter ? encounter->CurrentRoom() : nullptr;
+            next && next != room) {
+            ++_tally.Doors;
+            // The door it came in by counts as taken, so that it rather goes on than back.
+            static constexpr std::pair<std::string_view, std::string_view> Opposite[] = {
+                {"left", "right"}, {"right", "left"}, {"up", "down"}, {"down", "up"}};
+            const std::string_view back =
+                std::ranges::find(Opposite, side, &std::pair<std::string_view, std::string_view>::first)
+                    ->second;
+            if (const std::vector<RoomDoor>* doors = next->Description.Doors.Find(back))
+                for (const RoomDoor& door : *doors) ++_doorsTaken[{next->X, next->Y, door.X, door.Y}];
+            _game.Wait(0.4f);
+        }
+        release();
+    } catch (const PlayError&) {
+        release();
+    }
+}
+
 void RandomPlay::NoteWindows() {
     UIManager& ui = UIManager::Instance();
     std::set<const std::type_info*> now;
-    const auto note = [&](const std::type_info& type) {
-        if (now.insert(&type).second && !_windows.contains(&type)) ++_tally.Windows[TypeName(type)];
+    std::string newest;
+    const auto note = [&](const std::type_info& type, const IUIObject& object) {
+        if (!now.insert(&type).second || _windows.contains(&type)) return;
+        if (++_tally.Windows[TypeName(type)] > 1) return;
+        // The first of its kind: the outermost of those that came up together has the focus.
+        const std::string path = object.GetSceneObject().Path();
+        if (newest.empty() || path.size() < newest.size()) {
+            newest = path;
+            _focus = &object.GetSceneObject();
+            _focusUntil = Time::Now() + FocusTime;
+        }
     };
-    for (const Ref<WindowInfo>& window : ui.Windows()) note(window->Type);
+    for (const Ref<WindowInfo>& window : ui.Windows()) note(window->Type, *window->Window);
     for (const Ref<IUIObject>& object : ui.UIObjects()) {
         const IUIObject& one = *object;
-        note(typeid(one));
+        note(typeid(one), one);
     }
     _windows = std::move(now);
 }

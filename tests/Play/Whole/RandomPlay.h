@@ -12,15 +12,24 @@ class CharacterView;
 class InteractiveObjectBase;
 } // namespace Saltwake::World
 
+namespace Saltwake::Models {
+struct EncounterRoom;
+}
+
 namespace Saltwake::Play {
+
+/// What the game logs as an error when it refuses a player something, and says so on the screen.
+bool IsAStatedRefusal(const std::string& error);
 
 /// Plays the game at random, from a seed: uses whatever control is on show (buttons, tabs, lists that
 /// scroll, drop-downs and sliders), rather those that it has used least, which opens and closes windows
 /// and works what is inside them; taps, holds and drags anywhere, and the keys of the hero, held for a
 /// while. Now and then it walks the hero to one of the objects of the place (a workbench, a quest board, the
 /// boiler, a door), rather one whose window it has not seen yet, and mostly taps the button that it offers;
-/// now and then it goes for an enemy and fights it, and now and then it sails to another place, as the
-/// chart's buttons do, so that every section and every window has its turn.
+/// now and then it goes for an enemy and fights it; in an encounter it clears the room it stands in and goes
+/// on through one of its doors, rather one not taken yet, or out by the exit where the room has one; and now
+/// and then it sails to another place, as the chart's buttons do, so that every section and every window has
+/// its turn.
 class RandomPlay {
 public:
     struct Tally {
@@ -32,6 +41,9 @@ public:
         int Voyages = 0;
         int Walks = 0;
         int Fights = 0;
+        /// Doors of an encounter's rooms gone through, and exits reached.
+        int Doors = 0;
+        int Exits = 0;
         /// Lists scrolled, drop-downs opened and sliders moved.
         int Controls = 0;
         std::map<std::string, int> Sections;
@@ -69,8 +81,8 @@ private:
     bool Seen(const World::InteractiveObjectBase& object) const;
     /// The place has an object that it has not seen.
     bool UnseenHere() const;
-    /// The living enemy nearest to the hero, if one is that near.
-    World::CharacterView* NearestEnemy(float within) const;
+    /// The living enemy nearest to the hero, if one is that near; of those in `room` only, when it is given.
+    World::CharacterView* NearestEnemy(float within, const EncounterRoom* room = nullptr) const;
     bool EnemyNear() const;
 
     void UseAControl();
@@ -78,7 +90,10 @@ private:
     bool ReadTheComic();
     void PlayTheHero();
     void WalkToAnObject();
-    void FightAnEnemy();
+    void FightAnEnemy(float seconds, const EncounterRoom* room = nullptr);
+    void CrossTheEncounter();
+    /// Taps a button that the objects near the hero offer, rather the one named `name`; false when none is.
+    bool UseWhatIsOffered(std::string_view name);
     void ChooseFromTheMenu();
     void NoteWindows();
     void SailSomewhere();
@@ -103,6 +118,12 @@ private:
     std::set<std::string> _usedKinds;
     /// The windows and UI objects that were open after the last action.
     std::set<const std::type_info*> _windows;
+    /// What came up for the first time lately, whose controls it tries first for a while, as a player looks
+    /// into what is new, and until when.
+    Weak<SceneObject> _focus;
+    float _focusUntil = 0;
+    /// How often each door of an encounter's rooms was made for, by the room's place and the door's cell.
+    std::map<std::array<int, 4>, int> _doorsTaken;
     /// How often each control was used, by its path without the numbers of list cells.
     std::map<std::string, int> _usedControls;
 };

@@ -39,5 +39,24 @@ TEST_F(RandomPlayer, ClosesAComicAndPlaysOn) {
     EXPECT_GT(play.Counts().Voyages, 0) << play.LastActions();
 }
 
+/// In an encounter it clears the rooms and goes on through their doors until it is out by the exit, and the
+/// victory window comes up.
+TEST_F(RandomPlayer, WinsAnEncounterRoomByRoom) {
+    LogCapture log;
+    game.Start();
+    game.Begin();
+    GoTo(game, "tutorial");
+    RandomPlay play(game, 5, /*sectionStay=*/1000);
+    const float from = Time::Now();
+    while (!play.Counts().Windows.contains("VictoryWindowUI") && Time::Now() < from + 240) {
+        play.Act();
+        for (const std::string& error : log.TakeErrors())
+            if (!IsAStatedRefusal(error)) ADD_FAILURE() << error;
+    }
+    EXPECT_TRUE(play.Counts().Windows.contains("VictoryWindowUI"))
+        << play.Counts().Doors << " doors gone through, " << play.Counts().Exits << " exits reached\n"
+        << play.LastActions();
+}
+
 } // namespace
 } // namespace Saltwake::Play

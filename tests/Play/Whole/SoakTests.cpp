@@ -2,7 +2,6 @@
 #include "Engine/Scene/Time.h"
 #include "tests/Play/Whole/RandomPlay.h"
 
-#include <regex>
 #include <thread>
 
 namespace Saltwake::Play {
@@ -10,27 +9,27 @@ namespace {
 
 using namespace std::chrono_literals;
 
-/// What the game logs as an error when it refuses a player something, and says so on the screen.
-const std::vector<std::regex> StatedRefusals{
-    // The platform's sign-in, asked for by the settings' account buttons, is not there: the sign-in error
-    // notice is shown.
-    std::regex("^Ошибка аутентификации: "),
-    std::regex("^GetAuthKey cancelled$"),
-};
-
-/// A captain some days at sea: the rooms built whose windows the deck opens, at the top of her first grade
-/// with what the next one costs, and with potions and books in the bag.
+/// A captain some weeks at sea: the rooms built whose windows the deck opens, but the cabin, which waits in
+/// the hold for its place on a deck grown to twice its first length; at the top of her second grade with
+/// what the next one and her passive skill's next grade cost; with potions, books and enchanting stuff in
+/// the bag, and the hull's plating to pay for as her quest.
 constexpr std::string_view Captain = R"({
+  "ship-upgrades": {"deck": {"level": 2}},
   "ship-buildings": {
     "Smelter": {"built": true, "installed": true, "x": 0, "y": 0, "grade": "0"},
     "Kitchen": {"built": true, "installed": true, "x": 3, "y": 0, "grade": "0"},
-    "Garden": {"built": true, "installed": true, "x": 6, "y": 0, "grade": "0"},
-    "Cabin": {"built": true, "installed": true, "x": 9, "y": 0, "grade": "0"}},
-  "heroes": {"captain": {"status": 1, "exp": 1500}},
-  "simple-resources": {"gold": {"amount": 1500}, "arkanite": {"amount": 40}, "keys": {"amount": 3}},
+    "Garden": {"built": true, "installed": true, "x": 15, "y": 0, "grade": "0"},
+    "Cabin": {"built": true, "installed": false, "grade": "0"}},
+  "heroes": {"captain": {"status": 1, "exp": 5500, "g": 1}},
+  "simple-resources": {"gold": {"amount": 6000}, "arkanite": {"amount": 40}, "keys": {"amount": 3}},
   "items": {"healthPotion": {"c": {"1": {"amount": 3}}, "lid": 1}, "staminaTonic": {"c": {"1": {"amount": 3}}, "lid": 1},
-            "soulStoneCaptain": {"c": {"1": {"amount": 1}}, "lid": 1}, "smallBook": {"c": {"1": {"amount": 2}}, "lid": 1}},
-  "inventory": {"items": ["healthPotion", "1", "staminaTonic", "1", "soulStoneCaptain", "1", "smallBook", "1"]}})";
+            "soulStoneCaptain": {"c": {"1": {"amount": 3}}, "lid": 1}, "bronzeMask": {"c": {"1": {"amount": 1}}, "lid": 1},
+            "smallBook": {"c": {"1": {"amount": 2}}, "lid": 1}, "ironOre": {"c": {"1": {"amount": 8}}, "lid": 1},
+            "sailcloth": {"c": {"1": {"amount": 4}}, "lid": 1}, "coral": {"c": {"1": {"amount": 4}}, "lid": 1}},
+  "inventory": {"items": ["healthPotion", "1", "staminaTonic", "1", "soulStoneCaptain", "1", "bronzeMask", "1",
+                          "smallBook", "1", "ironOre", "1", "sailcloth", "1", "coral", "1"]},
+  "triggers": {"Quamir_7": {"state": 3, "assoc": {"c": false}}},
+  "active-triggers": {"triggers": ["triggers.Quamir_7"]}})";
 
 /// Every window that a player past the tutorial can open, on the stack or as a UI object of its own: the
 /// HUD's buttons, its main menu and what the menu's entries open, the places' objects, the deck, the chart,
@@ -144,10 +143,7 @@ protected:
                 ADD_FAILURE() << "At " << Time::Now() << " s: " << error.what();
             }
             for (const std::string& error : log.TakeErrors()) {
-                if (std::ranges::none_of(StatedRefusals, [&](const std::regex& known) {
-                        return std::regex_search(error, known);
-                    }))
-                    ADD_FAILURE() << "At " << Time::Now() << " s: " << error;
+                if (!IsAStatedRefusal(error)) ADD_FAILURE() << "At " << Time::Now() << " s: " << error;
             }
             const auto longest = game.TakeLongestFrame();
             if (longest > LongestFrame) ADD_FAILURE() << "A frame took " << longest.count() << " s";
@@ -172,11 +168,12 @@ protected:
             if (IsAWindow(name)) windows += fmt::format(" {} {},", name, times);
         std::printf(
             "Seed %u, %.0f s: %d buttons, %d other controls, %d taps, %d holds, %d drags, %d keys, %d walks, "
-            "%d fights, %d voyages\nSections:%s\nButtons:%s\nObjects used of those walked "
+            "%d fights, %d doors, %d exits, %d voyages\nSections:%s\nButtons:%s\nObjects used of those "
+            "walked "
             "to:%s\nWindows:%s\n",
             seed, Time::Now(), tally.Buttons, tally.Controls, tally.Taps, tally.Holds, tally.Drags,
-            tally.Keys, tally.Walks, tally.Fights, tally.Voyages, sections.c_str(), buttons.c_str(),
-            walks.c_str(), windows.c_str());
+            tally.Keys, tally.Walks, tally.Fights, tally.Doors, tally.Exits, tally.Voyages, sections.c_str(),
+            buttons.c_str(), walks.c_str(), windows.c_str());
         std::string unopened;
         for (const std::string_view window : EveryWindow)
             if (!tally.Windows.contains(std::string(window))) unopened += fmt::format(" {},", window);

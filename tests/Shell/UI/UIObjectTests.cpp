@@ -56,6 +56,27 @@ TEST_F(FreeObjects, OneDroppedDuringItsShowIsNeverSwitchedOnNorHeardOfAgain) {
     EXPECT_EQ(heard, 0);
 }
 
+TEST_F(FreeObjects, ATeardownDropsTooWhatTheDroppedOnesMakeAsTheyGo) {
+    // As a window does that rebuilds a part of its view when its panel goes first, and that part another.
+    std::vector<Weak<WidgetUI>> made;
+    const auto panel = ui.CreateUiObject(New<WidgetUI>("Panel"), canvas);
+    panel->Dropped.Add([&](IDroppableObject&) {
+        const auto part = ui.CreateUiObject(New<WidgetUI>("Part"), canvas);
+        made.emplace_back(part.Get());
+        part->Dropped.Add([&](IDroppableObject&) {
+            made.emplace_back(ui.CreateUiObject(New<WidgetUI>("Detail"), canvas).Get());
+        });
+    });
+    trace.clear();
+    ui.DropAllUI();
+    std::vector<std::string> drops = TakeTrace();
+    std::erase_if(drops, [](const std::string& line) { return !line.ends_with(" dropped"); });
+    EXPECT_THAT(drops, ElementsAre("Panel dropped", "Part dropped", "Detail dropped"));
+    ASSERT_EQ(made.size(), 2u);
+    for (const Weak<WidgetUI>& one : made) EXPECT_FALSE(one && one->Alive());
+    EXPECT_THAT(ui.UIObjects(), IsEmpty());
+}
+
 TEST_F(FreeObjects, OneIsFoundByItsClassOnlyWhileItIsAlone) {
     ui.HideUiObject<WidgetUI>();
     const auto widget = ui.CreateUiObject(New<WidgetUI>("Widget"), canvas);

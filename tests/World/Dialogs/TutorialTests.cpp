@@ -1,7 +1,9 @@
 #include "Engine/Platform/Preferences.h"
 #include "Engine/Scene/SceneObject.h"
 #include "Model/Game.Models/Heroes/Hero.h"
+#include "Model/Game.Models/Heroes/HeroHospital.h"
 #include "Model/Game.Models/Parties/HeroParty.h"
+#include "Model/Game.Models/Resources/SimpleResource.h"
 #include "Model/Game.Models/Triggers/Trigger.h"
 #include "Runtime/SharedUtils/Services/Locator.h"
 #include "Runtime/ZelmoFrameworkV2/Events/GEvent.h"
@@ -17,6 +19,7 @@
 #include "World/Game.World/Tutorial/TutorialStagingComponents.h"
 #include "World/Game.World/Tutorial/TutorialState.h"
 #include "tests/Shell/Support/TestSection.h"
+#include "tests/Support/LogCapture.h"
 #include "tests/World/Support/WorldTest.h"
 
 #include <numbers>
@@ -26,7 +29,7 @@ namespace {
 
 struct Tutorial : WorldTest {
     void SetUp() override {
-        StartPlayer("{}", R"({"heroes": {"samurai": {"status": 1}, "archer": {"status": 1}}})");
+        StartPlayer(dataPatch, R"({"heroes": {"samurai": {"status": 1}, "archer": {"status": 1}}})");
         Locator::Get(WorldSetup::Container)
             ->Register(New<CommunicationService>("tutorial", New<MockCommunicationProvider>()));
         StartLevel();
@@ -47,9 +50,44 @@ struct Tutorial : WorldTest {
 
     std::vector<std::vector<std::pair<std::string, bool>>> Sent;
 
+protected:
+    std::string_view dataPatch = "{}";
+
 private:
     Ref<TestSection> _section = New<TestSection>();
 };
+
+/// A captain past the free heals, whose hospital asks its price.
+struct TutorialHeal : Tutorial {
+    TutorialHeal() { dataPatch = R"({"hospital": {"free": {"type": "false"}}})"; }
+
+    SimpleResource& Gold() {
+        return GetPlayer().GetChild<SimpleResourceCollection>(BlEntityId::SimpleResources)["gold"];
+    }
+    Hero& Wounded() {
+        Hero& hero = CastTo<Hero>(HeroView().Model());
+        hero.SetHealth(1);
+        return hero;
+    }
+};
+
+TEST_F(TutorialHeal, TheFirstStepsHealAsTheHospitalWouldAndTakeItsNoQuietly) {
+    LogCapture log;
+    Gold().Set(500);
+    Hero& hero = Wounded();
+    Spawn(R"({"TutorialHealPartyComponent": {}})");
+    Step(3);
+    EXPECT_EQ(hero.Health(), hero.MaxHealth()) << "the hospital's time has come";
+    EXPECT_EQ(Gold().GetAmount(), 450);
+
+    // Back on the shore before the hospital's time: the party stays as it is, and nothing is paid.
+    Wounded();
+    Spawn(R"({"TutorialHealPartyComponent": {}})");
+    Step(3);
+    EXPECT_EQ(hero.Health(), 1);
+    EXPECT_EQ(Gold().GetAmount(), 450);
+    EXPECT_THAT(log.TakeErrors(), testing::IsEmpty());
+}
 
 TEST_F(Tutorial, TheFirstActivationOfAnyQuestCompletesTheStepOnce) {
     Spawn(R"({"TutorialCompleteQuestWhenAnotherActivatedComponent": {"questKey": "tutorialStep1"}})");

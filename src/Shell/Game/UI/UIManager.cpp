@@ -316,10 +316,24 @@ void UIManager::CloseAllUIObjects(AnySceneObject parentCanvas) {
 
 void UIManager::DropAllUI() {
     if (_mainScreen) _mainScreen->Drop();
-    for (IUIObject* uiObject : Snapshot(_uiObjects)) uiObject->Drop();
-    _uiObjects.clear();
+    // One that goes may make others as it goes, as a window does that rebuilds its view when a panel of it
+    // is dropped before it: those go too, or nothing would ever drop them.
+    const auto dropFreeObjects = [this] {
+        for (int pass = 0; pass < 8; ++pass) {
+            bool dropped = false;
+            for (const Ref<IUIObject>& uiObject : Snapshot(_uiObjects)) {
+                if (!uiObject->Alive()) continue;
+                uiObject->Drop();
+                dropped = true;
+            }
+            if (!dropped) return;
+        }
+    };
+    dropFreeObjects();
     const std::vector<Ref<WindowInfo>> windows = _windows;
     for (auto entry = windows.rbegin(); entry != windows.rend(); ++entry) (*entry)->Window->Drop();
+    dropFreeObjects();
+    _uiObjects.clear();
 
     *this = {};
     if (!windows.empty()) RestoreAudio();

@@ -4,6 +4,8 @@
 #include "Engine/Scene/Fields.h"
 #include "Engine/Scene/SceneObject.h"
 #include "Engine/Scene/Time.h"
+#include "Model/BLFrameworkV3/Essentials/Price.h"
+#include "Model/BLFrameworkV3/Essentials/Requirement.h"
 #include "Model/Game.Models/BlEntityId.h"
 #include "Model/Game.Models/Heroes/Hero.h"
 #include "Model/Game.Models/Heroes/HeroHospital.h"
@@ -179,7 +181,12 @@ void TutorialGiveMaxManaComponent::Initialize() {
 }
 
 void TutorialHealPartyComponent::Initialize() {
-    ThePlayer().GetChild<HeroHospital>(BlEntityId::Hospital).Heal();
+    HeroHospital& hospital = ThePlayer().GetChild<HeroHospital>(BlEntityId::Hospital);
+    // A captain past the free heals who sails back to the shore of the story is healed only as the hospital
+    // would heal her: once its time has come, and at its price. Its refusal is no fault of the level's.
+    const HeroHospitalDescription& terms = hospital.Description();
+    if (!terms.FreeRequirement->Check() && (!terms.Price->Check() || hospital.LastMs() > 0)) return;
+    hospital.Heal();
 }
 
 void TutorialTeleportCharactersToPointComponent::Describe(Fields& fields) {

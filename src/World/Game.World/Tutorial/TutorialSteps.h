@@ -136,7 +136,7 @@ protected:
     void Initialize() override;
 };
 
-/// Heals the whole party.
+/// Heals the whole party, as the hospital would: free, or at its price once its time has come.
 class TutorialHealPartyComponent final : public TutorialStepBase {
 protected:
     void Initialize() override;
