@@ -61,8 +61,7 @@ int ShownSkillLevel(const ItemSlot& slot) {
     return slot.Grade() == ItemSlot::NoGrade ? 1 : slot.Grade() + 1;
 }
 
-/// Shows beside `text` why the skill's next grade is barred, in the language of the moment.
-void TellWhySkillIsBlocked(BL::Requirement& requirement, Text& text, Ref<RareMarkerUIBase>& marker,
+void TellWhySkillIsBlocked(BL::Requirement& requirement, Engine::Text& text, Ref<RareMarkerUIBase>& marker,
                            UIRect& container, IUIObject& owner) {
     // A marker of an earlier skill's grade never stays beside the text of another requirement.
     if (marker) UIManager::Instance().CloseUiObject(marker.Get());

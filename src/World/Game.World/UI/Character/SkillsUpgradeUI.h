@@ -32,11 +32,11 @@ class SharedInventoryItemUIBase;
 bool IsSkillSlot(const ItemSlot& slot);
 /// A skill's level as the player counts it: from 1, and 1 for a slot without grades.
 int ShownSkillLevel(const ItemSlot& slot);
-/// What keeps a skill's next level closed, told by the first comparing requirement among the leaves of
-/// `requirement`. The marker shown before is closed; for a hero's grade a marker of that grade takes its
-/// place in `container`, with `owner` as its parent UI object.
-std::string TellWhySkillIsBlocked(BL::Requirement& requirement, Ref<RareMarkerUIBase>& marker,
-                                  UIRect& container, IUIObject& owner);
+/// Tells in `text`, in the language of the moment, what keeps a skill's next level closed: the first
+/// comparing requirement among the leaves of `requirement`. The marker shown before is closed; for a
+/// hero's grade a marker of that grade takes its place in `container`, with `owner` as its parent UI object.
+void TellWhySkillIsBlocked(BL::Requirement& requirement, Engine::Text& text, Ref<RareMarkerUIBase>& marker,
+                           UIRect& container, IUIObject& owner);
 
 struct SkillUIView : Component, IView {
     Weak<SceneObject> Selected;

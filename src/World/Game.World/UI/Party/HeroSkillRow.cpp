@@ -81,8 +81,8 @@ void HeroSkillRow::UpdateUpgradeButtonState() {
     }
     _parts.MaxLevel->SetActive(false);
     _parts.Locked->SetActive(true);
-    _parts.LockedText->SetText(
-        TellWhySkillIsBlocked(*next.Requirement, _rareMarker, *_parts.RareMarkerContainer, *_owner));
+    TellWhySkillIsBlocked(*next.Requirement, *_parts.LockedText, _rareMarker, *_parts.RareMarkerContainer,
+                          *_owner);
 }
 
 void HeroSkillRow::OnTransparentAreaButtonClick() {
