@@ -152,7 +152,8 @@ bool IsAStatedRefusal(const std::string& error) {
         // error notice is shown.
         std::regex("^Ошибка аутентификации: "),
         std::regex("^GetAuthKey cancelled$"),
-        // Parties and gear change only aboard or in a town: elsewhere the model refuses and the tap ends there.
+        // Parties and gear change only aboard or in a town: elsewhere the model refuses and the tap ends
+        // there.
         std::regex("HeroParty::(Set|Unset)PartyMember/Not on ship"),
         std::regex("ItemSlot::(Equip|UnEquip|Exchange)/Is not safe place"),
     };
