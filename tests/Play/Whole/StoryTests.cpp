@@ -719,19 +719,26 @@ protected:
         CloseTheCharacterWindow();
     }
 
-    /// The bag from the HUD: a flask drunk by whoever of the crew is worst hurt.
-    void DrinkFromTheBag() {
+    /// The bag from the HUD, on the page that `tab` opens, where the cell of `key` is tapped.
+    void TapInTheBag(std::string_view tab, ItemCategory category, std::string_view key) {
         game.WaitFor("InventoryButtonGO");
         game.Tap("InventoryButtonGO");
-        game.WaitFor("InventoryWindow/ConsumableButton");
-        game.Tap("InventoryWindow/ConsumableButton");
+        const std::string button = "InventoryWindow/" + std::string(tab);
+        game.WaitFor(button);
+        game.Tap(button);
         game.Wait(0.3f);
         auto& bag = OpenWindow<World::InventoryWindowUI>();
-        World::SharedInventoryItemUIBase* flask = nullptr;
-        for (const auto& cell : bag.Items().At(ItemCategory::Consumable))
-            if (cell->Description().Key() == "healthPotion") flask = cell.Get();
-        ASSERT_TRUE(flask) << "the bag holds no flask";
-        TapObject(flask->GetSceneObject());
+        World::SharedInventoryItemUIBase* found = nullptr;
+        for (const auto& cell : bag.Items().At(category))
+            if (cell->Description().Key() == key) found = cell.Get();
+        ASSERT_TRUE(found) << "the bag holds no " << key;
+        TapObject(found->GetSceneObject());
+    }
+
+    /// The bag from the HUD: a flask drunk by whoever of the crew is worst hurt.
+    void DrinkFromTheBag() {
+        TapInTheBag("ConsumableButton", ItemCategory::Consumable, "healthPotion");
+        if (testing::Test::HasFatalFailure()) return;
         game.Wait(0.2f);
         game.Tap("InventoryWindow/UseButton");
         game.WaitFor("InventoryUseConsumableWindow/UseButton");
@@ -916,17 +923,8 @@ protected:
     /// The bag from the HUD, where the coat from the shore's chest lies among the gear; then the character
     /// window, where the captain puts it on.
     void PutOnTheCoat() {
-        game.WaitFor("InventoryButtonGO");
-        game.Tap("InventoryButtonGO");
-        game.WaitFor("InventoryWindow/EquipmentButton");
-        game.Tap("InventoryWindow/EquipmentButton");
-        game.Wait(0.3f);
-        auto& bag = OpenWindow<World::InventoryWindowUI>();
-        World::SharedInventoryItemUIBase* coat = nullptr;
-        for (const auto& cell : bag.Items().At(ItemCategory::Equipment))
-            if (cell->Description().Key() == "tutorial1") coat = cell.Get();
-        ASSERT_TRUE(coat) << "the bag holds no coat";
-        TapObject(coat->GetSceneObject());
+        TapInTheBag("EquipmentButton", ItemCategory::Equipment, "tutorial1");
+        if (testing::Test::HasFatalFailure()) return;
         game.Wait(0.3f);
         Picture("Inventory");
         game.Tap("InventoryWindow/CloseButton");
