@@ -105,6 +105,15 @@ TEST_F(Driver, APictureWithATextThatDoesNotFitFails) {
     EXPECT_NONFATAL_FAILURE(game.Screenshot("Driver/Cramped"), "Screen/Sign does not fit");
 }
 
+TEST_F(Driver, APictureWithAKeyThatTheTextsLackFails) {
+    // What the locale writes in place of a missing text.
+    game.Folder().Write("content/Scenes/Unwritten.scene.json",
+                        R"({"+Screen": {"Canvas": {}, "+Sign": {"Rect": "400x40",
+                            "Text": {"Value": "Key Harbour_Master_Office undefined", "Size": 12}}}})");
+    game.LaunchScene("Unwritten");
+    EXPECT_NONFATAL_FAILURE(game.Screenshot("Driver/Unwritten"), "Screen/Sign reads");
+}
+
 TEST_F(Driver, ASecondLaunchFindsTheFilesAndTheTimeOfTheFirst) {
     game.Tap("Ring");
     const int64_t leftAt = Clock::UtcNowMs();

@@ -6,6 +6,7 @@
 #include "Engine/UI/Text.h"
 #include "Engine/UI/UISystem.h"
 #include "tests/Engine/Support/EngineTest.h"
+#include "tests/Shell/Support/UntranslatedTexts.h"
 
 #include <SDL.h>
 
@@ -215,6 +216,13 @@ Bitmap PlayDriver::Screenshot(std::string_view name) {
     Bitmap picture = SavePicture(name);
     for (const Text* text : UISystem::Instance().FindOverflowingTexts()) {
         ADD_FAILURE() << "The text of " << text->GetSceneObject().Path() << " does not fit in " << name;
+    }
+    for (const auto& scene : Scenes::All()) {
+        for (const Ref<SceneObject>& root : scene->Roots()) {
+            for (Text* text : Game::FindUntranslatedTexts(*root))
+                ADD_FAILURE() << text->GetSceneObject().Path() << " reads \"" << text->GetText() << "\" in "
+                              << name;
+        }
     }
     return picture;
 }

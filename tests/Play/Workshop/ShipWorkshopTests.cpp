@@ -1,10 +1,13 @@
 #include "Engine/Input/InputSimulator.h"
 #include "Engine/Platform/HttpClient.h"
 #include "Engine/Scene/SceneObject.h"
+#include "Engine/UI/Text.h"
+#include "Engine/UI/UISystem.h"
 #include "Model/BLFrameworkV3/Core/PathUtil.h"
 #include "Model/Game.Models/Inventory/Inventory.h"
 #include "Model/Game.Models/Player.h"
 #include "Model/Game.Models/ShipBuildings/ShipBuilding.h"
+#include "Shell/Game/Localization/Locale.h"
 #include "Shell/Game/Sections/ActiveSections.h"
 #include "Shell/Game/UI/UIManager.h"
 #include "World/Game.World/Party/HeroPartyView.h"
@@ -14,6 +17,7 @@
 #include "World/Game.WorldShip/WorldShipSection.h"
 #include "tests/Play/Support/GameTest.h"
 #include "tests/Shell/Support/StandInServer.h"
+#include "tests/World/Support/ScreenGallery.h"
 
 #include <chrono>
 #include <thread>
@@ -23,36 +27,41 @@ namespace {
 
 using namespace WorldShip;
 
-/// The smelter on the deck, walked to, and its window worked by taps, with a server that hears the commands.
-class AtTheSmelter : public GameTest {
+/// A workshop on the deck, walked to and opened by the button that its door offers.
+class DeckWorkshop : public GameTest {
 protected:
-    void SetUp() override { game.Configure({{"Server", server.Url(StandInServer::Game)}}); }
-
     ShipView& View() {
         return *static_cast<WorldShipSection&>(ActiveSections::GetSection(SectionName::Ship)).View();
     }
-    ShipBuilding& Smelter() {
-        return game.GetPlayer().GetChild<ShipBuildingCollection>(BlEntityId::ShipBuilding).Item("Smelter");
+    ShipBuilding& Building(std::string_view key) {
+        return game.GetPlayer().GetChild<ShipBuildingCollection>(BlEntityId::ShipBuilding).Item(key);
     }
     int Held(std::string_view key) {
         return Inventory::Of(game.GetPlayer())
             .GetItemAmount(*PathUtil::GetDescription<InventoryItemDescription>(game.GetPlayer(),
                                                                                fmt::format("items.{}", key)));
     }
-    static bool IsOpen() { return UIManager::Instance().CheckWindowExists<World::ProductionWindowUI>(); }
+    /// The open production window, of whichever kind.
+    static World::ProductionWindowUI* OpenWindow() {
+        for (const Ref<WindowInfo>& window : UIManager::Instance().Windows())
+            if (auto* found = As<World::ProductionWindowUI>(window->Window.Get())) return found;
+        return nullptr;
+    }
+    static bool IsOpen() { return OpenWindow() != nullptr; }
 
-    /// Walks to the smelter's door and opens its window.
-    void OpenSmelter() {
-        auto& view = CastTo<ShipBuildingViewBase>(*View().Buildings().At(&Smelter()));
+    /// Walks to the building's door and opens its window.
+    void OpenWorkshop(ShipBuilding& building) {
+        auto& view = CastTo<ShipBuildingViewBase>(*View().Buildings().At(&building));
         const float door = Deref(Deref(view.GameObject()).Find("Use")).Position().x;
         const std::string key = View().Party().Position().x < door ? "D" : "A";
         InputSimulator::KeyDown(key);
-        game.WaitUntil("the smelter", [&] { return std::abs(View().Party().Position().x - door) < 0.8f; }, 8);
+        game.WaitUntil(
+            building.Key(), [&] { return std::abs(View().Party().Position().x - door) < 0.8f; }, 8);
         InputSimulator::KeyUp(key);
         game.Step();
         game.WaitFor("Use/Button");
         game.Tap("Use/Button");
-        game.WaitUntil("the smelter's window", [] { return IsOpen(); }, 3);
+        game.WaitUntil("the workshop's window", [] { return IsOpen(); }, 3);
         game.Wait(0.8f);
     }
 
@@ -61,6 +70,15 @@ protected:
         game.WaitUntil("the window to close", [] { return !IsOpen(); }, 3);
         game.Wait(1.2f);
     }
+};
+
+/// The smelter on the deck, its window worked by taps, with a server that hears the commands.
+class AtTheSmelter : public DeckWorkshop {
+protected:
+    void SetUp() override { game.Configure({{"Server", server.Url(StandInServer::Game)}}); }
+
+    ShipBuilding& Smelter() { return Building("Smelter"); }
+    void OpenSmelter() { OpenWorkshop(Smelter()); }
 
     /// The ids of the commands that reached the server, once the game has been told to send them.
     std::vector<std::string> SentCommands(size_t expected) {
@@ -121,6 +139,48 @@ TEST_F(AtTheSmelter, CoalIsStartedTakenAndStoppedFromTheDeck) {
     EXPECT_EQ(SentCommands(4), (std::vector<std::string>{"productionAddTask", "productionTakeItems",
                                                          "productionAddTask", "productionCancel"}));
     // As every test that leaves the ship does: the chart's services end with the player.
+    game.Restart();
+}
+
+/// The galley and the garden stand side by side; each door opens the window of its own kind, for its own
+/// building, and the window reads whole in Russian too.
+TEST_F(DeckWorkshop, TheGalleyAndTheGardenOpenTheirOwnWindowsByTheirDoors) {
+    game.WriteSave(GameDriver::Aboard(R"({"ship-buildings": {
+        "Kitchen": {"built": true, "installed": true, "x": 0, "y": 0, "grade": "0"},
+        "Garden": {"built": true, "installed": true, "x": 5, "y": 0, "grade": "0"}}})")
+                       .ToText());
+    game.Start();
+    game.Begin();
+    struct Workshop {
+        std::string_view Building;
+        bool (*IsItsKind)(const World::ProductionWindowUI&);
+    };
+    const Workshop workshops[] = {
+        {"Kitchen", [](const World::ProductionWindowUI& w) { return Is<World::KitchenWindowUI>(&w); }},
+        {"Garden",
+         [](const World::ProductionWindowUI& w) { return Is<World::GardenProductionWindowUI>(&w); }},
+    };
+    for (const Workshop& workshop : workshops) {
+        SCOPED_TRACE(workshop.Building);
+        OpenWorkshop(Building(workshop.Building));
+        if (HasFatalFailure()) return;
+        World::ProductionWindowUI& window = Deref(OpenWindow());
+        EXPECT_TRUE(workshop.IsItsKind(window));
+        EXPECT_EQ(&window.Building(), &Building(workshop.Building));
+        EXPECT_FALSE(window.SortedRecipes().empty()) << "it offers what it makes";
+        game.Screenshot(fmt::format("Workshop/{}_en", workshop.Building));
+
+        const Ref<IFuture> russian = Locale::LoadLocale("ru")->Run();
+        game.Await("the texts", [&] { return russian->IsDone(); });
+        game.Wait(0.2f);
+        game.Screenshot(fmt::format("Workshop/{}_ru", workshop.Building));
+        World::ExpectNoEnglishLeft(workshop.Building, window.GetSceneObject());
+        for (const Engine::Text* text : UISystem::Instance().FindOverflowingTexts())
+            ADD_FAILURE() << text->GetSceneObject().Path() << " overflows";
+        const Ref<IFuture> english = Locale::LoadLocale("en")->Run();
+        game.Await("the texts", [&] { return english->IsDone(); });
+        Close();
+    }
     game.Restart();
 }
 

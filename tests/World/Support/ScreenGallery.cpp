@@ -9,6 +9,7 @@
 #include "Engine/UI/Text.h"
 #include "Engine/UI/UIRect.h"
 #include "Engine/UI/UISystem.h"
+#include "tests/Shell/Support/UntranslatedTexts.h"
 
 #include <fmt/format.h>
 
@@ -46,6 +47,9 @@ void ExpectFitsTheScreen(std::string_view page, const Showing& showing, const Sc
     for (const Text* text : UISystem::Instance().FindOverflowingTexts())
         ADD_FAILURE() << page << ": " << text->GetSceneObject().Path() << " overflows with "
                       << const_cast<Text*>(text)->GetText();
+    for (Text* text : Game::FindUntranslatedTexts(root))
+        ADD_FAILURE() << page << ": " << text->GetSceneObject().Path() << " reads \"" << text->GetText()
+                      << '"';
     const Bounds screen{{}, {showing.Width, showing.Height}};
     for (const UIRect* rect : root.GetComponentsInChildren<UIRect>()) {
         const SceneObject& object = rect->GetSceneObject();

@@ -162,7 +162,8 @@ void ShipBuildingWindowUI::UpdateState(ShipBuilding* building) {
     if (building) {
         ViewBag::Get<ShipBuildingViewDescription>(building->Description()).Name.ShowIn(*view.BuildingName);
         grade = building->CurrentGradeNumber();
-        view.LevelText->SetText(std::to_string(grade + 1) + Locale::GetString(BuildingLevelId));
+        view.LevelText->SetComposed(
+            [grade] { return std::to_string(grade + 1) + Locale::GetString(BuildingLevelId); });
         last = LastGrade(*building);
         view.MaxPanel->SetActive(grade == last);
     }

@@ -205,9 +205,11 @@ void EquipmentWindowUI::OnTakeOffButtonClick() {
 void EquipmentWindowUI::OnChangeButtonClick() {
     auto& chosen = dynamic_cast<EquipItem&>(*_currentSelectedItem);
     Hero* wearer = WearerOf(chosen);
-    const std::string name =
-        wearer ? std::string(ViewBag::Get<CharacterViewDescription>(wearer->Description()).Name()) : "";
-    View().ApproveText->SetText(name + Locale::GetString("Characters_ChangeItem_Approve"));
+    const LocalizedText* name =
+        wearer ? &ViewBag::Get<CharacterViewDescription>(wearer->Description()).Name : nullptr;
+    View().ApproveText->SetComposed([name] {
+        return (name ? (*name)() : std::string()) + Locale::GetString("Characters_ChangeItem_Approve");
+    });
     View().ApproveOverlay->SetActive(true);
 }
 

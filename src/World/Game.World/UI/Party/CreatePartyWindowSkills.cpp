@@ -96,7 +96,7 @@ void CreatePartyWindowUI::OnSkillIconClick(EffectIconTypes type) {
         view.SkillInfoName->GetSceneObject().SetActive(true);
         view.SkillInfoDescription->GetSceneObject().SetActive(true);
         item.Name.ShowIn(*view.SkillInfoName);
-        view.SkillInfoDescription->SetText(item.Description());
+        view.SkillInfoDescription->SetComposed([&item] { return item.Description(); });
         view.SkillInfoWarning->GetSceneObject().SetActive(icon.Locked->IsActive());
         if (_curentSelectedSkillSlot) _curentSelectedSkillSlot->Selected->SetActive(false);
         _curentSelectedSkillSlot = &icon;

@@ -248,7 +248,8 @@ QuestTaskTabUIBase* QuestTabUIBase::SelectFirstQuestTaskTab() {
 }
 
 void StoryQuestTabUI::SetTexts() {
-    View().HeaderText->SetText(StringUtil::FormatString(Locale::GetString("StoryQuestHeader"), {_key}));
+    View().HeaderText->SetComposed(
+        [key = _key] { return StringUtil::FormatString(Locale::GetString("StoryQuestHeader"), {key}); });
     View().DescriptionText->SetText("");
 }
 

@@ -251,9 +251,10 @@ void CraftWindowUI::UpdateItemInfo(SharedInventoryItemUIBase& itemUI) {
     productView.ItemType.ShowIn(*view.ItemType);
     const auto* equipment = As<const EquipItemDescription>(&product);
     // Only equipment has numbers of its own to put into its text.
-    view.ItemDescription->SetText(equipment
-                                      ? ItemsDataParser::Parse(productView.Description(), *equipment, nullptr)
-                                      : productView.Description());
+    view.ItemDescription->SetComposed([&productView, equipment] {
+        return equipment ? ItemsDataParser::Parse(productView.Description(), *equipment, nullptr)
+                         : productView.Description();
+    });
     for (const Ref<HeaderEffectUI>& row : _headerEffects) {
         if (row->Alive()) GetUIManager().CloseUiObject(row.Get(), true);
     }

@@ -72,7 +72,7 @@ void ProductionSlotUI::UpdateState() {
     view.TimerPanel->SetActive(!done);
     const InventoryItemDescription& product =
         ItemsViewUtil::GetItemDescriptionFromRecipe(Deref(_slot->GetRecipeDescription()));
-    view.ItemName->SetText(ViewBag::Get<InventoryItemViewDescription>(product).Name());
+    ViewBag::Get<InventoryItemViewDescription>(product).Name.ShowIn(*view.ItemName);
     view.ItemsDone->SetText(std::to_string(_slot->ReadyItemsAmount()));
     view.ItemsMax->SetText("/" + std::to_string(_slot->GetAmount()));
     if (_itemUI && _itemUI->Alive()) GetUIManager().CloseUiObject(_itemUI.Get(), true);

@@ -129,8 +129,9 @@ void ProductionWindowUI::OnInitialize() {
 
     const auto& buildingView = ViewBag::Get<ShipBuildingViewDescription>(_shipBuilding->Description());
     buildingView.Name.ShowIn(*view.HeaderText);
-    view.BuildingLevel->SetText(std::to_string(int64_t{_shipBuilding->CurrentGradeNumber()} + 1) +
-                                Locale::GetString("Production_BuildingLevel"));
+    view.BuildingLevel->SetComposed([grade = int64_t{_shipBuilding->CurrentGradeNumber()} + 1] {
+        return std::to_string(grade) + Locale::GetString("Production_BuildingLevel");
+    });
     view.BuildingImage->SetSprite(AssetManager::GetAsset<SpriteAtlas>(UIAtlas)->Find(buildingView.Icon));
 
     for (const Weak<UIRect>& container :
@@ -235,7 +236,7 @@ void ProductionWindowUI::UpdateState(SharedInventoryItemUIBase& itemUI) {
         return RequirementParser::ParseRequirement(requirement.Get());
     });
     _currentSelectedRecipeUI = &itemUI;
-    view.ItemName->SetText(_recipesItems.At(&product)->Name());
+    _recipesItems.At(&product)->Name.ShowIn(*view.ItemName);
     UpdateCraftingItemSlot(product);
     UpdateMaterials();
     UpdateSlider();
@@ -253,8 +254,8 @@ void ProductionWindowUI::UpdateCraftingItemSlot(const InventoryItemDescription& 
            {this, &ProductionWindowUI::OnItemClick});
     _craftingItemSlotUI->ShowAmountBlock(false);
     if (view.ItemDescription)
-        view.ItemDescription->SetText(
-            ViewBag::Get<InventoryItemViewDescription>(itemDescription).Description());
+        view.ItemDescription->SetComposed([product = &ViewBag::Get<InventoryItemViewDescription>(
+                                               itemDescription)] { return product->Description(); });
 }
 
 void ProductionWindowUI::UpdateMaterials() {
@@ -282,7 +283,8 @@ void ProductionWindowUI::UpdateSlider() {
 void ProductionWindowUI::UpdateTime() {
     const RecipeDescription& recipe = SelectedRecipeDescription();
     const int unit = WorkshopUtil::UnitTime(recipe, _shipBuilding->CurrentGradeDescription().CraftTimeMult);
-    View().Time->SetText(TimeFormatsUtil::DHMS(int64_t{unit} * _amount.Count() / 1000, false));
+    View().Time->SetComposed(
+        [seconds = int64_t{unit} * _amount.Count() / 1000] { return TimeFormatsUtil::DHMS(seconds, false); });
 }
 
 void ProductionWindowUI::UpdateResourcesCount(int count) {
@@ -359,10 +361,11 @@ void ProductionWindowUI::UpdateQueueTabButton() {
         if (slot.GetAmount() > 0) ++busy;
         anyReady = anyReady || GetReadyItemsAmount(slot) > 0;
     }
-    const std::string text =
-        StringUtil::FormatString(Locale::GetString("Production_WorkingQueue"), busy, _freeSlotsCount);
-    View().QueueTabText->SetText(text);
-    View().QueueActiveTabText->SetText(text);
+    const auto text = [busy, free = _freeSlotsCount] {
+        return StringUtil::FormatString(Locale::GetString("Production_WorkingQueue"), busy, free);
+    };
+    View().QueueTabText->SetComposed(text);
+    View().QueueActiveTabText->SetComposed(text);
     View().QueueButtonNotification->SetActive(anyReady);
 }
 
@@ -414,13 +417,14 @@ void ProductionWindowUI::UpdateProductionInfo() {
         view.EffectPanel->SetActive(slot.InProduction());
         if (SharedInventoryItemUIBase* cell = _currentProductionSlotUI->ItemUI()) {
             UpdateCraftingItemSlot(cell->Description());
-            view.ItemName->SetText(ViewBag::Get<InventoryItemViewDescription>(cell->Description()).Name());
+            ViewBag::Get<InventoryItemViewDescription>(cell->Description()).Name.ShowIn(*view.ItemName);
         }
         UpdateProductionInfoProgress();
     } else if (!slot.Description().Requirement->Check()) {
         view.LockedPanel->SetActive(true);
-        view.LockDescription->SetText(
-            RequirementParser::ParseRequirement(slot.Description().Requirement.Get()));
+        view.LockDescription->SetComposed([requirement = slot.Description().Requirement] {
+            return RequirementParser::ParseRequirement(requirement.Get());
+        });
     } else {
         view.EmptyRecipePanel->SetActive(true);
     }
