@@ -28,8 +28,6 @@ public:
     explicit AudioModule(const ApplicationSettings& settings);
     ~AudioModule() override;
 
-    bool IsSilent() const { return !_output; }
-
     /// With `SoundMode::Memory`, the latest of what was mixed since the last call, in the format
     /// that `AudioOutput` states. Nothing is kept before the first call, which only starts the keeping:
     /// a run that never listens holds none of its mix.

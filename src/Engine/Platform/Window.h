@@ -48,7 +48,6 @@ public:
 
     bool IsOffscreen() const { return _offscreen; }
     bool IsPaused() const { return _paused; }
-    bool HasFocus() const { return _focused; }
 
     /// The window was minimised, or the application sent to the background.
     Signal<> Paused;

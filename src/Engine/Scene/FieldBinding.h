@@ -20,8 +20,6 @@ public:
 
     /// From 1 for a bool, an int or a float to 4 for a colour; 0 when it is not made of numbers.
     int NumberCount() const { return _count; }
-    /// True for a bool or an int, which a clip should step and not blend.
-    bool IsDiscrete() const { return _form != Form::Floats; }
     float Number(int index) const;
     /// Given fewer numbers than it has, it keeps the rest. A bool is true from 0.5 up.
     void SetNumbers(std::span<const float> numbers) const;

@@ -77,7 +77,6 @@ public:
     const std::vector<Ref<DropItemView>>& Items() const { return _items; }
     HeroPartyView& HeroParty() const { return *_heroParty; }
     MiniMapSharedSource* GetMiniMapSharedSource() const { return _miniMapSharedSource.Get(); }
-    MiniMapUI* GetMiniMapUI() const { return _miniMapUI.Get(); }
     /// None until the full map is first asked for.
     FullMiniMapUI* GetFullMiniMapUI() const { return _fullMiniMapUI.Get(); }
     const std::vector<Ref<MiniMapEntityBase>>& MiniMapEntities() const { return _miniMapEntities; }

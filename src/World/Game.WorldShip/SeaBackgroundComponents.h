@@ -37,9 +37,6 @@ public:
     /// Full strength at once.
     void ShowImmediately();
 
-    bool ShowingUp() const { return _showUp; }
-    bool FadingOut() const { return _fadeIn; }
-
     void Describe(Fields& fields) override;
     void OnCreate() override;
     void OnUpdate() override;

@@ -58,10 +58,6 @@ public:
     void TryShowIslandNearNotification(MapPoint& mapPoint);
     void CheckToShowIslandNameUI(float cooldown);
 
-    bool IsModeActive() const { return _isModeActive; }
-    UIObjectBase* NameNotice() const { return _nameNotificationUI.Get(); }
-    UIObjectBase* IslandNearNotice() const { return _newIslandNotificationUI.Get(); }
-
 private:
     void OnStartedMoving(const CoreParams&);
     void OnFinishMoving(const CoreParams&);

@@ -116,7 +116,6 @@ public:
     void LoadFakePoints();
     bool HasFreeSpace(float x, float y, const std::vector<IMapPoint*>& points) const;
     const std::vector<Ref<BackgroundCaseBase>>& Route() const { return _route; }
-    const std::vector<Ref<FakeMapPoint>>& FakeMapPoints() const { return _fakeMapPoints; }
     SceneObject* BackgroundObject() const { return _backgroundObject.Get(); }
 
     // Islands in sight.

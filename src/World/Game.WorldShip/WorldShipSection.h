@@ -30,7 +30,6 @@ public:
     void OnApplicationQuit() override;
 
     ShipView* View() const { return _shipView.Get(); }
-    ShipTravelingService* TravelingService() const { return _travelingService.Get(); }
 
 private:
     void OnSectionStart() override;

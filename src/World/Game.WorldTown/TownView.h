@@ -36,8 +36,6 @@ public:
     Ref<IFuture> Create();
     void UpdateShipyardUpgradeSign();
 
-    UpgradeSignComponent* ShipyardUpgradeSign() const { return _shipyardUpgradeSign.Get(); }
-
 private:
     Routine InnerCreate();
     void OnInventoryChange(const CoreParams& params, const InventoryHandlerArgs& args);

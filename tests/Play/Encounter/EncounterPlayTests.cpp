@@ -43,18 +43,6 @@ protected:
         return Running().CurrentRoom() != start;
     }
 
-    /// A living enemy within a sword's reach.
-    bool EnemyAhead() {
-        const Vector3 hero = HeroPosition();
-        for (const auto& [model, view] : Locator::Resolve<WorldLevelData>()->Enemies) {
-            if (model->IsDead() || !view->View()) continue;
-            const Vector3 at = view->View()->Position();
-            if (std::abs(at.x - hero.x) < 1.8f && std::abs(at.y - hero.y) < 1.5f) return true;
-        }
-        return false;
-    }
-
-    /// Walks, jumping where the hero stops and swinging on the way when `fighting`.
     /// A picture of the window in both languages; in Russian no English word is left and every text fits.
     void LookInBothLanguages(std::string_view name, std::string_view window) {
         game.Screenshot(fmt::format("Encounter/{}", name));
@@ -68,6 +56,7 @@ protected:
         const Ref<IFuture> english = Locale::LoadLocale("en")->Run();
         game.Await("the texts", [&] { return english->IsDone(); });
     }
+    /// Walks, jumping where the hero stops and swinging on the way when `fighting`.
     void WalkUntil(std::string_view key, FunctionRef<bool()> done, float seconds, bool fighting = false) {
         InputSimulator::KeyDown(key);
         float lastX = HeroPosition().x;

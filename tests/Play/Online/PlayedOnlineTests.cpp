@@ -151,16 +151,6 @@ protected:
         game.Begin();
     }
 
-    bool EnemyAhead() {
-        const Vector3 hero = HeroPosition();
-        for (const auto& [model, view] : Locator::Resolve<WorldLevelData>()->Enemies) {
-            if (model->IsDead() || !view->View()) continue;
-            const Vector3 at = view->View()->Position();
-            if (std::abs(at.x - hero.x) < 1.8f && std::abs(at.y - hero.y) < 1.5f) return true;
-        }
-        return false;
-    }
-
     /// Walks to the right, swinging at whatever stands in the way and jumping where the hero stops, for at
     /// most `seconds` of the game's time.
     void FightOnUntil(FunctionRef<bool()> done, float seconds) {

@@ -2,7 +2,6 @@
 #include "Engine/Input/InputSimulator.h"
 #include "Engine/Platform/Files.h"
 #include "Model/Game.Models/Associations/KillAssociation.h"
-#include "Model/Game.Models/Enemies/Enemy.h"
 #include "Model/Game.Models/Player.h"
 #include "Model/Game.Models/Triggers/QueueTrigger.h"
 #include "Runtime/SharedUtils/Services/Locator.h"
@@ -25,16 +24,6 @@ protected:
 
     static WorldLevelData* Level() { return Locator::Resolve<WorldLevelData>().Get(); }
     static Vector3 HeroAt() { return Deref(Deref(Level()).Hero()).View()->Position(); }
-
-    static bool EnemyAhead() {
-        if (!Level()) return false;
-        for (const auto& [model, view] : Level()->Enemies) {
-            if (model->IsDead() || !view->View()) continue;
-            const Vector3 at = view->View()->Position();
-            if (std::abs(at.x - HeroAt().x) < 1.8f && std::abs(at.y - HeroAt().y) < 1.5f) return true;
-        }
-        return false;
-    }
 
     /// Walks right, swinging at whatever stands in the way and jumping where the hero stops.
     void FightOnUntil(FunctionRef<bool()> done, float seconds) {

@@ -11,6 +11,9 @@ class GameTest : public testing::Test {
     LeakCheck _leakCheck;
 
 protected:
+    /// Whether a living enemy stands within a sword's reach of the hero in the level that is open.
+    static bool EnemyAhead();
+
     GameDriver game;
 };
 

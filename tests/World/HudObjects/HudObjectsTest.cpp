@@ -1,6 +1,5 @@
 #include "tests/World/HudObjects/HudObjectsTest.h"
 
-#include "Engine/Input/InputSimulator.h"
 #include "Engine/Platform/Window.h"
 #include "Engine/Render/Graphics.h"
 #include "Engine/UI/Text.h"
@@ -105,16 +104,6 @@ bool HudObjectsTest::Shows(const SceneObject& root, std::string_view text) {
         if (shown->GetText() == text) return true;
     }
     return false;
-}
-
-void HudObjectsTest::Tap(SceneObject& object) {
-    const UISystem::TapPoint tap = UISystem::Instance().FindTapPoint(object);
-    ASSERT_TRUE(tap.Point) << object.Path() << ": " << tap.Problem;
-    InputSimulator::MouseMove(*tap.Point);
-    InputSimulator::MouseDown(*tap.Point);
-    Step();
-    InputSimulator::MouseUp(*tap.Point);
-    Step();
 }
 
 void HudObjectsTest::UseLanguage(std::string_view code) {

@@ -46,9 +46,6 @@ protected:
     /// Whether a text of the object or below it reads so.
     static bool Shows(const SceneObject& root, std::string_view text);
 
-    /// Taps it with the mouse, as a finger would; fails when a player could not.
-    void Tap(SceneObject& object);
-
     /// A HUD part, made on "WorldCanvas".
     template <class T, class... Args>
     Ref<T> Open(Args&&... args) {

@@ -1,7 +1,5 @@
 #include "Engine/Application.h"
-#include "Engine/Input/InputSimulator.h"
 #include "Engine/UI/Button.h"
-#include "Engine/UI/UISystem.h"
 #include "Model/Game.Models/Heroes/Hero.h"
 #include "Model/Game.Models/Jobs/ActiveJobs.h"
 #include "Model/Game.Models/Jobs/Job.h"
@@ -76,15 +74,7 @@ protected:
         Step();
         return std::exchange(_provider->Sent, {});
     }
-    void Tap(SceneObject& object) {
-        const UISystem::TapPoint tap = UISystem::Instance().FindTapPoint(object);
-        ASSERT_TRUE(tap.Point) << object.Path() << ": " << tap.Problem;
-        InputSimulator::MouseMove(*tap.Point);
-        InputSimulator::MouseDown(*tap.Point);
-        Step();
-        InputSimulator::MouseUp(*tap.Point);
-        Step(2);
-    }
+    using SharedWidgetsTest::Tap;
     void Tap(const IUIObject& object) { Tap(object.GetSceneObject()); }
     SceneObject& Node(std::string_view path) const { return Deref(_window->GetSceneObject().Find(path)); }
     Button& ButtonAt(std::string_view path) const { return Deref(Node(path).GetComponent<Button>()); }

@@ -8,8 +8,7 @@
 #include "World/Game.World/UI/Shared/ItemsUI.h"
 #include "World/Game.World/UI/Workshop/CraftWindowUI.h"
 #include "World/Game.World/UI/Workshop/ProductionWindowUI.h"
-#include "World/Game.World/UI/Workshop/Registration.h"
-#include "tests/World/Shop/ShopTest.h"
+#include "tests/World/Shop/WorkshopTest.h"
 #include "tests/World/Support/ScreenGallery.h"
 
 namespace Saltwake::World {
@@ -17,7 +16,7 @@ namespace {
 
 /// Opens the workshops' windows with real content, in both languages and three shapes of screen, and leaves
 /// the pictures in the build folder's "screenshots" for a person to look at.
-class WorkshopGallery : public ShopTest, public testing::WithParamInterface<Showing> {
+class WorkshopGallery : public WorkshopTest, public testing::WithParamInterface<Showing> {
 protected:
     void SetUp() override {
         ResizeScreen(GetParam());
@@ -25,16 +24,8 @@ protected:
             "Smelter": {"built": true, "installed": true, "x": 0, "y": 0, "grade": "2"},
             "Kitchen": {"built": true, "installed": true, "x": 3, "y": 0, "grade": "0"},
             "Garden": {"built": true, "installed": true, "x": 6, "y": 0, "grade": "0"}}})";
-        ShopTest::SetUp();
+        WorkshopTest::SetUp();
         Await(Locale::LoadLocale(GetParam().Language));
-        LinkWorkshopWindows();
-    }
-
-    void TearDown() override {
-        ShopTest::TearDown();
-        for (UiWindowType type : {UiWindowType::ProductionWindowUI, UiWindowType::KitchenWindowUI,
-                                  UiWindowType::GardenProductionWindowUI, UiWindowType::CraftWindowUI})
-            WorldWindows::Unregister(type);
     }
 
     void Inspect(std::string_view page) {

@@ -11,9 +11,8 @@
 #include "World/Game.World/UI/Shared/SharedItemUIBase.h"
 #include "World/Game.World/UI/Workshop/CraftWindowUI.h"
 #include "World/Game.World/UI/Workshop/ProductionWindowUI.h"
-#include "World/Game.World/UI/Workshop/Registration.h"
 #include "World/Game.World/UI/Workshop/WorkshopUtil.h"
-#include "tests/World/Shop/ShopTest.h"
+#include "tests/World/Shop/WorkshopTest.h"
 
 namespace Saltwake::World {
 namespace {
@@ -24,18 +23,10 @@ constexpr std::string_view Workshops = R"({"ship-buildings": {
     "Kitchen": {"built": true, "installed": true, "x": 3, "y": 0, "grade": "0"},
     "Garden": {"built": true, "installed": true, "x": 6, "y": 0, "grade": "0"}}})";
 
-struct WorkshopPlay : ShopTest {
+struct WorkshopPlay : WorkshopTest {
     void SetUp() override {
         if (statePatch == "{}") statePatch = Workshops;
-        ShopTest::SetUp();
-        LinkWorkshopWindows();
-    }
-
-    void TearDown() override {
-        ShopTest::TearDown();
-        for (UiWindowType type : {UiWindowType::ProductionWindowUI, UiWindowType::KitchenWindowUI,
-                                  UiWindowType::GardenProductionWindowUI, UiWindowType::CraftWindowUI})
-            WorldWindows::Unregister(type);
+        WorkshopTest::SetUp();
     }
 
     template <class T>

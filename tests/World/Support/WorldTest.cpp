@@ -4,6 +4,7 @@
 #include "Engine/Render/Camera.h"
 #include "Engine/Render/Graphics.h"
 #include "Engine/Scene/Template.h"
+#include "Engine/UI/UISystem.h"
 #include "Model/Game.Models/Curves/FuncUtil.h"
 #include "Model/Game.Models/Enemies/Enemy.h"
 #include "Model/Game.Models/Factories.h"
@@ -144,6 +145,16 @@ void WorldTest::Hold(std::string_view key, float seconds) {
     StepSeconds(seconds);
     InputSimulator::KeyUp(key);
     Step();
+}
+
+void WorldTest::Tap(SceneObject& object, int settle) {
+    const UISystem::TapPoint tap = UISystem::Instance().FindTapPoint(object);
+    ASSERT_TRUE(tap.Point) << object.Path() << ": " << tap.Problem;
+    InputSimulator::MouseMove(*tap.Point);
+    InputSimulator::MouseDown(*tap.Point);
+    Step();
+    InputSimulator::MouseUp(*tap.Point);
+    Step(settle);
 }
 
 Bitmap WorldTest::Capture() {

@@ -63,6 +63,8 @@ protected:
 
     /// Holds a key down, through the window's event queue. `InputSimulator` does the rest.
     void Hold(std::string_view key, float seconds = FrameTime);
+    /// Presses and releases the mouse where a player could click the object, then lets `settle` frames pass.
+    void Tap(SceneObject& object, int settle = 2);
 
     /// What the level's camera sees, without saving it.
     Bitmap Capture();

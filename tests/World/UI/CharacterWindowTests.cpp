@@ -1,4 +1,3 @@
-#include "Engine/Input/InputSimulator.h"
 #include "Engine/Platform/Screen.h"
 #include "Engine/Platform/Window.h"
 #include "Engine/Render/Graphics.h"
@@ -14,12 +13,7 @@
 #include "Model/Game.Models/Parties/CurrentHeroParty.h"
 #include "Model/Game.Models/Resources/SimpleResource.h"
 #include "Model/Game.Models/Story/Comics.h"
-#include "Runtime/SharedUtils/Services/Locator.h"
 #include "Shell/Game/Localization/Locale.h"
-#include "Shell/Game/Services/Communication/CommunicationService.h"
-#include "Shell/Game/Services/Communication/Providers/MockCommunicationProvider.h"
-#include "Shell/Game/Services/View/ViewSynchronizationService.h"
-#include "World/Game.World/Section/WorldSetup.h"
 #include "World/Game.World/UI/Character/CharacterWindowUI.h"
 #include "World/Game.World/UI/Character/ComicsWindowUI.h"
 #include "World/Game.World/UI/Character/EquipmentWindowUI.h"
@@ -30,31 +24,20 @@
 #include "World/Game.World/UI/Shared/ItemsUI.h"
 #include "World/Game.World/Utils/GetResourcesUtil.h"
 #include "tests/World/Support/ScreenGallery.h"
-#include "tests/World/UI/KeepingProvider.h"
-#include "tests/World/UI/SharedWidgetsFixture.h"
+#include "tests/World/UI/PartyWindowFixture.h"
 
 namespace Saltwake::World {
 namespace {
 
-class CharacterWindowTest : public SharedWidgetsTest {
+/// The party window's player, with the sounds of the items as well.
+class CharacterWindowTest : public PartyWindowTest {
 protected:
-    explicit CharacterWindowTest(DisplayMode display = DisplayMode::None) : SharedWidgetsTest(display) {}
+    explicit CharacterWindowTest(DisplayMode display = DisplayMode::None) : PartyWindowTest(display) {}
 
     void SetUp() override {
-        SharedWidgetsTest::SetUp();
-        for (const std::string& address : GetResourcesUtil::GetFullBodyCharactersResources())
-            Preload(address);
-        Preload("CharacterView");
+        PartyWindowTest::SetUp();
         for (const std::string& address : GetResourcesUtil::GetItemsSfxResources()) Preload(address);
-        const auto services = Locator::Get(WorldSetup::Container);
-        services->Register(New<ViewSynchronizationService>());
-        _provider = New<KeepingProvider>();
-        _service = New<CommunicationService>("character", _provider);
-        _service->Attach(GetPlayer());
-        services->Register(_service);
     }
-
-    void TearDown() override { ui.DropAllUI(); }
 
     CharacterWindowUI& Open() {
         auto window = ui.CreateWindow(New<CharacterWindowUI>(), true, true);
@@ -62,40 +45,9 @@ protected:
         return *window;
     }
 
-    /// The ids of the commands queued since the last call.
-    std::vector<std::string> Commands() {
-        _service->Flush();
-        Step();
-        std::vector<std::string> ids;
-        for (const Json& command : _provider->Sent) ids.push_back(command["id"].AsString());
-        _provider->Sent.clear();
-        return ids;
-    }
-
-    /// A node of a window's template, by its path below the root.
-    static SceneObject& Node(const IUIObject& owner, std::string_view path) {
-        SceneObject* node = owner.GetSceneObject().Find(path);
-        if (!node) throw InvalidOperationError(fmt::format("no node {}", path));
-        return *node;
-    }
-    static std::string TextOf(const IUIObject& owner, std::string_view path) {
-        return Deref(Node(owner, path).GetComponent<Engine::Text>()).GetText();
-    }
-
-    void Tap(SceneObject& object) {
-        const UISystem::TapPoint tap = UISystem::Instance().FindTapPoint(object);
-        ASSERT_TRUE(tap.Point) << object.Path() << ": " << tap.Problem;
-        InputSimulator::MouseMove(*tap.Point);
-        InputSimulator::MouseDown(*tap.Point);
-        Step();
-        InputSimulator::MouseUp(*tap.Point);
-        Step(2);
-    }
+    using PartyWindowTest::Tap;
     void Tap(Component& component) { Tap(component.GetSceneObject()); }
 
-    Hero& HeroOf(std::string_view key) const {
-        return Context().GetChild<HeroCollection>(BlEntityId::Heroes).Item(key);
-    }
     int Gold() const {
         return Context().GetChild<SimpleResourceCollection>(BlEntityId::SimpleResources)["gold"].GetAmount();
     }
@@ -104,9 +56,6 @@ protected:
             Context().GetChild<SimpleResourceCollection>(BlEntityId::SimpleResources)["gold"];
         gold.Change(amount - gold.GetAmount());
     }
-
-    Ref<KeepingProvider> _provider;
-    Ref<CommunicationService> _service;
 };
 
 TEST_F(CharacterWindowTest, ListsTheReceivedHeroesWithTheControlledOneOnDisplay) {

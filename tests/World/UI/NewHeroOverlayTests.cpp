@@ -1,6 +1,7 @@
 #include "Engine/Animation/ClipPlayer.h"
 #include "Engine/Platform/Preferences.h"
 #include "Engine/Render/Graphics.h"
+#include "Engine/UI/UISystem.h"
 #include "Model/Game.Models/Heroes/Hero.h"
 #include "Model/Game.Models/Inventory/Inventory.h"
 #include "Runtime/ZelmoFrameworkV2/Events/GEvent.h"

@@ -1,8 +1,6 @@
 #pragma once
 
-#include "Engine/Input/InputSimulator.h"
 #include "Engine/UI/Text.h"
-#include "Engine/UI/UISystem.h"
 #include "Model/Game.Models/Heroes/Hero.h"
 #include "Runtime/SharedUtils/Services/Locator.h"
 #include "Shell/Game/Services/Communication/CommunicationService.h"
@@ -60,15 +58,7 @@ protected:
         return Node(owner, path).IsActiveInHierarchy();
     }
 
-    void Tap(SceneObject& object) {
-        const UISystem::TapPoint tap = UISystem::Instance().FindTapPoint(object);
-        ASSERT_TRUE(tap.Point) << object.Path() << ": " << tap.Problem;
-        InputSimulator::MouseMove(*tap.Point);
-        InputSimulator::MouseDown(*tap.Point);
-        Step();
-        InputSimulator::MouseUp(*tap.Point);
-        Step(2);
-    }
+    using SharedWidgetsTest::Tap;
     void Tap(const IUIObject& owner, std::string_view path) { Tap(Node(owner, path)); }
 
     Hero& HeroOf(std::string_view key) const {

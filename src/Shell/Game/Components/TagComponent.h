@@ -26,7 +26,6 @@ public:
         return typed;
     }
 
-    const std::string& UserTag() const { return _userTag; }
     /// Another object for the finder's use, which may be inactive.
     SceneObject* Link() const { return _link; }
 

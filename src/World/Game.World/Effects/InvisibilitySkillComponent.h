@@ -15,7 +15,6 @@ class InvisibilitySkillComponent final : public Component {
 public:
     /// Ignored while a fade runs.
     void AlphaMult(float from, float to, float time);
-    bool IsFading() const { return _alphaFuture != nullptr; }
 
     void OnDestroy() override;
 

@@ -43,7 +43,6 @@ public:
 
     bool HasButton() const { return _hasButton; }
     void SetHasButton(bool hasButton) { _hasButton = hasButton; }
-    bool InZone() const { return _inZone; }
     float Distance() const { return _distance; }
 
     void Describe(Fields& fields) override;
@@ -62,8 +61,6 @@ protected:
     virtual void OnTick() {}
     virtual void OnDialogFinish(Object* dialog);
     virtual void OnDialogStart(Object* dialog);
-
-    WorldLevelData* GetWorldLevelData() const { return _worldLevelData.Get(); }
 
     bool _addParticles = true;
     bool _createButton = true;

@@ -56,9 +56,6 @@ protected:
     void OnZoneEnter() override {}
     void OnZoneExit() override {}
 
-    /// Only initialised markers draw.
-    bool IsMarkerInitialized() const { return _initialized; }
-
 private:
     Group& OwnGroup() const;
     MarkerInteractiveObject& FirstOfGroup() const;

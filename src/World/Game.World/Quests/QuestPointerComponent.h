@@ -38,7 +38,6 @@ public:
     void OnCreate() override;
     void OnLateUpdate() override;
 
-    const std::string& QuestKey() const { return _questKey; }
     SceneObject* Pointer() const { return _questPoint.Get(); }
 
 private:

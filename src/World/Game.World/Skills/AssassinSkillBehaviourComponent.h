@@ -28,9 +28,6 @@ public:
 
     void OnUpdate() override;
 
-    const std::vector<float>& RightPositions() const { return _rightPos; }
-    const std::vector<float>& LeftPositions() const { return _leftPos; }
-
 private:
     float Reach(float direction, float distance) const;
     /// Lays what the trail has come to on one side; `side` is 1 for the right and -1 for the left.

@@ -75,8 +75,6 @@ public:
 
     explicit FsmDzinAttackSelectorAction(const RawNode& node) : FsmCharacterAction(node) {}
 
-    const std::string& LastSlot() const { return _lastSlot; }
-
 private:
     void OnEnter() override;
     void OnFinish() override {}

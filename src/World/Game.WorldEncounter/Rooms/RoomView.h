@@ -74,7 +74,6 @@ public:
 
     void AddZone(Bounds rect, const std::vector<ShadowCaster*>& casters);
     void SetViewRect();
-    Bounds CullingRect() const { return _cullingRect; }
 
 private:
     struct Zone {

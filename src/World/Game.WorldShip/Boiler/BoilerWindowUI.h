@@ -84,7 +84,6 @@ public:
     int CurrentItemsCount() const { return _currentItemsCount; }
     int MaxSliderAmount() const { return _maxSliderAmount; }
     int MaxAvailableSliderAmount() const { return _maxAvailableSliderAmount; }
-    bool IsBoilerFull() const { return _isBoilerFull; }
     SharedItemUIBase* SelectedItem() const { return _currentSelectedItemUI.Get(); }
     InventoryItemDescriptionsUI& Items() const { return *_itemsUI; }
 

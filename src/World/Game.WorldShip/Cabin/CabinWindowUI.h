@@ -114,13 +114,9 @@ public:
     JobItemUI* SelectedJobSlot() const { return _currentSelectedJobSlot.Get(); }
     const std::vector<Ref<AddWorkerUI>>& AddWorkers() const { return _addWorkerUIs; }
     const std::vector<Ref<HeroSlotUI>>& HeroSlots() const { return _heroSlots; }
-    const std::vector<Ref<SkillMarkerUIBase>>& SkillMarkers() const { return _jobSkillMarkersUI; }
-    AddWorkerUI* SelectedAddWorkerSlot() const { return _currentSelectedAddWorkerSlot.Get(); }
-    HeroSlotUI* SelectedHeroSlot() const { return _currentSelectedHeroSlot.Get(); }
     RewardItemsUI* Rewards() const { return _rewardsUI.Get(); }
     RewardItemsUI* BonusRewards() const { return _bonusRewardsUI.Get(); }
     bool IsSelectHeroMode() const { return _isSelectHeroMode; }
-    int CurrentChance() const { return _currentChance; }
 
     // The job list.
     void UpdateJobs();

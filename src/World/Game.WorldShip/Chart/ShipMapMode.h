@@ -60,8 +60,6 @@ public:
     ShipMapWindowUI* Window() const { return _shipMapWindowUI.Get(); }
     SceneObject& CameraPoint() const { return *_mapCameraPoint; }
     SceneObject& MapObject() const { return *_map; }
-    bool IsShipMapActive() const { return _isShipMapActive; }
-    const OrderedMap<Ref<MapPoint>, Ref<IslandMapMarkerUI>>& IslandUIs() const { return _islandUIs; }
     const std::vector<Ref<QuestTrackingNavigationUI>>& TrackingUIs() const { return _trackingUIs; }
     const LocationQuests& GetLocationQuests() const { return _locationQuests; }
     /// Moves the cross-hair to a chart position, as a drag would.

@@ -40,7 +40,6 @@ public:
     explicit ShipTravelingProgressUI(Traveling& traveling) : _traveling(&traveling) {}
 
     void SetActive(bool isActive) override;
-    MapPoint* FinishMapPoint() const { return _finishMapPoint.Get(); }
     LandPopupUIBase* LandPopup() const { return _landInfoUI.Get(); }
 
 private:

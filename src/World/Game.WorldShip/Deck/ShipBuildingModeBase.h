@@ -42,7 +42,6 @@ public:
 
     bool HasIntersection() const { return _hasIntersection; }
     void SetHasIntersection(bool has) { _hasIntersection = has; }
-    int DeckSize() const { return deckSize; }
     uint8_t MapAt(int x, int y) const { return map[x * Height + y]; }
     SceneObject& Grid() const { return *grid; }
 

@@ -24,7 +24,6 @@ public:
     /// `BuildingSelected` tells of each change, before the new selection is stored.
     ShipBuildingViewBase* Selected() const { return _selected.Get(); }
     bool HasIntersection() const override { return ShipBuildingModeBase::HasIntersection(); }
-    bool IsZoomInMode() const { return _isZoomInMode; }
 
     /// Takes the selected building off the deck, into store.
     void UninstallBuilding() override;

@@ -21,6 +21,10 @@ SplashComponent& SplashComponent::Instance() {
     return **instance;
 }
 
+SplashComponent* SplashComponent::Find() {
+    return instance->Get();
+}
+
 void SplashComponent::Describe(Fields& fields) {
     fields.Optional("time", _time);
     fields.Optional("clip", _clip);

@@ -21,6 +21,8 @@ public:
 
     /// Throws while "Splash" is not loaded.
     static SplashComponent& Instance();
+    /// None while "Splash" is not loaded, as in a world without the shell.
+    static SplashComponent* Find();
 
     Signal<> CurtainStarted;
     /// Not for a close that was interrupted.

@@ -92,8 +92,6 @@ public:
     /// Whether a slot of that type may carry a badge: weapons, chests, boots and jewellery.
     static bool IsAvailableSlot(const ItemSlot& slot);
 
-    /// The jobs of the saving thread not yet taken.
-    int PendingJobs() const { return _simpleExecutor.JobsCount(); }
     bool IsSaving() const { return _simpleExecutor.IsBusy(); }
 
     void Tick();

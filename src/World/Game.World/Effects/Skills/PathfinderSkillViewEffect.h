@@ -32,7 +32,6 @@ public:
 
     CharacterView* CurrentTarget() const { return _currentTarget; }
     LaserTag* Beam() const { return _laserTag; }
-    const std::vector<Ref<Effect>>& CurrentEffects() const { return _currentEffects; }
     bool IsLocked() const { return _lock; }
 
 private:

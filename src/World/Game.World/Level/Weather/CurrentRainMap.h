@@ -30,7 +30,6 @@ public:
     bool IsRainyCell(int x, int y) const;
     /// At the ship.
     bool IsRainyCell() const;
-    int LastWeatherMap() const { return _lastWeatherMap; }
 
     /// Unpacks runs of (count, value) into cells. An odd count of numbers, or runs that would fill more
     /// than the chart, are errors, and then no cell is written past the chart's last.

@@ -53,10 +53,8 @@ struct WeatherTileSettings {
     bool IsActive() const { return _isActive; }
     void Tick(float step);
 
-    // How far each part has faded in, from 0 to 1.
-    float CloudsValue() const { return _additionalCloudsAlphaInterpolationValue; }
+    // How far the particles have faded in, from 0 to 1.
     float ParticlesValue() const { return _particlesAlphaInterpolationValue; }
-    float VolumeValue() const { return _volumeValueInterpolateValue; }
 
 private:
     void DoActivation(float step);

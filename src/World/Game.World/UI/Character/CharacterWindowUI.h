@@ -131,14 +131,11 @@ public:
 
     /// The hero on display.
     Hero& CurrentHero() const;
-    HeroSlotUI* CurrentHeroSlot() const { return _currentHeroSlot.Get(); }
     const OrderedMap<Hero*, Ref<HeroSlotUI>>& HeroSlots() const { return _heroSlots; }
     const OrderedMap<ItemSlotType, Ref<ItemSlotUI>>& ItemSlotWidgets() const { return _itemSlots; }
     EquipmentWindowUI* EquipmentWindow() const { return _equipmentWindow.Get(); }
     HeroUpgradeUI* HeroUpgradePanel() const { return _heroUpgradeUI.Get(); }
-    MoreHeroInfoUI* MoreHeroInfo() const { return _moreHeroInfoUI.Get(); }
     SkillsUpgradeUI* SkillsPanel() const { return _skillsUpgradeUI.Get(); }
-    const OrderedMap<UseItem*, int>& ExpFromBooks() const { return _expFromBooks; }
 
     void UpdateHeroSlots();
     void UpdateHeroView(bool isHeroWindow);

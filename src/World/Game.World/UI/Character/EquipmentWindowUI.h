@@ -55,7 +55,6 @@ public:
     void HideItemsInfo();
 
     InventoryItem* SelectedItem() const { return _currentSelectedItem.Get(); }
-    ItemSlotType SelectedSlotType() const { return _currentSelectedSlotType; }
     InventoryItemsUI* ItemsList() const { return _inventoryItemsUI.Get(); }
 
     void OnBackButtonClick();

@@ -52,9 +52,6 @@ public:
 
     const std::string& Header() const { return _header; }
     const std::string& Parameter() const { return _parameter; }
-    const std::vector<std::pair<std::string, std::string>>& AdditionalParams() const {
-        return _additionalParams;
-    }
 
 protected:
     void OnInitialize() override;

@@ -48,7 +48,6 @@ public:
     void ProcessAlpha(float k);
 
     Text& GetText() const { return *_text; }
-    bool IsFlying() const { return _eta < _time; }
 
 private:
     void OnUpdate();

@@ -161,11 +161,9 @@ public:
     Signal<CreatePartyWindowUI&> BackButtonClicked;
 
     HeroParty& EditedParty() const { return *_currentEditedParty; }
-    int EditedPartyIndex() const { return _currentEditedPartyIndex; }
     const std::vector<HeroParty*>& Parties() const { return _heroParties; }
     const OrderedMap<Hero*, Ref<HeroSlotUI>>& HeroCells() const { return _heroSlots; }
     HeroSlotUI* SelectedHeroCell() const { return _currentSelectedHeroSlot.Get(); }
-    const OrderedMap<UseItem*, Ref<SharedConsumingItemUI>>& ItemCells() const { return _itemSlots; }
     SharedConsumingItemUI* SelectedItemCell() const { return _currentSelectedItemSlot.Get(); }
     SharedInventoryItemInfoUIBase* ItemInfo() const { return _itemInfo.Get(); }
     Engine::Button* ActionButton() const { return _currentActionButton.Get(); }

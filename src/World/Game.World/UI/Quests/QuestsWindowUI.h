@@ -149,7 +149,6 @@ public:
     Signal<QuestTabUIBase&, QuestTaskTabUIBase&> TaskClicked;
 
     QuestType GetQuestType() const { return _questType; }
-    bool IsCollapsed() const { return _collapsed; }
     const std::vector<Ref<QuestTaskTabUIBase>>& TaskTabs() const { return _taskTabs; }
 
     void Select(bool isSelected);
@@ -243,7 +242,6 @@ public:
     QuestsWindowUI() = default;
 
     QuestCategory CurrentCategory() const { return _currentCategory; }
-    QuestTabUIBase* SelectedTab() const { return _currentSelectedQuestTab; }
     QuestTaskTabUIBase* SelectedEntry() const { return _currentSelectedQuestTaskTab; }
     const std::vector<Ref<QuestTaskUIBase>>& QuestTasks() const { return _questTasks; }
     const std::vector<Ref<QuestTabUIBase>>& StoryTabs() const { return _storyTabs; }

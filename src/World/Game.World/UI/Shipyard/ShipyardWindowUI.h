@@ -127,7 +127,6 @@ public:
     const std::vector<Ref<ShipyardSlotUI>>& Slots() const { return _slotUIs; }
     ShipyardSlotUI* SelectedSlot() const { return _currentSLotUI.Get(); }
     const std::vector<Ref<RecipeItemUI>>& RecipeItems() const { return _recipeItemUIs; }
-    PriceItemsUI* PriceItems() const { return _priceItemsUI.Get(); }
 
     void OnSlotClick(ShipyardSlotUI& slot);
 

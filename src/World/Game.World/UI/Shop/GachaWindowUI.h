@@ -92,7 +92,6 @@ public:
 
     bool IsRunning() const { return _runsLeft > 0 || _isGachaRun; }
     RewardItemsUI& CommonRewards() const { return *_commonRewardsUI; }
-    RewardItemsUI& SpecialRewards() const { return *_specialRewardsUI; }
     RewardItemsUI& BonusRewards() const { return *_bonusRewardsUI; }
 
 private:

@@ -92,7 +92,6 @@ public:
     /// The workbench's model path.
     explicit CraftWindowUI(std::string_view workbenchPath);
 
-    Workbench& GetWorkbench() const { return *_workbench; }
     int CurrentItemsCount() const { return _amount.Count(); }
     void SetCurrentItemsCount(int value) { _amount.SetCount(value); }
     int MaxAmount() const { return _amount.Max(); }

@@ -34,15 +34,6 @@
 namespace Saltwake::World {
 namespace {
 
-/// The curtain of the shell, which a bare world may lack.
-SplashComponent* Curtain() {
-    try {
-        return &SplashComponent::Instance();
-    } catch (const Error&) {
-        return nullptr;
-    }
-}
-
 const TriggerViewDescription& ViewOf(const Trigger& quest) {
     return ViewBag::Get<TriggerViewDescription>(quest.Description());
 }
@@ -89,7 +80,7 @@ void QuestHudUI::OnInitialize() {
     View().ContentContainer->SetActive(_currentTrigger);
     GEvent::Attach(GlobalEvents::QuestTracked, {this, &QuestHudUI::OnQuestTrack}, this);
     GEvent::Attach(GlobalEvents::QuestUntracked, {this, &QuestHudUI::OnQuestUntrack}, this);
-    if (SplashComponent* curtain = Curtain()) {
+    if (SplashComponent* curtain = SplashComponent::Find()) {
         Listen(curtain, &SplashComponent::CurtainStarted, {this, &QuestHudUI::OnSplashScreenCurtain});
         Listen(curtain, &SplashComponent::Revealed, {this, &QuestHudUI::OnSplashScreenReveal});
     }

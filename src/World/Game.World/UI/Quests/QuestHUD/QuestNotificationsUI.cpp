@@ -27,14 +27,6 @@
 namespace Saltwake::World {
 namespace {
 
-SplashComponent* Curtain() {
-    try {
-        return &SplashComponent::Instance();
-    } catch (const Error&) {
-        return nullptr;
-    }
-}
-
 /// The innermost and the outermost quest on the way to an event.
 std::pair<Trigger*, Trigger*> TriggersOf(const CoreParams& params) {
     Trigger* innermost = nullptr;
@@ -132,7 +124,7 @@ void QuestNotificationHudUI::OnInitialize() {
     Observe(*_triggers, events.Completed, &QuestNotificationHudUI::OnTriggerComplete);
     Observe(*_triggers, events.Association.Changed, &QuestNotificationHudUI::OnAssociationChange);
     Observe(*_triggers, events.Association.Completed, &QuestNotificationHudUI::OnAssociationComplete);
-    if (SplashComponent* curtain = Curtain()) {
+    if (SplashComponent* curtain = SplashComponent::Find()) {
         Listen(curtain, &SplashComponent::CurtainStarted, [this] { Pause(); });
         Listen(curtain, &SplashComponent::Revealed, [this] { Play(); });
     }

@@ -45,7 +45,6 @@ public:
     static constexpr float Lifetime = 2.0f;
 
     Trigger& GetTrigger() const { return *_trigger; }
-    bool IsCompleteQuest() const { return _isCompleteQuest; }
     /// Fills in what only the moment of showing knows: the items held.
     void UpdateState();
 
