@@ -38,7 +38,7 @@ Products BakeSource(Sources& sources, const Path& source, const BakeSettings& se
         return BakeAtlas(address, [&] { return sprites; }, sources, cache);
     }
     if (kind == ".figure") {
-        return BakeAtlas(address, ReadFigure(sources, source), sources, cache);
+        return BakeAtlas(address, ReadFigure(sources, source), sources, cache, PageFormat::Blocks);
     }
     if (kind == ".svg") {
         return BakeTexture(sources, source, cache);

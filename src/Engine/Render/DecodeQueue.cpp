@@ -1,6 +1,7 @@
 #include "Engine/Render/DecodeQueue.h"
 
 #include "Engine/Render/Bitmap.h"
+#include "Engine/Render/BlockTexels.h"
 #include "Engine/Render/ClearRuns.h"
 
 #include <SDL_thread.h>
@@ -105,6 +106,13 @@ std::future<std::vector<std::uint8_t>> DecodeQueue::DecodeSqueezedPng(std::strin
     return TheWorkers().Add(Job([bytes = std::move(bytes)]() mutable {
         const std::string file = std::move(bytes);
         return Bitmap::DecodeSqueezedPng(file);
+    }));
+}
+
+std::future<std::vector<std::uint8_t>> DecodeQueue::SqueezeBlocks(std::string file) {
+    return TheWorkers().Add(Job([file = std::move(file)]() mutable {
+        const std::string bytes = std::move(file);
+        return ClearRuns::Squeeze(BlockTexels::Blocks(bytes));
     }));
 }
 

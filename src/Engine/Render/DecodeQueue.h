@@ -17,6 +17,9 @@ public:
     static std::future<std::vector<std::uint8_t>> DecodePng(std::string bytes);
     /// The same in the form of `ClearRuns::Squeeze`, for a picture to be kept ready rather than drawn.
     static std::future<std::vector<std::uint8_t>> DecodeSqueezedPng(std::string bytes);
+    /// `ClearRuns::Squeeze` of the blocks of a file of them (`BlockTexels`); the future holds the error of a
+    /// file that is not whole.
+    static std::future<std::vector<std::uint8_t>> SqueezeBlocks(std::string file);
     /// `ClearRuns::Squeeze` of decoded texels.
     static std::future<std::vector<std::uint8_t>> Squeeze(std::vector<std::uint8_t> texels);
 };

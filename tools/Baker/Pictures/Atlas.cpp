@@ -3,6 +3,7 @@
 #include "Baker/Core/BakeError.h"
 #include "Baker/Core/JsonText.h"
 #include "Baker/Core/Parallel.h"
+#include "Baker/Pictures/BlockPage.h"
 #include "Baker/Pictures/Packer.h"
 
 #include <algorithm>
@@ -15,9 +16,10 @@ namespace {
 /// The largest texture that every OpenGL ES 3.0 device takes.
 constexpr int PageLimit = 2048;
 constexpr int Gutter = 2;
+constexpr int BlockSide = 4;
 
-std::string PageName(const std::string& atlas, size_t page) {
-    return fmt::format("{}-{}.png", atlas, page);
+std::string PageName(const std::string& atlas, size_t page, PageFormat format) {
+    return fmt::format("{}-{}.{}", atlas, page, format == PageFormat::Blocks ? "tex" : "png");
 }
 
 /// The sprite's index entry without its place on the page. `corner` is what trimming took away.
@@ -157,7 +159,7 @@ Image PaintPage(const std::vector<Image>& images, const Packing& packing, size_t
 }
 
 void WriteAtlas(const Path& folder, const std::string& name, const std::vector<SpriteSource>& sprites,
-                const Cache& cache) {
+                const Cache& cache, PageFormat format) {
     const std::vector<Picture> pictures = DrawSprites(sprites, cache);
     for (size_t index = 0; index < sprites.size(); ++index) {
         const Image& image = pictures[index].Texels;
@@ -167,14 +169,20 @@ void WriteAtlas(const Path& folder, const std::string& name, const std::vector<S
         }
     }
     const DistinctImages distinct(pictures);
-    const Packing packing = PackWithGutters(distinct.Images, GroupsOf(sprites, distinct));
+    Packing packing = PackWithGutters(distinct.Images, GroupsOf(sprites, distinct));
+    if (format == PageFormat::Blocks) {
+        // Whole blocks; the rows added lie below the sprites, whose places count from the top.
+        for (glm::ivec2& size : packing.PageSizes) size = (size + BlockSide - 1) / BlockSide * BlockSide;
+    }
 
     std::vector<std::string> pages(packing.PageSizes.size());
     std::vector<Image> painted(pages.size());
     ParallelFor(pages.size(), [&](size_t page) {
         painted[page] = PaintPage(distinct.Images, packing, page);
-        painted[page].Save(folder / PageName(name, page));
-        pages[page] = Quoted(PageName(name, page));
+        const std::string file = PageName(name, page, format);
+        if (format == PageFormat::Blocks) WriteFile(folder / file, EncodeBlockPage(painted[page]));
+        else painted[page].Save(folder / file);
+        pages[page] = Quoted(file);
     });
 
     std::vector<std::string> entries(sprites.size());
@@ -198,12 +206,12 @@ void WriteAtlas(const Path& folder, const std::string& name, const std::vector<S
 } // namespace
 
 Products BakeAtlas(const Path& address, const SpriteSupplier& sprites, const Sources& sources,
-                   const Cache& cache) {
+                   const Cache& cache, PageFormat format) {
     const std::string name = address.filename();
     const Path folder = cache.Fetch(
-        fmt::format("atlas {} with patches on closely packed pages, each group on a page of its own\n{}",
-                    name, sources.Transcript()),
-        [&](const Path& fresh) { WriteAtlas(fresh, name, sprites(), cache); });
+        fmt::format("atlas {} with patches on closely packed pages, each group on a page of its own{}\n{}",
+                    name, format == PageFormat::Blocks ? ", in blocks" : "", sources.Transcript()),
+        [&](const Path& fresh) { WriteAtlas(fresh, name, sprites(), cache, format); });
 
     Products products;
     for (const Path& file : ListFiles(folder)) {
