@@ -114,6 +114,10 @@ TEST_F(FigureTest, OneSetOfPosesServesFiguresOfOtherColoursBuildsAndGear) {
     EXPECT_EQ(Texel("Plain", "point_1", 15, -40), Red);
     EXPECT_EQ(Texel("Tall", "attack_1", 15, -50), Green);
     EXPECT_EQ(Texel("Tall", "attack_1", 25, -45), Green);
+    // The pages are blocks that the card takes as they are: whole blocks each way.
+    EXPECT_EQ(AsText(ParseObject(Baked("Plain.atlas")).at("pages").at(0)), "Plain-0.tex");
+    const auto [width, height] = Engine::BlockTexels::Size(Baked("Plain-0.tex"));
+    EXPECT_EQ(width % 4 + height % 4, 0);
 
     EXPECT_FALSE(Entry("Tall", "attack_0").contains("points"));
     const JsonObject armed = Entry("Tall", "attack_1");

@@ -122,6 +122,64 @@ std::optional<std::pair<Colour, Colour>> Refined(const Block& block, const Colou
     return std::pair(first, second);
 }
 
+/// The ends that fit best of all the ways to split the texels, in their order along `axis`, into four runs
+/// that take the four colours in their order: each split's ends by least squares.
+std::pair<Colour, Colour> ClusterFit(const Block& block, const Colour& mean, const Colour& axis) {
+    std::array<int, Texels> order{};
+    std::array<float, Texels> along{};
+    for (int texel = 0; texel < Texels; ++texel) {
+        order[texel] = texel;
+        const Colour& colour = block.Colours[texel];
+        along[texel] = (colour[0] - mean[0]) * axis[0] + (colour[1] - mean[1]) * axis[1] +
+                       (colour[2] - mean[2]) * axis[2];
+    }
+    std::ranges::stable_sort(order, {}, [&](int texel) { return along[texel]; });
+    // Sums of the colours before each place in that order.
+    std::array<Colour, Texels + 1> sums{};
+    for (int place = 0; place < Texels; ++place) {
+        for (int channel = 0; channel < 3; ++channel)
+            sums[place + 1][channel] = sums[place][channel] + block.Colours[order[place]][channel];
+    }
+    const auto between = [&](int from, int to, int channel) {
+        return sums[to][channel] - sums[from][channel];
+    };
+
+    float bestError = INFINITY;
+    std::pair<Colour, Colour> best;
+    // The highest run takes the first end, then a third of the way, two thirds, and the second end.
+    for (int i = 0; i <= Texels; ++i) {
+        for (int j = i; j <= Texels; ++j) {
+            for (int k = j; k <= Texels; ++k) {
+                const float lows = static_cast<float>(i), thirds = static_cast<float>(j - i),
+                            twoThirds = static_cast<float>(k - j), highs = static_cast<float>(Texels - k);
+                const float aa = highs + thirds / 9 + twoThirds * 4 / 9;
+                const float bb = lows + thirds * 4 / 9 + twoThirds / 9;
+                const float ab = (thirds + twoThirds) * 2 / 9;
+                const float determinant = aa * bb - ab * ab;
+                if (std::abs(determinant) < 1e-6f) continue;
+                Colour first{}, second{};
+                float error = 0;
+                for (int channel = 0; channel < 3; ++channel) {
+                    const float ax = between(k, Texels, channel) + between(i, j, channel) / 3 +
+                                     between(j, k, channel) * 2 / 3;
+                    const float bx =
+                        between(0, i, channel) + between(i, j, channel) * 2 / 3 + between(j, k, channel) / 3;
+                    const float a = std::clamp((ax * bb - bx * ab) / determinant, 0.f, 255.f);
+                    const float b = std::clamp((bx * aa - ax * ab) / determinant, 0.f, 255.f);
+                    first[channel] = a;
+                    second[channel] = b;
+                    error += a * a * aa + b * b * bb + 2 * a * b * ab - 2 * a * ax - 2 * b * bx;
+                }
+                if (error < bestError) {
+                    bestError = error;
+                    best = {first, second};
+                }
+            }
+        }
+    }
+    return best;
+}
+
 /// Starts from the ends of the colours along their main axis, then lets least squares move the ends a few
 /// times. Where some texels are clear, a fit whose second end is black is tried too: it keeps them black,
 /// which premultiplied texels must be, or the clear would show as a faint glow.
@@ -170,6 +228,8 @@ ColourFit FitColours(const Block& block, bool hasClear) {
         }
     };
     improve(at(high), at(low), false);
+    const auto [first, second] = ClusterFit(block, mean, axis);
+    improve(first, second, false);
     if (hasClear) {
         const Colour bright = Distance(at(high), {}) > Distance(at(low), {}) ? at(high) : at(low);
         improve(bright, {}, true);
