@@ -126,6 +126,35 @@ TEST_F(FigureTest, OneSetOfPosesServesFiguresOfOtherColoursBuildsAndGear) {
     EXPECT_THAT(glm::vec2(tip[0] - pivot[0], tip[1] - pivot[1]), IsAt(28, -50));
 }
 
+TEST_F(FigureTest, FiguresAndAtlasesThatFightTogetherShareTheirPages) {
+    WriteFigure("Crew/Plain", R"("animations": ["point"])");
+    WriteFigure("Crew/Tall",
+                R"("animations": ["attack=point"], "gear": ["Art/Club.svg"], "colors": {"coat": "$green"},
+        "bones": {"Arm": [0, -30]})");
+    Write("Crew/Gull.atlas/Gull.svg", R"(<svg viewBox="0 0 8 8" fill="$red"><use href="#square"/></svg>)");
+    Write("Crew/Crew.pages", R"({"atlases": ["Plain.figure", "Tall.figure", "Gull.atlas"]})");
+    BakeWell();
+    EXPECT_THAT(BakedFiles(),
+                ElementsAre("Crew/Crew-0.tex", "Crew/Gull.atlas", "Crew/Plain.atlas", "Crew/Tall.atlas"));
+    for (const char* atlas : {"Crew/Plain", "Crew/Tall", "Crew/Gull"}) {
+        EXPECT_EQ(ParseObject(Baked(std::string(atlas) + ".atlas")).at("pages"),
+                  ParseObject(R"({"p": ["Crew-0.tex"]})").at("p"))
+            << atlas;
+    }
+    EXPECT_EQ(Texel("Crew/Plain", "point_0", 0, -25), Red);
+    EXPECT_EQ(Texel("Crew/Tall", "attack_1", 15, -50), Green);
+    EXPECT_EQ(Texel("Crew/Gull", "Gull", 0, 0), Red);
+
+    // Left out of the pages again, a figure has its own.
+    Write("Crew/Crew.pages", R"({"atlases": ["Tall.figure", "Gull.atlas"]})");
+    BakeWell();
+    EXPECT_THAT(BakedFiles(), Contains(Path("Crew/Plain-0.tex")));
+    EXPECT_EQ(Texel("Crew/Plain", "point_0", 0, -25), Red);
+    Write("Crew/Crew.pages", R"({"atlases": ["Tall.figure", "Crew/Gull.atlas"]})");
+    EXPECT_THAT(Bake(Settings).Errors,
+                ElementsAre(HasSubstr("should be a figure or an atlas beside the pages")));
+}
+
 TEST_F(FigureTest, AMisspeltNameIsAnError) {
     Write("Art/Rig/More.json", R"({"animations": {"wave": {"keys": {"0": {"Hnad": 1}}}}})");
     Write("Art/Hat.svg", R"(<svg><g data-slot="Hat"/></svg>)");

@@ -19,4 +19,17 @@ enum class PageFormat {
 Products BakeAtlas(const Path& address, const SpriteSupplier& sprites, const Sources& sources,
                    const Cache& cache, PageFormat format = PageFormat::Png);
 
+/// One of the atlases whose sprites share pages.
+struct SharedAtlas {
+    /// Its index is "<name>.atlas", beside the pages.
+    std::string Name;
+    SpriteSupplier Sprites;
+};
+
+/// Packs the sprites of atlases that are always drawn together, such as the figures of a crew that fight
+/// side by side, onto the shared pages "<address>-<n>.tex" in blocks, each atlas on one page where it fits,
+/// so that they are drawn from few textures. Each atlas's index names only the pages that its sprites lie on.
+Products BakeSharedPages(const Path& address, const std::vector<SharedAtlas>& atlases, const Sources& sources,
+                         const Cache& cache);
+
 } // namespace Saltwake::Baker
