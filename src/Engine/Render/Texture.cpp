@@ -11,7 +11,6 @@
 // After the types that it uses.
 #include <GLES2/gl2ext.h>
 #include <algorithm>
-#include <chrono>
 #include <cstring>
 #include <fmt/format.h>
 #include <mutex>
@@ -52,7 +51,7 @@ std::vector<std::uint8_t> Squeezed(TextureFormat format, const std::string& file
     return Bitmap::DecodeSqueezedPng(file);
 }
 
-std::future<std::vector<std::uint8_t>> SqueezedLater(TextureFormat format, std::string file) {
+PendingTexels SqueezedLater(TextureFormat format, std::string file) {
     if (format == TextureFormat::Blocks) return DecodeQueue::SqueezeBlocks(std::move(file));
     return DecodeQueue::DecodeSqueezedPng(std::move(file));
 }
@@ -66,7 +65,7 @@ int CheckedSide(int side) {
 } // namespace
 
 struct Texture::Decoding {
-    std::future<std::vector<std::uint8_t>> Texels;
+    PendingTexels Texels;
     /// They come in the form of `ClearRuns::Squeeze`.
     bool Squeezed = false;
 };
@@ -201,7 +200,7 @@ void Texture::LoadTexels() const {
 }
 
 bool Texture::IsDecoded() const {
-    return !_decoding || _decoding->Texels.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+    return !_decoding || _decoding->Texels.IsReady();
 }
 
 void Texture::Evict() {
@@ -226,7 +225,7 @@ void Texture::AwaitTexels() const {
     if (!_decoding) return;
     const std::unique_ptr<Decoding> decoding = std::move(_decoding);
     try {
-        (decoding->Squeezed ? _squeezed : _texels) = decoding->Texels.get();
+        (decoding->Squeezed ? _squeezed : _texels) = decoding->Texels.Take();
     } catch (const Error& error) {
         throw FormatError(fmt::format("{}: {}", _file.string(), error.what()));
     }
