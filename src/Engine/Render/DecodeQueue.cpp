@@ -95,13 +95,10 @@ public:
     std::vector<std::uint8_t> Take(State& state) {
         std::unique_lock lock(_mutex);
         if (state.Now == Step::Taken) throw InvalidOperationError("The texels were taken before");
-        if (state.Now == Step::Waiting) {
-            std::erase_if(_waiting,
-                          [&](const std::shared_ptr<State>& waiting) { return waiting.get() == &state; });
-            state.Now = Step::Taken;
-            lock.unlock();
-            // Nobody else reaches it now.
-            return std::exchange(state.Work, {})();
+        if (state.Now == Step::Waiting && !state.Wanted) {
+            // Ahead of the rest, and past the bound: the workers always finish what is waited for.
+            state.Wanted = true;
+            _wake.notify_all();
         }
         _done.wait(lock, [&] { return state.Now == Step::Done; });
         Release(state);

@@ -21,8 +21,8 @@ public:
     /// True once the texels are made. Asking also tells the workers that they are wanted now, so that
     /// they are made even where the bound holds the rest back.
     bool IsReady();
-    /// The texels, or the error of a picture that does not decode; once. Waits for a worker that has begun,
-    /// and otherwise does the work on the calling thread, so that what is waited for is never held back.
+    /// The texels, or the error of a picture that does not decode; once. Waits for them, and has the workers
+    /// make them ahead of the rest and past the bound, so that what is waited for is never held back.
     std::vector<std::uint8_t> Take();
 
 private:

@@ -40,7 +40,7 @@ TEST_F(DecodeQueueBound, HoldsNoMoreThanItsBoundUntilTexelsAreTaken) {
     std::this_thread::sleep_for(50ms);
     EXPECT_EQ(DecodeQueue::Held(), 2 * PictureBytes) << "the rest wait until texels are taken";
 
-    // What is waited for is made at once, on the thread that waits, also where the bound holds it back.
+    // What is waited for is made at once, also where the bound holds it back.
     EXPECT_EQ(Whole(pending.back().Take()), Whole(pending.front().Take()));
     // Asked for, another is made beside those held.
     EXPECT_TRUE(Within([&] { return pending[5].IsReady(); }));
