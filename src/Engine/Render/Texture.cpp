@@ -65,9 +65,8 @@ int CheckedSide(int side) {
 } // namespace
 
 struct Texture::Decoding {
+    /// In the form of `ClearRuns::Squeeze`.
     PendingTexels Texels;
-    /// They come in the form of `ClearRuns::Squeeze`.
-    bool Squeezed = false;
 };
 
 Texture::Texture(int width, int height, TextureFormat format)
@@ -93,7 +92,7 @@ Texture::Texture(std::filesystem::path file) : _file(std::move(file)) {
         throw FormatError(fmt::format("{}: {}", _file.string(), error.what()));
     }
     // Kept without its clear runs until it is drawn: many a page is loaded long before, or never.
-    _decoding = std::make_unique<Decoding>(SqueezedLater(_format, std::move(bytes)), true);
+    _decoding = std::make_unique<Decoding>(SqueezedLater(_format, std::move(bytes)));
     _residentSince = Textures().Frame;
     Enlist();
 }
@@ -157,10 +156,10 @@ void Texture::KeepSqueezed() {
     if (_decoding && !IsDecoded()) return;
     AwaitTexels();
     if (!_texels.empty()) {
-        _decoding = std::make_unique<Decoding>(DecodeQueue::Squeeze(std::exchange(_texels, {})), true);
+        _decoding = std::make_unique<Decoding>(DecodeQueue::Squeeze(std::exchange(_texels, {})));
     } else if (_squeezed.empty() && _texture.Exists()) {
         // Its texels went to the card when it was drawn.
-        _decoding = std::make_unique<Decoding>(SqueezedLater(_format, Files::Read(_file)), true);
+        _decoding = std::make_unique<Decoding>(SqueezedLater(_format, Files::Read(_file)));
     }
     ReleaseGpu();
 }
@@ -213,7 +212,7 @@ void Texture::Evict() {
 
 void Texture::Prefetch() {
     if (_file.empty() || IsResident()) return;
-    _decoding = std::make_unique<Decoding>(SqueezedLater(_format, Files::Read(_file)), true);
+    _decoding = std::make_unique<Decoding>(SqueezedLater(_format, Files::Read(_file)));
     _residentSince = Textures().Frame;
 }
 
@@ -225,14 +224,9 @@ void Texture::AwaitTexels() const {
     if (!_decoding) return;
     const std::unique_ptr<Decoding> decoding = std::move(_decoding);
     try {
-        (decoding->Squeezed ? _squeezed : _texels) = decoding->Texels.Take();
+        _squeezed = decoding->Texels.Take();
     } catch (const Error& error) {
         throw FormatError(fmt::format("{}: {}", _file.string(), error.what()));
-    }
-    if (decoding->Squeezed) return;
-    if (_texels.size() != static_cast<std::size_t>(_width) * _height * TexelBytes()) {
-        _texels = std::vector<std::uint8_t>();
-        throw FormatError(fmt::format("{}: The picture is not as large as its header says", _file.string()));
     }
 }
 
