@@ -114,6 +114,28 @@ TEST(Packer, KeepsEachGroupOnAPageOfItsOwn) {
     EXPECT_THAT(spread.PageSizes, SizeIs(6));
 }
 
+TEST(Packer, LetsGroupsShareAPageAndKeepsEachWhole) {
+    // Three groups of four, each a page's third, in turn: on pages of their own three, shared one, each
+    // whole.
+    std::vector<glm::ivec2> boxes(12, {60, 60});
+    std::vector<int> groups;
+    for (int index = 0; index < 12; ++index) groups.push_back(index % 3);
+    EXPECT_THAT(Pack(boxes, 256, groups).PageSizes, SizeIs(3));
+    const Packing shared = Pack(boxes, 256, groups, GroupPages::Shared);
+    EXPECT_THAT(shared.PageSizes, SizeIs(1));
+    ExpectOnTheirPagesAndApart(boxes, shared, 256);
+
+    // Where they cannot all share one, no group is cut in two: groups of 150 by 120, two to a page at most.
+    std::vector<glm::ivec2> large(6, {150, 60});
+    const std::vector<int> pairs = {0, 0, 1, 1, 2, 2};
+    const Packing apart = Pack(large, 256, pairs, GroupPages::Shared);
+    EXPECT_THAT(apart.PageSizes, SizeIs(2));
+    ExpectOnTheirPagesAndApart(large, apart, 256);
+    for (size_t index = 0; index < 6; index += 2) {
+        EXPECT_EQ(apart.Places[index].Page, apart.Places[index + 1].Page) << index;
+    }
+}
+
 TEST(Palette, ShadesGrowDarkAndCoolAndLightsBrightAndWarm) {
     Palette palette;
     palette.Define("grey", "#808080");

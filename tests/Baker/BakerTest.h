@@ -3,6 +3,7 @@
 #include "Baker/Bakery.h"
 #include "Baker/Core/JsonText.h"
 #include "Baker/Pictures/Image.h"
+#include "Engine/Render/BlockTexels.h"
 
 #include <gmock/gmock.h>
 
@@ -42,8 +43,20 @@ protected:
         const std::vector<float> pivot = AsNumbers(entry.at("pivot"));
         const JsonObject index = ParseObject(Baked(atlas + ".atlas"));
         const std::string page = AsText(index.at("pages").at(entry.at("page").as_int64()));
-        return Image::Load((Settings.OutputFolder / atlas).parent_path() / page)
-            .At(rect[0] + pivot[0] + x, rect[1] + pivot[1] + y);
+        const Path file = (Settings.OutputFolder / atlas).parent_path() / page;
+        const int column = static_cast<int>(rect[0] + pivot[0]) + x;
+        const int row = static_cast<int>(rect[1] + pivot[1]) + y;
+        return file.extension() == ".tex" ? BlockTexel(ReadFile(file), column, row)
+                                          : Image::Load(file).At(column, row);
+    }
+
+    /// A texel of a page of blocks as the game decodes it, from the top left as 0xAARRGGBB.
+    static uint32_t BlockTexel(const std::string& file, int x, int y) {
+        const auto [width, height] = Engine::BlockTexels::Size(file);
+        std::vector<std::uint8_t> texels(static_cast<size_t>(width) * height * 4);
+        Engine::BlockTexels::Decode(Engine::BlockTexels::Blocks(file), width, texels);
+        const std::uint8_t* texel = &texels[(static_cast<size_t>(height - 1 - y) * width + x) * 4];
+        return uint32_t{texel[3]} << 24 | uint32_t{texel[0]} << 16 | uint32_t{texel[1]} << 8 | texel[2];
     }
 
     static constexpr uint32_t Red = 0xffff0000;

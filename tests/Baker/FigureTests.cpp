@@ -114,12 +114,45 @@ TEST_F(FigureTest, OneSetOfPosesServesFiguresOfOtherColoursBuildsAndGear) {
     EXPECT_EQ(Texel("Plain", "point_1", 15, -40), Red);
     EXPECT_EQ(Texel("Tall", "attack_1", 15, -50), Green);
     EXPECT_EQ(Texel("Tall", "attack_1", 25, -45), Green);
+    // The pages are blocks that the card takes as they are: whole blocks each way.
+    EXPECT_EQ(AsText(ParseObject(Baked("Plain.atlas")).at("pages").at(0)), "Plain-0.tex");
+    const auto [width, height] = Engine::BlockTexels::Size(Baked("Plain-0.tex"));
+    EXPECT_EQ(width % 4 + height % 4, 0);
 
     EXPECT_FALSE(Entry("Tall", "attack_0").contains("points"));
     const JsonObject armed = Entry("Tall", "attack_1");
     const std::vector<float> tip = AsNumbers(armed.at("points").at("Tip"));
     const std::vector<float> pivot = AsNumbers(armed.at("pivot"));
     EXPECT_THAT(glm::vec2(tip[0] - pivot[0], tip[1] - pivot[1]), IsAt(28, -50));
+}
+
+TEST_F(FigureTest, FiguresAndAtlasesThatFightTogetherShareTheirPages) {
+    WriteFigure("Crew/Plain", R"("animations": ["point"])");
+    WriteFigure("Crew/Tall",
+                R"("animations": ["attack=point"], "gear": ["Art/Club.svg"], "colors": {"coat": "$green"},
+        "bones": {"Arm": [0, -30]})");
+    Write("Crew/Gull.atlas/Gull.svg", R"(<svg viewBox="0 0 8 8" fill="$red"><use href="#square"/></svg>)");
+    Write("Crew/Crew.pages", R"({"atlases": ["Plain.figure", "Tall.figure", "Gull.atlas"]})");
+    BakeWell();
+    EXPECT_THAT(BakedFiles(),
+                ElementsAre("Crew/Crew-0.tex", "Crew/Gull.atlas", "Crew/Plain.atlas", "Crew/Tall.atlas"));
+    for (const char* atlas : {"Crew/Plain", "Crew/Tall", "Crew/Gull"}) {
+        EXPECT_EQ(ParseObject(Baked(std::string(atlas) + ".atlas")).at("pages"),
+                  ParseObject(R"({"p": ["Crew-0.tex"]})").at("p"))
+            << atlas;
+    }
+    EXPECT_EQ(Texel("Crew/Plain", "point_0", 0, -25), Red);
+    EXPECT_EQ(Texel("Crew/Tall", "attack_1", 15, -50), Green);
+    EXPECT_EQ(Texel("Crew/Gull", "Gull", 0, 0), Red);
+
+    // Left out of the pages again, a figure has its own.
+    Write("Crew/Crew.pages", R"({"atlases": ["Tall.figure", "Gull.atlas"]})");
+    BakeWell();
+    EXPECT_THAT(BakedFiles(), Contains(Path("Crew/Plain-0.tex")));
+    EXPECT_EQ(Texel("Crew/Plain", "point_0", 0, -25), Red);
+    Write("Crew/Crew.pages", R"({"atlases": ["Tall.figure", "Crew/Gull.atlas"]})");
+    EXPECT_THAT(Bake(Settings).Errors,
+                ElementsAre(HasSubstr("should be a figure or an atlas beside the pages")));
 }
 
 TEST_F(FigureTest, AMisspeltNameIsAnError) {

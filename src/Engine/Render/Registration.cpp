@@ -30,6 +30,7 @@ void RegisterRendering() {
     RegisterComponent<TileLayer>("TileLayer");
 
     Assets::RegisterKind(".png", [](const AssetFile& file) -> Ref<Asset> { return New<Texture>(file.Path); });
+    Assets::RegisterKind(".tex", [](const AssetFile& file) -> Ref<Asset> { return New<Texture>(file.Path); });
     Assets::RegisterKind(".atlas",
                          [](const AssetFile& file) -> Ref<Asset> { return SpriteAtlas::Load(file); });
     Assets::RegisterKind(".glsl",

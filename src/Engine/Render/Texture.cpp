@@ -2,13 +2,15 @@
 
 #include "Base/Log.h"
 #include "Engine/Platform/Files.h"
+#include "Engine/Render/BlockTexels.h"
 #include "Engine/Render/ClearRuns.h"
 #include "Engine/Render/DecodeQueue.h"
 #include "Engine/Render/Sprite.h"
 
 #include <GLES3/gl3.h>
+// After the types that it uses.
+#include <GLES2/gl2ext.h>
 #include <algorithm>
-#include <chrono>
 #include <cstring>
 #include <fmt/format.h>
 #include <mutex>
@@ -43,6 +45,17 @@ Registry& Textures() {
     return registry;
 }
 
+/// The texels of a file in the form of `ClearRuns::Squeeze`: blocks as they are, PNG pictures decoded.
+std::vector<std::uint8_t> Squeezed(TextureFormat format, const std::string& file) {
+    if (format == TextureFormat::Blocks) return ClearRuns::Squeeze(BlockTexels::Blocks(file));
+    return Bitmap::DecodeSqueezedPng(file);
+}
+
+PendingTexels SqueezedLater(TextureFormat format, std::string file) {
+    if (format == TextureFormat::Blocks) return DecodeQueue::SqueezeBlocks(std::move(file));
+    return DecodeQueue::DecodeSqueezedPng(std::move(file));
+}
+
 int CheckedSide(int side) {
     if (side < 1 || side > Bitmap::MaxSide)
         throw ArgumentError(fmt::format("A texture cannot have a side of {}", side));
@@ -52,9 +65,8 @@ int CheckedSide(int side) {
 } // namespace
 
 struct Texture::Decoding {
-    std::future<std::vector<std::uint8_t>> Texels;
-    /// They come in the form of `ClearRuns::Squeeze`.
-    bool Squeezed = false;
+    /// In the form of `ClearRuns::Squeeze`.
+    PendingTexels Texels;
 };
 
 Texture::Texture(int width, int height, TextureFormat format)
@@ -71,14 +83,16 @@ Texture::Texture(const Bitmap& bitmap) {
 Texture::Texture(std::filesystem::path file) : _file(std::move(file)) {
     std::string bytes = Files::Read(_file);
     try {
-        const auto [width, height] = Bitmap::PngSize(bytes);
+        const bool isBlocks = BlockTexels::IsBlockFile(bytes);
+        const auto [width, height] = isBlocks ? BlockTexels::Size(bytes) : Bitmap::PngSize(bytes);
         _width = CheckedSide(width);
         _height = CheckedSide(height);
+        if (isBlocks) _format = TextureFormat::Blocks;
     } catch (const Error& error) {
         throw FormatError(fmt::format("{}: {}", _file.string(), error.what()));
     }
     // Kept without its clear runs until it is drawn: many a page is loaded long before, or never.
-    _decoding = std::make_unique<Decoding>(DecodeQueue::DecodeSqueezedPng(std::move(bytes)), true);
+    _decoding = std::make_unique<Decoding>(SqueezedLater(_format, std::move(bytes)));
     _residentSince = Textures().Frame;
     Enlist();
 }
@@ -107,7 +121,7 @@ std::vector<TextureHolding> Texture::Holdings() {
                             .Width = texture->_width,
                             .Height = texture->_height,
                             .MainBytes = decoding + texture->_texels.size() + texture->_squeezed.size(),
-                            .CardBytes = texture->_texture.Exists() ? bytes : 0,
+                            .CardBytes = texture->_texture.Exists() ? texture->CardBytes() : 0,
                             .LastBound = texture->_lastBound});
     }
     return holdings;
@@ -142,10 +156,10 @@ void Texture::KeepSqueezed() {
     if (_decoding && !IsDecoded()) return;
     AwaitTexels();
     if (!_texels.empty()) {
-        _decoding = std::make_unique<Decoding>(DecodeQueue::Squeeze(std::exchange(_texels, {})), true);
+        _decoding = std::make_unique<Decoding>(DecodeQueue::Squeeze(std::exchange(_texels, {})));
     } else if (_squeezed.empty() && _texture.Exists()) {
         // Its texels went to the card when it was drawn.
-        _decoding = std::make_unique<Decoding>(DecodeQueue::DecodeSqueezedPng(Files::Read(_file)), true);
+        _decoding = std::make_unique<Decoding>(SqueezedLater(_format, Files::Read(_file)));
     }
     ReleaseGpu();
 }
@@ -156,7 +170,7 @@ void Texture::LoadForUpload() {
     // Let go of, and wanted again: read without a whole copy of it beside the driver's.
     _residentSince = Textures().Frame;
     try {
-        _squeezed = Bitmap::DecodeSqueezedPng(Files::Read(_file));
+        _squeezed = Squeezed(_format, Files::Read(_file));
     } catch (const Error& error) {
         throw FormatError(fmt::format("{}: {}", _file.string(), error.what()));
     }
@@ -171,6 +185,10 @@ void Texture::LoadTexels() const {
         if (!_squeezed.empty()) {
             _texels = ClearRuns::Expand(_squeezed, static_cast<std::size_t>(_width) * _height * TexelBytes());
             _squeezed = std::vector<std::uint8_t>();
+        } else if (_format == TextureFormat::Blocks) {
+            const std::string file = Files::Read(_file);
+            const std::span<const std::uint8_t> blocks = BlockTexels::Blocks(file);
+            _texels.assign(blocks.begin(), blocks.end());
         } else {
             _texels = Bitmap::DecodePremultipliedPng(Files::Read(_file));
         }
@@ -181,7 +199,7 @@ void Texture::LoadTexels() const {
 }
 
 bool Texture::IsDecoded() const {
-    return !_decoding || _decoding->Texels.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+    return !_decoding || _decoding->Texels.IsReady();
 }
 
 void Texture::Evict() {
@@ -194,7 +212,7 @@ void Texture::Evict() {
 
 void Texture::Prefetch() {
     if (_file.empty() || IsResident()) return;
-    _decoding = std::make_unique<Decoding>(DecodeQueue::DecodeSqueezedPng(Files::Read(_file)), true);
+    _decoding = std::make_unique<Decoding>(SqueezedLater(_format, Files::Read(_file)));
     _residentSince = Textures().Frame;
 }
 
@@ -206,14 +224,9 @@ void Texture::AwaitTexels() const {
     if (!_decoding) return;
     const std::unique_ptr<Decoding> decoding = std::move(_decoding);
     try {
-        (decoding->Squeezed ? _squeezed : _texels) = decoding->Texels.get();
+        _squeezed = decoding->Texels.Take();
     } catch (const Error& error) {
         throw FormatError(fmt::format("{}: {}", _file.string(), error.what()));
-    }
-    if (decoding->Squeezed) return;
-    if (_texels.size() != static_cast<std::size_t>(_width) * _height * TexelBytes()) {
-        _texels = std::vector<std::uint8_t>();
-        throw FormatError(fmt::format("{}: The picture is not as large as its header says", _file.string()));
     }
 }
 
@@ -269,6 +282,7 @@ bool Texture::IsClear(Vector2Int corner, Vector2Int size) const {
     const Vector2Int extent(_width, _height);
     const Vector2Int first = glm::clamp(corner, {}, extent);
     const Vector2Int end = glm::clamp(corner + size, first, extent);
+    if (_format == TextureFormat::Blocks) return IsClearInBlocks(first, end);
     const std::size_t rowBytes = static_cast<std::size_t>(end.x - first.x) * TexelBytes();
     for (int y = first.y; y < end.y && rowBytes > 0; ++y) {
         const std::uint8_t* row = &_texels[(static_cast<std::size_t>(y) * _width + first.x) * TexelBytes()];
@@ -278,9 +292,44 @@ bool Texture::IsClear(Vector2Int corner, Vector2Int size) const {
     return true;
 }
 
+bool Texture::IsClearInBlocks(Vector2Int first, Vector2Int end) const {
+    constexpr int Side = BlockTexels::Side;
+    std::uint8_t block[Side * Side * 4];
+    for (int blockY = first.y / Side * Side; blockY < end.y; blockY += Side) {
+        for (int blockX = first.x / Side * Side; blockX < end.x; blockX += Side) {
+            const std::size_t at =
+                (static_cast<std::size_t>(blockY / Side) * (_width / Side) + blockX / Side) *
+                BlockTexels::BlockBytes;
+            BlockTexels::DecodeBlock(&_texels[at], block);
+            for (int y = std::max(first.y, blockY); y < std::min(end.y, blockY + Side); ++y) {
+                for (int x = std::max(first.x, blockX); x < std::min(end.x, blockX + Side); ++x) {
+                    const std::uint8_t* texel = &block[((y - blockY) * Side + x - blockX) * 4];
+                    if (texel[0] != 0 || texel[1] != 0 || texel[2] != 0 || texel[3] != 0) return false;
+                }
+            }
+        }
+    }
+    return true;
+}
+
+std::size_t Texture::CardBytes() const {
+    const std::size_t texels = static_cast<std::size_t>(_width) * _height;
+    if (_format == TextureFormat::Blocks && !BlockTexels::CardTakesBlocks()) return texels * 4;
+    return texels * TexelBytes();
+}
+
 Bitmap Texture::Read() {
     Bitmap bitmap(_width, _height);
     const std::span<Pixel> pixels = bitmap.Pixels();
+    if (_format == TextureFormat::Blocks) {
+        LoadTexels();
+        // The card's copy of blocks cannot be read back, but its texels are those that the blocks give.
+        if (!_texels.empty())
+            BlockTexels::Decode(_texels, _width,
+                                {reinterpret_cast<std::uint8_t*>(pixels.data()), pixels.size_bytes()});
+        std::ranges::for_each(pixels, Unpremultiply);
+        return bitmap;
+    }
     if (_format == TextureFormat::Coverage) {
         std::ranges::transform(_texels, pixels.begin(),
                                [](std::uint8_t alpha) { return Pixel{255, 255, 255, alpha}; });
@@ -319,7 +368,11 @@ void Texture::Bind(int unit) {
 
 void Texture::Allocate() {
     const bool isCoverage = _format == TextureFormat::Coverage;
-    glTexStorage2D(GL_TEXTURE_2D, 1, isCoverage ? GL_R8 : GL_RGBA8, _width, _height);
+    const bool isBlocks = _format == TextureFormat::Blocks;
+    const GLenum storage = isCoverage                                   ? GL_R8
+                           : isBlocks && BlockTexels::CardTakesBlocks() ? GL_COMPRESSED_RGBA_S3TC_DXT5_EXT
+                                                                        : GL_RGBA8;
+    glTexStorage2D(GL_TEXTURE_2D, 1, storage, _width, _height);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     if (isCoverage) {
@@ -328,7 +381,7 @@ void Texture::Allocate() {
         }
     }
     _filterStale = true;
-    if (_texels.empty()) return UploadInBands();
+    if (_texels.empty() || isBlocks) return UploadInBands();
     _staleBegin = 0;
     _staleEnd = _height;
     UploadStaleRows();
@@ -337,9 +390,14 @@ void Texture::Allocate() {
 }
 
 void Texture::UploadInBands() {
+    const bool isBlocks = _format == TextureFormat::Blocks;
+    const bool cardTakesBlocks = isBlocks && BlockTexels::CardTakesBlocks();
     const std::size_t rowBytes = static_cast<std::size_t>(_width) * TexelBytes();
-    const int rows = std::clamp(static_cast<int>(BandBytes / rowBytes), 1, _height);
+    int rows = std::clamp(static_cast<int>(BandBytes / rowBytes), 1, _height);
+    // Blocks go in whole rows of blocks; the sides of such a picture are whole blocks.
+    if (isBlocks) rows = std::max(BlockTexels::Side, rows / BlockTexels::Side * BlockTexels::Side);
     std::vector<std::uint8_t> band(rowBytes * rows);
+    std::vector<std::uint8_t> plain(isBlocks && !cardTakesBlocks ? band.size() * 4 : 0);
     try {
         std::optional<ClearRuns::Reader> reader;
         if (!_squeezed.empty()) reader.emplace(_squeezed, rowBytes * _height);
@@ -347,9 +405,21 @@ void Texture::UploadInBands() {
             const int count = std::min(rows, _height - y);
             const std::span part(band.data(), rowBytes * count);
             if (reader) reader->Read(part);
-            glTexSubImage2D(GL_TEXTURE_2D, 0, 0, y, _width, count,
-                            _format == TextureFormat::Coverage ? GL_RED : GL_RGBA, GL_UNSIGNED_BYTE,
-                            part.data());
+            else if (!_texels.empty()) std::memcpy(part.data(), &_texels[y * rowBytes], part.size());
+            if (cardTakesBlocks) {
+                glCompressedTexSubImage2D(GL_TEXTURE_2D, 0, 0, y, _width, count,
+                                          GL_COMPRESSED_RGBA_S3TC_DXT5_EXT, static_cast<GLsizei>(part.size()),
+                                          part.data());
+            } else if (isBlocks) {
+                const std::span texels(plain.data(), part.size() * 4);
+                BlockTexels::Decode(part, _width, texels);
+                glTexSubImage2D(GL_TEXTURE_2D, 0, 0, y, _width, count, GL_RGBA, GL_UNSIGNED_BYTE,
+                                texels.data());
+            } else {
+                glTexSubImage2D(GL_TEXTURE_2D, 0, 0, y, _width, count,
+                                _format == TextureFormat::Coverage ? GL_RED : GL_RGBA, GL_UNSIGNED_BYTE,
+                                part.data());
+            }
         }
     } catch (const Error& error) {
         _squeezed = std::vector<std::uint8_t>();
@@ -357,6 +427,7 @@ void Texture::UploadInBands() {
         throw FormatError(fmt::format("{}: {}", _file.string(), error.what()));
     }
     _squeezed = std::vector<std::uint8_t>();
+    if (!_file.empty()) _texels = std::vector<std::uint8_t>();
 }
 
 void Texture::UploadStaleRows() {

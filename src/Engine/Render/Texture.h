@@ -12,7 +12,10 @@ class Sprite;
 enum class TextureFormat : std::uint8_t {
     Rgba,
     /// One byte per texel, which is drawn as white of that opacity.
-    Coverage
+    Coverage,
+    /// Premultiplied RGBA in blocks of 4×4 texels (`BlockTexels`), as the pages of figures are baked: a
+    /// byte a texel where the card samples them as they are. Only read from files.
+    Blocks
 };
 
 enum class TextureFilter : std::uint8_t { Linear, Point };
@@ -39,8 +42,8 @@ public:
     /// Transparent.
     Texture(int width, int height, TextureFormat format = TextureFormat::Rgba);
     explicit Texture(const Bitmap& bitmap);
-    /// Reads a PNG file, and leaves its decoding to another thread: whatever needs the texels waits for
-    /// them. Once uploaded it keeps no copy in main memory, and cannot be written to.
+    /// Reads a PNG file or one of blocks, and leaves its decoding to another thread: whatever needs the
+    /// texels waits for them. Once uploaded it keeps no copy in main memory, and cannot be written to.
     explicit Texture(std::filesystem::path file);
     ~Texture() override;
 
@@ -106,6 +109,9 @@ private:
     struct Decoding;
 
     int TexelBytes() const { return _format == TextureFormat::Rgba ? 4 : 1; }
+    /// What the driver holds for it: blocks that the card does not take are made plain.
+    std::size_t CardBytes() const;
+    bool IsClearInBlocks(Vector2Int first, Vector2Int end) const;
     void Adopt(const Bitmap& bitmap);
     /// Takes the texels of a file once they are decoded.
     void AwaitTexels() const;
@@ -115,8 +121,8 @@ private:
     void LoadForUpload();
     void Allocate();
     void UploadStaleRows();
-    /// The whole picture a band at a time, from its squeezed texels or clear, so that it is never held
-    /// whole in main memory beside the driver's copy.
+    /// The whole picture a band at a time, from its squeezed texels, its texels or clear, so that it is
+    /// never held whole in main memory beside the driver's copy.
     void UploadInBands();
     void Enlist();
     /// Has an idle texture that keeps ready hold its texels in the squeezed form alone.

@@ -1,4 +1,5 @@
 #include "Engine/Render/Blit.h"
+#include "Engine/Render/BlockTexels.h"
 #include "Engine/Render/Gpu.h"
 #include "Engine/Render/Material.h"
 #include "Engine/Render/Renderer.h"
@@ -13,6 +14,34 @@ using Textures = RenderTest;
 using Shaders = RenderTest;
 using RenderAssets = EngineTest;
 
+/// A file of blocks (`BlockTexels`), each of one premultiplied colour that `colour(column, row)` gives,
+/// rows of blocks from the bottom.
+std::string BlockFile(int width, int height, const std::function<Pixel(int, int)>& colour) {
+    std::string file = "TXB3";
+    for (const int side : {width, height})
+        for (int byte = 0; byte < 4; ++byte) file.push_back(static_cast<char>(side >> (8 * byte)));
+    for (int row = 0; row < height / 4; ++row) {
+        for (int column = 0; column < width / 4; ++column) {
+            const Pixel pixel = colour(column, row);
+            const int packed = (pixel.r >> 3) << 11 | (pixel.g >> 2) << 5 | pixel.b >> 3;
+            const char block[16] = {static_cast<char>(pixel.a),
+                                    static_cast<char>(pixel.a),
+                                    0,
+                                    0,
+                                    0,
+                                    0,
+                                    0,
+                                    0,
+                                    static_cast<char>(packed),
+                                    static_cast<char>(packed >> 8),
+                                    static_cast<char>(packed),
+                                    static_cast<char>(packed >> 8)};
+            file.append(block, sizeof block);
+        }
+    }
+    return file;
+}
+
 TEST(Bitmaps, SurvivePngUnchanged) {
     Bitmap bitmap(3, 2, {10, 20, 30, 0});
     bitmap.At(2, 1) = {200, 100, 50, 25};
@@ -26,6 +55,9 @@ TEST_F(RenderAssets, BadFilesAreErrorsThatNameTheFileAndTheFault) {
         {"Text.png", "no picture", "Not a PNG"},
         {"Cut.png", png.substr(0, 45), "Unusable picture"},
         {"Huge.png", png.substr(0, 17) + '\x7f' + png.substr(18), "too large"},
+        {"Narrow.tex", BlockFile(4, 4, [](int, int) { return Pixel{}; }).replace(4, 1, "\x06"),
+         "cannot be 6 by 4"},
+        {"Short.tex", BlockFile(8, 8, [](int, int) { return Pixel{}; }).substr(0, 40), "not as large"},
         {"Wide.atlas",
          R"({"pages": ["Page.png"], "sprites": {"Boat": {"page": 0, "rect": [4, 0, 8, 8], "pivot": [0, 0], "pixelsPerUnit": 1}}})",
          "Boat"},
@@ -185,6 +217,44 @@ TEST_F(Textures, LetGoOfPicturesThatNoFrameDrawsAndKeepThoseThatMustBeReadyWitho
         EXPECT_THAT(target->Read().At(40, 10), Shows("#f00"));
         EXPECT_THAT(target->Read().At(10, 10), Shows("#0000"));
     }
+}
+
+TEST_F(Textures, OfBlocksDrawAndReadBackAsTheirBlocksSayInAQuarterOfTheMemory) {
+    // The lower half red, the upper half clear.
+    Write("Blocks.tex",
+          BlockFile(64, 64, [](int, int row) { return row < 8 ? Pixel{255, 0, 0, 255} : Pixel{}; }));
+    const auto texture = Assets::Load<Texture>("Blocks");
+    EXPECT_EQ(texture->Width(), 64);
+    EXPECT_TRUE(texture->IsClear({0, 32}, {64, 32}));
+    EXPECT_FALSE(texture->IsClear({60, 30}, {8, 4}));
+    const auto target = New<RenderTexture>(64, 64);
+    for (const bool evicted : {false, true}) {
+        SCOPED_TRACE(evicted);
+        Blit(*texture, *target);
+        EXPECT_THAT(target->Read().At(10, 10), Shows("#f00"));
+        EXPECT_THAT(target->Read().At(10, 50), Shows("#0000"));
+        EXPECT_THAT(texture->Read().At(63, 31), Shows("#f00"));
+        EXPECT_THAT(texture->Read().At(0, 32), Shows("#0000"));
+        texture->Evict();
+    }
+    Blit(*texture, *target);
+    for (const TextureHolding& held : Texture::Holdings()) {
+        if (!held.File.ends_with("Blocks.tex")) continue;
+        EXPECT_EQ(held.CardBytes, BlockTexels::CardTakesBlocks() ? 64u * 64 : 64u * 64 * 4);
+        EXPECT_EQ(held.MainBytes, 0u);
+    }
+}
+
+TEST(BlockTexels, DecodeEachBlocksColoursAndOpacitiesAsTheCardDoes) {
+    // Ends white and black, opacities 255 and 0 with six steps between: the codes run through them all.
+    const std::uint8_t block[16] = {255,  0,    0b10001000, 0b11000110, 0b11111010, 0, 0, 0,
+                                    0xff, 0xff, 0,          0,          0b11100100, 0, 0, 0};
+    std::uint8_t texels[64];
+    BlockTexels::DecodeBlock(block, texels);
+    const int colours[] = {255, 0, 170, 85};
+    const int opacities[] = {255, 0, 218, 182, 145, 109, 72, 36};
+    for (int texel = 0; texel < 4; ++texel) EXPECT_EQ(texels[texel * 4], colours[texel]) << texel;
+    for (int texel = 0; texel < 8; ++texel) EXPECT_EQ(texels[texel * 4 + 3], opacities[texel]) << texel;
 }
 
 TEST_F(Textures, KeepThoseThatMustBeReadyInHalfTheMemoryWhileIdle) {

@@ -11,7 +11,7 @@ namespace fs = std::filesystem;
 namespace {
 
 /// Raise this whenever the same recipe comes to give a different result.
-constexpr std::string_view CacheVersion = "4";
+constexpr std::string_view CacheVersion = "5";
 
 constexpr std::chrono::days UnusedLifetime{30};
 

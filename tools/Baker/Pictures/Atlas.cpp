@@ -3,6 +3,7 @@
 #include "Baker/Core/BakeError.h"
 #include "Baker/Core/JsonText.h"
 #include "Baker/Core/Parallel.h"
+#include "Baker/Pictures/BlockPage.h"
 #include "Baker/Pictures/Packer.h"
 
 #include <algorithm>
@@ -15,9 +16,10 @@ namespace {
 /// The largest texture that every OpenGL ES 3.0 device takes.
 constexpr int PageLimit = 2048;
 constexpr int Gutter = 2;
+constexpr int BlockSide = 4;
 
-std::string PageName(const std::string& atlas, size_t page) {
-    return fmt::format("{}-{}.png", atlas, page);
+std::string PageName(const std::string& atlas, size_t page, PageFormat format) {
+    return fmt::format("{}-{}.{}", atlas, page, format == PageFormat::Blocks ? "tex" : "png");
 }
 
 /// The sprite's index entry without its place on the page. `corner` is what trimming took away.
@@ -76,12 +78,12 @@ std::vector<int> GroupsOf(const std::vector<SpriteSource>& sprites, const Distin
     return groups;
 }
 
-Packing PackWithGutters(const std::vector<Image>& images, const std::vector<int>& groups) {
+Packing PackWithGutters(const std::vector<Image>& images, const std::vector<int>& groups, GroupPages rule) {
     std::vector<glm::ivec2> boxes;
     for (const Image& image : images) {
         boxes.emplace_back(image.Width() + 2 * Gutter, image.Height() + 2 * Gutter);
     }
-    Packing packing = Pack(boxes, PageLimit, groups);
+    Packing packing = Pack(boxes, PageLimit, groups, rule);
     for (Packing::Place& place : packing.Places) {
         place.Corner += Gutter;
     }
@@ -156,8 +158,19 @@ Image PaintPage(const std::vector<Image>& images, const Packing& packing, size_t
     return painted;
 }
 
-void WriteAtlas(const Path& folder, const std::string& name, const std::vector<SpriteSource>& sprites,
-                const Cache& cache) {
+/// The sprites of the atlases that are written together, and which atlas each belongs to.
+struct Members {
+    std::vector<SpriteSource> Sprites;
+    std::vector<size_t> AtlasOfSprite;
+    std::vector<std::string> Names;
+};
+
+/// The pages "<pages>-<n>" that the members' sprites are packed on, and an index for each member that
+/// names the pages its sprites lie on, in their order. Shared pages keep each member's sprites on one page
+/// where it fits, and pack members together; otherwise an atlas's groups have pages to themselves.
+void WriteAtlases(const Path& folder, const std::string& pagesName, const Members& members,
+                  const Cache& cache, PageFormat format, GroupPages rule) {
+    const std::vector<SpriteSource>& sprites = members.Sprites;
     const std::vector<Picture> pictures = DrawSprites(sprites, cache);
     for (size_t index = 0; index < sprites.size(); ++index) {
         const Image& image = pictures[index].Texels;
@@ -167,15 +180,41 @@ void WriteAtlas(const Path& folder, const std::string& name, const std::vector<S
         }
     }
     const DistinctImages distinct(pictures);
-    const Packing packing = PackWithGutters(distinct.Images, GroupsOf(sprites, distinct));
+    std::vector<int> groups = GroupsOf(sprites, distinct);
+    if (rule == GroupPages::Shared) {
+        // Each member is a group; a picture that two show goes with the first.
+        std::ranges::fill(groups, -1);
+        for (size_t index = 0; index < sprites.size(); ++index) {
+            int& group = groups[distinct.IndexOfPicture[index]];
+            if (group < 0) group = static_cast<int>(members.AtlasOfSprite[index]);
+        }
+    }
+    Packing packing = PackWithGutters(distinct.Images, groups, rule);
+    if (format == PageFormat::Blocks) {
+        // Whole blocks; the rows added lie below the sprites, whose places count from the top.
+        for (glm::ivec2& size : packing.PageSizes) size = (size + BlockSide - 1) / BlockSide * BlockSide;
+    }
 
     std::vector<std::string> pages(packing.PageSizes.size());
     std::vector<Image> painted(pages.size());
     ParallelFor(pages.size(), [&](size_t page) {
         painted[page] = PaintPage(distinct.Images, packing, page);
-        painted[page].Save(folder / PageName(name, page));
-        pages[page] = Quoted(PageName(name, page));
+        const std::string file = PageName(pagesName, page, format);
+        if (format == PageFormat::Blocks) WriteFile(folder / file, EncodeBlockPage(painted[page]));
+        else painted[page].Save(folder / file);
+        pages[page] = Quoted(file);
     });
+
+    // Each member counts the pages that it uses from 0.
+    std::vector<std::map<size_t, size_t>> ownPages(members.Names.size());
+    for (size_t index = 0; index < sprites.size(); ++index) {
+        ownPages[members.AtlasOfSprite[index]].emplace(packing.Places[distinct.IndexOfPicture[index]].Page,
+                                                       0);
+    }
+    for (std::map<size_t, size_t>& own : ownPages) {
+        size_t number = 0;
+        for (auto& [page, ownNumber] : own) ownNumber = number++;
+    }
 
     std::vector<std::string> entries(sprites.size());
     ParallelFor(sprites.size(), [&](size_t index) {
@@ -185,31 +224,68 @@ void WriteAtlas(const Path& folder, const std::string& name, const std::vector<S
             FindPatches(painted[place.Page], place.Corner.x, place.Corner.y, image.Width(), image.Height());
         entries[index] = fmt::format(
             R"({}: {{"page": {}, "rect": [{}, {}, {}, {}], {}{}{}}})", Quoted(sprites[index].Name),
-            place.Page, place.Corner.x, place.Corner.y, image.Width(), image.Height(),
-            DescribeGeometry(sprites[index], corner), image.IsOpaque() ? R"(, "opaque": true)" : "",
+            ownPages[members.AtlasOfSprite[index]].at(place.Page), place.Corner.x, place.Corner.y,
+            image.Width(), image.Height(), DescribeGeometry(sprites[index], corner),
+            image.IsOpaque() ? R"(, "opaque": true)" : "",
             patches.empty() ? "" : fmt::format(R"(, "patches": [{}])", fmt::join(patches, ", ")));
     });
-    // Scanned: each sprite that has patches lists them, so that the game need not look for them.
-    WriteFile(folder / (name + ".atlas"),
-              fmt::format("{{\"pages\": [{}], \"scanned\": true, \"sprites\": {{\n{}\n}}}}\n",
-                          fmt::join(pages, ", "), fmt::join(entries, ",\n")));
+    for (size_t member = 0; member < members.Names.size(); ++member) {
+        std::vector<std::string> ownNames;
+        for (const auto& [page, number] : ownPages[member]) ownNames.push_back(pages[page]);
+        std::vector<std::string> ownEntries;
+        for (size_t index = 0; index < sprites.size(); ++index) {
+            if (members.AtlasOfSprite[index] == member) ownEntries.push_back(entries[index]);
+        }
+        // Scanned: each sprite that has patches lists them, so that the game need not look for them.
+        WriteFile(folder / (members.Names[member] + ".atlas"),
+                  fmt::format("{{\"pages\": [{}], \"scanned\": true, \"sprites\": {{\n{}\n}}}}\n",
+                              fmt::join(ownNames, ", "), fmt::join(ownEntries, ",\n")));
+    }
 }
 
-} // namespace
-
-Products BakeAtlas(const Path& address, const SpriteSupplier& sprites, const Sources& sources,
-                   const Cache& cache) {
-    const std::string name = address.filename();
-    const Path folder = cache.Fetch(
-        fmt::format("atlas {} with patches on closely packed pages, each group on a page of its own\n{}",
-                    name, sources.Transcript()),
-        [&](const Path& fresh) { WriteAtlas(fresh, name, sprites(), cache); });
-
+Products ProductsIn(const Path& folder, const Path& address) {
     Products products;
     for (const Path& file : ListFiles(folder)) {
         products[address.parent_path() / file] = ReadFile(folder / file);
     }
     return products;
+}
+
+} // namespace
+
+Products BakeAtlas(const Path& address, const SpriteSupplier& sprites, const Sources& sources,
+                   const Cache& cache, PageFormat format) {
+    const std::string name = address.filename();
+    const Path folder = cache.Fetch(
+        fmt::format("atlas {} with patches on closely packed pages, each group on a page of its own{}\n{}",
+                    name, format == PageFormat::Blocks ? ", in blocks" : "", sources.Transcript()),
+        [&](const Path& fresh) {
+            std::vector<SpriteSource> all = sprites();
+            const size_t count = all.size();
+            const Members members{std::move(all), std::vector<size_t>(count, 0), {name}};
+            WriteAtlases(fresh, name, members, cache, format, GroupPages::OwnPage);
+        });
+    return ProductsIn(folder, address);
+}
+
+Products BakeSharedPages(const Path& address, const std::vector<SharedAtlas>& atlases, const Sources& sources,
+                         const Cache& cache) {
+    const std::string name = address.filename();
+    const Path folder =
+        cache.Fetch(fmt::format("atlases on the shared pages {} in blocks, each on one page\n{}", name,
+                                sources.Transcript()),
+                    [&](const Path& fresh) {
+                        Members members;
+                        for (const SharedAtlas& atlas : atlases) {
+                            for (SpriteSource& sprite : atlas.Sprites()) {
+                                members.Sprites.push_back(std::move(sprite));
+                                members.AtlasOfSprite.push_back(members.Names.size());
+                            }
+                            members.Names.push_back(atlas.Name);
+                        }
+                        WriteAtlases(fresh, name, members, cache, PageFormat::Blocks, GroupPages::Shared);
+                    });
+    return ProductsIn(folder, address);
 }
 
 } // namespace Saltwake::Baker

@@ -194,12 +194,14 @@ std::vector<Unit> UnitsOf(const std::vector<glm::ivec2>& boxes, const std::vecto
 
 /// Puts each group that fits a page on a page of its own, so that what is drawn together is uploaded without
 /// what is not; then the boxes of none, and those of groups too large for a page, the largest first, each
-/// on the first of their pages that still holds it. Each page is then packed on its own.
-Packing PackGroups(const std::vector<glm::ivec2>& boxes, const std::vector<int>& groups, int pageLimit) {
+/// on the first of their pages that still holds it. Groups that share pages go there too, as wholes. Each
+/// page is then packed on its own.
+Packing PackGroups(const std::vector<glm::ivec2>& boxes, const std::vector<int>& groups, int pageLimit,
+                   GroupPages rule) {
     std::vector<std::vector<size_t>> pages;
     size_t firstShared = 0;
     for (const auto& [unit, isGroup] : UnitsOf(boxes, groups, pageLimit)) {
-        if (isGroup) {
+        if (isGroup && rule == GroupPages::OwnPage) {
             pages.insert(pages.begin() + static_cast<std::ptrdiff_t>(firstShared++), unit);
             continue;
         }
@@ -228,9 +230,10 @@ Packing PackGroups(const std::vector<glm::ivec2>& boxes, const std::vector<int>&
 
 } // namespace
 
-Packing Pack(const std::vector<glm::ivec2>& boxes, int pageLimit, const std::vector<int>& groups) {
+Packing Pack(const std::vector<glm::ivec2>& boxes, int pageLimit, const std::vector<int>& groups,
+             GroupPages pages) {
     if (std::ranges::any_of(groups, [](int group) { return group >= 0; })) {
-        return PackGroups(boxes, groups, pageLimit);
+        return PackGroups(boxes, groups, pageLimit, pages);
     }
     std::vector<size_t> order(boxes.size());
     std::iota(order.begin(), order.end(), 0);

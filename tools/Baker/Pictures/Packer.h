@@ -18,10 +18,19 @@ struct Packing {
     std::vector<Place> Places;
 };
 
+/// How the boxes of a group keep together.
+enum class GroupPages {
+    /// A group has its page to itself: a page that is drawn holds nothing that is not.
+    OwnPage,
+    /// Groups share pages, each group on one where a page can hold it: groups that are drawn together,
+    /// such as figures that fight side by side, then share textures.
+    Shared
+};
+
 /// Lays out boxes, none larger than `pageLimit` either way, on pages no larger than that. `groups`, if
-/// given, has one entry a box: boxes of the same group that is not -1 go on a page of their own together,
-/// where a page can hold them all, since what is drawn together then shares a texture, and a page that is
-/// drawn holds nothing that is not.
-Packing Pack(const std::vector<glm::ivec2>& boxes, int pageLimit, const std::vector<int>& groups = {});
+/// given, has one entry a box: boxes of the same group that is not -1 go on one page together, where a page
+/// can hold them all, since what is drawn together then shares a texture.
+Packing Pack(const std::vector<glm::ivec2>& boxes, int pageLimit, const std::vector<int>& groups = {},
+             GroupPages pages = GroupPages::OwnPage);
 
 } // namespace Saltwake::Baker

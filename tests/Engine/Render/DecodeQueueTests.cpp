@@ -1,0 +1,72 @@
+#include "Base/Errors.h"
+#include "Engine/Render/Bitmap.h"
+#include "Engine/Render/ClearRuns.h"
+#include "Engine/Render/DecodeQueue.h"
+
+#include <gmock/gmock.h>
+
+#include <chrono>
+#include <thread>
+
+namespace Saltwake::Engine {
+namespace {
+
+using namespace std::chrono_literals;
+
+constexpr std::size_t PictureBytes = 64 * 64 * 4;
+
+/// Waits a while for `done`, and tells whether it came.
+bool Within(const std::function<bool()>& done) {
+    for (int step = 0; step < 400 && !done(); ++step) std::this_thread::sleep_for(5ms);
+    return done();
+}
+
+class DecodeQueueBound : public testing::Test {
+protected:
+    DecodeQueueBound() { DecodeQueue::ResetHeld(2 * PictureBytes); }
+    ~DecodeQueueBound() override { DecodeQueue::ResetHeld(); }
+
+    static std::vector<std::uint8_t> Whole(std::vector<std::uint8_t> squeezed) {
+        return ClearRuns::Expand(squeezed, PictureBytes);
+    }
+
+    const std::string _png = Bitmap(64, 64, {10, 20, 30, 255}).EncodePng();
+};
+
+TEST_F(DecodeQueueBound, HoldsNoMoreThanItsBoundUntilTexelsAreTaken) {
+    std::vector<PendingTexels> pending;
+    for (int index = 0; index < 8; ++index) pending.push_back(DecodeQueue::DecodeSqueezedPng(_png));
+    ASSERT_TRUE(Within([] { return DecodeQueue::Held() == 2 * PictureBytes; }));
+    std::this_thread::sleep_for(50ms);
+    EXPECT_EQ(DecodeQueue::Held(), 2 * PictureBytes) << "the rest wait until texels are taken";
+
+    // What is waited for is made at once, also where the bound holds it back.
+    EXPECT_EQ(Whole(pending.back().Take()), Whole(pending.front().Take()));
+    // Asked for, another is made beside those held.
+    EXPECT_TRUE(Within([&] { return pending[5].IsReady(); }));
+    for (std::size_t index = 1; index < 7; ++index) {
+        const std::vector<std::uint8_t> whole = Whole(pending[index].Take());
+        EXPECT_EQ(whole[0], 10);
+        EXPECT_EQ(whole[3], 255);
+    }
+    EXPECT_EQ(DecodeQueue::Held(), 0u);
+    EXPECT_LE(DecodeQueue::MostHeld(), 3 * PictureBytes);
+    EXPECT_THROW(pending[1].Take(), InvalidOperationError);
+}
+
+TEST_F(DecodeQueueBound, LetsGoOfWhatIsDroppedAndMakesTheErrorsOfDamagedPicturesKnown) {
+    {
+        std::vector<PendingTexels> dropped;
+        for (int index = 0; index < 6; ++index) dropped.push_back(DecodeQueue::DecodeSqueezedPng(_png));
+        ASSERT_TRUE(Within([] { return DecodeQueue::Held() > 0; }));
+    }
+    EXPECT_TRUE(Within([] { return DecodeQueue::Held() == 0; }))
+        << "made after they were dropped, and let go";
+
+    PendingTexels damaged = DecodeQueue::DecodeSqueezedPng(_png.substr(0, _png.size() / 2));
+    EXPECT_THROW(damaged.Take(), FormatError);
+    EXPECT_TRUE(Within([] { return DecodeQueue::Held() == 0; }));
+}
+
+} // namespace
+} // namespace Saltwake::Engine
