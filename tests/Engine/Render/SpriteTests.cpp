@@ -1,3 +1,4 @@
+#include "Engine/Render/Material.h"
 #include "Engine/Render/Sprite.h"
 #include "Engine/Render/SpriteRenderer.h"
 #include "tests/Engine/Render/RenderTest.h"
@@ -161,6 +162,36 @@ TEST_F(Sprites, WithCopiesOfAMaterialShareADrawCallUntilOneChangesInMoreThanWhat
     EXPECT_EQ(DrawCalls(), 2);
     EXPECT_THAT(Seen(2, 0), Shows("#000"));
     EXPECT_THAT(Seen(0, 0), Shows("#f08"));
+}
+
+TEST_F(Sprites, ThatDifferOnlyInTheNumbersTheirVerticesCarryShareADrawCall) {
+    // The recolouring shader has the vertices carry its turn of hue, its saturation and its value: a red
+    // quarter turned by a third and two thirds of a circle, and halved in value.
+    struct Case {
+        float Hue;
+        float Value;
+        const char* Seen;
+    };
+    const Case cases[] = {{0, 1, "#f00"}, {120, 1, "#0f0"}, {240, 1, "#00f"}, {0, 0.5f, "#800000"}};
+    std::vector<Material*> looks;
+    for (int index = 0; const Case& one : cases) {
+        const auto object =
+            Spawn(R"({"SpriteRenderer": {"Sprite": "Corners", "Material": {"Shader": "Sprite/Hsv"}}})");
+        object->SetPosition({static_cast<float>(2 * index++ - 3), 0, 0});
+        looks.push_back(&object->GetComponent<SpriteRenderer>()->OwnMaterial());
+        looks.back()->SetFloat("_HUE", one.Hue);
+        looks.back()->SetFloat("_Value", one.Value);
+    }
+    EXPECT_EQ(DrawCalls(), 1);
+    for (int index = 0; const Case& one : cases) {
+        EXPECT_THAT(Seen(static_cast<float>(2 * index++ - 3) - 0.25f, 0.25f), Shows(one.Seen)) << one.Hue;
+    }
+
+    // What the vertices do not carry stays with the material.
+    looks[0]->SetVector("_UVOffset", {0.5f, 0, 0, 0});
+    EXPECT_EQ(DrawCalls(), 2);
+    EXPECT_THAT(Seen(-3.25f, 0.25f), Shows("#0f0"));
+    EXPECT_THAT(Seen(0.75f, 0.25f), Shows("#00f"));
 }
 
 TEST_F(Sprites, ThatDifferOnlyInATintTheVerticesCanHoldShareADrawCall) {
