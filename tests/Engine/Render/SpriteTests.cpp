@@ -165,8 +165,8 @@ TEST_F(Sprites, WithCopiesOfAMaterialShareADrawCallUntilOneChangesInMoreThanWhat
 }
 
 TEST_F(Sprites, ThatDifferOnlyInTheNumbersTheirVerticesCarryShareADrawCall) {
-    // The recolouring shader has the vertices carry its turn of hue, its saturation and its value: a red
-    // quarter turned by a third and two thirds of a circle, and halved in value.
+    // The shader of blood and flashes has the vertices carry its turn of hue, its saturation, its value and
+    // its glow: a red quarter turned by a third and two thirds of a circle, and halved in value.
     struct Case {
         float Hue;
         float Value;
@@ -174,24 +174,33 @@ TEST_F(Sprites, ThatDifferOnlyInTheNumbersTheirVerticesCarryShareADrawCall) {
     };
     const Case cases[] = {{0, 1, "#f00"}, {120, 1, "#0f0"}, {240, 1, "#00f"}, {0, 0.5f, "#800000"}};
     std::vector<Material*> looks;
-    for (int index = 0; const Case& one : cases) {
-        const auto object =
-            Spawn(R"({"SpriteRenderer": {"Sprite": "Corners", "Material": {"Shader": "Sprite/Hsv"}}})");
-        object->SetPosition({static_cast<float>(2 * index++ - 3), 0, 0});
+    const auto place = [&](float x, int order, const char* color) {
+        const auto object = Spawn(fmt::format(
+            R"({{"SpriteRenderer": {{"Sprite": "Corners", "Order": {}, "Color": "{}", "Material": {{"Shader": "Sprite/Spark"}}}}}})",
+            order, color));
+        object->SetPosition({x, 0, 0});
         looks.push_back(&object->GetComponent<SpriteRenderer>()->OwnMaterial());
-        looks.back()->SetFloat("_HUE", one.Hue);
-        looks.back()->SetFloat("_Value", one.Value);
+        return looks.back();
+    };
+    for (int index = 0; const Case& one : cases) {
+        Material* look = place(static_cast<float>(2 * index++ - 3), 0, "#fff");
+        look->SetFloat("_HUE", one.Hue);
+        look->SetFloat("_Value", one.Value);
     }
+    // A flash over the last adds its light, unlit and unturned.
+    Material* flash = place(3, 1, "#000080");
+    flash->SetFloat("_Glow", 1);
+    flash->SetFloat("_HUE", 120);
     EXPECT_EQ(DrawCalls(), 1);
     for (int index = 0; const Case& one : cases) {
         EXPECT_THAT(Seen(static_cast<float>(2 * index++ - 3) - 0.25f, 0.25f), Shows(one.Seen)) << one.Hue;
     }
+    EXPECT_THAT(Seen(3.25f, -0.25f), Shows("#8080ff"));
 
     // What the vertices do not carry stays with the material.
-    looks[0]->SetVector("_UVOffset", {0.5f, 0, 0, 0});
+    looks[0]->SetColor("_Color", {2, 2, 2, 1});
     EXPECT_EQ(DrawCalls(), 2);
-    EXPECT_THAT(Seen(-3.25f, 0.25f), Shows("#0f0"));
-    EXPECT_THAT(Seen(0.75f, 0.25f), Shows("#00f"));
+    EXPECT_THAT(Seen(-1.25f, 0.25f), Shows("#0f0"));
 }
 
 TEST_F(Sprites, ThatDifferOnlyInATintTheVerticesCanHoldShareADrawCall) {
