@@ -165,8 +165,8 @@ TEST_F(Sprites, WithCopiesOfAMaterialShareADrawCallUntilOneChangesInMoreThanWhat
 }
 
 TEST_F(Sprites, ThatDifferOnlyInTheNumbersTheirVerticesCarryShareADrawCall) {
-    // The shader of blood and flashes has the vertices carry its turn of hue, its saturation, its value and
-    // its glow: a red quarter turned by a third and two thirds of a circle, and halved in value.
+    // The shader of what bursts from figures has the vertices carry its turn of hue, its saturation, its
+    // value and its glow: a red quarter turned by a third and two thirds of a circle, and halved in value.
     struct Case {
         float Hue;
         float Value;
@@ -176,7 +176,7 @@ TEST_F(Sprites, ThatDifferOnlyInTheNumbersTheirVerticesCarryShareADrawCall) {
     std::vector<Material*> looks;
     const auto place = [&](float x, int order, const char* color) {
         const auto object = Spawn(fmt::format(
-            R"({{"SpriteRenderer": {{"Sprite": "Corners", "Order": {}, "Color": "{}", "Material": {{"Shader": "Sprite/Spark"}}}}}})",
+            R"({{"SpriteRenderer": {{"Sprite": "Corners", "Order": {}, "Color": "{}", "Material": {{"Shader": "Sprite/Burst"}}}}}})",
             order, color));
         object->SetPosition({x, 0, 0});
         looks.push_back(&object->GetComponent<SpriteRenderer>()->OwnMaterial());

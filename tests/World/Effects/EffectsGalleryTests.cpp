@@ -117,7 +117,7 @@ TEST_F(EffectsGallery, AllTheSparksOfTheBlowsOnAFigureTakeOneDrawCall) {
     gpu.Recording = nullptr;
     std::vector<int> sparks;
     for (const DrawCallRecord& call : calls) {
-        if (call.Look.ends_with("Sprite/Spark")) sparks.push_back(call.Quads);
+        if (call.Look.ends_with("Sprite/Burst")) sparks.push_back(call.Quads);
     }
     // Ten blows of twelve drops and two flashes each, in one call for each figure, in the figures' order:
     // the blood of each lies over its own figure and under the one in front of it. The skitter standing

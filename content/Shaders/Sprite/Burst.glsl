@@ -1,6 +1,6 @@
-// Blood and the flashes of blows. The vertices carry the turn of colour and "_Glow", so that drops of every
-// colour and the flashes among them share their draw calls and keep their order: a drop (0) covers and is
-// lit, a flash (1) adds its light, unlit and unturned.
+// What bursts from a figure as effects land on it: blood, the flashes of blows, bubbles, glints. The vertices
+// carry the turn of colour and "_Glow", so that drops of every colour and the flashes among them share their
+// draw calls and keep their order: a drop (0) covers and is lit, a flash (1) adds its light, unlit and unturned.
 #lit
 #include Include/Hsv
 #property _Color color 1 1 1 1
