@@ -113,8 +113,15 @@ void Batcher::SetState(Texture* texture, Material* material, int pass) {
         const Color tint = material->Tint();
         if (tint != Color::White()) _tint = Pixel::From(tint);
     }
-    if (const int carried = material ? material->GetShader().CarriedIndex() : -1; carried >= 0) {
-        const std::uint64_t halves = glm::packHalf4x16(material->Values()[carried].Numbers);
+    if (material && !material->GetShader().Carried().empty()) {
+        Vector4 lanes(0);
+        for (const CarriedProperty& carried : material->GetShader().Carried()) {
+            const Vector4& value = material->Values()[carried.Index].Numbers;
+            if (material->GetShader().Properties()[carried.Index].Kind == PropertyKind::Float)
+                lanes[carried.Lane] = value.x;
+            else lanes = value;
+        }
+        const std::uint64_t halves = glm::packHalf4x16(lanes);
         _carried.emplace();
         std::memcpy(_carried->data(), &halves, sizeof halves);
     }

@@ -26,8 +26,8 @@ struct Vertex {
     /// The place within the whole shape, from 0 to `LocalOne`, for shaders that ask.
     std::uint16_t LocalX = 0;
     std::uint16_t LocalY = 0;
-    /// The value of the property that the material's shader has the vertices carry, in half floats:
-    /// see `Shader::CarriedIndex`. The batcher writes it.
+    /// The values of the properties that the material's shader has the vertices carry, in half floats:
+    /// see `Shader::Carried`. The batcher writes them.
     std::array<std::uint16_t, 4> Carried{};
 
     static std::uint16_t LocalOf(float fraction) {

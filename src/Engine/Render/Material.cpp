@@ -98,7 +98,7 @@ bool Material::LooksLike(const Material& other) const {
     for (std::size_t index = 0; index < _values.size(); ++index) {
         const Value& mine = _values[index];
         const Value& theirs = other._values[index];
-        if (static_cast<int>(index) == tint || static_cast<int>(index) == _shader->CarriedIndex()) continue;
+        if (static_cast<int>(index) == tint || _shader->Carries(static_cast<int>(index))) continue;
         if (mine.Numbers != theirs.Numbers || mine.Picture != theirs.Picture) return false;
     }
     return true;

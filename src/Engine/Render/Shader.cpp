@@ -5,6 +5,8 @@
 #include "Base/Strings.h"
 #include "Engine/Render/ShaderProgram.h"
 
+#include <algorithm>
+
 namespace Saltwake::Engine {
 namespace {
 
@@ -63,8 +65,10 @@ bool Shader::ParseDirective(const std::vector<std::string>& words) {
     else if (directive == "#lit") _lit = true;
     else if (directive == "#plain") _plain = true;
     else if (directive == "#tint") SetTint(At(words, 1));
-    else if (directive == "#carry") SetCarried(At(words, 1));
-    else if (directive == "#vertex") _inVertexSection = true;
+    else if (directive == "#carry") {
+        if (words.size() < 2) throw FormatError("#carry names the properties that the vertices carry");
+        for (std::size_t word = 1; word < words.size(); ++word) AddCarried(words[word]);
+    } else if (directive == "#vertex") _inVertexSection = true;
     else if (directive == "#pass") _passes.push_back({.Blending = ParseEnum<Blend>(At(words, 1))});
     else return false;
     return true;
@@ -76,12 +80,21 @@ void Shader::SetTint(const std::string& property) {
         throw KeyNotFoundError("The tint must be a colour property declared above it");
 }
 
-void Shader::SetCarried(const std::string& property) {
-    if (_carriedIndex >= 0) throw FormatError("The vertices carry one property only");
-    _carriedIndex = IndexOf(property);
-    if (_carriedIndex < 0 || _properties[_carriedIndex].Kind == PropertyKind::Texture)
+void Shader::AddCarried(const std::string& property) {
+    const int index = IndexOf(property);
+    if (index < 0 || _properties[index].Kind == PropertyKind::Texture)
         throw KeyNotFoundError(
             "What the vertices carry must be a number, colour or vector declared above it");
+    if (Carries(index)) throw FormatError(fmt::format("\"{}\" is carried twice", property));
+    const int lanes = _properties[index].Kind == PropertyKind::Float ? 1 : 4;
+    if (_carriedLanes + lanes > 4)
+        throw FormatError("The vertices carry four numbers at most: a colour or vector takes all four");
+    _carried.push_back({.Index = index, .Lane = _carriedLanes});
+    _carriedLanes += lanes;
+}
+
+bool Shader::Carries(int index) const {
+    return std::ranges::any_of(_carried, [index](const CarriedProperty& one) { return one.Index == index; });
 }
 
 void Shader::Include(const std::string& name) {
@@ -108,7 +121,7 @@ std::string Shader::Uniforms() const {
     std::string uniforms;
     for (int index = 0; index < std::ssize(_properties); ++index) {
         const ShaderProperty& property = _properties[index];
-        if (index != _carriedIndex)
+        if (!Carries(index))
             uniforms += fmt::format("uniform {} {};\n", GlslTypeOf(property.Kind), property.Name);
     }
     return uniforms;
@@ -118,12 +131,17 @@ ShaderProgram& Shader::Program(int pass, bool withLightMap) {
     std::unique_ptr<ShaderProgram>& program = At(_passes, pass).Programs[withLightMap];
     if (!program) {
         const std::string shared = Uniforms() + _sharedCode;
+        std::vector<ShaderProgram::CarriedName> carried;
+        for (const CarriedProperty& one : _carried) {
+            const bool number = _properties[one.Index].Kind == PropertyKind::Float;
+            carried.push_back({.Name = _properties[one.Index].Name,
+                               .Lanes = number ? std::string(1, "xyzw"[one.Lane]) : "xyzw"});
+        }
         program = std::make_unique<ShaderProgram>(ShaderProgram::Source{
             .Name = fmt::format("Pass {} of the shader \"{}\"", pass, Address()),
             .Vertex = _vertexCode.empty() ? "" : shared + _vertexCode,
             .Fragment = (withLightMap ? "#define LIGHT_MAP\n" : "") + shared + _passes[pass].Code,
-            .Carried = _carriedIndex < 0 ? "" : _properties[_carriedIndex].Name,
-            .CarriesNumber = _carriedIndex >= 0 && _properties[_carriedIndex].Kind == PropertyKind::Float});
+            .Carried = std::move(carried)});
     }
     return *program;
 }

@@ -37,6 +37,12 @@ struct ShaderProperty {
     PlainTexture Fallback = PlainTexture::White;
 };
 
+/// A property that the vertices carry, and the first of the four numbers of a vertex that it takes.
+struct CarriedProperty {
+    int Index = 0;
+    int Lane = 0;
+};
+
 /// One or more passes of GLSL with the properties that materials may set; docs/rendering.md has the
 /// format. The text is checked on loading, and each pass is compiled when first drawn.
 class Shader final : public Asset {
@@ -59,9 +65,11 @@ public:
     /// The index of the colour property that only multiplies the vertex colour, or -1. The batcher
     /// moves such a colour into the vertices, so that renderers that differ in it alone share a call.
     int TintIndex() const { return _tintIndex; }
-    /// The index of the property that reaches the shader through the vertices rather than as a uniform,
-    /// or -1. Renderers that differ in it alone share a call; each quad keeps its own value.
-    int CarriedIndex() const { return _carriedIndex; }
+    /// The properties that reach the shader through the vertices rather than as uniforms: four numbers
+    /// a vertex, a colour or vector taking all of them and a number one. Renderers that differ in these
+    /// alone share a call; each quad keeps its own values.
+    const std::vector<CarriedProperty>& Carried() const { return _carried; }
+    bool Carries(int index) const;
     /// Its vertex code may move the corners of quads.
     bool Displaces() const { return !_vertexCode.empty(); }
 
@@ -78,7 +86,7 @@ private:
     void Parse(std::string_view source);
     void Include(const std::string& name);
     void SetTint(const std::string& property);
-    void SetCarried(const std::string& property);
+    void AddCarried(const std::string& property);
     bool ParseDirective(const std::vector<std::string>& words);
     std::string& OpenSection();
     std::string Uniforms() const;
@@ -92,7 +100,8 @@ private:
     bool _lit = false;
     bool _plain = false;
     int _tintIndex = -1;
-    int _carriedIndex = -1;
+    std::vector<CarriedProperty> _carried;
+    int _carriedLanes = 0;
 };
 
 } // namespace Saltwake::Engine

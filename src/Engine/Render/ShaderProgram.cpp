@@ -111,11 +111,12 @@ void ShaderProgram::Build(const std::vector<ShaderProperty>& properties) {
     std::string carriedIn;
     std::string carriedOut;
     if (!_source.Carried.empty()) {
-        const char* part = _source.CarriesNumber ? ".x" : "";
-        carriedIn = fmt::format("#define CARRIES\nlayout(location = 4) in vec4 aCarried;\nflat out vec4 "
-                                "vCarried;\n#define {} aCarried{}\n",
-                                _source.Carried, part);
-        carriedOut = fmt::format("flat in vec4 vCarried;\n#define {} vCarried{}\n", _source.Carried, part);
+        carriedIn = "#define CARRIES\nlayout(location = 4) in vec4 aCarried;\nflat out vec4 vCarried;\n";
+        carriedOut = "flat in vec4 vCarried;\n";
+        for (const CarriedName& one : _source.Carried) {
+            carriedIn += fmt::format("#define {} aCarried.{}\n", one.Name, one.Lanes);
+            carriedOut += fmt::format("#define {} vCarried.{}\n", one.Name, one.Lanes);
+        }
     }
     std::string complaints = AttachStage(
         program, GL_VERTEX_SHADER, {Prelude, carriedIn.c_str(), VertexInputs, displacement, VertexMain});

@@ -12,14 +12,19 @@ struct ShaderProperty;
 /// One pass of a shader on the graphics card, between the engine's prelude and its `main`.
 class ShaderProgram {
 public:
+    /// A property that the vertices carry, and the numbers of `aCarried` that hold it.
+    struct CarriedName {
+        std::string Name;
+        std::string Lanes;
+    };
+
     struct Source {
         std::string Name;
         /// Empty when vertices stay where they are.
         std::string Vertex;
         std::string Fragment;
-        /// The property that the vertices carry, if any: a number or a vector.
-        std::string Carried;
-        bool CarriesNumber = false;
+        /// The properties that the vertices carry, if any.
+        std::vector<CarriedName> Carried;
     };
 
     /// Where the uniforms are; -1 for those that the pass does not read.

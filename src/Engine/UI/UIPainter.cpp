@@ -57,8 +57,9 @@ void SetLocalPlaces(std::span<Vertex> vertices, const Transform& transform, cons
 bool SameLook(const Material* one, const Material* other) {
     if (one == other) return true;
     if (!one || !other || !one->LooksLike(*other)) return false;
-    const int carried = one->GetShader().CarriedIndex();
-    if (carried >= 0 && one->Values()[carried].Numbers != other->Values()[carried].Numbers) return false;
+    for (const CarriedProperty& carried : one->GetShader().Carried()) {
+        if (one->Values()[carried.Index].Numbers != other->Values()[carried.Index].Numbers) return false;
+    }
     return !one->FoldsTint() || one->Tint() == other->Tint();
 }
 

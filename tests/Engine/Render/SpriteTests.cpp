@@ -1,3 +1,4 @@
+#include "Engine/Render/Material.h"
 #include "Engine/Render/Sprite.h"
 #include "Engine/Render/SpriteRenderer.h"
 #include "tests/Engine/Render/RenderTest.h"
@@ -161,6 +162,45 @@ TEST_F(Sprites, WithCopiesOfAMaterialShareADrawCallUntilOneChangesInMoreThanWhat
     EXPECT_EQ(DrawCalls(), 2);
     EXPECT_THAT(Seen(2, 0), Shows("#000"));
     EXPECT_THAT(Seen(0, 0), Shows("#f08"));
+}
+
+TEST_F(Sprites, ThatDifferOnlyInTheNumbersTheirVerticesCarryShareADrawCall) {
+    // The shader of what bursts from figures has the vertices carry its turn of hue, its saturation, its
+    // value and its glow: a red quarter turned by a third and two thirds of a circle, and halved in value.
+    struct Case {
+        float Hue;
+        float Value;
+        const char* Seen;
+    };
+    const Case cases[] = {{0, 1, "#f00"}, {120, 1, "#0f0"}, {240, 1, "#00f"}, {0, 0.5f, "#800000"}};
+    std::vector<Material*> looks;
+    const auto place = [&](float x, int order, const char* color) {
+        const auto object = Spawn(fmt::format(
+            R"({{"SpriteRenderer": {{"Sprite": "Corners", "Order": {}, "Color": "{}", "Material": {{"Shader": "Sprite/Burst"}}}}}})",
+            order, color));
+        object->SetPosition({x, 0, 0});
+        looks.push_back(&object->GetComponent<SpriteRenderer>()->OwnMaterial());
+        return looks.back();
+    };
+    for (int index = 0; const Case& one : cases) {
+        Material* look = place(static_cast<float>(2 * index++ - 3), 0, "#fff");
+        look->SetFloat("_HUE", one.Hue);
+        look->SetFloat("_Value", one.Value);
+    }
+    // A flash over the last adds its light, unlit and unturned.
+    Material* flash = place(3, 1, "#000080");
+    flash->SetFloat("_Glow", 1);
+    flash->SetFloat("_HUE", 120);
+    EXPECT_EQ(DrawCalls(), 1);
+    for (int index = 0; const Case& one : cases) {
+        EXPECT_THAT(Seen(static_cast<float>(2 * index++ - 3) - 0.25f, 0.25f), Shows(one.Seen)) << one.Hue;
+    }
+    EXPECT_THAT(Seen(3.25f, -0.25f), Shows("#8080ff"));
+
+    // What the vertices do not carry stays with the material.
+    looks[0]->SetColor("_Color", {2, 2, 2, 1});
+    EXPECT_EQ(DrawCalls(), 2);
+    EXPECT_THAT(Seen(-1.25f, 0.25f), Shows("#0f0"));
 }
 
 TEST_F(Sprites, ThatDifferOnlyInATintTheVerticesCanHoldShareADrawCall) {

@@ -337,6 +337,31 @@ TEST_F(Shaders, TheOutlineSpreadsAsFarAsItsBlur) {
     EXPECT_EQ(target->Read().At(25, 16).a, 0);
 }
 
+TEST_F(Shaders, CarryUpToFourNumbersInTheirVertices) {
+    const auto carried = [](std::string_view properties, std::string_view carry) {
+        const std::string source =
+            fmt::format("{}\n{}\n#pass alpha\nvec4 Shade() {{ return Texel(); }}\n", properties, carry);
+        std::vector<std::pair<std::string, int>> lanes;
+        const Shader shader(source);
+        for (const CarriedProperty& one : shader.Carried())
+            lanes.emplace_back(shader.Properties()[one.Index].Name, one.Lane);
+        return lanes;
+    };
+    using Lanes = std::vector<std::pair<std::string, int>>;
+    constexpr std::string_view numbers = "#property _A float 0\n#property _B float 1\n#property _C float 2";
+    EXPECT_EQ(carried(numbers, "#carry _A _B _C"), (Lanes{{"_A", 0}, {"_B", 1}, {"_C", 2}}));
+    EXPECT_EQ(carried(numbers, "#carry _C\n#carry _A"), (Lanes{{"_C", 0}, {"_A", 1}}));
+    EXPECT_EQ(carried("#property _Color color 1 1 1 1", "#carry _Color"), (Lanes{{"_Color", 0}}));
+
+    const char* wrong[] = {"#carry",           "#carry _D",        "#carry _A _A",
+                           "#carry _Color _A", "#carry _A _Color", "#carry _Picture"};
+    for (const char* carry : wrong) {
+        const std::string properties =
+            fmt::format("{}\n#property _Color color 1 1 1 1\n#property _Picture texture white", numbers);
+        EXPECT_THROW(carried(properties, carry), FormatError) << carry;
+    }
+}
+
 TEST_F(Shaders, AllThatShipCompile) {
     int count = 0;
     for (const std::string& address : Assets::List("Shaders")) {

@@ -1,3 +1,5 @@
+#include "Engine/Render/Gpu.h"
+#include "Engine/Render/Graphics.h"
 #include "Engine/Scene/Scene.h"
 #include "Engine/Scene/SceneObject.h"
 #include "Engine/Scene/Template.h"
@@ -88,6 +90,39 @@ TEST_F(EffectsGallery, AnInvisibleHeroIsTranslucentAndAHitSpraysTheBloodOfItsTar
     EXPECT_EQ(Badges(hero).size(), 1u);
     StepSeconds(0.12f);
     Screenshot("World/Effects/Cloak", {corner.x, 1.5f}, 2.5f);
+}
+
+TEST_F(EffectsGallery, AllTheSparksOfTheBlowsOnAFigureTakeOneDrawCall) {
+    StartPlayer(R"({"enemies": {"deckhand": {"health": 1000}, "skitter": {"health": 1000}}})");
+    StartLevel();
+    const Vector3 corner = Spot("Corner");
+    CharacterView& striker = SpawnEnemy("deckhand", corner + Vector3(-12, 0, 0));
+    // Three figures that overlap, and one of another blood standing apart.
+    CharacterView& left = SpawnEnemy("deckhand", corner + Vector3(-1.6f, 0, 0));
+    CharacterView& middle = SpawnEnemy("skitter", corner + Vector3(-0.8f, 0, 0));
+    CharacterView& right = SpawnEnemy("deckhand", corner);
+    CharacterView& apart = SpawnEnemy("skitter", corner + Vector3(2.5f, 0, 0));
+    right.View()->SetDirection(HorizontalDirection::Left);
+    StepSeconds(0.3f);
+    const std::pair<CharacterView*, int> blows[] = {{&middle, 5}, {&left, 2}, {&right, 1}, {&apart, 2}};
+    for (const auto& [target, count] : blows) {
+        for (int blow = 0; blow < count; ++blow) Apply("deckhandStrike", striker, *target);
+    }
+    StepSeconds(0.1f);
+
+    std::vector<DrawCallRecord> calls;
+    Gpu& gpu = Deref(Graphics::Instance().GetGpu());
+    gpu.Recording = &calls;
+    SavePicture(Capture({corner.x, 1.2f}, 2.5f), "World/Effects/Blows");
+    gpu.Recording = nullptr;
+    std::vector<int> sparks;
+    for (const DrawCallRecord& call : calls) {
+        if (call.Look.ends_with("Sprite/Burst")) sparks.push_back(call.Quads);
+    }
+    // Ten blows of twelve drops and two flashes each, in one call for each figure, in the figures' order:
+    // the blood of each lies over its own figure and under the one in front of it. The skitter standing
+    // apart, and its sparks, join the runs of the first one.
+    EXPECT_THAT(sparks, testing::ElementsAre(2 * 14, (5 + 2) * 14, 14));
 }
 
 } // namespace

@@ -1,0 +1,161 @@
+#include "Engine/Render/Batcher.h"
+#include "Engine/Render/Material.h"
+#include "Engine/Render/Texture.h"
+#include "tests/Engine/Support/EngineTest.h"
+
+#include <map>
+
+namespace Saltwake::Engine {
+namespace {
+
+/// Unit squares of a few looks, added in order; the runs that the batcher makes of them, each by its look
+/// and its number of quads.
+class Batching : public EngineTest {
+protected:
+    struct Look {
+        Texture* Picture = nullptr;
+        Material* Shading = nullptr;
+        Masking Mask = Masking::None;
+        bool Clipped = false;
+        bool Opaque = false;
+    };
+    /// A look, and the lower left corner of its square.
+    struct Square {
+        char Look;
+        float X;
+        float Y = 0;
+    };
+
+    Batching() {
+        const auto material = [&](std::string_view shader, float hue = 0, Color color = Color::White()) {
+            _materials.push_back(Material::Create(shader));
+            _materials.back()->SetFloat("_HUE", hue);
+            _materials.back()->SetColor("_Color", color);
+            return _materials.back().Get();
+        };
+        Material* lit = material("Sprite/Lit");
+        _looks['a'] = {_one.Get(), lit};
+        _looks['b'] = {_two.Get(), lit};
+        _looks['d'] = {_three.Get(), lit};
+        _looks['m'] = {_one.Get(), lit, Masking::Inside};
+        _looks['c'] = {_one.Get(), lit, Masking::None, /*Clipped=*/true};
+        _looks['o'] = {_one.Get(), lit, Masking::None, false, /*Opaque=*/true};
+        // A vertex shader that moves corners.
+        _looks['w'] = {_one.Get(), material("Sprite/Wind")};
+        // Two that differ only in what their vertices carry, and one whose tint a vertex cannot hold.
+        _looks['r'] = {_one.Get(), material("Sprite/Burst")};
+        _looks['s'] = {_one.Get(), material("Sprite/Burst", 120)};
+        _looks['x'] = {_one.Get(), material("Sprite/Burst", 0, {2, 2, 2, 1})};
+    }
+
+    /// The runs, as the look of each and its number of quads: "a2 b1".
+    std::string Runs(const std::vector<Square>& squares) {
+        Batcher batcher;
+        batcher.Begin({{-100, -100}, {100, 100}});
+        for (const Square& square : squares) {
+            const Look& look = _looks.at(square.Look);
+            batcher.SetState(look.Picture, look.Shading);
+            if (look.Opaque) batcher.PromiseOpaque();
+            batcher.SetMasking(look.Mask);
+            batcher.SetClip(look.Clipped ? std::optional<Bounds>({{-50, -50}, {50, 50}}) : std::nullopt);
+            batcher.AddQuad({}, {{square.X, square.Y}, {square.X + 1, square.Y + 1}}, {{0, 0}, {1, 1}},
+                            Pixel{255, 255, 255, 255});
+        }
+        std::string runs;
+        const std::vector<Batcher::Batch>& batches = batcher.Batches();
+        const std::size_t vertices = batcher.Vertices().size();
+        for (std::size_t index = 0; index < batches.size(); ++index) {
+            const std::size_t end = index + 1 < batches.size() ? batches[index + 1].FirstVertex : vertices;
+            runs += fmt::format("{}{}{}", runs.empty() ? "" : " ", NameOf(batches[index]),
+                                (end - batches[index].FirstVertex) / 4);
+        }
+        return runs;
+    }
+
+    static std::vector<Square> Repeated(int count, const std::vector<Square>& squares) {
+        std::vector<Square> all;
+        for (int time = 0; time < count; ++time) all.insert(all.end(), squares.begin(), squares.end());
+        return all;
+    }
+
+private:
+    char NameOf(const Batcher::Batch& batch) const {
+        for (const auto& [name, look] : _looks) {
+            const DrawState& state = batch.State;
+            if (state.Picture == look.Picture && state.Mask == look.Mask &&
+                batch.Clip.has_value() == look.Clipped && state.Opaque == look.Opaque &&
+                state.Look->LooksLike(*look.Shading) && state.Look->Tint() == look.Shading->Tint()) {
+                return name;
+            }
+        }
+        return '?';
+    }
+
+    Ref<Texture> _one = New<Texture>(4, 4);
+    Ref<Texture> _two = New<Texture>(4, 4);
+    Ref<Texture> _three = New<Texture>(4, 4);
+    std::vector<Ref<Material>> _materials;
+    std::map<char, Look> _looks;
+};
+
+TEST_F(Batching, AFinishedRunGoesBackToTheEarliestOfItsLookThatNothingBetweenOverlaps) {
+    struct Case {
+        const char* What;
+        std::vector<Square> Squares;
+        const char* Runs;
+    };
+    const Case cases[] = {
+        {"one look after another", {{'a', 0}, {'a', 0.5f}, {'a', 3}}, "a3"},
+        {"past what stands apart", {{'a', 0}, {'b', 5}, {'a', 0.5f}}, "a2 b1"},
+        {"not past what it overlaps", {{'a', 0}, {'b', 0.5f}, {'a', 1}}, "a1 b1 a1"},
+        {"past what it only touches", {{'a', 0}, {'b', 1}, {'a', 2}}, "a2 b1"},
+        {"to the earliest it can reach, leaving the later for what follows",
+         {{'a', 0}, {'b', 0}, {'a', 5}, {'b', 5}},
+         "a2 b2"},
+        {"no further than the first run that it overlaps",
+         {{'a', 0}, {'b', 0}, {'a', 0.5f}, {'b', 5}, {'a', 5}},
+         "a1 b2 a2"},
+        {"a clip is part of the look", {{'a', 0}, {'c', 0}, {'b', 5}, {'c', 0.5f}}, "a1 c2 b1"},
+        {"opaque squares go on in a blended run of their look", {{'a', 0}, {'o', 0}, {'o', 5}}, "a3"},
+        {"but a blended one does not go on in an opaque run", {{'o', 0}, {'a', 0}}, "o1 a1"},
+        {"what the vertices carry is no part of the look",
+         {{'r', 0}, {'s', 0.5f}, {'b', 5}, {'s', 0}},
+         "r3 b1"},
+        {"a tint that the vertices cannot hold is", {{'r', 0}, {'x', 0.5f}}, "r1 x1"},
+    };
+    for (const Case& one : cases) EXPECT_EQ(Runs(one.Squares), one.Runs) << one.What;
+}
+
+TEST_F(Batching, MarksAndWhatAVertexShaderMovesKeepTheirPlaces) {
+    // Masked runs neither join nor are joined, but what stands apart passes them.
+    EXPECT_EQ(Runs({{'m', 0}, {'b', 5}, {'m', 0.5f}}), "m1 b1 m1");
+    EXPECT_EQ(Runs({{'a', 0}, {'m', 5}, {'a', 0.5f}}), "a2 m1");
+    // A moving shader may reach anywhere: nothing passes it, and it passes nothing.
+    EXPECT_EQ(Runs({{'a', 0}, {'w', 5}, {'a', 0.5f}}), "a1 w1 a1");
+    EXPECT_EQ(Runs({{'w', 0}, {'b', 5}, {'w', 0.5f}}), "w1 b1 w1");
+}
+
+TEST_F(Batching, ARunOfFewQuadsIsKeptAsPiecesAndOfManyAsOneRectangle) {
+    // Squares at 0 and at 10 do not reach over 5, between them; forty of them do, as one rectangle.
+    EXPECT_EQ(Runs({{'b', 5}, {'a', 0}, {'a', 10}, {'b', 5}}), "b2 a2");
+    std::vector<Square> many = {{'b', 5}};
+    for (const Square& square : Repeated(20, {{'a', 0}, {'a', 10}})) many.push_back(square);
+    many.push_back({'b', 5});
+    EXPECT_EQ(Runs(many), "b1 a40 b1");
+}
+
+TEST_F(Batching, LooksBackOverTwentyFourRunsAtMost) {
+    // Runs of two looks, each over the one before: none of them joins another.
+    const auto between = [](int count) {
+        std::vector<Square> squares = {{'a', 0}};
+        for (int index = 0; index < count; ++index) squares.push_back({index % 2 == 0 ? 'b' : 'd', 10});
+        squares.push_back({'a', 0.5f});
+        return squares;
+    };
+    EXPECT_TRUE(Runs(between(23)).starts_with("a2 b1 d1"));
+    EXPECT_TRUE(Runs(between(24)).starts_with("a1 b1 d1"));
+    EXPECT_TRUE(Runs(between(24)).ends_with("d1 a1"));
+}
+
+} // namespace
+} // namespace Saltwake::Engine
