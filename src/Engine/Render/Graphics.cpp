@@ -2,6 +2,7 @@
 
 #include "Base/Lists.h"
 #include "Base/Log.h"
+#include "Engine/Platform/MappedPages.h"
 #include "Engine/Platform/Screen.h"
 #include "Engine/Platform/Window.h"
 #include "Engine/Render/Camera.h"
@@ -17,6 +18,9 @@ namespace Saltwake::Engine {
 namespace {
 
 constexpr float DebugLinePixels = 1.5f;
+/// Less than the driver's compiler reads of its code to compile one draw state, and more than the frames
+/// of a scene touch for the first time.
+constexpr std::size_t CompilerCodeBytes = 8u << 20;
 
 } // namespace
 
@@ -56,7 +60,18 @@ void Graphics::OnFrameEnd() {
     // pile up in the driver, frame after frame, until something is drawn.
     if (_gpu && !_drawing && _gpu->HoldsWork()) _gpu->Flush();
     _drawing = false;
-    if (_gpu) ShaderProgram::ReleaseCompiler();
+    if (_gpu) ReleaseReadCode();
+}
+
+void Graphics::ReleaseReadCode() {
+    const bool built = ShaderProgram::ReleaseCompiler();
+    const std::size_t resident = MappedPages::ResidentFileBytes();
+    // What the frames touch has come back by the end of the one after a release.
+    if (_framesSinceRelease++ == 1) _readCodeBytes = resident;
+    const bool grew = _framesSinceRelease > 1 && resident >= _readCodeBytes + CompilerCodeBytes;
+    if (!built && !grew) return;
+    MappedPages::Release();
+    _framesSinceRelease = 0;
 }
 
 Bitmap Graphics::Screenshot() {
