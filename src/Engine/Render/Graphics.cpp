@@ -14,6 +14,8 @@
 #include "Engine/Render/SpriteMask.h"
 #include "Engine/Render/Texture.h"
 
+#include <utility>
+
 namespace Saltwake::Engine {
 namespace {
 
@@ -66,12 +68,11 @@ void Graphics::OnFrameEnd() {
 void Graphics::ReleaseReadCode() {
     const bool built = ShaderProgram::ReleaseCompiler();
     const std::size_t resident = MappedPages::ResidentFileBytes();
-    // What the frames touch has come back by the end of the one after a release.
-    if (_framesSinceRelease++ == 1) _readCodeBytes = resident;
-    const bool grew = _framesSinceRelease > 1 && resident >= _readCodeBytes + CompilerCodeBytes;
-    if (!built && !grew) return;
+    // By the end of the frame after a release, what the frames run has come back.
+    if (std::exchange(_releasedLastFrame, false)) _readCodeBytes = resident;
+    if (!built && resident < _readCodeBytes + CompilerCodeBytes) return;
     MappedPages::Release();
-    _framesSinceRelease = 0;
+    _releasedLastFrame = true;
 }
 
 Bitmap Graphics::Screenshot() {

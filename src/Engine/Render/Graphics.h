@@ -94,7 +94,7 @@ private:
     std::unique_ptr<LightMap> _lightMap;
     /// What was resident of mapped files at the end of the frame after the last release.
     std::size_t _readCodeBytes = 0;
-    int _framesSinceRelease = 2;
+    bool _releasedLastFrame = false;
     /// What cameras draw into while passes or grades need to read it back; else empty.
     Ref<RenderTexture> _picture;
     Ref<Material> _gradeMaterial;
