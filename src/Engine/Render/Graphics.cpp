@@ -2,6 +2,7 @@
 
 #include "Base/Lists.h"
 #include "Base/Log.h"
+#include "Engine/Platform/MappedPages.h"
 #include "Engine/Platform/Screen.h"
 #include "Engine/Platform/Window.h"
 #include "Engine/Render/Camera.h"
@@ -13,10 +14,15 @@
 #include "Engine/Render/SpriteMask.h"
 #include "Engine/Render/Texture.h"
 
+#include <utility>
+
 namespace Saltwake::Engine {
 namespace {
 
 constexpr float DebugLinePixels = 1.5f;
+/// Less than the driver's compiler reads of its code to compile one draw state, and more than the frames
+/// of a scene touch for the first time.
+constexpr std::size_t CompilerCodeBytes = 8u << 20;
 
 } // namespace
 
@@ -56,7 +62,17 @@ void Graphics::OnFrameEnd() {
     // pile up in the driver, frame after frame, until something is drawn.
     if (_gpu && !_drawing && _gpu->HoldsWork()) _gpu->Flush();
     _drawing = false;
-    if (_gpu) ShaderProgram::ReleaseCompiler();
+    if (_gpu) ReleaseReadCode();
+}
+
+void Graphics::ReleaseReadCode() {
+    const bool built = ShaderProgram::ReleaseCompiler();
+    const std::size_t resident = MappedPages::ResidentFileBytes();
+    // By the end of the frame after a release, what the frames run has come back.
+    if (std::exchange(_releasedLastFrame, false)) _readCodeBytes = resident;
+    if (!built && resident < _readCodeBytes + CompilerCodeBytes) return;
+    MappedPages::Release();
+    _releasedLastFrame = true;
 }
 
 Bitmap Graphics::Screenshot() {

@@ -77,6 +77,11 @@ private:
     void Present(const Grading& grading);
     void DrawCamera(const Camera& camera, RenderTexture* target);
     void DrawOverlay();
+    /// Gives back the pages of code and read-only data that the process has read in, once the driver
+    /// has compiled: its compiler's code, tens of megabytes, would stay resident though it runs only to
+    /// compile programs and draw states. What a frame runs comes back in the next, the rest only when it
+    /// runs again.
+    void ReleaseReadCode();
 
     Stage _stage;
     DebugDraw _debug;
@@ -87,6 +92,9 @@ private:
     /// Whether this frame is drawn.
     bool _drawing = false;
     std::unique_ptr<LightMap> _lightMap;
+    /// What was resident of mapped files at the end of the frame after the last release.
+    std::size_t _readCodeBytes = 0;
+    bool _releasedLastFrame = false;
     /// What cameras draw into while passes or grades need to read it back; else empty.
     Ref<RenderTexture> _picture;
     Ref<Material> _gradeMaterial;

@@ -93,8 +93,10 @@ void DetachStages(GLuint program) {
 
 } // namespace
 
-void ShaderProgram::ReleaseCompiler() {
-    if (std::exchange(compilerInUse, false)) glReleaseShaderCompiler();
+bool ShaderProgram::ReleaseCompiler() {
+    if (!std::exchange(compilerInUse, false)) return false;
+    glReleaseShaderCompiler();
+    return true;
 }
 
 const ShaderProgram::Locations* ShaderProgram::Use(const std::vector<ShaderProperty>& properties) {

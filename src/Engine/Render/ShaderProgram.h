@@ -42,9 +42,9 @@ public:
     static constexpr int FirstPropertyUnit = 2;
 
     /// Lets the driver drop what it keeps for compiling, some megabytes, if a program was built since the
-    /// last call. Programs are built a few at a time, so once a frame is often enough; the next build
-    /// brings the compiler back.
-    static void ReleaseCompiler();
+    /// last call, and says whether one was. Programs are built a few at a time, so once a frame is often
+    /// enough; the next build brings the compiler back.
+    static bool ReleaseCompiler();
 
     explicit ShaderProgram(Source source) : _source(std::move(source)) {}
 

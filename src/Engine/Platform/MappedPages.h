@@ -1,0 +1,41 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace Saltwake::Engine {
+
+/// A mapping of a file into the process, as `/proc/self/maps` gives it.
+struct FileMapping {
+    std::uintptr_t Begin = 0;
+    std::uintptr_t End = 0;
+    std::string Path;
+};
+
+/// Gives back the process's pages of mapped files that it has only read: the code and read-only data of
+/// its libraries. Such a page is the file's own, held in the system's cache, and touching it again maps it
+/// again without reading the disk. A page that the process has written, such as a library's tables that
+/// the loader relocated and then made read-only, is a copy of its own and would be lost, so a mapping
+/// that holds one is left as it is.
+class MappedPages {
+public:
+    /// Of the mappings that the text of `/proc/<pid>/maps` lists, those of regular files that cannot be
+    /// written.
+    static std::vector<FileMapping> ReadOnlyMappings(std::string_view maps);
+    /// Of a mapping's entries in `/proc/<pid>/pagemap`, one for each page, the bytes that are resident,
+    /// or nothing if one of its pages is the process's own copy (written, or swapped out).
+    static std::optional<std::size_t> FilePagesResident(std::span<const std::uint64_t> pages);
+    /// Gives back the resident pages of this process's read-only mappings of files that hold only the
+    /// files' pages, and returns how many bytes they were. Call it on the thread that loads and unloads
+    /// libraries, so that no mapping changes between reading the list and giving its pages back.
+    static std::size_t Release();
+    /// What the process holds of files and shared memory; cheap enough to ask every frame.
+    static std::size_t ResidentFileBytes();
+};
+
+} // namespace Saltwake::Engine
