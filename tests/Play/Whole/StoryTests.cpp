@@ -2,6 +2,7 @@
 #include "Engine/Platform/Files.h"
 #include "Engine/Platform/Preferences.h"
 #include "Engine/Platform/Services.h"
+#include "Engine/Render/Camera.h"
 #include "Engine/Scene/Scene.h"
 #include "Engine/Scene/SceneObject.h"
 #include "Engine/Scene/Time.h"
@@ -23,6 +24,7 @@
 #include "Model/Game.Models/Player.h"
 #include "Model/Game.Models/Resources/SimpleResource.h"
 #include "Model/Game.Models/Ship/ShipUpgrade.h"
+#include "Model/Game.Models/ShipBuildings/ShipBuilding.h"
 #include "Model/Game.Models/Shops/IAShopOffer.h"
 #include "Model/Game.Models/Story/Comics.h"
 #include "Model/Game.Models/Traveling/Traveling.h"
@@ -30,7 +32,9 @@
 #include "Model/Game.Models/WorldDungeons/DungeonSlot.h"
 #include "Model/Game.Models/WorldDungeons/WorldDungeon.h"
 #include "Runtime/SharedUtils/Services/Locator.h"
+#include "Shell/Game/Common/GUI/CameraHelper.h"
 #include "Shell/Game/Localization/Locale.h"
+#include "Shell/Game/Screens/NotificationOverlayUI.h"
 #include "Shell/Game/Sections/ActiveSections.h"
 #include "Shell/Game/Sequences/SequenceImageComponent.h"
 #include "Shell/Game/Sequences/SequenceMainComponent.h"
@@ -45,8 +49,11 @@
 #include "World/Game.World/UI/Inventory/InventoryUseConsumableWindowUI.h"
 #include "World/Game.World/UI/Inventory/InventoryWindowUI.h"
 #include "World/Game.World/UI/Party/CreatePartyWindowUI.h"
+#include "World/Game.World/UI/Shared/EnemiesUI.h"
 #include "World/Game.World/UI/Shared/HeroSlotUI.h"
 #include "World/Game.World/UI/Shared/ItemsUI.h"
+#include "World/Game.World/UI/Shared/PriceItemsUI.h"
+#include "World/Game.World/UI/Shared/RewardItemsUI.h"
 #include "World/Game.World/UI/Shared/SharedItemUIBase.h"
 #include "World/Game.World/UI/Shipyard/ShipyardWindowUI.h"
 #include "World/Game.World/UI/Shop/ShopCards.h"
@@ -55,11 +62,15 @@
 #include "World/Game.WorldShip/Cabin/AddWorkerUI.h"
 #include "World/Game.WorldShip/Cabin/CabinWindowUI.h"
 #include "World/Game.WorldShip/Chart/ShipMapMode.h"
+#include "World/Game.WorldShip/Deck/NewBuildingUI.h"
+#include "World/Game.WorldShip/Deck/ShipBuildingViews.h"
+#include "World/Game.WorldShip/Deck/ShipNewBuildingMode.h"
 #include "World/Game.WorldShip/ShipView.h"
 #include "World/Game.WorldShip/WorldShipSection.h"
 #include "tests/Play/Support/ChartDrag.h"
 #include "tests/Play/Support/GameTest.h"
 #include "tests/Play/Support/Lighthouse.h"
+#include "tests/Play/Whole/WholeGame.h"
 
 #include <chrono>
 #include <set>
@@ -84,6 +95,12 @@ protected:
         std::vector<int64_t> Steps;
     } analytics;
     AnalyticsSink::Override analyticsSink{analytics};
+
+    /// The windows that came up on the walk, looked for after every frame.
+    WindowsSeen windows;
+    void SetUp() override {
+        game.AfterEachFrame = [this] { windows.Note(); };
+    }
 
     Player& ThePlayer() { return game.GetPlayer(); }
     std::string Here() { return std::string(Deref(Player::GetCurrentMapPoint(ThePlayer()).Current()).Key()); }
@@ -338,6 +355,48 @@ protected:
 
     void TapObject(SceneObject& object) { game.TapAt(UIRect::Of(object).WorldBounds().Center()); }
 
+    /// The open UI object of that class, on the stack or outside it; null without one.
+    template <class T>
+    static T* FindUI() {
+        for (const Ref<IUIObject>& object : UIManager::Instance().UIObjects())
+            if (auto* one = As<T>(object.Get())) return one;
+        for (const Ref<WindowInfo>& entry : UIManager::Instance().Windows())
+            if (auto* one = As<T>(entry->Window.Get())) return one;
+        return nullptr;
+    }
+
+    /// Taps a cell, looks at what its information panel tells and closes the panel again.
+    void LookAtTheInfo(SceneObject& cell, std::string_view picture) {
+        TapObject(cell);
+        game.WaitFor("ItemInfoOverlay/CloseButton");
+        game.Wait(0.4f);
+        Picture(picture);
+        game.Tap("ItemInfoOverlay/CloseButton");
+        game.WaitUntilGone("ItemInfoOverlay/CloseButton");
+    }
+
+    /// The quests window from the HUD, at the story's first task: what the mayor pays, in coin and in goods.
+    void ReadTheFirstTask() {
+        game.WaitFor("QuestsButtonGO");
+        game.Tap("QuestsButtonGO");
+        game.WaitFor("QuestsListWindow/CloseButton");
+        game.Wait(0.5f);
+        Picture("QuestsStory");
+        auto* rewards = FindUI<World::RewardItemsUI>();
+        ASSERT_TRUE(rewards);
+        SceneObject* coin = nullptr;
+        SceneObject* goods = nullptr;
+        for (const Ref<World::SharedItemUIBase>& cell : rewards->GetRewardsUI()) {
+            SceneObject*& kind = As<World::SharedInventoryItemUIBase>(cell.Get()) ? goods : coin;
+            if (!kind) kind = &cell->GetSceneObject();
+        }
+        ASSERT_TRUE(coin && goods) << "the pay is in coin and in goods";
+        LookAtTheInfo(*coin, "QuestPay");
+        LookAtTheInfo(*goods, "QuestGoods");
+        game.Tap("QuestsListWindow/CloseButton");
+        game.WaitUntilGone("QuestsListWindow/CloseButton");
+    }
+
     /// Closes the greeting of a hero who has just joined.
     void Greet(std::string_view picture) {
         game.WaitFor("OpenNewHeroOverlay/CloseButton");
@@ -389,6 +448,7 @@ protected:
         game.Tap("QuestBoardWindow/Frame/CloseButton");
         game.WaitUntilGone("QuestBoardWindow");
         EXPECT_TRUE(Quest("Quamir_1").Activated()) << "the story begins";
+        ReadTheFirstTask();
     }
 
     /// How far a living enemy within a sword's reach, or a jump's, stands from the hero along x; nothing
@@ -532,8 +592,8 @@ protected:
     }
 
     /// Opens the chart, picks the place, sets the course, closes the chart and waits for the end of the
-    /// voyage.
-    void SailTo(std::string_view key) {
+    /// voyage. Asks first who lives there, if told to.
+    void SailTo(std::string_view key, bool askWhoLivesThere = false) {
         game.WaitFor("ShipMapButton");
         game.Tap("ShipMapButton");
         game.WaitFor("ShipMapWindow/CloseButton");
@@ -547,6 +607,13 @@ protected:
         }
         game.Wait(0.3f);
         Picture(fmt::format("Chart_{}", key));
+        if (askWhoLivesThere) {
+            World::EnemySlotUI* enemy = nullptr;
+            for (const Ref<IUIObject>& object : UIManager::Instance().UIObjects())
+                if (auto* slot = As<World::EnemySlotUI>(object.Get()); slot && !enemy) enemy = slot;
+            ASSERT_TRUE(known && enemy) << "the chart names nobody at " << key;
+            LookAtTheInfo(enemy->GetSceneObject(), "ChartEnemy");
+        }
         game.Tap(known ? "InfoIsland/Body/GoToButton" : "ShipMapWindow/GoButton");
         game.Wait(0.3f);
         game.Tap("ShipMapWindow/CloseButton");
@@ -573,6 +640,7 @@ protected:
             fmt::print("{:>7.1f} s  {:>6.1f} s played  {} ({} gold, {} potions)\n", seconds, played, name,
                        gold, potions);
         fmt::print("{:>7.1f} s  of them at sea\n", _atSea);
+        fmt::print("Windows that never came up: {}\n", fmt::join(windows.Missing(), ", "));
     }
     double _atSea = 0;
     std::chrono::steady_clock::time_point _stageStart = std::chrono::steady_clock::now();
@@ -841,37 +909,77 @@ protected:
 
     /// Buys packs of the shop's flasks, from the HUD; the first purchase is looked at.
     void BuyPotions(int packs, std::string_view picture) {
+        Buy("potions", "healthPotion", 3, packs, picture);
+    }
+
+    /// Buys an offer of the shop's resources `packs` times, from the HUD, each bringing `each` of the item;
+    /// the first purchase is looked at when a picture is named.
+    void Buy(std::string_view offer, std::string_view item, int each, int packs,
+             std::optional<std::string_view> picture = std::nullopt) {
         game.WaitFor("ShopButtonGO");
         game.Tap("ShopButtonGO");
         game.WaitFor("ShopWindow/ResourcesButton");
         game.Tap("ShopWindow/ResourcesButton");
         game.Wait(0.5f);
-        SceneObject* potions = nullptr;
-        for (const Ref<IUIObject>& object : UIManager::Instance().UIObjects()) {
-            auto* card = As<World::ShopCardBaseUI>(object.Get());
-            if (card && card->Offer().Key() == "potions") potions = card->GetSceneObject().Find("Button");
-        }
-        ASSERT_TRUE(potions) << "the shop sells no potions";
+        SceneObject* card = ShopCard(offer);
+        ASSERT_TRUE(card) << "the shop does not sell " << offer;
         for (int pack = 0; pack < packs; ++pack) {
-            const int before = Held("healthPotion");
+            const int before = Held(item);
             game.WaitFor("ShopWindow/CloseButton");
-            const UISystem::TapPoint tap = UISystem::Instance().FindTapPoint(*potions);
+            const UISystem::TapPoint tap = UISystem::Instance().FindTapPoint(*card);
             ASSERT_TRUE(tap.Point) << tap.Problem;
             game.TapAt(*tap.Point);
             game.WaitFor("ItemBuyOverlay/ConfirmButton");
-            if (pack == 0) {
+            if (pack == 0 && picture) {
                 game.Wait(0.3f);
-                Picture(picture);
+                Picture(*picture);
             }
             game.Tap("ItemBuyOverlay/ConfirmButton");
-            game.WaitUntil("the flasks", [&] { return Held("healthPotion") == before + 3; });
+            game.WaitUntil("the goods", [&] { return Held(item) == before + each; });
             game.WaitFor("RewardOverlay/ConfirmButton");
-            if (pack == 0) {
+            if (pack == 0 && picture) {
                 game.Wait(0.3f);
-                game.Screenshot(fmt::format("Story/{}Bought", picture));
+                game.Screenshot(fmt::format("Story/{}Bought", *picture));
             }
             game.Tap("RewardOverlay/ConfirmButton");
         }
+        game.WaitFor("ShopWindow/CloseButton");
+        game.Tap("ShopWindow/CloseButton");
+        game.WaitUntilGone("ShopWindow");
+    }
+
+    /// The button of the shop's card of that offer, on the page on show; null without one.
+    static SceneObject* ShopCard(std::string_view offer) {
+        for (const Ref<IUIObject>& object : UIManager::Instance().UIObjects()) {
+            auto* card = As<World::ShopCardBaseUI>(object.Get());
+            if (card && card->Offer().Key() == offer) return card->GetSceneObject().Find("Button");
+        }
+        return nullptr;
+    }
+
+    /// The shipwright's pack from the shop's packs, for the sea-glass that a new captain holds: its box
+    /// shows what is inside before it is paid for.
+    void BuyTheShipwrightsPack() {
+        game.WaitFor("ShopButtonGO");
+        game.Tap("ShopButtonGO");
+        game.WaitFor("ShopWindow/PacksButton");
+        game.Tap("ShopWindow/PacksButton");
+        game.Wait(0.5f);
+        SceneObject* card = ShopCard("shipwrightPack");
+        ASSERT_TRUE(card) << "the shop has no shipwright's pack";
+        const UISystem::TapPoint tap = UISystem::Instance().FindTapPoint(*card);
+        ASSERT_TRUE(tap.Point) << tap.Problem;
+        game.TapAt(*tap.Point);
+        game.WaitFor("BoxShopWindow/ConfirmButton");
+        game.Wait(0.5f);
+        Picture("ShipwrightsPack");
+        const int wood = Held("wood");
+        game.Tap("BoxShopWindow/ConfirmButton");
+        game.WaitFor("RewardOverlay/ConfirmButton");
+        EXPECT_EQ(Held("wood"), wood + 25);
+        game.Wait(0.3f);
+        game.Screenshot("Story/ShipwrightsPackBought");
+        game.Tap("RewardOverlay/ConfirmButton");
         game.WaitFor("ShopWindow/CloseButton");
         game.Tap("ShopWindow/CloseButton");
         game.WaitUntilGone("ShopWindow");
@@ -907,6 +1015,15 @@ protected:
         game.Wait(0.3f);
         game.Screenshot("Story/Summoned");
         game.Tap("RewardOverlay/ConfirmButton");
+        // Ten at once wants more keys than are left, and offers the rest for sea-glass: not now.
+        game.WaitFor("GachaWindow/Open10Button");
+        game.Tap("GachaWindow/Open10Button");
+        game.WaitFor("KeyBuyOverlay/CancelButton");
+        game.Wait(0.4f);
+        Picture("SummoningKeys");
+        game.Tap("KeyBuyOverlay/CancelButton");
+        game.WaitUntilGone("KeyBuyOverlay/CancelButton");
+        EXPECT_EQ(Keys(), keys - 1) << "nothing is bought or run";
         game.WaitFor("GachaWindow/BackButton");
         game.Tap("GachaWindow/BackButton");
         game.WaitUntilGone("GachaWindow");
@@ -948,7 +1065,20 @@ protected:
         game.WaitUntilGone("CharacterWindow");
     }
 
-    /// The settings from the main menu: the music off, and on again.
+    /// Waits for the question or notice over the settings, looks at it and answers with that button. It is
+    /// looked at in the language of the moment only: it keeps the texts that it came up with.
+    void Answer(std::string_view button, std::string_view picture) {
+        game.WaitFor("OkButton");
+        game.Wait(0.5f); // it takes no taps while it appears
+        game.Screenshot(fmt::format("Story/{}", picture));
+        const Weak<NotificationOverlayUIView> overlay = Scenes::FindComponent<NotificationOverlayUIView>();
+        game.Tap(button);
+        game.WaitUntil("the question to go", [&] { return !overlay; });
+    }
+
+    /// The settings from the main menu: the music off, and on again. Russian is chosen, and the game asks
+    /// first, since a new language starts it afresh: not now. Signing in with a platform account is tried,
+    /// which the desktop cannot do and says so; and deleting the account is asked for and thought better of.
     void TurnTheMusicDownAndUp() {
         game.WaitFor("MainMenuButton");
         game.Tap("MainMenuButton");
@@ -962,6 +1092,22 @@ protected:
             game.Wait(0.2f);
             EXPECT_EQ(Preferences::HasKey("MusicMute"), muted) << "the music button mutes and unmutes";
         }
+        game.Tap("SettingsWindow/LangDropdown");
+        game.WaitFor("Option1");
+        game.Tap("Option1");
+        Answer("CancelButton", "SettingsLanguage");
+        EXPECT_EQ(Locale::GetCurrentLocale(), "en") << "the language stays";
+        {
+            LogCapture refusal;
+            game.Tap("SettingsWindow/AddGoogleButton");
+            Answer("OkButton", "SettingsSignIn");
+            for (const std::string& error : refusal.TakeErrors())
+                EXPECT_THAT(error, testing::HasSubstr("Unavailable")) << "only the sign-in fails";
+        }
+        game.WaitFor("SettingsWindow/DeleteAccButton");
+        game.Tap("SettingsWindow/DeleteAccButton");
+        Answer("CancelButton", "SettingsDelete");
+        EXPECT_TRUE(Files::Exists(game.DataFolder() / "data.json")) << "the player stays";
         game.Tap("SettingsWindow/CloseButton");
         game.WaitUntilGone("SettingsWindow");
         // Back to the deck from the menu under it.
@@ -1002,8 +1148,9 @@ protected:
         game.Wait(0.3f);
     }
 
-    /// Walks along the quay to the shipyard at its end, and fits the next level of a part of the ship.
-    void FitAtTheShipyard(std::string_view part, std::string_view picture) {
+    /// Walks along the quay to the shipyard at its end, and fits the next level of a part of the ship; asks
+    /// what the price's coin is first, if told to.
+    void FitAtTheShipyard(std::string_view part, std::string_view picture, bool askThePrice = false) {
         WalkUntil(
             HeroX() < 28 ? "D" : "A",
             [&] { return std::abs(HeroX() - 28) < 1 && game.IsShown("Use/Button"); }, 40);
@@ -1028,6 +1175,16 @@ protected:
         game.TapAt(*tap.Point);
         game.Wait(0.4f);
         Picture(picture);
+        if (askThePrice) {
+            // What the coin of the price is, and where more of it comes from.
+            World::SharedPriceUIBase* coin = nullptr;
+            for (const Ref<IUIObject>& object : UIManager::Instance().UIObjects())
+                if (auto* cell = As<World::SharedPriceUIBase>(object.Get());
+                    cell && cell->GetSceneObject().Path().find("ShipyardWindow") != std::string::npos)
+                    coin = cell;
+            ASSERT_TRUE(coin) << "the " << part << " has no price in coin";
+            LookAtTheInfo(coin->GetSceneObject(), "ShipyardPrice");
+        }
         game.Hold("ShipyardWindow/CreateTrigger", ShipyardWindowUI::CreateButtonPressedTime + 0.5f);
         game.WaitUntil("the new part", [&] { return slot->GetShipUpgrade().Level() > level; });
         game.Wait(0.5f);
@@ -1149,6 +1306,138 @@ protected:
         Stage("the lighthouse and Grimtide");
     }
 
+    /// A tap on the health bar lists what works on the crew now, the captain's passive among it.
+    void LookAtTheEffects() {
+        game.WaitFor("EffectsPanelButton");
+        game.Tap("EffectsPanelButton");
+        game.WaitFor("EffectsList/CloseButton");
+        game.Wait(0.4f);
+        Picture("Effects");
+        game.Tap("EffectsList/CloseButton");
+        game.WaitUntilGone("EffectsList/CloseButton");
+    }
+
+    ShipBuilding& Building(std::string_view key) {
+        return ThePlayer().GetChild<ShipBuildingCollection>(BlEntityId::ShipBuilding).Item(key);
+    }
+    /// Where a point of the deck is on the screen.
+    static Vector2 OnScreen(Vector2 world) {
+        const Vector3 screen = CameraHelper::Find(CameraHelper::Main)->WorldToScreen({world, 0});
+        return {screen.x, screen.y};
+    }
+
+    /// In the deck's editor: chooses the building in the new-building panel, drags it with the mouse until
+    /// its left edge stands on that cell, and puts it there. The editor stays open.
+    void Build(std::string_view key, int cell) {
+        game.WaitFor("Actions/BuildButton");
+        game.Tap("Actions/BuildButton");
+        game.WaitFor("NewBuilding/BuildButton");
+        game.Wait(0.5f);
+        NewBuildingUI* panel = nullptr;
+        for (const auto& [parent, children] : UIManager::Instance().DependentUIObjects())
+            for (const auto& child : children)
+                if (auto* one = As<NewBuildingUI>(&*child); one && one->Alive()) panel = one;
+        ASSERT_TRUE(panel);
+        BuildingSlotUI* chosen = nullptr;
+        for (const Ref<BuildingSlotUI>& one : panel->Cells())
+            if (one->Building().Key() == key) chosen = one.Get();
+        ASSERT_TRUE(chosen) << "the panel does not offer the " << key;
+        TapObject(Deref(chosen->GetSceneObject().Find("Button")));
+        game.Wait(0.3f);
+        Picture(fmt::format("New{}", key));
+        game.Tap("NewBuilding/BuildButton");
+        game.WaitFor("ApplyBuildingPosition/ApproveButton");
+        game.WaitUntilGone("NewBuilding/BuildButton");
+        auto* placing = As<ShipNewBuildingMode>(View().CurrentMode());
+        ASSERT_TRUE(placing && placing->NewBuilding());
+        // A drag moves it by the whole cells that the pointer went, two at a stroke.
+        for (int stroke = 0; stroke < 12 && placing->NewBuilding()->CellX() != cell; ++stroke) {
+            const int cells = std::clamp(cell - placing->NewBuilding()->CellX(), -2, 2);
+            const Vector2 centre = placing->NewBuilding()->Rect().Center();
+            game.Drag(OnScreen(centre), OnScreen(centre + Vector2(float(cells) * 1.3f, 0)), 0.4f);
+            game.Wait(0.2f);
+        }
+        ASSERT_EQ(placing->NewBuilding()->CellX(), cell) << "the " << key << " was not dragged there";
+        game.Wait(0.5f);
+        game.Screenshot(fmt::format("Story/Placing{}", key));
+        game.Tap("ApplyBuildingPosition/ApproveButton");
+        ShipBuilding& building = Building(key);
+        game.WaitUntil("the building", [&] { return building.Built() && building.Installed(); });
+        game.Wait(0.5f);
+    }
+
+    /// Walks along the deck to a building's door, opens its window and starts the first of its recipes.
+    void SetToWork(std::string_view key, std::string_view window) {
+        ShipBuilding& building = Building(key);
+        auto& view = CastTo<ShipBuildingViewBase>(*View().Buildings().At(&building));
+        const float door = Deref(Deref(view.GameObject()).Find("Use")).Position().x;
+        WalkUntil(
+            HeroX() < door ? "D" : "A",
+            [&] { return std::abs(HeroX() - door) < 0.8f && game.IsShown("Use/Button"); }, 20);
+        if (HasFatalFailure()) return;
+        game.Tap("Use/Button");
+        game.WaitFor(fmt::format("{}/StartButton", window));
+        game.Wait(0.6f);
+        Picture(window);
+        game.Tap(fmt::format("{}/StartButton", window));
+        game.WaitUntil("the work", [&] { return building.Slots()["0"].GetAmount() == 1; }, 3);
+        game.Wait(0.4f);
+        game.Screenshot(fmt::format("Story/{}Working", window));
+        game.Tap(fmt::format("{}/Frame/CloseButton", window));
+        game.WaitUntilGone(window);
+        game.Wait(0.3f);
+    }
+
+    /// After the story the mayor speaks of the far waters. The shipwright's pack brings the timber, the
+    /// shop the ore, the shipyard's drafting table a deck twice as long; the deck's editor builds the
+    /// smelter, the galley and the garden beside the cabin, and each is set to work with what the fitting
+    /// out paid.
+    void FitOutThePetrel() {
+        ASSERT_TRUE(Quest("Quamir_11").Activated()) << "the far waters are next";
+        BuyTheShipwrightsPack();
+        if (HasFatalFailure()) return;
+        // The timber of the deck, its drafting table, the three buildings and the smelter's first coal.
+        constexpr int Wood = 5 + 15 + 6 + 8 + 4 + 2;
+        if (Held("wood") < Wood) Buy("timber", "wood", 10, (Wood - Held("wood") + 9) / 10, "Timber");
+        if (HasFatalFailure()) return;
+        if (Held("ironOre") < 6) Buy("ore", "ironOre", 6, 1);
+        if (HasFatalFailure()) return;
+        FitAtTheShipyard("kuhlman", "DraftingTable");
+        if (HasFatalFailure()) return;
+        FitAtTheShipyard("deck", "LongDeck");
+        if (HasFatalFailure()) return;
+        WalkUntil("A", [&] { return game.IsShown("BoatButton/Button"); }, 60);
+        game.Tap("BoatButton/Button");
+        game.WaitForSection(SectionName::Ship);
+        game.Wait(0.5f);
+        Picture("LongDeck");
+
+        WalkUntil("D", [&] { return game.IsShown("EditModeButton/Button"); }, 20);
+        if (HasFatalFailure()) return;
+        game.Tap("EditModeButton/Button");
+        game.WaitFor("Actions/BuildButton");
+        game.Wait(1);
+        // The cabin stands on the cells from 3 to 7; the rest of the longer deck is free.
+        Build("Smelter", 9);
+        if (HasFatalFailure()) return;
+        Build("Kitchen", 12);
+        if (HasFatalFailure()) return;
+        Build("Garden", 16);
+        if (HasFatalFailure()) return;
+        game.Wait(0.5f);
+        Picture("FittedOut");
+        game.Tap("WindowContent/CloseButton");
+        game.WaitUntil("the deck", [&] { return View().LastModeType() == ShipViewMode::PlayMode; });
+        game.Wait(0.5f);
+        EXPECT_TRUE(Done("Quamir_11")) << "the Petrel is fitted out";
+
+        SetToWork("Smelter", "ProductionWindow");
+        if (HasFatalFailure()) return;
+        SetToWork("Kitchen", "KitchenWindow");
+        if (HasFatalFailure()) return;
+        SetToWork("Garden", "GardenWindow");
+    }
+
     /// Walks to the boat and rows: ashore from the deck, aboard from an island.
     void TakeTheBoat(std::string_view key, SectionName to) {
         WalkUntil(key, [&] { return game.IsShown("BoatButton/Button"); }, 40);
@@ -1203,8 +1492,9 @@ TEST_F(TheStory, ANewPlayerIsLedFromTheComicToTheShipTheChartAndThePlaces) {
     TakeTheBoat("A", SectionName::Ship);
     ASSERT_EQ(Here(), "ship");
 
-    // To the strand of Driftwood.
-    SailTo("driftwood");
+    // To the strand of Driftwood, with a look at who walks it.
+    SailTo("driftwood", /*askWhoLivesThere=*/true);
+    if (HasFatalFailure()) return;
     TakeTheBoat("A", SectionName::Location);
     ASSERT_EQ(Here(), "driftwood");
     Picture("Driftwood");
@@ -1252,7 +1542,7 @@ TEST_F(TheStory, ANewPlayerIsLedFromTheComicToTheShipTheChartAndThePlaces) {
     if (HasFatalFailure()) return;
     Summon();
     if (HasFatalFailure()) return;
-    FitAtTheShipyard("hull", "Hull");
+    FitAtTheShipyard("hull", "Hull", /*askThePrice=*/true);
     if (HasFatalFailure()) return;
     EXPECT_TRUE(Done("Quamir_7")) << "the plated hull is the next step";
     WalkUntil("A", [&] { return game.IsShown("BoatButton/Button"); }, 60);
@@ -1344,6 +1634,7 @@ TEST_F(TheStory, ANewPlayerIsLedFromTheComicToTheShipTheChartAndThePlaces) {
     if (HasFatalFailure()) return;
     RaiseTheCaptain();
     if (HasFatalFailure()) return;
+    LookAtTheEffects();
     BreakDownSpareGear();
     if (HasFatalFailure()) return;
     game.WaitFor("MainMenuButton");
@@ -1374,8 +1665,12 @@ TEST_F(TheStory, ANewPlayerIsLedFromTheComicToTheShipTheChartAndThePlaces) {
     game.WaitFor("ComicsWindow/CloseButton");
     game.Tap("ComicsWindow/CloseButton");
     game.WaitUntilGone("ComicsWindow");
-    EXPECT_TRUE(Quest("Quamir_2").Activated()) << "the town has more work";
     Stage("the story's end");
+
+    FitOutThePetrel();
+    if (HasFatalFailure()) return;
+    EXPECT_TRUE(Quest("Quamir_2").Activated()) << "the town has more work";
+    Stage("fitting out");
 
     EXPECT_THAT(analytics.Events,
                 testing::IsSupersetOf<std::string>(
@@ -1385,6 +1680,11 @@ TEST_F(TheStory, ANewPlayerIsLedFromTheComicToTheShipTheChartAndThePlaces) {
                      "funnel.quest_start", "prog.character_obtain", "prog.room_upgrade", "prog.ship_upgrade",
                      "ship.boiler_use", "ship.wardroom_use", "travel.map_point_visit", "travel.npc_talk"}))
         << "the story is reported as it is played";
+    // Every window comes up on the way but the defeat, which a crew that the story leads never lives; the
+    // unprepared crew below does.
+    std::vector<std::string_view> missing = windows.Missing();
+    std::erase(missing, "DefeatWindowUI");
+    EXPECT_THAT(missing, testing::IsEmpty()) << "every window comes up on the way";
 }
 
 /// The story's crew as it lies off Beacon Head with the lantern lit, or a weaker one: the captain and Isamu
@@ -1446,6 +1746,7 @@ TEST_F(TheStoryOffBeaconHead, ACrewWithoutTheHoningAndTheFlasksFallsInTheLightho
     game.WaitFor("DefeatWindow", 5);
     game.Wait(0.6f);
     Picture("Defeat");
+    EXPECT_TRUE(windows.Saw("DefeatWindowUI"));
     game.Tap("DefeatWindow/ExitButton");
     game.WaitForSection(SectionName::Ship);
     EXPECT_EQ(Here(), "ship");
