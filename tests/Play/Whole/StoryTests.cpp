@@ -52,7 +52,6 @@
 #include "World/Game.World/UI/Shared/EnemiesUI.h"
 #include "World/Game.World/UI/Shared/HeroSlotUI.h"
 #include "World/Game.World/UI/Shared/ItemsUI.h"
-#include "World/Game.World/UI/Shared/PriceItemsUI.h"
 #include "World/Game.World/UI/Shared/RewardItemsUI.h"
 #include "World/Game.World/UI/Shared/SharedItemUIBase.h"
 #include "World/Game.World/UI/Shipyard/ShipyardWindowUI.h"
@@ -325,14 +324,14 @@ protected:
     /// Walks with a key and uses each place that offers its button on the way, until it opens the window;
     /// the windows of other places are closed again.
     void UseOnTheWay(std::string_view key, std::string_view window) {
-        for (int place = 0; place < 4; ++place) {
+        for (int place = 0; place < 6; ++place) {
             WalkUntil(key, [&] { return game.IsShown("Use/Button"); }, 20);
             if (HasFatalFailure()) return;
             game.Tap("Use/Button");
             game.Wait(0.6f);
             if (game.IsShown(window)) return;
             for (const std::string_view other :
-                 {"CabinWindow", "BoilerWindow", "ProductionWindow", "GardenWindow"}) {
+                 {"CabinWindow", "BoilerWindow", "ProductionWindow", "KitchenWindow", "GardenWindow"}) {
                 if (!game.IsShown(other)) continue;
                 Picture(other);
                 game.Tap(fmt::format("{}/Frame/CloseButton", other));
@@ -355,34 +354,41 @@ protected:
 
     void TapObject(SceneObject& object) { game.TapAt(UIRect::Of(object).WorldBounds().Center()); }
 
-    /// The open UI object of that class, on the stack or outside it; null without one.
+    /// The first open UI object of that class below an object named `within`; null without one.
     template <class T>
-    static T* FindUI() {
+    static T* FindUI(std::string_view within) {
         for (const Ref<IUIObject>& object : UIManager::Instance().UIObjects())
-            if (auto* one = As<T>(object.Get())) return one;
-        for (const Ref<WindowInfo>& entry : UIManager::Instance().Windows())
-            if (auto* one = As<T>(entry->Window.Get())) return one;
+            if (auto* one = As<T>(object.Get());
+                one && one->GetSceneObject().Path().find(within) != std::string::npos)
+                return one;
         return nullptr;
     }
 
     /// Taps a cell, looks at what its information panel tells and closes the panel again.
     void LookAtTheInfo(SceneObject& cell, std::string_view picture) {
-        TapObject(cell);
+        const UISystem::TapPoint tap = UISystem::Instance().FindTapPoint(cell);
+        ASSERT_TRUE(tap.Point) << tap.Problem;
+        game.TapAt(*tap.Point);
         game.WaitFor("ItemInfoOverlay/CloseButton");
         game.Wait(0.4f);
         Picture(picture);
         game.Tap("ItemInfoOverlay/CloseButton");
-        game.WaitUntilGone("ItemInfoOverlay/CloseButton");
+        game.WaitUntil("the panel to go", [] {
+            return std::ranges::none_of(UIManager::Instance().Windows(), [](const Ref<WindowInfo>& entry) {
+                return As<World::InfoOverlayUIBase>(entry->Window.Get()) != nullptr;
+            });
+        });
     }
 
-    /// The quests window from the HUD, at the story's first task: what the mayor pays, in coin and in goods.
-    void ReadTheFirstTask() {
+    /// The quests window from the HUD, at the work after the story: what the fitting out pays, in coin and
+    /// in goods.
+    void ReadTheNextTask() {
         game.WaitFor("QuestsButtonGO");
         game.Tap("QuestsButtonGO");
         game.WaitFor("QuestsListWindow/CloseButton");
         game.Wait(0.5f);
-        Picture("QuestsStory");
-        auto* rewards = FindUI<World::RewardItemsUI>();
+        Picture("QuestsFittingOut");
+        auto* rewards = FindUI<World::RewardItemsUI>("QuestsListWindow");
         ASSERT_TRUE(rewards);
         SceneObject* coin = nullptr;
         SceneObject* goods = nullptr;
@@ -448,7 +454,6 @@ protected:
         game.Tap("QuestBoardWindow/Frame/CloseButton");
         game.WaitUntilGone("QuestBoardWindow");
         EXPECT_TRUE(Quest("Quamir_1").Activated()) << "the story begins";
-        ReadTheFirstTask();
     }
 
     /// How far a living enemy within a sword's reach, or a jump's, stands from the hero along x; nothing
@@ -591,9 +596,31 @@ protected:
         }
     }
 
+    /// Opens the chart, looks at a place's panel, and asks who lives there, without setting a course.
+    void AskWhoLivesAt(std::string_view key) {
+        game.WaitFor("ShipMapButton");
+        game.Tap("ShipMapButton");
+        game.WaitFor("ShipMapWindow/CloseButton");
+        game.Wait(0.3f);
+        DragChartTo(game, Chart(), {Point(key).X(), Point(key).Y()});
+        game.WaitFor("InfoIsland/Body/GoToButton");
+        game.Wait(0.3f);
+        auto* enemy = FindUI<World::EnemySlotUI>("InfoIsland");
+        ASSERT_TRUE(enemy) << "the chart names nobody at " << key;
+        // The panel's list of those who live there is at its foot.
+        for (int stroke = 0; stroke < 2; ++stroke) {
+            game.Drag({1030, 520}, {1030, 280}, 0.4f);
+            game.Wait(0.4f);
+        }
+        LookAtTheInfo(enemy->GetSceneObject(), "ChartEnemy");
+        game.Tap("ShipMapWindow/CloseButton");
+        game.WaitUntil("the deck", [&] { return View().LastModeType() == ShipViewMode::PlayMode; });
+        game.Wait(0.3f);
+    }
+
     /// Opens the chart, picks the place, sets the course, closes the chart and waits for the end of the
-    /// voyage. Asks first who lives there, if told to.
-    void SailTo(std::string_view key, bool askWhoLivesThere = false) {
+    /// voyage.
+    void SailTo(std::string_view key) {
         game.WaitFor("ShipMapButton");
         game.Tap("ShipMapButton");
         game.WaitFor("ShipMapWindow/CloseButton");
@@ -607,13 +634,6 @@ protected:
         }
         game.Wait(0.3f);
         Picture(fmt::format("Chart_{}", key));
-        if (askWhoLivesThere) {
-            World::EnemySlotUI* enemy = nullptr;
-            for (const Ref<IUIObject>& object : UIManager::Instance().UIObjects())
-                if (auto* slot = As<World::EnemySlotUI>(object.Get()); slot && !enemy) enemy = slot;
-            ASSERT_TRUE(known && enemy) << "the chart names nobody at " << key;
-            LookAtTheInfo(enemy->GetSceneObject(), "ChartEnemy");
-        }
         game.Tap(known ? "InfoIsland/Body/GoToButton" : "ShipMapWindow/GoButton");
         game.Wait(0.3f);
         game.Tap("ShipMapWindow/CloseButton");
@@ -835,18 +855,17 @@ protected:
         game.WaitUntilGone("InventoryWindow");
     }
 
-    /// The bag from the HUD, where a piece of the gear that the chests gave and nobody wears is broken down
-    /// for what it brings back. The bag's lesson on it comes first, once three such pieces lie there.
+    /// The bag from the HUD, where a piece of the gear that nobody wears is broken down for what it brings
+    /// back. The bag's lesson on it comes first, now that the mayor's old arms make three such pieces.
     void BreakDownSpareGear() {
         game.WaitFor("InventoryButtonGO");
         game.Tap("InventoryButtonGO");
-        game.WaitFor("InventoryWindow/EquipmentButton");
+        game.WaitFor("DesintegrationTutorialOverlay/ApproveButton");
         game.Wait(0.4f);
-        if (game.IsShown("DesintegrationTutorialOverlay/ApproveButton")) {
-            Picture("BreakingDownLesson");
-            game.Tap("DesintegrationTutorialOverlay/ApproveButton");
-            game.WaitUntilGone("DesintegrationTutorialOverlay");
-        }
+        Picture("BreakingDownLesson");
+        game.Tap("DesintegrationTutorialOverlay/ApproveButton");
+        game.WaitUntilGone("DesintegrationTutorialOverlay");
+        game.WaitFor("InventoryWindow/EquipmentButton");
         game.Tap("InventoryWindow/EquipmentButton");
         game.Wait(0.3f);
         auto& bag = OpenWindow<World::InventoryWindowUI>();
@@ -1015,15 +1034,39 @@ protected:
         game.Wait(0.3f);
         game.Screenshot("Story/Summoned");
         game.Tap("RewardOverlay/ConfirmButton");
-        // Ten at once wants more keys than are left, and offers the rest for sea-glass: not now.
+        game.WaitFor("GachaWindow/BackButton");
+        game.Tap("GachaWindow/BackButton");
+        game.WaitUntilGone("GachaWindow");
+        game.WaitFor("ShopWindow/CloseButton");
+        game.Tap("ShopWindow/CloseButton");
+        game.WaitUntilGone("ShopWindow");
+    }
+    /// The summoning board again: opening every cell at once wants more keys than are left, and the board
+    /// offers the rest for sea-glass. Not now.
+    void AskToOpenEveryCell() {
+        game.WaitFor("ShopButtonGO");
+        game.Tap("ShopButtonGO");
+        game.WaitFor("ShopWindow/SummoningButton");
+        game.Tap("ShopWindow/SummoningButton");
+        game.Wait(0.3f);
+        SceneObject* board = nullptr;
+        for (const Ref<IUIObject>& object : UIManager::Instance().UIObjects())
+            if (auto* card = As<World::ShopCardBigUI>(object.Get()))
+                board = card->GetSceneObject().Find("Button");
+        ASSERT_TRUE(board) << "the shop has no summoning";
+        const UISystem::TapPoint tap = UISystem::Instance().FindTapPoint(*board);
+        ASSERT_TRUE(tap.Point) << tap.Problem;
+        game.TapAt(*tap.Point);
         game.WaitFor("GachaWindow/Open10Button");
+        game.Wait(0.4f);
+        const int keys = Keys();
         game.Tap("GachaWindow/Open10Button");
         game.WaitFor("KeyBuyOverlay/CancelButton");
         game.Wait(0.4f);
         Picture("SummoningKeys");
         game.Tap("KeyBuyOverlay/CancelButton");
         game.WaitUntilGone("KeyBuyOverlay/CancelButton");
-        EXPECT_EQ(Keys(), keys - 1) << "nothing is bought or run";
+        EXPECT_EQ(Keys(), keys) << "nothing is bought or run";
         game.WaitFor("GachaWindow/BackButton");
         game.Tap("GachaWindow/BackButton");
         game.WaitUntilGone("GachaWindow");
@@ -1076,22 +1119,42 @@ protected:
         game.WaitUntil("the question to go", [&] { return !overlay; });
     }
 
-    /// The settings from the main menu: the music off, and on again. Russian is chosen, and the game asks
-    /// first, since a new language starts it afresh: not now. Signing in with a platform account is tried,
-    /// which the desktop cannot do and says so; and deleting the account is asked for and thought better of.
-    void TurnTheMusicDownAndUp() {
+    /// Opens the settings from the HUD's main menu.
+    void OpenTheSettings() {
         game.WaitFor("MainMenuButton");
         game.Tap("MainMenuButton");
         game.WaitFor("MainMenu/SettingsButton");
         game.Tap("MainMenu/SettingsButton");
         game.WaitFor("SettingsWindow/MusicButton");
         game.Wait(0.4f);
+    }
+
+    /// Closes the settings and the main menu under them.
+    void CloseTheSettings() {
+        game.Tap("SettingsWindow/CloseButton");
+        game.WaitUntilGone("SettingsWindow");
+        game.WaitFor("MainMenu/BackButton");
+        game.Tap("MainMenu/BackButton");
+        game.WaitUntilGone("MainMenu/BackButton");
+    }
+
+    /// The settings from the main menu: the music off, and on again.
+    void TurnTheMusicDownAndUp() {
+        OpenTheSettings();
         Picture("Settings");
         for (const bool muted : {true, false}) {
             game.Tap("SettingsWindow/MusicButton");
             game.Wait(0.2f);
             EXPECT_EQ(Preferences::HasKey("MusicMute"), muted) << "the music button mutes and unmutes";
         }
+        CloseTheSettings();
+    }
+
+    /// The settings again, at leisure. Russian is chosen, and the game asks first, since a new language
+    /// starts it afresh: not now. Signing in with a platform account is tried, which the desktop cannot do
+    /// and says so; and deleting the account is asked for and thought better of.
+    void LookThroughTheAccount() {
+        OpenTheSettings();
         game.Tap("SettingsWindow/LangDropdown");
         game.WaitFor("Option1");
         game.Tap("Option1");
@@ -1101,19 +1164,16 @@ protected:
             LogCapture refusal;
             game.Tap("SettingsWindow/AddGoogleButton");
             Answer("OkButton", "SettingsSignIn");
-            for (const std::string& error : refusal.TakeErrors())
-                EXPECT_THAT(error, testing::HasSubstr("Unavailable")) << "only the sign-in fails";
+            EXPECT_THAT(refusal.TakeErrors(),
+                        testing::Each(testing::AnyOf(testing::HasSubstr("GetAuthKey cancelled"),
+                                                     testing::HasSubstr("Unavailable"))))
+                << "only the sign-in fails";
         }
         game.WaitFor("SettingsWindow/DeleteAccButton");
         game.Tap("SettingsWindow/DeleteAccButton");
         Answer("CancelButton", "SettingsDelete");
         EXPECT_TRUE(Files::Exists(game.DataFolder() / "data.json")) << "the player stays";
-        game.Tap("SettingsWindow/CloseButton");
-        game.WaitUntilGone("SettingsWindow");
-        // Back to the deck from the menu under it.
-        game.WaitFor("MainMenu/BackButton");
-        game.Tap("MainMenu/BackButton");
-        game.WaitUntilGone("MainMenu/BackButton");
+        CloseTheSettings();
     }
 
     /// Walks to the hospital on the quay, which heals the whole crew.
@@ -1148,9 +1208,8 @@ protected:
         game.Wait(0.3f);
     }
 
-    /// Walks along the quay to the shipyard at its end, and fits the next level of a part of the ship; asks
-    /// what the price's coin is first, if told to.
-    void FitAtTheShipyard(std::string_view part, std::string_view picture, bool askThePrice = false) {
+    /// Walks along the quay to the shipyard at its end, and fits the next level of a part of the ship.
+    void FitAtTheShipyard(std::string_view part, std::string_view picture) {
         WalkUntil(
             HeroX() < 28 ? "D" : "A",
             [&] { return std::abs(HeroX() - 28) < 1 && game.IsShown("Use/Button"); }, 40);
@@ -1175,16 +1234,6 @@ protected:
         game.TapAt(*tap.Point);
         game.Wait(0.4f);
         Picture(picture);
-        if (askThePrice) {
-            // What the coin of the price is, and where more of it comes from.
-            World::SharedPriceUIBase* coin = nullptr;
-            for (const Ref<IUIObject>& object : UIManager::Instance().UIObjects())
-                if (auto* cell = As<World::SharedPriceUIBase>(object.Get());
-                    cell && cell->GetSceneObject().Path().find("ShipyardWindow") != std::string::npos)
-                    coin = cell;
-            ASSERT_TRUE(coin) << "the " << part << " has no price in coin";
-            LookAtTheInfo(coin->GetSceneObject(), "ShipyardPrice");
-        }
         game.Hold("ShipyardWindow/CreateTrigger", ShipyardWindowUI::CreateButtonPressedTime + 0.5f);
         game.WaitUntil("the new part", [&] { return slot->GetShipUpgrade().Level() > level; });
         game.Wait(0.5f);
@@ -1342,7 +1391,7 @@ protected:
         for (const Ref<BuildingSlotUI>& one : panel->Cells())
             if (one->Building().Key() == key) chosen = one.Get();
         ASSERT_TRUE(chosen) << "the panel does not offer the " << key;
-        TapObject(Deref(chosen->GetSceneObject().Find("Button")));
+        TapObject(chosen->GetSceneObject());
         game.Wait(0.3f);
         Picture(fmt::format("New{}", key));
         game.Tap("NewBuilding/BuildButton");
@@ -1394,7 +1443,13 @@ protected:
     /// out paid.
     void FitOutThePetrel() {
         ASSERT_TRUE(Quest("Quamir_11").Activated()) << "the far waters are next";
+        game.Wait(0.5f);
+        Picture("FittingOut");
+        ReadTheNextTask();
+        if (HasFatalFailure()) return;
         BuyTheShipwrightsPack();
+        if (HasFatalFailure()) return;
+        AskToOpenEveryCell();
         if (HasFatalFailure()) return;
         // The timber of the deck, its drafting table, the three buildings and the smelter's first coal.
         constexpr int Wood = 5 + 15 + 6 + 8 + 4 + 2;
@@ -1410,15 +1465,16 @@ protected:
         game.Tap("BoatButton/Button");
         game.WaitForSection(SectionName::Ship);
         game.Wait(0.5f);
-        Picture("LongDeck");
+        Picture("DeckTwiceAsLong");
 
         WalkUntil("D", [&] { return game.IsShown("EditModeButton/Button"); }, 20);
         if (HasFatalFailure()) return;
         game.Tap("EditModeButton/Button");
         game.WaitFor("Actions/BuildButton");
         game.Wait(1);
-        // The cabin stands on the cells from 3 to 7; the rest of the longer deck is free.
-        Build("Smelter", 9);
+        // The cabin stands on the cells from 3 to 7, and the editor's post by the tenth: the smelter goes
+        // before the cabin, the galley and the garden beyond the post.
+        Build("Smelter", 0);
         if (HasFatalFailure()) return;
         Build("Kitchen", 12);
         if (HasFatalFailure()) return;
@@ -1431,11 +1487,17 @@ protected:
         game.Wait(0.5f);
         EXPECT_TRUE(Done("Quamir_11")) << "the Petrel is fitted out";
 
-        SetToWork("Smelter", "ProductionWindow");
-        if (HasFatalFailure()) return;
         SetToWork("Kitchen", "KitchenWindow");
         if (HasFatalFailure()) return;
         SetToWork("Garden", "GardenWindow");
+        if (HasFatalFailure()) return;
+        SetToWork("Smelter", "ProductionWindow");
+        if (HasFatalFailure()) return;
+
+        // At leisure aboard: who walks the strand, and the account's side of the settings.
+        AskWhoLivesAt("driftwood");
+        if (HasFatalFailure()) return;
+        LookThroughTheAccount();
     }
 
     /// Walks to the boat and rows: ashore from the deck, aboard from an island.
@@ -1492,9 +1554,8 @@ TEST_F(TheStory, ANewPlayerIsLedFromTheComicToTheShipTheChartAndThePlaces) {
     TakeTheBoat("A", SectionName::Ship);
     ASSERT_EQ(Here(), "ship");
 
-    // To the strand of Driftwood, with a look at who walks it.
-    SailTo("driftwood", /*askWhoLivesThere=*/true);
-    if (HasFatalFailure()) return;
+    // To the strand of Driftwood.
+    SailTo("driftwood");
     TakeTheBoat("A", SectionName::Location);
     ASSERT_EQ(Here(), "driftwood");
     Picture("Driftwood");
@@ -1542,7 +1603,7 @@ TEST_F(TheStory, ANewPlayerIsLedFromTheComicToTheShipTheChartAndThePlaces) {
     if (HasFatalFailure()) return;
     Summon();
     if (HasFatalFailure()) return;
-    FitAtTheShipyard("hull", "Hull", /*askThePrice=*/true);
+    FitAtTheShipyard("hull", "Hull");
     if (HasFatalFailure()) return;
     EXPECT_TRUE(Done("Quamir_7")) << "the plated hull is the next step";
     WalkUntil("A", [&] { return game.IsShown("BoatButton/Button"); }, 60);
@@ -1680,10 +1741,12 @@ TEST_F(TheStory, ANewPlayerIsLedFromTheComicToTheShipTheChartAndThePlaces) {
                      "funnel.quest_start", "prog.character_obtain", "prog.room_upgrade", "prog.ship_upgrade",
                      "ship.boiler_use", "ship.wardroom_use", "travel.map_point_visit", "travel.npc_talk"}))
         << "the story is reported as it is played";
-    // Every window comes up on the way but the defeat, which a crew that the story leads never lives; the
-    // unprepared crew below does.
+    // Every window comes up on the way but two. The defeat is never lived by a crew that the story leads;
+    // the unprepared crew below lives it. And no price in coin is ever shown as a cell whose information
+    // could be asked for: the shipyard gives its coin as a figure, and the quests ask for goods.
     std::vector<std::string_view> missing = windows.Missing();
     std::erase(missing, "DefeatWindowUI");
+    std::erase(missing, "SharedPriceInfoOverlayUI");
     EXPECT_THAT(missing, testing::IsEmpty()) << "every window comes up on the way";
 }
 
