@@ -1004,8 +1004,8 @@ protected:
         game.WaitUntilGone("ShopWindow");
     }
 
-    /// The summoning board of the shop, with one of the keys that a new captain holds.
-    void Summon() {
+    /// The summoning board from the shop's page of it.
+    void OpenTheSummoningBoard() {
         game.WaitFor("ShopButtonGO");
         game.Tap("ShopButtonGO");
         game.WaitFor("ShopWindow/SummoningButton");
@@ -1019,6 +1019,22 @@ protected:
         const UISystem::TapPoint tap = UISystem::Instance().FindTapPoint(*board);
         ASSERT_TRUE(tap.Point) << tap.Problem;
         game.TapAt(*tap.Point);
+    }
+
+    /// Back from the summoning board, and out of the shop.
+    void LeaveTheSummoningBoard() {
+        game.WaitFor("GachaWindow/BackButton");
+        game.Tap("GachaWindow/BackButton");
+        game.WaitUntilGone("GachaWindow");
+        game.WaitFor("ShopWindow/CloseButton");
+        game.Tap("ShopWindow/CloseButton");
+        game.WaitUntilGone("ShopWindow");
+    }
+
+    /// The summoning board of the shop, with one of the keys that a new captain holds.
+    void Summon() {
+        OpenTheSummoningBoard();
+        if (HasFatalFailure()) return;
         // The first time, a lesson tells what the keys buy.
         game.WaitFor("GachaTutorialOverlay/ApproveButton");
         game.Wait(0.4f);
@@ -1034,29 +1050,14 @@ protected:
         game.Wait(0.3f);
         game.Screenshot("Story/Summoned");
         game.Tap("RewardOverlay/ConfirmButton");
-        game.WaitFor("GachaWindow/BackButton");
-        game.Tap("GachaWindow/BackButton");
-        game.WaitUntilGone("GachaWindow");
-        game.WaitFor("ShopWindow/CloseButton");
-        game.Tap("ShopWindow/CloseButton");
-        game.WaitUntilGone("ShopWindow");
+        LeaveTheSummoningBoard();
     }
+
     /// The summoning board again: opening every cell at once wants more keys than are left, and the board
     /// offers the rest for sea-glass. Not now.
     void AskToOpenEveryCell() {
-        game.WaitFor("ShopButtonGO");
-        game.Tap("ShopButtonGO");
-        game.WaitFor("ShopWindow/SummoningButton");
-        game.Tap("ShopWindow/SummoningButton");
-        game.Wait(0.3f);
-        SceneObject* board = nullptr;
-        for (const Ref<IUIObject>& object : UIManager::Instance().UIObjects())
-            if (auto* card = As<World::ShopCardBigUI>(object.Get()))
-                board = card->GetSceneObject().Find("Button");
-        ASSERT_TRUE(board) << "the shop has no summoning";
-        const UISystem::TapPoint tap = UISystem::Instance().FindTapPoint(*board);
-        ASSERT_TRUE(tap.Point) << tap.Problem;
-        game.TapAt(*tap.Point);
+        OpenTheSummoningBoard();
+        if (HasFatalFailure()) return;
         game.WaitFor("GachaWindow/Open10Button");
         game.Wait(0.4f);
         const int keys = Keys();
@@ -1067,12 +1068,7 @@ protected:
         game.Tap("KeyBuyOverlay/CancelButton");
         game.WaitUntilGone("KeyBuyOverlay/CancelButton");
         EXPECT_EQ(Keys(), keys) << "nothing is bought or run";
-        game.WaitFor("GachaWindow/BackButton");
-        game.Tap("GachaWindow/BackButton");
-        game.WaitUntilGone("GachaWindow");
-        game.WaitFor("ShopWindow/CloseButton");
-        game.Tap("ShopWindow/CloseButton");
-        game.WaitUntilGone("ShopWindow");
+        LeaveTheSummoningBoard();
     }
     int Keys() {
         return ThePlayer()
