@@ -108,6 +108,7 @@ void PlayDriver::Step(int frames) {
         _longestFrame = std::max<std::chrono::duration<double>>(_longestFrame, end - start);
         _lastFrameEnd = end;
         if (_errorWasLogged.exchange(false)) Fail("An error was logged");
+        if (AfterEachFrame) AfterEachFrame();
     }
 }
 

@@ -9,6 +9,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <functional>
 
 namespace Saltwake::Play {
 
@@ -45,6 +46,8 @@ public:
     // Time is virtual, and passes as fast as the machine allows.
 
     void Step(int frames = 1);
+    /// Called after each frame that the driver steps, such as to note what came up on the way.
+    std::function<void()> AfterEachFrame;
     /// The real time that the longest frame since the last call took.
     std::chrono::duration<double> TakeLongestFrame() { return std::exchange(_longestFrame, {}); }
     /// When the last frame ended, in real time; readable from any thread.

@@ -31,63 +31,6 @@ constexpr std::string_view Captain = R"({
   "triggers": {"Quamir_7": {"state": 3, "assoc": {"c": false}}},
   "active-triggers": {"triggers": ["triggers.Quamir_7"]}})";
 
-/// Every window that a player past the tutorial can open, on the stack or as a UI object of its own: the
-/// HUD's buttons, its main menu and what the menu's entries open, the places' objects, the deck, the chart,
-/// the ends of an encounter, and the overlays and panels inside windows.
-constexpr std::string_view EveryWindow[] = {
-    // The HUD and its main menu.
-    "MainMenuUI",
-    "CharacterWindowUI",
-    "InventoryWindowUI",
-    "QuestsWindowUI",
-    "ShopWindowUI",
-    "CreatePartyWindowUI",
-    "ComicsWindowUI",
-    "SettingsWindowUI",
-    "FullMiniMapUI",
-    "HealthBarEffectsPanelUI",
-    // The places' objects.
-    "CraftWindowUI",
-    "QuestBoardWindowUI",
-    "EnchantmentWindowUI",
-    "ShipyardWindowUI",
-    "DungeonEntranceWindowUI",
-    // The deck: its rooms, the boiler, the cabin, the deck editor and the chart.
-    "ProductionWindowUI",
-    "KitchenWindowUI",
-    "GardenProductionWindowUI",
-    "BoilerWindowUI",
-    "CabinWindowUI",
-    "ShipBuildingWindowUI",
-    "NewBuildingUI",
-    "ApplyBuildingOverlayUI",
-    "ShipMapWindowUI",
-    // The ends of an encounter.
-    "RunAwayWindowUI",
-    "VictoryWindowUI",
-    "DefeatWindowUI",
-    // Inside the windows.
-    "EquipmentWindowUI",
-    "HeroUpgradeOverlayUI",
-    "SkillUpgradeOverlayUI",
-    "ItemInfoOverlayUI",
-    "EnemyInfoOverlayUI",
-    "RewardOverlayUI",
-    "SharedRewardInfoOverlayUI",
-    "SharedPriceInfoOverlayUI",
-    "ItemBuyOverlayUI",
-    "BoxShopWindowUI",
-    "GachaWindowUI",
-    "KeyBuyOverlayUI",
-    "NewHeroOverlayUI",
-    "EnchantmentOverlaySuccessUI",
-    "InventoryUseConsumableWindowUI",
-    "InventoryDeleteConfirmWindowUI",
-    "ApproveOverlayUI",
-    "WarningOverlayUI",
-    "InfoOverlayUI",
-};
-
 /// The windows of the stack and the UI objects that are windows or overlays, of those that came up.
 bool IsAWindow(std::string_view name) {
     return std::ranges::find(EveryWindow, name) != std::end(EveryWindow) ||

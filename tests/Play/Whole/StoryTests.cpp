@@ -2,6 +2,7 @@
 #include "Engine/Platform/Files.h"
 #include "Engine/Platform/Preferences.h"
 #include "Engine/Platform/Services.h"
+#include "Engine/Render/Camera.h"
 #include "Engine/Scene/Scene.h"
 #include "Engine/Scene/SceneObject.h"
 #include "Engine/Scene/Time.h"
@@ -23,6 +24,7 @@
 #include "Model/Game.Models/Player.h"
 #include "Model/Game.Models/Resources/SimpleResource.h"
 #include "Model/Game.Models/Ship/ShipUpgrade.h"
+#include "Model/Game.Models/ShipBuildings/ShipBuilding.h"
 #include "Model/Game.Models/Shops/IAShopOffer.h"
 #include "Model/Game.Models/Story/Comics.h"
 #include "Model/Game.Models/Traveling/Traveling.h"
@@ -30,7 +32,9 @@
 #include "Model/Game.Models/WorldDungeons/DungeonSlot.h"
 #include "Model/Game.Models/WorldDungeons/WorldDungeon.h"
 #include "Runtime/SharedUtils/Services/Locator.h"
+#include "Shell/Game/Common/GUI/CameraHelper.h"
 #include "Shell/Game/Localization/Locale.h"
+#include "Shell/Game/Screens/NotificationOverlayUI.h"
 #include "Shell/Game/Sections/ActiveSections.h"
 #include "Shell/Game/Sequences/SequenceImageComponent.h"
 #include "Shell/Game/Sequences/SequenceMainComponent.h"
@@ -45,8 +49,10 @@
 #include "World/Game.World/UI/Inventory/InventoryUseConsumableWindowUI.h"
 #include "World/Game.World/UI/Inventory/InventoryWindowUI.h"
 #include "World/Game.World/UI/Party/CreatePartyWindowUI.h"
+#include "World/Game.World/UI/Shared/EnemiesUI.h"
 #include "World/Game.World/UI/Shared/HeroSlotUI.h"
 #include "World/Game.World/UI/Shared/ItemsUI.h"
+#include "World/Game.World/UI/Shared/RewardItemsUI.h"
 #include "World/Game.World/UI/Shared/SharedItemUIBase.h"
 #include "World/Game.World/UI/Shipyard/ShipyardWindowUI.h"
 #include "World/Game.World/UI/Shop/ShopCards.h"
@@ -55,11 +61,15 @@
 #include "World/Game.WorldShip/Cabin/AddWorkerUI.h"
 #include "World/Game.WorldShip/Cabin/CabinWindowUI.h"
 #include "World/Game.WorldShip/Chart/ShipMapMode.h"
+#include "World/Game.WorldShip/Deck/NewBuildingUI.h"
+#include "World/Game.WorldShip/Deck/ShipBuildingViews.h"
+#include "World/Game.WorldShip/Deck/ShipNewBuildingMode.h"
 #include "World/Game.WorldShip/ShipView.h"
 #include "World/Game.WorldShip/WorldShipSection.h"
 #include "tests/Play/Support/ChartDrag.h"
 #include "tests/Play/Support/GameTest.h"
 #include "tests/Play/Support/Lighthouse.h"
+#include "tests/Play/Whole/WholeGame.h"
 
 #include <chrono>
 #include <set>
@@ -84,6 +94,12 @@ protected:
         std::vector<int64_t> Steps;
     } analytics;
     AnalyticsSink::Override analyticsSink{analytics};
+
+    /// The windows that came up on the walk, looked for after every frame.
+    WindowsSeen windows;
+    void SetUp() override {
+        game.AfterEachFrame = [this] { windows.Note(); };
+    }
 
     Player& ThePlayer() { return game.GetPlayer(); }
     std::string Here() { return std::string(Deref(Player::GetCurrentMapPoint(ThePlayer()).Current()).Key()); }
@@ -308,14 +324,14 @@ protected:
     /// Walks with a key and uses each place that offers its button on the way, until it opens the window;
     /// the windows of other places are closed again.
     void UseOnTheWay(std::string_view key, std::string_view window) {
-        for (int place = 0; place < 4; ++place) {
+        for (int place = 0; place < 6; ++place) {
             WalkUntil(key, [&] { return game.IsShown("Use/Button"); }, 20);
             if (HasFatalFailure()) return;
             game.Tap("Use/Button");
             game.Wait(0.6f);
             if (game.IsShown(window)) return;
             for (const std::string_view other :
-                 {"CabinWindow", "BoilerWindow", "ProductionWindow", "GardenWindow"}) {
+                 {"CabinWindow", "BoilerWindow", "ProductionWindow", "KitchenWindow", "GardenWindow"}) {
                 if (!game.IsShown(other)) continue;
                 Picture(other);
                 game.Tap(fmt::format("{}/Frame/CloseButton", other));
@@ -337,6 +353,55 @@ protected:
     }
 
     void TapObject(SceneObject& object) { game.TapAt(UIRect::Of(object).WorldBounds().Center()); }
+
+    /// The first open UI object of that class below an object named `within`; null without one.
+    template <class T>
+    static T* FindUI(std::string_view within) {
+        for (const Ref<IUIObject>& object : UIManager::Instance().UIObjects())
+            if (auto* one = As<T>(object.Get());
+                one && one->GetSceneObject().Path().find(within) != std::string::npos)
+                return one;
+        return nullptr;
+    }
+
+    /// Taps a cell, looks at what its information panel tells and closes the panel again.
+    void LookAtTheInfo(SceneObject& cell, std::string_view picture) {
+        const UISystem::TapPoint tap = UISystem::Instance().FindTapPoint(cell);
+        ASSERT_TRUE(tap.Point) << tap.Problem;
+        game.TapAt(*tap.Point);
+        game.WaitFor("ItemInfoOverlay/CloseButton");
+        game.Wait(0.4f);
+        Picture(picture);
+        game.Tap("ItemInfoOverlay/CloseButton");
+        game.WaitUntil("the panel to go", [] {
+            return std::ranges::none_of(UIManager::Instance().Windows(), [](const Ref<WindowInfo>& entry) {
+                return As<World::InfoOverlayUIBase>(entry->Window.Get()) != nullptr;
+            });
+        });
+    }
+
+    /// The quests window from the HUD, at the work after the story: what the fitting out pays, in coin and
+    /// in goods.
+    void ReadTheNextTask() {
+        game.WaitFor("QuestsButtonGO");
+        game.Tap("QuestsButtonGO");
+        game.WaitFor("QuestsListWindow/CloseButton");
+        game.Wait(0.5f);
+        Picture("QuestsFittingOut");
+        auto* rewards = FindUI<World::RewardItemsUI>("QuestsListWindow");
+        ASSERT_TRUE(rewards);
+        SceneObject* coin = nullptr;
+        SceneObject* goods = nullptr;
+        for (const Ref<World::SharedItemUIBase>& cell : rewards->GetRewardsUI()) {
+            SceneObject*& kind = As<World::SharedInventoryItemUIBase>(cell.Get()) ? goods : coin;
+            if (!kind) kind = &cell->GetSceneObject();
+        }
+        ASSERT_TRUE(coin && goods) << "the pay is in coin and in goods";
+        LookAtTheInfo(*coin, "QuestPay");
+        LookAtTheInfo(*goods, "QuestGoods");
+        game.Tap("QuestsListWindow/CloseButton");
+        game.WaitUntilGone("QuestsListWindow/CloseButton");
+    }
 
     /// Closes the greeting of a hero who has just joined.
     void Greet(std::string_view picture) {
@@ -531,6 +596,28 @@ protected:
         }
     }
 
+    /// Opens the chart, looks at a place's panel, and asks who lives there, without setting a course.
+    void AskWhoLivesAt(std::string_view key) {
+        game.WaitFor("ShipMapButton");
+        game.Tap("ShipMapButton");
+        game.WaitFor("ShipMapWindow/CloseButton");
+        game.Wait(0.3f);
+        DragChartTo(game, Chart(), {Point(key).X(), Point(key).Y()});
+        game.WaitFor("InfoIsland/Body/GoToButton");
+        game.Wait(0.3f);
+        auto* enemy = FindUI<World::EnemySlotUI>("InfoIsland");
+        ASSERT_TRUE(enemy) << "the chart names nobody at " << key;
+        // The panel's list of those who live there is at its foot.
+        for (int stroke = 0; stroke < 2; ++stroke) {
+            game.Drag({1030, 520}, {1030, 280}, 0.4f);
+            game.Wait(0.4f);
+        }
+        LookAtTheInfo(enemy->GetSceneObject(), "ChartEnemy");
+        game.Tap("ShipMapWindow/CloseButton");
+        game.WaitUntil("the deck", [&] { return View().LastModeType() == ShipViewMode::PlayMode; });
+        game.Wait(0.3f);
+    }
+
     /// Opens the chart, picks the place, sets the course, closes the chart and waits for the end of the
     /// voyage.
     void SailTo(std::string_view key) {
@@ -573,6 +660,7 @@ protected:
             fmt::print("{:>7.1f} s  {:>6.1f} s played  {} ({} gold, {} potions)\n", seconds, played, name,
                        gold, potions);
         fmt::print("{:>7.1f} s  of them at sea\n", _atSea);
+        fmt::print("Windows that never came up: {}\n", fmt::join(windows.Missing(), ", "));
     }
     double _atSea = 0;
     std::chrono::steady_clock::time_point _stageStart = std::chrono::steady_clock::now();
@@ -767,18 +855,17 @@ protected:
         game.WaitUntilGone("InventoryWindow");
     }
 
-    /// The bag from the HUD, where a piece of the gear that the chests gave and nobody wears is broken down
-    /// for what it brings back. The bag's lesson on it comes first, once three such pieces lie there.
+    /// The bag from the HUD, where a piece of the gear that nobody wears is broken down for what it brings
+    /// back. The bag's lesson on it comes first, now that the mayor's old arms make three such pieces.
     void BreakDownSpareGear() {
         game.WaitFor("InventoryButtonGO");
         game.Tap("InventoryButtonGO");
-        game.WaitFor("InventoryWindow/EquipmentButton");
+        game.WaitFor("DesintegrationTutorialOverlay/ApproveButton");
         game.Wait(0.4f);
-        if (game.IsShown("DesintegrationTutorialOverlay/ApproveButton")) {
-            Picture("BreakingDownLesson");
-            game.Tap("DesintegrationTutorialOverlay/ApproveButton");
-            game.WaitUntilGone("DesintegrationTutorialOverlay");
-        }
+        Picture("BreakingDownLesson");
+        game.Tap("DesintegrationTutorialOverlay/ApproveButton");
+        game.WaitUntilGone("DesintegrationTutorialOverlay");
+        game.WaitFor("InventoryWindow/EquipmentButton");
         game.Tap("InventoryWindow/EquipmentButton");
         game.Wait(0.3f);
         auto& bag = OpenWindow<World::InventoryWindowUI>();
@@ -841,34 +928,37 @@ protected:
 
     /// Buys packs of the shop's flasks, from the HUD; the first purchase is looked at.
     void BuyPotions(int packs, std::string_view picture) {
+        Buy("potions", "healthPotion", 3, packs, picture);
+    }
+
+    /// Buys an offer of the shop's resources `packs` times, from the HUD, each bringing `each` of the item;
+    /// the first purchase is looked at when a picture is named.
+    void Buy(std::string_view offer, std::string_view item, int each, int packs,
+             std::optional<std::string_view> picture = std::nullopt) {
         game.WaitFor("ShopButtonGO");
         game.Tap("ShopButtonGO");
         game.WaitFor("ShopWindow/ResourcesButton");
         game.Tap("ShopWindow/ResourcesButton");
         game.Wait(0.5f);
-        SceneObject* potions = nullptr;
-        for (const Ref<IUIObject>& object : UIManager::Instance().UIObjects()) {
-            auto* card = As<World::ShopCardBaseUI>(object.Get());
-            if (card && card->Offer().Key() == "potions") potions = card->GetSceneObject().Find("Button");
-        }
-        ASSERT_TRUE(potions) << "the shop sells no potions";
+        SceneObject* card = ShopCard(offer);
+        ASSERT_TRUE(card) << "the shop does not sell " << offer;
         for (int pack = 0; pack < packs; ++pack) {
-            const int before = Held("healthPotion");
+            const int before = Held(item);
             game.WaitFor("ShopWindow/CloseButton");
-            const UISystem::TapPoint tap = UISystem::Instance().FindTapPoint(*potions);
+            const UISystem::TapPoint tap = UISystem::Instance().FindTapPoint(*card);
             ASSERT_TRUE(tap.Point) << tap.Problem;
             game.TapAt(*tap.Point);
             game.WaitFor("ItemBuyOverlay/ConfirmButton");
-            if (pack == 0) {
+            if (pack == 0 && picture) {
                 game.Wait(0.3f);
-                Picture(picture);
+                Picture(*picture);
             }
             game.Tap("ItemBuyOverlay/ConfirmButton");
-            game.WaitUntil("the flasks", [&] { return Held("healthPotion") == before + 3; });
+            game.WaitUntil("the goods", [&] { return Held(item) == before + each; });
             game.WaitFor("RewardOverlay/ConfirmButton");
-            if (pack == 0) {
+            if (pack == 0 && picture) {
                 game.Wait(0.3f);
-                game.Screenshot(fmt::format("Story/{}Bought", picture));
+                game.Screenshot(fmt::format("Story/{}Bought", *picture));
             }
             game.Tap("RewardOverlay/ConfirmButton");
         }
@@ -877,8 +967,45 @@ protected:
         game.WaitUntilGone("ShopWindow");
     }
 
-    /// The summoning board of the shop, with one of the keys that a new captain holds.
-    void Summon() {
+    /// The button of the shop's card of that offer, on the page on show; null without one.
+    static SceneObject* ShopCard(std::string_view offer) {
+        for (const Ref<IUIObject>& object : UIManager::Instance().UIObjects()) {
+            auto* card = As<World::ShopCardBaseUI>(object.Get());
+            if (card && card->Offer().Key() == offer) return card->GetSceneObject().Find("Button");
+        }
+        return nullptr;
+    }
+
+    /// The shipwright's pack from the shop's packs, for the sea-glass that a new captain holds: its box
+    /// shows what is inside before it is paid for.
+    void BuyTheShipwrightsPack() {
+        game.WaitFor("ShopButtonGO");
+        game.Tap("ShopButtonGO");
+        game.WaitFor("ShopWindow/PacksButton");
+        game.Tap("ShopWindow/PacksButton");
+        game.Wait(0.5f);
+        SceneObject* card = ShopCard("shipwrightPack");
+        ASSERT_TRUE(card) << "the shop has no shipwright's pack";
+        const UISystem::TapPoint tap = UISystem::Instance().FindTapPoint(*card);
+        ASSERT_TRUE(tap.Point) << tap.Problem;
+        game.TapAt(*tap.Point);
+        game.WaitFor("BoxShopWindow/ConfirmButton");
+        game.Wait(0.5f);
+        Picture("ShipwrightsPack");
+        const int wood = Held("wood");
+        game.Tap("BoxShopWindow/ConfirmButton");
+        game.WaitFor("RewardOverlay/ConfirmButton");
+        EXPECT_EQ(Held("wood"), wood + 25);
+        game.Wait(0.3f);
+        game.Screenshot("Story/ShipwrightsPackBought");
+        game.Tap("RewardOverlay/ConfirmButton");
+        game.WaitFor("ShopWindow/CloseButton");
+        game.Tap("ShopWindow/CloseButton");
+        game.WaitUntilGone("ShopWindow");
+    }
+
+    /// The summoning board from the shop's page of it.
+    void OpenTheSummoningBoard() {
         game.WaitFor("ShopButtonGO");
         game.Tap("ShopButtonGO");
         game.WaitFor("ShopWindow/SummoningButton");
@@ -892,6 +1019,22 @@ protected:
         const UISystem::TapPoint tap = UISystem::Instance().FindTapPoint(*board);
         ASSERT_TRUE(tap.Point) << tap.Problem;
         game.TapAt(*tap.Point);
+    }
+
+    /// Back from the summoning board, and out of the shop.
+    void LeaveTheSummoningBoard() {
+        game.WaitFor("GachaWindow/BackButton");
+        game.Tap("GachaWindow/BackButton");
+        game.WaitUntilGone("GachaWindow");
+        game.WaitFor("ShopWindow/CloseButton");
+        game.Tap("ShopWindow/CloseButton");
+        game.WaitUntilGone("ShopWindow");
+    }
+
+    /// The summoning board of the shop, with one of the keys that a new captain holds.
+    void Summon() {
+        OpenTheSummoningBoard();
+        if (HasFatalFailure()) return;
         // The first time, a lesson tells what the keys buy.
         game.WaitFor("GachaTutorialOverlay/ApproveButton");
         game.Wait(0.4f);
@@ -907,12 +1050,25 @@ protected:
         game.Wait(0.3f);
         game.Screenshot("Story/Summoned");
         game.Tap("RewardOverlay/ConfirmButton");
-        game.WaitFor("GachaWindow/BackButton");
-        game.Tap("GachaWindow/BackButton");
-        game.WaitUntilGone("GachaWindow");
-        game.WaitFor("ShopWindow/CloseButton");
-        game.Tap("ShopWindow/CloseButton");
-        game.WaitUntilGone("ShopWindow");
+        LeaveTheSummoningBoard();
+    }
+
+    /// The summoning board again: opening every cell at once wants more keys than are left, and the board
+    /// offers the rest for sea-glass. Not now.
+    void AskToOpenEveryCell() {
+        OpenTheSummoningBoard();
+        if (HasFatalFailure()) return;
+        game.WaitFor("GachaWindow/Open10Button");
+        game.Wait(0.4f);
+        const int keys = Keys();
+        game.Tap("GachaWindow/Open10Button");
+        game.WaitFor("KeyBuyOverlay/CancelButton");
+        game.Wait(0.4f);
+        Picture("SummoningKeys");
+        game.Tap("KeyBuyOverlay/CancelButton");
+        game.WaitUntilGone("KeyBuyOverlay/CancelButton");
+        EXPECT_EQ(Keys(), keys) << "nothing is bought or run";
+        LeaveTheSummoningBoard();
     }
     int Keys() {
         return ThePlayer()
@@ -948,26 +1104,72 @@ protected:
         game.WaitUntilGone("CharacterWindow");
     }
 
-    /// The settings from the main menu: the music off, and on again.
-    void TurnTheMusicDownAndUp() {
+    /// Waits for the question or notice over the settings, looks at it and answers with that button. It is
+    /// looked at in the language of the moment only: it keeps the texts that it came up with.
+    void Answer(std::string_view button, std::string_view picture) {
+        game.WaitFor("OkButton");
+        game.Wait(0.5f); // it takes no taps while it appears
+        game.Screenshot(fmt::format("Story/{}", picture));
+        const Weak<NotificationOverlayUIView> overlay = Scenes::FindComponent<NotificationOverlayUIView>();
+        game.Tap(button);
+        game.WaitUntil("the question to go", [&] { return !overlay; });
+    }
+
+    /// Opens the settings from the HUD's main menu.
+    void OpenTheSettings() {
         game.WaitFor("MainMenuButton");
         game.Tap("MainMenuButton");
         game.WaitFor("MainMenu/SettingsButton");
         game.Tap("MainMenu/SettingsButton");
         game.WaitFor("SettingsWindow/MusicButton");
         game.Wait(0.4f);
+    }
+
+    /// Closes the settings and the main menu under them.
+    void CloseTheSettings() {
+        game.Tap("SettingsWindow/CloseButton");
+        game.WaitUntilGone("SettingsWindow");
+        game.WaitFor("MainMenu/BackButton");
+        game.Tap("MainMenu/BackButton");
+        game.WaitUntilGone("MainMenu/BackButton");
+    }
+
+    /// The settings from the main menu: the music off, and on again.
+    void TurnTheMusicDownAndUp() {
+        OpenTheSettings();
         Picture("Settings");
         for (const bool muted : {true, false}) {
             game.Tap("SettingsWindow/MusicButton");
             game.Wait(0.2f);
             EXPECT_EQ(Preferences::HasKey("MusicMute"), muted) << "the music button mutes and unmutes";
         }
-        game.Tap("SettingsWindow/CloseButton");
-        game.WaitUntilGone("SettingsWindow");
-        // Back to the deck from the menu under it.
-        game.WaitFor("MainMenu/BackButton");
-        game.Tap("MainMenu/BackButton");
-        game.WaitUntilGone("MainMenu/BackButton");
+        CloseTheSettings();
+    }
+
+    /// The settings again, at leisure. Russian is chosen, and the game asks first, since a new language
+    /// starts it afresh: not now. Signing in with a platform account is tried, which the desktop cannot do
+    /// and says so; and deleting the account is asked for and thought better of.
+    void LookThroughTheAccount() {
+        OpenTheSettings();
+        game.Tap("SettingsWindow/LangDropdown");
+        game.WaitFor("Option1");
+        game.Tap("Option1");
+        Answer("CancelButton", "SettingsLanguage");
+        EXPECT_EQ(Locale::GetCurrentLocale(), "en") << "the language stays";
+        {
+            LogCapture refusal;
+            game.Tap("SettingsWindow/AddGoogleButton");
+            Answer("OkButton", "SettingsSignIn");
+            EXPECT_THAT(refusal.TakeErrors(),
+                        testing::Each(testing::AnyOf(testing::HasSubstr("GetAuthKey cancelled"),
+                                                     testing::HasSubstr("Unavailable"))))
+                << "only the sign-in fails";
+        }
+        game.WaitFor("SettingsWindow/DeleteAccButton");
+        game.Tap("SettingsWindow/DeleteAccButton");
+        Answer("CancelButton", "SettingsDelete");
+        EXPECT_TRUE(Files::Exists(game.DataFolder() / "data.json")) << "the player stays";
+        CloseTheSettings();
     }
 
     /// Walks to the hospital on the quay, which heals the whole crew.
@@ -1147,6 +1349,151 @@ protected:
         game.Tap("VictoryWindow/Frame/Body/Buttons/ExitButton");
         game.WaitForSection(SectionName::Ship);
         Stage("the lighthouse and Grimtide");
+    }
+
+    /// A tap on the health bar lists what works on the crew now, the captain's passive among it.
+    void LookAtTheEffects() {
+        game.WaitFor("EffectsPanelButton");
+        game.Tap("EffectsPanelButton");
+        game.WaitFor("EffectsList/CloseButton");
+        game.Wait(0.4f);
+        Picture("Effects");
+        game.Tap("EffectsList/CloseButton");
+        game.WaitUntilGone("EffectsList/CloseButton");
+    }
+
+    ShipBuilding& Building(std::string_view key) {
+        return ThePlayer().GetChild<ShipBuildingCollection>(BlEntityId::ShipBuilding).Item(key);
+    }
+    /// Where a point of the deck is on the screen.
+    static Vector2 OnScreen(Vector2 world) {
+        const Vector3 screen = CameraHelper::Find(CameraHelper::Main)->WorldToScreen({world, 0});
+        return {screen.x, screen.y};
+    }
+
+    /// In the deck's editor: chooses the building in the new-building panel, drags it with the mouse until
+    /// its left edge stands on that cell, and puts it there. The editor stays open.
+    void Build(std::string_view key, int cell) {
+        game.WaitFor("Actions/BuildButton");
+        game.Tap("Actions/BuildButton");
+        game.WaitFor("NewBuilding/BuildButton");
+        game.Wait(0.5f);
+        NewBuildingUI* panel = nullptr;
+        for (const auto& [parent, children] : UIManager::Instance().DependentUIObjects())
+            for (const auto& child : children)
+                if (auto* one = As<NewBuildingUI>(&*child); one && one->Alive()) panel = one;
+        ASSERT_TRUE(panel);
+        BuildingSlotUI* chosen = nullptr;
+        for (const Ref<BuildingSlotUI>& one : panel->Cells())
+            if (one->Building().Key() == key) chosen = one.Get();
+        ASSERT_TRUE(chosen) << "the panel does not offer the " << key;
+        TapObject(chosen->GetSceneObject());
+        game.Wait(0.3f);
+        Picture(fmt::format("New{}", key));
+        game.Tap("NewBuilding/BuildButton");
+        game.WaitFor("ApplyBuildingPosition/ApproveButton");
+        game.WaitUntilGone("NewBuilding/BuildButton");
+        auto* placing = As<ShipNewBuildingMode>(View().CurrentMode());
+        ASSERT_TRUE(placing && placing->NewBuilding());
+        // A drag moves it by the whole cells that the pointer went, two at a stroke.
+        for (int stroke = 0; stroke < 12 && placing->NewBuilding()->CellX() != cell; ++stroke) {
+            const int cells = std::clamp(cell - placing->NewBuilding()->CellX(), -2, 2);
+            const Vector2 centre = placing->NewBuilding()->Rect().Center();
+            game.Drag(OnScreen(centre), OnScreen(centre + Vector2(float(cells) * 1.3f, 0)), 0.4f);
+            game.Wait(0.2f);
+        }
+        ASSERT_EQ(placing->NewBuilding()->CellX(), cell) << "the " << key << " was not dragged there";
+        game.Wait(0.5f);
+        game.Screenshot(fmt::format("Story/Placing{}", key));
+        game.Tap("ApplyBuildingPosition/ApproveButton");
+        ShipBuilding& building = Building(key);
+        game.WaitUntil("the building", [&] { return building.Built() && building.Installed(); });
+        game.Wait(0.5f);
+    }
+
+    /// Walks along the deck to a building's door, opens its window and starts the first of its recipes.
+    void SetToWork(std::string_view key, std::string_view window) {
+        ShipBuilding& building = Building(key);
+        auto& view = CastTo<ShipBuildingViewBase>(*View().Buildings().At(&building));
+        const float door = Deref(Deref(view.GameObject()).Find("Use")).Position().x;
+        WalkUntil(
+            HeroX() < door ? "D" : "A",
+            [&] { return std::abs(HeroX() - door) < 0.8f && game.IsShown("Use/Button"); }, 20);
+        if (HasFatalFailure()) return;
+        game.Tap("Use/Button");
+        game.WaitFor(fmt::format("{}/StartButton", window));
+        game.Wait(0.6f);
+        Picture(window);
+        game.Tap(fmt::format("{}/StartButton", window));
+        game.WaitUntil("the work", [&] { return building.Slots()["0"].GetAmount() == 1; }, 3);
+        game.Wait(0.4f);
+        game.Screenshot(fmt::format("Story/{}Working", window));
+        game.Tap(fmt::format("{}/Frame/CloseButton", window));
+        game.WaitUntilGone(window);
+        game.Wait(0.3f);
+    }
+
+    /// After the story the mayor speaks of the far waters. The shipwright's pack brings the timber, the
+    /// shop the ore, the shipyard's drafting table a deck twice as long; the deck's editor builds the
+    /// smelter, the galley and the garden beside the cabin, and each is set to work with what the fitting
+    /// out paid.
+    void FitOutThePetrel() {
+        ASSERT_TRUE(Quest("Quamir_11").Activated()) << "the far waters are next";
+        game.Wait(0.5f);
+        Picture("FittingOut");
+        ReadTheNextTask();
+        if (HasFatalFailure()) return;
+        BuyTheShipwrightsPack();
+        if (HasFatalFailure()) return;
+        AskToOpenEveryCell();
+        if (HasFatalFailure()) return;
+        // The timber of the deck, its drafting table, the three buildings and the smelter's first coal.
+        constexpr int Wood = 5 + 15 + 6 + 8 + 4 + 2;
+        if (Held("wood") < Wood) Buy("timber", "wood", 10, (Wood - Held("wood") + 9) / 10, "Timber");
+        if (HasFatalFailure()) return;
+        if (Held("ironOre") < 6) Buy("ore", "ironOre", 6, 1);
+        if (HasFatalFailure()) return;
+        FitAtTheShipyard("kuhlman", "DraftingTable");
+        if (HasFatalFailure()) return;
+        FitAtTheShipyard("deck", "LongDeck");
+        if (HasFatalFailure()) return;
+        WalkUntil("A", [&] { return game.IsShown("BoatButton/Button"); }, 60);
+        game.Tap("BoatButton/Button");
+        game.WaitForSection(SectionName::Ship);
+        game.Wait(0.5f);
+        Picture("DeckTwiceAsLong");
+
+        WalkUntil("D", [&] { return game.IsShown("EditModeButton/Button"); }, 20);
+        if (HasFatalFailure()) return;
+        game.Tap("EditModeButton/Button");
+        game.WaitFor("Actions/BuildButton");
+        game.Wait(1);
+        // The cabin stands on the cells from 3 to 7, and the editor's post by the tenth: the smelter goes
+        // before the cabin, the galley and the garden beyond the post.
+        Build("Smelter", 0);
+        if (HasFatalFailure()) return;
+        Build("Kitchen", 12);
+        if (HasFatalFailure()) return;
+        Build("Garden", 16);
+        if (HasFatalFailure()) return;
+        game.Wait(0.5f);
+        Picture("FittedOut");
+        game.Tap("WindowContent/CloseButton");
+        game.WaitUntil("the deck", [&] { return View().LastModeType() == ShipViewMode::PlayMode; });
+        game.Wait(0.5f);
+        EXPECT_TRUE(Done("Quamir_11")) << "the Petrel is fitted out";
+
+        SetToWork("Kitchen", "KitchenWindow");
+        if (HasFatalFailure()) return;
+        SetToWork("Garden", "GardenWindow");
+        if (HasFatalFailure()) return;
+        SetToWork("Smelter", "ProductionWindow");
+        if (HasFatalFailure()) return;
+
+        // At leisure aboard: who walks the strand, and the account's side of the settings.
+        AskWhoLivesAt("driftwood");
+        if (HasFatalFailure()) return;
+        LookThroughTheAccount();
     }
 
     /// Walks to the boat and rows: ashore from the deck, aboard from an island.
@@ -1344,6 +1691,7 @@ TEST_F(TheStory, ANewPlayerIsLedFromTheComicToTheShipTheChartAndThePlaces) {
     if (HasFatalFailure()) return;
     RaiseTheCaptain();
     if (HasFatalFailure()) return;
+    LookAtTheEffects();
     BreakDownSpareGear();
     if (HasFatalFailure()) return;
     game.WaitFor("MainMenuButton");
@@ -1374,8 +1722,12 @@ TEST_F(TheStory, ANewPlayerIsLedFromTheComicToTheShipTheChartAndThePlaces) {
     game.WaitFor("ComicsWindow/CloseButton");
     game.Tap("ComicsWindow/CloseButton");
     game.WaitUntilGone("ComicsWindow");
-    EXPECT_TRUE(Quest("Quamir_2").Activated()) << "the town has more work";
     Stage("the story's end");
+
+    FitOutThePetrel();
+    if (HasFatalFailure()) return;
+    EXPECT_TRUE(Quest("Quamir_2").Activated()) << "the town has more work";
+    Stage("fitting out");
 
     EXPECT_THAT(analytics.Events,
                 testing::IsSupersetOf<std::string>(
@@ -1385,6 +1737,13 @@ TEST_F(TheStory, ANewPlayerIsLedFromTheComicToTheShipTheChartAndThePlaces) {
                      "funnel.quest_start", "prog.character_obtain", "prog.room_upgrade", "prog.ship_upgrade",
                      "ship.boiler_use", "ship.wardroom_use", "travel.map_point_visit", "travel.npc_talk"}))
         << "the story is reported as it is played";
+    // Every window comes up on the way but two. The defeat is never lived by a crew that the story leads;
+    // the unprepared crew below lives it. And no price in coin is ever shown as a cell whose information
+    // could be asked for: the shipyard gives its coin as a figure, and the quests ask for goods.
+    std::vector<std::string_view> missing = windows.Missing();
+    std::erase(missing, "DefeatWindowUI");
+    std::erase(missing, "SharedPriceInfoOverlayUI");
+    EXPECT_THAT(missing, testing::IsEmpty()) << "every window comes up on the way";
 }
 
 /// The story's crew as it lies off Beacon Head with the lantern lit, or a weaker one: the captain and Isamu
@@ -1446,6 +1805,7 @@ TEST_F(TheStoryOffBeaconHead, ACrewWithoutTheHoningAndTheFlasksFallsInTheLightho
     game.WaitFor("DefeatWindow", 5);
     game.Wait(0.6f);
     Picture("Defeat");
+    EXPECT_TRUE(windows.Saw("DefeatWindowUI"));
     game.Tap("DefeatWindow/ExitButton");
     game.WaitForSection(SectionName::Ship);
     EXPECT_EQ(Here(), "ship");

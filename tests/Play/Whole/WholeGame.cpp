@@ -1,5 +1,6 @@
 #include "tests/Play/Whole/WholeGame.h"
 
+#include "Base/TypeName.h"
 #include "Engine/Render/GpuName.h"
 #include "Model/Game.Models/MapPoints/CurrentMapPoint.h"
 #include "Model/Game.Models/MapPoints/MapPoint.h"
@@ -9,8 +10,87 @@
 #include "Runtime/ZelmoFrameworkV2/Events/GEvent.h"
 #include "Shell/Game/Services/Communication/Commands/MapPointCommands.h"
 #include "Shell/Game/Transitions/TransitionManager.h"
+#include "Shell/Game/UI/UIManager.h"
 
 namespace Saltwake::Play {
+namespace {
+
+constexpr std::string_view Windows[] = {
+    // The HUD and its main menu.
+    "MainMenuUI",
+    "CharacterWindowUI",
+    "InventoryWindowUI",
+    "QuestsWindowUI",
+    "ShopWindowUI",
+    "CreatePartyWindowUI",
+    "ComicsWindowUI",
+    "SettingsWindowUI",
+    "FullMiniMapUI",
+    "HealthBarEffectsPanelUI",
+    // The places' objects.
+    "CraftWindowUI",
+    "QuestBoardWindowUI",
+    "EnchantmentWindowUI",
+    "ShipyardWindowUI",
+    "DungeonEntranceWindowUI",
+    // The deck: its rooms, the boiler, the cabin, the deck editor and the chart.
+    "ProductionWindowUI",
+    "KitchenWindowUI",
+    "GardenProductionWindowUI",
+    "BoilerWindowUI",
+    "CabinWindowUI",
+    "ShipBuildingWindowUI",
+    "NewBuildingUI",
+    "ApplyBuildingOverlayUI",
+    "ShipMapWindowUI",
+    // The ends of an encounter.
+    "RunAwayWindowUI",
+    "VictoryWindowUI",
+    "DefeatWindowUI",
+    // Inside the windows.
+    "EquipmentWindowUI",
+    "HeroUpgradeOverlayUI",
+    "SkillUpgradeOverlayUI",
+    "ItemInfoOverlayUI",
+    "EnemyInfoOverlayUI",
+    "RewardOverlayUI",
+    "SharedRewardInfoOverlayUI",
+    "SharedPriceInfoOverlayUI",
+    "ItemBuyOverlayUI",
+    "BoxShopWindowUI",
+    "GachaWindowUI",
+    "KeyBuyOverlayUI",
+    "NewHeroOverlayUI",
+    "EnchantmentOverlaySuccessUI",
+    "InventoryUseConsumableWindowUI",
+    "InventoryDeleteConfirmWindowUI",
+    "ApproveOverlayUI",
+    "WarningOverlayUI",
+    "InfoOverlayUI",
+};
+
+} // namespace
+
+const std::span<const std::string_view> EveryWindow{Windows};
+
+void WindowsSeen::Note() {
+    const auto note = [&](const std::type_info& type) {
+        if (_types.insert(&type).second) _names.insert(TypeName(type));
+    };
+    UIManager& ui = UIManager::Instance();
+    for (const Ref<WindowInfo>& window : ui.Windows()) note(window->Type);
+    for (const Ref<IUIObject>& object : ui.UIObjects()) {
+        const IUIObject& one = *object;
+        note(typeid(one));
+    }
+}
+
+std::vector<std::string_view> WindowsSeen::Missing() const {
+    std::vector<std::string_view> missing;
+    for (const std::string_view window : EveryWindow)
+        if (!Saw(window)) missing.push_back(window);
+    return missing;
+}
 
 const std::array<Place, 5> EveryPlace{{{"ship", SectionName::Ship},
                                        {"tutorial", SectionName::Encounter},
