@@ -156,8 +156,8 @@ const Sprite* ParticleCloud::SpriteOf(const Particle& particle) const {
 }
 
 /// The space in which the particle's picture is one unit wide.
-Transform ParticleCloud::FrameOf(const Particle& particle, const Transform& emitter) const {
-    const float scale = ScaleOf(emitter);
+Transform ParticleCloud::FrameOf(const Particle& particle, const Transform& emitter, float scale,
+                                 Vector2 mirror) const {
     const float growth = Settings.SizeOverLife.IsEmpty()
                              ? 1
                              : Settings.SizeOverLife.Evaluate(particle.Age / particle.Lifetime);
@@ -175,19 +175,31 @@ Transform ParticleCloud::FrameOf(const Particle& particle, const Transform& emit
         return {along + velocity * Settings.Streak, LeftOf(along), {center, 0}};
     }
     const Vector2 along = Math::DirectionOf(particle.Rotation) * size;
-    const Vector2 mirror(emitter.IsMirrored() ? -1 : 1, 1);
     return {along * mirror, LeftOf(along) * mirror, {center, 0}};
 }
 
 void ParticleCloud::Draw(Batcher& batcher, const Transform& emitter, Material* material, Color tint) const {
+    const float scale = ScaleOf(emitter);
+    const Vector2 mirror(emitter.IsMirrored() ? -1 : 1, 1);
+    // Most clouds draw one sprite, or a few in turn: what a sprite needs is worked out when it changes.
+    const Sprite* last = nullptr;
+    bool started = false;
+    Bounds area;
+    Bounds uv;
     for (const Particle& particle : _particles) {
         const Color color =
             tint * particle.Tint * Settings.ColorOverLife.Evaluate(particle.Age / particle.Lifetime);
         const Sprite* sprite = SpriteOf(particle);
-        const Bounds area = sprite ? sprite->LocalBounds() : Bounds{Vector2(-0.5f), Vector2(0.5f)};
-        batcher.SetState(sprite ? &sprite->GetTexture() : nullptr, material);
-        batcher.AddQuad(FrameOf(particle, emitter), {area.min / area.Width(), area.max / area.Width()},
-                        sprite ? sprite->Uv() : Bounds(), Pixel::Premultiplied(color));
+        if (!started || sprite != last) {
+            const Bounds bounds = sprite ? sprite->LocalBounds() : Bounds{Vector2(-0.5f), Vector2(0.5f)};
+            area = {bounds.min / bounds.Width(), bounds.max / bounds.Width()};
+            uv = sprite ? sprite->Uv() : Bounds();
+            if (!started || !sprite || !last || &sprite->GetTexture() != &last->GetTexture())
+                batcher.SetState(sprite ? &sprite->GetTexture() : nullptr, material);
+            last = sprite;
+            started = true;
+        }
+        batcher.AddQuad(FrameOf(particle, emitter, scale, mirror), area, uv, Pixel::Premultiplied(color));
     }
 }
 
