@@ -179,14 +179,28 @@ Transform ParticleCloud::FrameOf(const Particle& particle, const Transform& emit
 }
 
 void ParticleCloud::Draw(Batcher& batcher, const Transform& emitter, Material* material, Color tint) const {
+    if (_particles.empty()) return;
     const float scale = ScaleOf(emitter);
     const Vector2 mirror(emitter.IsMirrored() ? -1 : 1, 1);
-    // Most clouds draw one sprite, or a few in turn: what a sprite needs is worked out when it changes.
+    const auto textureOf = [](const Sprite* sprite) { return sprite ? &sprite->GetTexture() : nullptr; };
+
+    // Where all the sprites lie on one texture, as they mostly do, the quads are handed out at once.
+    const std::vector<Ref<Sprite>>& sprites = Settings.Sprites;
+    Texture* const first = sprites.empty() ? nullptr : textureOf(sprites.front());
+    const bool oneTexture =
+        std::ranges::all_of(sprites, [&](const Ref<Sprite>& sprite) { return textureOf(sprite) == first; });
+    std::span<Vertex> quads;
+    if (oneTexture) {
+        batcher.SetState(first, material);
+        quads = batcher.AddQuads(_particles.size());
+    }
+    // What a sprite needs is worked out when it changes.
     const Sprite* last = nullptr;
     bool started = false;
     Bounds area;
     Bounds uv;
-    for (const Particle& particle : _particles) {
+    for (std::size_t index = 0; index < _particles.size(); ++index) {
+        const Particle& particle = _particles[index];
         const Color color =
             tint * particle.Tint * Settings.ColorOverLife.Evaluate(particle.Age / particle.Lifetime);
         const Sprite* sprite = SpriteOf(particle);
@@ -194,12 +208,15 @@ void ParticleCloud::Draw(Batcher& batcher, const Transform& emitter, Material* m
             const Bounds bounds = sprite ? sprite->LocalBounds() : Bounds{Vector2(-0.5f), Vector2(0.5f)};
             area = {bounds.min / bounds.Width(), bounds.max / bounds.Width()};
             uv = sprite ? sprite->Uv() : Bounds();
-            if (!started || !sprite || !last || &sprite->GetTexture() != &last->GetTexture())
-                batcher.SetState(sprite ? &sprite->GetTexture() : nullptr, material);
+            if (!oneTexture && (!started || textureOf(sprite) != textureOf(last)))
+                batcher.SetState(textureOf(sprite), material);
             last = sprite;
             started = true;
         }
-        batcher.AddQuad(FrameOf(particle, emitter, scale, mirror), area, uv, Pixel::Premultiplied(color));
+        const Transform frame = FrameOf(particle, emitter, scale, mirror);
+        if (oneTexture)
+            Batcher::PlaceQuad(quads.subspan(index * 4, 4), frame, area, uv, Pixel::Premultiplied(color));
+        else batcher.AddQuad(frame, area, uv, Pixel::Premultiplied(color));
     }
 }
 
