@@ -243,13 +243,17 @@ void Batcher::Settle() const {
 }
 
 void Batcher::AddQuad(const Transform& transform, const Bounds& area, const Bounds& uv, Pixel tint) {
+    PlaceQuad(AddQuads(1), transform, area, uv, tint);
+}
+
+void Batcher::PlaceQuad(std::span<Vertex> quad, const Transform& transform, const Bounds& area,
+                        const Bounds& uv, Pixel tint) {
     constexpr std::uint16_t One = Vertex::LocalOne;
     const Vector2 origin(transform.Origin);
     const Vector2 left = origin + transform.AxisX * area.min.x;
     const Vector2 right = origin + transform.AxisX * area.max.x;
     const Vector2 bottom = transform.AxisY * area.min.y;
     const Vector2 top = transform.AxisY * area.max.y;
-    const std::span<Vertex> quad = AddQuads(1);
     quad[0] = {left + bottom, uv.min, tint, 0, 0};
     quad[1] = {right + bottom, {uv.max.x, uv.min.y}, tint, One, 0};
     quad[2] = {right + top, uv.max, tint, One, One};

@@ -97,6 +97,9 @@ public:
         return {_vertices.data() + first, count * 4};
     }
     void AddQuad(const Transform& transform, const Bounds& area, const Bounds& uv, Pixel tint);
+    /// Writes what `AddQuad` adds into four of the vertices that `AddQuads` handed out.
+    static void PlaceQuad(std::span<Vertex> quad, const Transform& transform, const Bounds& area,
+                          const Bounds& uv, Pixel tint);
     void AddTriangle(const Vertex& first, const Vertex& second, const Vertex& third);
     /// Fills `area` with a sprite whose texels are `texelSize` large. The state's texture must be
     /// the sprite's.

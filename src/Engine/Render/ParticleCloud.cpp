@@ -156,8 +156,8 @@ const Sprite* ParticleCloud::SpriteOf(const Particle& particle) const {
 }
 
 /// The space in which the particle's picture is one unit wide.
-Transform ParticleCloud::FrameOf(const Particle& particle, const Transform& emitter) const {
-    const float scale = ScaleOf(emitter);
+Transform ParticleCloud::FrameOf(const Particle& particle, const Transform& emitter, float scale,
+                                 Vector2 mirror) const {
     const float growth = Settings.SizeOverLife.IsEmpty()
                              ? 1
                              : Settings.SizeOverLife.Evaluate(particle.Age / particle.Lifetime);
@@ -175,19 +175,48 @@ Transform ParticleCloud::FrameOf(const Particle& particle, const Transform& emit
         return {along + velocity * Settings.Streak, LeftOf(along), {center, 0}};
     }
     const Vector2 along = Math::DirectionOf(particle.Rotation) * size;
-    const Vector2 mirror(emitter.IsMirrored() ? -1 : 1, 1);
     return {along * mirror, LeftOf(along) * mirror, {center, 0}};
 }
 
 void ParticleCloud::Draw(Batcher& batcher, const Transform& emitter, Material* material, Color tint) const {
-    for (const Particle& particle : _particles) {
+    if (_particles.empty()) return;
+    const float scale = ScaleOf(emitter);
+    const Vector2 mirror(emitter.IsMirrored() ? -1 : 1, 1);
+    const auto textureOf = [](const Sprite* sprite) { return sprite ? &sprite->GetTexture() : nullptr; };
+
+    // Where all the sprites lie on one texture, as they mostly do, the quads are handed out at once.
+    const std::vector<Ref<Sprite>>& sprites = Settings.Sprites;
+    Texture* const first = sprites.empty() ? nullptr : textureOf(sprites.front());
+    const bool oneTexture =
+        std::ranges::all_of(sprites, [&](const Ref<Sprite>& sprite) { return textureOf(sprite) == first; });
+    std::span<Vertex> quads;
+    if (oneTexture) {
+        batcher.SetState(first, material);
+        quads = batcher.AddQuads(_particles.size());
+    }
+    // What a sprite needs is worked out when it changes.
+    const Sprite* last = nullptr;
+    bool started = false;
+    Bounds area;
+    Bounds uv;
+    for (std::size_t index = 0; index < _particles.size(); ++index) {
+        const Particle& particle = _particles[index];
         const Color color =
             tint * particle.Tint * Settings.ColorOverLife.Evaluate(particle.Age / particle.Lifetime);
         const Sprite* sprite = SpriteOf(particle);
-        const Bounds area = sprite ? sprite->LocalBounds() : Bounds{Vector2(-0.5f), Vector2(0.5f)};
-        batcher.SetState(sprite ? &sprite->GetTexture() : nullptr, material);
-        batcher.AddQuad(FrameOf(particle, emitter), {area.min / area.Width(), area.max / area.Width()},
-                        sprite ? sprite->Uv() : Bounds(), Pixel::Premultiplied(color));
+        if (!started || sprite != last) {
+            const Bounds bounds = sprite ? sprite->LocalBounds() : Bounds{Vector2(-0.5f), Vector2(0.5f)};
+            area = {bounds.min / bounds.Width(), bounds.max / bounds.Width()};
+            uv = sprite ? sprite->Uv() : Bounds();
+            if (!oneTexture && (!started || textureOf(sprite) != textureOf(last)))
+                batcher.SetState(textureOf(sprite), material);
+            last = sprite;
+            started = true;
+        }
+        const Transform frame = FrameOf(particle, emitter, scale, mirror);
+        if (oneTexture)
+            Batcher::PlaceQuad(quads.subspan(index * 4, 4), frame, area, uv, Pixel::Premultiplied(color));
+        else batcher.AddQuad(frame, area, uv, Pixel::Premultiplied(color));
     }
 }
 

@@ -55,7 +55,8 @@ private:
     float Pick(ParticleRange range);
     Vector2 GravityFor(const Transform& emitter) const;
     const Sprite* SpriteOf(const Particle& particle) const;
-    Transform FrameOf(const Particle& particle, const Transform& emitter) const;
+    /// `scale` and `mirror` are the emitter's, the same for every particle.
+    Transform FrameOf(const Particle& particle, const Transform& emitter, float scale, Vector2 mirror) const;
 
     std::vector<Particle> _particles;
     std::minstd_rand _random;

@@ -212,6 +212,7 @@ void SceneObject::SetLocalRotation(float degrees) {
 }
 
 void SceneObject::SetLocalScale(Vector3 scale) {
+    if (IsSame(scale, _scale)) return;
     _scale = scale;
     MarkStale();
 }
@@ -239,7 +240,8 @@ Vector3 SceneObject::Scale() const {
 
 void SceneObject::MarkStale() {
     if (std::exchange(_stale, true)) return;
-    for (const auto& child : _children) child->MarkStale();
+    for (const auto& child : _children)
+        if (!child->_stale) child->MarkStale();
     if (_transformWatchers == 0) return;
     for (const auto& component : _components)
         if (component->_running && component->GetType().Uses(Hook::TransformChanged))

@@ -3,6 +3,7 @@
 #include "Engine/Scene/Component.h"
 #include "Engine/Scene/Transform.h"
 
+#include <cstring>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -109,6 +110,8 @@ public:
     /// The driver is a component of this object, and is forgotten along with it.
     void SetPositionDriver(PositionDriver* driver) { _positionDriver = driver; }
     void DriveLocalPosition(Vector3 position) {
+        // Much of the game puts things back where they stand each frame; that moves nothing below them.
+        if (IsSame(position, _position)) return;
         _position = position;
         if (!_stale) MarkStale();
     }
@@ -189,6 +192,8 @@ private:
     void CollectSubtree(std::vector<Ref<SceneObject>>& objects);
     void MarkStale();
     void RefreshTransform() const;
+    /// Bit for bit: a zero that turns negative is a change too.
+    static bool IsSame(Vector3 left, Vector3 right) { return std::memcmp(&left, &right, sizeof left) == 0; }
 
     mutable Transform _world;
     mutable std::uint32_t _transformVersion = 0;

@@ -5,6 +5,9 @@
 #include "Engine/UI/Canvas.h"
 #include "Engine/UI/UIPainter.h"
 
+#include <array>
+#include <span>
+
 namespace Saltwake::Engine {
 
 namespace {
@@ -44,10 +47,25 @@ void DrawList::Sort() {
 }
 
 void DrawList::Visit(const UIRect& rect, UIContext context) {
-    const auto forEachElement = [&](auto action) {
-        for (UIElement* element : rect.Elements()) {
-            if (element && IsListed(*element)) action(*element);
+    // Listing reads no more than it must: each element's handle and state are looked at once.
+    constexpr std::size_t Room = 8;
+    std::array<UIElement*, Room> room;
+    std::vector<UIElement*> more;
+    std::span<UIElement* const> listed;
+    if (const auto& elements = rect.Elements(); elements.size() <= Room) {
+        std::size_t count = 0;
+        for (UIElement* element : elements) {
+            if (element && IsListed(*element)) room[count++] = element;
         }
+        listed = {room.data(), count};
+    } else {
+        for (UIElement* element : elements) {
+            if (element && IsListed(*element)) more.push_back(element);
+        }
+        listed = more;
+    }
+    const auto forEachElement = [&](auto action) {
+        for (UIElement* element : listed) action(*element);
     };
 
     if (const Canvas* canvas = rect.GetCanvas(); canvas && !canvas->IsEnabled()) context.IsShown = false;

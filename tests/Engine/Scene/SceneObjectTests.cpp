@@ -72,6 +72,24 @@ TEST_F(SceneObjects, AMoveIsReportedOnceUntilItHasBeenRead) {
     EXPECT_EQ(watcher.ParentChanges, 1);
 }
 
+TEST_F(SceneObjects, PuttingAnObjectBackWhereItStandsMovesNothingBelowIt) {
+    const auto root = Spawn(R"({"position": [2, 3], "scale": [2, 2], "+A": {"+B": {}}})");
+    SceneObject& leaf = *root->Find("A/B");
+    const Watcher& watcher = leaf.AddComponent<Watcher>();
+    const uint32_t version = leaf.TransformVersion();
+
+    root->SetLocalPosition(root->LocalPosition());
+    root->SetPosition(root->Position());
+    root->SetLocalScale(root->LocalScale());
+    EXPECT_EQ(watcher.Moves, 0);
+    EXPECT_EQ(leaf.TransformVersion(), version);
+
+    // A zero that turns negative is a change, however equal the two compare.
+    root->Find("A")->SetLocalPosition({-0.0f, 0, 0});
+    EXPECT_EQ(watcher.Moves, 1);
+    EXPECT_NE(leaf.TransformVersion(), version);
+}
+
 TEST_F(SceneObjects, DestroyedChildrenLeaveAtOnceAndCanBeReadUntilTheFrameEnds) {
     const auto root = Spawn(R"({"position": [5, 0], "+A": {"+Inner": {}}, "+B": {}, "+C": {}, "+D": {}})");
     const Watcher& watcher = root->AddComponent<Watcher>();
