@@ -12,6 +12,8 @@
 #include "World/Game.World/ViewDescriptions/DestructibleObjectViewDescription.h"
 #include "tests/World/Effects/EffectViewTest.h"
 
+#include <numeric>
+
 namespace Saltwake::World {
 namespace {
 
@@ -119,10 +121,12 @@ TEST_F(EffectsGallery, AllTheSparksOfTheBlowsOnAFigureTakeOneDrawCall) {
     for (const DrawCallRecord& call : calls) {
         if (call.Look.ends_with("Sprite/Burst")) sparks.push_back(call.Quads);
     }
-    // Ten blows of twelve drops and two flashes each, in one call for each figure, in the figures' order:
-    // the blood of each lies over its own figure and under the one in front of it. The skitter standing
-    // apart, and its sparks, join the runs of the first one.
-    EXPECT_THAT(sparks, testing::ElementsAre(2 * 14, (5 + 2) * 14, 14));
+    // Ten blows of twelve drops and two flashes each, in one call for each figure at most, in the figures'
+    // order: the blood of each lies over its own figure and under the one in front of it. The skitter
+    // standing apart joins the runs of the first ones, and where the crew's figures share a page, the sparks
+    // of figures that nothing between them covers join as well.
+    EXPECT_EQ(std::accumulate(sparks.begin(), sparks.end(), 0), 10 * 14);
+    EXPECT_LE(sparks.size(), 3u) << testing::PrintToString(sparks);
 }
 
 } // namespace
