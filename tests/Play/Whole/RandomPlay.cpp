@@ -37,6 +37,7 @@
 #include "World/Game.World/WorldLevelData.h"
 #include "tests/World/Support/RoomWalker.h"
 
+#include <ranges>
 #include <regex>
 
 namespace Saltwake::Play {
@@ -63,6 +64,68 @@ constexpr float FocusWeight = 4;
 /// How long it takes to clear a room of an encounter before it goes on regardless, and to reach a door.
 constexpr float ClearingPatience = 20;
 constexpr float DoorPatience = 25;
+
+/// How much more often a control on the way to a window that has not come up yet is chosen than one never
+/// used, and after how many uses of it that has halved.
+constexpr float WayWeight = 3;
+constexpr float WayPatience = 6;
+
+/// A window that opens only a few steps in, and the controls on the way to it, as parts of their paths in
+/// order ("*" stands for anything between): a player who has heard of it looks for it, rather than happens
+/// upon it. Where the way begins in the window of one of the place's objects, `Object` is that window, and
+/// the object counts as unseen until the way's window has come up.
+struct Way {
+    std::string_view Window;
+    std::vector<std::string_view> Controls;
+    std::string_view Object = {};
+};
+
+const std::vector<Way>& Ways() {
+    static constexpr std::string_view Hero = "/CharacterButton";
+    static const std::vector<Way> ways = {
+        {"CharacterWindowUI", {Hero}},
+        {"EquipmentWindowUI", {Hero, "CharacterWindow/*EquipItemsContainer/*SlotButton"}},
+        // The passive skill, which is not the one chosen first, has a grade to take.
+        {"SkillUpgradeOverlayUI",
+         {Hero, "CharacterWindow/*/SkillsButton", "SkillsUpgrade/*SkillsContent/*Button",
+          "SkillsUpgrade/*/UpgradeButton"}},
+        {"HeroUpgradeOverlayUI",
+         {Hero, "CharacterWindow/*Info/Buttons/UpgradeButton", "HeroUpgrade/*/UpgradeHeroButton"}},
+        {"InventoryUseConsumableWindowUI",
+         {"/InventoryButton", "InventoryWindow/*/ConsumableButton", "InventoryWindow/*CellsContent/*Button",
+          "InventoryWindow/*/UseButton"}},
+        {"InventoryDeleteConfirmWindowUI",
+         {"/InventoryButton", "InventoryWindow/*CellsContent/*Button", "InventoryWindow/*/DeleteButton",
+          "InventoryDeleteBlock/*Button"}},
+        {"CreatePartyWindowUI", {"/MainMenuButton", "MainMenu/*/CreateTeamButton"}},
+        {"ComicsWindowUI", {"/MainMenuButton", "MainMenu/*/ArchiveButton"}},
+        {"SettingsWindowUI", {"/MainMenuButton", "MainMenu/*/SettingsButton"}},
+        // The keys of a summoning, and the bonus that ten of them bring, give souls that call new heroes.
+        {"NewHeroOverlayUI",
+         {"/ShopButton", "ShopWindow/*/SummoningButton", "ShopWindow/*BigGachaBlock/*Button",
+          "GachaWindow/*/Open1Button", "GachaWindow/*/Open10Button", "KeyBuyOverlay/*Button",
+          "RewardOverlay/*ConfirmButton"}},
+        {"KeyBuyOverlayUI",
+         {"/ShopButton", "ShopWindow/*/SummoningButton", "ShopWindow/*BigGachaBlock/*Button",
+          "GachaWindow/*/Open10Button"}},
+        {"EnchantmentOverlaySuccessUI",
+         {"EnchantmentWindow/*ItemsContainer/*Button", "EnchantmentWindow/*CreateButton"},
+         "EnchantmentWindowUI"},
+    };
+    return ways;
+}
+
+/// The path has the parts of `pattern` in that order.
+bool Matches(std::string_view path, std::string_view pattern) {
+    size_t at = 0;
+    for (const auto part : std::views::split(pattern, '*')) {
+        const std::string_view piece(part.begin(), part.end());
+        at = path.find(piece, at);
+        if (at == path.npos) return false;
+        at += piece.size();
+    }
+    return true;
+}
 
 /// Buttons that close what they stand in, and the one that runs from an encounter. Tapped as often as the
 /// rest, they would close most windows before what is inside them had its turn, and end most encounters
@@ -169,10 +232,33 @@ bool RandomPlay::AWindowIsUp() const {
 }
 
 bool RandomPlay::Seen(const World::InteractiveObjectBase& object) const {
-    // An object that opens a window, once that window came up, whoever opened it; another once used.
-    if (const auto* opener = As<World::UiWindowInteractiveObject>(&object))
-        return _tally.Windows.contains(WindowOf(*opener));
-    return _usedKinds.contains(KindOf(object));
+    // An object that opens a window, once that window came up, whoever opened it, and the windows on the
+    // ways that begin in it; another once used.
+    const std::string kind = KindOf(object);
+    if (std::ranges::any_of(Ways(),
+                            [&](const Way& way) { return way.Object == kind && !Opened(way.Window); }))
+        return false;
+    if (As<World::UiWindowInteractiveObject>(&object)) return Opened(kind);
+    return _usedKinds.contains(kind);
+}
+
+bool RandomPlay::Opened(std::string_view window) const {
+    return _tally.Windows.contains(std::string(window));
+}
+
+float RandomPlay::Weight(const SceneObject& control, float share) const {
+    // Rather what it has used least: a new window's tabs and buttons soon have their turn, and the HUD's
+    // buttons, always on show, do not crowd them out.
+    const std::string key = ControlKey(control);
+    const auto used = _usedControls.find(key);
+    const float times = used == _usedControls.end() ? 0.f : float(used->second);
+    const float least = share / ((1 + times) * (1 + times));
+    // But what is on the way to a window that has not come up yet stays in favour for a good while.
+    const bool onAWay = std::ranges::any_of(Ways(), [&](const Way& way) {
+        return !Opened(way.Window) &&
+               std::ranges::any_of(way.Controls, [&](std::string_view step) { return Matches(key, step); });
+    });
+    return onAWay ? std::max(least, WayWeight / (1 + times / WayPatience)) : least;
 }
 
 bool RandomPlay::UnseenHere() const {
@@ -272,9 +358,9 @@ void RandomPlay::Act() {
         if (section) ++_tally.Sections[EnumName(*section)];
     }
     // It stays on, up to twice as long, where an object's window has not come up yet, and in an encounter
-    // three times as long until it has been won once.
-    const bool toWin = section == SectionName::Encounter && !_tally.Windows.contains("VictoryWindowUI");
-    const float stay = (toWin ? 3 : UnseenHere() ? 2 : 1) * _sectionStay;
+    // long enough to cross its rooms until it has been won once: each voyage there begins it anew.
+    const bool toWin = section == SectionName::Encounter && !Opened("VictoryWindowUI");
+    const float stay = (toWin ? 6 : UnseenHere() ? 2 : 1) * _sectionStay;
     if (section && now - _sectionSince > stay) SailSomewhere();
 }
 
@@ -312,15 +398,11 @@ void RandomPlay::UseAControl() {
         const UISystem::TapPoint tap = UISystem::Instance().FindTapPoint(object);
         if (!tap.Point) return;
         shown.push_back({&object, *tap.Point, kind});
-        // Rather what it has used least: a new window's tabs and buttons soon have their turn, and the
-        // HUD's buttons, always on show, do not crowd them out.
-        const auto used = _usedControls.find(ControlKey(object));
-        const float times = used == _usedControls.end() ? 0.f : float(used->second);
         // Buttons are most of what a window offers; a list, a drop-down or a slider is worked now and then,
         // and a window is closed once what is inside it has mostly had its turn.
         const float share = kind != Kind::Button ? 0.25f : Closes(object) ? 0.3f : 1.f;
         const float focused = focus && object.Path().starts_with(inFocus) ? FocusWeight : 1.f;
-        weights.push_back(share * focused / ((1 + times) * (1 + times)));
+        weights.push_back(focused * Weight(object, share));
     };
     for (Button* button : Scenes::FindComponents<Button>()) {
         SceneObject& object = button->GetSceneObject();
@@ -520,9 +602,7 @@ void RandomPlay::ChooseFromTheMenu() {
         const UISystem::TapPoint entry = UISystem::Instance().FindTapPoint(object);
         if (!entry.Point) continue;
         entries.emplace_back(&object, *entry.Point);
-        const auto used = _usedControls.find(ControlKey(object));
-        const float times = used == _usedControls.end() ? 0.f : float(used->second);
-        weights.push_back(1 / ((1 + times) * (1 + times)));
+        weights.push_back(Weight(object, 1));
     }
     if (entries.empty()) return;
     const auto [entry, point] =

@@ -79,6 +79,10 @@ private:
     bool AWindowIsUp() const;
     /// An object opens a window that has come up, or another of its kind was used.
     bool Seen(const World::InteractiveObjectBase& object) const;
+    bool Opened(std::string_view window) const;
+    /// How likely a control is chosen among those on show: the less used, the likelier, and likelier still
+    /// on the way to a window that has not come up yet. `share` is what a control of its kind counts for.
+    float Weight(const SceneObject& control, float share) const;
     /// The place has an object that it has not seen.
     bool UnseenHere() const;
     /// The living enemy nearest to the hero, if one is that near; of those in `room` only, when it is given.
