@@ -17,6 +17,8 @@
 #include "Model/Game.Models/Encounters/EncounterRoom.h"
 #include "Model/Game.Models/Enemies/Enemy.h"
 #include "Model/Game.Models/Levels/RoomDescription.h"
+#include "Model/Game.Models/MapPoints/MapPoint.h"
+#include "Model/Game.Models/MapPoints/MapPointCollection.h"
 #include "Model/Game.Models/Player.h"
 #include "Runtime/SharedUtils/Services/Locator.h"
 #include "Shell/Game/Common/Splash/SplashComponent.h"
@@ -35,6 +37,11 @@
 #include "World/Game.World/InteractiveObjects/MapPointInteractiveObjects.h"
 #include "World/Game.World/InteractiveObjects/UiWindowInteractiveObject.h"
 #include "World/Game.World/WorldLevelData.h"
+#include "World/Game.WorldShip/Chart/ShipMapMode.h"
+#include "World/Game.WorldShip/Chart/ShipMapWindowUI.h"
+#include "World/Game.WorldShip/ShipView.h"
+#include "World/Game.WorldShip/WorldShipSection.h"
+#include "tests/Play/Support/ChartDrag.h"
 #include "tests/World/Support/RoomWalker.h"
 
 #include <ranges>
@@ -67,8 +74,8 @@ constexpr float DoorPatience = 25;
 
 /// How much more often a control on the way to a window that has not come up yet is chosen than one never
 /// used, and after how many uses of it that has halved.
-constexpr float WayWeight = 3;
-constexpr float WayPatience = 6;
+constexpr float WayWeight = 4;
+constexpr float WayPatience = 8;
 
 /// A window that opens only a few steps in, and the controls on the way to it, as parts of their paths in
 /// order ("*" stands for anything between): a player who has heard of it looks for it, rather than happens
@@ -78,6 +85,8 @@ struct Way {
     std::string_view Window;
     std::vector<std::string_view> Controls;
     std::string_view Object = {};
+    /// A way that would end what another window closes is sought only once that one has come up.
+    std::string_view After = {};
 };
 
 const std::vector<Way>& Ways() {
@@ -111,6 +120,10 @@ const std::vector<Way>& Ways() {
         {"EnchantmentOverlaySuccessUI",
          {"EnchantmentWindow/*ItemsContainer/*Button", "EnchantmentWindow/*CreateButton"},
          "EnchantmentWindowUI"},
+        // The chart shows the foes of the place under its sight.
+        {"EnemyInfoOverlayUI", {"/ShipMapButton", "ShipMapWindow/*EnemiesContainer/*SlotButton"}},
+        // Running away ends the encounter before its exit.
+        {"RunAwayWindowUI", {"RunAwayButton/Button"}, {}, "VictoryWindowUI"},
     };
     return ways;
 }
@@ -200,6 +213,15 @@ const SequenceMainComponent* TheComic() {
     return comic && !comic->IsClosed() ? comic : nullptr;
 }
 
+/// The chart, while it is open over the deck.
+WorldShip::ShipMapMode* TheChart() {
+    auto* section =
+        dynamic_cast<WorldShip::WorldShipSection*>(ActiveSections::FindSection(SectionName::Ship));
+    WorldShip::ShipView* view = section && section->Initialized() ? section->View() : nullptr;
+    if (!view || !UIManager::Instance().CheckWindowExists<WorldShip::ShipMapWindowUI>()) return nullptr;
+    return dynamic_cast<WorldShip::ShipMapMode*>(view->CurrentMode());
+}
+
 std::optional<SectionName> PlaySection() {
     const SectionName name = TransitionManager::CurrentActive();
     const SectionBase* section = ActiveSections::FindSection(name);
@@ -255,16 +277,26 @@ float RandomPlay::Weight(const SceneObject& control, float share) const {
     const float least = share / ((1 + times) * (1 + times));
     // But what is on the way to a window that has not come up yet stays in favour for a good while.
     const bool onAWay = std::ranges::any_of(Ways(), [&](const Way& way) {
-        return !Opened(way.Window) &&
+        return !Opened(way.Window) && (way.After.empty() || Opened(way.After)) &&
                std::ranges::any_of(way.Controls, [&](std::string_view step) { return Matches(key, step); });
     });
     return onAWay ? std::max(least, WayWeight / (1 + times / WayPatience)) : least;
 }
 
+std::vector<World::InteractiveObjectBase*> RandomPlay::ObjectsHere() const {
+    std::vector<World::InteractiveObjectBase*> objects;
+    for (World::InteractiveObjectBase* object : Scenes::FindComponents<World::InteractiveObjectBase>())
+        if (object->GetSceneObject().IsActiveInHierarchy()) objects.push_back(object);
+    return objects;
+}
+
 bool RandomPlay::UnseenHere() const {
     if (!CurtainIsDown() || !TheHero()) return false;
-    return std::ranges::any_of(Scenes::FindComponents<World::InteractiveObjectBase>(),
-                               [&](const World::InteractiveObjectBase* object) { return !Seen(*object); });
+    // Not counting one that it has failed to use twice already.
+    return std::ranges::any_of(ObjectsHere(), [&](const World::InteractiveObjectBase* object) {
+        const auto failed = _failedWalks.find(object->GetSceneObject().Path());
+        return !Seen(*object) && (failed == _failedWalks.end() || failed->second < 2);
+    });
 }
 
 Vector2 RandomPlay::AnyPoint() {
@@ -302,17 +334,22 @@ std::string RandomPlay::LastActions() const {
 void RandomPlay::Act() {
     // A player in a window works it; one on the loose walks, fights and explores, and more so where an
     // object's window has not come up yet.
-    enum Action { Control, Tap, Hold, Drag, Walk, Fight, Menu, Keys, Cross, Read };
+    enum Action { Control, Tap, Hold, Drag, Walk, Fight, Menu, Keys, Cross, Chart, Read };
     const bool inAWindow = AWindowIsUp();
-    const float walk = inAWindow ? 0 : UnseenHere() ? 0.35f : 0.15f;
+    // In an encounter the crossing of its rooms does the walking: the objects of other rooms are out of a
+    // walk's reach.
+    const bool encounter = PlaySection() == SectionName::Encounter;
+    const float walk = inAWindow || encounter ? 0 : UnseenHere() ? 0.35f : 0.15f;
     const float fight = inAWindow ? 0 : EnemyNear() ? 0.35f : 0.02f;
     // In an encounter it makes for the exit, room by room: until it has won one, as often as it does
     // anything else there.
     const bool won = _tally.Windows.contains("VictoryWindowUI");
-    const float cross = !inAWindow && PlaySection() == SectionName::Encounter ? won ? 0.4f : 1.2f : 0.f;
-    const std::array<float, 9> weights =
-        inAWindow ? std::array{0.70f, 0.10f, 0.05f, 0.05f, 0.f, 0.f, 0.f, 0.10f, 0.f}
-                  : std::array{0.30f, 0.08f, 0.04f, 0.04f, walk, fight, 0.08f, 0.30f, cross};
+    const float cross = !inAWindow && encounter ? won ? 0.4f : 1.2f : 0.f;
+    // On the chart it now and then looks at one of its places, whose foes and loot it then shows.
+    const float chart = TheChart() ? 0.15f : 0.f;
+    const std::array<float, 10> weights =
+        inAWindow ? std::array{0.70f, 0.10f, 0.05f, 0.05f, 0.f, 0.f, 0.f, 0.10f, 0.f, chart}
+                  : std::array{0.30f, 0.08f, 0.04f, 0.04f, walk, fight, 0.08f, 0.30f, cross, 0.f};
     // A comic that has been read a while is closed before anything else.
     const int action =
         ReadTheComic() ? Read : std::discrete_distribution<int>(weights.begin(), weights.end())(_random);
@@ -342,6 +379,7 @@ void RandomPlay::Act() {
     case Fight: FightAnEnemy(Uniform(3, 12)); break;
     case Cross: CrossTheEncounter(); break;
     case Menu: ChooseFromTheMenu(); break;
+    case Chart: LookAcrossTheChart(); break;
     default: PlayTheHero();
     }
     Wait(Uniform(0, 0.5f));
@@ -467,15 +505,25 @@ void RandomPlay::PlayTheHero() {
 void RandomPlay::WalkToAnObject() {
     // Half the walks go to an object that opens a window, of which a place has only a few among its doors,
     // portals and people; rather one whose window has not come up yet, and one not used yet.
+    // Objects of one kind side by side (the marks of a quest-giver's quests) count as one, and one that it
+    // failed to reach or use is sought less each time.
     const bool toAWindow = Chance(0.5f);
     std::vector<Weak<World::InteractiveObjectBase>> objects;
     std::vector<float> weights;
-    for (World::InteractiveObjectBase* object : Scenes::FindComponents<World::InteractiveObjectBase>()) {
+    std::map<std::string, int> ofAKind;
+    for (const World::InteractiveObjectBase* object : ObjectsHere()) ++ofAKind[KindOf(*object)];
+    for (World::InteractiveObjectBase* object : ObjectsHere()) {
         const auto* opener = As<World::UiWindowInteractiveObject>(object);
         if (toAWindow && !opener) continue;
         objects.emplace_back(object);
-        const bool used = _used.contains(object->GetSceneObject().Path());
-        weights.push_back(!Seen(*object) ? 12.f : used ? 1.f : 3.f);
+        const std::string path = object->GetSceneObject().Path();
+        const bool used = _used.contains(path);
+        const auto failed = _failedWalks.find(path);
+        const float failures = failed == _failedWalks.end() ? 0.f : float(failed->second);
+        weights.push_back((!Seen(*object) ? 12.f
+                           : used         ? 1.f
+                                          : 3.f) /
+                          ((1 + 2 * failures) * float(ofAKind[KindOf(*object)])));
     }
     if (!CurtainIsDown() || TheComic() || !TheHero() || objects.empty()) return PlayTheHero();
     const Weak<World::InteractiveObjectBase> target =
@@ -523,10 +571,18 @@ void RandomPlay::WalkToAnObject() {
     }
     if (!held.empty()) InputSimulator::KeyUp(held);
     // One that it could not reach is not sought first again.
-    if (!reached && target) _used.insert(target->GetSceneObject().Path());
+    const std::string path = target ? target->GetSceneObject().Path() : std::string();
+    if (!reached && target) {
+        _used.insert(path);
+        ++_failedWalks[path];
+    }
     _game.Wait(0.2f);
     // Mostly it uses what it came for: a button that the objects near the hero offer.
-    if (!Chance(0.8f) || !UseWhatIsOffered(name)) return;
+    if (!Chance(0.8f)) return;
+    if (!UseWhatIsOffered(name)) {
+        if (reached) ++_failedWalks[path];
+        return;
+    }
     if (target) {
         _used.insert(target->GetSceneObject().Path());
         _usedKinds.insert(kind);
@@ -775,6 +831,29 @@ void RandomPlay::NoteWindows() {
         note(typeid(one), one);
     }
     _windows = std::move(now);
+}
+
+void RandomPlay::LookAcrossTheChart() {
+    WorldShip::ShipMapMode* chart = TheChart();
+    if (!chart) return Wait(0.2f);
+    // One of the places on show, rather one not looked at yet; by drags, as a finger moves the chart.
+    std::vector<const MapPoint*> places;
+    std::vector<float> weights;
+    for (const MapPoint& point :
+         _game.GetPlayer().GetChild<MapPointCollection>(BlEntityId::MapPoints).GetSortedCollection()) {
+        if (!point.IsMapObject() || !point.IsVisible()) continue;
+        places.push_back(&point);
+        const float times = float(_lookedAt[std::string(point.Key())]);
+        weights.push_back(1 / ((1 + times) * (1 + times)));
+    }
+    if (places.empty()) return Wait(0.2f);
+    const MapPoint& place =
+        *places[std::discrete_distribution<size_t>(weights.begin(), weights.end())(_random)];
+    ++_lookedAt[std::string(place.Key())];
+    Note(fmt::format("look at {} on the chart", place.Key()));
+    ++_tally.Drags;
+    DragChartTo(_game, *chart, {place.X(), place.Y()});
+    Wait(0.5f);
 }
 
 void RandomPlay::SailSomewhere() {

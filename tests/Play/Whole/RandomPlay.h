@@ -83,6 +83,8 @@ private:
     /// How likely a control is chosen among those on show: the less used, the likelier, and likelier still
     /// on the way to a window that has not come up yet. `share` is what a control of its kind counts for.
     float Weight(const SceneObject& control, float share) const;
+    /// The interactive objects of the place that are on show.
+    std::vector<World::InteractiveObjectBase*> ObjectsHere() const;
     /// The place has an object that it has not seen.
     bool UnseenHere() const;
     /// The living enemy nearest to the hero, if one is that near; of those in `room` only, when it is given.
@@ -99,6 +101,8 @@ private:
     /// Taps a button that the objects near the hero offer, rather the one named `name`; false when none is.
     bool UseWhatIsOffered(std::string_view name);
     void ChooseFromTheMenu();
+    /// Drags the open chart onto one of its places.
+    void LookAcrossTheChart();
     void NoteWindows();
     void SailSomewhere();
     void Wait(float seconds);
@@ -118,6 +122,10 @@ private:
     std::deque<std::string> _last;
     /// The objects that it walked to and used, by their paths.
     std::set<std::string> _used;
+    /// How often it walked to an object, by its path, and did not reach it or found nothing to tap there.
+    std::map<std::string, int> _failedWalks;
+    /// How often it looked at each place of the chart, by its key.
+    std::map<std::string, int> _lookedAt;
     /// And the kinds of those objects: the windows that they open, or their classes.
     std::set<std::string> _usedKinds;
     /// The windows and UI objects that were open after the last action.
