@@ -276,9 +276,10 @@ float RandomPlay::Weight(const SceneObject& control, float share) const {
     const float times = used == _usedControls.end() ? 0.f : float(used->second);
     const float least = share / ((1 + times) * (1 + times));
     // But what is on the way to a window that has not come up yet stays in favour for a good while.
+    const std::string path = control.Path();
     const bool onAWay = std::ranges::any_of(Ways(), [&](const Way& way) {
         return !Opened(way.Window) && (way.After.empty() || Opened(way.After)) &&
-               std::ranges::any_of(way.Controls, [&](std::string_view step) { return Matches(key, step); });
+               std::ranges::any_of(way.Controls, [&](std::string_view step) { return Matches(path, step); });
     });
     return onAWay ? std::max(least, WayWeight / (1 + times / WayPatience)) : least;
 }
@@ -398,7 +399,7 @@ void RandomPlay::Act() {
     // It stays on, up to twice as long, where an object's window has not come up yet, and in an encounter
     // long enough to cross its rooms until it has been won once: each voyage there begins it anew.
     const bool toWin = section == SectionName::Encounter && !Opened("VictoryWindowUI");
-    const float stay = (toWin ? 6 : UnseenHere() ? 2 : 1) * _sectionStay;
+    const float stay = (toWin ? 10 : UnseenHere() ? 2 : 1) * _sectionStay;
     if (section && now - _sectionSince > stay) SailSomewhere();
 }
 
@@ -544,9 +545,13 @@ void RandomPlay::WalkToAnObject() {
     float closest = std::numeric_limits<float>::max();
     float closestAtCheck = closest;
     bool reached = false;
-    while (Time::Now() < giveUp && target && CurtainIsDown() && !TheComic()) {
+    std::string_view missed = "out of time";
+    while (Time::Now() < giveUp) {
         const World::CharacterView* hero = TheHero();
-        if (!hero) break;
+        if (!hero || !target || !CurtainIsDown() || TheComic() || AWindowIsUp()) {
+            missed = "interrupted";
+            break;
+        }
         const float away = x - hero->View()->Position().x;
         if (std::abs(away) < target->Distance() * 0.7f) {
             reached = true;
@@ -556,6 +561,7 @@ void RandomPlay::WalkToAnObject() {
         if (Time::Now() >= checkAt) {
             if (closestAtCheck - closest < StuckDistance) {
                 Note("the hero got no closer");
+                missed = "no closer";
                 break;
             }
             closestAtCheck = closest;
@@ -572,7 +578,9 @@ void RandomPlay::WalkToAnObject() {
     if (!held.empty()) InputSimulator::KeyUp(held);
     // One that it could not reach is not sought first again.
     const std::string path = target ? target->GetSceneObject().Path() : std::string();
-    if (!reached && target) {
+    if (!reached) {
+        ++_tally.Missed[fmt::format("{} ({})", kind, missed)];
+        if (!target) return;
         _used.insert(path);
         ++_failedWalks[path];
     }
@@ -580,7 +588,9 @@ void RandomPlay::WalkToAnObject() {
     // Mostly it uses what it came for: a button that the objects near the hero offer.
     if (!Chance(0.8f)) return;
     if (!UseWhatIsOffered(name)) {
-        if (reached) ++_failedWalks[path];
+        if (!reached) return;
+        ++_tally.Missed[fmt::format("{} (nothing to tap)", kind)];
+        ++_failedWalks[path];
         return;
     }
     if (target) {
@@ -817,6 +827,7 @@ void RandomPlay::NoteWindows() {
     const auto note = [&](const std::type_info& type, const IUIObject& object) {
         if (!now.insert(&type).second || _windows.contains(&type)) return;
         if (++_tally.Windows[TypeName(type)] > 1) return;
+        _tally.FirstOpened[TypeName(type)] = Time::Now();
         // The first of its kind: the outermost of those that came up together has the focus.
         const std::string path = object.GetSceneObject().Path();
         if (newest.empty() || path.size() < newest.size()) {
@@ -868,8 +879,11 @@ void RandomPlay::SailSomewhere() {
         for (const Place& place : EveryPlace) _bag.push_back(place.MapPoint);
         std::ranges::shuffle(_bag, _random);
     }
-    const std::string_view next = _bag.back();
-    _bag.pop_back();
+    // Until it has won an encounter, a third of the voyages go to one besides.
+    const auto encounter = std::ranges::find(EveryPlace, SectionName::Encounter, &Place::Section)->MapPoint;
+    const bool toWin = !Opened("VictoryWindowUI") && _section != SectionName::Encounter && Chance(1.f / 3);
+    const std::string_view next = toWin ? encounter : _bag.back();
+    if (!toWin) _bag.pop_back();
     Note(fmt::format("sail to {}", next));
     GoTo(_game, next);
     ++_tally.Voyages;

@@ -50,10 +50,14 @@ public:
         /// The windows of the stack and the UI objects outside it (overlays, panels inside windows) that
         /// were opened, by their classes, each time that one came up.
         std::map<std::string, int> Windows;
+        /// And the game's time at which each came up first.
+        std::map<std::string, float> FirstOpened;
         /// The objects walked to, by their kinds (the windows that they open, or their classes), and of
         /// those the ones whose buttons it tapped.
         std::map<std::string, int> Walked;
         std::map<std::string, int> Used;
+        /// The walks that did not end in a tap, by the kind and why.
+        std::map<std::string, int> Missed;
         /// The buttons tapped, by their names.
         std::map<std::string, int> Tapped;
     };

@@ -9,8 +9,9 @@ namespace {
 
 using namespace std::chrono_literals;
 
-/// A captain some weeks at sea: the rooms built whose windows the deck opens, but the cabin, which waits in
-/// the hold for its place on a deck grown to twice its first length; at the top of her second grade with
+/// A captain some weeks at sea, and wounded in the last of them: the rooms built whose windows the deck
+/// opens, but the cabin, which waits in the hold for its place on a deck grown to twice its first length;
+/// at the top of her second grade with
 /// what the next one and her passive skill's next grade cost; with potions, books and enchanting stuff in
 /// the bag, the keys of two rounds of summoning, and the hull's plating to pay for as her quest.
 constexpr std::string_view Captain = R"({
@@ -20,7 +21,7 @@ constexpr std::string_view Captain = R"({
     "Kitchen": {"built": true, "installed": true, "x": 3, "y": 0, "grade": "0"},
     "Garden": {"built": true, "installed": true, "x": 15, "y": 0, "grade": "0"},
     "Cabin": {"built": true, "installed": false, "grade": "0"}},
-  "heroes": {"captain": {"status": 1, "exp": 5500, "g": 1}},
+  "heroes": {"captain": {"status": 1, "exp": 5500, "g": 1, "h": 60}},
   "simple-resources": {"gold": {"amount": 6000}, "arkanite": {"amount": 40}, "keys": {"amount": 12}},
   "items": {"healthPotion": {"c": {"1": {"amount": 3}}, "lid": 1}, "staminaTonic": {"c": {"1": {"amount": 3}}, "lid": 1},
             "soulStoneCaptain": {"c": {"1": {"amount": 3}}, "lid": 1}, "bronzeMask": {"c": {"1": {"amount": 1}}, "lid": 1},
@@ -163,6 +164,8 @@ protected:
             const auto used = tally.Used.find(kind);
             walks += fmt::format(" {} {}/{},", kind, used == tally.Used.end() ? 0 : used->second, times);
         }
+        std::string missed;
+        for (const auto& [why, times] : tally.Missed) missed += fmt::format(" {} {},", why, times);
         std::string windows;
         for (const auto& [name, times] : tally.Windows)
             if (IsAWindow(name)) windows += fmt::format(" {} {},", name, times);
@@ -170,10 +173,10 @@ protected:
             "Seed %u, %.0f s: %d buttons, %d other controls, %d taps, %d holds, %d drags, %d keys, %d walks, "
             "%d fights, %d doors, %d exits, %d voyages\nSections:%s\nButtons:%s\nObjects used of those "
             "walked "
-            "to:%s\nWindows:%s\n",
+            "to:%s\nWalks that missed:%s\nWindows:%s\n",
             seed, Time::Now(), tally.Buttons, tally.Controls, tally.Taps, tally.Holds, tally.Drags,
             tally.Keys, tally.Walks, tally.Fights, tally.Doors, tally.Exits, tally.Voyages, sections.c_str(),
-            buttons.c_str(), walks.c_str(), windows.c_str());
+            buttons.c_str(), walks.c_str(), missed.c_str(), windows.c_str());
         std::string unopened;
         for (const std::string_view window : EveryWindow)
             if (!tally.Windows.contains(std::string(window))) unopened += fmt::format(" {},", window);
