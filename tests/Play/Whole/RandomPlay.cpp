@@ -108,7 +108,6 @@ const std::vector<Way>& Ways() {
           "InventoryDeleteBlock/*Button"}},
         {"CreatePartyWindowUI", {"/MainMenuButton", "MainMenu/*/CreateTeamButton"}},
         {"ComicsWindowUI", {"/MainMenuButton", "MainMenu/*/ArchiveButton"}},
-        {"SettingsWindowUI", {"/MainMenuButton", "MainMenu/*/SettingsButton"}},
         // The keys of a summoning, and the bonus that ten of them bring, give souls that call new heroes.
         {"NewHeroOverlayUI",
          {"/ShopButton", "ShopWindow/*/SummoningButton", "ShopWindow/*BigGachaBlock/*Button",
@@ -275,7 +274,9 @@ float RandomPlay::Weight(const SceneObject& control, float share) const {
     const auto used = _usedControls.find(key);
     const float times = used == _usedControls.end() ? 0.f : float(used->second);
     const float least = share / ((1 + times) * (1 + times));
-    // But what is on the way to a window that has not come up yet stays in favour for a good while.
+    // But what is on the way to a window that has not come up yet stays in favour for a good while; not in
+    // an encounter until one has been won, though, where the crossing of the rooms comes first.
+    if (PlaySection() == SectionName::Encounter && !Opened("VictoryWindowUI")) return least;
     const std::string path = control.Path();
     const bool onAWay = std::ranges::any_of(Ways(), [&](const Way& way) {
         return !Opened(way.Window) && (way.After.empty() || Opened(way.After)) &&
@@ -723,12 +724,19 @@ void RandomPlay::CrossTheEncounter() {
     World::CharacterView* hero = level ? level->Hero() : nullptr;
     if (!room || !hero || !hero->View() || !hero->Controller() || !CurtainIsDown() || TheComic())
         return PlayTheHero();
-    // The room is cleared first, mostly: a foe out of the sword's reach is left for a while.
-    const bool foes = std::ranges::any_of(room->Enemies,
-                                          [](const Link<Enemy>& enemy) { return enemy && !enemy->IsDead(); });
-    if (foes && Chance(0.8f)) {
+    // The room is cleared first, mostly: a foe out of the sword's reach is left for a while, and the more
+    // often the clearing of a room failed, the likelier it goes on regardless.
+    const auto foes = [&] {
+        return std::ranges::count_if(room->Enemies,
+                                     [](const Link<Enemy>& enemy) { return enemy && !enemy->IsDead(); });
+    };
+    const auto before = foes();
+    int& failed = _failedClearings[{room->X, room->Y}];
+    if (before > 0 && Chance(0.8f / float(1 + failed))) {
         Note("clear the room");
-        return FightAnEnemy(ClearingPatience, room);
+        FightAnEnemy(ClearingPatience, room);
+        if (inTheRoom() && foes() == before) ++failed;
+        return;
     }
     const Weak<World::CharacterView> self = hero;
     World::RoomWalker walker(
