@@ -9,9 +9,8 @@ namespace {
 
 using namespace std::chrono_literals;
 
-/// A captain some weeks at sea, and wounded in the last of them: the rooms built whose windows the deck
-/// opens, but the cabin, which waits in the hold for its place on a deck grown to twice its first length;
-/// at the top of her second grade with
+/// A captain some weeks at sea: the rooms built whose windows the deck opens, but the cabin, which waits in
+/// the hold for its place on a deck grown to twice its first length; at the top of her second grade with
 /// what the next one and her passive skill's next grade cost; with potions, books and enchanting stuff in
 /// the bag, the keys of two rounds of summoning, and the hull's plating to pay for as her quest.
 constexpr std::string_view Captain = R"({
@@ -21,7 +20,7 @@ constexpr std::string_view Captain = R"({
     "Kitchen": {"built": true, "installed": true, "x": 3, "y": 0, "grade": "0"},
     "Garden": {"built": true, "installed": true, "x": 15, "y": 0, "grade": "0"},
     "Cabin": {"built": true, "installed": false, "grade": "0"}},
-  "heroes": {"captain": {"status": 1, "exp": 5500, "g": 1, "h": 60}},
+  "heroes": {"captain": {"status": 1, "exp": 5500, "g": 1}},
   "simple-resources": {"gold": {"amount": 6000}, "arkanite": {"amount": 40}, "keys": {"amount": 12}},
   "items": {"healthPotion": {"c": {"1": {"amount": 3}}, "lid": 1}, "staminaTonic": {"c": {"1": {"amount": 3}}, "lid": 1},
             "soulStoneCaptain": {"c": {"1": {"amount": 3}}, "lid": 1}, "bronzeMask": {"c": {"1": {"amount": 1}}, "lid": 1},
