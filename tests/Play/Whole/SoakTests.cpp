@@ -125,7 +125,8 @@ class Soak : public GameTest {
 protected:
     /// Plays at random for that many minutes of the game's time.
     /// Fails unless it opened at least `leastWindows` of EveryWindow.
-    void PlayFor(float minutes, uint32_t seed, size_t leastWindows = 0) {
+    /// `sectionStay` is the random player's.
+    void PlayFor(float minutes, uint32_t seed, size_t leastWindows = 0, float sectionStay = 25) {
         // Another seed, for a run by hand.
         if (const char* chosen = std::getenv("SALTWAKE_SOAK_SEED")) seed = uint32_t(std::stoul(chosen));
         game.WriteSave(GameDriver::Aboard(Captain).ToText());
@@ -134,7 +135,7 @@ protected:
         const Watchdog watchdog(game);
         NoBrowser browser;
         const Browser::Override noBrowser(browser);
-        RandomPlay play(game, seed);
+        RandomPlay play(game, seed, sectionStay);
         const float end = Time::Now() + minutes * 60;
         while (Time::Now() < end) {
             try {
@@ -167,7 +168,9 @@ protected:
         for (const auto& [why, times] : tally.Missed) missed += fmt::format(" {} {},", why, times);
         std::string windows;
         for (const auto& [name, times] : tally.Windows)
-            if (IsAWindow(name)) windows += fmt::format(" {} {},", name, times);
+            if (IsAWindow(name))
+                windows +=
+                    fmt::format(" {} {} (first at {:.0f} s),", name, times, tally.FirstOpened.at(name));
         std::printf(
             "Seed %u, %.0f s: %d buttons, %d other controls, %d taps, %d holds, %d drags, %d keys, %d walks, "
             "%d fights, %d doors, %d exits, %d voyages\nSections:%s\nButtons:%s\nObjects used of those "
@@ -190,7 +193,9 @@ protected:
 };
 
 TEST_F(Soak, SixMinutesOfRandomInputBreakNothing) {
-    PlayFor(6, 22, /*windows=*/15);
+    // Shorter stays, so that every section has its turn in six minutes although an encounter is stayed in
+    // until it is won.
+    PlayFor(6, 22, /*windows=*/15, /*sectionStay=*/12);
 }
 
 /// Run by hand: --gtest_also_run_disabled_tests --gtest_filter=Soak.DISABLED_*, with SALTWAKE_SOAK_SEED for
