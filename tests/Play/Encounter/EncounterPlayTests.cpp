@@ -106,6 +106,9 @@ TEST_F(EncounterPlay, RunningAwayGoesBackToTheShipOnce) {
     game.WaitFor("RunAwayWindow");
     game.Wait(0.5f);
     LookInBothLanguages("RunAway", "RunAwayWindow");
+    // A double tap: the second lands while the window fades, and must not run away and switch again.
+    game.Tap("ApproveButton");
+    ASSERT_TRUE(game.IsShown("ApproveButton"));
     game.Tap("ApproveButton");
     // The HUD comes back for the second before the switch; a second tap must not start another.
     game.Wait(0.3f);
@@ -173,6 +176,8 @@ TEST_F(EncounterPlay, TheLastHerosFallOpensTheDefeatWindowAndLeadsBack) {
     LookInBothLanguages("Defeat", "DefeatWindow");
     EXPECT_FALSE(game.IsShown("Frame/Body/ItemsText")) << "nothing was lost";
     game.Tap("ExitButton");
+    ASSERT_TRUE(game.IsShown("ExitButton")) << "it fades";
+    game.Tap("ExitButton");
     game.WaitUntil("the ship", [] { return Scenes::IsLoaded("Ship"); });
     EXPECT_EQ(Deref(Player::GetCurrentMapPoint(game.GetPlayer()).Current()).Key(), "ship");
 }
@@ -238,6 +243,9 @@ TEST_F(EncounterPlay, AFightThroughTheRoomsEndsInVictoryAtTheExit) {
     EXPECT_GT(dead, 0) << "the party fought its way through";
     // The caption stands over the loot exactly when there is some.
     EXPECT_EQ(game.IsShown("VictoryWindow/Frame/Body/ItemsText"), !EncounterView::PickedRewards().empty());
+    // Twice, as a double tap does while the window fades: one switch all the same.
+    game.Tap("VictoryWindow/Frame/Body/Buttons/ExitButton");
+    ASSERT_TRUE(game.IsShown("VictoryWindow/Frame/Body/Buttons/ExitButton"));
     game.Tap("VictoryWindow/Frame/Body/Buttons/ExitButton");
     game.WaitUntil("the ship", [] { return Scenes::IsLoaded("Ship"); });
     EXPECT_EQ(Deref(Player::GetCurrentMapPoint(game.GetPlayer()).Current()).Key(), "ship");

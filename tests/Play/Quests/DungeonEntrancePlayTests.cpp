@@ -29,8 +29,8 @@ class DungeonEntrancePlay : public GameTest {
 protected:
     void SetUp() override {}
 
-    /// `dungeon` is the saved state of the vault.
-    void EnterHall(std::string_view dungeon = "{}") {
+    /// `dungeon` is the saved state of the vault, and `points` that of the map points.
+    void EnterHall(std::string_view dungeon = "{}", std::string_view points = "{}") {
         if (!FindComponentType("TestSection")) RegisterComponent<TestSection>("TestSection");
         game.WriteContent("Scenes/WorldDungeon.scene.json",
                           R"({"+Hall": {"TestSection": {"Section": "WorldDungeon"}}})");
@@ -38,8 +38,9 @@ protected:
             GameDriver::Aboard(
                 fmt::format(
                     R"({{"current-map-point": {{"current": "map-points.vault", "prev": "map-points.ship"}},
-                                "traveling": {{"x": 34.5, "y": 13.5}}, "world-dungeons": {{"vault": {}}}}})",
-                    dungeon))
+                                "traveling": {{"x": 34.5, "y": 13.5}}, "world-dungeons": {{"vault": {}}},
+                                "map-points": {}}})",
+                    dungeon, points))
                 .ToText());
         game.Start();
         game.Tap("BeginButton");
@@ -120,6 +121,30 @@ TEST_F(DungeonEntrancePlay, APeriodThatEndsWhileTheWindowIsOpenResetsTheDoorsOnc
     EXPECT_FALSE(game.IsShown("Frame/Body/Timer"));
     EXPECT_EQ(Vault().Ts(), 0);
     EXPECT_FALSE(Vault().DungeonSlots()["1"].IsCreated());
+}
+
+TEST_F(DungeonEntrancePlay, ADoorWhoseEncounterRestsAfterAVictoryStaysShutUntilItHasRested) {
+    const int64_t rested = VirtualClock::DefaultStartMs + 3600 * 1000;
+    EnterHall(R"({"slots": {"1": {"com": true, "mp": "map-points.vault1"}}})",
+              fmt::format(R"({{"vault1": {{"x": 34.5, "y": 13.5, "cd": {}}}}})", rested));
+    Open();
+    game.Screenshot("Dungeon/Entrance_Resting");
+    EXPECT_FALSE(Deref(game.Find("Slot1/SlotButton").GetComponent<Button>()).IsInteractable());
+    // A tap on it neither fails nor leaves: the point would refuse the entry.
+    game.Tap("Slot1/SlotButton");
+    game.Wait(0.3f);
+    EXPECT_EQ(Here(), "vault");
+    EXPECT_TRUE(game.IsShown("DungeonEntranceWindow"));
+    game.Tap("DungeonEntranceWindow/CloseButton");
+    game.WaitUntil("the window to close",
+                   [] { return !UIManager::Instance().CheckWindowExists<World::DungeonEntranceWindowUI>(); });
+
+    game.SkipAhead(std::chrono::hours(2));
+    Open();
+    EXPECT_TRUE(Deref(game.Find("Slot1/SlotButton").GetComponent<Button>()).IsInteractable());
+    game.Tap("Slot1/SlotButton");
+    game.WaitUntil("the encounter", [] { return Scenes::IsLoaded("Encounter"); });
+    EXPECT_EQ(Here(), "vault1");
 }
 
 } // namespace

@@ -17,6 +17,8 @@
 #include "Model/Game.Models/Encounters/EncounterRoom.h"
 #include "Model/Game.Models/Enemies/Enemy.h"
 #include "Model/Game.Models/Levels/RoomDescription.h"
+#include "Model/Game.Models/MapPoints/MapPoint.h"
+#include "Model/Game.Models/MapPoints/MapPointCollection.h"
 #include "Model/Game.Models/Player.h"
 #include "Runtime/SharedUtils/Services/Locator.h"
 #include "Shell/Game/Common/Splash/SplashComponent.h"
@@ -35,8 +37,14 @@
 #include "World/Game.World/InteractiveObjects/MapPointInteractiveObjects.h"
 #include "World/Game.World/InteractiveObjects/UiWindowInteractiveObject.h"
 #include "World/Game.World/WorldLevelData.h"
+#include "World/Game.WorldShip/Chart/ShipMapMode.h"
+#include "World/Game.WorldShip/Chart/ShipMapWindowUI.h"
+#include "World/Game.WorldShip/ShipView.h"
+#include "World/Game.WorldShip/WorldShipSection.h"
+#include "tests/Play/Support/ChartDrag.h"
 #include "tests/World/Support/RoomWalker.h"
 
+#include <ranges>
 #include <regex>
 
 namespace Saltwake::Play {
@@ -63,6 +71,73 @@ constexpr float FocusWeight = 4;
 /// How long it takes to clear a room of an encounter before it goes on regardless, and to reach a door.
 constexpr float ClearingPatience = 20;
 constexpr float DoorPatience = 25;
+
+/// How much more often a control on the way to a window that has not come up yet is chosen than one never
+/// used, and after how many uses of it that has halved.
+constexpr float WayWeight = 4;
+constexpr float WayPatience = 8;
+
+/// A window that opens only a few steps in, and the controls on the way to it, as parts of their paths in
+/// order ("*" stands for anything between): a player who has heard of it looks for it, rather than happens
+/// upon it. Where the way begins in the window of one of the place's objects, `Object` is that window, and
+/// the object counts as unseen until the way's window has come up.
+struct Way {
+    std::string_view Window;
+    std::vector<std::string_view> Controls;
+    std::string_view Object = {};
+    /// A way that would end what another window closes is sought only once that one has come up.
+    std::string_view After = {};
+};
+
+const std::vector<Way>& Ways() {
+    static constexpr std::string_view Hero = "/CharacterButton";
+    static const std::vector<Way> ways = {
+        {"CharacterWindowUI", {Hero}},
+        {"EquipmentWindowUI", {Hero, "CharacterWindow/*EquipItemsContainer/*SlotButton"}},
+        // The passive skill, which is not the one chosen first, has a grade to take.
+        {"SkillUpgradeOverlayUI",
+         {Hero, "CharacterWindow/*/SkillsButton", "SkillsUpgrade/*SkillsContent/*Button",
+          "SkillsUpgrade/*/UpgradeButton"}},
+        {"HeroUpgradeOverlayUI",
+         {Hero, "CharacterWindow/*Info/Buttons/UpgradeButton", "HeroUpgrade/*/UpgradeHeroButton"}},
+        {"InventoryUseConsumableWindowUI",
+         {"/InventoryButton", "InventoryWindow/*/ConsumableButton", "InventoryWindow/*CellsContent/*Button",
+          "InventoryWindow/*/UseButton"}},
+        {"InventoryDeleteConfirmWindowUI",
+         {"/InventoryButton", "InventoryWindow/*CellsContent/*Button", "InventoryWindow/*/DeleteButton",
+          "InventoryDeleteBlock/*Button"}},
+        {"CreatePartyWindowUI", {"/MainMenuButton", "MainMenu/*/CreateTeamButton"}},
+        {"ComicsWindowUI", {"/MainMenuButton", "MainMenu/*/ArchiveButton"}},
+        // The keys of a summoning, and the bonus that ten of them bring, give souls that call new heroes.
+        {"NewHeroOverlayUI",
+         {"/ShopButton", "ShopWindow/*/SummoningButton", "ShopWindow/*BigGachaBlock/*Button",
+          "GachaWindow/*/Open1Button", "GachaWindow/*/Open10Button", "KeyBuyOverlay/*Button",
+          "RewardOverlay/*ConfirmButton"}},
+        {"KeyBuyOverlayUI",
+         {"/ShopButton", "ShopWindow/*/SummoningButton", "ShopWindow/*BigGachaBlock/*Button",
+          "GachaWindow/*/Open10Button"}},
+        {"EnchantmentOverlaySuccessUI",
+         {"EnchantmentWindow/*ItemsContainer/*Button", "EnchantmentWindow/*CreateButton"},
+         "EnchantmentWindowUI"},
+        // The chart shows the foes of the place under its sight.
+        {"EnemyInfoOverlayUI", {"/ShipMapButton", "ShipMapWindow/*EnemiesContainer/*SlotButton"}},
+        // Running away ends the encounter before its exit.
+        {"RunAwayWindowUI", {"RunAwayButton/Button"}, {}, "VictoryWindowUI"},
+    };
+    return ways;
+}
+
+/// The path has the parts of `pattern` in that order.
+bool Matches(std::string_view path, std::string_view pattern) {
+    size_t at = 0;
+    for (const auto part : std::views::split(pattern, '*')) {
+        const std::string_view piece(part.begin(), part.end());
+        at = path.find(piece, at);
+        if (at == path.npos) return false;
+        at += piece.size();
+    }
+    return true;
+}
 
 /// Buttons that close what they stand in, and the one that runs from an encounter. Tapped as often as the
 /// rest, they would close most windows before what is inside them had its turn, and end most encounters
@@ -137,6 +212,15 @@ const SequenceMainComponent* TheComic() {
     return comic && !comic->IsClosed() ? comic : nullptr;
 }
 
+/// The chart, while it is open over the deck.
+WorldShip::ShipMapMode* TheChart() {
+    auto* section =
+        dynamic_cast<WorldShip::WorldShipSection*>(ActiveSections::FindSection(SectionName::Ship));
+    WorldShip::ShipView* view = section && section->Initialized() ? section->View() : nullptr;
+    if (!view || !UIManager::Instance().CheckWindowExists<WorldShip::ShipMapWindowUI>()) return nullptr;
+    return dynamic_cast<WorldShip::ShipMapMode*>(view->CurrentMode());
+}
+
 std::optional<SectionName> PlaySection() {
     const SectionName name = TransitionManager::CurrentActive();
     const SectionBase* section = ActiveSections::FindSection(name);
@@ -169,16 +253,52 @@ bool RandomPlay::AWindowIsUp() const {
 }
 
 bool RandomPlay::Seen(const World::InteractiveObjectBase& object) const {
-    // An object that opens a window, once that window came up, whoever opened it; another once used.
-    if (const auto* opener = As<World::UiWindowInteractiveObject>(&object))
-        return _tally.Windows.contains(WindowOf(*opener));
-    return _usedKinds.contains(KindOf(object));
+    // An object that opens a window, once that window came up, whoever opened it, and the windows on the
+    // ways that begin in it; another once used.
+    const std::string kind = KindOf(object);
+    if (std::ranges::any_of(Ways(),
+                            [&](const Way& way) { return way.Object == kind && !Opened(way.Window); }))
+        return false;
+    if (As<World::UiWindowInteractiveObject>(&object)) return Opened(kind);
+    return _usedKinds.contains(kind);
+}
+
+bool RandomPlay::Opened(std::string_view window) const {
+    return _tally.Windows.contains(std::string(window));
+}
+
+float RandomPlay::Weight(const SceneObject& control, float share) const {
+    // Rather what it has used least: a new window's tabs and buttons soon have their turn, and the HUD's
+    // buttons, always on show, do not crowd them out.
+    const std::string key = ControlKey(control);
+    const auto used = _usedControls.find(key);
+    const float times = used == _usedControls.end() ? 0.f : float(used->second);
+    const float least = share / ((1 + times) * (1 + times));
+    // But what is on the way to a window that has not come up yet stays in favour for a good while; not in
+    // an encounter until one has been won, though, where the crossing of the rooms comes first.
+    if (PlaySection() == SectionName::Encounter && !Opened("VictoryWindowUI")) return least;
+    const std::string path = control.Path();
+    const bool onAWay = std::ranges::any_of(Ways(), [&](const Way& way) {
+        return !Opened(way.Window) && (way.After.empty() || Opened(way.After)) &&
+               std::ranges::any_of(way.Controls, [&](std::string_view step) { return Matches(path, step); });
+    });
+    return onAWay ? std::max(least, WayWeight / (1 + times / WayPatience)) : least;
+}
+
+std::vector<World::InteractiveObjectBase*> RandomPlay::ObjectsHere() const {
+    std::vector<World::InteractiveObjectBase*> objects;
+    for (World::InteractiveObjectBase* object : Scenes::FindComponents<World::InteractiveObjectBase>())
+        if (object->GetSceneObject().IsActiveInHierarchy()) objects.push_back(object);
+    return objects;
 }
 
 bool RandomPlay::UnseenHere() const {
     if (!CurtainIsDown() || !TheHero()) return false;
-    return std::ranges::any_of(Scenes::FindComponents<World::InteractiveObjectBase>(),
-                               [&](const World::InteractiveObjectBase* object) { return !Seen(*object); });
+    // Not counting one that it has failed to use twice already.
+    return std::ranges::any_of(ObjectsHere(), [&](const World::InteractiveObjectBase* object) {
+        const auto failed = _failedWalks.find(object->GetSceneObject().Path());
+        return !Seen(*object) && (failed == _failedWalks.end() || failed->second < 2);
+    });
 }
 
 Vector2 RandomPlay::AnyPoint() {
@@ -216,17 +336,22 @@ std::string RandomPlay::LastActions() const {
 void RandomPlay::Act() {
     // A player in a window works it; one on the loose walks, fights and explores, and more so where an
     // object's window has not come up yet.
-    enum Action { Control, Tap, Hold, Drag, Walk, Fight, Menu, Keys, Cross, Read };
+    enum Action { Control, Tap, Hold, Drag, Walk, Fight, Menu, Keys, Cross, Chart, Read };
     const bool inAWindow = AWindowIsUp();
-    const float walk = inAWindow ? 0 : UnseenHere() ? 0.35f : 0.15f;
+    // In an encounter the crossing of its rooms does the walking: the objects of other rooms are out of a
+    // walk's reach.
+    const bool encounter = PlaySection() == SectionName::Encounter;
+    const float walk = inAWindow || encounter ? 0 : UnseenHere() ? 0.35f : 0.15f;
     const float fight = inAWindow ? 0 : EnemyNear() ? 0.35f : 0.02f;
     // In an encounter it makes for the exit, room by room: until it has won one, as often as it does
     // anything else there.
     const bool won = _tally.Windows.contains("VictoryWindowUI");
-    const float cross = !inAWindow && PlaySection() == SectionName::Encounter ? won ? 0.4f : 1.2f : 0.f;
-    const std::array<float, 9> weights =
-        inAWindow ? std::array{0.70f, 0.10f, 0.05f, 0.05f, 0.f, 0.f, 0.f, 0.10f, 0.f}
-                  : std::array{0.30f, 0.08f, 0.04f, 0.04f, walk, fight, 0.08f, 0.30f, cross};
+    const float cross = !inAWindow && encounter ? won ? 0.4f : 1.2f : 0.f;
+    // On the chart it now and then looks at one of its places, whose foes and loot it then shows.
+    const float chart = TheChart() ? 0.15f : 0.f;
+    const std::array<float, 10> weights =
+        inAWindow ? std::array{0.70f, 0.10f, 0.05f, 0.05f, 0.f, 0.f, 0.f, 0.10f, 0.f, chart}
+                  : std::array{0.30f, 0.08f, 0.04f, 0.04f, walk, fight, 0.08f, 0.30f, cross, 0.f};
     // A comic that has been read a while is closed before anything else.
     const int action =
         ReadTheComic() ? Read : std::discrete_distribution<int>(weights.begin(), weights.end())(_random);
@@ -256,6 +381,7 @@ void RandomPlay::Act() {
     case Fight: FightAnEnemy(Uniform(3, 12)); break;
     case Cross: CrossTheEncounter(); break;
     case Menu: ChooseFromTheMenu(); break;
+    case Chart: LookAcrossTheChart(); break;
     default: PlayTheHero();
     }
     Wait(Uniform(0, 0.5f));
@@ -272,9 +398,9 @@ void RandomPlay::Act() {
         if (section) ++_tally.Sections[EnumName(*section)];
     }
     // It stays on, up to twice as long, where an object's window has not come up yet, and in an encounter
-    // three times as long until it has been won once.
-    const bool toWin = section == SectionName::Encounter && !_tally.Windows.contains("VictoryWindowUI");
-    const float stay = (toWin ? 3 : UnseenHere() ? 2 : 1) * _sectionStay;
+    // long enough to cross its rooms until it has been won once: each voyage there begins it anew.
+    const bool toWin = section == SectionName::Encounter && !Opened("VictoryWindowUI");
+    const float stay = (toWin ? 10 : UnseenHere() ? 2 : 1) * _sectionStay;
     if (section && now - _sectionSince > stay) SailSomewhere();
 }
 
@@ -312,15 +438,11 @@ void RandomPlay::UseAControl() {
         const UISystem::TapPoint tap = UISystem::Instance().FindTapPoint(object);
         if (!tap.Point) return;
         shown.push_back({&object, *tap.Point, kind});
-        // Rather what it has used least: a new window's tabs and buttons soon have their turn, and the
-        // HUD's buttons, always on show, do not crowd them out.
-        const auto used = _usedControls.find(ControlKey(object));
-        const float times = used == _usedControls.end() ? 0.f : float(used->second);
         // Buttons are most of what a window offers; a list, a drop-down or a slider is worked now and then,
         // and a window is closed once what is inside it has mostly had its turn.
         const float share = kind != Kind::Button ? 0.25f : Closes(object) ? 0.3f : 1.f;
         const float focused = focus && object.Path().starts_with(inFocus) ? FocusWeight : 1.f;
-        weights.push_back(share * focused / ((1 + times) * (1 + times)));
+        weights.push_back(focused * Weight(object, share));
     };
     for (Button* button : Scenes::FindComponents<Button>()) {
         SceneObject& object = button->GetSceneObject();
@@ -385,15 +507,25 @@ void RandomPlay::PlayTheHero() {
 void RandomPlay::WalkToAnObject() {
     // Half the walks go to an object that opens a window, of which a place has only a few among its doors,
     // portals and people; rather one whose window has not come up yet, and one not used yet.
+    // Objects of one kind side by side (the marks of a quest-giver's quests) count as one, and one that it
+    // failed to reach or use is sought less each time.
     const bool toAWindow = Chance(0.5f);
     std::vector<Weak<World::InteractiveObjectBase>> objects;
     std::vector<float> weights;
-    for (World::InteractiveObjectBase* object : Scenes::FindComponents<World::InteractiveObjectBase>()) {
+    std::map<std::string, int> ofAKind;
+    for (const World::InteractiveObjectBase* object : ObjectsHere()) ++ofAKind[KindOf(*object)];
+    for (World::InteractiveObjectBase* object : ObjectsHere()) {
         const auto* opener = As<World::UiWindowInteractiveObject>(object);
         if (toAWindow && !opener) continue;
         objects.emplace_back(object);
-        const bool used = _used.contains(object->GetSceneObject().Path());
-        weights.push_back(!Seen(*object) ? 12.f : used ? 1.f : 3.f);
+        const std::string path = object->GetSceneObject().Path();
+        const bool used = _used.contains(path);
+        const auto failed = _failedWalks.find(path);
+        const float failures = failed == _failedWalks.end() ? 0.f : float(failed->second);
+        weights.push_back((!Seen(*object) ? 12.f
+                           : used         ? 1.f
+                                          : 3.f) /
+                          ((1 + 2 * failures) * float(ofAKind[KindOf(*object)])));
     }
     if (!CurtainIsDown() || TheComic() || !TheHero() || objects.empty()) return PlayTheHero();
     const Weak<World::InteractiveObjectBase> target =
@@ -414,9 +546,13 @@ void RandomPlay::WalkToAnObject() {
     float closest = std::numeric_limits<float>::max();
     float closestAtCheck = closest;
     bool reached = false;
-    while (Time::Now() < giveUp && target && CurtainIsDown() && !TheComic()) {
+    std::string_view missed = "out of time";
+    while (Time::Now() < giveUp) {
         const World::CharacterView* hero = TheHero();
-        if (!hero) break;
+        if (!hero || !target || !CurtainIsDown() || TheComic() || AWindowIsUp()) {
+            missed = "interrupted";
+            break;
+        }
         const float away = x - hero->View()->Position().x;
         if (std::abs(away) < target->Distance() * 0.7f) {
             reached = true;
@@ -426,6 +562,7 @@ void RandomPlay::WalkToAnObject() {
         if (Time::Now() >= checkAt) {
             if (closestAtCheck - closest < StuckDistance) {
                 Note("the hero got no closer");
+                missed = "no closer";
                 break;
             }
             closestAtCheck = closest;
@@ -441,10 +578,22 @@ void RandomPlay::WalkToAnObject() {
     }
     if (!held.empty()) InputSimulator::KeyUp(held);
     // One that it could not reach is not sought first again.
-    if (!reached && target) _used.insert(target->GetSceneObject().Path());
+    const std::string path = target ? target->GetSceneObject().Path() : std::string();
+    if (!reached) {
+        ++_tally.Missed[fmt::format("{} ({})", kind, missed)];
+        if (!target) return;
+        _used.insert(path);
+        ++_failedWalks[path];
+    }
     _game.Wait(0.2f);
     // Mostly it uses what it came for: a button that the objects near the hero offer.
-    if (!Chance(0.8f) || !UseWhatIsOffered(name)) return;
+    if (!Chance(0.8f)) return;
+    if (!UseWhatIsOffered(name)) {
+        if (!reached) return;
+        ++_tally.Missed[fmt::format("{} (nothing to tap)", kind)];
+        ++_failedWalks[path];
+        return;
+    }
     if (target) {
         _used.insert(target->GetSceneObject().Path());
         _usedKinds.insert(kind);
@@ -520,9 +669,7 @@ void RandomPlay::ChooseFromTheMenu() {
         const UISystem::TapPoint entry = UISystem::Instance().FindTapPoint(object);
         if (!entry.Point) continue;
         entries.emplace_back(&object, *entry.Point);
-        const auto used = _usedControls.find(ControlKey(object));
-        const float times = used == _usedControls.end() ? 0.f : float(used->second);
-        weights.push_back(1 / ((1 + times) * (1 + times)));
+        weights.push_back(Weight(object, 1));
     }
     if (entries.empty()) return;
     const auto [entry, point] =
@@ -577,12 +724,19 @@ void RandomPlay::CrossTheEncounter() {
     World::CharacterView* hero = level ? level->Hero() : nullptr;
     if (!room || !hero || !hero->View() || !hero->Controller() || !CurtainIsDown() || TheComic())
         return PlayTheHero();
-    // The room is cleared first, mostly: a foe out of the sword's reach is left for a while.
-    const bool foes = std::ranges::any_of(room->Enemies,
-                                          [](const Link<Enemy>& enemy) { return enemy && !enemy->IsDead(); });
-    if (foes && Chance(0.8f)) {
+    // The room is cleared first, mostly: a foe out of the sword's reach is left for a while, and the more
+    // often the clearing of a room failed, the likelier it goes on regardless.
+    const auto foes = [&] {
+        return std::ranges::count_if(room->Enemies,
+                                     [](const Link<Enemy>& enemy) { return enemy && !enemy->IsDead(); });
+    };
+    const auto before = foes();
+    int& failed = _failedClearings[{room->X, room->Y}];
+    if (before > 0 && Chance(0.8f / float(1 + failed))) {
         Note("clear the room");
-        return FightAnEnemy(ClearingPatience, room);
+        FightAnEnemy(ClearingPatience, room);
+        if (inTheRoom() && foes() == before) ++failed;
+        return;
     }
     const Weak<World::CharacterView> self = hero;
     World::RoomWalker walker(
@@ -681,6 +835,7 @@ void RandomPlay::NoteWindows() {
     const auto note = [&](const std::type_info& type, const IUIObject& object) {
         if (!now.insert(&type).second || _windows.contains(&type)) return;
         if (++_tally.Windows[TypeName(type)] > 1) return;
+        _tally.FirstOpened[TypeName(type)] = Time::Now();
         // The first of its kind: the outermost of those that came up together has the focus.
         const std::string path = object.GetSceneObject().Path();
         if (newest.empty() || path.size() < newest.size()) {
@@ -697,6 +852,29 @@ void RandomPlay::NoteWindows() {
     _windows = std::move(now);
 }
 
+void RandomPlay::LookAcrossTheChart() {
+    WorldShip::ShipMapMode* chart = TheChart();
+    if (!chart) return Wait(0.2f);
+    // One of the places on show, rather one not looked at yet; by drags, as a finger moves the chart.
+    std::vector<const MapPoint*> places;
+    std::vector<float> weights;
+    for (const MapPoint& point :
+         _game.GetPlayer().GetChild<MapPointCollection>(BlEntityId::MapPoints).GetSortedCollection()) {
+        if (!point.IsMapObject() || !point.IsVisible()) continue;
+        places.push_back(&point);
+        const float times = float(_lookedAt[std::string(point.Key())]);
+        weights.push_back(1 / ((1 + times) * (1 + times)));
+    }
+    if (places.empty()) return Wait(0.2f);
+    const MapPoint& place =
+        *places[std::discrete_distribution<size_t>(weights.begin(), weights.end())(_random)];
+    ++_lookedAt[std::string(place.Key())];
+    Note(fmt::format("look at {} on the chart", place.Key()));
+    ++_tally.Drags;
+    DragChartTo(_game, *chart, {place.X(), place.Y()});
+    Wait(0.5f);
+}
+
 void RandomPlay::SailSomewhere() {
     // Not behind the curtain, nor over a comic, which holds the loops still.
     if (!CurtainIsDown() || Scenes::FindComponent<SequenceMainComponent>()) return;
@@ -709,8 +887,11 @@ void RandomPlay::SailSomewhere() {
         for (const Place& place : EveryPlace) _bag.push_back(place.MapPoint);
         std::ranges::shuffle(_bag, _random);
     }
-    const std::string_view next = _bag.back();
-    _bag.pop_back();
+    // Until it has won an encounter, a third of the voyages go to one besides.
+    const auto encounter = std::ranges::find(EveryPlace, SectionName::Encounter, &Place::Section)->MapPoint;
+    const bool toWin = !Opened("VictoryWindowUI") && _section != SectionName::Encounter && Chance(1.f / 3);
+    const std::string_view next = toWin ? encounter : _bag.back();
+    if (!toWin) _bag.pop_back();
     Note(fmt::format("sail to {}", next));
     GoTo(_game, next);
     ++_tally.Voyages;

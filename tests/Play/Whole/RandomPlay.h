@@ -50,10 +50,14 @@ public:
         /// The windows of the stack and the UI objects outside it (overlays, panels inside windows) that
         /// were opened, by their classes, each time that one came up.
         std::map<std::string, int> Windows;
+        /// And the game's time at which each came up first.
+        std::map<std::string, float> FirstOpened;
         /// The objects walked to, by their kinds (the windows that they open, or their classes), and of
         /// those the ones whose buttons it tapped.
         std::map<std::string, int> Walked;
         std::map<std::string, int> Used;
+        /// The walks that did not end in a tap, by the kind and why.
+        std::map<std::string, int> Missed;
         /// The buttons tapped, by their names.
         std::map<std::string, int> Tapped;
     };
@@ -79,6 +83,12 @@ private:
     bool AWindowIsUp() const;
     /// An object opens a window that has come up, or another of its kind was used.
     bool Seen(const World::InteractiveObjectBase& object) const;
+    bool Opened(std::string_view window) const;
+    /// How likely a control is chosen among those on show: the less used, the likelier, and likelier still
+    /// on the way to a window that has not come up yet. `share` is what a control of its kind counts for.
+    float Weight(const SceneObject& control, float share) const;
+    /// The interactive objects of the place that are on show.
+    std::vector<World::InteractiveObjectBase*> ObjectsHere() const;
     /// The place has an object that it has not seen.
     bool UnseenHere() const;
     /// The living enemy nearest to the hero, if one is that near; of those in `room` only, when it is given.
@@ -95,6 +105,8 @@ private:
     /// Taps a button that the objects near the hero offer, rather the one named `name`; false when none is.
     bool UseWhatIsOffered(std::string_view name);
     void ChooseFromTheMenu();
+    /// Drags the open chart onto one of its places.
+    void LookAcrossTheChart();
     void NoteWindows();
     void SailSomewhere();
     void Wait(float seconds);
@@ -114,6 +126,10 @@ private:
     std::deque<std::string> _last;
     /// The objects that it walked to and used, by their paths.
     std::set<std::string> _used;
+    /// How often it walked to an object, by its path, and did not reach it or found nothing to tap there.
+    std::map<std::string, int> _failedWalks;
+    /// How often it looked at each place of the chart, by its key.
+    std::map<std::string, int> _lookedAt;
     /// And the kinds of those objects: the windows that they open, or their classes.
     std::set<std::string> _usedKinds;
     /// The windows and UI objects that were open after the last action.
@@ -122,6 +138,8 @@ private:
     /// into what is new, and until when.
     Weak<SceneObject> _focus;
     float _focusUntil = 0;
+    /// How often the clearing of a room of an encounter felled nobody, by the room's place.
+    std::map<std::pair<int, int>, int> _failedClearings;
     /// How often each door of an encounter's rooms was made for, by the room's place and the door's cell.
     std::map<std::array<int, 4>, int> _doorsTaken;
     /// How often each control was used, by its path without the numbers of list cells.

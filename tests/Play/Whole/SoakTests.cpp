@@ -12,7 +12,7 @@ using namespace std::chrono_literals;
 /// A captain some weeks at sea: the rooms built whose windows the deck opens, but the cabin, which waits in
 /// the hold for its place on a deck grown to twice its first length; at the top of her second grade with
 /// what the next one and her passive skill's next grade cost; with potions, books and enchanting stuff in
-/// the bag, and the hull's plating to pay for as her quest.
+/// the bag, the keys of two rounds of summoning, and the hull's plating to pay for as her quest.
 constexpr std::string_view Captain = R"({
   "ship-upgrades": {"deck": {"level": 2}},
   "ship-buildings": {
@@ -21,7 +21,7 @@ constexpr std::string_view Captain = R"({
     "Garden": {"built": true, "installed": true, "x": 15, "y": 0, "grade": "0"},
     "Cabin": {"built": true, "installed": false, "grade": "0"}},
   "heroes": {"captain": {"status": 1, "exp": 5500, "g": 1}},
-  "simple-resources": {"gold": {"amount": 6000}, "arkanite": {"amount": 40}, "keys": {"amount": 3}},
+  "simple-resources": {"gold": {"amount": 6000}, "arkanite": {"amount": 40}, "keys": {"amount": 12}},
   "items": {"healthPotion": {"c": {"1": {"amount": 3}}, "lid": 1}, "staminaTonic": {"c": {"1": {"amount": 3}}, "lid": 1},
             "soulStoneCaptain": {"c": {"1": {"amount": 3}}, "lid": 1}, "bronzeMask": {"c": {"1": {"amount": 1}}, "lid": 1},
             "smallBook": {"c": {"1": {"amount": 2}}, "lid": 1}, "ironOre": {"c": {"1": {"amount": 8}}, "lid": 1},
@@ -68,7 +68,8 @@ class Soak : public GameTest {
 protected:
     /// Plays at random for that many minutes of the game's time.
     /// Fails unless it opened at least `leastWindows` of EveryWindow.
-    void PlayFor(float minutes, uint32_t seed, size_t leastWindows = 0) {
+    /// `sectionStay` is the random player's.
+    void PlayFor(float minutes, uint32_t seed, size_t leastWindows = 0, float sectionStay = 25) {
         // Another seed, for a run by hand.
         if (const char* chosen = std::getenv("SALTWAKE_SOAK_SEED")) seed = uint32_t(std::stoul(chosen));
         game.WriteSave(GameDriver::Aboard(Captain).ToText());
@@ -77,7 +78,7 @@ protected:
         const Watchdog watchdog(game);
         NoBrowser browser;
         const Browser::Override noBrowser(browser);
-        RandomPlay play(game, seed);
+        RandomPlay play(game, seed, sectionStay);
         const float end = Time::Now() + minutes * 60;
         while (Time::Now() < end) {
             try {
@@ -106,17 +107,21 @@ protected:
             const auto used = tally.Used.find(kind);
             walks += fmt::format(" {} {}/{},", kind, used == tally.Used.end() ? 0 : used->second, times);
         }
+        std::string missed;
+        for (const auto& [why, times] : tally.Missed) missed += fmt::format(" {} {},", why, times);
         std::string windows;
         for (const auto& [name, times] : tally.Windows)
-            if (IsAWindow(name)) windows += fmt::format(" {} {},", name, times);
+            if (IsAWindow(name))
+                windows +=
+                    fmt::format(" {} {} (first at {:.0f} s),", name, times, tally.FirstOpened.at(name));
         std::printf(
             "Seed %u, %.0f s: %d buttons, %d other controls, %d taps, %d holds, %d drags, %d keys, %d walks, "
             "%d fights, %d doors, %d exits, %d voyages\nSections:%s\nButtons:%s\nObjects used of those "
             "walked "
-            "to:%s\nWindows:%s\n",
+            "to:%s\nWalks that missed:%s\nWindows:%s\n",
             seed, Time::Now(), tally.Buttons, tally.Controls, tally.Taps, tally.Holds, tally.Drags,
             tally.Keys, tally.Walks, tally.Fights, tally.Doors, tally.Exits, tally.Voyages, sections.c_str(),
-            buttons.c_str(), walks.c_str(), windows.c_str());
+            buttons.c_str(), walks.c_str(), missed.c_str(), windows.c_str());
         std::string unopened;
         for (const std::string_view window : EveryWindow)
             if (!tally.Windows.contains(std::string(window))) unopened += fmt::format(" {},", window);
@@ -131,7 +136,9 @@ protected:
 };
 
 TEST_F(Soak, SixMinutesOfRandomInputBreakNothing) {
-    PlayFor(6, 22, /*windows=*/15);
+    // Shorter stays, so that every section has its turn in six minutes although an encounter is stayed in
+    // until it is won.
+    PlayFor(6, 22, /*windows=*/15, /*sectionStay=*/12);
 }
 
 /// Run by hand: --gtest_also_run_disabled_tests --gtest_filter=Soak.DISABLED_*, with SALTWAKE_SOAK_SEED for

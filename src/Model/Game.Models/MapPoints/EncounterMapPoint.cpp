@@ -29,8 +29,12 @@ EncounterInstanceCollection& EncounterMapPoint::Instances() const {
     return PathUtil::GetModel<EncounterInstanceCollection>(GetContext(), Description().EncounterPath);
 }
 
+bool EncounterMapPoint::InCooldown() const {
+    return Description().CooldownMs > 0 && GetContext().UtcNow() < _cooldownTs;
+}
+
 bool EncounterMapPoint::PointAdditionalCheck() const {
-    if (Description().CooldownMs > 0 && GetContext().UtcNow() < _cooldownTs) throw Error("MapPoint Cooldown");
+    if (InCooldown()) throw Error("MapPoint Cooldown");
     return true;
 }
 

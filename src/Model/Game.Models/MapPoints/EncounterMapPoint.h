@@ -28,6 +28,8 @@ public:
     Encounter* GetEncounter() const { return _encounter; }
     /// When the point can be entered again after a victory, in unix milliseconds.
     int64_t CooldownTs() const { return _cooldownTs; }
+    /// Whether it rests after a victory, and so cannot be entered yet.
+    bool InCooldown() const;
 
     bool IsVisible() const override { return false; }
     bool IsMapObject() const override { return false; }

@@ -166,6 +166,8 @@ void RunAwayWindowUI::OnCancelButtonClick() {
 }
 
 void RunAwayWindowUI::OnApproveButtonClick() {
+    // The window takes taps while it fades: a second approval would run away and switch twice.
+    if (_fromApproveButtonClick) return;
     DisableHeroHits();
     _fromApproveButtonClick = true;
     UIManager::Instance().CloseWindow(this, /*showPreviousWindow=*/true);
@@ -210,6 +212,8 @@ void VictoryWindowUI::UpdateItems() {
 }
 
 void VictoryWindowUI::OnExitButtonClick() {
+    // Once: a second tap while the window fades would switch twice.
+    if (std::exchange(_leaving, true)) return;
     DisableHeroHits();
     if (Party().CheckIsAnybodyAlive()) LeaveForPreviousMapPoint(/*startCharacters=*/true);
     else StartCharacters();
@@ -239,6 +243,7 @@ void DefeatWindowUI::UpdateItems() {
 }
 
 void DefeatWindowUI::OnExitButtonClick() {
+    if (std::exchange(_leaving, true)) return;
     LeaveForPreviousMapPoint(/*startCharacters=*/false);
     UIManager::Instance().CloseAllWindows();
 }

@@ -102,6 +102,9 @@ public:
 private:
     void OnInitialize() override;
     void OnDrop() override;
+
+    /// The exit button has been tapped, and the switch is on its way.
+    bool _leaving = false;
 };
 
 /// The party has fallen: the loot that it lost.
@@ -119,6 +122,7 @@ private:
     void OnDrop() override;
 
     std::vector<Ref<IReward>> _rewards;
+    bool _leaving = false;
 };
 
 } // namespace Saltwake::WorldEncounter

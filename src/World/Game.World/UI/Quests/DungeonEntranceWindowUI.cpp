@@ -8,6 +8,7 @@
 #include "Model/BLFrameworkV3/Core/PathUtil.h"
 #include "Model/Game.Models/BlEntityId.h"
 #include "Model/Game.Models/MapPoints/CurrentMapPoint.h"
+#include "Model/Game.Models/MapPoints/EncounterMapPoint.h"
 #include "Model/Game.Models/MapPoints/WorldDungeonMapPoint.h"
 #include "Model/Game.Models/Player.h"
 #include "Model/Game.Models/WorldDungeons/WorldDungeon.h"
@@ -24,6 +25,12 @@ namespace {
 
 int64_t SecondsLeft(const WorldDungeon& dungeon) {
     return std::max<int64_t>(0, (dungeon.Ts() - GlobalState::Context()->UtcNow()) / 1000);
+}
+
+/// The encounter that the slot drew rests after a victory, and its point refuses entry until then.
+bool Rests(const DungeonSlot& slot) {
+    const EncounterMapPoint* point = slot.GetEncounterMapPoint();
+    return point && point->InCooldown();
 }
 
 } // namespace
@@ -110,12 +117,14 @@ void DungeonSlotUI::OnInitialize() {
     // A slot of which the encounter is drawn shows half way, whatever became of the encounter.
     View().ProgressText->SetText(slot.IsCreated() ? "50%" : "0%");
     OnClick(View().SlotButton, {this, &DungeonSlotUI::OnSlotButtonClick});
-    // A door still closed says so by its button too, not only by its lock.
-    View().SlotButton->SetInteractable(_worldDungeon->CheckDungeonSlotRequirement(_slotKey));
+    // A door still closed says so by its button too, not only by its lock; and so does one whose encounter
+    // rests after a victory.
+    View().SlotButton->SetInteractable(_worldDungeon->CheckDungeonSlotRequirement(_slotKey) && !Rests(slot));
 }
 
 void DungeonSlotUI::OnSlotButtonClick() {
     if (!_worldDungeon->CheckDungeonSlotRequirement(_slotKey)) return;
+    if (Rests(PathUtil::GetModel<DungeonSlot>(*GlobalState::Context(), _slotPath))) return;
     _worldDungeon->EnterToSlot(_slotKey);
     TransitionManager::Switch(SectionName::Encounter);
     UIManager::Instance().CloseWindow<DungeonEntranceWindowUI>(/*showPreviousWindow=*/true);
