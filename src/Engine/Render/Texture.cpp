@@ -192,7 +192,11 @@ void Texture::LoadTexels() const {
         } else {
             _texels = Bitmap::DecodePremultipliedPng(Files::Read(_file));
         }
+        // The file may have been written anew since its size was read.
+        if (_texels.size() != static_cast<std::size_t>(_width) * _height * TexelBytes())
+            throw FormatError("The picture is not as large as its header says");
     } catch (const Error& error) {
+        _texels = std::vector<std::uint8_t>();
         _squeezed = std::vector<std::uint8_t>();
         throw FormatError(fmt::format("{}: {}", _file.string(), error.what()));
     }

@@ -5,6 +5,7 @@
 
 #include <gmock/gmock.h>
 
+#include <atomic>
 #include <chrono>
 #include <thread>
 
@@ -66,6 +67,51 @@ TEST_F(DecodeQueueBound, LetsGoOfWhatIsDroppedAndMakesTheErrorsOfDamagedPictures
     PendingTexels damaged = DecodeQueue::DecodeSqueezedPng(_png.substr(0, _png.size() / 2));
     EXPECT_THROW(damaged.Take(), FormatError);
     EXPECT_TRUE(Within([] { return DecodeQueue::Held() == 0; }));
+}
+
+/// Pictures added, asked after, taken and dropped from several threads at once, with a bound that
+/// holds most of them back: each taken picture is its own, an error comes to the thread that took it,
+/// and once all are gone nothing is held. Run under the ThreadSanitizer build, this finds races in the
+/// steps of a job.
+TEST(DecodeQueueThreads, AddAskTakeAndDropFromSeveralThreadsWithinTheBound) {
+    DecodeQueue::ResetHeld(3 * PictureBytes);
+    const auto picture = [](int seed) {
+        std::vector<std::uint8_t> texels(PictureBytes);
+        // Clear runs between opaque texels, so that squeezing has work to do.
+        for (std::size_t at = 0; at < texels.size(); ++at)
+            texels[at] = at / 4 % 7 < 3 ? 0 : static_cast<std::uint8_t>(seed + at / 4);
+        return texels;
+    };
+    std::atomic<int> wrong = 0;
+    std::atomic<int> errors = 0;
+    std::vector<std::thread> threads;
+    for (int thread = 0; thread < 6; ++thread) {
+        threads.emplace_back([&, thread] {
+            for (int round = 0; round < 30; ++round) {
+                const int seed = thread * 31 + round;
+                PendingTexels asked = DecodeQueue::Squeeze(picture(seed));
+                PendingTexels dropped = DecodeQueue::Squeeze(picture(seed + 1));
+                PendingTexels taken = DecodeQueue::Squeeze(picture(seed + 2));
+                PendingTexels damaged = DecodeQueue::SqueezeBlocks("TXB3 short");
+                PendingTexels later = DecodeQueue::Squeeze(picture(seed + 3));
+                dropped = DecodeQueue::Squeeze(picture(seed + 4));
+                asked.IsReady();
+                if (ClearRuns::Expand(taken.Take(), PictureBytes) != picture(seed + 2)) ++wrong;
+                try {
+                    damaged.Take();
+                } catch (const FormatError&) {
+                    ++errors;
+                }
+                if (round % 2 == 0 && ClearRuns::Expand(asked.Take(), PictureBytes) != picture(seed)) ++wrong;
+                // Whatever step `later` is at, it goes as it is dropped here.
+            }
+        });
+    }
+    for (std::thread& thread : threads) thread.join();
+    EXPECT_EQ(wrong, 0);
+    EXPECT_EQ(errors, 6 * 30);
+    EXPECT_TRUE(Within([] { return DecodeQueue::Held() == 0; }));
+    DecodeQueue::ResetHeld();
 }
 
 } // namespace

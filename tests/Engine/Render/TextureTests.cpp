@@ -85,6 +85,29 @@ TEST_F(RenderAssets, APictureDamagedWithinIsAnErrorThatNamesItWhenItsTexelsAreNe
     EXPECT_FAILS_WITH(texture->Read(), "Damaged.png");
 }
 
+TEST_F(RenderAssets, AFileOfAnotherSizeWhenItIsReadAgainIsAnErrorAndLeavesNoTexels) {
+    // Grey before, clear after: a look at the clear texels would go past the end of the smaller picture.
+    const auto blocks = [](int side, Pixel pixel) {
+        return BlockFile(side, side, [=](int, int) { return pixel; });
+    };
+    const auto png = [](int side, Pixel pixel) { return Bitmap(side, side, pixel).EncodePng(); };
+    const Pixel grey{9, 9, 9, 255};
+    const std::string cases[][3] = {{"Blocks.tex", blocks(8, grey), blocks(4, {})},
+                                    {"Plain.png", png(8, grey), png(4, {})}};
+    for (const auto& [file, before, after] : cases) {
+        SCOPED_TRACE(file);
+        Write(file, before);
+        const auto texture = Assets::Load<Texture>(file.substr(0, file.find('.')));
+        EXPECT_THAT(texture->Read().At(7, 7), Shows("#090909"));
+        texture->Evict();
+        Write(file, after);
+        EXPECT_FAILS_WITH(texture->Read(), file);
+        EXPECT_FAILS_WITH(texture->Read(), "not as large");
+        // Nothing of the other size is kept to be read past its end.
+        EXPECT_FALSE(texture->IsClear({0, 0}, {8, 8}));
+    }
+}
+
 TEST_F(RenderAssets, APictureDecodesOffTheMainThreadToTheTexelsOfItsFile) {
     Bitmap bitmap(3, 2, {10, 20, 30, 0});
     bitmap.At(2, 1) = {200, 100, 50, 128};
