@@ -18,6 +18,7 @@
 #include "Shell/Game/UI/UIManager.h"
 #include "Shell/Game/UI/UIRegistry.h"
 #include "World/Game.World/Party/HeroPartyView.h"
+#include "World/Game.World/UI/Workshop/ProductionWindowUI.h"
 #include "World/Game.WorldShip/Buildings/ShipBuildingWindowUI.h"
 #include "World/Game.WorldShip/Deck/NewBuildingUI.h"
 #include "World/Game.WorldShip/Deck/ShipBuildingViews.h"
@@ -269,6 +270,27 @@ TEST_F(OnTheDeck, AStoredBuildingGoesBackOnlyWhereItOverlapsNothingAndCostsNothi
     game.Wait(1.5f);
     game.Screenshot("Ship/PutBack_ru");
     Locale::SaveLocale("en");
+    game.Restart();
+}
+
+TEST_F(OnTheDeck, ABuildingBesideTheEditorsPostOpensItsWindowByItsButton) {
+    // The smelter's door stands right at the post: both offer their buttons at once, side by side.
+    StartWith(
+        R"({"ship-buildings": {"Smelter": {"built": true, "installed": true, "x": 5, "y": 0, "grade": "0"}}})");
+    const Vector3 door = Deref(Deref(ViewOf(Building("Smelter")).GameObject()).Find("Use")).Position();
+    ASSERT_LT(std::abs(door.x - game.Find("EditMode").Position().x), 0.5f);
+    InputSimulator::KeyDown("D");
+    game.WaitUntil("the door", [&] { return View().Party().Position().x > door.x; }, 8);
+    InputSimulator::KeyUp("D");
+    game.WaitFor("Use/Button");
+    game.WaitFor("EditModeButton/Button");
+    game.Wait(0.5f);
+    game.Screenshot("Ship/BesideThePost");
+    game.Tap("Use/Button");
+    game.WaitUntil(
+        "the smelter's window",
+        [] { return UIManager::Instance().CheckWindowExists<World::ProductionWindowUI>(); }, 3);
+    EXPECT_EQ(View().LastModeType(), ShipViewMode::PlayMode) << "the post's button was not the one tapped";
     game.Restart();
 }
 
