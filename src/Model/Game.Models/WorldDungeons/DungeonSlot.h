@@ -28,6 +28,7 @@ class DungeonSlot final : public ReferentialModelBase<DungeonSlotCategories, Dun
 public:
     using ReferentialModelBase::ReferentialModelBase;
 
+    EncounterMapPoint* GetEncounterMapPoint() const { return _encounterMapPoint; }
     using ReferentialModelBase::IsCreated;
     /// Whether a point has been picked.
     bool IsCreated() const { return _encounterMapPoint != nullptr; }
