@@ -132,9 +132,9 @@ public:
         if (OnBossFight) OnBossFight();
     }
 
-    /// Walks over the loot that lies on the hero's floor nearby, as a player gathers what a boss leaves,
-    /// until each piece has flown to the party.
-    void PickUpTheLoot() {
+    /// Walks over the loot that lies on the hero's floor of the room, as a player gathers what a boss leaves,
+    /// until each piece has flown to the party. The room spans `left` to `right` in the world.
+    void PickUpTheLoot(float left, float right) {
         const auto* section = dynamic_cast<const WorldEncounter::WorldEncounterSection*>(
             &ActiveSections::GetSection(SectionName::Encounter));
         const WorldEncounter::EncounterView* view = section ? section->View() : nullptr;
@@ -145,7 +145,7 @@ public:
             for (const Ref<World::DropItemView>& drop : view->Items()) {
                 if (drop->Item().Picked() || drop->IsMovingToPlayer()) continue;
                 const Vector3 at = drop->Position();
-                if (std::abs(at.y - hero.y) > 3 || std::abs(at.x - hero.x) > 20) continue;
+                if (std::abs(at.y - hero.y) > 3 || at.x < left || at.x > right) continue;
                 if (!nearest || std::abs(at.x - hero.x) < std::abs(nearest->Position().x - hero.x))
                     nearest = drop.Get();
             }
@@ -289,7 +289,10 @@ private:
                 if (fallen()) throw Fell{};
                 _game.Wait(1);
                 if (AfterBoss) AfterBoss();
-                PickUpTheLoot();
+                // The archer may fall at the far end of its arena from the hero.
+                const RawNode shape = room.Description.Node();
+                const float left = static_cast<float>(room.X + shape.GetNode("xo").ToInt());
+                PickUpTheLoot(left, left + static_cast<float>(shape.GetNode("w").ToInt()));
             }
             if (onward->second == "Teleport") {
                 ToMark(walker, room, "Teleport");

@@ -1,3 +1,4 @@
+#include "Engine/Platform/Preferences.h"
 #include "Engine/UI/ImmediateGui.h"
 #include "Model/Game.Models/BlEntityId.h"
 #include "Model/Game.Models/MapPoints/CurrentMapPoint.h"
@@ -6,6 +7,7 @@
 #include "Model/Game.Models/Resources/SimpleResource.h"
 #include "Model/Game.Models/Triggers/Trigger.h"
 #include "Shell/Game/Common/GlobalState.h"
+#include "Shell/Game/Services/SaveDataService.h"
 #include "tests/Play/Support/GameTest.h"
 
 namespace Saltwake::Play {
@@ -42,6 +44,39 @@ protected:
         const std::optional<Vector2> at = ImmediateGui::Instance().FindButton(button);
         ASSERT_TRUE(at) << button << " is on the panel";
         game.TapAt(*at);
+    }
+
+    /// What a player leaves besides the save: the music muted in the settings, and a lesson's mark.
+    void LeaveSettingsAndMarks() {
+        // The panel is put away, and the greeting of the heroes that a skip brought is closed.
+        if (ImmediateGui::Instance().FindButton("Reset")) {
+            game.TapAt(*ImmediateGui::Instance().FindButton("SHOW"));
+            game.Step();
+        }
+        if (game.IsShown("OpenNewHeroOverlay/CloseButton")) {
+            game.Tap("OpenNewHeroOverlay/CloseButton");
+            game.WaitUntilGone("OpenNewHeroOverlay");
+        }
+        game.WaitFor("MainMenuButton");
+        game.Tap("MainMenuButton");
+        game.WaitFor("MainMenu/SettingsButton");
+        game.Tap("MainMenu/SettingsButton");
+        game.WaitFor("SettingsWindow/MusicButton");
+        game.Tap("SettingsWindow/MusicButton");
+        game.Wait(0.2f);
+        game.Tap("SettingsWindow/CloseButton");
+        game.WaitUntilGone("SettingsWindow");
+        game.WaitFor("MainMenu/BackButton");
+        game.Tap("MainMenu/BackButton");
+        game.WaitUntilGone("MainMenu/BackButton");
+        SaveDataService::CreateKey("Global", "Lessons", "seen");
+        ASSERT_TRUE(Preferences::HasKey("MusicMute"));
+    }
+
+    /// A reset leaves nothing of the earlier player behind.
+    static void ExpectNoSettingsOrMarks() {
+        EXPECT_FALSE(Preferences::HasKey("MusicMute")) << "the settings are reset";
+        EXPECT_FALSE(SaveDataService::CheckKey("Global", "Lessons", "seen")) << "the marks are wiped";
     }
 
     /// Presses a button that restarts the game, and waits for the start screen with the player loaded anew.
@@ -85,18 +120,25 @@ TEST_F(DeveloperPanel, ItsSkipsLeadPastThePartsOfTheTutorialAndItsResetsStartThe
     }
 
     // The built-in state of a developer: the tutorial behind, and plenty to spend.
+    LeaveSettingsAndMarks();
+    if (HasFatalFailure()) return;
     PressAndRestart("ResetCheat");
+    ExpectNoSettingsOrMarks();
     game.Begin();
     EXPECT_EQ(Here(), "ship");
     EXPECT_EQ(Gold(), 20000);
     EXPECT_TRUE(Quest("tutorialStep15").Completed());
 
+    LeaveSettingsAndMarks();
+    if (HasFatalFailure()) return;
     PressAndRestart("Restart");
+    EXPECT_TRUE(Preferences::HasKey("MusicMute")) << "a restart keeps the settings";
     game.Begin();
     EXPECT_EQ(Gold(), 20000) << "a restart keeps the player";
 
     // A new captain again, on the shore.
     PressAndRestart("Reset");
+    ExpectNoSettingsOrMarks();
     game.Tap("BeginButton");
     game.WaitForSection(SectionName::Encounter);
     EXPECT_EQ(Here(), "tutorial");

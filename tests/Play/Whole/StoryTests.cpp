@@ -49,9 +49,11 @@
 #include "World/Game.World/UI/Inventory/InventoryUseConsumableWindowUI.h"
 #include "World/Game.World/UI/Inventory/InventoryWindowUI.h"
 #include "World/Game.World/UI/Party/CreatePartyWindowUI.h"
+#include "World/Game.World/UI/Quests/QuestsWindowUI.h"
 #include "World/Game.World/UI/Shared/EnemiesUI.h"
 #include "World/Game.World/UI/Shared/HeroSlotUI.h"
 #include "World/Game.World/UI/Shared/ItemsUI.h"
+#include "World/Game.World/UI/Shared/PriceItemsUI.h"
 #include "World/Game.World/UI/Shared/RewardItemsUI.h"
 #include "World/Game.World/UI/Shared/SharedItemUIBase.h"
 #include "World/Game.World/UI/Shipyard/ShipyardWindowUI.h"
@@ -399,6 +401,32 @@ protected:
         ASSERT_TRUE(coin && goods) << "the pay is in coin and in goods";
         LookAtTheInfo(*coin, "QuestPay");
         LookAtTheInfo(*goods, "QuestGoods");
+        game.Tap("QuestsListWindow/CloseButton");
+        game.WaitUntilGone("QuestsListWindow/CloseButton");
+    }
+
+    /// The quests window from the HUD at a quest of the shipyard's, which lists what its part costs there:
+    /// the coin that it asks is looked into.
+    void ReadWhatTheShipyardAsks(std::string_view quest) {
+        game.WaitFor("QuestsButtonGO");
+        game.Tap("QuestsButtonGO");
+        game.WaitFor("QuestsListWindow/CloseButton");
+        game.Wait(0.5f);
+        World::QuestTaskTabUIBase* entry = nullptr;
+        for (const Ref<IUIObject>& object : UIManager::Instance().UIObjects())
+            if (auto* one = As<World::QuestTaskTabUIBase>(object.Get()); one && one->Quest().Key() == quest)
+                entry = one;
+        ASSERT_TRUE(entry) << "the quests window does not list " << quest;
+        const UISystem::TapPoint tap =
+            UISystem::Instance().FindTapPoint(Deref(entry->GetSceneObject().Find("Button")));
+        ASSERT_TRUE(tap.Point) << tap.Problem;
+        game.TapAt(*tap.Point);
+        game.Wait(0.4f);
+        auto* coin = FindUI<World::SimpleResourcePriceUI>("QuestsListWindow");
+        ASSERT_TRUE(coin) << quest << " shows no price in coin";
+        Picture("QuestPrice");
+        LookAtTheInfo(coin->GetSceneObject(), "QuestPriceCoin");
+        EXPECT_TRUE(windows.Saw("SharedPriceInfoOverlayUI")) << "the coin tells what it is";
         game.Tap("QuestsListWindow/CloseButton");
         game.WaitUntilGone("QuestsListWindow/CloseButton");
     }
@@ -855,8 +883,24 @@ protected:
         game.WaitUntilGone("InventoryWindow");
     }
 
+    /// The captain's new grade has outgrown the coat from the shore: the character window takes it off, and
+    /// it joins the lighthouse's spare arms in the hold, whatever else the loot of the way brought.
+    void TakeOffTheCoat() {
+        Hero& captain = HeroCalled("captain");
+        OpenTheCharacterWindow(captain);
+        game.WaitFor("ChestSlot/SlotButton");
+        game.Tap("ChestSlot/SlotButton");
+        game.WaitFor("Picker/TakeOffButton");
+        game.Wait(0.3f);
+        game.Tap("Picker/TakeOffButton");
+        game.WaitUntil("the coat off", [&] { return captain.ItemSlots()["chest"].GetItem() == nullptr; });
+        game.Wait(0.3f);
+        CloseTheCharacterWindow();
+    }
+
     /// The bag from the HUD, where a piece of the gear that nobody wears is broken down for what it brings
-    /// back. The bag's lesson on it comes first, now that the mayor's old arms make three such pieces.
+    /// back. The bag's lesson on it comes first, now that the mayor's old arms and the coat make three such
+    /// pieces.
     void BreakDownSpareGear() {
         game.WaitFor("InventoryButtonGO");
         game.Tap("InventoryButtonGO");
@@ -1589,6 +1633,9 @@ TEST_F(TheStory, ANewPlayerIsLedFromTheComicToTheShipTheChartAndThePlaces) {
     if (HasFatalFailure()) return;
     EXPECT_EQ(Gold(), goldBefore + 150);
     EXPECT_TRUE(Quest("Quamir_7").Activated()) << "the story goes on";
+    // What the plated hull will cost at the shipyard, as the quests window lists it.
+    ReadWhatTheShipyardAsks("Quamir_7");
+    if (HasFatalFailure()) return;
     // The crew comes back hurt: the hospital on the way heals it, free for a young captain.
     Heal("Hospital");
     if (HasFatalFailure()) return;
@@ -1692,6 +1739,8 @@ TEST_F(TheStory, ANewPlayerIsLedFromTheComicToTheShipTheChartAndThePlaces) {
     RaiseTheCaptain();
     if (HasFatalFailure()) return;
     LookAtTheEffects();
+    TakeOffTheCoat();
+    if (HasFatalFailure()) return;
     BreakDownSpareGear();
     if (HasFatalFailure()) return;
     game.WaitFor("MainMenuButton");
@@ -1737,12 +1786,10 @@ TEST_F(TheStory, ANewPlayerIsLedFromTheComicToTheShipTheChartAndThePlaces) {
                      "funnel.quest_start", "prog.character_obtain", "prog.room_upgrade", "prog.ship_upgrade",
                      "ship.boiler_use", "ship.wardroom_use", "travel.map_point_visit", "travel.npc_talk"}))
         << "the story is reported as it is played";
-    // Every window comes up on the way but two. The defeat is never lived by a crew that the story leads;
-    // the unprepared crew below lives it. And no price in coin is ever shown as a cell whose information
-    // could be asked for: the shipyard gives its coin as a figure, and the quests ask for goods.
+    // Every window comes up on the way but the defeat, which is never lived by a crew that the story leads;
+    // the unprepared crew below lives it.
     std::vector<std::string_view> missing = windows.Missing();
     std::erase(missing, "DefeatWindowUI");
-    std::erase(missing, "SharedPriceInfoOverlayUI");
     EXPECT_THAT(missing, testing::IsEmpty()) << "every window comes up on the way";
 }
 
