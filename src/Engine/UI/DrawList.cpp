@@ -48,17 +48,30 @@ void DrawList::Push(const Entry& entry) {
 }
 
 void DrawList::Sort() {
-    // The entries are large, so the places are sorted and the entries moved once; the index keeps
-    // the order of equals.
+    // The entries come in runs of one place, those of a canvas or of a canvas within it that sorts on
+    // its own: the runs are put in order, equals keeping theirs, and the entries moved once.
     const auto rank = [](const Place& place) { return std::tie(place.OnScreen, place.Layer, place.Order); };
-    if (std::ranges::is_sorted(_places, {}, rank)) return;
-    std::ranges::sort(_places, {}, [](const Place& place) {
-        return std::tie(place.OnScreen, place.Layer, place.Order, place.Index);
-    });
+    _runs.clear();
+    for (const Place& place : _places) {
+        if (_runs.empty() || rank(place) != rank(_runs.back())) _runs.push_back(place);
+    }
+    if (std::ranges::is_sorted(_runs, {}, rank)) return;
+    for (std::size_t run = 0; run < _runs.size(); ++run) {
+        _runs[run].End =
+            run + 1 < _runs.size() ? _runs[run + 1].Index : static_cast<std::uint32_t>(_places.size());
+    }
+    std::ranges::stable_sort(_runs, {}, rank);
+
     _sorted.clear();
-    for (const Place& place : _places) _sorted.push_back(_entries[place.Index]);
+    _places.clear();
+    for (const Place& run : _runs) {
+        for (std::uint32_t index = run.Index; index < run.End; ++index) {
+            _places.push_back(
+                {run.OnScreen, run.Layer, run.Order, static_cast<std::uint32_t>(_sorted.size())});
+            _sorted.push_back(_entries[index]);
+        }
+    }
     std::swap(_entries, _sorted);
-    for (std::uint32_t index = 0; Place & place : _places) place.Index = index++;
 }
 
 void DrawList::Visit(const UIRect& rect, UIContext context) {

@@ -44,6 +44,8 @@ private:
         int Layer = 0;
         int Order = 0;
         std::uint32_t Index = 0;
+        /// For the first place of a run: where the run ends.
+        std::uint32_t End = 0;
     };
 
     void Visit(const UIRect& rect, UIContext context);
@@ -53,6 +55,8 @@ private:
     std::vector<Entry> _entries;
     /// One for each entry.
     std::vector<Place> _places;
+    /// The first place of each run of equal places, while they are sorted.
+    std::vector<Place> _runs;
     std::vector<Entry> _sorted;
     const Canvas* _root = nullptr;
     bool _rootOnScreen = false;
