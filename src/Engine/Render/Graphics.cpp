@@ -92,6 +92,9 @@ void Graphics::Render(const Camera& camera) {
 void Graphics::DrawFrame() {
     // What was drawn since the last frame, into textures on demand or by copies, belongs to this one.
     Texture::CountFrame();
+    // Painted before the cameras are drawn, while what it reads is still in the caches that the driver's
+    // work on the world would empty; drawn after them.
+    PaintOverlay();
     _stage.Renderers.Sort();
     std::vector<Camera*> cameras = _stage.Cameras;
     StableSortBy(cameras, [](const Camera* camera) { return camera->Depth(); });
@@ -166,11 +169,14 @@ void Graphics::DrawCamera(const Camera& camera, RenderTexture* target) {
     _gpu->Draw(_batcher, setup);
 }
 
+void Graphics::PaintOverlay() {
+    _overlay.Begin({{0, 0}, Screen::Size()});
+    Log::Guarded([&] { Overlay(_overlay); });
+}
+
 void Graphics::DrawOverlay() {
     const Vector2 half = Screen::Size() / 2.0f;
-    _batcher.Begin({{0, 0}, Screen::Size()});
-    Log::Guarded([&] { Overlay(_batcher); });
-    _gpu->Draw(_batcher, {.ViewToWorld = {{half.x, 0}, {0, half.y}, {half, 0}}});
+    _gpu->Draw(_overlay, {.ViewToWorld = {{half.x, 0}, {0, half.y}, {half, 0}}});
 }
 
 } // namespace Saltwake::Engine

@@ -76,6 +76,8 @@ private:
     void DrawScreen(const std::vector<Shot>& shots);
     void Present(const Grading& grading);
     void DrawCamera(const Camera& camera, RenderTexture* target);
+    /// Has the overlay add its quads, which `DrawOverlay` draws over the screen's cameras.
+    void PaintOverlay();
     void DrawOverlay();
     /// Gives back the pages of code and read-only data that the process has read in, once the driver
     /// has compiled: its compiler's code, tens of megabytes, would stay resident though it runs only to
@@ -86,6 +88,8 @@ private:
     Stage _stage;
     DebugDraw _debug;
     Batcher _batcher;
+    /// The overlay's quads, from the start of a drawn frame to its end.
+    Batcher _overlay;
     FrameStatistics _statistics;
     std::vector<Ref<ScreenPass>> _passes;
     std::unique_ptr<Gpu> _gpu;

@@ -1,5 +1,6 @@
 #include "Engine/Render/RenderList.h"
 
+#include "Base/Prefetch.h"
 #include "Engine/Render/Renderer.h"
 #include "Engine/Scene/SceneObject.h"
 
@@ -14,6 +15,9 @@ std::int32_t RankOf(float number) {
     const auto bits = std::bit_cast<std::int32_t>(number);
     return bits < 0 ? -(bits & 0x7FFFFFFF) : bits;
 }
+
+/// How many entries ahead of the one being read the walks ask for renderers.
+constexpr std::size_t LookAhead = 8;
 
 Lighting LightingOf(SortingLayer layer) {
     if (layer == SortingLayer::Sky || layer == SortingLayer::UI) return Lighting::None;
@@ -46,7 +50,12 @@ void RenderList::CloseGaps() {
 
 void RenderList::Sort() {
     _moved.clear();
-    for (Entry& entry : _entries) {
+    // The renderers, and then their objects, are asked for some way ahead of the one being read.
+    for (std::size_t index = 0; index < _entries.size(); ++index) {
+        if (index + 2 * LookAhead < _entries.size()) Prefetch(_entries[index + 2 * LookAhead].Item, 2 * 64);
+        if (index + LookAhead < _entries.size() && _entries[index + LookAhead].Item)
+            Prefetch(&_entries[index + LookAhead].Item->GetSceneObject(), 64);
+        Entry& entry = _entries[index];
         if (!entry.Item) continue;
         if (const Key place = KeyOf(*entry.Item); place != entry.Place) {
             _moved.push_back({place, std::exchange(entry.Item, nullptr)});
@@ -62,7 +71,9 @@ void RenderList::Sort() {
 }
 
 void RenderList::Draw(Batcher& batcher, std::uint32_t layerMask) const {
-    for (const Entry& entry : _entries) {
+    for (std::size_t index = 0; index < _entries.size(); ++index) {
+        if (index + LookAhead < _entries.size()) Prefetch(_entries[index + LookAhead].Item, 3 * 64);
+        const Entry& entry = _entries[index];
         Renderer* renderer = entry.Item;
         if (!renderer || (layerMask >> renderer->GetSceneObject().Layer() & 1) == 0) continue;
         if (!renderer->WorldBounds().Overlaps(batcher.View())) continue;

@@ -1,12 +1,13 @@
 #include "Engine/UI/DrawList.h"
 
-#include "Base/Lists.h"
 #include "Base/Log.h"
+#include "Base/Prefetch.h"
 #include "Engine/UI/Canvas.h"
 #include "Engine/UI/UIPainter.h"
 
 #include <array>
 #include <span>
+#include <tuple>
 
 namespace Saltwake::Engine {
 
@@ -14,11 +15,6 @@ namespace {
 
 /// How far a cell's badges and glow may stick out of it and still be painted while it is clipped.
 constexpr float CullMargin = 32;
-
-/// The canvases of the screen lie over those of the world.
-std::tuple<bool, int, int> SortKey(const DrawList::Entry& entry) {
-    return {entry.Root->IsOnScreen(), entry.Context.SortingLayerId, entry.Context.SortingOrder};
-}
 
 bool IsListed(const UIElement& element) {
     return element.IsActiveAndEnabled() || (element.StaysWhenDisabled() && !element.IsDoomed());
@@ -34,16 +30,48 @@ bool DrawList::Entry::Stops(Vector2 point) const {
 
 void DrawList::Begin(const UIRect* probe) {
     _entries.clear();
+    _places.clear();
     _probe = probe;
 }
 
 void DrawList::Add(const Canvas& root) {
     _root = &root;
+    _rootOnScreen = root.IsOnScreen();
     Visit(root.GetRect(), {});
 }
 
+void DrawList::Push(const Entry& entry) {
+    // The canvases of the screen lie over those of the world.
+    _places.push_back({_rootOnScreen, entry.Context.SortingLayerId, entry.Context.SortingOrder,
+                       static_cast<std::uint32_t>(_entries.size())});
+    _entries.push_back(entry);
+}
+
 void DrawList::Sort() {
-    if (!std::ranges::is_sorted(_entries, {}, SortKey)) StableSortBy(_entries, SortKey);
+    // The entries come in runs of one place, those of a canvas or of a canvas within it that sorts on
+    // its own: the runs are put in order, equals keeping theirs, and the entries moved once.
+    const auto rank = [](const Place& place) { return std::tie(place.OnScreen, place.Layer, place.Order); };
+    _runs.clear();
+    for (const Place& place : _places) {
+        if (_runs.empty() || rank(place) != rank(_runs.back())) _runs.push_back(place);
+    }
+    if (std::ranges::is_sorted(_runs, {}, rank)) return;
+    for (std::size_t run = 0; run < _runs.size(); ++run) {
+        _runs[run].End =
+            run + 1 < _runs.size() ? _runs[run + 1].Index : static_cast<std::uint32_t>(_places.size());
+    }
+    std::ranges::stable_sort(_runs, {}, rank);
+
+    _sorted.clear();
+    _places.clear();
+    for (const Place& run : _runs) {
+        for (std::uint32_t index = run.Index; index < run.End; ++index) {
+            _places.push_back(
+                {run.OnScreen, run.Layer, run.Order, static_cast<std::uint32_t>(_sorted.size())});
+            _sorted.push_back(_entries[index]);
+        }
+    }
+    std::swap(_entries, _sorted);
 }
 
 void DrawList::Visit(const UIRect& rect, UIContext context) {
@@ -71,10 +99,10 @@ void DrawList::Visit(const UIRect& rect, UIContext context) {
     if (const Canvas* canvas = rect.GetCanvas(); canvas && !canvas->IsEnabled()) context.IsShown = false;
     forEachElement([&](UIElement& element) { element.Enter(context); });
     if (context.IsShown) {
-        if (&rect == _probe) _entries.push_back({nullptr, _root, context, false});
+        if (&rect == _probe) Push({nullptr, _root, context, false});
         forEachElement([&](UIElement& element) {
-            _entries.push_back({&element, _root, context, !element.PaintsOverChildren(),
-                                context.TakesInput && element.BlocksPointer()});
+            Push({&element, _root, context, !element.PaintsOverChildren(),
+                  context.TakesInput && element.BlocksPointer()});
         });
     }
     if (rect.GetSceneObject().ChildCount() > 0) {
@@ -83,7 +111,7 @@ void DrawList::Visit(const UIRect& rect, UIContext context) {
         VisitChildren(rect, inner);
     }
     forEachElement([&](UIElement& element) {
-        if (context.IsShown && element.PaintsOverChildren()) _entries.push_back({&element, _root, context});
+        if (context.IsShown && element.PaintsOverChildren()) Push({&element, _root, context});
     });
 }
 
@@ -97,7 +125,11 @@ void DrawList::VisitChildren(const UIRect& rect, const UIContext& context) {
         view = Bounds{clip.min - CullMargin, clip.max + CullMargin};
     }
 
-    for (const Ref<SceneObject>& child : object.Children()) {
+    // Every child's object, and then every child's rectangle, is asked for before any is visited.
+    const auto& children = object.Children();
+    for (const Ref<SceneObject>& child : children) Prefetch(child.Get(), sizeof(SceneObject));
+    for (const Ref<SceneObject>& child : children) Prefetch(UIRect::Find(*child), sizeof(UIRect));
+    for (const Ref<SceneObject>& child : children) {
         const UIRect* member = UIRect::Find(*child);
         if (!member || !child->IsActive()) continue;
         if (view && !member->IgnoresLayout()) {

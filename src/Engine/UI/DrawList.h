@@ -2,6 +2,7 @@
 
 #include "Engine/UI/UIContext.h"
 
+#include <cstdint>
 #include <vector>
 
 namespace Saltwake::Engine {
@@ -37,11 +38,28 @@ public:
     void Paint(UIPainter& painter, float pixelsPerUnit) const;
 
 private:
+    /// Where an entry goes in the order.
+    struct Place {
+        bool OnScreen = false;
+        int Layer = 0;
+        int Order = 0;
+        std::uint32_t Index = 0;
+        /// For the first place of a run: where the run ends.
+        std::uint32_t End = 0;
+    };
+
     void Visit(const UIRect& rect, UIContext context);
     void VisitChildren(const UIRect& rect, const UIContext& context);
+    void Push(const Entry& entry);
 
     std::vector<Entry> _entries;
+    /// One for each entry.
+    std::vector<Place> _places;
+    /// The first place of each run of equal places, while they are sorted.
+    std::vector<Place> _runs;
+    std::vector<Entry> _sorted;
     const Canvas* _root = nullptr;
+    bool _rootOnScreen = false;
     const UIRect* _probe = nullptr;
 };
 

@@ -6,6 +6,9 @@
 #include "Engine/Text/TextBlock.h"
 #include "Engine/UI/Mask.h"
 
+#include <cmath>
+#include <cstdint>
+
 namespace Saltwake::Engine {
 
 namespace {
@@ -67,6 +70,15 @@ Pixel Multiply(Pixel pixel, Color premultiplied) {
     return Pixel::From(pixel.ToColor() * premultiplied);
 }
 
+/// `std::floor` without the call into the maths library, which it is on the processors that the
+/// game is built for.
+float Floor(float value) {
+    constexpr float Whole = 8388608; // 2^23: from here on every float is a whole number
+    if (!(std::abs(value) < Whole)) return value;
+    const auto truncated = static_cast<float>(static_cast<std::int32_t>(value));
+    return truncated > value ? truncated - 1 : truncated;
+}
+
 } // namespace
 
 void UIPainter::BeginElement(const UIRect& rect, const UIContext& context, Surface surface) {
@@ -92,7 +104,8 @@ void UIPainter::BeginElement(const Transform& transform, const Bounds& area, con
 Vector2 UIPainter::ToWorld(Vector2 point) const {
     const Vector2 world = _transform.Apply(point);
     // Centred things often lie on half pixels; the bias keeps rounding errors from deciding.
-    return _snapsToPixels ? glm::floor(world + 0.51f) : world;
+    if (!_snapsToPixels) return world;
+    return {Floor(world.x + 0.51f), Floor(world.y + 0.51f)};
 }
 
 Pixel UIPainter::ToPixel(Color color) const {
@@ -102,11 +115,15 @@ Pixel UIPainter::ToPixel(Color color) const {
 }
 
 void UIPainter::DrawQuad(Texture* texture, const Bounds& area, const Bounds& uv, Color color) {
-    const Point corners[] = {{area.min, uv.min},
-                             {{area.max.x, area.min.y}, {uv.max.x, uv.min.y}},
-                             {area.max, uv.max},
-                             {{area.min.x, area.max.y}, {uv.min.x, uv.max.y}}};
-    DrawShape(texture, corners, color);
+    const Pixel tint = ToPixel(color);
+    if (tint != Pixel()) EmitQuad(texture, area, uv, tint);
+}
+
+void UIPainter::EmitQuad(Texture* texture, const Bounds& area, const Bounds& uv, Pixel tint) {
+    Emit(texture, {Vertex{ToWorld(area.min), uv.min, tint},
+                   Vertex{ToWorld({area.max.x, area.min.y}), {uv.max.x, uv.min.y}, tint},
+                   Vertex{ToWorld(area.max), uv.max, tint},
+                   Vertex{ToWorld({area.min.x, area.max.y}), {uv.min.x, uv.max.y}, tint}});
 }
 
 void UIPainter::DrawShape(Texture* texture, std::span<const Point> points, Color color) {
@@ -122,6 +139,8 @@ void UIPainter::DrawShape(Texture* texture, std::span<const Point> points, Color
 
 void UIPainter::DrawSprite(const Sprite& sprite, const Bounds& area, Color color,
                            std::optional<Bounds> crop) {
+    const Pixel tint = ToPixel(color);
+    if (tint == Pixel()) return;
     const SpriteLayout& layout = sprite.Layout();
     const Vector2 low{layout.Border.Left, layout.Border.Bottom};
     const Vector2 high{layout.Border.Right, layout.Border.Top};
@@ -144,7 +163,7 @@ void UIPainter::DrawSprite(const Sprite& sprite, const Bounds& area, Color color
             const auto uvAt = [&](Vector2 point) {
                 return sliceUv.min + (point - slice.min) / slice.Size() * sliceUv.Size();
             };
-            DrawQuad(&sprite.GetTexture(), shown, {uvAt(shown.min), uvAt(shown.max)}, color);
+            EmitQuad(&sprite.GetTexture(), shown, {uvAt(shown.min), uvAt(shown.max)}, tint);
         }
     }
 }
@@ -179,7 +198,7 @@ void UIPainter::DrawBatches(const Batcher& batcher) {
     }
 }
 
-void UIPainter::Emit(Texture* texture, std::array<Vertex, 4> quad) {
+void UIPainter::Emit(Texture* texture, const std::array<Vertex, 4>& quad) {
     Material* look = _context.AlphaMask ? _context.AlphaMask->GetMaterial() : _material;
     if (texture != _run.Picture || look != _run.Look) {
         EndRun();
@@ -191,7 +210,9 @@ void UIPainter::Emit(Texture* texture, std::array<Vertex, 4> quad) {
         if (!_context.Clip->Overlaps(area)) return;
         if (_context.Clip->Intersection(area) != area) return EmitClipped(quad);
     }
-    _run.Vertices.insert(_run.Vertices.end(), quad.begin(), quad.end());
+    const std::size_t end = _run.Vertices.size();
+    _run.Vertices.resize(end + quad.size());
+    std::ranges::copy(quad, _run.Vertices.begin() + static_cast<std::ptrdiff_t>(end));
 }
 
 void UIPainter::EmitClipped(const std::array<Vertex, 4>& quad) {

@@ -66,7 +66,9 @@ private:
 
     Vector2 ToWorld(Vector2 point) const;
     Pixel ToPixel(Color color) const;
-    void Emit(Texture* texture, std::array<Vertex, 4> quad);
+    /// `tint` is already the context's.
+    void EmitQuad(Texture* texture, const Bounds& area, const Bounds& uv, Pixel tint);
+    void Emit(Texture* texture, const std::array<Vertex, 4>& quad);
     void EmitClipped(const std::array<Vertex, 4>& quad);
     void EndRun();
     Layer& FindLayer(const Bounds& area);

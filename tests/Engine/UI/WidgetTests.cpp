@@ -1,6 +1,7 @@
 #include "Engine/Input/Input.h"
 #include "Engine/UI/Button.h"
 #include "Engine/UI/Canvas.h"
+#include "Engine/UI/DrawList.h"
 #include "Engine/UI/DropDown.h"
 #include "Engine/UI/Image.h"
 #include "Engine/UI/ImmediateGui.h"
@@ -89,6 +90,23 @@ TEST_F(Widgets, CanvasesSortByOrderAndADisabledOneHidesOnlyThePlainOnesInside) {
     EXPECT_EQ(front(), "Low");
     Get<Image>("Low").SetBlocksPointer(false);
     EXPECT_EQ(front(), "Own");
+}
+
+TEST_F(Widgets, EqualOrdersKeepTheirOrderWhereverTheyLieInTheList) {
+    Show(
+        R"({"+A": {"Canvas": 2, "Image": {}, "+A1": {"Image": {}}}, "+B": {"Image": {}}, "+C": {"Canvas": -1, "Image": {}},
+        "+D": {"Canvas": 2, "Image": {}}, "+E": {"Image": {}, "+E1": {"Canvas": -1, "Image": {}}},
+        "+F": {"Canvas": 2, "Image": {}}})");
+    DrawList list;
+    list.Begin();
+    list.Add(Get<Canvas>("Canvas"));
+    list.Sort();
+    std::vector<std::string> painted;
+    for (const DrawList::Entry& entry : list.Entries()) {
+        if (entry.Element && Is<Image>(entry.Element))
+            painted.push_back(entry.Element->GetSceneObject().Name());
+    }
+    EXPECT_THAT(painted, ElementsAre("C", "E1", "B", "E", "A", "A1", "D", "F"));
 }
 
 TEST_F(Widgets, TheTapPointQuerySaysWhyAnObjectCannotBeTapped) {
