@@ -40,7 +40,7 @@ void Reveal(const Weak<SceneObject>& child) {
 }
 
 void SetDelayedDestroyPaused(SceneObject& object, bool paused) {
-    object.GetOrAddComponent<DelayedDestroyComponent>().Pause = paused;
+    object.GetOrAddComponent<DelayedDestroyComponent>().SetPaused(paused);
 }
 
 } // namespace
