@@ -31,7 +31,9 @@ AnimationModule::AnimationModule(const ApplicationSettings&) {
 }
 
 void AnimationModule::OnAnimate() {
-    for (Animated* component : Snapshot(_running)) {
+    // Those that join during the pass wait for the next one. The copy keeps its room from frame to frame.
+    _pass.assign(_running.begin(), _running.end());
+    for (Animated* component : _pass) {
         if (component->IsActiveAndEnabled()) Log::Guarded([&] { component->Advance(Time::DeltaTime()); });
     }
 }

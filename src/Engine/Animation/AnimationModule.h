@@ -29,6 +29,8 @@ private:
     friend class Animated;
 
     std::vector<Animated*> _running;
+    /// The members of the pass under way.
+    std::vector<Animated*> _pass;
 };
 
 } // namespace Saltwake::Engine

@@ -56,9 +56,21 @@ void ParticleCloud::Update(float deltaTime, const Transform& emitter) {
 }
 
 void ParticleCloud::Step(float deltaTime, const Transform& emitter) {
-    const Vector2 gravity = GravityFor(emitter);
-    for (Particle& particle : _particles) Move(particle, deltaTime, gravity);
-    std::erase_if(_particles, [](const Particle& particle) { return particle.Age >= particle.Lifetime; });
+    // One sweep moves the particles and closes up over those whose time is over. The same sums as Move,
+    // with what all particles share worked out once.
+    const Vector2 pull = GravityFor(emitter) * deltaTime;
+    const float damping = 1 + Settings.Drag * deltaTime;
+    Particle* kept = _particles.data();
+    for (Particle& particle : _particles) {
+        particle.Age += deltaTime;
+        particle.Velocity = (particle.Velocity + pull) / damping;
+        particle.Position += particle.Velocity * deltaTime;
+        particle.Rotation += particle.Spin * deltaTime;
+        if (particle.Age >= particle.Lifetime) continue;
+        if (kept != &particle) *kept = particle;
+        ++kept;
+    }
+    _particles.resize(static_cast<size_t>(kept - _particles.data()));
     if (_isEmitting) Emit(deltaTime, emitter);
     _lastOrigin = emitter.Origin;
 }

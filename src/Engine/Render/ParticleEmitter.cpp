@@ -2,6 +2,7 @@
 
 #include "Engine/Scene/Fields.h"
 #include "Engine/Scene/SceneObject.h"
+#include "Engine/Scene/Scheduler.h"
 #include "Engine/Scene/Time.h"
 
 #include <algorithm>
@@ -18,8 +19,13 @@ std::vector<ParticleEmitter*> ParticleEmitter::Family() const {
 
 void ParticleEmitter::Play() {
     for (ParticleEmitter* emitter : Family()) {
-        if (emitter->IsActiveAndEnabled()) emitter->_cloud.Play();
+        if (emitter->IsActiveAndEnabled()) emitter->PlayCloud();
     }
+}
+
+void ParticleEmitter::PlayCloud() {
+    _cloud.Play();
+    Scheduler::SetAwake(*this, Hook::LateUpdate, true);
 }
 
 void ParticleEmitter::Stop() {
@@ -62,11 +68,13 @@ void ParticleEmitter::Describe(Fields& fields) {
 
 void ParticleEmitter::OnEnable() {
     Renderer::OnEnable();
-    if (_autoPlay) _cloud.Play();
+    if (_autoPlay) PlayCloud();
 }
 
 void ParticleEmitter::OnLateUpdate() {
     if (!_cloud.IsStopped()) _cloud.Update(Time::DeltaTime(), GetSceneObject().WorldTransform());
+    // A stopped cloud only starts again by PlayCloud, which wakes it; many effects wait so for long.
+    if (_cloud.IsStopped()) Scheduler::SetAwake(*this, Hook::LateUpdate, false);
 }
 
 void ParticleEmitter::OnDisable() {

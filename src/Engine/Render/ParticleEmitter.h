@@ -36,6 +36,8 @@ public:
 
 private:
     std::vector<ParticleEmitter*> Family() const;
+    /// Starts this emitter's own cloud, and wakes its update.
+    void PlayCloud();
 
     ParticleCloud _cloud;
     /// Plays each time that it is enabled.

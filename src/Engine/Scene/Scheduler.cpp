@@ -8,10 +8,16 @@
 namespace Saltwake::Engine {
 namespace {
 
-/// A member that leaves is replaced by null, so that a running pass can go on by index.
+/// A member that leaves is replaced by null, so that a running pass can go on by index. One that has
+/// nothing to do keeps its place asleep, so that a pass goes by without reaching for the component.
+struct FrameMember {
+    Component* Member;
+    bool Awake = true;
+};
+
 struct FrameList {
     void (Component::*Method)();
-    std::vector<Component*> Members{};
+    std::vector<FrameMember> Members{};
     bool HasGaps = false;
 };
 
@@ -33,7 +39,7 @@ void Scheduler::JoinFrameHooks(Component& component) {
         if (!component.GetType().Uses(static_cast<Hook>(hook))) continue;
         auto& members = frameLists[hook].Members;
         component._frameSlots[hook] = static_cast<int>(members.size());
-        members.push_back(&component);
+        members.push_back({&component});
     }
 }
 
@@ -41,9 +47,14 @@ void Scheduler::Leave(Component& component) {
     for (int hook = 0; hook < Component::FrameHookCount; ++hook) {
         const int slot = std::exchange(component._frameSlots[hook], -1);
         if (slot < 0) continue;
-        frameLists[hook].Members[slot] = nullptr;
+        frameLists[hook].Members[slot] = {nullptr, false};
         frameLists[hook].HasGaps = true;
     }
+}
+
+void Scheduler::SetAwake(Component& component, Hook hook, bool awake) {
+    const int slot = component._frameSlots[static_cast<int>(hook)];
+    if (slot >= 0) frameLists[static_cast<int>(hook)].Members[slot].Awake = awake;
 }
 
 void Scheduler::DestroyAtFrameEnd(Component& component) {
@@ -70,15 +81,18 @@ void Scheduler::Run(Hook hook) {
     const FrameList& list = frameLists[static_cast<int>(hook)];
     // Those who join during the pass wait for the next one.
     const std::size_t count = list.Members.size();
-    for (std::size_t index = 0; index < count; ++index)
-        if (Component* component = list.Members[index]) component->Call(list.Method);
+    for (std::size_t index = 0; index < count; ++index) {
+        // Read afresh each time: a call may wake, put to sleep or add members.
+        const FrameMember member = list.Members[index];
+        if (member.Awake) member.Member->Call(list.Method);
+    }
 }
 
 void Scheduler::CloseGaps(int hook) {
     FrameList& list = frameLists[hook];
     if (!std::exchange(list.HasGaps, false)) return;
-    std::erase(list.Members, nullptr);
-    for (int slot = 0; Component * component : list.Members) component->_frameSlots[hook] = slot++;
+    std::erase_if(list.Members, [](const FrameMember& member) { return !member.Member; });
+    for (int slot = 0; const FrameMember& member : list.Members) member.Member->_frameSlots[hook] = slot++;
 }
 
 void Scheduler::RunDestruction() {

@@ -10,6 +10,9 @@ class Scheduler {
 public:
     static void Join(Component& component);
     static void Leave(Component& component);
+    /// A member asleep keeps its place in the hook's list, but is not called until it is woken. Does
+    /// nothing for a component that is not in the list; one that joins again is awake.
+    static void SetAwake(Component& component, Hook hook, bool awake);
     static void DestroyAtFrameEnd(Component& component);
     static void DestroyAtFrameEnd(SceneObject& object);
 

@@ -21,6 +21,10 @@ TEST_F(Particles, StopEndsEmissionAndLetsTheLivingFinishAlsoInChildren) {
     EXPECT_FALSE(emitter->IsStopped());
     StepSeconds(0.4f);
     EXPECT_TRUE(emitter->IsStopped());
+
+    emitter->Play();
+    StepSeconds(0.5f);
+    EXPECT_NEAR(root->Find("Smoke")->GetComponent<ParticleEmitter>()->ParticleCount(), 15, 1);
 }
 
 TEST_F(Particles, ABurstEndsByItselfAndComesAgainOnPlayOrActivation) {
@@ -39,6 +43,11 @@ TEST_F(Particles, ABurstEndsByItselfAndComesAgainOnPlayOrActivation) {
     EXPECT_EQ(emitter->ParticleCount(), 5);
     StepSeconds(0.6f);
     EXPECT_TRUE(emitter->IsStopped());
+    // A stopped emitter waits for a play, however long.
+    Step(3);
+    emitter->Play();
+    Step();
+    EXPECT_EQ(emitter->ParticleCount(), 5);
 }
 
 TEST_F(Particles, EmitAsTheirTimingSays) {

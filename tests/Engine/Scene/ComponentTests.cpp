@@ -1,3 +1,4 @@
+#include "Engine/Scene/Scheduler.h"
 #include "tests/Engine/Scene/Probe.h"
 
 namespace Saltwake::Engine {
@@ -62,6 +63,33 @@ TEST_F(LifeCycle, APassBearsChangesToThoseInIt) {
     };
     Step();
     EXPECT_EQ(Journal(), "A.Update B.Disable A.Disable A.Enable C.Update C.Late A.Late B.Destroy");
+}
+
+TEST_F(LifeCycle, ASleepingHookKeepsItsPlaceAndAComponentThatComesBackIsAwake) {
+    const auto root = Spawn(R"({"+A": {"Probe": {}}, "+B": {"Probe": {}}, "+C": {"Probe": {}}})");
+    Probe& a = *root->Find("A")->GetComponent<Probe>();
+    Probe& b = *root->Find("B")->GetComponent<Probe>();
+    Step();
+    Journal();
+    Scheduler::SetAwake(a, Hook::Update, false);
+    Scheduler::SetAwake(b, Hook::LateUpdate, false);
+    Step();
+    EXPECT_EQ(Journal(), "B.Update C.Update A.Late C.Late");
+
+    // Woken in the pass, it is called in it if its turn is still to come.
+    Probe::Reactions["C.Update"] = [&](Probe&) { Scheduler::SetAwake(a, Hook::Update, true); };
+    Probe::Reactions["A.Late"] = [&](Probe&) { Scheduler::SetAwake(b, Hook::LateUpdate, true); };
+    Step();
+    EXPECT_EQ(Journal(), "B.Update C.Update A.Late B.Late C.Late");
+    Probe::Reactions.clear();
+    Step();
+    EXPECT_EQ(Journal(), "A.Update B.Update C.Update A.Late B.Late C.Late");
+
+    Scheduler::SetAwake(b, Hook::Update, false);
+    b.SetEnabled(false);
+    b.SetEnabled(true);
+    Step();
+    EXPECT_EQ(Journal(), "B.Disable B.Enable A.Update C.Update B.Update A.Late C.Late B.Late");
 }
 
 TEST_F(LifeCycle, AnExceptionEndsOnlyItsOwnCall) {

@@ -70,10 +70,39 @@ TEST_F(BehaviourTest, DropLeavesABoundPromiseRunning) {
 TEST_F(BehaviourTest, APausedBehaviourKeepsItsPlace) {
     const auto first = New<ControlLoopTransit>();
     first->LoopOn(Loops::Update, Note("A"));
-    New<LoopTransit>()->LoopOn(Loops::Update, Note("B"));
+    std::function<void()> inB = [] {};
+    New<LoopTransit>()->LoopOn(Loops::Update, [&] {
+        trace += "B";
+        inB();
+    });
+    const auto third = New<ControlLoopTransit>();
+    third->LoopOn(Loops::Update, Note("C"));
     EXPECT_EQ(Pass(), "B");
     first->Play();
     EXPECT_EQ(Pass(), "AB");
+
+    // Played in a pass, it is called in it if its turn is still to come; paused, it is silent at once.
+    inB = [&] {
+        first->Pause();
+        third->Play();
+    };
+    EXPECT_EQ(Pass(), "ABC");
+    inB = [&] {
+        first->Play();
+        third->Pause();
+    };
+    EXPECT_EQ(Pass(), "B");
+    EXPECT_EQ(Pass(), "AB");
+
+    // One that leaves while paused and comes back joins last, and waits to be played.
+    inB = [] {};
+    first->Pause();
+    first->LoopOff(Loops::Update);
+    first->LoopOn(Loops::Update, Note("A"));
+    EXPECT_EQ(Pass(), "B");
+    first->Play();
+    third->Play();
+    EXPECT_EQ(Pass(), "BCA");
 }
 
 TEST_F(BehaviourTest, ARevivedBehaviourIsPausedAndHasNoListeners) {

@@ -160,6 +160,16 @@ TEST_F(SceneComponents, LayersSpreadAndTagsGoWithTheirObjects) {
     EXPECT_EQ(TagComponent::FindTags("Gate").size(), 1u);
     root->DestroyNow();
     EXPECT_FALSE(TagComponent::FindTag("Gate"));
+
+    // A paused delay stands still, however long, until it goes on.
+    const auto waiting = Spawn(R"({"DelayedDestroyComponent": {"delay": 0.2, "pause": true}})");
+    StepSeconds(0.5f);
+    EXPECT_FALSE(waiting->IsDoomed());
+    waiting->GetComponent<DelayedDestroyComponent>()->SetPaused(false);
+    StepSeconds(0.15f);
+    EXPECT_FALSE(waiting->IsDoomed());
+    StepSeconds(0.1f);
+    EXPECT_TRUE(waiting->IsDoomed());
 }
 
 TEST_F(SceneComponents, ObjectsFitThemselvesToThePlatformTheTextsTheDepthAndTheCamera) {

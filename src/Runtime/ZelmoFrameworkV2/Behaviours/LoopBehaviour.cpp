@@ -45,12 +45,20 @@ bool LoopBehaviour::IsStranded() const {
 
 void LoopBehaviour::SetAlive() {
     DroppableObjectBase::SetAlive();
-    _callActions = true;
+    SetCallActions(true);
 }
 
 void LoopBehaviour::OnDrop() {
-    _callActions = false;
+    SetCallActions(false);
     LoopOffAll();
+}
+
+void LoopBehaviour::TellLoops() const {
+    for (int loop = 0; loop < Saltwake::CountOf(_slots); ++loop) {
+        // A stranded slot's loop has forgotten it.
+        if (_slots[static_cast<size_t>(loop)].action)
+            EngineLoopManager::GetEngineLoop(loop).SetAwake(*this, _callActions);
+    }
 }
 
 } // namespace Saltwake::Zelmo

@@ -4,6 +4,7 @@
 #include "Runtime/ZelmoFrameworkV2/Loops/Loops.h"
 
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 namespace Saltwake::Zelmo {
@@ -28,7 +29,9 @@ public:
 
     /// While false no action is called, but the behaviour keeps its places in the loops.
     bool CallActions() const { return _callActions; }
-    void SetCallActions(bool callActions) { _callActions = callActions; }
+    void SetCallActions(bool callActions) {
+        if (std::exchange(_callActions, callActions) != callActions) TellLoops();
+    }
 
     /// The `callNow` of the latest LoopOn, whichever loop that was for.
     bool CallWhenAdded() const { return _callWhenAdded; }
@@ -58,6 +61,9 @@ private:
 
     /// The action will never be called again, and mostly holds this behaviour or its owner.
     void Strand(int loop) { At(_slots, loop).action = nullptr; }
+
+    /// Lets the loops that it is in know whether it calls its actions.
+    void TellLoops() const;
 
     std::vector<Slot> _slots;
     bool _callActions = true;

@@ -15,7 +15,7 @@ struct EngineLoopSession {
     bool destroyed = false;
 
     /// Sorted by join number, because those only grow.
-    std::vector<Ref<LoopBehaviour>> toProcess;
+    std::vector<EngineLoop::Member> toProcess;
     std::vector<Ref<LoopBehaviour>> toAdd;
     std::vector<Ref<LoopBehaviour>> toRemove;
 
@@ -67,10 +67,9 @@ void EngineLoop::CreateNewLocalSessionIfDestroyed() {
         _session.swap(session);
     }
     ++_sessionNumber;
-    for (const Behaviours* stranded : {&session->toProcess, &session->toAdd}) {
-        for (const auto& behaviour : *stranded) {
-            if (behaviour) behaviour->Strand(_number);
-        }
+    for (const Member& member : session->toProcess) member.behaviour->Strand(_number);
+    for (const auto& behaviour : session->toAdd) {
+        if (behaviour) behaviour->Strand(_number);
     }
     Future::AbandonStranded();
 }
@@ -103,38 +102,56 @@ void EngineLoop::CallBehaviours(EngineLoopSession& session) {
     ApplyChanges(session);
     Walk(session, session.toProcess);
     while (!session.destroyed) {
-        const Behaviours callNow = ApplyChanges(session);
+        const std::vector<Member> callNow = ApplyChanges(session);
         if (callNow.empty()) return;
         Walk(session, callNow);
     }
 }
 
-void EngineLoop::Walk(const EngineLoopSession& session, const Behaviours& behaviours) const {
-    for (size_t index = 0; index < behaviours.size() && !session.destroyed; ++index) {
-        const LoopBehaviour& behaviour = *behaviours[index];
+void EngineLoop::SetAwake(const LoopBehaviour& behaviour, bool awake) {
+    // One that is still to join takes its flag as it joins.
+    if (const auto found = Find(*_session, behaviour); found != _session->toProcess.end())
+        found->awake = awake;
+}
+
+std::vector<EngineLoop::Member>::iterator EngineLoop::Find(EngineLoopSession& session,
+                                                           const LoopBehaviour& behaviour) const {
+    const auto found =
+        std::ranges::lower_bound(session.toProcess, behaviour.GetOrder(_number), {}, &Member::order);
+    return found != session.toProcess.end() && found->behaviour == &behaviour ? found
+                                                                              : session.toProcess.end();
+}
+
+void EngineLoop::Walk(const EngineLoopSession& session, const std::vector<Member>& members) const {
+    for (size_t index = 0; index < members.size() && !session.destroyed; ++index) {
+        // Those that are paused are passed by without reaching for them.
+        if (!members[index].awake) continue;
+        const LoopBehaviour& behaviour = *members[index].behaviour;
         if (!behaviour.Alive() || !behaviour.CallActions()) continue;
         if (const Action& action = behaviour.GetAction(_number)) action();
     }
 }
 
 void EngineLoop::ApplyLeaves(EngineLoopSession& session) const {
-    const auto order = [this](const Ref<LoopBehaviour>& behaviour) { return behaviour->GetOrder(_number); };
     for (const auto& leaver : session.toRemove) {
-        const auto found = std::ranges::lower_bound(session.toProcess, order(leaver), {}, order);
-        if (found != session.toProcess.end() && *found == leaver) session.toProcess.erase(found);
+        if (const auto found = Find(session, *leaver); found != session.toProcess.end()) {
+            session.toProcess.erase(found);
+        }
     }
     session.toRemove.clear();
 }
 
-EngineLoop::Behaviours EngineLoop::ApplyChanges(EngineLoopSession& session) {
+std::vector<EngineLoop::Member> EngineLoop::ApplyChanges(EngineLoopSession& session) {
     ApplyLeaves(session);
-    Behaviours callNow;
+    std::vector<Member> callNow;
     for (const auto& newcomer : session.toAdd) {
         // Empty when it joined from a constructor that went on to throw.
         if (!newcomer || !newcomer->Alive()) continue;
-        newcomer->SetOrder(_number, _behaviourOrder++);
-        session.toProcess.push_back(newcomer);
-        if (newcomer->CallWhenAdded() && newcomer->CallActions()) callNow.push_back(newcomer);
+        const uint32_t order = _behaviourOrder++;
+        newcomer->SetOrder(_number, order);
+        const Member member{newcomer, order, newcomer->CallActions()};
+        session.toProcess.push_back(member);
+        if (newcomer->CallWhenAdded() && member.awake) callNow.push_back(member);
     }
     session.toAdd.clear();
     return callNow;

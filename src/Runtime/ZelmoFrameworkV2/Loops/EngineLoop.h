@@ -35,6 +35,15 @@ public:
     /// For LoopBehaviour::LoopOn and LoopOff.
     void AddToLast(LoopBehaviour& behaviour);
     void Remove(LoopBehaviour& behaviour);
+    /// For LoopBehaviour::SetCallActions: a member that calls no actions sleeps in its place.
+    void SetAwake(const LoopBehaviour& behaviour, bool awake);
+
+    /// A behaviour in the walk, with what the walk asks before it reaches for the behaviour itself.
+    struct Member {
+        Ref<LoopBehaviour> behaviour;
+        uint32_t order = 0;
+        bool awake = true;
+    };
 
     /// Queues an action for the start of the next pass. Callable from any thread.
     void SyncAction(Action action);
@@ -48,15 +57,15 @@ public:
     int SessionNumber() const { return _sessionNumber; }
 
 private:
-    using Behaviours = std::vector<Ref<LoopBehaviour>>;
-
     void CallSyncedActions(EngineLoopSession& session);
     void CallBehaviours(EngineLoopSession& session);
-    void Walk(const EngineLoopSession& session, const Behaviours& behaviours) const;
+    void Walk(const EngineLoopSession& session, const std::vector<Member>& members) const;
     void ApplyLeaves(EngineLoopSession& session) const;
+    /// The behaviour's place among those to process, or their end.
+    std::vector<Member>::iterator Find(EngineLoopSession& session, const LoopBehaviour& behaviour) const;
 
     /// Returns the newcomers that asked to be called in this very pass.
-    Behaviours ApplyChanges(EngineLoopSession& session);
+    std::vector<Member> ApplyChanges(EngineLoopSession& session);
 
     int _number;
     Ref<ILoopTime> _loopTime;

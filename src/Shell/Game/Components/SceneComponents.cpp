@@ -3,6 +3,7 @@
 #include "Base/Lists.h"
 #include "Engine/Platform/Device.h"
 #include "Engine/Scene/Fields.h"
+#include "Engine/Scene/Scheduler.h"
 #include "Engine/Scene/Time.h"
 #include "Engine/UI/Text.h"
 #include "Shell/Game/Common/GlobalState.h"
@@ -22,11 +23,20 @@ void Flatten(SceneObject& object) {
 
 void DelayedDestroyComponent::Describe(Fields& fields) {
     fields.Optional("delay", Delay);
-    fields.Optional("pause", Pause);
+    fields.Optional("pause", _paused);
+}
+
+void DelayedDestroyComponent::SetPaused(bool paused) {
+    _paused = paused;
+    if (!paused) Scheduler::SetAwake(*this, Hook::Update, true);
 }
 
 void DelayedDestroyComponent::OnUpdate() {
-    if (Pause) return;
+    if (_paused) {
+        // Effects wait so for as long as their shot flies; the update goes by them until they go on.
+        Scheduler::SetAwake(*this, Hook::Update, false);
+        return;
+    }
     Delay -= Time::DeltaTime();
     if (Delay <= 0) GetSceneObject().Destroy();
 }

@@ -10,10 +10,16 @@ class DelayedDestroyComponent final : public Component {
 public:
     /// The seconds that are left.
     float Delay = 1;
-    bool Pause = false;
+
+    bool IsPaused() const { return _paused; }
+    /// While paused, the time that is left stands still.
+    void SetPaused(bool paused);
 
     void Describe(Fields& fields) override;
     void OnUpdate() override;
+
+private:
+    bool _paused = false;
 };
 
 /// Puts its object on a game layer and, if it is recursive, all below it that name no layer of their own.

@@ -69,7 +69,7 @@ DropItemView::DropItemView(DropItem& item, Vector3 position, bool pickUpImmediat
     if (SceneObject* hit = grade->Find("Hit")) {
         _hit = hit;
         hit->SetActive(false);
-        hit->GetOrAddComponent<DelayedDestroyComponent>().Pause = true;
+        hit->GetOrAddComponent<DelayedDestroyComponent>().SetPaused(true);
     }
     if (SceneObject* sparks = grade->Find("Sparks")) {
         _sparks = sparks->GetComponent<ParticleEmitter>();
@@ -197,7 +197,7 @@ void DropItemView::OnPickUp(const CoreParams&, const DropItemHandlerArgs&) {
         hit->SetParent(nullptr);
         if (const CharacterView* hero = Hero()) hit->SetPosition(hero->View()->GetTargetPosition());
         hit->SetActive(true);
-        hit->GetOrAddComponent<DelayedDestroyComponent>().Pause = false;
+        hit->GetOrAddComponent<DelayedDestroyComponent>().SetPaused(false);
         for (ParticleEmitter* system : hit->GetComponentsInChildren<ParticleEmitter>(true)) system->Play();
     }
     Pause();

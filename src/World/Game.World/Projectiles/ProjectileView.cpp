@@ -22,6 +22,8 @@
 #include "World/Game.World/ViewDescriptions/ProjectileViewDescription.h"
 #include "World/Game.World/WorldLevelData.h"
 
+#include <algorithm>
+#include <array>
 #include <limits>
 
 namespace Saltwake::World {
@@ -40,7 +42,7 @@ void Reveal(const Weak<SceneObject>& child) {
 }
 
 void SetDelayedDestroyPaused(SceneObject& object, bool paused) {
-    object.GetOrAddComponent<DelayedDestroyComponent>().Pause = paused;
+    object.GetOrAddComponent<DelayedDestroyComponent>().SetPaused(paused);
 }
 
 } // namespace
@@ -263,17 +265,18 @@ void ProjectileView::CalcPositionAndCollide(Vector3 pos) {
     } else {
         found = Physics::OverlapCircle(centre, _colliderCircle->Radius(), _contactMask);
     }
-    if (found.size() > ResultSlots) found.resize(ResultSlots);
+    const size_t count = std::min(found.size(), ResultSlots);
 
     _go->SetPosition(pos);
     if (_scaledTrail) _scaledTrail->SetPosition(pos);
     if (_trail) _trail->SetPosition(pos);
 
-    // Weak, because a hit can destroy what was found.
-    std::vector<Weak<Collider>> results(found.begin(), found.end());
-    for (const Weak<Collider>& collider : results) {
+    // Weak, because a hit can destroy what was found; in place, because a shot tests every frame.
+    std::array<Weak<Collider>, ResultSlots> results;
+    std::copy_n(found.begin(), count, results.begin());
+    for (size_t index = 0; index < count; ++index) {
         if (!Alive() || _destroy) break;
-        if (collider) Collide(*collider, {centre, pos.z});
+        if (const Weak<Collider>& collider = results[index]) Collide(*collider, {centre, pos.z});
     }
 }
 
