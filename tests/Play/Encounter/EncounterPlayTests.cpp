@@ -56,6 +56,14 @@ protected:
         const Ref<IFuture> english = Locale::LoadLocale("en")->Run();
         game.Await("the texts", [&] { return english->IsDone(); });
     }
+    /// Through the rooms of the first encounter, fighting, to where its exit offers its button.
+    void FightThroughToTheExit() {
+        EnterEncounter("tutorial");
+        const auto& rooms = Running().Rooms();
+        for (size_t i = 1; i < rooms.size(); ++i) ASSERT_TRUE(WalkIntoNextRoom("D", 40, /*fighting=*/true));
+        WalkUntil("D", [&] { return game.IsShown("InteractiveObjects/Exit"); }, 20);
+    }
+
     /// Walks, jumping where the hero stops and swinging on the way when `fighting`.
     void WalkUntil(std::string_view key, FunctionRef<bool()> done, float seconds, bool fighting = false) {
         InputSimulator::KeyDown(key);
@@ -228,10 +236,8 @@ TEST_F(EncounterPlay, TheBossOpensItsFightWhenThePartyComesNear) {
 }
 
 TEST_F(EncounterPlay, AFightThroughTheRoomsEndsInVictoryAtTheExit) {
-    EnterEncounter("tutorial");
-    const auto& rooms = Running().Rooms();
-    for (size_t i = 1; i < rooms.size(); ++i) ASSERT_TRUE(WalkIntoNextRoom("D", 40, /*fighting=*/true));
-    WalkUntil("D", [&] { return game.IsShown("InteractiveObjects/Exit"); }, 20);
+    FightThroughToTheExit();
+    if (HasFatalFailure()) return;
     game.Screenshot("Encounter/Exit");
     game.Tap("InteractiveObjects/Exit");
     game.WaitFor("VictoryWindow");
@@ -249,6 +255,22 @@ TEST_F(EncounterPlay, AFightThroughTheRoomsEndsInVictoryAtTheExit) {
     game.Tap("VictoryWindow/Frame/Body/Buttons/ExitButton");
     game.WaitUntil("the ship", [] { return Scenes::IsLoaded("Ship"); });
     EXPECT_EQ(Deref(Player::GetCurrentMapPoint(game.GetPlayer()).Current()).Key(), "ship");
+}
+
+/// The victory window holds the fight still while it is up. A restart that takes it away gives the fight
+/// back: the hero of the next game walks.
+TEST_F(EncounterPlay, ARestartOverTheVictoryWindowLeavesTheHeroFreeToWalk) {
+    FightThroughToTheExit();
+    if (HasFatalFailure()) return;
+    game.Tap("InteractiveObjects/Exit");
+    game.WaitFor("VictoryWindow");
+    game.Restart();
+    game.Begin();
+    const float from = HeroPosition().x;
+    InputSimulator::KeyDown("A");
+    game.Wait(1);
+    InputSimulator::KeyUp("A");
+    EXPECT_LT(HeroPosition().x, from - 1) << "the hero stands still";
 }
 
 } // namespace

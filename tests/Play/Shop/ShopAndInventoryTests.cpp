@@ -1,3 +1,4 @@
+#include "Base/TypeName.h"
 #include "Model/BLFrameworkV3/Core/ContextBase.h"
 #include "Model/Game.Models/BlEntityId.h"
 #include "Model/Game.Models/Inventory/Inventory.h"
@@ -9,6 +10,7 @@
 #include "World/Game.World/UI/Shared/SharedItemUIBase.h"
 #include "World/Game.World/UI/Shop/ShopCards.h"
 #include "tests/Play/Support/GameTest.h"
+#include "tests/Play/Whole/WholeGame.h"
 #include "tests/Shell/Support/StandInServer.h"
 
 namespace Saltwake::Play {
@@ -91,6 +93,48 @@ TEST_F(ShopAndInventoryPlay, FromTheHudATonicIsDrunkAndGoldIsBoughtForArkanite) 
     EXPECT_NE(std::ranges::find(sent, "useConsumableItem"), sent.end());
     EXPECT_NE(std::ranges::find(sent, "shopOfferBuy"), sent.end());
     game.Restart();
+}
+
+/// The panel of what a broken-down piece brought stands over the bag's question, and goes with it when the
+/// game sails on before it is confirmed: the voyage after that finds nothing of it left behind.
+using InventoryPlay = GameTest;
+
+TEST_F(InventoryPlay, WhatABreakdownBroughtGoesWithTheBagOnAVoyage) {
+    game.WriteSave(GameDriver::Aboard(R"({"items": {"bronzeMask": {"c": {"1": {"amount": 1}}, "lid": 1}},
+        "inventory": {"items": ["bronzeMask", "1"]}})")
+                       .ToText());
+    game.Start();
+    game.Begin();
+
+    game.Tap("InventoryButtonGO");
+    game.WaitFor("InventoryWindow/HeroUpgradeButton");
+    game.Tap("InventoryWindow/HeroUpgradeButton");
+    game.Wait(0.3f);
+    const World::InventoryWindowUI* inventory = nullptr;
+    for (const Ref<WindowInfo>& entry : UIManager::Instance().Windows())
+        if (auto* window = As<World::InventoryWindowUI>(entry->Window.Get())) inventory = window;
+    ASSERT_TRUE(inventory);
+    World::SharedInventoryItemUIBase* mask = nullptr;
+    for (const auto& cell : inventory->Items().At(ItemCategory::HeroUpgrade))
+        if (cell->Description().Key() == "bronzeMask") mask = cell.Get();
+    ASSERT_TRUE(mask);
+    game.TapAt(UIRect::Of(mask->GetSceneObject()).WorldBounds().Center());
+    game.Wait(0.2f);
+    game.Tap("InventoryWindow/DeleteButton");
+    game.WaitFor("InventoryDeleteBlock/DeleteButton");
+    game.Tap("InventoryDeleteBlock/DeleteButton");
+    game.WaitFor("InventoryDeleteConfirmWindow/ConfirmButton");
+    game.Tap("InventoryDeleteConfirmWindow/ConfirmButton");
+    game.WaitFor("RewardOverlay/ConfirmButton");
+
+    // Ashore and back aboard: each arrival closes what the last place left open.
+    GoTo(game, "1");
+    EXPECT_FALSE(game.IsShown("RewardOverlay/ConfirmButton"));
+    GoTo(game, "ship");
+    for (const Ref<IUIObject>& object : UIManager::Instance().UIObjects()) {
+        const IUIObject& one = *object;
+        EXPECT_TRUE(Weak(&one.GetSceneObject())) << TypeName(typeid(one)) << " outlived its scene";
+    }
 }
 
 } // namespace

@@ -17,6 +17,8 @@
 #include "Model/Game.Models/Encounters/EncounterRoom.h"
 #include "Model/Game.Models/Enemies/Enemy.h"
 #include "Model/Game.Models/Levels/RoomDescription.h"
+#include "Model/Game.Models/MapPoints/CurrentMapPoint.h"
+#include "Model/Game.Models/MapPoints/EncounterMapPoint.h"
 #include "Model/Game.Models/MapPoints/MapPoint.h"
 #include "Model/Game.Models/MapPoints/MapPointCollection.h"
 #include "Model/Game.Models/Player.h"
@@ -87,6 +89,8 @@ struct Way {
     std::string_view Object = {};
     /// A way that would end what another window closes is sought only once that one has come up.
     std::string_view After = {};
+    /// A way that is a voyage to the encounter of this map point, where it stays a good while and fights.
+    std::string_view Place = {};
 };
 
 const std::vector<Way>& Ways() {
@@ -123,8 +127,24 @@ const std::vector<Way>& Ways() {
         {"EnemyInfoOverlayUI", {"/ShipMapButton", "ShipMapWindow/*EnemiesContainer/*SlotButton"}},
         // Running away ends the encounter before its exit.
         {"RunAwayWindowUI", {"RunAwayButton/Button"}, {}, "VictoryWindowUI"},
+        // The first encounter's rooms, crossed to its exit, end in its victory.
+        {"VictoryWindowUI", {}, {}, {}, "tutorial"},
+        // The lighthouse under Beacon Head, whose keeper is more than the captain can take on her own, ends
+        // in a defeat.
+        {"DefeatWindowUI", {}, {}, "VictoryWindowUI", "lighthouse"},
     };
     return ways;
+}
+
+/// The way's window has not come up, and the one that it waits for has.
+bool IsOpen(const Way& way, const RandomPlay::Tally& tally) {
+    return !tally.Windows.contains(std::string(way.Window)) &&
+           (way.After.empty() || tally.Windows.contains(std::string(way.After)));
+}
+
+/// The key of the map point that the player is at.
+std::string_view Here(GameDriver& game) {
+    return Deref(Player::GetCurrentMapPoint(game.GetPlayer()).Current()).Key();
 }
 
 /// The path has the parts of `pattern` in that order.
@@ -161,12 +181,17 @@ bool EndsTheGame(const SceneObject& object) {
            overlay->Text->GetText() == NotificationsComponent::GetText(MessageType::DeleteAcc2).Text;
 }
 
-/// A tap there would press a button that ends the game or wipes the captain.
-bool EndsTheGameAt(Vector2 point) {
+/// The button that runs from an encounter.
+bool RunsAway(const SceneObject& object) {
+    return object.Path().ends_with("RunAwayButton/Button");
+}
+
+/// The button that a tap there would press, if any.
+const SceneObject* ButtonAt(Vector2 point) {
     for (const SceneObject* object = UISystem::Instance().HitTest(point).Target; object;
          object = object->Parent())
-        if (object->GetComponent<Button>()) return EndsTheGame(*object);
-    return false;
+        if (object->GetComponent<Button>()) return object;
+    return nullptr;
 }
 
 /// A control's path without the numbers that tell cells of a list and copies apart, so that using one of
@@ -267,6 +292,13 @@ bool RandomPlay::Opened(std::string_view window) const {
     return _tally.Windows.contains(std::string(window));
 }
 
+bool RandomPlay::Seeking() const {
+    if (PlaySection() != SectionName::Encounter) return false;
+    const std::string_view here = Here(_game);
+    return std::ranges::any_of(Ways(),
+                               [&](const Way& way) { return way.Place == here && IsOpen(way, _tally); });
+}
+
 float RandomPlay::Weight(const SceneObject& control, float share) const {
     // Rather what it has used least: a new window's tabs and buttons soon have their turn, and the HUD's
     // buttons, always on show, do not crowd them out.
@@ -275,11 +307,11 @@ float RandomPlay::Weight(const SceneObject& control, float share) const {
     const float times = used == _usedControls.end() ? 0.f : float(used->second);
     const float least = share / ((1 + times) * (1 + times));
     // But what is on the way to a window that has not come up yet stays in favour for a good while; not in
-    // an encounter until one has been won, though, where the crossing of the rooms comes first.
-    if (PlaySection() == SectionName::Encounter && !Opened("VictoryWindowUI")) return least;
+    // an encounter that it came to for its end, though, where the fights come first.
+    if (Seeking()) return least;
     const std::string path = control.Path();
     const bool onAWay = std::ranges::any_of(Ways(), [&](const Way& way) {
-        return !Opened(way.Window) && (way.After.empty() || Opened(way.After)) &&
+        return IsOpen(way, _tally) &&
                std::ranges::any_of(way.Controls, [&](std::string_view step) { return Matches(path, step); });
     });
     return onAWay ? std::max(least, WayWeight / (1 + times / WayPatience)) : least;
@@ -301,12 +333,17 @@ bool RandomPlay::UnseenHere() const {
     });
 }
 
+bool RandomPlay::Avoids(const SceneObject& button) const {
+    return EndsTheGame(button) || (RunsAway(button) && Seeking());
+}
+
 Vector2 RandomPlay::AnyPoint() {
-    // Anywhere but on the buttons that end the game, which a soak does not look for.
+    // Anywhere but on the buttons that it leaves alone.
     for (;;) {
         const Vector2 point{Uniform(0, float(PlayDriver::DefaultScreen.x)),
                             Uniform(0, float(PlayDriver::DefaultScreen.y))};
-        if (!EndsTheGameAt(point)) return point;
+        const SceneObject* button = ButtonAt(point);
+        if (!button || !Avoids(*button)) return point;
     }
 }
 
@@ -343,10 +380,9 @@ void RandomPlay::Act() {
     const bool encounter = PlaySection() == SectionName::Encounter;
     const float walk = inAWindow || encounter ? 0 : UnseenHere() ? 0.35f : 0.15f;
     const float fight = inAWindow ? 0 : EnemyNear() ? 0.35f : 0.02f;
-    // In an encounter it makes for the exit, room by room: until it has won one, as often as it does
-    // anything else there.
-    const bool won = _tally.Windows.contains("VictoryWindowUI");
-    const float cross = !inAWindow && encounter ? won ? 0.4f : 1.2f : 0.f;
+    // In an encounter it makes for the exit, room by room, fighting on the way: in one that it came to for
+    // its end, as often as it does anything else there.
+    const float cross = !inAWindow && encounter ? Seeking() ? 1.2f : 0.4f : 0.f;
     // On the chart it now and then looks at one of its places, whose foes and loot it then shows.
     const float chart = TheChart() ? 0.15f : 0.f;
     const std::array<float, 10> weights =
@@ -398,9 +434,8 @@ void RandomPlay::Act() {
         if (section) ++_tally.Sections[EnumName(*section)];
     }
     // It stays on, up to twice as long, where an object's window has not come up yet, and in an encounter
-    // long enough to cross its rooms until it has been won once: each voyage there begins it anew.
-    const bool toWin = section == SectionName::Encounter && !Opened("VictoryWindowUI");
-    const float stay = (toWin ? 10 : UnseenHere() ? 2 : 1) * _sectionStay;
+    // that it came to for its end long enough to cross its rooms: each voyage there begins it anew.
+    const float stay = (Seeking() ? 10 : UnseenHere() ? 2 : 1) * _sectionStay;
     if (section && now - _sectionSince > stay) SailSomewhere();
 }
 
@@ -446,7 +481,7 @@ void RandomPlay::UseAControl() {
     };
     for (Button* button : Scenes::FindComponents<Button>()) {
         SceneObject& object = button->GetSceneObject();
-        if (button->IsInteractable() && !EndsTheGame(object)) offer(object, Kind::Button);
+        if (button->IsInteractable() && !Avoids(object)) offer(object, Kind::Button);
     }
     for (ScrollView* list : Scenes::FindComponents<ScrollView>()) offer(list->GetSceneObject(), Kind::Scroll);
     for (DropDown* choice : Scenes::FindComponents<DropDown>())
@@ -561,7 +596,8 @@ void RandomPlay::WalkToAnObject() {
         closest = std::min(closest, std::abs(away));
         if (Time::Now() >= checkAt) {
             if (closestAtCheck - closest < StuckDistance) {
-                Note("the hero got no closer");
+                Note(fmt::format("the hero got no closer than {:.1f} at {:.1f}, {:.1f}", std::abs(away),
+                                 hero->View()->Position().x, hero->View()->Position().y));
                 missed = "no closer";
                 break;
             }
@@ -887,11 +923,19 @@ void RandomPlay::SailSomewhere() {
         for (const Place& place : EveryPlace) _bag.push_back(place.MapPoint);
         std::ranges::shuffle(_bag, _random);
     }
-    // Until it has won an encounter, a third of the voyages go to one besides.
-    const auto encounter = std::ranges::find(EveryPlace, SectionName::Encounter, &Place::Section)->MapPoint;
-    const bool toWin = !Opened("VictoryWindowUI") && _section != SectionName::Encounter && Chance(1.f / 3);
-    const std::string_view next = toWin ? encounter : _bag.back();
-    if (!toWin) _bag.pop_back();
+    // Until the end of an encounter that a way leads to has come up, a third of the voyages go there besides:
+    // the first victory, and then a fight beyond the crew. Not to an encounter that rests after a victory,
+    // whose door the chart would not open.
+    std::vector<std::string_view> ends;
+    for (const Way& way : Ways()) {
+        if (way.Place.empty() || !IsOpen(way, _tally) || way.Place == Here(_game)) continue;
+        const auto* point = As<EncounterMapPoint>(
+            &_game.GetPlayer().GetChild<MapPointCollection>(BlEntityId::MapPoints)[way.Place]);
+        if (!point || !point->InCooldown()) ends.push_back(way.Place);
+    }
+    const bool toAnEnd = !ends.empty() && _section != SectionName::Encounter && Chance(1.f / 3);
+    const std::string_view next = toAnEnd ? ends[Below(int(ends.size()))] : _bag.back();
+    if (!toAnEnd) _bag.pop_back();
     Note(fmt::format("sail to {}", next));
     GoTo(_game, next);
     ++_tally.Voyages;

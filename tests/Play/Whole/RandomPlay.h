@@ -29,7 +29,8 @@ bool IsAStatedRefusal(const std::string& error);
 /// now and then it goes for an enemy and fights it; in an encounter it clears the room it stands in and goes
 /// on through one of its doors, rather one not taken yet, or out by the exit where the room has one; and now
 /// and then it sails to another place, as the chart's buttons do, so that every section and every window has
-/// its turn.
+/// its turn: now and then to an encounter for its end, first to win one and then to a fight beyond the
+/// crew, where it stays and fights until that end has come up.
 class RandomPlay {
 public:
     struct Tally {
@@ -78,12 +79,17 @@ private:
     float Uniform(float from, float to) { return std::uniform_real_distribution<float>(from, to)(_random); }
     int Below(int count) { return std::uniform_int_distribution<int>(0, count - 1)(_random); }
     bool Chance(float p) { return Uniform(0, 1) < p; }
+    /// The buttons that it leaves alone: those that end the game or wipe the captain, which a soak does not
+    /// look for, and the one that runs from an encounter that it came to for its end.
+    bool Avoids(const SceneObject& button) const;
     Vector2 AnyPoint();
     /// A window, the main menu or the settings are open.
     bool AWindowIsUp() const;
     /// An object opens a window that has come up, or another of its kind was used.
     bool Seen(const World::InteractiveObjectBase& object) const;
     bool Opened(std::string_view window) const;
+    /// It is in an encounter that it came to for its end: a way's victory or defeat that has not come up.
+    bool Seeking() const;
     /// How likely a control is chosen among those on show: the less used, the likelier, and likelier still
     /// on the way to a window that has not come up yet. `share` is what a control of its kind counts for.
     float Weight(const SceneObject& control, float share) const;

@@ -10,11 +10,12 @@ namespace {
 using namespace std::chrono_literals;
 
 /// A captain some weeks at sea: the rooms built whose windows the deck opens, but the cabin, which waits in
-/// the hold for its place on a deck grown to twice its first length; at the top of her second grade with
-/// what the next one and her passive skill's next grade cost; with potions, books and enchanting stuff in
-/// the bag, the keys of two rounds of summoning, and the hull's plating to pay for as her quest.
+/// the hold for its place on a deck grown to twice its first length; the lantern that cuts the fog off
+/// Beacon Head, whose lighthouse is still more than she can take on her own; at the top of her second grade
+/// with what the next one and her passive skill's next grade cost; with potions, books and enchanting stuff
+/// in the bag, the keys of two rounds of summoning, and the hull's plating to pay for as her quest.
 constexpr std::string_view Captain = R"({
-  "ship-upgrades": {"deck": {"level": 2}},
+  "ship-upgrades": {"deck": {"level": 2}, "flashlight": {"level": 1}},
   "ship-buildings": {
     "Smelter": {"built": true, "installed": true, "x": 0, "y": 0, "grade": "0"},
     "Kitchen": {"built": true, "installed": true, "x": 3, "y": 0, "grade": "0"},

@@ -106,8 +106,11 @@ int GoTo(GameDriver& game, std::string_view mapPoint) {
     const int aboard =
         mapPoint != "ship" && current.Description().Type != MapPointType::Ship ? GoTo(game, "ship") : 0;
     MapPoint& point = player.GetChild<MapPointCollection>(BlEntityId::MapPoints)[mapPoint];
-    if (point.Description().Type != MapPointType::Ship &&
-        point.Description().Type != MapPointType::Encounter) {
+    // A place of the chart is entered with the ship at its cell; an encounter that no place of the chart
+    // holds, as the first one, from wherever she lies.
+    const MapPointDescription& described = point.Description();
+    if (described.Type != MapPointType::Ship &&
+        (described.Type != MapPointType::Encounter || described.CheckMapPosition)) {
         auto& traveling = player.GetChild<Traveling>(BlEntityId::Traveling);
         traveling.SetPosition(point.X(), point.Y());
         // A voyage that the chart began ends there: a ship under way enters no place.

@@ -209,8 +209,16 @@ TEST_F(InventoryPlay, PotionsAreBrokenDownForGoldAfterTheConfirmation) {
     EXPECT_EQ(potion.GetAmount(), 1);
     EXPECT_EQ(Resource("gold").GetAmount(), 110);
     EXPECT_FALSE(window->DeleteMode());
-    EXPECT_TRUE(Find<RewardOverlayUI>());
+    auto* brought = Find<RewardOverlayUI>();
+    ASSERT_TRUE(brought);
     EXPECT_EQ(SentCommands(), std::vector<std::string>{"desintegrateItem"});
+    // Confirming what came back closes the question with it, and leaves the bag.
+    StepSeconds(0.5f);
+    Tap(Within(*brought, "ConfirmButton"));
+    StepSeconds(1);
+    EXPECT_FALSE(Find<RewardOverlayUI>());
+    EXPECT_FALSE(Find<InventoryDeleteConfirmWindowUI>());
+    EXPECT_TRUE(Find<InventoryWindowUI>());
 }
 
 TEST_F(InventoryPlay, TheBasketsCrossSparesTheOtherOfTwoAlikeItems) {

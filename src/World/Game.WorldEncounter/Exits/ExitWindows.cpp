@@ -221,6 +221,9 @@ void VictoryWindowUI::OnExitButtonClick() {
 }
 
 void VictoryWindowUI::OnDrop() {
+    // Closed from outside, as by a switch or a restart, it gives back the characters that it stopped: they
+    // would stand still in every level after it.
+    if (!_leaving) StartCharacters();
     UIManager::Instance().ShowMainScreen();
     UIActivityController::ActivateCommonUI(true);
     LootWindowUI::OnDrop();

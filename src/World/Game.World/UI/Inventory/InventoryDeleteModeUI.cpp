@@ -435,11 +435,11 @@ void InventoryDeleteConfirmWindowUI::OnConfirmButtonClick() {
     }
     Confirmed();
     if (_rewardResults) {
+        // The panel of what came back is this window's own, and goes with it when the window is closed from
+        // outside, as on a voyage; once the player has confirmed it and it has faded, the window closes.
         const auto overlay = GetUIManager().CreateUiObject(
-            New<RewardOverlayUI>(*_rewardResults, true, true, false, true), GetSceneObject());
-        overlay->Dropped.Add([this](IDroppableObject&) {
-            if (Alive()) GetUIManager().CloseWindow(this, true);
-        });
+            New<RewardOverlayUI>(*_rewardResults, true, true, false, true), GetSceneObject(), this);
+        Listen(overlay, &IUIObject::Hidden, [this](IUIObject&) { GetUIManager().CloseWindow(this, true); });
     } else {
         GetUIManager().CloseWindow(this, true);
     }
