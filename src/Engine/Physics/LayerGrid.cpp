@@ -60,16 +60,6 @@ LayerGrid::LayerGrid(std::span<const Entry> entries) : _offered(entries.size(), 
     }
 }
 
-int LayerGrid::Column(float x) const {
-    return static_cast<int>(
-        std::clamp(std::floor((x - _area.min.x) / _cell), 0.0f, static_cast<float>(_columns - 1)));
-}
-
-int LayerGrid::Row(float y) const {
-    return static_cast<int>(
-        std::clamp(std::floor((y - _area.min.y) / _cell), 0.0f, static_cast<float>(_rows - 1)));
-}
-
 uint32_t LayerGrid::NextWalk() const {
     if (++_walks == 0) {
         std::ranges::fill(_offered, 0);

@@ -43,14 +43,21 @@ public:
 
 private:
     struct Ray {
-        Vector2 Origin;
-        Vector2 Direction;
+        Ray(Vector2 origin, Vector2 direction);
         /// The distances at which the ray enters and leaves the box, if it meets it before `reach`.
         bool Meets(const Bounds& box, float reach, float& enter, float& leave) const;
+
+        Vector2 Origin;
+        Vector2 Direction;
+        /// 1 over each part of the direction that is not 0.
+        Vector2 Inverse;
     };
 
-    int Column(float x) const;
-    int Row(float y) const;
+    int Column(float x) const { return CellOf(x - _area.min.x, _columns); }
+    int Row(float y) const { return CellOf(y - _area.min.y, _rows); }
+    int CellOf(float offset, int cells) const {
+        return static_cast<int>(std::clamp(std::floor(offset / _cell), 0.0f, static_cast<float>(cells - 1)));
+    }
     /// Starts a walk: each collider is offered once in it.
     uint32_t NextWalk() const;
 
@@ -70,18 +77,21 @@ private:
     int _rows = 0;
 };
 
+inline LayerGrid::Ray::Ray(Vector2 origin, Vector2 direction)
+    : Origin(origin), Direction(direction),
+      Inverse(direction.x == 0 ? 0 : 1 / direction.x, direction.y == 0 ? 0 : 1 / direction.y) {}
+
 inline bool LayerGrid::Ray::Meets(const Bounds& box, float reach, float& enter, float& leave) const {
     enter = 0;
     leave = reach;
     for (int axis = 0; axis < 2; ++axis) {
         const float from = Origin[axis];
-        const float along = Direction[axis];
-        if (along == 0) {
+        if (Direction[axis] == 0) {
             if (from < box.min[axis] || from > box.max[axis]) return false;
             continue;
         }
-        float near = (box.min[axis] - from) / along;
-        float far = (box.max[axis] - from) / along;
+        float near = (box.min[axis] - from) * Inverse[axis];
+        float far = (box.max[axis] - from) * Inverse[axis];
         if (near > far) std::swap(near, far);
         enter = std::max(enter, near);
         leave = std::min(leave, far);
@@ -93,7 +103,7 @@ template <class Visit>
 void LayerGrid::Walk(Vector2 origin, Vector2 direction, float reach, Visit visit) const {
     if (_entries.empty()) return;
     const uint32_t walk = NextWalk();
-    const Ray ray{origin, direction};
+    const Ray ray(origin, direction);
     float enter = 0;
     float leave = 0;
     const auto offer = [&](uint32_t index) {
@@ -114,7 +124,7 @@ void LayerGrid::Walk(Vector2 origin, Vector2 direction, float reach, Visit visit
     const auto edge = [&](int cell, int step, int axis) {
         if (step == 0) return Math::Infinity;
         const float line = _area.min[axis] + static_cast<float>(step > 0 ? cell + 1 : cell) * _cell;
-        return (line - origin[axis]) / direction[axis];
+        return (line - origin[axis]) * ray.Inverse[axis];
     };
     for (int cells = _columns + _rows + 1; cells > 0; --cells) {
         const size_t cell =

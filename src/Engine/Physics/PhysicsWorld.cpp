@@ -105,7 +105,10 @@ void PhysicsWorld::Place(Collider& collider) {
         collider._treeLayer = static_cast<uint8_t>(layer);
         collider._proxy = TreeOf(layer).CreateProxy(ToBox2D(bounds), &collider);
     } else if (bounds != collider._filedArea) {
-        TreeOf(layer).MoveProxy(collider._proxy, ToBox2D(bounds), {0, 0});
+        // Told how far it went, the tree pads the box ahead of it, and files a collider that keeps going
+        // anew less often.
+        const Vector2 shift = bounds.Center() - collider._filedArea.Center();
+        TreeOf(layer).MoveProxy(collider._proxy, ToBox2D(bounds), {shift.x, shift.y});
     } else {
         return; // put back where it was: the tree would keep its box as it is
     }
@@ -127,10 +130,14 @@ void PhysicsWorld::OnFrameEnd() {
     }
 }
 
-const LayerGrid* PhysicsWorld::GridOf(int layer) {
-    const auto index = static_cast<size_t>(layer);
+inline const LayerGrid* PhysicsWorld::GridOf(int layer) {
     if (!Settings.UsesGrids) return nullptr;
-    if (_grids[index]) return _grids[index].get();
+    const LayerGrid* grid = _grids[static_cast<size_t>(layer)].get();
+    return grid ? grid : FileInGrid(layer);
+}
+
+const LayerGrid* PhysicsWorld::FileInGrid(int layer) {
+    const auto index = static_cast<size_t>(layer);
     if (!_stillLayers[index] || _gridless[index] || _changes[index] != _changesByFrameEnd[index])
         return nullptr;
 
@@ -190,11 +197,10 @@ void PhysicsWorld::Cast(Vector2 origin, Vector2 direction, float length, Collide
     const bool hasExtent = length > 0 && glm::length(direction) > 0;
     length = hasExtent ? std::min(length, WorldExtent) : 0;
     float wanted = length;
-    // A structure aborts on a ray without extent, so it is walked along a short one; the shapes get the true
-    // one.
+    // The tree aborts on a ray without extent, so a short one is walked; the shapes get the true one.
     const Vector2 along = hasExtent ? direction : Vector2(1, 0);
 
-    /// Offers the collider's crossing, if it lies between the two distances.
+    // Offers the collider's crossing, if it lies between the two distances.
     const auto offer = [&](Collider* collider, float beyond, float upTo) {
         const auto crossing = collider ? collider->_shape->Cast(origin, direction, length) : std::nullopt;
         if (crossing && crossing->Distance > beyond && crossing->Distance <= upTo) {

@@ -64,6 +64,7 @@ private:
     void NoteChange(int layer);
     /// The grid of a layer that has not changed since the end of the frame before, if it can have one.
     const LayerGrid* GridOf(int layer);
+    const LayerGrid* FileInGrid(int layer);
     /// Made when the first collider arrives on the layer.
     b2DynamicTree& TreeOf(int layer);
     /// Calls `visit` with each layer of the mask that has a tree, and its number, lowest first.
