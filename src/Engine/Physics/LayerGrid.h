@@ -13,9 +13,10 @@ namespace Saltwake::Engine {
 class Collider;
 
 /// The colliders of a layer that has stopped changing, filed by their exact bounds in a grid of square
-/// cells, for rays. A probe a unit or two long looks at the few colliders of the one or two cells that it
-/// crosses, where a tree of padded boxes walks a dozen nodes to find nothing. It is never changed: the
-/// world builds it anew once the layer has been still for a frame. Only the physics sources include it.
+/// cells, for rays and overlaps. A probe a unit or two long looks at the few colliders of the one or two
+/// cells that it crosses, where a tree of padded boxes walks a dozen nodes to find nothing. It is never
+/// changed: the world builds it anew once the layer has been still for a frame. Only the physics sources
+/// include it.
 class LayerGrid {
 public:
     struct Entry {
@@ -40,6 +41,10 @@ public:
     /// shrinks. The direction has length 1.
     template <class Visit>
     void Walk(Vector2 origin, Vector2 direction, float reach, Visit visit) const;
+    /// Offers `visit` each collider whose bounds come within the slack of the area, once. The area lies
+    /// within the extent.
+    template <class Visit>
+    void Gather(const Bounds& area, Visit visit) const;
 
 private:
     struct Ray {
@@ -137,6 +142,33 @@ void LayerGrid::Walk(Vector2 origin, Vector2 direction, float reach, Visit visit
         if (nextX < nextY) column += stepX;
         else row += stepY;
         if (column < 0 || column >= _columns || row < 0 || row >= _rows) return;
+    }
+}
+
+template <class Visit>
+void LayerGrid::Gather(const Bounds& area, Visit visit) const {
+    if (_entries.empty() || !_area.Overlaps(area)) return;
+    const uint32_t walk = NextWalk();
+    const auto offer = [&](uint32_t index) {
+        if (_offered[index] == walk) return;
+        _offered[index] = walk;
+        if (_entries[index].Area.Overlaps(area)) visit(*_entries[index].Filed);
+    };
+    const int left = Column(area.min.x);
+    const int right = Column(area.max.x);
+    const int bottom = Row(area.min.y);
+    const int top = Row(area.max.y);
+    // An area of more cells than there are colliders is quicker to compare with each of them.
+    if (static_cast<size_t>(right - left + 1) * static_cast<size_t>(top - bottom + 1) > _entries.size()) {
+        for (uint32_t index = 0; index < _entries.size(); ++index) offer(index);
+        return;
+    }
+    for (const uint32_t index : _wide) offer(index);
+    for (int row = bottom; row <= top; ++row) {
+        const size_t first = static_cast<size_t>(row) * static_cast<size_t>(_columns);
+        for (uint32_t at = _starts[first + static_cast<size_t>(left)];
+             at < _starts[first + static_cast<size_t>(right) + 1]; ++at)
+            offer(_filed[at]);
     }
 }
 

@@ -177,7 +177,16 @@ std::vector<Collider*> PhysicsWorld::Gather(const Bounds& area, ColliderFilter f
                                             FunctionRef<bool(const Collider&)> test) {
     PlaceQueued();
     std::vector<Collider*> found;
-    ForEachTree(filter.LayerMask, [&](b2DynamicTree& tree, int) {
+    const bool fitsGrids = LayerGrid::Covers(area.min) && LayerGrid::Covers(area.max);
+    ForEachTree(filter.LayerMask, [&](b2DynamicTree& tree, int layer) {
+        const LayerGrid* grid = fitsGrids ? GridOf(layer) : nullptr;
+        if (grid) {
+            grid->Gather(area, [&](Collider& collider) {
+                if ((filter.IncludesTriggers || !collider.IsTrigger()) && test(collider))
+                    found.push_back(&collider);
+            });
+            return;
+        }
         TreeVisitor visitor{[&](int proxy) {
             Collider* collider = ColliderAt(tree, proxy, filter);
             if (collider && test(*collider)) found.push_back(collider);

@@ -19,16 +19,16 @@ class RigidBody;
 /// A query walks only the trees of the layers that it asks for, so that the level's probes never
 /// meet the characters' many hit boxes. A collider that moves or changes its layer only joins a
 /// queue, which the next query works off. A layer that did not change over a whole frame, such as
-/// the level's ground, is also filed in a grid of its exact bounds, which rays walk instead of the
-/// tree until the layer changes again. Game code goes through Physics.
+/// the level's ground, is also filed in a grid of its exact bounds, which queries look in instead of
+/// the tree until the layer changes again. Game code goes through Physics.
 class PhysicsWorld final : public ModuleOf<PhysicsWorld> {
 public:
     struct {
         Vector2 Gravity{0, -9.81f};
         std::array<std::bitset<32>, 32> IgnoredLayers;
         bool IsSteppedManually = false;
-        /// Whether rays walk the grids of still layers; without them they walk the trees alone, and
-        /// find the same.
+        /// Whether queries look in the grids of still layers; without them they walk the trees alone,
+        /// and find the same.
         bool UsesGrids = true;
     } Settings;
 
@@ -49,7 +49,7 @@ public:
               FunctionRef<float(const RayHit&)> accept);
     /// Equal distances fall back on the order of results, so the tree's layout never shows.
     static bool IsNearer(const RayHit& left, const RayHit& right);
-    /// Whether rays walk a grid of the layer rather than its tree.
+    /// Whether queries look in a grid of the layer rather than its tree.
     bool HasGrid(int layer) const { return _grids.at(static_cast<size_t>(layer)) != nullptr; }
 
     void Step(float deltaTime);

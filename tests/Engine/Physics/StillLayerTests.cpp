@@ -161,6 +161,25 @@ TEST_F(StillLayers, RandomRaysFindTheSameInGridsAndTrees) {
         ExpectTheSameFromBoth(origin, direction, length, filters[ray % 3], fmt::format("ray {}", ray));
         if (HasFailure()) break;
     }
+
+    // Overlaps too, of every size, from a point to most of the level.
+    for (int area = 0; area < 1000 && !HasFailure(); ++area) {
+        const Vector2 centre{between(-70, 70), between(-25, 25)};
+        const float size = area % 10 == 0 ? between(20, 100) : between(0, 3);
+        const float angle = between(-90, 90);
+        const ColliderFilter filter = filters[area % 3];
+        std::array<std::vector<Collider*>, 2> found;
+        for (const bool grids : {true, false}) {
+            World().Settings.UsesGrids = grids;
+            std::vector<Collider*>& all = found[grids];
+            for (const auto& each :
+                 {Physics::OverlapBox(centre, {size, size / 2}, angle, filter),
+                  Physics::OverlapCircle(centre, size, filter), Physics::OverlapPoint(centre, filter)})
+                all.insert(all.end(), each.begin(), each.end());
+        }
+        World().Settings.UsesGrids = true;
+        EXPECT_EQ(found[true], found[false]) << "area " << area;
+    }
 }
 
 TEST_F(StillLayers, SeeEveryChangeAtOnce) {
