@@ -34,7 +34,6 @@ public:
     explicit LayerGrid(std::span<const Entry> entries);
 
     static bool Covers(Vector2 point) { return std::abs(point.x) <= Extent && std::abs(point.y) <= Extent; }
-    size_t Size() const { return _entries.size(); }
 
     /// Offers `visit` each collider whose bounds come within the slack of the ray from its origin up to its
     /// reach, once, roughly nearest first. `visit` answers with the reach that is left, which only ever
