@@ -60,6 +60,8 @@ private:
     bool _isTrigger = false;
     bool _isQueued = false;
     int _proxy = NoProxy;
+    /// The bounds with which the proxy was last filed.
+    Bounds _filedArea;
     /// The layer whose tree holds the proxy.
     uint8_t _treeLayer = 0;
     uint64_t _arrival = 0;

@@ -2,12 +2,14 @@
 
 #include "Base/Lists.h"
 #include "Engine/Physics/Collider.h"
+#include "Engine/Physics/LayerGrid.h"
 #include "Engine/Physics/RigidBody.h"
 #include "Engine/Physics/Shape.h"
 #include "Engine/Scene/ComponentRegistry.h"
 #include "Engine/Scene/SceneObject.h"
 #include "Engine/Scene/Time.h"
 
+#include <algorithm>
 #include <bit>
 #include <box2d/b2_dynamic_tree.h>
 
@@ -36,6 +38,7 @@ struct TreeVisitor {
     Function Visit;
 
     bool QueryCallback(int proxy) { return Visit(proxy), true; }
+    // The tree's fraction is a distance: its rays are one unit long.
     float RayCastCallback(const b2RayCastInput&, int proxy) { return Visit(proxy); }
 };
 
@@ -66,8 +69,9 @@ void PhysicsWorld::Add(Collider& collider) {
 }
 
 void PhysicsWorld::Remove(Collider& collider) {
-    if (collider._proxy != Collider::NoProxy)
-        _trees[collider._treeLayer]->DestroyProxy(std::exchange(collider._proxy, Collider::NoProxy));
+    if (collider._proxy == Collider::NoProxy) return;
+    _trees[collider._treeLayer]->DestroyProxy(std::exchange(collider._proxy, Collider::NoProxy));
+    NoteChange(collider._treeLayer);
 }
 
 void PhysicsWorld::QueuePlacement(Collider& collider) {
@@ -100,9 +104,59 @@ void PhysicsWorld::Place(Collider& collider) {
     if (collider._proxy == Collider::NoProxy) {
         collider._treeLayer = static_cast<uint8_t>(layer);
         collider._proxy = TreeOf(layer).CreateProxy(ToBox2D(bounds), &collider);
+    } else if (bounds != collider._filedArea) {
+        // Told how far it went, the tree pads the box ahead of it, and files a collider that keeps going
+        // anew less often.
+        const Vector2 shift = bounds.Center() - collider._filedArea.Center();
+        TreeOf(layer).MoveProxy(collider._proxy, ToBox2D(bounds), {shift.x, shift.y});
     } else {
-        TreeOf(layer).MoveProxy(collider._proxy, ToBox2D(bounds), {0, 0});
+        return; // put back where it was: the tree would keep its box as it is
     }
+    collider._filedArea = bounds;
+    NoteChange(layer);
+}
+
+void PhysicsWorld::NoteChange(int layer) {
+    ++_changes[static_cast<size_t>(layer)];
+    _grids[static_cast<size_t>(layer)].reset();
+    _gridless.reset(static_cast<size_t>(layer));
+}
+
+void PhysicsWorld::OnFrameEnd() {
+    PlaceQueued();
+    for (size_t layer = 0; layer < _changes.size(); ++layer) {
+        _stillLayers.set(layer, _changes[layer] == _changesByFrameEnd[layer]);
+        _changesByFrameEnd[layer] = _changes[layer];
+    }
+}
+
+inline const LayerGrid* PhysicsWorld::GridOf(int layer) {
+    if (!Settings.UsesGrids) return nullptr;
+    const LayerGrid* grid = _grids[static_cast<size_t>(layer)].get();
+    return grid ? grid : FileInGrid(layer);
+}
+
+const LayerGrid* PhysicsWorld::FileInGrid(int layer) {
+    const auto index = static_cast<size_t>(layer);
+    if (!_stillLayers[index] || _gridless[index] || _changes[index] != _changesByFrameEnd[index])
+        return nullptr;
+
+    std::vector<LayerGrid::Entry> entries;
+    const b2DynamicTree& tree = *_trees[index];
+    TreeVisitor visitor{[&](int proxy) {
+        auto* collider = static_cast<Collider*>(tree.GetUserData(proxy));
+        entries.push_back({collider->_filedArea, collider});
+    }};
+    tree.Query(&visitor, {{-WorldExtent, -WorldExtent}, {WorldExtent, WorldExtent}});
+    const bool fits = std::ranges::all_of(entries, [](const LayerGrid::Entry& entry) {
+        return LayerGrid::Covers(entry.Area.min) && LayerGrid::Covers(entry.Area.max);
+    });
+    if (!fits) {
+        _gridless.set(index);
+        return nullptr;
+    }
+    _grids[index] = std::make_unique<LayerGrid>(entries);
+    return _grids[index].get();
 }
 
 b2DynamicTree& PhysicsWorld::TreeOf(int layer) {
@@ -115,7 +169,7 @@ template <class Visit>
 void PhysicsWorld::ForEachTree(uint32_t layerMask, Visit visit) {
     for (uint32_t left = layerMask; left != 0; left &= left - 1) {
         const auto layer = static_cast<size_t>(std::countr_zero(left));
-        if (_trees[layer]) visit(*_trees[layer]);
+        if (_trees[layer]) visit(*_trees[layer], static_cast<int>(layer));
     }
 }
 
@@ -123,7 +177,16 @@ std::vector<Collider*> PhysicsWorld::Gather(const Bounds& area, ColliderFilter f
                                             FunctionRef<bool(const Collider&)> test) {
     PlaceQueued();
     std::vector<Collider*> found;
-    ForEachTree(filter.LayerMask, [&](b2DynamicTree& tree) {
+    const bool fitsGrids = LayerGrid::Covers(area.min) && LayerGrid::Covers(area.max);
+    ForEachTree(filter.LayerMask, [&](b2DynamicTree& tree, int layer) {
+        const LayerGrid* grid = fitsGrids ? GridOf(layer) : nullptr;
+        if (grid) {
+            grid->Gather(area, [&](Collider& collider) {
+                if ((filter.IncludesTriggers || !collider.IsTrigger()) && test(collider))
+                    found.push_back(&collider);
+            });
+            return;
+        }
         TreeVisitor visitor{[&](int proxy) {
             Collider* collider = ColliderAt(tree, proxy, filter);
             if (collider && test(*collider)) found.push_back(collider);
@@ -143,31 +206,50 @@ void PhysicsWorld::Cast(Vector2 origin, Vector2 direction, float length, Collide
     const bool hasExtent = length > 0 && glm::length(direction) > 0;
     length = hasExtent ? std::min(length, WorldExtent) : 0;
     float wanted = length;
+    // The tree aborts on a ray without extent, so a short one is walked; the shapes get the true one.
+    const Vector2 along = hasExtent ? direction : Vector2(1, 0);
+
+    // Offers the collider's crossing, if it lies between the two distances.
+    const auto offer = [&](Collider* collider, float beyond, float upTo) {
+        const auto crossing = collider ? collider->_shape->Cast(origin, direction, length) : std::nullopt;
+        if (crossing && crossing->Distance > beyond && crossing->Distance <= upTo) {
+            const float fraction = hasExtent ? crossing->Distance / length : 0;
+            wanted = std::min(
+                wanted, accept({collider, crossing->Point, crossing->Normal, crossing->Distance, fraction}));
+        }
+    };
+
+    // A grid is walked nearest first, so it is walked once, along the whole ray.
+    uint32_t treeLayers = filter.LayerMask;
+    if (LayerGrid::Covers(origin)) {
+        ForEachTree(filter.LayerMask, [&](b2DynamicTree&, int layer) {
+            const LayerGrid* grid = GridOf(layer);
+            if (!grid) return;
+            treeLayers &= ~(1u << layer);
+            grid->Walk(origin, along, wanted + TieReach, [&](Collider& collider) {
+                offer(filter.IncludesTriggers || !collider.IsTrigger() ? &collider : nullptr, -1,
+                      Math::Infinity);
+                return wanted + TieReach;
+            });
+        });
+    }
 
     const auto search = [&](float beyond, float upTo) {
         // The walk starts where the earlier search ended, so the tree near the origin is not walked
         // twice. A hit beyond that point lies in a box that the rest of the ray crosses.
         const float skipped = std::max(beyond, 0.0f);
         const Vector2 start = origin + direction * skipped;
-        // The tree aborts on a ray without extent, so it searches a short one; the shapes get the true one.
-        const Vector2 ahead = start + (hasExtent ? direction : Vector2(1, 0));
+        const Vector2 ahead = start + along;
         const auto reach = [&] { return std::min(wanted, upTo) - skipped + TieReach; };
-        ForEachTree(filter.LayerMask, [&](b2DynamicTree& tree) {
+        ForEachTree(treeLayers, [&](b2DynamicTree& tree, int) {
             TreeVisitor visitor{[&](int proxy) {
-                Collider* collider = ColliderAt(tree, proxy, filter);
-                const auto crossing =
-                    collider ? collider->_shape->Cast(origin, direction, length) : std::nullopt;
-                if (crossing && crossing->Distance > beyond && crossing->Distance <= upTo) {
-                    const float fraction = hasExtent ? crossing->Distance / length : 0;
-                    const RayHit hit{collider, crossing->Point, crossing->Normal, crossing->Distance,
-                                     fraction};
-                    wanted = std::min(wanted, accept(hit));
-                }
+                offer(ColliderAt(tree, proxy, filter), beyond, upTo);
                 return reach();
             }};
             tree.RayCast(&visitor, {{start.x, start.y}, {ahead.x, ahead.y}, reach()});
         });
     };
+    if (treeLayers == 0) return;
     search(-1, NearStretch);
     if (wanted > NearStretch) search(NearStretch, Math::Infinity);
 }

@@ -12,18 +12,24 @@ class b2DynamicTree;
 
 namespace Saltwake::Engine {
 
+class LayerGrid;
 class RigidBody;
 
 /// Keeps the enabled colliders in trees of bounding boxes, one for each layer, and steps the bodies.
 /// A query walks only the trees of the layers that it asks for, so that the level's probes never
 /// meet the characters' many hit boxes. A collider that moves or changes its layer only joins a
-/// queue, which the next query works off. Game code goes through Physics.
+/// queue, which the next query works off. A layer that did not change over a whole frame, such as
+/// the level's ground, is also filed in a grid of its exact bounds, which queries look in instead of
+/// the tree until the layer changes again. Game code goes through Physics.
 class PhysicsWorld final : public ModuleOf<PhysicsWorld> {
 public:
     struct {
         Vector2 Gravity{0, -9.81f};
         std::array<std::bitset<32>, 32> IgnoredLayers;
         bool IsSteppedManually = false;
+        /// Whether queries look in the grids of still layers; without them they walk the trees alone,
+        /// and find the same.
+        bool UsesGrids = true;
     } Settings;
 
     explicit PhysicsWorld(const ApplicationSettings&);
@@ -43,23 +49,37 @@ public:
               FunctionRef<float(const RayHit&)> accept);
     /// Equal distances fall back on the order of results, so the tree's layout never shows.
     static bool IsNearer(const RayHit& left, const RayHit& right);
+    /// Whether queries look in a grid of the layer rather than its tree.
+    bool HasGrid(int layer) const { return _grids.at(static_cast<size_t>(layer)) != nullptr; }
 
     void Step(float deltaTime);
 
     void OnFixedStep() override;
-    void OnFrameEnd() override { PlaceQueued(); }
+    void OnFrameEnd() override;
 
 private:
     static bool ComesBefore(const Collider* left, const Collider* right);
     void PlaceQueued();
     void Place(Collider& collider);
+    void NoteChange(int layer);
+    /// The grid of a layer that has not changed since the end of the frame before, if it can have one.
+    const LayerGrid* GridOf(int layer);
+    const LayerGrid* FileInGrid(int layer);
     /// Made when the first collider arrives on the layer.
     b2DynamicTree& TreeOf(int layer);
-    /// Calls `visit` with each layer of the mask that has a tree, lowest first.
+    /// Calls `visit` with each layer of the mask that has a tree, and its number, lowest first.
     template <class Visit>
     void ForEachTree(uint32_t layerMask, Visit visit);
 
     std::array<std::unique_ptr<b2DynamicTree>, 32> _trees;
+    std::array<std::unique_ptr<LayerGrid>, 32> _grids;
+    /// Changes to each layer's colliders: proxies made, moved and destroyed.
+    std::array<uint64_t, 32> _changes{};
+    /// The same at the end of the last frame.
+    std::array<uint64_t, 32> _changesByFrameEnd{};
+    /// The layers that were still over the last frame, and those that were found too large for a grid.
+    std::bitset<32> _stillLayers;
+    std::bitset<32> _gridless;
     std::vector<Weak<Collider>> _queue;
     std::vector<RigidBody*> _bodies;
     uint64_t _arrivals = 0;

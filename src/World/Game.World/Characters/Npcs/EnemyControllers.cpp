@@ -46,8 +46,7 @@ Vector2 SimpleEnemyController::ResolveShift() {
     Vector2 shift = Velocity * LTime::DeltaTime();
     IsNearGround = IsOnGround = IsNearCeil = false;
 
-    if (shift.x != 0 && (CheckIsOnInclinedSurface(*this, GameLayers::Ground) ||
-                         CheckIsOnInclinedSurface(*this, GameLayers::Platform))) {
+    if (shift.x != 0 && (CheckIsOnInclinedSurface(*this))) {
         shift.y -= SlopeGrip * LTime::DeltaTime();
     }
     // The groups for walls and ladders, which a hero also asks, are never part of an enemy's mapping.

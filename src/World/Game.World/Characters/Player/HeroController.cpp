@@ -189,8 +189,7 @@ Vector2 HeroController::ResolveShift(float deltaTime) {
 
     IsNearPlatform = HasHorizontalCollision = IsNearGround = IsOnGround = IsNearCeil = false;
     Vector2 shift = Velocity * deltaTime;
-    if (shift.x != 0 && (CheckIsOnInclinedSurface(*this, GameLayers::Ground) ||
-                         CheckIsOnInclinedSurface(*this, GameLayers::Platform))) {
+    if (shift.x != 0 && (CheckIsOnInclinedSurface(*this))) {
         shift.y -= SlopeGrip * deltaTime;
     }
     CharacterView& character = *Character;

@@ -114,16 +114,31 @@ void GetDistanceToFloor(CharacterView& character) {
     controller.DistanceToFloor = best;
 }
 
-bool CheckIsOnInclinedSurface(CharacterControllerBase& controller, GameLayers layer) {
-    const std::vector<RayHit> hits = controller.FindCollisions(
-        RaycastGroupIdx::InclinedSurface, LayerUtil::GetLayerMask(layer), {RaycastSide::Down});
-    if (hits.size() < 2) return false;
+bool CheckIsOnInclinedSurface(CharacterControllerBase& controller) {
+    // The probes ask both layers at once; each layer's hits, taken apart, lie probe by probe and nearest
+    // first, as the layer's own query would give them, unless a probe's buffer was filled.
+    const auto findOn = [&](uint32_t layerMask) {
+        return controller.FindCollisions(RaycastGroupIdx::InclinedSurface, layerMask, {RaycastSide::Down});
+    };
+    const std::vector<RayHit> found = findOn(FloorMask);
+    const auto isInclined = [&](GameLayers layer) {
+        const int number = LayerUtil::GetLayer(layer);
+        std::vector<RayHit> hits;
+        if (found.size() >= CharacterControllerBase::MaxHitsOfProbe)
+            hits = findOn(LayerUtil::GetLayerMask(layer));
+        else
+            std::ranges::copy_if(found, std::back_inserter(hits), [&](const RayHit& hit) {
+                return hit.Collider->GetSceneObject().Layer() == number;
+            });
+        if (hits.size() < 2) return false;
 
-    Bounds span{hits[0].Point, hits[0].Point};
-    for (const RayHit& hit : hits) {
-        if (!IsPassingThrough(controller, hit)) span = span.Including(hit.Point);
-    }
-    return span.Width() > 0 && span.Height() > 0;
+        Bounds span{hits[0].Point, hits[0].Point};
+        for (const RayHit& hit : hits) {
+            if (!IsPassingThrough(controller, hit)) span = span.Including(hit.Point);
+        }
+        return span.Width() > 0 && span.Height() > 0;
+    };
+    return isInclined(GameLayers::Ground) || isInclined(GameLayers::Platform);
 }
 
 Vector3 GetColliderCenter(const Collider& collider) {

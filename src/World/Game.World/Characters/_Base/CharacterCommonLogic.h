@@ -26,8 +26,8 @@ void ClearPlatformToJump(CharacterControllerBase& controller);
 Collider* GetColliderBelow(CharacterView& character);
 /// Measures the controller's `DistanceToFloor`, which is 100 at most.
 void GetDistanceToFloor(CharacterView& character);
-/// Whether its feet touch the layer at different heights.
-bool CheckIsOnInclinedSurface(CharacterControllerBase& controller, GameLayers layer);
+/// Whether its feet touch the ground at different heights, or else a platform.
+bool CheckIsOnInclinedSurface(CharacterControllerBase& controller);
 Vector3 GetColliderCenter(const Collider& collider);
 
 // Each shortens the frame's shift so that the current movement collider stays out of what the group's probes

@@ -137,12 +137,13 @@ public:
         return FindCollisionWithFirst<T>(group, layerMask, sides) != nullptr;
     }
 
+    /// A probe finds no more than this many hits.
+    static constexpr size_t MaxHitsOfProbe = 128;
+
 protected:
     virtual void OnInitializeController() = 0;
 
 private:
-    static constexpr size_t MaxHitsOfProbe = 128;
-
     std::span<const Ref<RaycastComponent>> ProbesOf(int group) const;
     /// Hands over the hits of one probe after another, for as long as `goOn` says so.
     void CastProbes(int group, uint32_t layerMask, float distance, float addDistance, RaycastSides sides,
