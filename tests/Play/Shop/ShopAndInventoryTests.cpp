@@ -16,6 +16,16 @@
 namespace Saltwake::Play {
 namespace {
 
+/// The cell of the open bag that holds the item of that key in that category; null while no bag is open or
+/// none holds it.
+World::SharedInventoryItemUIBase* CellInTheBag(ItemCategory category, std::string_view key) {
+    for (const Ref<WindowInfo>& entry : UIManager::Instance().Windows())
+        if (auto* inventory = As<World::InventoryWindowUI>(entry->Window.Get()))
+            for (const auto& cell : inventory->Items().At(category))
+                if (cell->Description().Key() == key) return cell.Get();
+    return nullptr;
+}
+
 /// A player aboard, the tutorial behind them, with a server that keeps what the game sends.
 class ShopAndInventoryPlay : public GameTest {
 protected:
@@ -51,13 +61,7 @@ TEST_F(ShopAndInventoryPlay, FromTheHudATonicIsDrunkAndGoldIsBoughtForArkanite) 
     game.WaitFor("InventoryWindow/ConsumableButton");
     game.Tap("InventoryWindow/ConsumableButton");
     game.Wait(0.3f);
-    const World::InventoryWindowUI* inventory = nullptr;
-    for (const Ref<WindowInfo>& entry : UIManager::Instance().Windows())
-        if (auto* window = As<World::InventoryWindowUI>(entry->Window.Get())) inventory = window;
-    ASSERT_TRUE(inventory);
-    World::SharedInventoryItemUIBase* tonic = nullptr;
-    for (const auto& cell : inventory->Items().At(ItemCategory::Consumable))
-        if (cell->Description().Key() == "staminaTonic") tonic = cell.Get();
+    World::SharedInventoryItemUIBase* tonic = CellInTheBag(ItemCategory::Consumable, "staminaTonic");
     ASSERT_TRUE(tonic);
     InventoryItem& tonics = Deref(tonic->Item());
     const int held = tonics.GetAmount();
@@ -110,13 +114,7 @@ TEST_F(InventoryPlay, WhatABreakdownBroughtGoesWithTheBagOnAVoyage) {
     game.WaitFor("InventoryWindow/HeroUpgradeButton");
     game.Tap("InventoryWindow/HeroUpgradeButton");
     game.Wait(0.3f);
-    const World::InventoryWindowUI* inventory = nullptr;
-    for (const Ref<WindowInfo>& entry : UIManager::Instance().Windows())
-        if (auto* window = As<World::InventoryWindowUI>(entry->Window.Get())) inventory = window;
-    ASSERT_TRUE(inventory);
-    World::SharedInventoryItemUIBase* mask = nullptr;
-    for (const auto& cell : inventory->Items().At(ItemCategory::HeroUpgrade))
-        if (cell->Description().Key() == "bronzeMask") mask = cell.Get();
+    World::SharedInventoryItemUIBase* mask = CellInTheBag(ItemCategory::HeroUpgrade, "bronzeMask");
     ASSERT_TRUE(mask);
     game.TapAt(UIRect::Of(mask->GetSceneObject()).WorldBounds().Center());
     game.Wait(0.2f);
