@@ -28,6 +28,22 @@ add_compile_definitions(GLM_FORCE_CTOR_INIT)
 add_link_options(-lstdc++)
 add_link_options(-fuse-ld=mold)
 
+# The release build optimises the game and its benchmarks across files. Each object holds its machine code
+# and its intermediate form as well, so that the tests and tools link from the machine code as quickly as
+# ever, and only those two programs take the longer link that optimises them whole (saltwake_whole_program).
+option(SALTWAKE_WHOLE_PROGRAM "Optimise the game and its benchmarks across files" OFF)
+if(SALTWAKE_WHOLE_PROGRAM)
+    add_compile_options(-flto=thin -ffat-lto-objects)
+endif()
+function(saltwake_whole_program target)
+    if(SALTWAKE_WHOLE_PROGRAM)
+        # What the link optimised is kept, so a rebuild optimises again only the files that changed and
+        # those that took code from them.
+        target_link_options(${target} PRIVATE -fuse-ld=lld -flto=thin -Wl,--fat-lto-objects
+                            -Wl,--thinlto-cache-dir=${PROJECT_BINARY_DIR}/whole-program-cache)
+    endif()
+endfunction()
+
 set(SALTWAKE_SANITIZERS "" CACHE STRING "The list for -fsanitize")
 if(SALTWAKE_SANITIZERS)
     add_compile_options(-fsanitize=${SALTWAKE_SANITIZERS} -fno-sanitize-recover=all -fno-omit-frame-pointer)
