@@ -11,6 +11,15 @@
 
 namespace Saltwake::Engine {
 
+/// The index of the first of `count` times that lies after `time`, as `std::upper_bound` finds it; `count`
+/// where none does, and for NaN.
+template <std::size_t Size>
+std::size_t FirstAfter(const std::array<float, Size>& times, std::size_t count, float time) {
+    std::size_t next = 0;
+    while (next < count && !(time < times[next])) ++next;
+    return next;
+}
+
 /// A gradient's stops laid out for a walk over many particles, each span with its change worked out once.
 /// The sums are those of `ColorGradient::Evaluate`, so that every colour comes out the same to the bit.
 class GradientTable {
@@ -31,8 +40,7 @@ public:
 
     Color At(float time) const {
         if (_count == 0) return _gradient.Evaluate(time);
-        std::size_t next = 0;
-        while (next < _count && !(time < _times[next])) ++next;
+        const std::size_t next = FirstAfter(_times, _count, time);
         if (next == 0) return _values[0];
         if (next == _count) return _values[_count - 1];
         const std::size_t from = next - 1;
@@ -81,8 +89,7 @@ public:
 
     float At(float time) const {
         if (_count == 0) return _curve.Evaluate(time);
-        std::size_t next = 0;
-        while (next < _count && !(time < _times[next])) ++next;
+        const std::size_t next = FirstAfter(_times, _count, time);
         if (next == 0) return _starts[0];
         if (next == _count) return _starts[_count - 1];
         const std::size_t from = next - 1;
