@@ -17,38 +17,6 @@ bool DrawAlike(DrawState state, const DrawState& other) {
     return state == other;
 }
 
-/// A stretch of one axis of a stretched sprite: fractions of the whole, and texels of the sprite.
-struct Strip {
-    float From;
-    float To;
-    float FirstTexel;
-    float LastTexel;
-};
-
-/// Cuts one axis into its two borders and a middle that is stretched or repeated. `length` is the
-/// room to fill, in texels. Borders shrink together when there is no room for both.
-std::vector<Strip> CutAxis(float length, float texels, float nearBorder, float farBorder, Stretch stretch) {
-    constexpr float MaxRepeats = 256;
-    const float perTexel = 1 / std::max(length, nearBorder + farBorder);
-    const float middleFrom = nearBorder * perTexel;
-    const float middleTo = 1 - farBorder * perTexel;
-    const float middleTexels = texels - nearBorder - farBorder;
-    const float repeats = (middleTo - middleFrom) / (middleTexels * perTexel);
-
-    std::vector<Strip> strips;
-    if (nearBorder > 0) strips.push_back({0, middleFrom, 0, nearBorder});
-    if (stretch == Stretch::Tiled && repeats <= MaxRepeats) {
-        for (float from = middleFrom; from < middleTo - 1e-5f; from = strips.back().To) {
-            const float to = std::min(from + middleTexels * perTexel, middleTo);
-            strips.push_back({from, to, nearBorder, nearBorder + (to - from) / perTexel});
-        }
-    } else if (middleTo > middleFrom) {
-        strips.push_back({middleFrom, middleTo, nearBorder, texels - farBorder});
-    }
-    if (farBorder > 0) strips.push_back({middleTo, 1, texels - farBorder, texels});
-    return strips;
-}
-
 } // namespace
 
 void Batcher::Cover::Add(const Bounds& area) {
@@ -264,6 +232,28 @@ void Batcher::AddTriangle(const Vertex& first, const Vertex& second, const Verte
     std::ranges::copy(std::array{first, second, third, third}, AddQuads(1).begin());
 }
 
+void Batcher::CutAxis(float length, float texels, float nearBorder, float farBorder, Stretch stretch,
+                      std::vector<Strip>& strips) {
+    constexpr float MaxRepeats = 256;
+    const float perTexel = 1 / std::max(length, nearBorder + farBorder);
+    const float middleFrom = nearBorder * perTexel;
+    const float middleTo = 1 - farBorder * perTexel;
+    const float middleTexels = texels - nearBorder - farBorder;
+    const float repeats = (middleTo - middleFrom) / (middleTexels * perTexel);
+
+    strips.clear();
+    if (nearBorder > 0) strips.push_back({0, middleFrom, 0, nearBorder});
+    if (stretch == Stretch::Tiled && repeats <= MaxRepeats) {
+        for (float from = middleFrom; from < middleTo - 1e-5f; from = strips.back().To) {
+            const float to = std::min(from + middleTexels * perTexel, middleTo);
+            strips.push_back({from, to, nearBorder, nearBorder + (to - from) / perTexel});
+        }
+    } else if (middleTo > middleFrom) {
+        strips.push_back({middleFrom, middleTo, nearBorder, texels - farBorder});
+    }
+    if (farBorder > 0) strips.push_back({middleTo, 1, texels - farBorder, texels});
+}
+
 void Batcher::AddStretched(const Transform& transform, const Bounds& area, const Sprite& sprite,
                            Stretch stretch, float texelSize, Pixel tint) {
     const SpriteLayout& layout = sprite.Layout();
@@ -277,9 +267,10 @@ void Batcher::AddStretched(const Transform& transform, const Bounds& area, const
                       sprite.Uv().min + sprite.Uv().Size() * texel / texels, tint,
                       Vertex::LocalOf(fraction.x), Vertex::LocalOf(fraction.y)};
     };
-    const std::vector<Strip> columns = CutAxis(room.x, texels.x, border.Left, border.Right, stretch);
-    for (const Strip& row : CutAxis(room.y, texels.y, border.Bottom, border.Top, stretch)) {
-        for (const Strip& column : columns) {
+    CutAxis(room.x, texels.x, border.Left, border.Right, stretch, _columns);
+    CutAxis(room.y, texels.y, border.Bottom, border.Top, stretch, _rows);
+    for (const Strip& row : _rows) {
+        for (const Strip& column : _columns) {
             const std::span<Vertex> quad = AddQuads(1);
             quad[0] = corner({column.From, row.From}, {column.FirstTexel, row.FirstTexel});
             quad[1] = corner({column.To, row.From}, {column.LastTexel, row.FirstTexel});

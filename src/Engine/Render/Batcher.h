@@ -144,6 +144,18 @@ private:
         std::size_t End;
     };
     static constexpr std::size_t LookBack = 24;
+    /// A stretch of one axis of a stretched sprite: fractions of the whole, and texels of the sprite.
+    struct Strip {
+        float From;
+        float To;
+        float FirstTexel;
+        float LastTexel;
+    };
+
+    /// Cuts one axis into its two borders and a middle that is stretched or repeated, into `strips`.
+    /// `length` is the room to fill, in texels. Borders shrink together when there is no room for both.
+    static void CutAxis(float length, float texels, float nearBorder, float farBorder, Stretch stretch,
+                        std::vector<Strip>& strips);
 
     void ChangeBatch();
     /// Ends the last run, and gives it to an earlier one where it can.
@@ -172,6 +184,9 @@ private:
     std::size_t _vertexCount = 0;
     /// The first vertex that `_tint` and `_carried` have not yet been given to.
     mutable std::size_t _untinted = 0;
+    /// Kept from one stretched sprite to the next, so that cutting one allocates nothing.
+    std::vector<Strip> _columns;
+    std::vector<Strip> _rows;
 };
 
 } // namespace Saltwake::Engine

@@ -53,24 +53,33 @@ void Light::DrawPoint(Batcher& batcher, Pixel tint) const {
 void Light::DrawShape(Batcher& batcher, Pixel tint) const {
     constexpr int FanSteps = 4;
     const std::vector<Vector2> polygon = CounterClockwise(GetSceneObject().WorldTransform(), _points);
+    if (polygon.empty()) return;
     const auto around = [&](Vector2 point, Vector2 outward = {}) {
         return VertexAt(point + outward * _falloffSize, outward, tint);
     };
 
+    // Each corner's vertices, and each edge's outward direction, are worked out once: the next edge and
+    // the fan about the corner share them.
+    const Vertex centre = around(polygon.front());
+    Vector2 outward = OutwardOf(polygon.front(), polygon[1 % polygon.size()]);
     for (std::size_t index = 0; index < polygon.size(); ++index) {
         const Vector2 from = polygon[index];
         const Vector2 to = polygon[(index + 1) % polygon.size()];
-        const Vector2 outward = OutwardOf(from, to);
-        batcher.AddTriangle(around(polygon.front()), around(from), around(to));
-        std::ranges::copy(std::array{around(from), around(from, outward), around(to, outward), around(to)},
+        const Vertex atFrom = around(from);
+        const Vertex atTo = around(to);
+        batcher.AddTriangle(centre, atFrom, atTo);
+        std::ranges::copy(std::array{atFrom, around(from, outward), around(to, outward), atTo},
                           batcher.AddQuads(1).begin());
 
-        const float turn =
-            Math::SignedAngle(outward, OutwardOf(to, polygon[(index + 2) % polygon.size()])) / FanSteps;
+        const Vector2 next = OutwardOf(to, polygon[(index + 2) % polygon.size()]);
+        const float turn = Math::SignedAngle(outward, next) / FanSteps;
+        Vertex last = around(to, Math::Rotated(outward, turn * 0.0f));
         for (float step = 0; step < FanSteps; ++step) {
-            batcher.AddTriangle(around(to), around(to, Math::Rotated(outward, turn * step)),
-                                around(to, Math::Rotated(outward, turn * (step + 1))));
+            const Vertex fanned = around(to, Math::Rotated(outward, turn * (step + 1)));
+            batcher.AddTriangle(atTo, last, fanned);
+            last = fanned;
         }
+        outward = next;
     }
 }
 

@@ -1,10 +1,13 @@
 #include "Engine/Render/ParticleCloud.h"
 
 #include "Base/Numbers.h"
+#include "Engine/Render/LifeTables.h"
 #include "Engine/Render/Sprite.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <limits>
 
 namespace Saltwake::Engine {
 namespace {
@@ -56,8 +59,8 @@ void ParticleCloud::Update(float deltaTime, const Transform& emitter) {
 }
 
 void ParticleCloud::Step(float deltaTime, const Transform& emitter) {
-    // One sweep moves the particles and closes up over those whose time is over. The same sums as Move,
-    // with what all particles share worked out once.
+    // One sweep moves the particles, closes up over those whose time is over and finds the bounds of the
+    // centres. The same sums as Move, with what all particles share worked out once.
     const Vector2 pull = GravityFor(emitter) * deltaTime;
     const float damping = 1 + Settings.Drag * deltaTime;
     Particle* kept = _particles.data();
@@ -67,12 +70,20 @@ void ParticleCloud::Step(float deltaTime, const Transform& emitter) {
         particle.Position += particle.Velocity * deltaTime;
         particle.Rotation += particle.Spin * deltaTime;
         if (particle.Age >= particle.Lifetime) continue;
+        _centers = kept == _particles.data() ? Bounds{particle.Position, particle.Position}
+                                             : _centers.Including(particle.Position);
         if (kept != &particle) *kept = particle;
         ++kept;
     }
     _particles.resize(static_cast<size_t>(kept - _particles.data()));
     if (_isEmitting) Emit(deltaTime, emitter);
     _lastOrigin = emitter.Origin;
+}
+
+void ParticleCloud::Keep(const Particle& particle) {
+    _centers = _particles.empty() ? Bounds{particle.Position, particle.Position}
+                                  : _centers.Including(particle.Position);
+    _particles.push_back(particle);
 }
 
 Vector2 ParticleCloud::GravityFor(const Transform& emitter) const {
@@ -93,8 +104,7 @@ void ParticleCloud::Emit(float deltaTime, const Transform& emitter) {
     const auto room = [&] { return Settings.MaxParticles - Count(); };
     if (_time >= _nextBurstTime) {
         _nextBurstTime += Settings.BurstInterval > 0 ? Settings.BurstInterval : Math::Infinity;
-        for (int left = std::min(Settings.Burst, room()); left > 0; --left)
-            _particles.push_back(Spawn(emitter));
+        for (int left = std::min(Settings.Burst, room()); left > 0; --left) Keep(Spawn(emitter));
     }
 
     const Vector2 travel = Vector2(emitter.Origin) - _lastOrigin;
@@ -107,7 +117,7 @@ void ParticleCloud::Emit(float deltaTime, const Transform& emitter) {
         Particle particle = Spawn(emitter);
         if (Settings.WorldSpace) particle.Position -= travel * ago;
         Move(particle, deltaTime * ago, GravityFor(emitter));
-        _particles.push_back(particle);
+        Keep(particle);
     }
     if (!_isEndless && _time >= Settings.Duration) _isEmitting = false;
 }
@@ -150,85 +160,122 @@ Bounds ParticleCloud::WorldBounds(const Transform& emitter) const {
     if (_particles.empty()) return {emitter.Origin, emitter.Origin};
     // Allows for tall sprites, off-centre pivots and growth without looking at each.
     constexpr float SizesOfMargin = 4;
-    Bounds centers{_particles.front().Position, _particles.front().Position};
-    for (const Particle& particle : _particles) centers = centers.Including(particle.Position);
-    if (!Settings.WorldSpace) centers = BoundsOf(emitter, centers);
+    const Bounds centers = Settings.WorldSpace ? _centers : BoundsOf(emitter, _centers);
     const float margin =
         (Settings.Size.Max * SizesOfMargin + Settings.Sway + Settings.Streak * Settings.Speed.Max) *
         ScaleOf(emitter);
     return {centers.min - margin, centers.max + margin};
 }
 
-const Sprite* ParticleCloud::SpriteOf(const Particle& particle) const {
-    const std::vector<Ref<Sprite>>& sprites = Settings.Sprites;
-    if (sprites.empty()) return nullptr;
-    const float place = Math::Clamp01(Settings.Animated ? particle.Age / particle.Lifetime : particle.Seed);
-    return sprites[std::min(static_cast<std::size_t>(place * static_cast<float>(sprites.size())),
-                            sprites.size() - 1)];
-}
+namespace {
 
-/// The space in which the particle's picture is one unit wide.
-Transform ParticleCloud::FrameOf(const Particle& particle, const Transform& emitter, float scale,
-                                 Vector2 mirror) const {
-    const float growth = Settings.SizeOverLife.IsEmpty()
-                             ? 1
-                             : Settings.SizeOverLife.Evaluate(particle.Age / particle.Lifetime);
-    const float size = particle.Size * growth * scale;
-    Vector2 center = Settings.WorldSpace ? particle.Position : emitter.Apply(particle.Position);
-    if (Settings.Sway > 0) {
-        const float phase = (particle.Age * Settings.SwayFrequency + particle.Seed * 13) * 2 * Math::Pi;
-        center += Vector2(std::sin(phase), std::sin(phase * 0.63f) / 2) * Settings.Sway * scale;
-    }
+/// What a sprite gives the quads of its particles: the picture one unit wide, and where it lies.
+struct SpriteLook {
+    Texture* Picture = nullptr;
+    Bounds Area;
+    Bounds Uv;
 
-    if (Settings.Streak > 0) {
-        const Vector2 velocity =
-            Settings.WorldSpace ? particle.Velocity : emitter.ApplyToDirection(particle.Velocity);
-        const Vector2 along = Math::Normalized(velocity) * size;
-        return {along + velocity * Settings.Streak, LeftOf(along), {center, 0}};
+    explicit SpriteLook(const Sprite* sprite) {
+        const Bounds bounds = sprite ? sprite->LocalBounds() : Bounds{Vector2(-0.5f), Vector2(0.5f)};
+        Picture = sprite ? &sprite->GetTexture() : nullptr;
+        Area = {bounds.min / bounds.Width(), bounds.max / bounds.Width()};
+        Uv = sprite ? sprite->Uv() : Bounds();
     }
-    const Vector2 along = Math::DirectionOf(particle.Rotation) * size;
-    return {along * mirror, LeftOf(along) * mirror, {center, 0}};
-}
+};
+
+} // namespace
 
 void ParticleCloud::Draw(Batcher& batcher, const Transform& emitter, Material* material, Color tint) const {
     if (_particles.empty()) return;
+    // Whatever all the particles share is worked out once, and each particle's quad is written straight
+    // into the batcher's vertices.
+    const ParticleSettings& settings = Settings;
     const float scale = ScaleOf(emitter);
     const Vector2 mirror(emitter.IsMirrored() ? -1 : 1, 1);
-    const auto textureOf = [](const Sprite* sprite) { return sprite ? &sprite->GetTexture() : nullptr; };
+    const bool tinted = tint != Color::White();
+    const bool colors = !settings.ColorOverLife.IsEmpty();
+    const bool grows = !settings.SizeOverLife.IsEmpty();
+    const bool world = settings.WorldSpace;
+    const bool sways = settings.Sway > 0;
+    const bool streaks = settings.Streak > 0;
+    const GradientTable colorOverLife(settings.ColorOverLife);
+    const CurveTable sizeOverLife(settings.SizeOverLife);
 
-    // Where all the sprites lie on one texture, as they mostly do, the quads are handed out at once.
-    const std::vector<Ref<Sprite>>& sprites = Settings.Sprites;
+    const std::vector<Ref<Sprite>>& sprites = settings.Sprites;
+    const std::size_t spriteCount = sprites.size();
+    const auto textureOf = [](const Sprite* sprite) { return sprite ? &sprite->GetTexture() : nullptr; };
     Texture* const first = sprites.empty() ? nullptr : textureOf(sprites.front());
+    // Where all the sprites lie on one texture, as they mostly do, the quads are handed out at once.
     const bool oneTexture =
         std::ranges::all_of(sprites, [&](const Ref<Sprite>& sprite) { return textureOf(sprite) == first; });
-    std::span<Vertex> quads;
+    Vertex* out = nullptr;
     if (oneTexture) {
         batcher.SetState(first, material);
-        quads = batcher.AddQuads(_particles.size());
+        out = batcher.AddQuads(_particles.size()).data();
     }
-    // What a sprite needs is worked out when it changes.
-    const Sprite* last = nullptr;
+
+    std::size_t lookIndex = 0;
+    SpriteLook look(sprites.empty() ? nullptr : sprites.front().Get());
+    // Most particles keep the rotation that they have, and many share one.
+    float lastRotation = std::numeric_limits<float>::quiet_NaN();
+    Vector2 direction;
     bool started = false;
-    Bounds area;
-    Bounds uv;
-    for (std::size_t index = 0; index < _particles.size(); ++index) {
-        const Particle& particle = _particles[index];
-        const Color color =
-            tint * particle.Tint * Settings.ColorOverLife.Evaluate(particle.Age / particle.Lifetime);
-        const Sprite* sprite = SpriteOf(particle);
-        if (!started || sprite != last) {
-            const Bounds bounds = sprite ? sprite->LocalBounds() : Bounds{Vector2(-0.5f), Vector2(0.5f)};
-            area = {bounds.min / bounds.Width(), bounds.max / bounds.Width()};
-            uv = sprite ? sprite->Uv() : Bounds();
-            if (!oneTexture && (!started || textureOf(sprite) != textureOf(last)))
-                batcher.SetState(textureOf(sprite), material);
-            last = sprite;
-            started = true;
+    for (const Particle& particle : _particles) {
+        const float life = particle.Age / particle.Lifetime;
+        Color color = tinted ? tint * particle.Tint : particle.Tint;
+        if (colors) color = color * colorOverLife.At(life);
+
+        if (spriteCount > 1) {
+            const float place = Math::Clamp01(settings.Animated ? life : particle.Seed);
+            const std::size_t index =
+                std::min(static_cast<std::size_t>(place * static_cast<float>(spriteCount)), spriteCount - 1);
+            if (index != lookIndex) {
+                const SpriteLook next(sprites[index].Get());
+                if (!oneTexture && next.Picture != look.Picture) started = false;
+                look = next;
+                lookIndex = index;
+            }
         }
-        const Transform frame = FrameOf(particle, emitter, scale, mirror);
-        if (oneTexture)
-            Batcher::PlaceQuad(quads.subspan(index * 4, 4), frame, area, uv, Pixel::Premultiplied(color));
-        else batcher.AddQuad(frame, area, uv, Pixel::Premultiplied(color));
+        if (!oneTexture) {
+            if (!started) batcher.SetState(look.Picture, material);
+            started = true;
+            out = batcher.AddQuads(1).data();
+        }
+
+        const float size = particle.Size * (grows ? sizeOverLife.At(life) : 1) * scale;
+        Vector2 center = world ? particle.Position : emitter.Apply(particle.Position);
+        if (sways) {
+            const float phase = (particle.Age * settings.SwayFrequency + particle.Seed * 13) * 2 * Math::Pi;
+            center += Vector2(std::sin(phase), std::sin(phase * 0.63f) / 2) * settings.Sway * scale;
+        }
+        Vector2 axisX;
+        Vector2 axisY;
+        if (streaks) {
+            const Vector2 velocity = world ? particle.Velocity : emitter.ApplyToDirection(particle.Velocity);
+            const Vector2 along = Math::Normalized(velocity) * size;
+            axisX = along + velocity * settings.Streak;
+            axisY = LeftOf(along);
+        } else {
+            if (!(particle.Rotation == lastRotation)) {
+                direction = Math::DirectionOf(particle.Rotation);
+                lastRotation = particle.Rotation;
+            }
+            const Vector2 along = direction * size;
+            axisX = along * mirror;
+            axisY = LeftOf(along) * mirror;
+        }
+
+        constexpr std::uint16_t One = Vertex::LocalOne;
+        const Pixel pixel = Pixel::Premultiplied(color);
+        const Vector2 left = center + axisX * look.Area.min.x;
+        const Vector2 right = center + axisX * look.Area.max.x;
+        const Vector2 bottom = axisY * look.Area.min.y;
+        const Vector2 top = axisY * look.Area.max.y;
+        out[0] = {left + bottom, look.Uv.min, pixel, 0, 0};
+        out[1] = {right + bottom, {look.Uv.max.x, look.Uv.min.y}, pixel, One, 0};
+        out[2] = {right + top, look.Uv.max, pixel, One, One};
+        out[3] = {left + top, {look.Uv.min.x, look.Uv.max.y}, pixel, 0, One};
+        out += 4;
     }
 }
 

@@ -50,15 +50,17 @@ private:
     void Step(float deltaTime, const Transform& emitter);
     void Move(Particle& particle, float deltaTime, Vector2 gravity) const;
     void Emit(float deltaTime, const Transform& emitter);
+    /// Adds a particle and takes its centre into `_centers`.
+    void Keep(const Particle& particle);
     Particle Spawn(const Transform& emitter);
     Vector2 PlaceInShape();
     float Pick(ParticleRange range);
     Vector2 GravityFor(const Transform& emitter) const;
-    const Sprite* SpriteOf(const Particle& particle) const;
-    /// `scale` and `mirror` are the emitter's, the same for every particle.
-    Transform FrameOf(const Particle& particle, const Transform& emitter, float scale, Vector2 mirror) const;
 
     std::vector<Particle> _particles;
+    /// Around the particles' centres, in the space that they move in; worked out as they move, so that
+    /// culling a cloud does not walk its particles. Meaningless while there are none.
+    Bounds _centers;
     std::minstd_rand _random;
     bool _isEmitting = false;
     bool _isEndless = false;

@@ -57,6 +57,8 @@ Bounds ParticleEmitter::WorldBounds() const {
 }
 
 void ParticleEmitter::Draw(Batcher& batcher) {
+    // Many effects wait with nothing out, and their objects need not be placed for that.
+    if (_cloud.Count() == 0) return;
     _cloud.Draw(batcher, GetSceneObject().WorldTransform(), Look());
 }
 

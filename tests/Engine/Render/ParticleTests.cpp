@@ -1,3 +1,4 @@
+#include "Engine/Render/Batcher.h"
 #include "Engine/Render/ParticleEmitter.h"
 #include "tests/Engine/Render/RenderTest.h"
 
@@ -63,6 +64,42 @@ TEST_F(Particles, EmitAsTheirTimingSays) {
             Step();
         }
         EXPECT_NEAR(root->GetComponent<ParticleEmitter>()->ParticleCount(), count, 2) << timing;
+    }
+}
+
+TEST(ParticleClouds, KeepTheirBoundsCloseAboutEveryQuadAsTheyMoveAndShed) {
+    for (const bool worldSpace : {true, false}) {
+        ParticleCloud cloud;
+        ParticleSettings& settings = cloud.Settings;
+        settings.Rate = 40;
+        settings.Burst = 5;
+        settings.BurstInterval = 0.5f;
+        settings.Lifetime = {0.2f, 1};
+        settings.Speed = {1, 4};
+        settings.Gravity = {0, -6};
+        settings.Size = {0.1f, 0.3f};
+        settings.WorldSpace = worldSpace;
+        cloud.Play();
+        // Mirrored and scaled down, so that local space differs from the world's.
+        Transform emitter{{-0.5f, 0}, {0, 0.5f}, {0, 0, 0}};
+        const float margin = settings.Size.Max * 4 * 0.5f;
+        Batcher batcher;
+        for (int frame = 0; frame < 120; ++frame) {
+            emitter.Origin.x += frame < 60 ? 0.1f : -0.3f;
+            cloud.Update(1.0f / 60, emitter);
+            const Bounds bounds = cloud.WorldBounds(emitter);
+            batcher.Begin(bounds);
+            cloud.Draw(batcher, emitter, nullptr);
+            ASSERT_EQ(batcher.Vertices().size(), static_cast<std::size_t>(cloud.Count()) * 4);
+            Bounds quads{batcher.Vertices()[0].Position, batcher.Vertices()[0].Position};
+            for (const Vertex& vertex : batcher.Vertices()) quads = quads.Including(vertex.Position);
+            const Bounds inside{bounds.min + margin - 1e-4f, bounds.max - margin + 1e-4f};
+            ASSERT_TRUE(bounds.Contains(quads.min) && bounds.Contains(quads.max))
+                << worldSpace << " " << frame;
+            // No particle that has gone, nor one's old place, holds the bounds out.
+            ASSERT_TRUE(quads.Contains(inside.min) && quads.Contains(inside.max))
+                << worldSpace << " " << frame;
+        }
     }
 }
 

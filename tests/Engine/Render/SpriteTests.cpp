@@ -118,6 +118,21 @@ TEST_F(Sprites, RepeatWhenTiledAndCutTheLastRepeatShort) {
     EXPECT_THAT(Seen(2.6f, 0.25f), Shows("#000"));
 }
 
+TEST_F(Sprites, StretchedBesideTiledKeepTheirOwnCuts) {
+    Spawn(R"({"position": [-2.5, 0], "SpriteRenderer": {"Sprite": "Corners", "Size": [1, 1]}})");
+    Spawn(
+        R"({"position": [1.25, 0], "SpriteRenderer": {"Sprite": "Corners", "Size": [2.5, 1], "Stretch": "Tiled"}})");
+    Spawn(R"({"position": [-1, -2], "SpriteRenderer": {"Sprite": "Corners", "Size": [2, 1]}})");
+    EXPECT_THAT(Seen(-2.75f, 0.25f), Shows("#f00"));
+    EXPECT_THAT(Seen(-2.25f, -0.25f), Shows("#fff"));
+    EXPECT_THAT(Seen(1.75f, 0.25f), Shows("#0f0"));
+    EXPECT_THAT(Seen(2.4f, 0.25f), Shows("#f00"));
+    EXPECT_THAT(Seen(-1.5f, -1.75f), Shows("#f00"));
+    EXPECT_THAT(Seen(-0.25f, -1.75f), Shows("#0f0"));
+    EXPECT_THAT(Seen(-0.25f, -2.25f), Shows("#fff"));
+    EXPECT_THAT(Seen(-1.75f, -2.25f), Shows("#00f"));
+}
+
 TEST_F(Sprites, ShowOnlyInsideOrOutsideAMask) {
     Bitmap half(64, 64);
     for (Pixel& pixel : half.Pixels().first(64 * 32)) pixel.a = 255;
