@@ -107,6 +107,10 @@ public:
     }
 
     T* Get() const { return _lifetime && _lifetime->Exists() ? _target : nullptr; }
+    /// The target without asking its lifetime, which is another load: for a holder whose targets were all
+    /// fully made before it took them, since only a target whose constructor threw can be gone while a Ref
+    /// to it is held.
+    T* Held() const { return _target; }
     operator T*() const { return Get(); }
     T& operator*() const { return *operator->(); }
     T* operator->() const {

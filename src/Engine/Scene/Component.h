@@ -34,7 +34,12 @@ public:
     ~Component() override;
 
     /// Stays readable after destruction, for as long as the component itself is held.
-    SceneObject& GetSceneObject() const { return *_sceneObject; }
+    /// The object is whole before it holds any component, so only whether there is one is asked.
+    SceneObject& GetSceneObject() const {
+        SceneObject* object = _sceneObject.Held();
+        if (!object) ThrowNullReference();
+        return *object;
+    }
     const ComponentType& GetType() const { return *_type; }
     /// The name that templates use, or the class's name when it is not registered.
     std::string ComponentName() const;
@@ -101,7 +106,10 @@ private:
 
     Ref<SceneObject> _sceneObject;
     const ComponentType* _type = nullptr;
-    std::array<int, FrameHookCount> _frameSlots{-1, -1, -1, -1};
+    /// When it last joined the frame hooks' lists, which keep their members in that order, and which of
+    /// the lists it is in, a bit for each hook.
+    std::uint64_t _frameOrder = 0;
+    std::uint8_t _frameHooks = 0;
     bool _enabled = true;
     bool _creating = false;
     bool _created = false;

@@ -54,6 +54,7 @@ SceneObject& Scene::RootHolder() const {
 void Scene::Open(Ref<SceneObject> roots) {
     _roots = std::move(roots);
     _roots->_sceneOfRoots = this;
+    _roots->_holdsRoots = true;
     _roots->RefreshActivity();
 }
 

@@ -15,9 +15,10 @@ float DivideOrKeep(float value, float divisor) {
     return divisor == 0 ? value : value / divisor;
 }
 
+/// Compares the handles alone, so that the walk reads the list and none of the siblings.
 auto PlaceAmong(std::vector<Ref<SceneObject>>& siblings, const SceneObject* object) {
     return std::find_if(siblings.begin(), siblings.end(),
-                        [object](const auto& sibling) { return sibling.Get() == object; });
+                        [object](const auto& sibling) { return sibling.Held() == object; });
 }
 
 } // namespace
@@ -31,7 +32,10 @@ Ref<SceneObject> SceneObject::Create(std::string name, SceneObject* parent) {
 SceneObject::SceneObject(std::string name) : _name(std::move(name)) {}
 
 SceneObject::~SceneObject() {
-    for (const auto& child : _children) child->_parent = nullptr;
+    for (const auto& child : _children) {
+        child->_parent = nullptr;
+        child->_listed = false;
+    }
 }
 
 std::string SceneObject::Path() const {
@@ -98,7 +102,9 @@ void SceneObject::DestroyNow() {
         while (!object->_components.empty()) object->Forget(*object->_components.back());
         object->_children.clear();
         object->_parent = nullptr;
+        object->_listed = false;
         object->_sceneOfRoots = nullptr;
+        object->_holdsRoots = false;
         object->ExpireWeakHandles();
     }
 }
@@ -140,6 +146,7 @@ void SceneObject::MoveUnder(SceneObject& parent, bool keepWorldPlacement) {
     parent._children.emplace_back(this);
     LeaveParent();
     _parent = &parent;
+    _listed = true;
     if (parent._doomed) Doom();
     MarkStale();
     NotifyParentChanged();
@@ -155,7 +162,7 @@ void SceneObject::MoveUnder(SceneObject& parent, bool keepWorldPlacement) {
 }
 
 void SceneObject::LeaveParent() {
-    if (!_parent) return;
+    if (!_parent || !std::exchange(_listed, false)) return;
     const auto place = PlaceAmong(_parent->_children, this);
     if (place == _parent->_children.end()) return;
     _parent->_children.erase(place);
@@ -218,7 +225,11 @@ void SceneObject::SetLocalScale(Vector3 scale) {
 }
 
 void SceneObject::SetPosition(Vector3 position) {
-    SetLocalPosition(Parent() ? _parent->WorldTransform().Inverse().Apply(position) : position);
+    if (!Parent()) return SetLocalPosition(position);
+    // The way back through the parent's inverse is not exact: an object put back where it stands would
+    // move by a rounding, and mark everything below it stale.
+    if (IsSame(Position(), position) && !_driven) return;
+    SetLocalPosition(_parent->WorldTransform().Inverse().Apply(position));
 }
 
 float SceneObject::Rotation() const {
@@ -240,8 +251,9 @@ Vector3 SceneObject::Scale() const {
 
 void SceneObject::MarkStale() {
     if (std::exchange(_stale, true)) return;
+    // Children are held whole, so their lifetimes need no look.
     for (const auto& child : _children)
-        if (!child->_stale) child->MarkStale();
+        if (!child.Held()->_stale) child.Held()->MarkStale();
     if (_transformWatchers == 0) return;
     for (const auto& component : _components)
         if (component->_running && component->GetType().Uses(Hook::TransformChanged))
@@ -275,7 +287,7 @@ Component& SceneObject::Hold(const ComponentType& type) {
 
 void SceneObject::Forget(Component& component) {
     if (_positionDriver && _positionDriver == dynamic_cast<PositionDriver*>(&component))
-        _positionDriver = nullptr;
+        SetPositionDriver(nullptr);
     component._doomed = true;
     component.ExpireWeakHandles();
     std::erase_if(_components, [&](const auto& held) { return held.Get() == &component; });

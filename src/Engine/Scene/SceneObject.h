@@ -25,7 +25,7 @@ protected:
 
 /// A named node of a scene's tree, with a place in the world and a list of components. Its parent
 /// or its scene owns it until it is destroyed; after that frame every `Weak` to it is empty.
-class SceneObject final : public Object {
+class alignas(64) SceneObject final : public Object {
 public:
     static constexpr int LayerCount = 32;
 
@@ -61,7 +61,7 @@ public:
     /// Null in the prototype of a template and after destruction.
     Scene* GetScene() const;
     /// Null for a root.
-    SceneObject* Parent() const { return _parent && !_parent->_sceneOfRoots ? _parent : nullptr; }
+    SceneObject* Parent() const { return _parent && !_parent->_holdsRoots ? _parent : nullptr; }
     /// Appends the object to `parent`'s children, or to its scene's roots when that is null.
     void SetParent(SceneObject* parent, bool keepWorldPlacement = true);
     void MoveToScene(Scene& scene);
@@ -82,7 +82,7 @@ public:
     Vector3 LocalPosition() const { return _position; }
     void SetLocalPosition(Vector3 position) {
         DriveLocalPosition(position);
-        if (_positionDriver) _positionDriver->OnPositionAssigned();
+        if (_driven) _positionDriver->OnPositionAssigned();
     }
     float LocalRotation() const { return _rotation; }
     void SetLocalRotation(float degrees);
@@ -108,7 +108,10 @@ public:
 
     PositionDriver* GetPositionDriver() const { return _positionDriver; }
     /// The driver is a component of this object, and is forgotten along with it.
-    void SetPositionDriver(PositionDriver* driver) { _positionDriver = driver; }
+    void SetPositionDriver(PositionDriver* driver) {
+        _positionDriver = driver;
+        _driven = driver != nullptr;
+    }
     void DriveLocalPosition(Vector3 position) {
         // Much of the game puts things back where they stand each frame; that moves nothing below them.
         if (IsSame(position, _position)) return;
@@ -195,25 +198,35 @@ private:
     /// Bit for bit: a zero that turns negative is a change too.
     static bool IsSame(Vector3 left, Vector3 right) { return std::memcmp(&left, &right, sizeof left) == 0; }
 
-    mutable Transform _world;
-    mutable std::uint32_t _transformVersion = 0;
+    // What the frame's walks read lies first: marking stale and reading a fresh placement touch the first
+    // line of the object (the object is aligned to lines), working a placement out the second as well.
     /// Whenever an object is stale, so is everything below it.
     mutable bool _stale = true;
     bool _active = true;
     bool _activeInHierarchy = false;
-    bool _doomed = false;
-    bool _finished = false;
+    /// Whether this is the hidden object whose children are a scene's roots.
+    bool _holdsRoots = false;
     std::uint8_t _layer = 0;
+    /// Whether it has a position driver.
+    bool _driven = false;
     std::int16_t _transformWatchers = 0;
+    mutable std::uint32_t _transformVersion = 0;
+    mutable Transform _world;
+
+    std::vector<Ref<SceneObject>> _children;
+    SceneObject* _parent = nullptr;
     Vector3 _position{0, 0, 0};
-    Vector3 _scale{1, 1, 1};
-    float _rotation = 0;
     /// The cosine and sine of the rotation.
     Vector2 _direction{1, 0};
-    SceneObject* _parent = nullptr;
-    PositionDriver* _positionDriver = nullptr;
-    std::vector<Ref<SceneObject>> _children;
+    Vector3 _scale{1, 1, 1};
+
+    float _rotation = 0;
+    bool _doomed = false;
+    bool _finished = false;
+    /// Whether it is among its parent's children; a destroyed object leaves them but keeps its parent.
+    bool _listed = false;
     std::vector<Ref<Component>> _components;
+    PositionDriver* _positionDriver = nullptr;
     /// Set on the hidden object whose children are a scene's roots.
     Scene* _sceneOfRoots = nullptr;
     std::string _name;

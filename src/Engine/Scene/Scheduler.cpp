@@ -2,6 +2,7 @@
 
 #include "Engine/Scene/SceneObject.h"
 
+#include <algorithm>
 #include <utility>
 #include <vector>
 
@@ -10,9 +11,16 @@ namespace {
 
 /// A member that leaves is replaced by null, so that a running pass can go on by index. One that has
 /// nothing to do keeps its place asleep, so that a pass goes by without reaching for the component.
+/// Members lie in the order in which they joined, so a member is found by that order, and closing the
+/// gaps writes nothing into the components.
 struct FrameMember {
     Component* Member;
-    bool Awake = true;
+    /// The order of joining, and whether it is awake in the lowest bit.
+    std::uint64_t Key;
+
+    std::uint64_t Order() const { return Key >> 1; }
+    bool Awake() const { return (Key & 1) != 0; }
+    void SetAwake(bool awake) { Key = (Key & ~std::uint64_t{1}) | (awake ? 1 : 0); }
 };
 
 struct FrameList {
@@ -26,6 +34,14 @@ FrameList frameLists[] = {
 std::vector<Ref<Component>> unstarted;
 std::vector<Ref<Component>> doomedComponents;
 std::vector<Ref<SceneObject>> doomedObjects;
+std::uint64_t joins = 0;
+
+/// The component's place in the list, or null when it is not there.
+FrameMember* Find(FrameList& list, const Component& component, std::uint64_t order) {
+    const auto found = std::ranges::lower_bound(list.Members, order, {}, &FrameMember::Order);
+    return found != list.Members.end() && found->Order() == order && found->Member == &component ? &*found
+                                                                                                 : nullptr;
+}
 
 } // namespace
 
@@ -35,26 +51,31 @@ void Scheduler::Join(Component& component) {
 }
 
 void Scheduler::JoinFrameHooks(Component& component) {
+    const std::uint64_t order = ++joins;
+    component._frameOrder = order;
     for (int hook = 0; hook < Component::FrameHookCount; ++hook) {
         if (!component.GetType().Uses(static_cast<Hook>(hook))) continue;
-        auto& members = frameLists[hook].Members;
-        component._frameSlots[hook] = static_cast<int>(members.size());
-        members.push_back({&component});
+        component._frameHooks = static_cast<std::uint8_t>(component._frameHooks | 1 << hook);
+        frameLists[hook].Members.push_back({&component, order << 1 | 1});
     }
 }
 
 void Scheduler::Leave(Component& component) {
     for (int hook = 0; hook < Component::FrameHookCount; ++hook) {
-        const int slot = std::exchange(component._frameSlots[hook], -1);
-        if (slot < 0) continue;
-        frameLists[hook].Members[slot] = {nullptr, false};
-        frameLists[hook].HasGaps = true;
+        if ((component._frameHooks >> hook & 1) == 0) continue;
+        if (FrameMember* member = Find(frameLists[hook], component, component._frameOrder)) {
+            member->Member = nullptr;
+            member->SetAwake(false);
+            frameLists[hook].HasGaps = true;
+        }
     }
+    component._frameHooks = 0;
 }
 
 void Scheduler::SetAwake(Component& component, Hook hook, bool awake) {
-    const int slot = component._frameSlots[static_cast<int>(hook)];
-    if (slot >= 0) frameLists[static_cast<int>(hook)].Members[slot].Awake = awake;
+    if ((component._frameHooks >> static_cast<int>(hook) & 1) == 0) return;
+    if (FrameMember* member = Find(frameLists[static_cast<int>(hook)], component, component._frameOrder))
+        member->SetAwake(awake);
 }
 
 void Scheduler::DestroyAtFrameEnd(Component& component) {
@@ -84,7 +105,7 @@ void Scheduler::Run(Hook hook) {
     for (std::size_t index = 0; index < count; ++index) {
         // Read afresh each time: a call may wake, put to sleep or add members.
         const FrameMember member = list.Members[index];
-        if (member.Awake) member.Member->Call(list.Method);
+        if (member.Awake()) member.Member->Call(list.Method);
     }
 }
 
@@ -92,7 +113,6 @@ void Scheduler::CloseGaps(int hook) {
     FrameList& list = frameLists[hook];
     if (!std::exchange(list.HasGaps, false)) return;
     std::erase_if(list.Members, [](const FrameMember& member) { return !member.Member; });
-    for (int slot = 0; const FrameMember& member : list.Members) member.Member->_frameSlots[hook] = slot++;
 }
 
 void Scheduler::RunDestruction() {

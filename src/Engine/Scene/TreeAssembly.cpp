@@ -54,6 +54,7 @@ Ref<SceneObject> TreeAssembly::Clone(const SceneObject& original) {
 SceneObject& TreeAssembly::AddChild(SceneObject& parent, std::string name) {
     SceneObject& child = *parent._children.emplace_back(New<SceneObject>(std::move(name)));
     child._parent = &parent;
+    child._listed = true;
     return child;
 }
 

@@ -92,6 +92,31 @@ TEST_F(LifeCycle, ASleepingHookKeepsItsPlaceAndAComponentThatComesBackIsAwake) {
     EXPECT_EQ(Journal(), "B.Disable B.Enable A.Update C.Update B.Update A.Late C.Late B.Late");
 }
 
+TEST_F(LifeCycle, AMemberIsFoundInItsListAfterThoseBeforeItHaveLeft) {
+    const auto root = Spawn(R"({"+A": {"Probe": {}}, "+B": {"Probe": {}}, "+C": {"Probe": {}}})");
+    Probe& b = *root->Find("B")->GetComponent<Probe>();
+    Probe& c = *root->Find("C")->GetComponent<Probe>();
+    Step();
+    root->Find("A")->Destroy();
+    Step();
+    Journal();
+    Scheduler::SetAwake(c, Hook::Update, false);
+    Step();
+    EXPECT_EQ(Journal(), "B.Update B.Late C.Late");
+
+    // One that comes back joins at the end, awake, and leaves from there.
+    c.SetEnabled(false);
+    c.SetEnabled(true);
+    b.SetEnabled(false);
+    Step();
+    EXPECT_EQ(Journal(), "C.Disable C.Enable B.Disable C.Update C.Late");
+    b.SetEnabled(true);
+    Scheduler::SetAwake(b, Hook::LateUpdate, false);
+    c.SetEnabled(false);
+    Step();
+    EXPECT_EQ(Journal(), "B.Enable C.Disable B.Update");
+}
+
 TEST_F(LifeCycle, AnExceptionEndsOnlyItsOwnCall) {
     Spawn(R"({"+A": {"Probe": {}}, "+B": {"Probe": {}}})");
     Probe::Reactions["A.Update"] = [](Probe&) { throw Error("broken"); };

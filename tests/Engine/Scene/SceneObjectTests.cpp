@@ -88,6 +88,20 @@ TEST_F(SceneObjects, PuttingAnObjectBackWhereItStandsMovesNothingBelowIt) {
     root->Find("A")->SetLocalPosition({-0.0f, 0, 0});
     EXPECT_EQ(watcher.Moves, 1);
     EXPECT_NE(leaf.TransformVersion(), version);
+
+    // Below a turned and scaled parent, the way back to a local position is not exact, so the world
+    // position is what is compared.
+    SceneObject& arm = *root->Find("A");
+    arm.SetLocalRotation(33);
+    arm.SetLocalScale({0.7f, 1.3f, 1});
+    leaf.SetLocalPosition({0.1f, 0.3f, 0});
+    const Vector3 local = leaf.LocalPosition();
+    const uint32_t turned = leaf.TransformVersion();
+    const int moves = watcher.Moves;
+    leaf.SetPosition(leaf.Position());
+    EXPECT_EQ(watcher.Moves, moves);
+    EXPECT_EQ(leaf.TransformVersion(), turned);
+    EXPECT_EQ(leaf.LocalPosition(), local);
 }
 
 TEST_F(SceneObjects, DestroyedChildrenLeaveAtOnceAndCanBeReadUntilTheFrameEnds) {
