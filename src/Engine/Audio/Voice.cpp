@@ -57,12 +57,14 @@ protected:
         alFilteri(_filter, AL_FILTER_TYPE, AL_FILTER_LOWPASS);
     }
 
-    void Apply(const VoiceSettings& settings) {
-        if (std::exchange(_applied, settings) == settings) return;
+    /// Whether the settings differ from those applied before.
+    bool Apply(const VoiceSettings& settings) {
+        if (std::exchange(_applied, settings) == settings) return false;
         alSourcef(_source, AL_GAIN, settings.Gain);
         alFilterf(_filter, AL_LOWPASS_GAINHF, LowPassGain(settings.Cutoff));
         alSourcei(_source, AL_DIRECT_FILTER, static_cast<ALint>(_filter));
         SetPan(settings.Pan);
+        return true;
     }
 
     /// Appends the samples to what the source plays, in a buffer that has been played if there is one.
@@ -121,12 +123,14 @@ public:
     }
 
     void Update(const VoiceSettings& settings, float) override {
-        Apply(settings);
-        alSourcei(Source(), AL_LOOPING, settings.Loop);
-        if (Query(AL_SOURCE_STATE) == AL_INITIAL) alSourcePlay(Source());
+        if (Apply(settings)) alSourcei(Source(), AL_LOOPING, settings.Loop);
+        if (!std::exchange(_isStarted, true)) alSourcePlay(Source());
     }
 
     bool IsFinished() const override { return Query(AL_SOURCE_STATE) == AL_STOPPED; }
+
+private:
+    bool _isStarted = false;
 };
 
 /// Queues a piece a frame until it is a second and a half ahead, which outlasts any loading pause. A
