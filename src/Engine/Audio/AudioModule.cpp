@@ -84,13 +84,14 @@ void AudioModule::UpdateVoices(float seconds) {
 
 void AudioModule::MixToMemory(float seconds) {
     _framesDue += static_cast<double>(seconds) * AudioOutput::MemorySampleRate;
-    std::vector<float> slice;
+    bool isFirstSlice = true;
     while (const size_t frames = std::min(static_cast<size_t>(_framesDue), FramesPerSlice)) {
-        slice.resize(frames * AudioOutput::MemoryChannels);
-        _output->Render(slice);
-        if (_keepsMix) _mix.insert(_mix.end(), slice.begin(), slice.end());
+        // The voices were brought up to date for the first slice; each later one may need more queued.
+        if (!std::exchange(isFirstSlice, false)) UpdateVoices(0);
+        _slice.resize(frames * AudioOutput::MemoryChannels);
+        _output->Render(_slice);
+        if (_keepsMix) _mix.insert(_mix.end(), _slice.begin(), _slice.end());
         _framesDue -= static_cast<double>(frames);
-        UpdateVoices(0);
     }
     constexpr size_t MostSamples =
         SecondsKeptInMemory * AudioOutput::MemorySampleRate * AudioOutput::MemoryChannels;

@@ -57,6 +57,8 @@ private:
     double _framesDue = 0;
     bool _keepsMix = false;
     std::deque<float> _mix;
+    /// What one slice of the mix is rendered into, kept from frame to frame.
+    std::vector<float> _slice;
 };
 
 } // namespace Saltwake::Engine

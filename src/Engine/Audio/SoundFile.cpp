@@ -39,15 +39,20 @@ SoundFile::~SoundFile() {
 }
 
 std::vector<int16_t> SoundFile::Read(int64_t frameCount) {
-    const auto sampleCount = [this](int64_t frames) {
-        return static_cast<size_t>(frames * _format.Channels);
-    };
-    // Loud Vorbis decodes to a little over full scale, which libsndfile's own conversion wraps into a crack.
-    std::vector<float> decoded(sampleCount(frameCount));
-    decoded.resize(sampleCount(sf_readf_float(_file, decoded.data(), frameCount)));
-    std::vector<int16_t> samples(decoded.size());
-    std::ranges::transform(decoded, samples.begin(), ToInteger);
+    std::vector<int16_t> samples(static_cast<size_t>(frameCount * _format.Channels));
+    samples.resize(static_cast<size_t>(Read(samples) * _format.Channels));
+    _decoded = {};
     return samples;
+}
+
+int64_t SoundFile::Read(std::span<int16_t> samples) {
+    // Loud Vorbis decodes to a little over full scale, which libsndfile's own conversion wraps into a crack.
+    _decoded.resize(samples.size());
+    const int64_t frames =
+        sf_readf_float(_file, _decoded.data(), static_cast<sf_count_t>(samples.size()) / _format.Channels);
+    std::transform(_decoded.begin(), _decoded.begin() + frames * _format.Channels, samples.begin(),
+                   ToInteger);
+    return frames;
 }
 
 void SoundFile::Rewind() {

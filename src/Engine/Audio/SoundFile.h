@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <span>
 #include <vector>
 
 struct sf_private_tag;
@@ -27,12 +28,15 @@ public:
 
     /// The next frames, channels interleaved: fewer near the end, and then none.
     std::vector<int16_t> Read(int64_t frameCount);
+    /// The same into `samples`, as many frames as it holds; returns the frames read.
+    int64_t Read(std::span<int16_t> samples);
     void Rewind();
 
 private:
     sf_private_tag* _file;
     SoundFormat _format;
     int64_t _frameCount;
+    std::vector<float> _decoded;
 };
 
 } // namespace Saltwake::Engine

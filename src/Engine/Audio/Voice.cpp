@@ -3,6 +3,7 @@
 #include "Base/Math.h"
 #include "Engine/Audio/AudioClip.h"
 #include "Engine/Audio/AudioMixer.h"
+#include "Engine/Audio/SoundStream.h"
 
 #define AL_ALEXT_PROTOTYPES
 #include <AL/al.h>
@@ -11,6 +12,8 @@
 
 #include <cmath>
 #include <optional>
+#include <span>
+#include <utility>
 
 namespace Saltwake::Engine {
 
@@ -54,16 +57,18 @@ protected:
         alFilteri(_filter, AL_FILTER_TYPE, AL_FILTER_LOWPASS);
     }
 
-    void Apply(const VoiceSettings& settings) {
-        if (std::exchange(_applied, settings) == settings) return;
+    /// Whether the settings differ from those applied before.
+    bool Apply(const VoiceSettings& settings) {
+        if (std::exchange(_applied, settings) == settings) return false;
         alSourcef(_source, AL_GAIN, settings.Gain);
         alFilterf(_filter, AL_LOWPASS_GAINHF, LowPassGain(settings.Cutoff));
         alSourcei(_source, AL_DIRECT_FILTER, static_cast<ALint>(_filter));
         SetPan(settings.Pan);
+        return true;
     }
 
     /// Appends the samples to what the source plays, in a buffer that has been played if there is one.
-    void Enqueue(const std::vector<int16_t>& samples) {
+    void Enqueue(std::span<const int16_t> samples) {
         if (_spareBuffers.empty()) {
             alGenBuffers(1, &_buffers.emplace_back());
             _spareBuffers.push_back(_buffers.back());
@@ -118,49 +123,57 @@ public:
     }
 
     void Update(const VoiceSettings& settings, float) override {
-        Apply(settings);
-        alSourcei(Source(), AL_LOOPING, settings.Loop);
-        if (Query(AL_SOURCE_STATE) == AL_INITIAL) alSourcePlay(Source());
+        if (Apply(settings)) alSourcei(Source(), AL_LOOPING, settings.Loop);
+        if (!std::exchange(_isStarted, true)) alSourcePlay(Source());
     }
 
     bool IsFinished() const override { return Query(AL_SOURCE_STATE) == AL_STOPPED; }
+
+private:
+    bool _isStarted = false;
 };
 
-/// Decodes a piece a frame until it is a second and a half ahead, which outlasts any loading pause.
+/// Queues a piece a frame until it is a second and a half ahead, which outlasts any loading pause. A
+/// worker decodes the pieces; the voice waits for one only where it would otherwise run short.
 class StreamedVoice final : public AudibleVoice {
 public:
     StreamedVoice(const AudioClip& clip, ALuint source)
-        : AudibleVoice(clip.Format(), source), _file(clip.File()) {}
+        : AudibleVoice(clip.Format(), source), _stream(clip.File()) {}
 
     void Update(const VoiceSettings& settings, float) override {
         Apply(settings);
+        _stream.SetLooping(settings.Loop);
         // Not begun, or run dry. Asked before reclaiming, or starting again could repeat the last piece.
         const bool isIdle = Query(AL_SOURCE_STATE) != AL_PLAYING;
         ReclaimPlayedBuffers();
-        const int queued = Query(AL_BUFFERS_QUEUED);
+        int queued = Query(AL_BUFFERS_QUEUED);
         const int wanted = std::clamp(queued + 1, FewestPieces, MostPieces);
-        for (int piece = queued; piece < wanted; ++piece) DecodePiece(settings.Loop);
+        while (queued < wanted && QueuePiece(settings.Loop, /*wait=*/queued < FewestPieces)) ++queued;
         if (isIdle) alSourcePlay(Source());
     }
 
     bool IsFinished() const override { return _isAtEnd && Query(AL_SOURCE_STATE) != AL_PLAYING; }
 
 private:
-    static constexpr int FramesPerPiece = 4096;
     static constexpr int FewestPieces = 3;
     static constexpr int MostPieces = 16;
 
-    void DecodePiece(bool loop) {
-        std::vector<int16_t> samples = _file.Read(FramesPerPiece);
-        if (samples.empty() && loop) {
-            _file.Rewind();
-            samples = _file.Read(FramesPerPiece);
+    /// False where nothing was queued: at the end, or the worker has not made the piece yet.
+    bool QueuePiece(bool loop, bool wait) {
+        std::optional<SoundStream::Piece> piece = _stream.Front(wait);
+        if (piece && piece->IsEnd() && loop) {
+            _stream.Pop();
+            piece = _stream.Front(wait);
         }
-        _isAtEnd = samples.empty();
-        if (!_isAtEnd) Enqueue(samples);
+        if (!piece) return false;
+        _isAtEnd = piece->IsEnd();
+        if (_isAtEnd) return false;
+        Enqueue(piece->Samples);
+        _stream.Pop();
+        return true;
     }
 
-    SoundFile _file;
+    SoundStream _stream;
     bool _isAtEnd = false;
 };
 

@@ -159,6 +159,44 @@ TEST_F(AudioTest, LongClipsAreStreamedAndLoopWithoutAGap) {
     EXPECT_LT(worstError, Amplitude / 5);
 }
 
+/// OpenAL's back ends for speakers start threads of their own, which ThreadSanitizer cannot see into, and
+/// the loopback device needs none of them. OpenAL picks its back ends once in a process, and a test runs
+/// in a process of its own.
+struct WithoutSpeakers {
+    EnvironmentVariable Drivers{"ALSOFT_DRIVERS", "null"};
+};
+
+/// A streamed sound's pieces are decoded on a worker thread while the game goes on.
+class AudioThreadTest : private WithoutSpeakers, public AudioTest {};
+
+TEST_F(AudioThreadTest, AStreamedSoundOutlivesItsClipAndOthersAreCutWhileTheirsAreDecoded) {
+    AudioSource& music = NewSource();
+    Weak<AudioClip> released;
+    {
+        const Ref<AudioClip> clip = Tone("Theme.ogg", 5.5f);
+        released = clip;
+        music.PlayOneShot(clip);
+    }
+    const Ref<AudioClip> other = Tone("Other.ogg", 5.5f, 300);
+    Assets::ReleaseUnused();
+    Step();
+    ASSERT_FALSE(released.Get()) << "the clip is held";
+    // Others go before their first pieces are decoded, or while the next ones are.
+    for (int round = 0; round < 12; ++round) {
+        AudioSource& cut = NewSource();
+        cut.PlayOneShot(other);
+        Step(round % 3);
+        if (round % 2 == 0) cut.Stop();
+        else cut.GetSceneObject().Destroy();
+    }
+    EXPECT_NEAR(Listen().Left, 0, 0.3) << "the first alone";
+    StepSeconds(4);
+    EXPECT_TRUE(music.IsPlaying());
+    EXPECT_NEAR(Listen().Left, 0, 0.3);
+    StepSeconds(1.5f);
+    EXPECT_FALSE(music.IsPlaying());
+}
+
 TEST_F(AudioTest, BadFilesAreErrorsThatNameThem) {
     Write("Noise.ogg", "OggS but not really");
     Write("Cut.wav", "");
