@@ -101,12 +101,15 @@ const std::vector<Way>& Ways() {
     static const std::vector<Way> ways = {
         {"CharacterWindowUI", {Hero}},
         {"EquipmentWindowUI", {Hero, "CharacterWindow/*EquipItemsContainer/*SlotButton"}},
-        // The passive skill, which is not the one chosen first, has a grade to take.
+        // The captain's passive skill, which is not the one chosen first, has a grade to take; the window
+        // shows the hero at the helm, who may be one that the summoning brought, so the heroes' list is on
+        // the way.
         {"SkillUpgradeOverlayUI",
-         {Hero, "CharacterWindow/*/SkillsButton", "SkillsUpgrade/*SkillsContent/*Button",
-          "SkillsUpgrade/*/UpgradeButton"}},
+         {Hero, "CharacterWindow/*HeroesContent/*SlotButton", "CharacterWindow/*/SkillsButton",
+          "SkillsUpgrade/*SkillsContent/*Button", "SkillsUpgrade/*/UpgradeButton"}},
         {"HeroUpgradeOverlayUI",
-         {Hero, "CharacterWindow/*Info/Buttons/UpgradeButton", "HeroUpgrade/*/UpgradeHeroButton"}},
+         {Hero, "CharacterWindow/*HeroesContent/*SlotButton", "CharacterWindow/*Info/Buttons/UpgradeButton",
+          "HeroUpgrade/*/UpgradeHeroButton"}},
         {"InventoryUseConsumableWindowUI",
          {"/InventoryButton", "InventoryWindow/*/ConsumableButton", "InventoryWindow/*CellsContent/*Button",
           "InventoryWindow/*/UseButton"}},
@@ -364,10 +367,13 @@ void RandomPlay::NoteWhatIsUnseenHere() {
 
 bool RandomPlay::UnseenHere() const {
     if (!CurtainIsDown() || !TheHero()) return false;
-    // Not counting one that it has failed to use twice already.
+    // Not counting one that it has failed to use twice already, nor one of a kind that it has failed to use
+    // often (the marks of a quest-giver's quests, side by side, each of which may offer nothing).
     return std::ranges::any_of(ObjectsHere(), [&](const World::InteractiveObjectBase* object) {
         const auto failed = _failedWalks.find(object->GetSceneObject().Path());
-        return !Seen(*object) && (failed == _failedWalks.end() || failed->second < 2);
+        const auto ofTheKind = _failedKinds.find(KindOf(*object));
+        return !Seen(*object) && (failed == _failedWalks.end() || failed->second < 2) &&
+               (ofTheKind == _failedKinds.end() || ofTheKind->second < 4);
     });
 }
 
@@ -422,8 +428,10 @@ void RandomPlay::Act() {
     // In an encounter it makes for the exit, room by room, fighting on the way: in one that it came to for
     // its end, as often as it does anything else there.
     const float cross = !inAWindow && encounter ? Seeking() ? 1.2f : 0.4f : 0.f;
-    // On the chart it now and then looks at one of its places, whose foes and loot it then shows.
-    const float chart = TheChart() ? 0.15f : 0.f;
+    // On the chart it now and then looks at one of its places, whose foes and loot it then shows: more
+    // often, the longer it has played, until the window of a foe has come up.
+    const float chart =
+        TheChart() ? 0.15f * (Opened("EnemyInfoOverlayUI") ? 1.f : std::min(Eagerness(), 4.f)) : 0.f;
     const std::array<float, 10> weights =
         inAWindow ? std::array{0.70f, 0.10f, 0.05f, 0.05f, 0.f, 0.f, 0.f, 0.10f, 0.f, chart}
                   : std::array{0.30f, 0.08f, 0.04f, 0.04f, walk, fight, 0.08f, 0.30f, cross, 0.f};
@@ -668,6 +676,7 @@ void RandomPlay::WalkToAnObject() {
         if (!target) return;
         _used.insert(path);
         ++_failedWalks[path];
+        ++_failedKinds[kind];
     }
     _game.Wait(0.2f);
     // Mostly it uses what it came for: a button that the objects near the hero offer.
@@ -682,6 +691,7 @@ void RandomPlay::WalkToAnObject() {
                 target->Distance();
         ++_tally.Missed[fmt::format("{} (nothing to tap{})", kind, beyond ? ", out of its reach" : "")];
         ++_failedWalks[path];
+        ++_failedKinds[kind];
         return;
     }
     if (target) {

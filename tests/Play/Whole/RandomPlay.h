@@ -151,6 +151,8 @@ private:
     std::set<std::string> _used;
     /// How often it walked to an object, by its path, and did not reach it or found nothing to tap there.
     std::map<std::string, int> _failedWalks;
+    /// And how often by the objects' kinds.
+    std::map<std::string, int> _failedKinds;
     /// How often it looked at each place of the chart, by its key.
     std::map<std::string, int> _lookedAt;
     /// And the kinds of those objects: the windows that they open, or their classes.

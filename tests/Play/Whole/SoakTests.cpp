@@ -13,8 +13,10 @@ using namespace std::chrono_literals;
 /// A captain some weeks at sea: the rooms built whose windows the deck opens, but the cabin, which waits in
 /// the hold for its place on a deck grown to twice its first length; the lantern that cuts the fog off
 /// Beacon Head, whose lighthouse is still more than she can take on her own; at the top of her second grade
-/// with what the next one and her passive skill's next grade cost; with potions, books and enchanting stuff
-/// in the bag, the keys of two rounds of summoning, and the hull's plating to pay for as her quest.
+/// with what the next one and her passive skill's next grade cost, twice over, so that a breakdown in the
+/// bag or a purchase does not spend it first; with potions, books and enchanting stuff in the bag, the keys
+/// of two rounds of summoning, gold for a good while of buying, and the hull's plating to pay for as her
+/// quest.
 constexpr std::string_view Captain = R"({
   "ship-upgrades": {"deck": {"level": 2}, "flashlight": {"level": 1}},
   "ship-buildings": {
@@ -24,7 +26,7 @@ constexpr std::string_view Captain = R"({
     "Cabin": {"built": true, "installed": false, "grade": "0"}},
   "heroes": {"captain": {"status": 1, "exp": 5500, "g": 1}},
   "simple-resources": {"gold": {"amount": 20000}, "arkanite": {"amount": 40}, "keys": {"amount": 12}},
-  "items": {"healthPotion": {"c": {"1": {"amount": 12}}, "lid": 1}, "staminaTonic": {"c": {"1": {"amount": 12}}, "lid": 1},
+  "items": {"healthPotion": {"c": {"1": {"amount": 5}}, "lid": 1}, "staminaTonic": {"c": {"1": {"amount": 5}}, "lid": 1},
             "soulStoneCaptain": {"c": {"1": {"amount": 6}}, "lid": 1}, "bronzeMask": {"c": {"1": {"amount": 3}}, "lid": 1},
             "smallBook": {"c": {"1": {"amount": 2}}, "lid": 1}, "ironOre": {"c": {"1": {"amount": 8}}, "lid": 1},
             "sailcloth": {"c": {"1": {"amount": 4}}, "lid": 1}, "coral": {"c": {"1": {"amount": 4}}, "lid": 1}},
