@@ -138,8 +138,6 @@ const std::vector<Way>& Ways() {
         {"CabinWindowUI",
          {"Actions/BuildButton", "NewBuilding/*BuildButton", "ApplyBuildingPosition/*ApproveButton"},
          "EnterEditModeInteractiveObject"},
-        // A quest board's mark, once used, counts as seen only when the board has come up.
-        {"QuestBoardWindowUI", {}, "QuestBoardInteractiveObject"},
         // The chart shows the foes of the place under its sight.
         {"EnemyInfoOverlayUI", {"/ShipMapButton", "ShipMapWindow/*EnemiesContainer/*SlotButton"}},
         // Running away ends the encounter before its exit.
