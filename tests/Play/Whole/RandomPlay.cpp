@@ -78,6 +78,9 @@ constexpr float DoorPatience = 25;
 /// used, and after how many uses of it that has halved.
 constexpr float WayWeight = 4;
 constexpr float WayPatience = 8;
+/// The longer it has played, the more eagerly it seeks what it has not met yet: once more each this many
+/// seconds of the game's time.
+constexpr float EagernessTime = 300;
 
 /// A window that opens only a few steps in, and the controls on the way to it, as parts of their paths in
 /// order ("*" stands for anything between): a player who has heard of it looks for it, rather than happens
@@ -98,12 +101,15 @@ const std::vector<Way>& Ways() {
     static const std::vector<Way> ways = {
         {"CharacterWindowUI", {Hero}},
         {"EquipmentWindowUI", {Hero, "CharacterWindow/*EquipItemsContainer/*SlotButton"}},
-        // The passive skill, which is not the one chosen first, has a grade to take.
+        // The captain's passive skill, which is not the one chosen first, has a grade to take; the window
+        // shows the hero at the helm, who may be one that the summoning brought, so the heroes' list is on
+        // the way.
         {"SkillUpgradeOverlayUI",
-         {Hero, "CharacterWindow/*/SkillsButton", "SkillsUpgrade/*SkillsContent/*Button",
-          "SkillsUpgrade/*/UpgradeButton"}},
+         {Hero, "CharacterWindow/*HeroesContent/*SlotButton", "CharacterWindow/*/SkillsButton",
+          "SkillsUpgrade/*SkillsContent/*Button", "SkillsUpgrade/*/UpgradeButton"}},
         {"HeroUpgradeOverlayUI",
-         {Hero, "CharacterWindow/*Info/Buttons/UpgradeButton", "HeroUpgrade/*/UpgradeHeroButton"}},
+         {Hero, "CharacterWindow/*HeroesContent/*SlotButton", "CharacterWindow/*Info/Buttons/UpgradeButton",
+          "HeroUpgrade/*/UpgradeHeroButton"}},
         {"InventoryUseConsumableWindowUI",
          {"/InventoryButton", "InventoryWindow/*/ConsumableButton", "InventoryWindow/*CellsContent/*Button",
           "InventoryWindow/*/UseButton"}},
@@ -123,6 +129,15 @@ const std::vector<Way>& Ways() {
         {"EnchantmentOverlaySuccessUI",
          {"EnchantmentWindow/*ItemsContainer/*Button", "EnchantmentWindow/*CreateButton"},
          "EnchantmentWindowUI"},
+        // The deck editor's Build offers what waits in the hold, the cabin first, to be placed on the deck,
+        // where its door then opens the cabin.
+        {"NewBuildingUI", {"Actions/BuildButton"}, "EnterEditModeInteractiveObject"},
+        {"ApplyBuildingOverlayUI",
+         {"Actions/BuildButton", "NewBuilding/*BuildButton"},
+         "EnterEditModeInteractiveObject"},
+        {"CabinWindowUI",
+         {"Actions/BuildButton", "NewBuilding/*BuildButton", "ApplyBuildingPosition/*ApproveButton"},
+         "EnterEditModeInteractiveObject"},
         // The chart shows the foes of the place under its sight.
         {"EnemyInfoOverlayUI", {"/ShipMapButton", "ShipMapWindow/*EnemiesContainer/*SlotButton"}},
         // Running away ends the encounter before its exit.
@@ -314,7 +329,20 @@ float RandomPlay::Weight(const SceneObject& control, float share) const {
         return IsOpen(way, _tally) &&
                std::ranges::any_of(way.Controls, [&](std::string_view step) { return Matches(path, step); });
     });
-    return onAWay ? std::max(least, WayWeight / (1 + times / WayPatience)) : least;
+    return onAWay ? std::max(least, WayWeight * Eagerness() / (1 + times / WayPatience)) : least;
+}
+
+void RandomPlay::NoteWaySteps(const SceneObject& control) {
+    const std::string path = control.Path();
+    for (const Way& way : Ways()) {
+        if (!IsOpen(way, _tally)) continue;
+        for (size_t step = 0; step < way.Controls.size(); ++step) {
+            if (!Matches(path, way.Controls[step])) continue;
+            std::vector<int>& steps = _tally.WaySteps[std::string(way.Window)];
+            steps.resize(way.Controls.size());
+            ++steps[step];
+        }
+    }
 }
 
 std::vector<World::InteractiveObjectBase*> RandomPlay::ObjectsHere() const {
@@ -324,12 +352,26 @@ std::vector<World::InteractiveObjectBase*> RandomPlay::ObjectsHere() const {
     return objects;
 }
 
+float RandomPlay::Eagerness() const {
+    return 1 + (_startedAt ? Time::Now() - *_startedAt : 0.f) / EagernessTime;
+}
+
+void RandomPlay::NoteWhatIsUnseenHere() {
+    if (PlaySection() == SectionName::Encounter || !CurtainIsDown() || !TheHero()) return;
+    const std::string here(Here(_game));
+    if (UnseenHere()) _unseenAt.insert(here);
+    else _unseenAt.erase(here);
+}
+
 bool RandomPlay::UnseenHere() const {
     if (!CurtainIsDown() || !TheHero()) return false;
-    // Not counting one that it has failed to use twice already.
+    // Not counting one that it has failed to use twice already, nor one of a kind that it has failed to use
+    // often (the marks of a quest-giver's quests, side by side, each of which may offer nothing).
     return std::ranges::any_of(ObjectsHere(), [&](const World::InteractiveObjectBase* object) {
         const auto failed = _failedWalks.find(object->GetSceneObject().Path());
-        return !Seen(*object) && (failed == _failedWalks.end() || failed->second < 2);
+        const auto ofTheKind = _failedKinds.find(KindOf(*object));
+        return !Seen(*object) && (failed == _failedWalks.end() || failed->second < 2) &&
+               (ofTheKind == _failedKinds.end() || ofTheKind->second < 4);
     });
 }
 
@@ -371,6 +413,7 @@ std::string RandomPlay::LastActions() const {
 }
 
 void RandomPlay::Act() {
+    if (!_startedAt) _startedAt = Time::Now();
     // A player in a window works it; one on the loose walks, fights and explores, and more so where an
     // object's window has not come up yet.
     enum Action { Control, Tap, Hold, Drag, Walk, Fight, Menu, Keys, Cross, Chart, Read };
@@ -378,13 +421,15 @@ void RandomPlay::Act() {
     // In an encounter the crossing of its rooms does the walking: the objects of other rooms are out of a
     // walk's reach.
     const bool encounter = PlaySection() == SectionName::Encounter;
-    const float walk = inAWindow || encounter ? 0 : UnseenHere() ? 0.35f : 0.15f;
+    const float walk = inAWindow || encounter ? 0 : UnseenHere() ? 0.35f * std::min(Eagerness(), 3.f) : 0.15f;
     const float fight = inAWindow ? 0 : EnemyNear() ? 0.35f : 0.02f;
     // In an encounter it makes for the exit, room by room, fighting on the way: in one that it came to for
     // its end, as often as it does anything else there.
     const float cross = !inAWindow && encounter ? Seeking() ? 1.2f : 0.4f : 0.f;
-    // On the chart it now and then looks at one of its places, whose foes and loot it then shows.
-    const float chart = TheChart() ? 0.15f : 0.f;
+    // On the chart it now and then looks at one of its places, whose foes and loot it then shows: more
+    // often, the longer it has played, until the window of a foe has come up.
+    const float chart =
+        TheChart() ? 0.15f * (Opened("EnemyInfoOverlayUI") ? 1.f : std::min(Eagerness(), 4.f)) : 0.f;
     const std::array<float, 10> weights =
         inAWindow ? std::array{0.70f, 0.10f, 0.05f, 0.05f, 0.f, 0.f, 0.f, 0.10f, 0.f, chart}
                   : std::array{0.30f, 0.08f, 0.04f, 0.04f, walk, fight, 0.08f, 0.30f, cross, 0.f};
@@ -422,12 +467,15 @@ void RandomPlay::Act() {
     }
     Wait(Uniform(0, 0.5f));
     NoteWindows();
+    NoteWhatIsUnseenHere();
 
     const float now = Time::Now();
     if (CurtainIsDown()) _curtainDownAt = now;
     else if (now - _curtainDownAt > CurtainPatience)
         throw PlayError(fmt::format("The curtain has stayed for {} s", CurtainPatience));
     const std::optional<SectionName> section = PlaySection();
+    if (_section) _tally.SectionSeconds[EnumName(*_section)] += now - _lastActEnd;
+    _lastActEnd = now;
     if (section != _section) {
         _section = section;
         _sectionSince = now;
@@ -494,6 +542,7 @@ void RandomPlay::UseAControl() {
     switch (chosen.What) {
     case Kind::Button:
         ++_tally.Tapped[chosen.Object->Name()];
+        NoteWaySteps(*chosen.Object);
         Note("button " + chosen.Object->Path());
         ++_tally.Buttons;
         // Most taps are quick, more so on a button not tapped before; a button that counts how long it is
@@ -573,13 +622,15 @@ void RandomPlay::WalkToAnObject() {
     const std::string kind = KindOf(*target);
     ++_tally.Walked[kind];
     ++_tally.Walks;
-    // With the keys, turning back when it walked past. It gives up on a hero that gets no closer, and on an
-    // object that it cannot reach in time.
+    // With the keys, turning back when it walked past. A hero that gets no closer jumps, as over a step or
+    // onto a ledge; it gives up on one that gets no closer after that, and on an object that it cannot reach
+    // in time.
     std::string_view held;
     const float giveUp = Time::Now() + WalkPatience;
     float checkAt = Time::Now() + StuckTime;
     float closest = std::numeric_limits<float>::max();
     float closestAtCheck = closest;
+    bool jumped = false;
     bool reached = false;
     std::string_view missed = "out of time";
     while (Time::Now() < giveUp) {
@@ -595,7 +646,10 @@ void RandomPlay::WalkToAnObject() {
         }
         closest = std::min(closest, std::abs(away));
         if (Time::Now() >= checkAt) {
-            if (closestAtCheck - closest < StuckDistance) {
+            if (closestAtCheck - closest < StuckDistance && !jumped) {
+                jumped = true;
+                _game.PressKey("Space", 0.3f);
+            } else if (closestAtCheck - closest < StuckDistance) {
                 Note(fmt::format("the hero got no closer than {:.1f} at {:.1f}, {:.1f}", std::abs(away),
                                  hero->View()->Position().x, hero->View()->Position().y));
                 missed = "no closer";
@@ -620,14 +674,22 @@ void RandomPlay::WalkToAnObject() {
         if (!target) return;
         _used.insert(path);
         ++_failedWalks[path];
+        ++_failedKinds[kind];
     }
     _game.Wait(0.2f);
     // Mostly it uses what it came for: a button that the objects near the hero offer.
     if (!Chance(0.8f)) return;
     if (!UseWhatIsOffered(name)) {
         if (!reached) return;
-        ++_tally.Missed[fmt::format("{} (nothing to tap)", kind)];
+        // Out of its reach, as on a ledge above it or in the water below; or the object offers nothing.
+        const World::CharacterView* hero = TheHero();
+        const bool beyond =
+            target && hero &&
+            glm::length(Vector2(hero->View()->Position() - target->GetSceneObject().Position())) >
+                target->Distance();
+        ++_tally.Missed[fmt::format("{} (nothing to tap{})", kind, beyond ? ", out of its reach" : "")];
         ++_failedWalks[path];
+        ++_failedKinds[kind];
         return;
     }
     if (target) {
@@ -712,6 +774,7 @@ void RandomPlay::ChooseFromTheMenu() {
         entries[std::discrete_distribution<size_t>(weights.begin(), weights.end())(_random)];
     ++_usedControls[ControlKey(*entry)];
     ++_tally.Tapped[entry->Name()];
+    NoteWaySteps(*entry);
     Note("menu " + entry->Path());
     ++_tally.Buttons;
     _game.TapAt(point);
@@ -934,11 +997,20 @@ void RandomPlay::SailSomewhere() {
         if (!point || !point->InCooldown()) ends.push_back(way.Place);
     }
     const bool toAnEnd = !ends.empty() && _section != SectionName::Encounter && Chance(1.f / 3);
-    const std::string_view next = toAnEnd ? ends[Below(int(ends.size()))] : _bag.back();
-    if (!toAnEnd) _bag.pop_back();
+    // And, the longer it has played, the more often back to a place where it saw an object whose window
+    // has not come up yet.
+    std::vector<std::string> unseen;
+    for (const std::string& place : _unseenAt)
+        if (place != Here(_game)) unseen.push_back(place);
+    const bool back = !toAnEnd && !unseen.empty() && Chance(1 - 1 / Eagerness());
+    const std::string next(toAnEnd ? ends[Below(int(ends.size()))]
+                           : back  ? unseen[Below(int(unseen.size()))]
+                                   : _bag.back());
+    if (!toAnEnd && !back) _bag.pop_back();
     Note(fmt::format("sail to {}", next));
     GoTo(_game, next);
     ++_tally.Voyages;
+    ++_tally.VoyagesTo[std::string(next)];
     _sectionSince = Time::Now();
 }
 

@@ -48,6 +48,11 @@ public:
         /// Lists scrolled, drop-downs opened and sliders moved.
         int Controls = 0;
         std::map<std::string, int> Sections;
+        /// The game's seconds spent in each section, and the voyages by the map points sailed to.
+        std::map<std::string, float> SectionSeconds;
+        std::map<std::string, int> VoyagesTo;
+        /// For each way, by its window, how often each of its controls was used while it was open.
+        std::map<std::string, std::vector<int>> WaySteps;
         /// The windows of the stack and the UI objects outside it (overlays, panels inside windows) that
         /// were opened, by their classes, each time that one came up.
         std::map<std::string, int> Windows;
@@ -97,6 +102,10 @@ private:
     std::vector<World::InteractiveObjectBase*> ObjectsHere() const;
     /// The place has an object that it has not seen.
     bool UnseenHere() const;
+    /// How much more it seeks what it has not met than at the start: more, the longer it has played.
+    float Eagerness() const;
+    /// Remembers whether the place has an object that it has not seen.
+    void NoteWhatIsUnseenHere();
     /// The living enemy nearest to the hero, if one is that near; of those in `room` only, when it is given.
     World::CharacterView* NearestEnemy(float within, const EncounterRoom* room = nullptr) const;
     bool EnemyNear() const;
@@ -114,6 +123,8 @@ private:
     /// Drags the open chart onto one of its places.
     void LookAcrossTheChart();
     void NoteWindows();
+    /// Counts a control used on the ways that are open.
+    void NoteWaySteps(const SceneObject& control);
     void SailSomewhere();
     void Wait(float seconds);
     void Note(std::string action);
@@ -125,15 +136,23 @@ private:
     /// The game's time at which the section last changed, and at which the curtain was last seen down.
     float _sectionSince = 0;
     float _curtainDownAt = 0;
+    /// When the last action ended.
+    float _lastActEnd = 0;
     /// Since when a comic has been on show.
     std::optional<float> _comicSince;
     std::optional<SectionName> _section;
     std::vector<std::string_view> _bag;
     std::deque<std::string> _last;
+    /// When it began to play.
+    std::optional<float> _startedAt;
+    /// The map points where it last saw an object that it has not seen (of those off the encounters).
+    std::set<std::string> _unseenAt;
     /// The objects that it walked to and used, by their paths.
     std::set<std::string> _used;
     /// How often it walked to an object, by its path, and did not reach it or found nothing to tap there.
     std::map<std::string, int> _failedWalks;
+    /// And how often by the objects' kinds.
+    std::map<std::string, int> _failedKinds;
     /// How often it looked at each place of the chart, by its key.
     std::map<std::string, int> _lookedAt;
     /// And the kinds of those objects: the windows that they open, or their classes.

@@ -2,6 +2,7 @@
 #include "Engine/Scene/Time.h"
 #include "tests/Play/Whole/RandomPlay.h"
 
+#include <fmt/ranges.h>
 #include <thread>
 
 namespace Saltwake::Play {
@@ -12,8 +13,10 @@ using namespace std::chrono_literals;
 /// A captain some weeks at sea: the rooms built whose windows the deck opens, but the cabin, which waits in
 /// the hold for its place on a deck grown to twice its first length; the lantern that cuts the fog off
 /// Beacon Head, whose lighthouse is still more than she can take on her own; at the top of her second grade
-/// with what the next one and her passive skill's next grade cost; with potions, books and enchanting stuff
-/// in the bag, the keys of two rounds of summoning, and the hull's plating to pay for as her quest.
+/// with what the next one and her passive skill's next grade cost, twice over, so that a breakdown in the
+/// bag or a purchase does not spend it first; with potions, books and enchanting stuff in the bag, the keys
+/// of two rounds of summoning, gold for a good while of buying, and the hull's plating to pay for as her
+/// quest.
 constexpr std::string_view Captain = R"({
   "ship-upgrades": {"deck": {"level": 2}, "flashlight": {"level": 1}},
   "ship-buildings": {
@@ -22,9 +25,9 @@ constexpr std::string_view Captain = R"({
     "Garden": {"built": true, "installed": true, "x": 15, "y": 0, "grade": "0"},
     "Cabin": {"built": true, "installed": false, "grade": "0"}},
   "heroes": {"captain": {"status": 1, "exp": 5500, "g": 1}},
-  "simple-resources": {"gold": {"amount": 6000}, "arkanite": {"amount": 40}, "keys": {"amount": 12}},
-  "items": {"healthPotion": {"c": {"1": {"amount": 3}}, "lid": 1}, "staminaTonic": {"c": {"1": {"amount": 3}}, "lid": 1},
-            "soulStoneCaptain": {"c": {"1": {"amount": 3}}, "lid": 1}, "bronzeMask": {"c": {"1": {"amount": 1}}, "lid": 1},
+  "simple-resources": {"gold": {"amount": 20000}, "arkanite": {"amount": 40}, "keys": {"amount": 12}},
+  "items": {"healthPotion": {"c": {"1": {"amount": 5}}, "lid": 1}, "staminaTonic": {"c": {"1": {"amount": 5}}, "lid": 1},
+            "soulStoneCaptain": {"c": {"1": {"amount": 6}}, "lid": 1}, "bronzeMask": {"c": {"1": {"amount": 3}}, "lid": 1},
             "smallBook": {"c": {"1": {"amount": 2}}, "lid": 1}, "ironOre": {"c": {"1": {"amount": 8}}, "lid": 1},
             "sailcloth": {"c": {"1": {"amount": 4}}, "lid": 1}, "coral": {"c": {"1": {"amount": 4}}, "lid": 1}},
   "inventory": {"items": ["healthPotion", "1", "staminaTonic", "1", "soulStoneCaptain", "1", "bronzeMask", "1",
@@ -100,7 +103,13 @@ protected:
         }
         const RandomPlay::Tally& tally = play.Counts();
         std::string sections;
-        for (const auto& [name, times] : tally.Sections) sections += fmt::format(" {} {},", name, times);
+        for (const auto& [name, times] : tally.Sections)
+            sections += fmt::format(" {} {} ({:.0f} s),", name, times, tally.SectionSeconds.at(name));
+        std::string voyages;
+        for (const auto& [place, times] : tally.VoyagesTo) voyages += fmt::format(" {} {},", place, times);
+        std::string ways;
+        for (const auto& [window, steps] : tally.WaySteps)
+            ways += fmt::format(" {} {},", window, fmt::join(steps, "/"));
         std::string buttons;
         for (const auto& [name, times] : tally.Tapped) buttons += fmt::format(" {} {},", name, times);
         std::string walks;
@@ -117,12 +126,12 @@ protected:
                     fmt::format(" {} {} (first at {:.0f} s),", name, times, tally.FirstOpened.at(name));
         std::printf(
             "Seed %u, %.0f s: %d buttons, %d other controls, %d taps, %d holds, %d drags, %d keys, %d walks, "
-            "%d fights, %d doors, %d exits, %d voyages\nSections:%s\nButtons:%s\nObjects used of those "
-            "walked "
-            "to:%s\nWalks that missed:%s\nWindows:%s\n",
+            "%d fights, %d doors, %d exits, %d voyages\nSections:%s\nVoyages to:%s\nButtons:%s\nThe steps "
+            "of the ways taken while they were open:%s\nObjects used of those walked to:%s\nWalks that "
+            "missed:%s\nWindows:%s\n",
             seed, Time::Now(), tally.Buttons, tally.Controls, tally.Taps, tally.Holds, tally.Drags,
             tally.Keys, tally.Walks, tally.Fights, tally.Doors, tally.Exits, tally.Voyages, sections.c_str(),
-            buttons.c_str(), walks.c_str(), missed.c_str(), windows.c_str());
+            voyages.c_str(), buttons.c_str(), ways.c_str(), walks.c_str(), missed.c_str(), windows.c_str());
         std::string unopened;
         for (const std::string_view window : EveryWindow)
             if (!tally.Windows.contains(std::string(window))) unopened += fmt::format(" {},", window);
