@@ -330,8 +330,8 @@ TEST_F(Pools, ACopyPutBackIsTakenAgainFromTheNextFrameAsTheTemplateMakesIt) {
     const Ref<SceneObject> first = buoy->Take({1, 2, 0});
     const std::string fresh = Look(*first);
     EXPECT_EQ(fresh,
-              "Buoy at 1 2 [Lamp on layer 4 at 0 1 scale 1 Gauge 3 0 none [Wick on layer 4 at 0 0 scale 1 "
-              "Gauge 1 0 none]] [Bell off (hidden) layer 4 at 0 0 scale 1 Gauge (off) 1 0 none]");
+              "Buoy at 1 2 [Lamp on layer 24 at 0 1 scale 1 Gauge 3 0 none [Wick on layer 24 at 0 0 scale 1 "
+              "Gauge 1 0 none]] [Bell off (hidden) layer 24 at 0 0 scale 1 Gauge (off) 1 0 none]");
     Wear(*first);
     const Weak<SceneObject> passenger = first->Find("Lamp/Passenger");
     PutBack(*first);
