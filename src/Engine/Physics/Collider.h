@@ -69,6 +69,8 @@ private:
 
 class BoxCollider final : public Collider {
 public:
+    static constexpr bool Reusable = true;
+
     Vector2 Size() const { return _size; }
     void SetSize(Vector2 size);
 
@@ -83,6 +85,8 @@ private:
 /// Stays round under an uneven scale, of which it takes the larger factor.
 class CircleCollider final : public Collider {
 public:
+    static constexpr bool Reusable = true;
+
     float Radius() const { return _radius; }
     void SetRadius(float radius);
 

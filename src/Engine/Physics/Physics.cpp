@@ -63,7 +63,9 @@ std::vector<Collider*> Overlap(const Collider& collider, ColliderFilter filter) 
 
 std::vector<Collider*> OverlapBox(Vector2 center, Vector2 size, float angle, ColliderFilter filter) {
     const Vector2 along = Math::DirectionOf(angle);
-    Shape box;
+    // Kept from one query to the next, so that its corners need no room of their own each time: every
+    // shot in flight asks once a step or more.
+    static Shape box;
     box.SetBox({along, {-along.y, along.x}, {center, 0}}, {}, size);
     return Overlapping(box, filter);
 }

@@ -21,6 +21,8 @@ SALTWAKE_ENUM_NAMES(LightKind, Global, Point, Shape)
 /// twice a sprite's own brightness.
 class Light final : public Component {
 public:
+    static constexpr bool Reusable = true;
+
     LightKind Kind() const { return _kind; }
     void SetKind(LightKind kind) { _kind = kind; }
     Color GetColor() const { return _color; }

@@ -48,6 +48,14 @@ void ParticleCloud::Clear() {
     _particles.clear();
 }
 
+void ParticleCloud::Renew() {
+    _particles.clear();
+    _random.seed(NextSeed());
+    _isEmitting = _isEndless = _isFresh = _wasStopped = false;
+    _time = _nextBurstTime = _owed = 0;
+    _lastOrigin = {};
+}
+
 void ParticleCloud::Update(float deltaTime, const Transform& emitter) {
     if (std::exchange(_isFresh, false)) {
         _lastOrigin = emitter.Origin;

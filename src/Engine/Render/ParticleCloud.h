@@ -20,6 +20,8 @@ public:
     /// The particles that are out live on.
     void StopEmitting();
     void Clear();
+    /// As a new cloud, with the same settings and the room that its particles took.
+    void Renew();
     /// From `Play` until it is stopped, or until it has run its course and its particles are gone.
     bool IsPlaying() const { return _isEmitting || (!_wasStopped && !_particles.empty()); }
     /// It neither emits nor has a particle left.

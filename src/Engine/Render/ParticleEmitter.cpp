@@ -79,6 +79,11 @@ void ParticleEmitter::OnLateUpdate() {
     if (_cloud.IsStopped()) Scheduler::SetAwake(*this, Hook::LateUpdate, false);
 }
 
+void ParticleEmitter::OnReuse() {
+    Renderer::OnReuse();
+    _cloud.Renew();
+}
+
 void ParticleEmitter::OnDisable() {
     _cloud.StopEmitting();
     _cloud.Clear();

@@ -9,6 +9,8 @@ namespace Saltwake::Engine {
 /// that an effect of several parts is handled through its root. Disabling it clears it.
 class ParticleEmitter final : public Renderer {
 public:
+    static constexpr bool Reusable = true;
+
     ParticleEmitter();
 
     ParticleSettings& Settings() { return _cloud.Settings; }
@@ -33,6 +35,7 @@ public:
     void OnEnable() override;
     void OnLateUpdate() override;
     void OnDisable() override;
+    void OnReuse() override;
 
 private:
     std::vector<ParticleEmitter*> Family() const;

@@ -17,6 +17,11 @@ void Renderer::LoseTies() {
     _tieBreak |= LosesTies;
 }
 
+void Renderer::OnReuse() {
+    _tieBreak = renderersSoFar++ % LosesTies | (_tieBreak & LosesTies);
+    _ownsMaterial = false;
+}
+
 Ref<Material> Renderer::SharedMaterial() const {
     return _material.Value ? _material.Value : Assets::Load<Material>("Materials/Lit");
 }

@@ -34,6 +34,8 @@ public:
     void Describe(Fields& fields) override;
     void OnEnable() override;
     void OnDisable() override;
+    /// Counts as made now, and takes its shared material back.
+    void OnReuse() override;
 
 protected:
     Renderer();

@@ -7,6 +7,8 @@ namespace Saltwake::Engine {
 /// Draws a sprite with its pivot at the object's position, at its own size or stretched to another.
 class SpriteRenderer final : public Renderer {
 public:
+    static constexpr bool Reusable = true;
+
     SpriteRenderer();
     ~SpriteRenderer() override;
 

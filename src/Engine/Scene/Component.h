@@ -22,6 +22,9 @@ struct ComponentType {
     const std::type_info& Class;
     Ref<Component> (*Create)();
     std::uint8_t Hooks;
+    /// A copy of a template made only of such components can be put back and taken again
+    /// (`PutBack`, `Template::Take`): see `Component::OnReuse`.
+    bool Reusable = false;
 
     bool Uses(Hook hook) const { return (Hooks >> static_cast<int>(hook) & 1) != 0; }
 };
@@ -70,6 +73,12 @@ public:
     virtual void OnChildrenChanged() {}
     /// A `FieldBinding` wrote the member at this address.
     virtual void OnFieldChanged(const void*) {}
+    /// The copy that holds it was put back and is taken again, and this takes the place of its
+    /// constructor: it is inactive, its fields are set to the template's next, and `OnLoaded`
+    /// follows. `OnCreate` and `OnStart` are not called again. A class that declares
+    /// `static constexpr bool Reusable = true` puts back here whatever a new one would have and a
+    /// disable does not already reset.
+    virtual void OnReuse() {}
 
     /// The object is active for the first time, whether or not the component is enabled.
     virtual void OnCreate() {}
@@ -143,9 +152,16 @@ for (int bit = 0; const bool isInherited : inherited) hooks |= (isInherited ? 0 
 return hooks;
 }
 
+template <class T>
+constexpr bool ReusableOf() {
+    if constexpr (requires { T::Reusable; }) return T::Reusable;
+    else return false;
+}
+
 template <std::derived_from<Component> T>
 const ComponentType& ComponentTypeOf() {
-    static constexpr ComponentType type{typeid(T), []() -> Ref<Component> { return New<T>(); }, HooksOf<T>()};
+    static constexpr ComponentType type{typeid(T), []() -> Ref<Component> { return New<T>(); }, HooksOf<T>(),
+                                        ReusableOf<T>()};
     return type;
 }
 

@@ -1,5 +1,7 @@
 #include "Engine/Scene/Fields.h"
 
+#include <deque>
+
 namespace Saltwake::Engine {
 namespace {
 
@@ -30,7 +32,18 @@ std::vector<Field> ListFields(FunctionRef<void(Fields&)> describe) {
 
 void CopyFields(FunctionRef<void(Fields&)> describeSource, FunctionRef<void(Fields&)> describeTarget,
                 const Twins& twins) {
-    const std::vector<Field> sources = ListFields(describeSource);
+    // A list for each level of records within records, kept from one copy to the next: every copy of
+    // a template lists the fields of each of its components.
+    thread_local std::deque<std::vector<Field>> lists;
+    thread_local std::size_t depth = 0;
+    if (lists.size() <= depth) lists.emplace_back().reserve(16);
+    std::vector<Field>& sources = lists[depth];
+    sources.clear();
+    ForEachField(describeSource, [&](const Field& field) { sources.push_back(field); });
+    ++depth;
+    const struct Leave {
+        ~Leave() { --depth; }
+    } leave;
     size_t index = 0;
     ForEachField(describeTarget, [&](const Field& target) {
         const Field& source = At(sources, static_cast<long long>(index++));

@@ -122,6 +122,8 @@ void Scenes::Unload(Scene& scene) {
     if (activeScene == &scene) SetActive(*scenes.front());
     scene.Close();
     Withdraw(scene);
+    // The copies kept for reuse hold their templates' assets.
+    EmptyPools();
     Assets::ReleaseUnused();
 }
 
@@ -175,6 +177,7 @@ void Scenes::Stop() {
         Active().RootHolder().DestroyChildren();
         Scheduler::RunDestruction();
     }
+    EmptyPools();
     Active().Close();
     Scheduler::Clear();
     activeScene = nullptr;

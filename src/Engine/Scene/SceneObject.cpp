@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <deque>
 #include <numbers>
 #include <utility>
 
@@ -57,9 +58,18 @@ void SceneObject::SetActive(bool active) {
 }
 
 void SceneObject::RefreshActivity() {
+    // A list for each refresh that a hook starts within another, kept from one to the next.
+    static std::deque<std::vector<Component*>> lists;
+    static std::size_t depth = 0;
+    if (lists.size() <= depth) lists.emplace_back();
+    std::vector<Component*>& affected = lists[depth];
+    affected.clear();
     // Every flag is settled before any hook runs, since hooks look at the tree and change it.
-    std::vector<Component*> affected;
     SpreadActivity(affected);
+    ++depth;
+    const struct Leave {
+        ~Leave() { --depth; }
+    } leave;
     for (Component* component : affected) component->Reconcile();
 }
 

@@ -230,6 +230,8 @@ private:
     /// Set on the hidden object whose children are a scene's roots.
     Scene* _sceneOfRoots = nullptr;
     std::string _name;
+    /// The template's node that a copy taken with `Template::Take` was made from.
+    Weak<SceneObject> _original;
 };
 
 /// Clones a subtree with the current values of its declared fields and its local placement.
@@ -240,5 +242,14 @@ Ref<SceneObject> Instantiate(const SceneObject& original, SceneObject* parent = 
 /// The same, placed in the world before any of its components is created.
 Ref<SceneObject> Instantiate(const SceneObject& original, Vector3 position, float rotation,
                              SceneObject* parent = nullptr);
+
+/// Ends a copy that `Template::Take` made, or a part of one taken away from it, by keeping it out of
+/// every scene for the next `Take` of the same node: it is deactivated at once, and what was added
+/// to it since is destroyed. Anything else is destroyed, as `Destroy` does. A `Weak` to it stays
+/// set, so whoever holds one lets go of it here.
+void PutBack(SceneObject& copy);
+
+/// Destroys every copy that was put back. A scene's unload calls it.
+void EmptyPools();
 
 } // namespace Saltwake::Engine

@@ -2,12 +2,14 @@
 
 #include "Engine/Scene/Blueprint.h"
 #include "Engine/Scene/Prototype.h"
+#include "Engine/Scene/TreeAssembly.h"
 
 namespace Saltwake::Engine {
 
 Template::Template(Ref<SceneObject> root) : _root(std::move(root)) {}
 
 Template::~Template() {
+    TreeAssembly::ForgetPools(*_root);
     // Components hold their object, so the tree does not fall apart by itself.
     _root->DestroyNow();
 }
@@ -18,6 +20,10 @@ Ref<SceneObject> Template::Instantiate(SceneObject* parent) const {
 
 Ref<SceneObject> Template::Instantiate(Vector3 position, float rotation, SceneObject* parent) const {
     return Engine::Instantiate(*_root, position, rotation, parent);
+}
+
+Ref<SceneObject> Template::Take(Vector3 position, float rotation, SceneObject* parent) const {
+    return TreeAssembly::Take(*_root, position, rotation, parent);
 }
 
 void RegisterTemplateKinds() {

@@ -17,6 +17,10 @@ public:
 
     Ref<SceneObject> Instantiate(SceneObject* parent = nullptr) const;
     Ref<SceneObject> Instantiate(Vector3 position, float rotation = 0, SceneObject* parent = nullptr) const;
+    /// The same, made again from a copy that was put back (`PutBack`) when there is one and every
+    /// component of the template is reusable. Its parts can be put back one by one: a part that is
+    /// missing when the copy is taken again is taken or made anew.
+    Ref<SceneObject> Take(Vector3 position, float rotation = 0, SceneObject* parent = nullptr) const;
 
 private:
     Ref<SceneObject> _root;

@@ -14,8 +14,23 @@ public:
     static SceneObject& AddChild(SceneObject& parent, std::string name);
     static Component& AddComponent(SceneObject& object, const ComponentType& type);
 
+    /// A copy of a template's node as `Instantiate` places it, made from one that was put back when
+    /// it can be.
+    static Ref<SceneObject> Take(const SceneObject& original, Vector3 position, float rotation,
+                                 SceneObject* parent);
+    static void PutBack(SceneObject& copy);
+    static void EmptyPools();
+    /// Destroys the copies put back of every node of a template that goes.
+    static void ForgetPools(const SceneObject& prototype);
+
+    /// The copies put back of one node.
+    struct Pool;
+
 private:
     struct Cloning;
+
+    static Pool* PoolOf(const SceneObject& original, bool make);
+    static Ref<SceneObject> Renew(const SceneObject& original, Pool& pool);
 };
 
 } // namespace Saltwake::Engine

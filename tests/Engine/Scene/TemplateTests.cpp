@@ -251,5 +251,144 @@ TEST_F(Templates, ABindingWritesAFieldByName) {
     EXPECT_FALSE(alpha);
 }
 
+/// A part that can be put back and taken again: `Level` and `Needle` come from the template, `Turns` only
+/// from use, and `Made` counts the components of its class made or taken again.
+struct Gauge : Component {
+    static constexpr bool Reusable = true;
+    static inline int Made = 0;
+
+    float Level = 1;
+    Weak<SceneObject> Needle;
+    int Turns = 0;
+    int Number = ++Made;
+    int Enables = 0;
+
+    void Describe(Fields& fields) override {
+        fields.Optional("Level", Level);
+        fields.Optional("Needle", Needle);
+    }
+    void OnEnable() override { ++Enables; }
+    void OnReuse() override {
+        Turns = 0;
+        Number = ++Made;
+    }
+};
+
+class Pools : public EngineTest {
+protected:
+    Pools() {
+        RegisterComponent<Gauge>("Gauge");
+        RegisterComponent<Label>("Label");
+        Write("Kit/Buoy.template.json", R"({"Gauge": {"Level": 2, "Needle": "Lamp"}, "layer": "Water",
+            "+Lamp": {"position": [0, 1], "Gauge": {"Level": 3}, "+Wick": {"Gauge": {}}},
+            "+Bell": {"active": false, "Gauge": {"enabled": false}}})");
+        buoy = Assets::Load<Template>("Kit/Buoy");
+    }
+
+    /// Whatever a copy shows of itself, below its root, as text.
+    static std::string Look(const SceneObject& root) {
+        std::string look = fmt::format("{} at {} {}", root.Name(), root.Position().x, root.Position().y);
+        const auto visit = [&](const auto& self, const SceneObject& object) -> void {
+            look += fmt::format(" [{} {}{} layer {} at {} {} scale {}", object.Name(),
+                                object.IsActive() ? "on" : "off",
+                                object.IsActiveInHierarchy() ? "" : " (hidden)", object.Layer(),
+                                object.LocalPosition().x, object.LocalPosition().y, object.LocalScale().x);
+            for (const auto& component : object.Components()) {
+                look += " " + component->ComponentName() + (component->IsEnabled() ? "" : " (off)");
+                if (const auto* gauge = dynamic_cast<const Gauge*>(component.Get()))
+                    look += fmt::format(" {} {} {}", gauge->Level, gauge->Turns,
+                                        gauge->Needle ? gauge->Needle->Path() : "none");
+            }
+            for (const auto& child : object.Children()) self(self, *child);
+            look += "]";
+        };
+        for (const auto& child : root.Children()) visit(visit, *child);
+        return look;
+    }
+
+    /// Changes everything that a use may change.
+    static void Wear(SceneObject& copy) {
+        for (Gauge* gauge : copy.GetComponentsInChildren<Gauge>(true)) {
+            gauge->Level = 9;
+            gauge->Turns = 5;
+            gauge->Needle = nullptr;
+        }
+        SceneObject& lamp = Deref(copy.Find("Lamp"));
+        lamp.SetLocalPosition({4, 4, 0});
+        lamp.SetLocalScale({-1, 1, 1});
+        lamp.SetLayer(3);
+        lamp.GetComponent<Gauge>()->SetEnabled(false);
+        Deref(copy.Find("Bell")).SetActive(true);
+        lamp.AddComponent<Label>();
+        SceneObject::Create("Passenger", &lamp);
+    }
+
+    Ref<Template> buoy;
+};
+
+TEST_F(Pools, ACopyPutBackIsTakenAgainFromTheNextFrameAsTheTemplateMakesIt) {
+    const Ref<SceneObject> first = buoy->Take({1, 2, 0});
+    const std::string fresh = Look(*first);
+    EXPECT_EQ(fresh,
+              "Buoy at 1 2 [Lamp on layer 24 at 0 1 scale 1 Gauge 3 0 none [Wick on layer 24 at 0 0 scale 1 "
+              "Gauge 1 0 none]] [Bell off (hidden) layer 24 at 0 0 scale 1 Gauge (off) 1 0 none]");
+    Wear(*first);
+    const Weak<SceneObject> passenger = first->Find("Lamp/Passenger");
+    PutBack(*first);
+    EXPECT_FALSE(first->IsActiveInHierarchy());
+    EXPECT_FALSE(first->GetScene()) << "out of the world";
+    EXPECT_NE(buoy->Take({1, 2, 0}).Get(), first.Get()) << "not in the frame in which it ended";
+    Step();
+    EXPECT_FALSE(passenger) << "what was added to it went";
+
+    const int made = Gauge::Made;
+    const Ref<SceneObject> again = buoy->Take({1, 2, 0});
+    ASSERT_EQ(again.Get(), first.Get());
+    EXPECT_EQ(Look(*again), fresh);
+    EXPECT_EQ(again->GetComponent<Gauge>()->Needle, again->Find("Lamp"));
+    EXPECT_EQ(Gauge::Made, made + 4) << "each reused gauge counts as made, as a copy's would";
+    EXPECT_EQ(again->Find("Lamp")->GetComponent<Gauge>()->Enables, 2);
+    EXPECT_TRUE(again->GetScene());
+}
+
+TEST_F(Pools, APartTakenAwayGoesBackOnItsOwnAndIsTakenWithTheNextCopy) {
+    const Ref<SceneObject> first = buoy->Take({0, 0, 0});
+    const Ref<SceneObject> lamp = first->Find("Lamp");
+    lamp->SetParent(nullptr);
+    lamp->SetLocalPosition({7, 7, 0});
+    PutBack(*first);
+    EXPECT_TRUE(lamp->IsActiveInHierarchy()) << "the part lives on";
+    PutBack(*lamp);
+    Step();
+
+    const Ref<SceneObject> again = buoy->Take({0, 0, 0});
+    const Ref<SceneObject> fresh = buoy->Take({0, 0, 0});
+    EXPECT_EQ(again.Get(), first.Get());
+    EXPECT_EQ(again->Find("Lamp"), lamp.Get()) << "the part that went back on its own";
+    EXPECT_EQ(again->Child(0).Name(), "Lamp") << "in its place";
+    EXPECT_NE(fresh.Get(), first.Get());
+    EXPECT_EQ(Look(*again), Look(*fresh));
+}
+
+TEST_F(Pools, WhatCannotBeReusedIsDestroyedAndTheUnloadEmptiesThePools) {
+    Write("Kit/Sign.template.json", R"({"Gauge": {}, "+Board": {"Label": "Harbour"}})");
+    const Ref<SceneObject> sign = Assets::Load<Template>("Kit/Sign")->Take({0, 0, 0});
+    PutBack(*sign);
+    EXPECT_TRUE(sign->IsDoomed()) << "a label keeps what a template does not set";
+    const Ref<SceneObject> made = Instantiate(buoy->Root());
+    PutBack(*made);
+    EXPECT_TRUE(made->IsDoomed()) << "not taken from a template";
+
+    const Ref<Scene> harbour = Scenes::CreateEmpty("Harbour");
+    Scenes::SetActive(*harbour);
+    const Weak<SceneObject> kept = buoy->Take({0, 0, 0});
+    PutBack(*kept);
+    Step();
+    const Ref<Operation> unload = Scenes::UnloadAsync(*harbour);
+    Step(2);
+    EXPECT_TRUE(unload->IsDone());
+    EXPECT_FALSE(kept) << "the pools went with the scene";
+}
+
 } // namespace
 } // namespace Saltwake::Engine

@@ -9,6 +9,7 @@
 #include "Model/BLFrameworkV3/Core/PathUtil.h"
 #include "Model/Game.Models/Destructibles/DestructibleObject.h"
 #include "Shell/Game/Common/GameLayers.h"
+#include "Shell/Game/VisualEffects/ControlParticleSystemComponent.h"
 #include "World/Game.World/Effects/ChangeColorComponent.h"
 #include "World/Game.World/Effects/DestructibleObjectView.h"
 #include "World/Game.World/Effects/EventSpawnEffectComponent.h"
@@ -140,6 +141,41 @@ TEST_F(WorldObjects, BloodTakesTheColourOfItsCreatureAsSoonAsItIsSpawned) {
     EXPECT_EQ(recolour.Materials().front()->GetFloat("_HUE"), 115);
     recolour.ApplySubType(BloodColor::Normal);
     EXPECT_EQ(recolour.Materials().front()->GetFloat("_HUE"), 115) << "no setting for it changes nothing";
+}
+
+TEST_F(WorldObjects, ASparkTakenAgainDrawsInItsNewCreaturesColourAsANewOneDoes) {
+    StartLevel();
+    // As a blow makes it: it ends itself after a while, and takes the colour of the blood.
+    const auto spark = [&](BloodColor blood) {
+        const Ref<SceneObject> made = Assets::Load<Template>("VFX/Effects/HitSpark")->Take(Spot("Arena"));
+        auto& particles = made->GetOrAddComponent<Game::ControlParticleSystemComponent>();
+        particles.SetAutoDestroy(0.5f);
+        particles.StartParticleSystem();
+        made->GetComponent<ChangeColorComponent>()->ApplySubType(blood);
+        return made;
+    };
+    const auto drawnWith = [](const SceneObject& made) {
+        std::vector<std::pair<float, int>> drawn;
+        for (ParticleEmitter* emitter : made.GetComponentsInChildren<ParticleEmitter>(true))
+            drawn.emplace_back(emitter->SharedMaterial()->GetFloat("_HUE"), emitter->ParticleCount());
+        return drawn;
+    };
+    const Ref<SceneObject> first = spark(BloodColor::Green);
+    const Ref<Material> green = first->GetComponent<ChangeColorComponent>()->Materials().front();
+    StepSeconds(1);
+    EXPECT_FALSE(first->IsActiveInHierarchy());
+
+    const Ref<SceneObject> again = spark(BloodColor::Blue);
+    const Ref<SceneObject> fresh = spark(BloodColor::Blue);
+    ASSERT_EQ(again.Get(), first.Get());
+    const auto& materials = again->GetComponent<ChangeColorComponent>()->Materials();
+    ASSERT_EQ(materials.size(), fresh->GetComponent<ChangeColorComponent>()->Materials().size());
+    EXPECT_NE(materials.front(), green) << "copies of its own anew";
+    EXPECT_EQ(green->GetFloat("_HUE"), 115) << "the last creature's stays as it was";
+    EXPECT_EQ(again->GetComponents<Game::ControlParticleSystemComponent>().size(), 1u);
+    Step(3);
+    EXPECT_EQ(drawnWith(*again), drawnWith(*fresh));
+    EXPECT_EQ(drawnWith(*again).front().first, 210);
 }
 
 struct MessageEffects : EffectViewTest {

@@ -1,9 +1,13 @@
 #include "Base/Strings.h"
 #include "Base/UnsavedRandom.h"
 #include "Engine/Application.h"
+#include "Engine/Render/ParticleEmitter.h"
+#include "Engine/Render/SpriteRenderer.h"
+#include "Engine/Scene/Scene.h"
 #include "Model/Game.Models/Items/DropItem.h"
 #include "Model/Game.Models/Items/ItemCollection.h"
 #include "Runtime/ZelmoFrameworkV2/Loops/Loops.h"
+#include "Shell/Game/Components/SceneComponents.h"
 #include "World/Game.World/Aiming/LaserTag.h"
 #include "World/Game.World/Drops/DropItemView.h"
 #include "World/Game.World/Party/HeroPartyView.h"
@@ -12,6 +16,8 @@
 
 namespace Saltwake::World {
 namespace {
+
+using testing::IsEmpty;
 
 struct ProjectileFlight : ProjectileTest {
     ProjectileFlight() : ProjectileTest(DisplayMode::Offscreen) {}
@@ -289,6 +295,69 @@ TEST_F(ProjectileFlight, ALongFightKeepsLoopHooksOnlyForTheWaitsAndFadesUnderWay
     flying.clear();
     StepSeconds(10);
     EXPECT_EQ(hooks(), before) << "each went with its work";
+}
+
+/// What a part of a shot shows and how it stands, below and with `root`, as text.
+std::string Look(const SceneObject& root) {
+    std::string look;
+    const auto visit = [&](const auto& self, const SceneObject& object) -> void {
+        look +=
+            fmt::format("[{} {} layer {} at {:.3f} {:.3f} {:.1f} scale {}", object.Name(),
+                        object.IsActiveInHierarchy() ? "shown" : "hidden", object.Layer(),
+                        object.Position().x, object.Position().y, object.Rotation(), object.LocalScale().x);
+        for (const auto& component : object.Components()) {
+            look += " " + component->ComponentName() + (component->IsEnabled() ? "" : " (off)");
+            if (const auto* emitter = dynamic_cast<const ParticleEmitter*>(component.Get()))
+                look += fmt::format(" {} particles {}", emitter->ParticleCount(),
+                                    emitter->IsPlaying() ? "playing" : "not playing");
+            if (const auto* sprite = dynamic_cast<const SpriteRenderer*>(component.Get()))
+                look += fmt::format(" tint {}", sprite->GetColor().a);
+            if (const auto* ending = dynamic_cast<const Game::DelayedDestroyComponent*>(component.Get()))
+                look += fmt::format(" ends in {:.3f}{}", ending->Delay, ending->IsPaused() ? " paused" : "");
+        }
+        for (const auto& child : object.Children()) self(self, *child);
+        look += "]";
+    };
+    visit(visit, root);
+    return look;
+}
+
+/// The parts of that name that have left their shots, with their looks.
+std::vector<std::string> Loose(std::string_view name) {
+    std::vector<std::string> looks;
+    for (const auto& root : Scenes::Active().Roots())
+        if (root->Name() == name && !root->IsDoomed()) looks.push_back(Look(*root));
+    return looks;
+}
+
+TEST_F(ProjectileFlight, AShotMadeFromOneThatEndedIsAsANewOne) {
+    StartLevel();
+    constexpr std::string_view flight = R"({"type": "Linear", "startSpeed": 4, "lifeTime": 0.4})";
+    const Vector3 from{Spot("Arena").x - 8, 4.5f, 0};
+    const auto first = Fire(Shooter(), "orb", flight, from, 20);
+    const Weak<SceneObject> used = first->GetSceneObject();
+    StepSeconds(2);
+    ASSERT_FALSE(first->Alive());
+    EXPECT_FALSE(first->GetSceneObject()) << "it has gone back";
+    EXPECT_THAT(Loose("Hit"), IsEmpty());
+    EXPECT_THAT(Loose("Trail"), IsEmpty());
+
+    const auto again = Fire(Shooter(), "orb", flight, from, 20);
+    const auto fresh = Fire(Shooter(), "orb", flight, from, 20);
+    ASSERT_EQ(again->GetSceneObject().Get(), used.Get()) << "taken again";
+    for (const int frames : {0, 6}) {
+        Step(frames);
+        EXPECT_EQ(Look(*again->GetSceneObject()), Look(*fresh->GetSceneObject())) << frames;
+        const std::vector<std::string> trails = Loose("Trail");
+        ASSERT_EQ(trails.size(), 2u);
+        EXPECT_EQ(trails[0], trails[1]);
+    }
+    StepSeconds(0.4f);
+    EXPECT_FALSE(again->Alive());
+    EXPECT_FALSE(fresh->Alive());
+    const std::vector<std::string> hits = Loose("Hit");
+    ASSERT_EQ(hits.size(), 2u);
+    EXPECT_EQ(hits[0], hits[1]) << "each bursts where it ended";
 }
 
 TEST_F(ProjectileFlight, NothingOfAThousandProjectilesOutlivesTheLevel) {

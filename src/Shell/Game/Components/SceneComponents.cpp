@@ -38,7 +38,8 @@ void DelayedDestroyComponent::OnUpdate() {
         return;
     }
     Delay -= Time::DeltaTime();
-    if (Delay <= 0) GetSceneObject().Destroy();
+    // A copy taken from its template goes back to be taken again.
+    if (Delay <= 0) PutBack(GetSceneObject());
 }
 
 void SetLayerComponent::Describe(Fields& fields) {

@@ -8,6 +8,8 @@ namespace Saltwake::Game {
 /// Destroys its object after a time.
 class DelayedDestroyComponent final : public Component {
 public:
+    static constexpr bool Reusable = true;
+
     /// The seconds that are left.
     float Delay = 1;
 

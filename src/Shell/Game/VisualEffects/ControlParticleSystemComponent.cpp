@@ -2,6 +2,7 @@
 
 #include "Engine/Render/ParticleEmitter.h"
 #include "Engine/Scene/Fields.h"
+#include "Engine/Scene/SceneObject.h"
 #include "Engine/Scene/Time.h"
 
 namespace Saltwake::Game {
@@ -58,7 +59,8 @@ void ControlParticleSystemComponent::OnUpdate() {
     SceneObject& object = GetSceneObject();
     if (_autoDestroy > 0) {
         _autoDestroy -= Time::DeltaTime();
-        if (_autoDestroy <= 0) return object.Destroy();
+        // A copy taken from its template goes back to be taken again.
+        if (_autoDestroy <= 0) return PutBack(object);
     }
     if (_useGlobal && _yOnly)
         object.SetPosition({object.Position().x, _globalPosition.y, object.Position().z});

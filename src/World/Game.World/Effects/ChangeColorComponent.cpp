@@ -5,6 +5,8 @@
 #include "Engine/Scene/Fields.h"
 #include "Engine/Scene/SceneObject.h"
 
+#include <utility>
+
 namespace Saltwake::World {
 
 void ChangeColorComponent::ColorSettings::Describe(Fields& fields) {
@@ -21,6 +23,17 @@ void ChangeColorComponent::Describe(Fields& fields) {
 void ChangeColorComponent::OnCreate() {
     // Whoever spawns the effect recolours it straight away, so the copies cannot wait for the start.
     MakeCopies();
+}
+
+void ChangeColorComponent::OnReuse() {
+    _materials.clear();
+    _copied = false;
+    _renewing = true;
+}
+
+void ChangeColorComponent::OnLoaded() {
+    // A new one makes them as it is created, which a copy taken again no longer is.
+    if (std::exchange(_renewing, false)) MakeCopies();
 }
 
 void ChangeColorComponent::MakeCopies() {

@@ -13,6 +13,8 @@ namespace Saltwake::World {
 /// and value of the effect's materials for one blood colour.
 class ChangeColorComponent final : public Component {
 public:
+    static constexpr bool Reusable = true;
+
     struct ColorSettings {
         BloodColor color = BloodColor::Normal;
         float hue = 0;
@@ -35,12 +37,16 @@ public:
     void Describe(Fields& fields) override;
     void OnCreate() override;
     void OnDestroy() override;
+    void OnReuse() override;
+    void OnLoaded() override;
 
 private:
     void MakeCopies();
 
     std::vector<Ref<Material>> _materials;
     bool _copied = false;
+    /// Taken again: the renderers have their shared materials back, and want copies anew.
+    bool _renewing = false;
 };
 
 } // namespace Saltwake::World

@@ -150,7 +150,7 @@ SceneObject* ViewEffectsManager::SpawnRandomPrefab(const Effect& effect, Charact
     if (prefabs.empty() || !target.View()) return nullptr;
     CharacterViewMappingBase& mapping = *target.View();
     const std::string& address = prefabs[UnsavedRandom::Range(0, static_cast<int>(prefabs.size()))];
-    const Ref<SceneObject> instance = Assets::Load<Template>(address)->Instantiate(position);
+    const Ref<SceneObject> instance = Assets::Load<Template>(address)->Take(position);
     SortingOrderUtil::SetOrder(*instance, mapping.GetSortingLayer(), mapping.GetNextSortingOrder(),
                                /*isBack=*/false, /*overrideLayer=*/true);
     auto& particles = instance->GetOrAddComponent<ControlParticleSystemComponent>();

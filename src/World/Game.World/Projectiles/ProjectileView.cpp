@@ -68,11 +68,16 @@ ProjectileView::ProjectileView(ICharacter& owner, Vector3 startPosition, float s
 
 ProjectileView::~ProjectileView() = default;
 
+const Weak<SceneObject>& ProjectileView::GetSceneObject() const {
+    static const Weak<SceneObject> none;
+    return _putBack ? none : _go;
+}
+
 void ProjectileView::Create() {
     if (_view->Prefab.empty())
         throw InvalidOperationError("ProjectileView::Create/" + _description->GetPath() +
                                     " has no \"prefab\" to fly");
-    const Ref<SceneObject> go = LoadTemplate(_view->Prefab)->Instantiate(_startPosition, _startAngle);
+    const Ref<SceneObject> go = LoadTemplate(_view->Prefab)->Take(_startPosition, _startAngle);
     _go = go;
     go->SetActive(false);
     DroppableObjectExtensions::AttachDroppable(*go, this);
@@ -312,7 +317,14 @@ void ProjectileView::OnDrop() {
     if (_spawnedEmitter && _spawnedEmitter->Alive()) _spawnedEmitter->Drop();
     if (_movingBehaviour) _movingBehaviour->Drop();
     StopTrail();
-    if (_go) _go->Destroy();
+    if (_go) {
+        // The rest of this pass may still read it; no shot takes it again before the next frame.
+        PutBack(*_go);
+        _putBack = true;
+    }
+    _hit = nullptr;
+    _rotatedPs = nullptr;
+    _rotatedParticleSystems.clear();
     if (const Weak<SceneObject> marker = std::exchange(_targetGo, nullptr)) {
         const Ref<IFuture> fade = New<SpriteAlphaCompositeFuture>(marker, 1.0f, 0.0f, 0.5f);
         fade->AddListenerOnFinalize([marker](IFuture&) {

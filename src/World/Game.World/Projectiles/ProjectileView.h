@@ -52,6 +52,8 @@ struct IgnoreHitProjectileComponent final : Component {};
 
 /// The sounds of a projectile, on its template.
 struct ProjectileSfxComponent final : Component {
+    static constexpr bool Reusable = true;
+
     /// One of them, at random, for an ordinary hit.
     std::vector<Ref<AudioClip>> Hits;
     Ref<AudioClip> CriticalHit;
@@ -97,7 +99,8 @@ public:
     const ProjectileDescription& Description() const { return *_description; }
     /// Empty before `Create` and after the drop.
     const Ref<MoveBehaviourBase>& MovingBehaviour() const { return _movingBehaviour; }
-    const Weak<SceneObject>& GetSceneObject() const { return _go; }
+    /// Empty before `Create` and once the projectile has ended.
+    const Weak<SceneObject>& GetSceneObject() const;
     const Ref<EmitterBase>& SpawnedEmitter() const { return _spawnedEmitter; }
     int PiercingAmount() const { return _piercingAmount; }
     int ReflectionsAmount() const { return _reflectionsAmount; }
@@ -142,6 +145,8 @@ private:
     Ref<IContext> _context;
     Ref<MoveBehaviourBase> _movingBehaviour;
     Weak<SceneObject> _go;
+    /// Its object went back to its template's copies, to be taken by another projectile.
+    bool _putBack = false;
     Ref<const MovingBehaviourDescription> _movingBehaviourDescription;
     Vector3 _startPosition;
     float _startAngle;
