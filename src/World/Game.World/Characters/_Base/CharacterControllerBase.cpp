@@ -26,6 +26,30 @@ bool CharacterControllerBase::Find(RaycastSides sides, RaycastSide side) {
     return Contains(sides, side);
 }
 
+namespace {
+
+/// A set of sides as bits, so that each probe's side is tested without a walk over the list.
+unsigned SideBits(RaycastSides sides) {
+    unsigned bits = 0;
+    for (const RaycastSide side : sides) bits |= 1u << (static_cast<unsigned>(side) / 10);
+    return bits;
+}
+
+bool HasSide(unsigned bits, RaycastSide side) {
+    return (bits >> (static_cast<unsigned>(side) / 10) & 1) != 0;
+}
+
+using Probe = CharacterViewMappingBase::RaycastsGroup::Probe;
+
+/// Empty where the group finds nothing.
+std::span<const Probe> ProbeDataOf(const CharacterControllerBase& controller, int group) {
+    const auto* probes = controller.Character->View()->GetRaycastsGroup(group);
+    if (controller.DisableCollisions || !probes || !probes->IsActive()) return {};
+    return probes->Probes;
+}
+
+} // namespace
+
 std::span<const Ref<RaycastComponent>> CharacterControllerBase::ProbesOf(int group) const {
     const auto* probes = Character->View()->GetRaycastsGroup(group);
     if (DisableCollisions || !probes || !probes->IsActive()) return {};
@@ -44,11 +68,12 @@ std::vector<RaycastComponent*> CharacterControllerBase::FindFilteredRaycasts(int
 void CharacterControllerBase::CastProbes(int group, uint32_t layerMask, float distance, float addDistance,
                                          RaycastSides sides,
                                          FunctionRef<bool(std::span<const RayHit>)> goOn) {
-    for (const RaycastComponent* probe : ProbesOf(group)) {
-        if (!Find(sides, probe->Side)) continue;
-        if (distance < 0) distance = glm::length(probe->Direction);
-        const Vector2 origin = probe->GetSceneObject().Position();
-        if (!goOn(Physics::RaycastAll(origin, probe->Direction, distance + addDistance, layerMask,
+    const unsigned wanted = SideBits(sides);
+    for (const Probe& probe : ProbeDataOf(*this, group)) {
+        if (!HasSide(wanted, probe.Side)) continue;
+        if (distance < 0) distance = glm::length(probe.Direction);
+        const Vector2 origin = probe.Object->Position();
+        if (!goOn(Physics::RaycastAll(origin, probe.Direction, distance + addDistance, layerMask,
                                       _raycastHits)))
             return;
     }
