@@ -280,25 +280,26 @@ std::span<RayHit> PhysicsWorld::CastNearest(Vector2 origin, Vector2 direction, f
     const auto stillMask = static_cast<uint32_t>(_stillLayers.to_ulong());
     const bool memorable = Settings.RemembersRays && IsInWorld(origin) && buffer.size() <= UINT16_MAX &&
                            (filter.LayerMask & ~stillMask) == 0;
-    RayMemo::Slot answer;
+    RayMemo::Slot* slot = nullptr;
+    RayMemo::Question question;
     if (memorable) {
         // Placing what moved first tells the layers' last changes.
         PlaceQueued();
-        answer.Asked = {origin,
-                        direction,
-                        length,
-                        filter.LayerMask,
-                        static_cast<uint16_t>(buffer.size()),
-                        filter.IncludesTriggers,
-                        0};
+        question = {origin,
+                    direction,
+                    length,
+                    filter.LayerMask,
+                    static_cast<uint16_t>(buffer.size()),
+                    filter.IncludesTriggers,
+                    0};
         if (!_memo) _memo = std::make_unique<RayMemo>();
-        const RayMemo::Slot* kept = _memo->Find(answer.Asked);
-        if (kept && HoldsSince(kept->FoundAt, filter.LayerMask)) {
+        slot = &_memo->SlotFor(question);
+        if (RayMemo::Holds(*slot, question) && HoldsSince(slot->FoundAt, filter.LayerMask)) {
             ++_raysRemembered;
-            if (!kept->HitCollider) return buffer.first(0);
+            if (!slot->HitCollider) return buffer.first(0);
             const float reach = ReachOf(Math::Normalized(direction), length);
-            buffer[0] = {kept->HitCollider, kept->Point, kept->Normal, kept->Distance,
-                         reach > 0 ? kept->Distance / reach : 0};
+            buffer[0] = {slot->HitCollider, slot->Point, slot->Normal, slot->Distance,
+                         reach > 0 ? slot->Distance / reach : 0};
             return buffer.first(1);
         }
     }
@@ -308,20 +309,21 @@ std::span<RayHit> PhysicsWorld::CastNearest(Vector2 origin, Vector2 direction, f
         if (count < buffer.size()) ++count;
         else if (!IsNearer(hit, buffer.back())) return buffer.back().Distance;
 
-        size_t slot = count - 1;
-        for (; slot > 0 && IsNearer(hit, buffer[slot - 1]); --slot) buffer[slot] = buffer[slot - 1];
-        buffer[slot] = hit;
+        size_t at = count - 1;
+        for (; at > 0 && IsNearer(hit, buffer[at - 1]); --at) buffer[at] = buffer[at - 1];
+        buffer[at] = hit;
         return count == buffer.size() ? buffer.back().Distance : Math::Infinity;
     });
-    if (memorable && count <= 1) {
-        answer.FoundAt = _changeClock;
+    // Nothing that a ray does changes the world, so the slot is still the question's.
+    if (slot && count <= 1) {
+        slot->Asked = question;
+        slot->FoundAt = _changeClock;
+        slot->HitCollider = count == 1 ? buffer[0].Collider : nullptr;
         if (count == 1) {
-            answer.HitCollider = buffer[0].Collider;
-            answer.Point = buffer[0].Point;
-            answer.Normal = buffer[0].Normal;
-            answer.Distance = buffer[0].Distance;
+            slot->Point = buffer[0].Point;
+            slot->Normal = buffer[0].Normal;
+            slot->Distance = buffer[0].Distance;
         }
-        _memo->Keep(answer);
     }
     return buffer.first(count);
 }

@@ -41,6 +41,11 @@ bool HasSide(unsigned bits, RaycastSide side) {
 
 using Probe = CharacterViewMappingBase::RaycastsGroup::Probe;
 
+/// The hits of the probe being asked. Every controller shares it, on the main thread, so that the probes of
+/// a frame write to memory that stays in the caches; each probe's hits are handed over before the next
+/// probe is asked.
+std::array<RayHit, CharacterControllerBase::MaxHitsOfProbe> ProbeHits;
+
 /// Empty where the group finds nothing.
 std::span<const Probe> ProbeDataOf(const CharacterControllerBase& controller, int group) {
     const auto* probes = controller.Character->View()->GetRaycastsGroup(group);
@@ -73,8 +78,7 @@ void CharacterControllerBase::CastProbes(int group, uint32_t layerMask, float di
         if (!HasSide(wanted, probe.Side)) continue;
         if (distance < 0) distance = glm::length(probe.Direction);
         const Vector2 origin = probe.Object->Position();
-        if (!goOn(Physics::RaycastAll(origin, probe.Direction, distance + addDistance, layerMask,
-                                      _raycastHits)))
+        if (!goOn(Physics::RaycastAll(origin, probe.Direction, distance + addDistance, layerMask, ProbeHits)))
             return;
     }
 }
@@ -88,6 +92,15 @@ std::vector<RayHit> CharacterControllerBase::FindCollisions(int group, uint32_t 
         return true;
     });
     return found;
+}
+
+void CharacterControllerBase::VisitCollisions(int group, uint32_t layerMask, float distance,
+                                              float addDistance, RaycastSides sides,
+                                              FunctionRef<void(const RayHit&)> visit) {
+    CastProbes(group, layerMask, distance, addDistance, sides, [&](std::span<const RayHit> hits) {
+        for (const RayHit& hit : hits) visit(hit);
+        return true;
+    });
 }
 
 std::vector<RayHit> CharacterControllerBase::FindCollisions(int group, uint32_t layerMask,
