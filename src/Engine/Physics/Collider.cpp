@@ -5,6 +5,8 @@
 #include "Engine/Scene/Fields.h"
 #include "Engine/Scene/SceneObject.h"
 
+#include <utility>
+
 namespace Saltwake::Engine {
 
 Collider::Collider() : _shape(std::make_unique<Shape>()) {}
@@ -14,6 +16,12 @@ Collider::~Collider() = default;
 void Collider::SetOffset(Vector2 offset) {
     _offset = offset;
     Reshape();
+}
+
+void Collider::SetTrigger(bool isTrigger) {
+    // A ray that leaves triggers out may now find it, or no longer.
+    if (std::exchange(_isTrigger, isTrigger) != isTrigger && _proxy != NoProxy)
+        PhysicsWorld::Instance().NoteReshape(*this);
 }
 
 Bounds Collider::WorldBounds() const {

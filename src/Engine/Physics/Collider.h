@@ -23,7 +23,7 @@ public:
     void SetOffset(Vector2 offset);
     /// A trigger stops no body, and a query may leave it out.
     bool IsTrigger() const { return _isTrigger; }
-    void SetTrigger(bool isTrigger) { _isTrigger = isTrigger; }
+    void SetTrigger(bool isTrigger);
 
     // These three are exact, in world space, and also answer for a collider that is switched off.
     Bounds WorldBounds() const;

@@ -39,19 +39,7 @@ std::vector<RayHit> RaycastAll(Vector2 origin, Vector2 direction, float length, 
 
 std::span<RayHit> RaycastAll(Vector2 origin, Vector2 direction, float length, ColliderFilter filter,
                              std::span<RayHit> buffer) {
-    if (buffer.empty()) return buffer;
-    size_t count = 0;
-    World().Cast(origin, direction, length, filter, [&](const RayHit& hit) {
-        if (count < buffer.size()) ++count;
-        else if (!PhysicsWorld::IsNearer(hit, buffer.back())) return buffer.back().Distance;
-
-        size_t slot = count - 1;
-        for (; slot > 0 && PhysicsWorld::IsNearer(hit, buffer[slot - 1]); --slot)
-            buffer[slot] = buffer[slot - 1];
-        buffer[slot] = hit;
-        return count == buffer.size() ? buffer.back().Distance : Math::Infinity;
-    });
-    return buffer.first(count);
+    return World().CastNearest(origin, direction, length, filter, buffer);
 }
 
 std::vector<Collider*> Overlap(const Collider& collider, ColliderFilter filter) {

@@ -3,6 +3,7 @@
 #include "Base/Lists.h"
 #include "Engine/Physics/Collider.h"
 #include "Engine/Physics/LayerGrid.h"
+#include "Engine/Physics/RayMemo.h"
 #include "Engine/Physics/RigidBody.h"
 #include "Engine/Physics/Shape.h"
 #include "Engine/Scene/ComponentRegistry.h"
@@ -26,6 +27,11 @@ constexpr float NearStretch = 16;
 /// False for NaN too, which would make Box2D abort.
 bool IsInWorld(Vector2 point) {
     return std::abs(point.x) <= WorldExtent && std::abs(point.y) <= WorldExtent;
+}
+
+/// How far a ray of a unit direction reaches: 0 for one without direction or length.
+float ReachOf(Vector2 unitDirection, float length) {
+    return length > 0 && glm::length(unitDirection) > 0 ? std::min(length, WorldExtent) : 0;
 }
 
 b2AABB ToBox2D(const Bounds& bounds) {
@@ -110,13 +116,27 @@ void PhysicsWorld::Place(Collider& collider) {
         const Vector2 shift = bounds.Center() - collider._filedArea.Center();
         TreeOf(layer).MoveProxy(collider._proxy, ToBox2D(bounds), {shift.x, shift.y});
     } else {
-        return; // put back where it was: the tree would keep its box as it is
+        // Put back where it was: the tree would keep its box as it is, but the shape in it may differ.
+        NoteReshape(collider);
+        return;
     }
     collider._filedArea = bounds;
     NoteChange(layer);
 }
 
+void PhysicsWorld::NoteReshape(const Collider& collider) {
+    if (collider._proxy != Collider::NoProxy) _lastChange[collider._treeLayer] = ++_changeClock;
+}
+
+bool PhysicsWorld::HoldsSince(uint64_t moment, uint32_t layerMask) const {
+    for (uint32_t left = layerMask; left != 0; left &= left - 1) {
+        if (_lastChange[static_cast<size_t>(std::countr_zero(left))] > moment) return false;
+    }
+    return true;
+}
+
 void PhysicsWorld::NoteChange(int layer) {
+    _lastChange[static_cast<size_t>(layer)] = ++_changeClock;
     ++_changes[static_cast<size_t>(layer)];
     _grids[static_cast<size_t>(layer)].reset();
     _gridless.reset(static_cast<size_t>(layer));
@@ -203,8 +223,8 @@ void PhysicsWorld::Cast(Vector2 origin, Vector2 direction, float length, Collide
     PlaceQueued();
 
     direction = Math::Normalized(direction);
-    const bool hasExtent = length > 0 && glm::length(direction) > 0;
-    length = hasExtent ? std::min(length, WorldExtent) : 0;
+    length = ReachOf(direction, length);
+    const bool hasExtent = length > 0;
     float wanted = length;
     // The tree aborts on a ray without extent, so a short one is walked; the shapes get the true one.
     const Vector2 along = hasExtent ? direction : Vector2(1, 0);
@@ -252,6 +272,60 @@ void PhysicsWorld::Cast(Vector2 origin, Vector2 direction, float length, Collide
     if (treeLayers == 0) return;
     search(-1, NearStretch);
     if (wanted > NearStretch) search(NearStretch, Math::Infinity);
+}
+
+std::span<RayHit> PhysicsWorld::CastNearest(Vector2 origin, Vector2 direction, float length,
+                                            ColliderFilter filter, std::span<RayHit> buffer) {
+    if (buffer.empty()) return buffer;
+    const auto stillMask = static_cast<uint32_t>(_stillLayers.to_ulong());
+    const bool memorable = Settings.RemembersRays && IsInWorld(origin) && buffer.size() <= UINT16_MAX &&
+                           (filter.LayerMask & ~stillMask) == 0;
+    RayMemo::Slot* slot = nullptr;
+    RayMemo::Question question;
+    if (memorable) {
+        // Placing what moved first tells the layers' last changes.
+        PlaceQueued();
+        question = {origin,
+                    direction,
+                    length,
+                    filter.LayerMask,
+                    static_cast<uint16_t>(buffer.size()),
+                    filter.IncludesTriggers,
+                    0};
+        if (!_memo) _memo = std::make_unique<RayMemo>();
+        slot = &_memo->SlotFor(question);
+        if (RayMemo::Holds(*slot, question) && HoldsSince(slot->FoundAt, filter.LayerMask)) {
+            ++_raysRemembered;
+            if (!slot->HitCollider) return buffer.first(0);
+            const float reach = ReachOf(Math::Normalized(direction), length);
+            buffer[0] = {slot->HitCollider, slot->Point, slot->Normal, slot->Distance,
+                         reach > 0 ? slot->Distance / reach : 0};
+            return buffer.first(1);
+        }
+    }
+
+    size_t count = 0;
+    Cast(origin, direction, length, filter, [&](const RayHit& hit) {
+        if (count < buffer.size()) ++count;
+        else if (!IsNearer(hit, buffer.back())) return buffer.back().Distance;
+
+        size_t at = count - 1;
+        for (; at > 0 && IsNearer(hit, buffer[at - 1]); --at) buffer[at] = buffer[at - 1];
+        buffer[at] = hit;
+        return count == buffer.size() ? buffer.back().Distance : Math::Infinity;
+    });
+    // Nothing that a ray does changes the world, so the slot is still the question's.
+    if (slot && count <= 1) {
+        slot->Asked = question;
+        slot->FoundAt = _changeClock;
+        slot->HitCollider = count == 1 ? buffer[0].Collider : nullptr;
+        if (count == 1) {
+            slot->Point = buffer[0].Point;
+            slot->Normal = buffer[0].Normal;
+            slot->Distance = buffer[0].Distance;
+        }
+    }
+    return buffer.first(count);
 }
 
 bool PhysicsWorld::IsNearer(const RayHit& left, const RayHit& right) {

@@ -13,6 +13,7 @@ class b2DynamicTree;
 namespace Saltwake::Engine {
 
 class LayerGrid;
+class RayMemo;
 class RigidBody;
 
 /// Keeps the enabled colliders in trees of bounding boxes, one for each layer, and steps the bodies.
@@ -30,6 +31,9 @@ public:
         /// Whether queries look in the grids of still layers; without them they walk the trees alone,
         /// and find the same.
         bool UsesGrids = true;
+        /// Whether a ray of one hit at most that is asked again over layers that have not changed since is
+        /// answered from memory; without it each ray looks afresh, and finds the same.
+        bool RemembersRays = true;
     } Settings;
 
     explicit PhysicsWorld(const ApplicationSettings&);
@@ -44,6 +48,9 @@ public:
     /// The colliders near the area that pass the filter and the test, in the order of results.
     std::vector<Collider*> Gather(const Bounds& area, ColliderFilter filter,
                                   FunctionRef<bool(const Collider&)> test);
+    /// Fills the buffer with the nearest hits and returns the part that it used.
+    std::span<RayHit> CastNearest(Vector2 origin, Vector2 direction, float length, ColliderFilter filter,
+                                  std::span<RayHit> buffer);
     /// Reports hits in no order. `accept` answers with the distance beyond which it wants no more.
     void Cast(Vector2 origin, Vector2 direction, float length, ColliderFilter filter,
               FunctionRef<float(const RayHit&)> accept);
@@ -51,6 +58,11 @@ public:
     static bool IsNearer(const RayHit& left, const RayHit& right);
     /// Whether queries look in a grid of the layer rather than its tree.
     bool HasGrid(int layer) const { return _grids.at(static_cast<size_t>(layer)) != nullptr; }
+    /// How many rays memory has answered, for tests.
+    uint64_t RaysRemembered() const { return _raysRemembered; }
+    /// A collider that keeps its box has changed in a way that a ray may see: its shape, or whether it is
+    /// a trigger.
+    void NoteReshape(const Collider& collider);
 
     void Step(float deltaTime);
 
@@ -62,6 +74,8 @@ private:
     void PlaceQueued();
     void Place(Collider& collider);
     void NoteChange(int layer);
+    /// Whether an answer found at that moment still holds for the layers of the mask.
+    bool HoldsSince(uint64_t moment, uint32_t layerMask) const;
     /// The grid of a layer that has not changed since the end of the frame before, if it can have one.
     const LayerGrid* GridOf(int layer);
     const LayerGrid* FileInGrid(int layer);
@@ -79,6 +93,11 @@ private:
     std::array<uint64_t, 32> _changesByFrameEnd{};
     /// The layers that were still over the last frame, and those that were found too large for a grid.
     std::bitset<32> _stillLayers;
+    /// A count of every change that a query can see, and its value at each layer's last one.
+    uint64_t _changeClock = 0;
+    std::array<uint64_t, 32> _lastChange{};
+    std::unique_ptr<RayMemo> _memo;
+    uint64_t _raysRemembered = 0;
     std::bitset<32> _gridless;
     std::vector<Weak<Collider>> _queue;
     std::vector<RigidBody*> _bodies;

@@ -29,6 +29,8 @@ struct StillLayers : EngineTest {
         std::array<std::vector<RayHit>, 2> all;
         std::array<std::optional<RayHit>, 2> first;
         std::array<std::vector<RayHit>, 2> nearest;
+        // Memory would give the second look what the first one found.
+        World().Settings.RemembersRays = false;
         for (const bool grids : {true, false}) {
             World().Settings.UsesGrids = grids;
             all[grids] = Physics::RaycastAll(origin, direction, length, filter);
@@ -38,6 +40,7 @@ struct StillLayers : EngineTest {
             nearest[grids].assign(used.begin(), used.end());
         }
         World().Settings.UsesGrids = true;
+        World().Settings.RemembersRays = true;
         EXPECT_EQ(Described(all[true]), Described(all[false])) << what;
         EXPECT_EQ(Described(nearest[true]), Described(nearest[false])) << what;
         EXPECT_EQ(Described(first[true] ? std::vector{*first[true]} : std::vector<RayHit>{}),

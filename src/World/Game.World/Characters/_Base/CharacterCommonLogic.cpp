@@ -38,10 +38,9 @@ Bounds ShiftedBody(const CharacterView& character, Vector2 shift) {
 /// The span of the points at which a side's probes touch solid ground, if they do.
 std::optional<Bounds> FindGround(CharacterView& character, int group, RaycastSide side, float shift) {
     std::optional<Bounds> span;
-    for (const RayHit& hit : character.Controller()->FindCollisionsWithAdditionalDistance(
-             group, GroundMask, std::abs(shift), {side})) {
-        span = span ? span->Including(hit.Point) : Bounds{hit.Point, hit.Point};
-    }
+    character.Controller()->VisitCollisions(
+        group, GroundMask, CharacterControllerBase::OwnDistance, std::abs(shift), {side},
+        [&](const RayHit& hit) { span = span ? span->Including(hit.Point) : Bounds{hit.Point, hit.Point}; });
     return span;
 }
 
@@ -80,12 +79,11 @@ void LimitSpeedY(CharacterControllerBase& controller) {
 void MarkPlatformToJump(CharacterControllerBase& controller, const SceneObject* ignore) {
     const float reach = std::abs(controller.Velocity.y * LTime::DeltaTime());
     for (const int group : {RaycastGroupIdx::MarkPlatformCommon, RaycastGroupIdx::MarkPlatformChaseJump}) {
-        const std::vector<RayHit> hits = controller.FindCollisionsWithAdditionalDistance(
-            group, LayerUtil::GetLayerMask(GameLayers::Platform), reach,
-            {RaycastSide::Up, RaycastSide::Left, RaycastSide::Right});
-        for (const RayHit& hit : hits) {
-            if (&hit.Collider->GetSceneObject() != ignore) controller.InAirColliders.Add(hit.Collider);
-        }
+        controller.VisitCollisions(
+            group, LayerUtil::GetLayerMask(GameLayers::Platform), CharacterControllerBase::OwnDistance, reach,
+            {RaycastSide::Up, RaycastSide::Left, RaycastSide::Right}, [&](const RayHit& hit) {
+                if (&hit.Collider->GetSceneObject() != ignore) controller.InAirColliders.Add(hit.Collider);
+            });
     }
 }
 
@@ -162,16 +160,16 @@ void ProcessCollisionCeil(CharacterView& character, int raycastGroupIdx, Vector2
 void ProcessCollisionFloor(CharacterView& character, int raycastGroupIdx, Vector2& shift,
                            uint32_t layerMask) {
     CharacterControllerBase& controller = *character.Controller();
-    const std::vector<RayHit> hits = controller.FindCollisionsWithAdditionalDistance(
-        raycastGroupIdx, layerMask, std::abs(shift.y), {RaycastSide::Down});
-    if (hits.empty()) return;
-
+    bool found = false;
     float floor = -Math::Infinity;
-    for (const RayHit& hit : hits) {
-        if (IsPassingThrough(controller, hit)) continue;
-        floor = std::max(floor, hit.Point.y);
-        controller.IsNearGround = true;
-    }
+    controller.VisitCollisions(raycastGroupIdx, layerMask, CharacterControllerBase::OwnDistance,
+                               std::abs(shift.y), {RaycastSide::Down}, [&](const RayHit& hit) {
+                                   found = true;
+                                   if (IsPassingThrough(controller, hit)) return;
+                                   floor = std::max(floor, hit.Point.y);
+                                   controller.IsNearGround = true;
+                               });
+    if (!found) return;
 
     const float depth = floor - ShiftedBody(character, shift).min.y;
     if (depth > -FloorTolerance) {

@@ -26,6 +26,35 @@ bool CharacterControllerBase::Find(RaycastSides sides, RaycastSide side) {
     return Contains(sides, side);
 }
 
+namespace {
+
+/// A set of sides as bits, so that each probe's side is tested without a walk over the list.
+unsigned SideBits(RaycastSides sides) {
+    unsigned bits = 0;
+    for (const RaycastSide side : sides) bits |= 1u << (static_cast<unsigned>(side) / 10);
+    return bits;
+}
+
+bool HasSide(unsigned bits, RaycastSide side) {
+    return (bits >> (static_cast<unsigned>(side) / 10) & 1) != 0;
+}
+
+using Probe = CharacterViewMappingBase::RaycastsGroup::Probe;
+
+/// The hits of the probe being asked. Every controller shares it, on the main thread, so that the probes of
+/// a frame write to memory that stays in the caches; each probe's hits are handed over before the next
+/// probe is asked.
+std::array<RayHit, CharacterControllerBase::MaxHitsOfProbe> ProbeHits;
+
+/// Empty where the group finds nothing.
+std::span<const Probe> ProbeDataOf(const CharacterControllerBase& controller, int group) {
+    const auto* probes = controller.Character->View()->GetRaycastsGroup(group);
+    if (controller.DisableCollisions || !probes || !probes->IsActive()) return {};
+    return probes->Probes;
+}
+
+} // namespace
+
 std::span<const Ref<RaycastComponent>> CharacterControllerBase::ProbesOf(int group) const {
     const auto* probes = Character->View()->GetRaycastsGroup(group);
     if (DisableCollisions || !probes || !probes->IsActive()) return {};
@@ -44,12 +73,12 @@ std::vector<RaycastComponent*> CharacterControllerBase::FindFilteredRaycasts(int
 void CharacterControllerBase::CastProbes(int group, uint32_t layerMask, float distance, float addDistance,
                                          RaycastSides sides,
                                          FunctionRef<bool(std::span<const RayHit>)> goOn) {
-    for (const RaycastComponent* probe : ProbesOf(group)) {
-        if (!Find(sides, probe->Side)) continue;
-        if (distance < 0) distance = glm::length(probe->Direction);
-        const Vector2 origin = probe->GetSceneObject().Position();
-        if (!goOn(Physics::RaycastAll(origin, probe->Direction, distance + addDistance, layerMask,
-                                      _raycastHits)))
+    const unsigned wanted = SideBits(sides);
+    for (const Probe& probe : ProbeDataOf(*this, group)) {
+        if (!HasSide(wanted, probe.Side)) continue;
+        if (distance < 0) distance = glm::length(probe.Direction);
+        const Vector2 origin = probe.Object->Position();
+        if (!goOn(Physics::RaycastAll(origin, probe.Direction, distance + addDistance, layerMask, ProbeHits)))
             return;
     }
 }
@@ -63,6 +92,15 @@ std::vector<RayHit> CharacterControllerBase::FindCollisions(int group, uint32_t 
         return true;
     });
     return found;
+}
+
+void CharacterControllerBase::VisitCollisions(int group, uint32_t layerMask, float distance,
+                                              float addDistance, RaycastSides sides,
+                                              FunctionRef<void(const RayHit&)> visit) {
+    CastProbes(group, layerMask, distance, addDistance, sides, [&](std::span<const RayHit> hits) {
+        for (const RayHit& hit : hits) visit(hit);
+        return true;
+    });
 }
 
 std::vector<RayHit> CharacterControllerBase::FindCollisions(int group, uint32_t layerMask,

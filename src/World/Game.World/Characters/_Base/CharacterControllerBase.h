@@ -137,6 +137,11 @@ public:
         return FindCollisionWithFirst<T>(group, layerMask, sides) != nullptr;
     }
 
+    /// Hands over each hit as FindCollisions would list them, without making the list. `visit` asks no probe
+    /// itself: the hits that it is handed lie where the next probe's will.
+    void VisitCollisions(int group, uint32_t layerMask, float distance, float addDistance, RaycastSides sides,
+                         FunctionRef<void(const RayHit&)> visit);
+
     /// A probe finds no more than this many hits.
     static constexpr size_t MaxHitsOfProbe = 128;
 
@@ -148,8 +153,6 @@ private:
     /// Hands over the hits of one probe after another, for as long as `goOn` says so.
     void CastProbes(int group, uint32_t layerMask, float distance, float addDistance, RaycastSides sides,
                     FunctionRef<bool(std::span<const RayHit>)> goOn);
-
-    std::array<RayHit, MaxHitsOfProbe> _raycastHits;
 };
 
 } // namespace Saltwake::World

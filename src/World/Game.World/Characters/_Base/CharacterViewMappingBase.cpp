@@ -25,7 +25,9 @@ namespace Saltwake::World {
 
 CharacterViewMappingBase::RaycastsGroup::RaycastsGroup(SceneObject& root) : _root(&root) {
     for (RaycastComponent* probe : root.GetComponentsInChildren<RaycastComponent>()) {
-        if (probe->IsEnabled()) Components.emplace_back(probe);
+        if (!probe->IsEnabled()) continue;
+        Components.emplace_back(probe);
+        Probes.push_back({Ref<SceneObject>(&probe->GetSceneObject()), probe->Direction, probe->Side});
     }
 }
 
@@ -110,7 +112,14 @@ void CharacterViewMappingBase::AddHitColliderGroup(int idx, std::string_view pat
 
 CharacterViewMappingBase::RaycastsGroup& CharacterViewMappingBase::AddRaycastsGroup(int raycastsGroupIdx,
                                                                                     SceneObject& root) {
-    return _raycastsGroups.Add(raycastsGroupIdx, RaycastsGroup(root));
+    RaycastsGroup& added = _raycastsGroups.Add(raycastsGroupIdx, RaycastsGroup(root));
+    // Adding may have moved the groups added before.
+    _raycastsGroupsByIdx.fill(nullptr);
+    for (auto& [idx, group] : _raycastsGroups) {
+        if (idx >= 0 && static_cast<size_t>(idx) < _raycastsGroupsByIdx.size())
+            _raycastsGroupsByIdx[static_cast<size_t>(idx)] = &group;
+    }
+    return added;
 }
 
 void CharacterViewMappingBase::InitializeView() {
@@ -241,6 +250,8 @@ void CharacterViewMappingBase::DisableAllHitCollidersGroup() {
 }
 
 CharacterViewMappingBase::RaycastsGroup* CharacterViewMappingBase::GetRaycastsGroup(int raycastsGroupIdx) {
+    if (raycastsGroupIdx >= 0 && static_cast<size_t>(raycastsGroupIdx) < _raycastsGroupsByIdx.size())
+        return _raycastsGroupsByIdx[static_cast<size_t>(raycastsGroupIdx)];
     return _raycastsGroups.Find(raycastsGroupIdx);
 }
 

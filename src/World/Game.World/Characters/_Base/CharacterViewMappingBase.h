@@ -37,7 +37,17 @@ public:
     /// The probes below one object, which switches them on and off together.
     class RaycastsGroup {
     public:
+        /// What a query reads of a probe, kept side by side so that a query over one side looks at the
+        /// others without reaching for their components.
+        struct Probe {
+            Ref<SceneObject> Object;
+            Vector2 Direction;
+            RaycastSide Side;
+        };
+
         std::vector<Ref<RaycastComponent>> Components;
+        /// The same probes, in the same order.
+        std::vector<Probe> Probes;
 
         explicit RaycastsGroup(SceneObject& root);
 
@@ -141,6 +151,8 @@ private:
     OrderedMap<int, Ref<Collider>> _colliders;
     OrderedMap<int, Ref<SceneObject>> _hitColliderGroups;
     OrderedMap<int, RaycastsGroup> _raycastsGroups;
+    /// The groups of the small indices, by index, so that a query finds its group without hashing.
+    std::array<RaycastsGroup*, 16> _raycastsGroupsByIdx{};
     HorizontalDirection _lastDirection = HorizontalDirection::None;
     int _startSortingOrder = 0;
     int _sortingOrderOffset = 0;
