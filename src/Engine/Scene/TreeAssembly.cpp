@@ -36,6 +36,7 @@ struct TreeAssembly::Pool {
         Ref<SceneObject> spare = spares.front();
         spares.erase(spares.begin());
         spare->_parent = nullptr;
+        spare->_listed = false;
         return spare;
     }
 };
@@ -141,6 +142,7 @@ struct TreeAssembly::Cloning {
                 CopyShape(node, *part);
             }
             part->_parent = &copy;
+            part->_listed = true;
             children.insert(children.begin() + static_cast<std::ptrdiff_t>(index), part);
         }
         // What was put under it since goes, as it would with the copy.
