@@ -360,6 +360,25 @@ TEST_F(ProjectileFlight, AShotMadeFromOneThatEndedIsAsANewOne) {
     EXPECT_EQ(hits[0], hits[1]) << "each bursts where it ended";
 }
 
+TEST_F(ProjectileFlight, AShotTakenAgainWhileTheTrailOfItsLastFlightStillFadesLeavesItsNewTrailLoose) {
+    StartLevel();
+    constexpr std::string_view flight = R"({"type": "Linear", "startSpeed": 4, "lifeTime": 0.4})";
+    const Vector3 from{Spot("Arena").x - 8, 4.5f, 0};
+    const auto first = Fire(Shooter(), "orb", flight, from, 20);
+    const Weak<SceneObject> used = first->GetSceneObject();
+    StepSeconds(0.5f);
+    ASSERT_FALSE(first->Alive());
+    ASSERT_EQ(Loose("Trail").size(), 1u) << "the first trail still fades";
+
+    const auto again = Fire(Shooter(), "orb", flight, from, 20);
+    ASSERT_EQ(again->GetSceneObject().Get(), used.Get()) << "taken again";
+    EXPECT_FALSE(again->GetSceneObject()->Find("Trail")) << "its new trail flies on its own";
+    Step(6);
+    EXPECT_EQ(Loose("Trail").size(), 2u);
+    StepSeconds(2);
+    EXPECT_THAT(Loose("Trail"), IsEmpty());
+}
+
 TEST_F(ProjectileFlight, NothingOfAThousandProjectilesOutlivesTheLevel) {
     StartLevel();
     CharacterView& enemy = SpawnEnemy("deckhand", Spot("Arena"));
