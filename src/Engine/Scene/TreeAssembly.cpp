@@ -167,9 +167,14 @@ struct TreeAssembly::Cloning {
 };
 
 Ref<SceneObject> TreeAssembly::Clone(const SceneObject& original) {
+    return Assemble(original, false);
+}
+
+Ref<SceneObject> TreeAssembly::Assemble(const SceneObject& original, bool pooled) {
     Ref<SceneObject> root = New<SceneObject>(original._name);
     try {
         Cloning cloning;
+        cloning.Pooled = pooled;
         cloning.CopyShape(original, *root);
         cloning.CopyValues();
     } catch (...) {
@@ -203,17 +208,7 @@ Ref<SceneObject> TreeAssembly::Renew(const SceneObject& original, Pool& pool) {
         }
         spare->DestroyNow();
     }
-    Ref<SceneObject> root = New<SceneObject>(original._name);
-    try {
-        Cloning cloning;
-        cloning.Pooled = true;
-        cloning.CopyShape(original, *root);
-        cloning.CopyValues();
-    } catch (...) {
-        root->DestroyNow();
-        throw;
-    }
-    return root;
+    return Assemble(original, true);
 }
 
 SceneObject& TreeAssembly::AddChild(SceneObject& parent, std::string name) {
