@@ -36,6 +36,7 @@ struct TreeAssembly::Pool {
         Ref<SceneObject> spare = spares.front();
         spares.erase(spares.begin());
         spare->_parent = nullptr;
+        spare->_listed = false;
         return spare;
     }
 };
@@ -141,6 +142,7 @@ struct TreeAssembly::Cloning {
                 CopyShape(node, *part);
             }
             part->_parent = &copy;
+            part->_listed = true;
             children.insert(children.begin() + static_cast<std::ptrdiff_t>(index), part);
         }
         // What was put under it since goes, as it would with the copy.
@@ -165,9 +167,14 @@ struct TreeAssembly::Cloning {
 };
 
 Ref<SceneObject> TreeAssembly::Clone(const SceneObject& original) {
+    return Assemble(original, false);
+}
+
+Ref<SceneObject> TreeAssembly::Assemble(const SceneObject& original, bool pooled) {
     Ref<SceneObject> root = New<SceneObject>(original._name);
     try {
         Cloning cloning;
+        cloning.Pooled = pooled;
         cloning.CopyShape(original, *root);
         cloning.CopyValues();
     } catch (...) {
@@ -201,17 +208,7 @@ Ref<SceneObject> TreeAssembly::Renew(const SceneObject& original, Pool& pool) {
         }
         spare->DestroyNow();
     }
-    Ref<SceneObject> root = New<SceneObject>(original._name);
-    try {
-        Cloning cloning;
-        cloning.Pooled = true;
-        cloning.CopyShape(original, *root);
-        cloning.CopyValues();
-    } catch (...) {
-        root->DestroyNow();
-        throw;
-    }
-    return root;
+    return Assemble(original, true);
 }
 
 SceneObject& TreeAssembly::AddChild(SceneObject& parent, std::string name) {

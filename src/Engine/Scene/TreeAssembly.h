@@ -29,6 +29,8 @@ public:
 private:
     struct Cloning;
 
+    /// A new copy; a pooled one remembers its nodes, so that it can be put back.
+    static Ref<SceneObject> Assemble(const SceneObject& original, bool pooled);
     static Pool* PoolOf(const SceneObject& original, bool make);
     static Ref<SceneObject> Renew(const SceneObject& original, Pool& pool);
 };

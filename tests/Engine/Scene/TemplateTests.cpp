@@ -370,6 +370,25 @@ TEST_F(Pools, APartTakenAwayGoesBackOnItsOwnAndIsTakenWithTheNextCopy) {
     EXPECT_EQ(Look(*again), Look(*fresh));
 }
 
+TEST_F(Pools, APartMadeAnewForATakenCopyLeavesItWhenTakenAwayAgain) {
+    const Ref<SceneObject> first = buoy->Take({0, 0, 0});
+    const Ref<SceneObject> lamp = first->Find("Lamp");
+    lamp->SetParent(nullptr);
+    PutBack(*first);
+    Step();
+
+    // The lamp is still out, so the copy taken again gets a new one.
+    const Ref<SceneObject> again = buoy->Take({0, 0, 0});
+    ASSERT_EQ(again.Get(), first.Get());
+    const Ref<SceneObject> newLamp = again->Find("Lamp");
+    ASSERT_TRUE(newLamp);
+    ASSERT_NE(newLamp.Get(), lamp.Get());
+    newLamp->SetParent(nullptr);
+    EXPECT_FALSE(again->Find("Lamp")) << "the part taken away is no longer among its children";
+    EXPECT_EQ(again->ChildCount(), 1);
+    EXPECT_FALSE(newLamp->Parent());
+}
+
 TEST_F(Pools, WhatCannotBeReusedIsDestroyedAndTheUnloadEmptiesThePools) {
     Write("Kit/Sign.template.json", R"({"Gauge": {}, "+Board": {"Label": "Harbour"}})");
     const Ref<SceneObject> sign = Assets::Load<Template>("Kit/Sign")->Take({0, 0, 0});

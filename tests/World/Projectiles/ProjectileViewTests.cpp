@@ -21,6 +21,12 @@ using testing::IsEmpty;
 
 struct ProjectileFlight : ProjectileTest {
     ProjectileFlight() : ProjectileTest(DisplayMode::Offscreen) {}
+
+    /// A short straight flight of an orb, with a trail, into the arena.
+    Ref<ProjectileView> FireOrb() {
+        return Fire(Shooter(), "orb", R"({"type": "Linear", "startSpeed": 4, "lifeTime": 0.4})",
+                    {Spot("Arena").x - 8, 4.5f, 0}, 20);
+    }
 };
 
 TEST_F(ProjectileFlight, EachFlightCarriesItsProjectileIntoAnEnemy) {
@@ -332,9 +338,7 @@ std::vector<std::string> Loose(std::string_view name) {
 
 TEST_F(ProjectileFlight, AShotMadeFromOneThatEndedIsAsANewOne) {
     StartLevel();
-    constexpr std::string_view flight = R"({"type": "Linear", "startSpeed": 4, "lifeTime": 0.4})";
-    const Vector3 from{Spot("Arena").x - 8, 4.5f, 0};
-    const auto first = Fire(Shooter(), "orb", flight, from, 20);
+    const auto first = FireOrb();
     const Weak<SceneObject> used = first->GetSceneObject();
     StepSeconds(2);
     ASSERT_FALSE(first->Alive());
@@ -342,8 +346,8 @@ TEST_F(ProjectileFlight, AShotMadeFromOneThatEndedIsAsANewOne) {
     EXPECT_THAT(Loose("Hit"), IsEmpty());
     EXPECT_THAT(Loose("Trail"), IsEmpty());
 
-    const auto again = Fire(Shooter(), "orb", flight, from, 20);
-    const auto fresh = Fire(Shooter(), "orb", flight, from, 20);
+    const auto again = FireOrb();
+    const auto fresh = FireOrb();
     ASSERT_EQ(again->GetSceneObject().Get(), used.Get()) << "taken again";
     for (const int frames : {0, 6}) {
         Step(frames);
@@ -358,6 +362,23 @@ TEST_F(ProjectileFlight, AShotMadeFromOneThatEndedIsAsANewOne) {
     const std::vector<std::string> hits = Loose("Hit");
     ASSERT_EQ(hits.size(), 2u);
     EXPECT_EQ(hits[0], hits[1]) << "each bursts where it ended";
+}
+
+TEST_F(ProjectileFlight, AShotTakenAgainWhileTheTrailOfItsLastFlightStillFadesLeavesItsNewTrailLoose) {
+    StartLevel();
+    const auto first = FireOrb();
+    const Weak<SceneObject> used = first->GetSceneObject();
+    StepSeconds(0.5f);
+    ASSERT_FALSE(first->Alive());
+    ASSERT_EQ(Loose("Trail").size(), 1u) << "the first trail still fades";
+
+    const auto again = FireOrb();
+    ASSERT_EQ(again->GetSceneObject().Get(), used.Get()) << "taken again";
+    EXPECT_FALSE(again->GetSceneObject()->Find("Trail")) << "its new trail flies on its own";
+    Step(6);
+    EXPECT_EQ(Loose("Trail").size(), 2u);
+    StepSeconds(2);
+    EXPECT_THAT(Loose("Trail"), IsEmpty());
 }
 
 TEST_F(ProjectileFlight, NothingOfAThousandProjectilesOutlivesTheLevel) {
