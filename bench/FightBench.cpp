@@ -237,6 +237,8 @@ void WriteTextures(const std::string& file) {
 /// and 100 shots, at most twelve times that for ten times as many; 60 draw calls; 60 frames a second; 180
 /// MiB.
 void ReferenceFightFrames(benchmark::State& state) {
+    // The same fight in every run, so that two runs differ by the machine and the code alone.
+    UnsavedRandom::Seed(12345);
     BenchGame game;
     ReferenceFight fight(game, static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
     if (fight.Failed()) return (void)StopOnProblem(state, game);
