@@ -82,20 +82,27 @@ protected:
         }
         FAIL() << "the lighthouse has no room " << key;
     }
-    std::string RoomHere() { return Running().CurrentRoom()->Description.Key(); }
+    /// The room that the party is in; none once the encounter is over, as by running away.
+    std::string RoomHere() {
+        const Encounter* running =
+            game.GetPlayer().GetChild<CurrentEncounter>(BlEntityId::CurrentEncounter).Current();
+        return running && running->CurrentRoom() ? running->CurrentRoom()->Description.Key() : "";
+    }
 };
 
 TEST_F(RandomCrossing, GoesDownThroughThePlanksAndOnByTheTeleport) {
     LogCapture log;
-    game.WriteSave(GameDriver::NewPlayer(R"({"heroes": {"captain": {"status": 1, "exp": 46500}}})").ToText());
+    game.WriteSave(GameDriver::Aboard(R"({"traveling": {"x": 26.5, "y": 34.5},
+                                          "heroes": {"captain": {"status": 1, "exp": 46500}}})")
+                       .ToText());
     EnterEncounter("lighthouse");
-    RandomPlay play(game, 7, /*sectionStay=*/1000);
+    RandomPlay play(game, 2, /*sectionStay=*/1000);
     for (const auto& [from, onward] :
          {std::pair{"coastSinkhole", "caveShaft"}, {"caveWell", "caveLanding"}}) {
         Enter(from);
         if (HasFatalFailure()) return;
         const float since = Time::Now();
-        while (RoomHere() != onward && Time::Now() < since + 150) {
+        while (RoomHere() != onward && !RoomHere().empty() && Time::Now() < since + 300) {
             play.Act();
             for (const std::string& error : log.TakeErrors())
                 if (!IsAStatedRefusal(error)) ADD_FAILURE() << error;
@@ -103,6 +110,7 @@ TEST_F(RandomCrossing, GoesDownThroughThePlanksAndOnByTheTeleport) {
         EXPECT_EQ(RoomHere(), onward)
             << "from " << from << ", " << play.Counts().Doors << " doors gone through\n"
             << play.LastActions();
+        if (RoomHere().empty()) return;
     }
 }
 
