@@ -946,12 +946,7 @@ void RandomPlay::CrossTheEncounter() {
         const std::string_view side = way.Side->Name;
         if (side == "down") {
             for (int drop = 0; drop < 4 && inTheRoom() && self; ++drop) {
-                InputSimulator::KeyDown("S");
-                _game.Step(6);
-                _game.PressKey("Space", 0.1f);
-                _game.Wait(0.3f);
-                InputSimulator::KeyUp("S");
-                _game.Wait(1);
+                _game.DropThroughPlanks();
                 if (inTheRoom() && self)
                     walker.Go(Checker::ThresholdOf(*way.Side, {way.Door.X, way.Door.Y}), 10);
             }
