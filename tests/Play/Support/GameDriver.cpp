@@ -2,6 +2,7 @@
 
 #include "App/Bootstrap/Bootstrap.h"
 #include "App/Bootstrap/Wiring.h"
+#include "Engine/Input/InputSimulator.h"
 #include "Engine/Platform/Files.h"
 #include "Model/Game.Models/MapPoints/CurrentMapPoint.h"
 #include "Model/Game.Models/Player.h"
@@ -130,6 +131,15 @@ void GameDriver::Restart() {
 void GameDriver::WaitForSection(SectionName name) {
     WaitUntil("the section " + EnumName(name),
               [name] { return IsInitialized(name) && SplashComponent::Instance().CanvasDisabled(); });
+}
+
+void GameDriver::DropThroughPlanks() {
+    InputSimulator::KeyDown("S");
+    Step(6);
+    PressKey("Space", 0.1f);
+    Wait(0.3f);
+    InputSimulator::KeyUp("S");
+    Wait(1);
 }
 
 void GameDriver::TakeTheBoat(SectionName arrival) {

@@ -57,6 +57,8 @@ public:
     void TakeTheBoat(SectionName arrival);
     /// Waits for the overlay with that message, and taps its OK.
     void Confirm(MessageType message);
+    /// Drops the hero through the planks under its feet, with a jump while it crouches, and lets it fall.
+    void DropThroughPlanks();
     /// `WaitUntil` for what depends on the network or a worker thread: its patience is in real time.
     void Await(std::string_view what, FunctionRef<bool()> condition);
 

@@ -176,12 +176,7 @@ public:
         if (side == "down") {
             // Down through the door's planks, and again from the planks that may lie over them.
             for (int drop = 0; drop < 4 && Running().CurrentRoom() == from; ++drop) {
-                InputSimulator::KeyDown("S");
-                _game.Step(6);
-                _game.PressKey("Space", 0.1f);
-                _game.Wait(0.3f);
-                InputSimulator::KeyUp("S");
-                _game.Wait(1);
+                _game.DropThroughPlanks();
                 if (Running().CurrentRoom() == from)
                     walker.Go(Checker::ThresholdOf(doorSide, {door->X, door->Y}), 20);
             }

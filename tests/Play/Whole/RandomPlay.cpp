@@ -38,6 +38,7 @@
 #include "World/Game.World/InteractiveObjects/InteractiveObjectButtonUIBase.h"
 #include "World/Game.World/InteractiveObjects/MapPointInteractiveObjects.h"
 #include "World/Game.World/InteractiveObjects/UiWindowInteractiveObject.h"
+#include "World/Game.World/UI/Hud/ConsumablesSlotsUI.h"
 #include "World/Game.World/WorldLevelData.h"
 #include "World/Game.WorldShip/Chart/ShipMapMode.h"
 #include "World/Game.WorldShip/Chart/ShipMapWindowUI.h"
@@ -81,6 +82,11 @@ constexpr float WayPatience = 8;
 /// The longer it has played, the more eagerly it seeks what it has not met yet: once more each this many
 /// seconds of the game's time.
 constexpr float EagernessTime = 300;
+/// It seeks a fall that has not come once it is more eager than this, after `EagernessTime` of play.
+constexpr float FallEagerness = 2;
+
+/// The window of a defeat, which a way seeks by a fall.
+constexpr std::string_view DefeatWindow = "DefeatWindowUI";
 
 /// A window that opens only a few steps in, and the controls on the way to it, as parts of their paths in
 /// order ("*" stands for anything between): a player who has heard of it looks for it, rather than happens
@@ -146,7 +152,7 @@ const std::vector<Way>& Ways() {
         {"VictoryWindowUI", {}, {}, {}, "tutorial"},
         // The lighthouse under Beacon Head, whose keeper is more than the captain can take on her own, ends
         // in a defeat.
-        {"DefeatWindowUI", {}, {}, "VictoryWindowUI", "lighthouse"},
+        {DefeatWindow, {}, {}, "VictoryWindowUI", "lighthouse"},
     };
     return ways;
 }
@@ -268,6 +274,15 @@ std::optional<SectionName> PlaySection() {
     return name;
 }
 
+/// The way whose end it came to the encounter for, if it is in one.
+const Way* SoughtHere(GameDriver& game, const RandomPlay::Tally& tally) {
+    if (PlaySection() != SectionName::Encounter) return nullptr;
+    const std::string_view here = Here(game);
+    const auto way =
+        std::ranges::find_if(Ways(), [&](const Way& one) { return one.Place == here && IsOpen(one, tally); });
+    return way == Ways().end() ? nullptr : &*way;
+}
+
 } // namespace
 
 bool IsAStatedRefusal(const std::string& error) {
@@ -308,10 +323,12 @@ bool RandomPlay::Opened(std::string_view window) const {
 }
 
 bool RandomPlay::Seeking() const {
-    if (PlaySection() != SectionName::Encounter) return false;
-    const std::string_view here = Here(_game);
-    return std::ranges::any_of(Ways(),
-                               [&](const Way& way) { return way.Place == here && IsOpen(way, _tally); });
+    return SoughtHere(_game, _tally) != nullptr;
+}
+
+bool RandomPlay::SeekingAFall() const {
+    const Way* way = SoughtHere(_game, _tally);
+    return way && way->Window == DefeatWindow;
 }
 
 float RandomPlay::Weight(const SceneObject& control, float share) const {
@@ -324,12 +341,16 @@ float RandomPlay::Weight(const SceneObject& control, float share) const {
     // But what is on the way to a window that has not come up yet stays in favour for a good while; not in
     // an encounter that it came to for its end, though, where the fights come first.
     if (Seeking()) return least;
+    // The farther along its way a control is, the likelier: a player who has come that far goes on.
     const std::string path = control.Path();
-    const bool onAWay = std::ranges::any_of(Ways(), [&](const Way& way) {
-        return IsOpen(way, _tally) &&
-               std::ranges::any_of(way.Controls, [&](std::string_view step) { return Matches(path, step); });
-    });
-    return onAWay ? std::max(least, WayWeight * Eagerness() / (1 + times / WayPatience)) : least;
+    size_t along = 0;
+    for (const Way& way : Ways()) {
+        if (!IsOpen(way, _tally)) continue;
+        for (size_t step = 0; step < way.Controls.size(); ++step)
+            if (Matches(path, way.Controls[step])) along = std::max(along, step + 1);
+    }
+    return along > 0 ? std::max(least, WayWeight * float(along) * Eagerness() / (1 + times / WayPatience))
+                     : least;
 }
 
 void RandomPlay::NoteWaySteps(const SceneObject& control) {
@@ -376,7 +397,9 @@ bool RandomPlay::UnseenHere() const {
 }
 
 bool RandomPlay::Avoids(const SceneObject& button) const {
-    return EndsTheGame(button) || (RunsAway(button) && Seeking());
+    // And, in a fight that it came to for its fall, the potions' slots: it drinks nothing there.
+    return EndsTheGame(button) || (RunsAway(button) && Seeking()) ||
+           (SeekingAFall() && button.GetComponentInParent<World::ConsumableItemView>());
 }
 
 Vector2 RandomPlay::AnyPoint() {
@@ -537,6 +560,11 @@ void RandomPlay::UseAControl() {
     for (Slider* slider : Scenes::FindComponents<Slider>())
         if (slider->IsInteractable()) offer(slider->GetSceneObject(), Kind::Slider);
     if (shown.empty()) return Wait(0.2f);
+    // The cells of one list, and copies of one control, count as one between them, as their uses do: a
+    // long list does not crowd out the buttons beside it.
+    std::map<std::string, int> copies;
+    for (const Shown& one : shown) ++copies[ControlKey(*one.Object)];
+    for (size_t i = 0; i < shown.size(); ++i) weights[i] /= float(copies[ControlKey(*shown[i].Object)]);
     const Shown chosen = shown[std::discrete_distribution<size_t>(weights.begin(), weights.end())(_random)];
     const bool usedBefore = _usedControls[ControlKey(*chosen.Object)]++ > 0;
     switch (chosen.What) {
@@ -863,42 +891,73 @@ void RandomPlay::CrossTheEncounter() {
             if (there && UseWhatIsOffered("")) ++_tally.Exits;
             return;
         }
-        // Through one of the doors that lead on, rather one not made for yet.
+        // Through one of the doors that lead on, or by the room's teleport, rather one not made for yet.
         struct Way {
+            /// None for the teleport.
             const Checker::DoorSide* Side;
             RoomDoor Door;
         };
         std::vector<Way> ways;
         std::vector<float> weights;
+        const auto offer = [&](const Checker::DoorSide* side, RoomDoor door) {
+            ways.push_back({side, door});
+            const float times = float(_doorsTaken[{room->X, room->Y, door.X, door.Y}]);
+            weights.push_back(1 / ((1 + times) * (1 + times)));
+        };
         for (const Checker::DoorSide& side : Checker::DoorSides) {
             const std::vector<RoomDoor>* doors = room->Description.Doors.Find(side.Name);
             if (!doors) continue;
-            for (const RoomDoor& door : *doors) {
-                if (std::ranges::find(room->UsedDoors, Vector2Int{door.X, door.Y}) == room->UsedDoors.end())
-                    continue;
-                ways.push_back({&side, door});
-                const float times = float(_doorsTaken[{room->X, room->Y, door.X, door.Y}]);
-                weights.push_back(1 / ((1 + times) * (1 + times)));
-            }
+            for (const RoomDoor& door : *doors)
+                if (std::ranges::find(room->UsedDoors, Vector2Int{door.X, door.Y}) != room->UsedDoors.end())
+                    offer(&side, door);
+        }
+        if (marks.HasKey("Teleport")) {
+            const RawNode cell = marks.GetNode("Teleport");
+            offer(nullptr, {.X = cell.GetNode(0).ToInt(), .Y = cell.GetNode(1).ToInt()});
         }
         if (ways.empty()) return PlayTheHero();
         const Way way = ways[std::discrete_distribution<size_t>(weights.begin(), weights.end())(_random)];
         ++_doorsTaken[{room->X, room->Y, way.Door.X, way.Door.Y}];
+        if (!way.Side) {
+            // The teleport's button takes the party to its other end, which then counts as taken.
+            Note(fmt::format("make for the teleport of the room at {}, {}", room->X, room->Y));
+            const bool there = walker.Go({way.Door.X, way.Door.Y}, DoorPatience);
+            release();
+            _game.Wait(0.3f);
+            if (!there || !UseWhatIsOffered("")) return;
+            _game.Wait(1);
+            EncounterRoom* next = running() == encounter ? encounter->CurrentRoom() : nullptr;
+            if (!next || next == room) return;
+            ++_tally.Doors;
+            const RawNode landing = next->Description.Node().GetNode("marks");
+            if (landing.HasKey("Teleport")) {
+                const RawNode cell = landing.GetNode("Teleport");
+                ++_doorsTaken[{next->X, next->Y, cell.GetNode(0).ToInt(), cell.GetNode(1).ToInt()}];
+            }
+            return;
+        }
         Note(fmt::format("make for the door {} of the room at {}, {}", way.Side->Name, room->X, room->Y));
         if (!walker.Go(Checker::ThresholdOf(*way.Side, {way.Door.X, way.Door.Y}), DoorPatience)) {
             release();
             return;
         }
-        // Through it: down through its planks, or on and up, over a step that may stand before it.
+        // Through it: down through its planks with a jump while the hero crouches, and again from the planks
+        // that may lie below them; or on and up, over a step that may stand before it.
         const std::string_view side = way.Side->Name;
+        if (side == "down") {
+            for (int drop = 0; drop < 4 && inTheRoom() && self; ++drop) {
+                _game.DropThroughPlanks();
+                if (inTheRoom() && self)
+                    walker.Go(Checker::ThresholdOf(*way.Side, {way.Door.X, way.Door.Y}), 10);
+            }
+        }
         const std::string_view outward = side == "left" ? "A" : side == "right" ? "D" : "";
-        if (side == "down") InputSimulator::KeyDown("S");
-        else if (!outward.empty()) InputSimulator::KeyDown(outward);
-        const float giveUp = Time::Now() + 4;
-        float lastX = self->View()->Position().x;
+        if (!outward.empty()) InputSimulator::KeyDown(outward);
+        const float giveUp = Time::Now() + (side == "down" ? 0 : 4);
+        float lastX = self ? self->View()->Position().x : 0;
         int still = 0;
         while (Time::Now() < giveUp && inTheRoom() && self) {
-            if (side == "up" || side == "down" || ++still > 20) {
+            if (side == "up" || ++still > 20) {
                 _game.PressKey("Space", 0.3f);
                 still = 0;
             }
@@ -986,17 +1045,24 @@ void RandomPlay::SailSomewhere() {
         for (const Place& place : EveryPlace) _bag.push_back(place.MapPoint);
         std::ranges::shuffle(_bag, _random);
     }
-    // Until the end of an encounter that a way leads to has come up, a third of the voyages go there besides:
-    // the first victory, and then a fight beyond the crew. Not to an encounter that rests after a victory,
-    // whose door the chart would not open.
+    // Until the end of an encounter that a way leads to has come up, some of the voyages go there besides:
+    // a third to the first victory; and to a fight beyond the crew, once it has played a while without a
+    // fall, the more the longer it has, up to half. Not to an encounter that rests after a victory, whose
+    // door the chart would not open.
     std::vector<std::string_view> ends;
+    float toEnds = 0;
     for (const Way& way : Ways()) {
         if (way.Place.empty() || !IsOpen(way, _tally) || way.Place == Here(_game)) continue;
         const auto* point = As<EncounterMapPoint>(
             &_game.GetPlayer().GetChild<MapPointCollection>(BlEntityId::MapPoints)[way.Place]);
-        if (!point || !point->InCooldown()) ends.push_back(way.Place);
+        if (point && point->InCooldown()) continue;
+        const float chance =
+            way.Window == DefeatWindow ? std::clamp(1 - FallEagerness / Eagerness(), 0.f, 0.5f) : 1.f / 3;
+        if (chance <= 0) continue;
+        ends.push_back(way.Place);
+        toEnds = std::max(toEnds, chance);
     }
-    const bool toAnEnd = !ends.empty() && _section != SectionName::Encounter && Chance(1.f / 3);
+    const bool toAnEnd = !ends.empty() && _section != SectionName::Encounter && Chance(toEnds);
     // And, the longer it has played, the more often back to a place where it saw an object whose window
     // has not come up yet.
     std::vector<std::string> unseen;

@@ -27,10 +27,11 @@ bool IsAStatedRefusal(const std::string& error);
 /// while. Now and then it walks the hero to one of the objects of the place (a workbench, a quest board, the
 /// boiler, a door), rather one whose window it has not seen yet, and mostly taps the button that it offers;
 /// now and then it goes for an enemy and fights it; in an encounter it clears the room it stands in and goes
-/// on through one of its doors, rather one not taken yet, or out by the exit where the room has one; and now
-/// and then it sails to another place, as the chart's buttons do, so that every section and every window has
-/// its turn: now and then to an encounter for its end, first to win one and then to a fight beyond the
-/// crew, where it stays and fights until that end has come up.
+/// on through one of its doors or by its teleport, rather one not taken yet, or out by the exit where the
+/// room has one; and now and then it sails to another place, as the chart's buttons do, so that every
+/// section and every window has its turn: now and then to an encounter for its end, first to win one and
+/// then, once it has played a while without a fall, to a fight beyond the crew, where it stays and fights,
+/// drinking nothing, until that end has come up.
 class RandomPlay {
 public:
     struct Tally {
@@ -95,8 +96,11 @@ private:
     bool Opened(std::string_view window) const;
     /// It is in an encounter that it came to for its end: a way's victory or defeat that has not come up.
     bool Seeking() const;
+    /// And that end is its fall.
+    bool SeekingAFall() const;
     /// How likely a control is chosen among those on show: the less used, the likelier, and likelier still
-    /// on the way to a window that has not come up yet. `share` is what a control of its kind counts for.
+    /// on the way to a window that has not come up yet, the more the farther along. `share` is what a
+    /// control of its kind counts for.
     float Weight(const SceneObject& control, float share) const;
     /// The interactive objects of the place that are on show.
     std::vector<World::InteractiveObjectBase*> ObjectsHere() const;

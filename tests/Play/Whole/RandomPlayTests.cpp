@@ -1,7 +1,13 @@
 #include "Engine/Scene/Time.h"
 #include "Engine/UI/UISystem.h"
+#include "Model/Game.Models/Encounters/EncounterRoom.h"
+#include "Model/Game.Models/Enemies/Enemy.h"
+#include "Model/Game.Models/Levels/RoomDescription.h"
 #include "Shell/Game/Sequences/SequenceMainComponent.h"
 #include "World/Game.World/UI/Character/ComicsWindowUI.h"
+#include "World/Game.WorldEncounter/Rooms/RoomView.h"
+#include "World/Game.WorldEncounter/Teleports/EncounterTeleports.h"
+#include "tests/Play/Encounter/EncounterGameTest.h"
 #include "tests/Play/Whole/RandomPlay.h"
 
 namespace Saltwake::Play {
@@ -56,6 +62,56 @@ TEST_F(RandomPlayer, WinsAnEncounterRoomByRoom) {
     EXPECT_TRUE(play.Counts().Windows.contains("VictoryWindowUI"))
         << play.Counts().Doors << " doors gone through, " << play.Counts().Exits << " exits reached\n"
         << play.LastActions();
+}
+
+/// Some rooms lead on only down through the planks of their floor or by a teleport: the lighthouse's strand
+/// into its cave, and its well to the landing before the keeper's arena. The crossing goes those ways too.
+class RandomCrossing : public EncounterGameTest {
+protected:
+    /// Into the room by its start, with its crew gone.
+    void Enter(std::string_view key) {
+        for (const auto& [room, view] : View().Rooms()) {
+            if (room->Description.Key() != key) continue;
+            WorldEncounter::TeleportParty(View().HeroParty(), Deref(view->GetStartPoint()), *room);
+            game.Wait(0.5f);
+            for (const auto& [model, enemy] : Locator::Resolve<World::WorldLevelData>()->Enemies)
+                if (enemy->View() && view->GetRect().Contains(Vector2(enemy->View()->Position())))
+                    model->Kill(true);
+            game.Wait(1);
+            return;
+        }
+        FAIL() << "the lighthouse has no room " << key;
+    }
+    /// The room that the party is in; none once the encounter is over, as by running away.
+    std::string RoomHere() {
+        const Encounter* running =
+            game.GetPlayer().GetChild<CurrentEncounter>(BlEntityId::CurrentEncounter).Current();
+        return running && running->CurrentRoom() ? running->CurrentRoom()->Description.Key() : "";
+    }
+};
+
+TEST_F(RandomCrossing, GoesDownThroughThePlanksAndOnByTheTeleport) {
+    LogCapture log;
+    game.WriteSave(GameDriver::Aboard(R"({"traveling": {"x": 26.5, "y": 34.5},
+                                          "heroes": {"captain": {"status": 1, "exp": 46500}}})")
+                       .ToText());
+    EnterEncounter("lighthouse");
+    RandomPlay play(game, 2, /*sectionStay=*/1000);
+    for (const auto& [from, onward] :
+         {std::pair{"coastSinkhole", "caveShaft"}, {"caveWell", "caveLanding"}}) {
+        Enter(from);
+        if (HasFatalFailure()) return;
+        const float since = Time::Now();
+        while (RoomHere() != onward && !RoomHere().empty() && Time::Now() < since + 300) {
+            play.Act();
+            for (const std::string& error : log.TakeErrors())
+                if (!IsAStatedRefusal(error)) ADD_FAILURE() << error;
+        }
+        EXPECT_EQ(RoomHere(), onward)
+            << "from " << from << ", " << play.Counts().Doors << " doors gone through\n"
+            << play.LastActions();
+        if (RoomHere().empty()) return;
+    }
 }
 
 } // namespace
