@@ -261,9 +261,12 @@ Vector3 SceneObject::Scale() const {
 
 void SceneObject::MarkStale() {
     if (std::exchange(_stale, true)) return;
-    // Children are held whole, so their lifetimes need no look.
-    for (const auto& child : _children)
-        if (!child.Held()->_stale) child.Held()->MarkStale();
+    if (!_childrenStale) {
+        // Children are held whole, so their lifetimes need no look.
+        for (const auto& child : _children)
+            if (!child.Held()->_stale) child.Held()->MarkStale();
+        _childrenStale = true;
+    }
     if (_transformWatchers == 0) return;
     for (const auto& component : _components)
         if (component->_running && component->GetType().Uses(Hook::TransformChanged))
@@ -276,6 +279,8 @@ void SceneObject::RefreshTransform() const {
                           _position};
     _world = _parent ? _parent->WorldTransform() * local : local;
     _stale = false;
+    // The parent's first line has just been read.
+    if (_parent && _parent->_childrenStale) _parent->_childrenStale = false;
     ++_transformVersion;
 }
 

@@ -101,6 +101,8 @@ struct TreeAssembly::Cloning {
     bool Reuse(const SceneObject& original, SceneObject& copy) {
         Copies.emplace(&original, &copy);
         CopyPlacement(original, copy);
+        // Its placement was worked out where it waited, with another parent or none.
+        copy.MarkStale();
         std::size_t next = 0;
         const auto skipDoomed = [&] {
             while (next < copy._components.size() && copy._components[next]->IsDoomed()) ++next;

@@ -104,6 +104,37 @@ TEST_F(SceneObjects, PuttingAnObjectBackWhereItStandsMovesNothingBelowIt) {
     EXPECT_EQ(leaf.LocalPosition(), local);
 }
 
+TEST_F(SceneObjects, ChildrenFollowAParentMovedAgainWhicheverOfThemWereReadBetween) {
+    const auto root =
+        Spawn(R"({"+A": {"position": [1, 0], "+Leaf": {"position": [0, 1]}}, "+B": {"position": [2, 0]}})");
+    SceneObject& a = *root->Find("A");
+    SceneObject& leaf = *root->Find("A/Leaf");
+    const Watcher& watcher = leaf.AddComponent<Watcher>();
+    EXPECT_THAT(leaf.Position(), IsAt(1, 1));
+
+    root->SetLocalPosition({10, 0, 0});
+    EXPECT_THAT(root->Position(), IsAt(10, 0)) << "the parent alone is read";
+    root->SetLocalPosition({20, 0, 0});
+    EXPECT_THAT(a.Position(), IsAt(21, 0)) << "one child is read, the other and the leaf are not";
+    root->SetLocalPosition({30, 0, 0});
+    EXPECT_THAT(leaf.Position(), IsAt(31, 1));
+    EXPECT_THAT(root->Find("B")->Position(), IsAt(32, 0));
+    EXPECT_EQ(watcher.Moves, 1) << "the leaf was not read between the moves";
+
+    // A child that was read elsewhere joins a parent whose children are all stale.
+    const auto loose = SceneObject::Create("Loose");
+    loose->SetLocalPosition({5, 5, 0});
+    EXPECT_THAT(loose->Position(), IsAt(5, 5));
+    root->SetLocalPosition({40, 0, 0});
+    EXPECT_THAT(root->Position(), IsAt(40, 0));
+    loose->SetParent(root.Get(), false);
+    EXPECT_THAT(loose->Position(), IsAt(45, 5));
+    root->SetLocalPosition({50, 0, 0});
+    EXPECT_THAT(loose->Position(), IsAt(55, 5));
+    EXPECT_THAT(leaf.Position(), IsAt(51, 1));
+    EXPECT_EQ(watcher.Moves, 2);
+}
+
 TEST_F(SceneObjects, DestroyedChildrenLeaveAtOnceAndCanBeReadUntilTheFrameEnds) {
     const auto root = Spawn(R"({"position": [5, 0], "+A": {"+Inner": {}}, "+B": {}, "+C": {}, "+D": {}})");
     const Watcher& watcher = root->AddComponent<Watcher>();
