@@ -16,10 +16,19 @@ float DivideOrKeep(float value, float divisor) {
     return divisor == 0 ? value : value / divisor;
 }
 
-/// Compares the handles alone, so that the walk reads the list and none of the siblings.
+/// Compares the handles alone, so that the walk reads the list and none of the siblings. It looks from
+/// both ends at once: a scene's roots keep the level's objects at the front, and what comes and goes
+/// (shots, hits, sparks) joins at the back and leaves from anywhere among those that came with it.
 auto PlaceAmong(std::vector<Ref<SceneObject>>& siblings, const SceneObject* object) {
-    return std::find_if(siblings.begin(), siblings.end(),
-                        [object](const auto& sibling) { return sibling.Held() == object; });
+    auto front = siblings.begin();
+    auto back = siblings.end();
+    while (front != back) {
+        if (front->Held() == object) return front;
+        if ((--back)->Held() == object) return back;
+        if (front == back) break;
+        ++front;
+    }
+    return siblings.end();
 }
 
 } // namespace

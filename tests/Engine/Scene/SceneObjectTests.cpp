@@ -156,6 +156,20 @@ TEST_F(SceneObjects, DestroyedChildrenLeaveAtOnceAndCanBeReadUntilTheFrameEnds) 
     EXPECT_EQ(root->ChildCount(), 0);
 }
 
+TEST_F(SceneObjects, EveryChildFindsItsPlaceAmongItsSiblingsAndLeavesFromIt) {
+    for (int count = 1; count <= 6; ++count) {
+        const auto parent = SceneObject::Create("Parent");
+        for (int index = 0; index < count; ++index) SceneObject::Create(std::to_string(index), parent.Get());
+        for (int index = 0; index < count; ++index) EXPECT_EQ(parent->Child(index).SiblingIndex(), index);
+        std::string left;
+        for (int index = 0; index < count; ++index)
+            if (index % 3 != 1) left += std::to_string(index);
+        for (int index = 1; index < count; index += 3) parent->Find(std::to_string(index))->Destroy();
+        EXPECT_EQ(ChildNames(*parent), left) << count << " children";
+        parent->Destroy();
+    }
+}
+
 TEST_F(SceneObjects, AChildGivenToADoomedParentEndsWithIt) {
     const auto root = SceneObject::Create("Root");
     root->Destroy();
