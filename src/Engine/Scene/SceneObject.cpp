@@ -271,15 +271,19 @@ Vector3 SceneObject::Scale() const {
 void SceneObject::MarkStale() {
     if (std::exchange(_stale, true)) return;
     if (!_childrenStale) {
+        // Set first: a hook that a child's mark calls may work one of them out again.
+        _childrenStale = true;
         // Children are held whole, so their lifetimes need no look.
         for (const auto& child : _children)
             if (!child.Held()->_stale) child.Held()->MarkStale();
-        _childrenStale = true;
     }
     if (_transformWatchers == 0) return;
-    for (const auto& component : _components)
-        if (component->_running && component->GetType().Uses(Hook::TransformChanged))
-            component->Call(&Component::OnTransformChanged);
+    // Components too are held whole.
+    for (const auto& held : _components) {
+        Component& component = *held.Held();
+        if (component._running && component.GetType().Uses(Hook::TransformChanged))
+            component.Call(&Component::OnTransformChanged);
+    }
 }
 
 void SceneObject::RefreshTransform() const {

@@ -56,6 +56,11 @@ struct Watcher : Component {
     void OnChildrenChanged() override { ++ChildChanges; }
 };
 
+/// Reads its placement again whenever it is told that it moved.
+struct Reader : Component {
+    void OnTransformChanged() override { GetSceneObject().Position(); }
+};
+
 TEST_F(SceneObjects, AMoveIsReportedOnceUntilItHasBeenRead) {
     const auto root = Spawn(R"({"+A": {"+B": {}}})");
     SceneObject& leaf = *root->Find("A/B");
@@ -133,6 +138,15 @@ TEST_F(SceneObjects, ChildrenFollowAParentMovedAgainWhicheverOfThemWereReadBetwe
     EXPECT_THAT(loose->Position(), IsAt(55, 5));
     EXPECT_THAT(leaf.Position(), IsAt(51, 1));
     EXPECT_EQ(watcher.Moves, 2);
+
+    // A child that works itself out again as soon as it is told it moved, while its parent marks the rest.
+    a.AddComponent<Reader>();
+    EXPECT_THAT(a.Position(), IsAt(51, 0));
+    root->SetLocalPosition({60, 0, 0});
+    EXPECT_THAT(a.Position(), IsAt(61, 0));
+    root->SetLocalPosition({70, 0, 0});
+    EXPECT_THAT(a.Position(), IsAt(71, 0));
+    EXPECT_THAT(leaf.Position(), IsAt(71, 1));
 }
 
 TEST_F(SceneObjects, DestroyedChildrenLeaveAtOnceAndCanBeReadUntilTheFrameEnds) {
