@@ -17,17 +17,23 @@ float DivideOrKeep(float value, float divisor) {
 }
 
 /// Compares the handles alone, so that the walk reads the list and none of the siblings. It looks from
-/// both ends at once: a scene's roots keep the level's objects at the front, and what comes and goes
-/// (shots, hits, sparks) joins at the back and leaves from anywhere among those that came with it.
+/// both ends at once, four handles at a time: a scene's roots keep the level's objects at the front, and
+/// what comes and goes (shots, hits, sparks) joins at the back and leaves from anywhere among those that
+/// came with it.
 auto PlaceAmong(std::vector<Ref<SceneObject>>& siblings, const SceneObject* object) {
+    constexpr std::ptrdiff_t Run = 4;
     auto front = siblings.begin();
     auto back = siblings.end();
-    while (front != back) {
-        if (front->Held() == object) return front;
-        if ((--back)->Held() == object) return back;
-        if (front == back) break;
-        ++front;
+    while (back - front >= 2 * Run) {
+        for (std::ptrdiff_t step = 0; step < Run; ++step)
+            if (front[step].Held() == object) return front + step;
+        for (std::ptrdiff_t step = 1; step <= Run; ++step)
+            if (back[-step].Held() == object) return back - step;
+        front += Run;
+        back -= Run;
     }
+    for (; front != back; ++front)
+        if (front->Held() == object) return front;
     return siblings.end();
 }
 

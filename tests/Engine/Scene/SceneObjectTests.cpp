@@ -171,7 +171,7 @@ TEST_F(SceneObjects, DestroyedChildrenLeaveAtOnceAndCanBeReadUntilTheFrameEnds) 
 }
 
 TEST_F(SceneObjects, EveryChildFindsItsPlaceAmongItsSiblingsAndLeavesFromIt) {
-    for (int count = 1; count <= 6; ++count) {
+    for (const int count : {1, 2, 3, 7, 8, 9, 12, 17, 30}) {
         const auto parent = SceneObject::Create("Parent");
         for (int index = 0; index < count; ++index) SceneObject::Create(std::to_string(index), parent.Get());
         for (int index = 0; index < count; ++index) EXPECT_EQ(parent->Child(index).SiblingIndex(), index);
