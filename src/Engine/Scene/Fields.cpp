@@ -1,6 +1,8 @@
 #include "Engine/Scene/Fields.h"
 
+#include <algorithm>
 #include <deque>
+#include <functional>
 
 namespace Saltwake::Engine {
 namespace {
@@ -21,6 +23,34 @@ void ForEachField(FunctionRef<void(Fields&)> describe, FunctionRef<void(const Fi
 }
 
 } // namespace
+
+void Twins::Diverge(std::size_t step) {
+    _same = false;
+    _walk.clear();
+    for (std::size_t index = 0; index < step; ++index) _walk.push_back(_sorted[_order[index]]);
+}
+
+void Twins::Seal() {
+    if (_same && _count == _order.size()) return;
+    if (_same) Diverge(_count);
+    _order.resize(_walk.size());
+    for (std::uint32_t index = 0; index < _order.size(); ++index) _order[index] = index;
+    std::ranges::sort(_order, {}, [&](std::uint32_t index) { return _walk[index].Original; });
+    _sorted.resize(_walk.size());
+    for (std::uint32_t place = 0; place < _order.size(); ++place) _sorted[place] = _walk[_order[place]];
+    // From place by original to place in the walk's order: where each step's original lies.
+    std::vector<std::uint32_t>& places = _order;
+    std::vector<std::uint32_t> inverse(places.size());
+    for (std::uint32_t place = 0; place < places.size(); ++place) inverse[places[place]] = place;
+    places = std::move(inverse);
+    _walk.clear();
+    _same = true;
+}
+
+Object* Twins::Find(const Object* original) const {
+    const auto found = std::ranges::lower_bound(_sorted, original, std::less<>{}, &Pair::Original);
+    return found != _sorted.end() && found->Original == original ? found->Twin : nullptr;
+}
 
 std::vector<Field> ListFields(FunctionRef<void(Fields&)> describe) {
     constexpr size_t UsualCount = 16;

@@ -10,8 +10,49 @@
 
 namespace Saltwake::Engine {
 
-/// Leads each object and component of a subtree that is being cloned to its copy.
-using Twins = std::unordered_map<const Object*, Object*>;
+/// Leads each object and component of a subtree that is being cloned to its copy. The originals
+/// come in the order of the walk that copies them, and are looked up among themselves sorted. Kept
+/// from one copy of a subtree to the next, it sorts nothing again while the walk meets the same
+/// originals in the same order, and only writes their copies in.
+class Twins {
+public:
+    /// Begins a walk.
+    void Clear() {
+        _count = 0;
+        _same = true;
+    }
+    /// The next original of the walk, and its copy.
+    void Add(const Object* original, Object* twin) {
+        const std::size_t step = _count++;
+        if (_same && step < _order.size() && _sorted[_order[step]].Original == original) {
+            _sorted[_order[step]].Twin = twin;
+            return;
+        }
+        if (_same) Diverge(step);
+        _walk.push_back({original, twin});
+    }
+    /// Ends a walk: from here on `Find` answers.
+    void Seal();
+    /// The copy of `original`, or null where it lies outside the subtree.
+    Object* Find(const Object* original) const;
+
+private:
+    struct Pair {
+        const Object* Original;
+        Object* Twin;
+    };
+
+    /// Keeps the pairs that the walk has met so far, in its order, to be sorted anew.
+    void Diverge(std::size_t step);
+
+    std::vector<Pair> _sorted;
+    /// Where each original of the walk lies in `_sorted`.
+    std::vector<std::uint32_t> _order;
+    /// The pairs of a walk that differs from the last one, in its order.
+    std::vector<Pair> _walk;
+    std::size_t _count = 0;
+    bool _same = true;
+};
 
 /// The operations on one C++ type of field, with the type erased.
 struct FieldType {
@@ -143,8 +184,8 @@ struct HandleTraits {
     }
 
     static void Copy(const Handle& source, Handle& target, const Twins& twins) {
-        const auto twin = IsAsset ? twins.end() : twins.find(dynamic_cast<const Object*>(source.Get()));
-        target = twin == twins.end() ? source : Handle(dynamic_cast<T*>(twin->second));
+        Object* const twin = IsAsset ? nullptr : twins.Find(dynamic_cast<const Object*>(source.Get()));
+        target = twin ? Handle(dynamic_cast<T*>(twin)) : source;
     }
 };
 

@@ -16,10 +16,25 @@ float DivideOrKeep(float value, float divisor) {
     return divisor == 0 ? value : value / divisor;
 }
 
-/// Compares the handles alone, so that the walk reads the list and none of the siblings.
+/// Compares the handles alone, so that the walk reads the list and none of the siblings. It looks from
+/// both ends at once, four handles at a time: a scene's roots keep the level's objects at the front, and
+/// what comes and goes (shots, hits, sparks) joins at the back and leaves from anywhere among those that
+/// came with it.
 auto PlaceAmong(std::vector<Ref<SceneObject>>& siblings, const SceneObject* object) {
-    return std::find_if(siblings.begin(), siblings.end(),
-                        [object](const auto& sibling) { return sibling.Held() == object; });
+    constexpr std::ptrdiff_t Run = 4;
+    auto front = siblings.begin();
+    auto back = siblings.end();
+    while (back - front >= 2 * Run) {
+        for (std::ptrdiff_t step = 0; step < Run; ++step)
+            if (front[step].Held() == object) return front + step;
+        for (std::ptrdiff_t step = 1; step <= Run; ++step)
+            if (back[-step].Held() == object) return back - step;
+        front += Run;
+        back -= Run;
+    }
+    for (; front != back; ++front)
+        if (front->Held() == object) return front;
+    return siblings.end();
 }
 
 } // namespace
@@ -261,13 +276,20 @@ Vector3 SceneObject::Scale() const {
 
 void SceneObject::MarkStale() {
     if (std::exchange(_stale, true)) return;
-    // Children are held whole, so their lifetimes need no look.
-    for (const auto& child : _children)
-        if (!child.Held()->_stale) child.Held()->MarkStale();
+    if (!_childrenStale) {
+        // Set first: a hook that a child's mark calls may work one of them out again.
+        _childrenStale = true;
+        // Children are held whole, so their lifetimes need no look.
+        for (const auto& child : _children)
+            if (!child.Held()->_stale) child.Held()->MarkStale();
+    }
     if (_transformWatchers == 0) return;
-    for (const auto& component : _components)
-        if (component->_running && component->GetType().Uses(Hook::TransformChanged))
-            component->Call(&Component::OnTransformChanged);
+    // Components too are held whole.
+    for (const auto& held : _components) {
+        Component& component = *held.Held();
+        if (component._running && component.GetType().Uses(Hook::TransformChanged))
+            component.Call(&Component::OnTransformChanged);
+    }
 }
 
 void SceneObject::RefreshTransform() const {
@@ -276,6 +298,8 @@ void SceneObject::RefreshTransform() const {
                           _position};
     _world = _parent ? _parent->WorldTransform() * local : local;
     _stale = false;
+    // The parent's first line has just been read.
+    if (_parent && _parent->_childrenStale) _parent->_childrenStale = false;
     ++_transformVersion;
 }
 

@@ -204,11 +204,14 @@ private:
     mutable bool _stale = true;
     bool _active = true;
     bool _activeInHierarchy = false;
-    /// Whether this is the hidden object whose children are a scene's roots.
-    bool _holdsRoots = false;
     std::uint8_t _layer = 0;
+    /// Whether this is the hidden object whose children are a scene's roots.
+    bool _holdsRoots : 1 = false;
     /// Whether it has a position driver.
-    bool _driven = false;
+    bool _driven : 1 = false;
+    /// Whether every child is stale already, so that marking this one stale need not look at them. A
+    /// child that is worked out again clears it; it may be clear while all are stale.
+    mutable bool _childrenStale : 1 = true;
     std::int16_t _transformWatchers = 0;
     mutable std::uint32_t _transformVersion = 0;
     mutable Transform _world;

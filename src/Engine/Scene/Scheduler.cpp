@@ -26,7 +26,9 @@ struct FrameMember {
 struct FrameList {
     void (Component::*Method)();
     std::vector<FrameMember> Members{};
-    bool HasGaps = false;
+    /// Members that left. A pass goes by them as by those asleep, so they are closed up only once
+    /// they are many, rather than each time a few leave.
+    std::size_t Gaps = 0;
 };
 
 FrameList frameLists[] = {
@@ -66,7 +68,7 @@ void Scheduler::Leave(Component& component) {
         if (FrameMember* member = Find(frameLists[hook], component, component._frameOrder)) {
             member->Member = nullptr;
             member->SetAwake(false);
-            frameLists[hook].HasGaps = true;
+            ++frameLists[hook].Gaps;
         }
     }
     component._frameHooks = 0;
@@ -98,7 +100,8 @@ void Scheduler::RunStarts() {
 }
 
 void Scheduler::Run(Hook hook) {
-    CloseGaps(static_cast<int>(hook));
+    if (FrameList& list = frameLists[static_cast<int>(hook)]; list.Gaps * 8 > list.Members.size())
+        CloseGaps(static_cast<int>(hook));
     const FrameList& list = frameLists[static_cast<int>(hook)];
     // Those who join during the pass wait for the next one.
     const std::size_t count = list.Members.size();
@@ -111,7 +114,7 @@ void Scheduler::Run(Hook hook) {
 
 void Scheduler::CloseGaps(int hook) {
     FrameList& list = frameLists[hook];
-    if (!std::exchange(list.HasGaps, false)) return;
+    if (std::exchange(list.Gaps, 0) == 0) return;
     std::erase_if(list.Members, [](const FrameMember& member) { return !member.Member; });
 }
 

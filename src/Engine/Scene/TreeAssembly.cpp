@@ -21,6 +21,10 @@ struct TreeAssembly::Pool {
     /// read them, as it may read what it destroys.
     std::int64_t RecentFrame = -1;
     std::size_t Recent = 0;
+    /// What each copy of the node leads its references by, kept from one copy to the next.
+    Twins Copies;
+    /// Whether a copy of the node is being made, so that one taken from its hooks lists its own.
+    bool Copying = false;
 
     void NoteRecent() {
         const std::int64_t frame = Time::FrameCount();
@@ -66,20 +70,22 @@ struct TreeAssembly::Cloning {
         bool Reused;
     };
 
-    Twins Copies;
+    explicit Cloning(Twins& copies) : Copies(copies) { Copies.Clear(); }
+
+    Twins& Copies;
     std::vector<Pair> Components;
     /// The copies remember their nodes, so that they can be put back.
     bool Pooled = false;
 
     void CopyShape(const SceneObject& original, SceneObject& copy) {
-        Copies.emplace(&original, &copy);
+        Copies.Add(&original, &copy);
         CopyPlacement(original, copy);
         if (Pooled) copy._original = const_cast<SceneObject*>(&original);
         for (const auto& component : original._components) {
             if (component->IsDoomed()) continue;
             Component& twin = copy.Hold(component->GetType());
             twin.SetEnabled(component->IsEnabled());
-            Copies.emplace(component.Get(), &twin);
+            Copies.Add(component.Get(), &twin);
             Components.push_back({component.Get(), &twin, false});
         }
         copy._children.reserve(original._children.size());
@@ -99,8 +105,10 @@ struct TreeAssembly::Cloning {
     /// it: its own components, in their order, and its node's children in theirs, those that were
     /// taken away from it taken or made anew. False if it has lost a component of its node.
     bool Reuse(const SceneObject& original, SceneObject& copy) {
-        Copies.emplace(&original, &copy);
+        Copies.Add(&original, &copy);
         CopyPlacement(original, copy);
+        // Its placement was worked out where it waited, with another parent or none.
+        copy.MarkStale();
         std::size_t next = 0;
         const auto skipDoomed = [&] {
             while (next < copy._components.size() && copy._components[next]->IsDoomed()) ++next;
@@ -115,7 +123,7 @@ struct TreeAssembly::Cloning {
             // Where a copy would construct it, so that whatever counts the components made sees it.
             twin.OnReuse();
             twin.SetEnabled(component->IsEnabled());
-            Copies.emplace(component.Get(), &twin);
+            Copies.Add(component.Get(), &twin);
             Components.push_back({component.Get(), &twin, true});
         }
         for (; next < copy._components.size(); ++next) copy._components[next]->Destroy();
@@ -155,6 +163,7 @@ struct TreeAssembly::Cloning {
     }
 
     void CopyValues() const {
+        Copies.Seal();
         for (const Pair& pair : Components) {
             if (!pair.Reused) pair.Twin->OnAttach();
         }
@@ -167,13 +176,14 @@ struct TreeAssembly::Cloning {
 };
 
 Ref<SceneObject> TreeAssembly::Clone(const SceneObject& original) {
-    return Assemble(original, false);
+    Twins copies;
+    return Assemble(original, copies, false);
 }
 
-Ref<SceneObject> TreeAssembly::Assemble(const SceneObject& original, bool pooled) {
+Ref<SceneObject> TreeAssembly::Assemble(const SceneObject& original, Twins& copies, bool pooled) {
     Ref<SceneObject> root = New<SceneObject>(original._name);
     try {
-        Cloning cloning;
+        Cloning cloning(copies);
         cloning.Pooled = pooled;
         cloning.CopyShape(original, *root);
         cloning.CopyValues();
@@ -194,8 +204,19 @@ TreeAssembly::Pool* TreeAssembly::PoolOf(const SceneObject& original, bool make)
 }
 
 Ref<SceneObject> TreeAssembly::Renew(const SceneObject& original, Pool& pool) {
+    // A copy that the hooks of another one of the node take lists its own twins.
+    Twins own;
+    Twins& copies = pool.Copying ? own : pool.Copies;
+    const bool outermost = !std::exchange(pool.Copying, true);
+    const struct Done {
+        Pool& pool;
+        bool outermost;
+        ~Done() {
+            if (outermost) pool.Copying = false;
+        }
+    } done{pool, outermost};
     while (const Ref<SceneObject> spare = pool.TakeSpare()) {
-        Cloning cloning;
+        Cloning cloning(copies);
         cloning.Pooled = true;
         try {
             if (cloning.Reuse(original, *spare)) {
@@ -208,7 +229,7 @@ Ref<SceneObject> TreeAssembly::Renew(const SceneObject& original, Pool& pool) {
         }
         spare->DestroyNow();
     }
-    return Assemble(original, true);
+    return Assemble(original, copies, true);
 }
 
 SceneObject& TreeAssembly::AddChild(SceneObject& parent, std::string name) {

@@ -4,6 +4,8 @@
 
 namespace Saltwake::Engine {
 
+class Twins;
+
 /// Builds trees that belong to no scene, without calling any hook on the way: components are told
 /// of their surroundings only once those are whole.
 class TreeAssembly {
@@ -30,7 +32,7 @@ private:
     struct Cloning;
 
     /// A new copy; a pooled one remembers its nodes, so that it can be put back.
-    static Ref<SceneObject> Assemble(const SceneObject& original, bool pooled);
+    static Ref<SceneObject> Assemble(const SceneObject& original, Twins& copies, bool pooled);
     static Pool* PoolOf(const SceneObject& original, bool make);
     static Ref<SceneObject> Renew(const SceneObject& original, Pool& pool);
 };

@@ -56,6 +56,11 @@ struct Watcher : Component {
     void OnChildrenChanged() override { ++ChildChanges; }
 };
 
+/// Reads its placement again whenever it is told that it moved.
+struct Reader : Component {
+    void OnTransformChanged() override { GetSceneObject().Position(); }
+};
+
 TEST_F(SceneObjects, AMoveIsReportedOnceUntilItHasBeenRead) {
     const auto root = Spawn(R"({"+A": {"+B": {}}})");
     SceneObject& leaf = *root->Find("A/B");
@@ -104,6 +109,46 @@ TEST_F(SceneObjects, PuttingAnObjectBackWhereItStandsMovesNothingBelowIt) {
     EXPECT_EQ(leaf.LocalPosition(), local);
 }
 
+TEST_F(SceneObjects, ChildrenFollowAParentMovedAgainWhicheverOfThemWereReadBetween) {
+    const auto root =
+        Spawn(R"({"+A": {"position": [1, 0], "+Leaf": {"position": [0, 1]}}, "+B": {"position": [2, 0]}})");
+    SceneObject& a = *root->Find("A");
+    SceneObject& leaf = *root->Find("A/Leaf");
+    const Watcher& watcher = leaf.AddComponent<Watcher>();
+    EXPECT_THAT(leaf.Position(), IsAt(1, 1));
+
+    root->SetLocalPosition({10, 0, 0});
+    EXPECT_THAT(root->Position(), IsAt(10, 0)) << "the parent alone is read";
+    root->SetLocalPosition({20, 0, 0});
+    EXPECT_THAT(a.Position(), IsAt(21, 0)) << "one child is read, the other and the leaf are not";
+    root->SetLocalPosition({30, 0, 0});
+    EXPECT_THAT(leaf.Position(), IsAt(31, 1));
+    EXPECT_THAT(root->Find("B")->Position(), IsAt(32, 0));
+    EXPECT_EQ(watcher.Moves, 1) << "the leaf was not read between the moves";
+
+    // A child that was read elsewhere joins a parent whose children are all stale.
+    const auto loose = SceneObject::Create("Loose");
+    loose->SetLocalPosition({5, 5, 0});
+    EXPECT_THAT(loose->Position(), IsAt(5, 5));
+    root->SetLocalPosition({40, 0, 0});
+    EXPECT_THAT(root->Position(), IsAt(40, 0));
+    loose->SetParent(root.Get(), false);
+    EXPECT_THAT(loose->Position(), IsAt(45, 5));
+    root->SetLocalPosition({50, 0, 0});
+    EXPECT_THAT(loose->Position(), IsAt(55, 5));
+    EXPECT_THAT(leaf.Position(), IsAt(51, 1));
+    EXPECT_EQ(watcher.Moves, 2);
+
+    // A child that works itself out again as soon as it is told it moved, while its parent marks the rest.
+    a.AddComponent<Reader>();
+    EXPECT_THAT(a.Position(), IsAt(51, 0));
+    root->SetLocalPosition({60, 0, 0});
+    EXPECT_THAT(a.Position(), IsAt(61, 0));
+    root->SetLocalPosition({70, 0, 0});
+    EXPECT_THAT(a.Position(), IsAt(71, 0));
+    EXPECT_THAT(leaf.Position(), IsAt(71, 1));
+}
+
 TEST_F(SceneObjects, DestroyedChildrenLeaveAtOnceAndCanBeReadUntilTheFrameEnds) {
     const auto root = Spawn(R"({"position": [5, 0], "+A": {"+Inner": {}}, "+B": {}, "+C": {}, "+D": {}})");
     const Watcher& watcher = root->AddComponent<Watcher>();
@@ -123,6 +168,20 @@ TEST_F(SceneObjects, DestroyedChildrenLeaveAtOnceAndCanBeReadUntilTheFrameEnds) 
     held->Destroy();
     root->DestroyChildren();
     EXPECT_EQ(root->ChildCount(), 0);
+}
+
+TEST_F(SceneObjects, EveryChildFindsItsPlaceAmongItsSiblingsAndLeavesFromIt) {
+    for (const int count : {1, 2, 3, 7, 8, 9, 12, 17, 30}) {
+        const auto parent = SceneObject::Create("Parent");
+        for (int index = 0; index < count; ++index) SceneObject::Create(std::to_string(index), parent.Get());
+        for (int index = 0; index < count; ++index) EXPECT_EQ(parent->Child(index).SiblingIndex(), index);
+        std::string left;
+        for (int index = 0; index < count; ++index)
+            if (index % 3 != 1) left += std::to_string(index);
+        for (int index = 1; index < count; index += 3) parent->Find(std::to_string(index))->Destroy();
+        EXPECT_EQ(ChildNames(*parent), left) << count << " children";
+        parent->Destroy();
+    }
 }
 
 TEST_F(SceneObjects, AChildGivenToADoomedParentEndsWithIt) {

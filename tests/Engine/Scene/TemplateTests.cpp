@@ -1,6 +1,9 @@
 #include "Engine/Scene/FieldBinding.h"
+#include "Engine/Scene/Fields.h"
 #include "Engine/Scene/Layers.h"
 #include "tests/Engine/Support/EngineTest.h"
+
+#include <map>
 
 namespace Saltwake::Engine {
 namespace {
@@ -222,6 +225,31 @@ TEST_F(Templates, ErrorsNameTheFileTheNodeAndTheField) {
     for (const auto& [json, message] : cases) {
         Write("Bad.template.json", json);
         EXPECT_FAILS_WITH(Assets::Load("Bad"), std::string("Bad.template.json: ") + message) << json;
+    }
+}
+
+TEST_F(Templates, TwinsKeptFromOneWalkToTheNextLeadOnlyTheOriginalsOfTheLatest) {
+    std::vector<Ref<SceneObject>> originals;
+    for (int index = 0; index < 6; ++index)
+        originals.push_back(New<SceneObject>(fmt::format("Original{}", index)));
+    const std::vector<std::vector<int>> walks = {{0, 1, 2, 3}, {0, 1, 2, 3}, {0, 1, 4},       {0, 1, 4, 5, 2},
+                                                 {},           {3, 2, 1, 0}, {3, 2, 1, 0, 5}, {3, 2}};
+    Twins twins;
+    for (std::size_t walk = 0; walk < walks.size(); ++walk) {
+        twins.Clear();
+        std::map<int, Ref<SceneObject>> copies;
+        for (const int index : walks[walk]) {
+            copies[index] = New<SceneObject>(fmt::format("Copy{}", index));
+            twins.Add(originals[static_cast<std::size_t>(index)].Get(), copies[index].Get());
+        }
+        twins.Seal();
+        for (int index = 0; index < 6; ++index) {
+            const auto copy = copies.find(index);
+            EXPECT_EQ(twins.Find(originals[static_cast<std::size_t>(index)].Get()),
+                      copy == copies.end() ? nullptr : copy->second.Get())
+                << "walk " << walk << ", original " << index;
+        }
+        EXPECT_EQ(twins.Find(nullptr), nullptr);
     }
 }
 

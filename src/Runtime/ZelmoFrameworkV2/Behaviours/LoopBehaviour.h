@@ -65,9 +65,10 @@ private:
     /// Lets the loops that it is in know whether it calls its actions.
     void TellLoops() const;
 
-    std::vector<Slot> _slots;
+    // First, so that it lies beside the base's `_alive`: a loop's walk reads both of every awake member.
     bool _callActions = true;
     bool _callWhenAdded = false;
+    std::vector<Slot> _slots;
 };
 
 /// A loop behaviour to hold as a member, for an object that cannot derive from one.

@@ -126,7 +126,9 @@ void EngineLoop::Walk(const EngineLoopSession& session, const std::vector<Member
     for (size_t index = 0; index < members.size() && !session.destroyed; ++index) {
         // Those that are paused are passed by without reaching for them.
         if (!members[index].awake) continue;
-        const LoopBehaviour& behaviour = *members[index].behaviour;
+        // Only whole behaviours join, and the list holds them, so their lifetimes need no look: most
+        // members are transits whose action is a method of the object that owns them.
+        const LoopBehaviour& behaviour = *members[index].behaviour.Held();
         if (!behaviour.Alive() || !behaviour.CallActions()) continue;
         if (const Action& action = behaviour.GetAction(_number)) action();
     }

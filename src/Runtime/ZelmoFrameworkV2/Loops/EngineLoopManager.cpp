@@ -25,6 +25,11 @@ Registry& TheRegistry() {
     return registry;
 }
 
+/// Apart, so that the lookup that every frame makes hundreds of times builds no message on its way.
+[[noreturn, gnu::noinline]] void ThrowNoLoop(int loop) {
+    throw OutOfRangeError("There is no loop " + std::to_string(loop));
+}
+
 } // namespace
 
 int EngineLoopManager::AddNewEngineLoop(Ref<ILoopTime> loopTime) {
@@ -38,10 +43,9 @@ int EngineLoopManager::LoopsCount() {
 }
 
 EngineLoop& EngineLoopManager::GetEngineLoop(int loop) {
-    if (loop < 0 || loop >= LoopsCount()) {
-        throw OutOfRangeError("There is no loop " + std::to_string(loop));
-    }
-    return *TheRegistry().loops[static_cast<size_t>(loop)];
+    const auto& loops = TheRegistry().loops;
+    if (loop < 0 || static_cast<size_t>(loop) >= loops.size()) ThrowNoLoop(loop);
+    return *loops[static_cast<size_t>(loop)];
 }
 
 const Ref<ILoopTime>& EngineLoopManager::GetLoopTime(int loop) {
