@@ -43,7 +43,7 @@ public:
     void CallRootComponent(const std::string& inputEventName, bool copyFsmValues);
 
     /// The state entered last; none before the first start.
-    FsmState* Current() const { return _current.Get(); }
+    FsmState* Current() const { return _current.Held(); }
     bool IsActiveState(const FsmState& state) const { return Current() == &state; }
     const OrderedMap<std::string, Ref<FsmState>>& States() const { return _states; }
     const std::string& CurrentInputEventName() const { return _currentInputEventName; }

@@ -44,6 +44,8 @@ void FsmActionBase::Enter() {
 }
 
 void FsmActionBase::Tick(float deltaTime) {
+    // The composite ticks it only while the state is active, so only a timer's call can have changed that.
+    if (_timers.empty() && _addTimers.empty()) return OnTick();
     TickTimers(deltaTime);
     if (IsStateActive()) OnTick();
 }

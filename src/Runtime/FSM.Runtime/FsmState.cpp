@@ -38,7 +38,7 @@ void FsmState::Enter() {
 }
 
 void FsmState::Tick(float deltaTime) {
-    if (_compositeAction) _compositeAction->Tick(deltaTime);
+    if (FsmCompositeAction* composite = _compositeAction.Held()) composite->Tick(deltaTime);
 }
 
 void FsmState::Exit() {
