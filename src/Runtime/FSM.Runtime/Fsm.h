@@ -19,6 +19,10 @@ struct FsmInputEvent {
 /// A state machine built from an "fsm-runtime" document. Its host binds the objects that the actions need,
 /// starts it with an input event, ticks it every frame and drops it at the end.
 class Fsm final : public Object {
+    // What a tick reads, beside the object's header.
+    Ref<FsmState> _current;
+    bool _debugMode = false;
+
 public:
     /// Raised once by Drop, and then emptied.
     Signal<Fsm&> Dropped;
@@ -69,9 +73,7 @@ private:
     std::vector<FsmInputEvent> _inputs;
     OrderedMap<std::string, Ref<FsmState>> _states;
     OrderedMap<std::string, Ref<Object>> _objects;
-    Ref<FsmState> _current;
     std::string _currentInputEventName;
-    bool _debugMode = false;
 };
 
 } // namespace Saltwake::FSM

@@ -10,7 +10,7 @@
 namespace Saltwake::FSM {
 
 FsmState::FsmState(const RawNode& node, Fsm& fsm)
-    : _fsm(&fsm), _id(node.Key()), _finish(node.GetString("finish")), _parallel(node.GetBool("parallel")) {
+    : _fsm(&fsm), _parallel(node.GetBool("parallel")), _id(node.Key()), _finish(node.GetString("finish")) {
     const RawNode actions = node.GetNode("actions");
     for (int index = 0; index < actions.NodesCount(); ++index) {
         _actions.push_back(FsmFactory::Create(actions.GetNode(index), fsm, *this));
