@@ -20,7 +20,9 @@ void Animator::SetController(Ref<AnimatorController> controller) {
     Leave();
     _controller = std::move(controller);
     _values.assign(Parameters().size(), 0);
+    ++_valuesVersion;
     _boundClips.Clear();
+    _selected = nullptr;
     _behaviours.Clear();
     _origin = nullptr;
 }
@@ -28,10 +30,12 @@ void Animator::SetController(Ref<AnimatorController> controller) {
 void Animator::SetAtlas(Ref<SpriteAtlas> atlas) {
     _atlas = std::move(atlas);
     _boundClips.Clear();
+    _selected = nullptr;
 }
 
 void Animator::OverrideClip(std::string_view originalName, Ref<Clip> replacement) {
     _overrides.Set(originalName, std::move(replacement));
+    _selected = nullptr;
     for (const Clip* original : _boundClips.Keys()) {
         if (original->Name() == originalName) _boundClips.Remove(original);
     }
@@ -48,6 +52,7 @@ int Animator::GetInt(AnimatorKey name) const {
 
 void Animator::ResetParameters() {
     std::ranges::fill(_values, 0);
+    ++_valuesVersion;
 }
 
 double Animator::Value(AnimatorKey name) const {
@@ -57,7 +62,11 @@ double Animator::Value(AnimatorKey name) const {
 
 void Animator::SetValue(AnimatorKey name, double value) {
     const size_t* index = _controller ? _controller->FindParameter(name.Hash) : nullptr;
-    if (index) _values.at(*index) = value;
+    if (!index) return;
+    double& slot = _values.at(*index);
+    if (slot == value) return;
+    slot = value;
+    ++_valuesVersion;
 }
 
 AnimatorStateInfo Animator::CurrentState() const {
@@ -90,9 +99,21 @@ void Animator::Advance(float deltaTime) {
 }
 
 void Animator::TakeTransitions() {
+    if (IsSettled()) return;
     for (int i = 0; _state && i < MaxTransitionsInARow; ++i) {
-        if (!TakeAnyStateTransition() && !TakeOwnTransition()) return;
+        if (TakeAnyStateTransition() || TakeOwnTransition()) continue;
+        // A search that finds nothing would find nothing again, and leave all as it is, until what it
+        // reads has changed. Conditions on the time are read afresh each time.
+        _settled.reset();
+        if (!_controller->WhensReadTime() && !_state->TransitionsReadTime)
+            _settled = Settled{_valuesVersion, _visit, _clip->GetClip().IsLooping(), _time >= 1};
+        return;
     }
+}
+
+bool Animator::IsSettled() const {
+    return _settled && _state && _settled->ValuesVersion == _valuesVersion && _settled->Visit == _visit &&
+           _settled->IsLooping == _clip->GetClip().IsLooping() && _settled->IsPastEnd == (_time >= 1);
 }
 
 bool Animator::TakeAnyStateTransition() {
@@ -172,12 +193,14 @@ void Animator::PlayFor(float deltaTime) {
 
 void Animator::SelectClip() {
     Clip& original = _state->ClipFor(_values);
+    if (&original == _selected) return;
     Ref<BoundClip>& bound = _boundClips[&original];
     if (!bound) {
         const Ref<Clip> replacement = _overrides.GetOr(original.Name());
         bound = New<BoundClip>(replacement ? replacement.Get() : &original, GetSceneObject(), _atlas);
     }
     _clip = bound;
+    _selected = &original;
 }
 
 void Animator::ShowPose() {
@@ -191,6 +214,7 @@ void Animator::ShowPose() {
 }
 
 void Animator::Notify(BehaviourHook hook) {
+    if (!_state || _state->Behaviours.empty()) return;
     const unsigned visit = _visit;
     const AnimatorStateInfo info = CurrentState();
     for (const Ref<StateBehaviour>& behaviour : _behaviours.GetOr(_state)) {

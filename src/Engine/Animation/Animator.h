@@ -74,6 +74,8 @@ private:
     void SetValue(AnimatorKey name, double value);
 
     void TakeTransitions();
+    /// Whether a search for transitions would find none, as the last one did.
+    bool IsSettled() const;
     bool TakeAnyStateTransition();
     bool TakeOwnTransition();
     bool HasRunItsCourse() const;
@@ -90,6 +92,8 @@ private:
     float _speed = 1;
 
     std::vector<double> _values;
+    /// Moves whenever a parameter takes another value.
+    uint64_t _valuesVersion = 0;
     OrderedMap<std::string, Ref<Clip>> _overrides;
     /// By the controller's clip; made when first played.
     OrderedMap<const Clip*, Ref<BoundClip>> _boundClips;
@@ -103,8 +107,19 @@ private:
     /// The clip whose tracks were last written, and will be undone when another is.
     Ref<BoundClip> _posedClip;
     double _time = 0;
+    /// The controller's clip that `_clip` was bound for; null once the bound clips are let go.
+    const Clip* _selected = nullptr;
     /// Tells the caller of a callback that the callback has changed the state.
     unsigned _visit = 0;
+    /// What the last search that found no transition read, when nothing else can change its outcome: the
+    /// parameters, the state, whether the clip loops and which side of its end the time is.
+    struct Settled {
+        uint64_t ValuesVersion;
+        unsigned Visit;
+        bool IsLooping;
+        bool IsPastEnd;
+    };
+    std::optional<Settled> _settled;
     bool _isFirstStep = false;
     bool _isAdvancing = false;
     bool _isLeaving = false;

@@ -95,6 +95,7 @@ void AnimatorController::ReadStates() {
     if (surroundings.FrameRate <= 0) throw FormatError("\"fps\" must be above 0");
     for (const auto& [name, state] : states.AsObject()) {
         AtKey(name, [&] { _states.emplace_back(name, state, surroundings); });
+        _whensReadTime |= _states.back().When.ReadsTime();
     }
     const Json* defaultState = _definition.Find("default");
     _defaultState = defaultState ? surroundings.IndexOfState(defaultState->AsString()) : _states.size() - 1;

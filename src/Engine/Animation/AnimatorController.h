@@ -18,6 +18,8 @@ public:
     const std::vector<AnimatorState>& States() const { return _states; }
     const AnimatorState& DefaultState() const { return _states[_defaultState]; }
     const AnimatorState* FindState(int nameHash) const;
+    /// Whether the condition of a state's "when" reads the time.
+    bool WhensReadTime() const { return _whensReadTime; }
 
     /// Every clip of every state, once.
     std::vector<Ref<Clip>> Clips() const;
@@ -32,6 +34,7 @@ private:
     OrderedMap<int, size_t> _parameterIndices;
     std::vector<AnimatorState> _states;
     size_t _defaultState = 0;
+    bool _whensReadTime = false;
 };
 
 } // namespace Saltwake::Engine

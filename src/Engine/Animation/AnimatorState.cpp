@@ -60,6 +60,7 @@ void AnimatorState::ReadTransitions(const Json& targets, const Surroundings& sur
     for (const auto& [target, condition] : targets.AsObject()) {
         Transitions->push_back(
             {surroundings.IndexOfState(target), {condition.AsString(), surroundings.Parameters}});
+        TransitionsReadTime |= Transitions->back().When.ReadsTime();
     }
 }
 

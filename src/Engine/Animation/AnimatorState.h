@@ -54,6 +54,8 @@ struct AnimatorState {
     bool Holds = false;
     /// Absent, rather than empty, lets the state fall back to the default one.
     std::optional<std::vector<Transition>> Transitions;
+    /// Whether a condition of its transitions reads the time.
+    bool TransitionsReadTime = false;
     std::vector<Behaviour> Behaviours;
     std::vector<Motion> Motions;
     std::optional<std::array<size_t, 2>> BlendParameters;

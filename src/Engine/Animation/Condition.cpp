@@ -22,6 +22,7 @@ Condition::Condition(std::string_view text, std::span<const AnimatorParameter> p
             if (word.empty()) continue;
             terms.push_back(ParseTerm(word, parameters));
             _hasTrigger |= terms.back().Kind == Test::Triggered;
+            _readsTime |= terms.back().Kind == Test::Played;
         }
         if (terms.empty()) throw FormatError("A condition needs a term");
     }

@@ -28,6 +28,8 @@ public:
 
     bool IsNever() const { return _alternatives.empty(); }
     bool HasTrigger() const { return _hasTrigger; }
+    /// Whether a term reads the time ("end"), so that it may come to hold while the parameters stand still.
+    bool ReadsTime() const { return _readsTime; }
 
     // `values` are those of the parameters, in their order.
     bool Holds(std::span<const double> values, double normalizedTime) const;
@@ -50,6 +52,7 @@ private:
 
     std::vector<std::vector<Term>> _alternatives;
     bool _hasTrigger = false;
+    bool _readsTime = false;
 };
 
 } // namespace Saltwake::Engine

@@ -31,7 +31,7 @@ bool Fsm::StartWithEvent(std::string_view inputEventName, const Fsm* copyValuesF
 }
 
 void Fsm::Tick(float deltaTime) {
-    if (_current) _current->Tick(deltaTime);
+    if (FsmState* current = _current.Held()) current->Tick(deltaTime);
 }
 
 void Fsm::ToState(std::string_view guid) {

@@ -19,6 +19,10 @@ struct FsmInputEvent {
 /// A state machine built from an "fsm-runtime" document. Its host binds the objects that the actions need,
 /// starts it with an input event, ticks it every frame and drops it at the end.
 class Fsm final : public Object {
+    // What a tick reads, beside the object's header.
+    Ref<FsmState> _current;
+    bool _debugMode = false;
+
 public:
     /// Raised once by Drop, and then emptied.
     Signal<Fsm&> Dropped;
@@ -43,7 +47,7 @@ public:
     void CallRootComponent(const std::string& inputEventName, bool copyFsmValues);
 
     /// The state entered last; none before the first start.
-    FsmState* Current() const { return _current.Get(); }
+    FsmState* Current() const { return _current.Held(); }
     bool IsActiveState(const FsmState& state) const { return Current() == &state; }
     const OrderedMap<std::string, Ref<FsmState>>& States() const { return _states; }
     const std::string& CurrentInputEventName() const { return _currentInputEventName; }
@@ -69,9 +73,7 @@ private:
     std::vector<FsmInputEvent> _inputs;
     OrderedMap<std::string, Ref<FsmState>> _states;
     OrderedMap<std::string, Ref<Object>> _objects;
-    Ref<FsmState> _current;
     std::string _currentInputEventName;
-    bool _debugMode = false;
 };
 
 } // namespace Saltwake::FSM

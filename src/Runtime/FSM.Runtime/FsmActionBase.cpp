@@ -25,7 +25,7 @@ void FsmActionBase::Timer::Cancel() {
 }
 
 FsmActionBase::FsmActionBase(const RawNode& node)
-    : _node(node), _linked(node.GetBool("linked")), _cyclical(node.GetBool("cc")) {
+    : _linked(node.GetBool("linked")), _cyclical(node.GetBool("cc")), _node(node) {
     for (const RawNode& target : node.GetNode("to").GetSortedCollection()) {
         _to.Add(target.Key(), target.ToString());
     }
@@ -44,6 +44,8 @@ void FsmActionBase::Enter() {
 }
 
 void FsmActionBase::Tick(float deltaTime) {
+    // The composite ticks it only while the state is active, so only a timer's call can have changed that.
+    if (!_hasTimers) return OnTick();
     TickTimers(deltaTime);
     if (IsStateActive()) OnTick();
 }
@@ -73,8 +75,9 @@ bool FsmActionBase::ExitWithEvent(std::string_view outputEventName) {
 }
 
 void FsmActionBase::SetTimer(std::string name, Timer::Callback call, float duration, bool once) {
-    if (_isWorking && IsStateActive())
-        _addTimers.emplace_back(std::move(name), std::move(call), duration, once);
+    if (!_isWorking || !IsStateActive()) return;
+    _addTimers.emplace_back(std::move(name), std::move(call), duration, once);
+    _hasTimers = true;
 }
 
 void FsmActionBase::CancelTimers() {
@@ -88,6 +91,7 @@ void FsmActionBase::TickTimers(float deltaTime) {
     _addTimers.clear();
     for (Timer& timer : _timers) timer.Tick(deltaTime);
     std::erase_if(_timers, std::mem_fn(&Timer::IsFinished));
+    _hasTimers = !_timers.empty() || !_addTimers.empty();
 }
 
 } // namespace Saltwake::FSM

@@ -13,6 +13,16 @@ namespace Saltwake::FSM {
 /// number of times: read parameters in the constructor, start in OnEnter and undo in OnFinish. It ends with
 /// Finish, which lets the state go on, or with ExitWithEvent, which leaves the state.
 class FsmActionBase : public Object {
+    // What a tick reads, beside the object's header.
+    int _idx = 0;
+    bool _isWorking = false;
+    bool _isFinished = false;
+    /// Whether a timer is queued or running.
+    bool _hasTimers = false;
+    bool _linked;
+    bool _cyclical;
+    Weak<FsmState> _state;
+
 public:
     /// Calls back after a duration of the action's ticks, once or again and again; at most once per tick.
     class Timer {
@@ -92,16 +102,10 @@ private:
     void TickTimers(float deltaTime);
 
     Weak<Fsm> _fsm;
-    Weak<FsmState> _state;
     RawNode _node;
     OrderedMap<std::string, std::string> _to;
     std::vector<Timer> _timers;
     std::vector<Timer> _addTimers;
-    int _idx = 0;
-    bool _linked;
-    bool _cyclical;
-    bool _isFinished = false;
-    bool _isWorking = false;
 };
 
 } // namespace Saltwake::FSM

@@ -6,7 +6,7 @@
 
 namespace Saltwake::FSM {
 
-FsmCompositeAction::FsmCompositeAction(FsmState& state) : _state(&state) {}
+FsmCompositeAction::FsmCompositeAction(FsmState& state) : _state(state) {}
 
 void FsmCompositeAction::Add(FsmActionBase& action) {
     _actions.emplace_back(&action);
@@ -22,14 +22,15 @@ void FsmCompositeAction::Enter() {
 
         // A state that the action cancelled or re-entered is still the active one, but nothing would ever
         // finish the actions entered from here on.
-        if (_finished || !_state->IsActive()) return;
+        if (_finished || !_state.IsActive()) return;
     }
 }
 
 void FsmCompositeAction::Tick(float deltaTime) {
-    for (const auto& action : _actions) {
-        if (action->IsWorking()) action->Tick(deltaTime);
-        if (!_state->IsActive()) return;
+    for (const Ref<FsmActionBase>& held : _actions) {
+        FsmActionBase& action = *held.Held();
+        if (action.IsWorking()) action.Tick(deltaTime);
+        if (!_state.IsActive()) return;
     }
 }
 

@@ -12,7 +12,8 @@ class FsmActionBase;
 class FsmState;
 
 /// The actions of a state that run together. Made for one activation of its group; the state may forget it
-/// in the middle of any of its operations.
+/// in the middle of any of its operations. Only its state enters and ticks it, so the state is there
+/// whenever those read it.
 class FsmCompositeAction final : public Object {
 public:
     /// Raised when the last action has finished, or by Finish.
@@ -32,7 +33,7 @@ private:
     void UnsubscribeAll();
     void OnActionFinish();
 
-    Weak<FsmState> _state;
+    FsmState& _state;
     std::vector<Ref<FsmActionBase>> _actions;
     bool _finished = false;
 };

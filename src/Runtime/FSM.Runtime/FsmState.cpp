@@ -10,7 +10,7 @@
 namespace Saltwake::FSM {
 
 FsmState::FsmState(const RawNode& node, Fsm& fsm)
-    : _fsm(&fsm), _id(node.Key()), _finish(node.GetString("finish")), _parallel(node.GetBool("parallel")) {
+    : _fsm(&fsm), _parallel(node.GetBool("parallel")), _id(node.Key()), _finish(node.GetString("finish")) {
     const RawNode actions = node.GetNode("actions");
     for (int index = 0; index < actions.NodesCount(); ++index) {
         _actions.push_back(FsmFactory::Create(actions.GetNode(index), fsm, *this));
@@ -38,7 +38,7 @@ void FsmState::Enter() {
 }
 
 void FsmState::Tick(float deltaTime) {
-    if (_compositeAction) _compositeAction->Tick(deltaTime);
+    if (FsmCompositeAction* composite = _compositeAction.Held()) composite->Tick(deltaTime);
 }
 
 void FsmState::Exit() {

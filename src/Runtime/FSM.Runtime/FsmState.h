@@ -16,6 +16,11 @@ class FsmCompositeAction;
 /// One state of a machine, which owns it. It runs its actions all at once or group after group, and goes on
 /// to its "finish" state when they are done.
 class FsmState final : public Object {
+    // What a tick reads, beside the object's header.
+    Weak<Fsm> _fsm;
+    Ref<FsmCompositeAction> _compositeAction;
+    bool _parallel;
+
 public:
     FsmState(const RawNode& node, Fsm& fsm);
 
@@ -44,12 +49,9 @@ private:
 
     static inline int _globalUniqueId = 0;
 
-    Weak<Fsm> _fsm;
     std::string _id;
     std::string _finish;
-    bool _parallel;
     std::vector<Ref<FsmActionBase>> _actions;
-    Ref<FsmCompositeAction> _compositeAction;
     size_t _firstUnstarted = 0;
     int _uniqueId = 0;
 };

@@ -137,6 +137,25 @@ TEST_F(Animators, EarlierStatesOutrankLaterOnes) {
     EXPECT_EQ(StateAfter(animator, 0), "Fall");
 }
 
+TEST_F(Animators, TheEndOfAClipLetsAStateGoWithNoParameterChanged) {
+    // The crab's stun is one frame, a quarter of a second.
+    Animator& runner = Make("Crab");
+    Animator& stander = Make("Crab");
+    runner.SetBool("Run", true);
+    for (Animator* animator : {&runner, &stander}) {
+        animator->SetTrigger("Stun");
+        EXPECT_EQ(StateAfter(*animator, 0), "Stun");
+        for (int step = 0; step < 4; ++step) EXPECT_EQ(StateAfter(*animator, 0.05f), "Stun") << step;
+    }
+    EXPECT_EQ(StateAfter(runner, 0.1f), "RunStart") << "a held state gives way once it has played";
+    EXPECT_EQ(StateAfter(stander, 0.1f), "Idle") << "a triggered one goes back when its clip ends";
+    runner.SetBool("Run", true);
+    EXPECT_EQ(StateAfter(runner, 0.5f), "RunStart") << "setting a flag to its value changes nothing";
+    EXPECT_EQ(StateAfter(runner, 0.5f), "Run");
+    runner.SetBool("Run", false);
+    EXPECT_EQ(StateAfter(runner, 0), "Idle");
+}
+
 TEST_F(Animators, PlaysByHandBackwardBlendedAndOverridden) {
     Animator& animator = Make();
     animator.SetEnabled(false);

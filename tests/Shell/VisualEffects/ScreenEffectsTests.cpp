@@ -1,5 +1,8 @@
+#include "Engine/Assets/Assets.h"
 #include "Engine/Render/Graphics.h"
+#include "Engine/Render/Sprite.h"
 #include "Engine/Render/SpriteRenderer.h"
+#include "Engine/Render/Texture.h"
 #include "Shell/Game/Sequences/SequenceMainComponent.h"
 #include "Shell/Game/VisualEffects/CharacterUiAnimation.h"
 #include "Shell/Game/VisualEffects/Materials/BlinkValueComponent.h"
@@ -321,6 +324,27 @@ TEST_F(Outlines, RefuseAFrameThatReachesTheFarEdgeOfTheirTextureWhichLeavesRoomF
         crate->Destroy();
         Step();
     }
+}
+
+TEST_F(Outlines, HoldOnlyTheFrameCopiedLast) {
+    Write("Effects/Chip.png", Bitmap(16, 8, Pixel::From(Color::White())).EncodePng());
+    const Ref<SceneObject> crate = Spawn(
+        R"({"SpriteRenderer": "Effects/Block", "GaussianStrokeComponent": {"sizeX": 128, "sizeY": 128, "pivot": [0.5, 0.5]}})");
+    const auto heldTexels = [&] {
+        Step(3);
+        const Ref<Sprite> outline = crate->Find("_Gaussian")->GetComponent<SpriteRenderer>()->GetSprite();
+        const Bitmap texels = outline->GetTexture().Read();
+        int held = 0;
+        for (int y = 0; y < texels.Height(); ++y) {
+            for (int x = 0; x < texels.Width(); ++x) held += texels.At(x, y).a > 0 ? 1 : 0;
+        }
+        return held;
+    };
+    EXPECT_EQ(heldTexels(), 192 * 192);
+    crate->GetComponent<SpriteRenderer>()->SetSprite(Assets::Load<Sprite>("Effects/Chip"));
+    EXPECT_EQ(heldTexels(), 16 * 8) << "nothing of the larger frame before it is left";
+    crate->GetComponent<SpriteRenderer>()->SetSprite(Assets::Load<Sprite>("Effects/Block"));
+    EXPECT_EQ(heldTexels(), 192 * 192);
 }
 
 } // namespace

@@ -14,6 +14,8 @@ namespace {
 struct Registry {
     std::vector<std::unique_ptr<EngineLoop>> loops;
     int currentLoop = 0;
+    /// The loop of that number, kept for the clocks that every frame reads; null until it is looked up.
+    EngineLoop* current = nullptr;
     uint32_t frameNum = 0;
     float deltaTime = 0;
     float fixedDeltaTime = 0;
@@ -53,7 +55,9 @@ const Ref<ILoopTime>& EngineLoopManager::GetLoopTime(int loop) {
 }
 
 const Ref<ILoopTime>& EngineLoopManager::GetCurrentLoopTime() {
-    return GetLoopTime(CurrentLoop());
+    Registry& registry = TheRegistry();
+    if (!registry.current) registry.current = &GetEngineLoop(registry.currentLoop);
+    return registry.current->GetLoopTime();
 }
 
 int EngineLoopManager::CurrentLoop() {
@@ -62,6 +66,7 @@ int EngineLoopManager::CurrentLoop() {
 
 void EngineLoopManager::SetCurrentLoop(int loop) {
     TheRegistry().currentLoop = loop;
+    TheRegistry().current = nullptr;
 }
 
 uint32_t EngineLoopManager::FrameNum() {
@@ -84,10 +89,12 @@ void EngineLoopManager::SetEngineTime(float deltaTime, float fixedDeltaTime) {
 void EngineLoopManager::Execute(int loop, bool fillLoopTime) {
     Registry& registry = TheRegistry();
     registry.currentLoop = loop;
+    registry.current = nullptr;
     if (registry.loops.empty()) {
         throw InvalidOperationError("Loops are not adjusted. Use Loops.Setup()");
     }
     EngineLoop& engineLoop = GetEngineLoop(loop);
+    registry.current = &engineLoop;
     if (const auto& time = engineLoop.GetLoopTime(); time && fillLoopTime) {
         time->SetDeltaTime(registry.deltaTime);
         time->SetFixedDeltaTime(registry.fixedDeltaTime);

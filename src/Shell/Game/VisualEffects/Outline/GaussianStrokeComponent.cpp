@@ -89,6 +89,7 @@ bool GaussianStrokeComponent::CopyFrame(const Sprite& frame) {
     CopyTexture(frame.GetTexture(), from.x, from.y, extent.x, extent.y, *_texture, to.x, to.y);
     _frameArea = Bounds::FromCorner(to, extent);
     _framePivot = _frameArea.min + layout.Pivot;
+    _holdsFrame = true;
     CropOutline();
     return true;
 }
@@ -107,12 +108,17 @@ void GaussianStrokeComponent::ReleaseTexture() {
     if (_outline) _outline->SetSprite(nullptr);
     if (const auto texture = std::exchange(_texture, nullptr))
         ClearTextures::DestroyClearTexture(texture->Width(), texture->Height());
+    _holdsFrame = false;
 }
 
 void GaussianStrokeComponent::ClearTexture() {
     const int width = _texture->Width();
     const int height = _texture->Height();
-    CopyTexture(ClearTextures::GetClearTexture(width, height), 0, 0, width, height, *_texture, 0, 0);
+    // Once the texture has been cleared whole, only the last frame's texels hold anything.
+    const Bounds area = _holdsFrame ? _frameArea : Bounds{{0, 0}, {width, height}};
+    const Vector2Int from(area.min), extent(area.Size());
+    CopyTexture(ClearTextures::GetClearTexture(width, height), from.x, from.y, extent.x, extent.y, *_texture,
+                from.x, from.y);
 }
 
 void GaussianStrokeComponent::CropOutline() {

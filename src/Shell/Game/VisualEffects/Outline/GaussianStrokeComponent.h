@@ -64,6 +64,8 @@ private:
     /// The texels that hold the frame, and the exact place of its pivot.
     Bounds _frameArea;
     Vector2 _framePivot;
+    /// Whether the texture is clear but for the frame's texels.
+    bool _holdsFrame = false;
     int _croppedForPower = 0;
 };
 

@@ -18,7 +18,7 @@ public:
 
     void InitializeView() override;
     SortingLayer GetSortingLayer() const override { return SortingLayer::Npc; }
-    Animator& GetAnimator(int = 0) const override { return *_animator; }
+    Animator& GetAnimator(int = 0) const override { return Deref(_animator.Held()); }
 
 protected:
     void OnDrop() override;

@@ -23,7 +23,7 @@ public:
     bool IsReady() const override;
     void InitializeView() override;
     SortingLayer GetSortingLayer() const override;
-    Animator& GetAnimator(int = 0) const override { return *_animator; }
+    Animator& GetAnimator(int = 0) const override { return Deref(_animator.Held()); }
 
 private:
     void AddColliders();

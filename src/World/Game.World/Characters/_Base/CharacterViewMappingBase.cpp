@@ -148,8 +148,8 @@ void CharacterViewMappingBase::OnAnimationEvent(Animator&, const AnimationParams
 
 void CharacterViewMappingBase::OnUpdate() {
     if (!VfxRoot || VfxRoot->Parent()) return;
-    VfxRoot->SetPosition(Root->Position());
-    VfxRoot->SetLocalScale(RootView->LocalScale());
+    VfxRoot->SetPosition(Root.Held()->Position());
+    VfxRoot->SetLocalScale(RootView.Held()->LocalScale());
 }
 
 void CharacterViewMappingBase::OnAnimatorUpdate() {
@@ -173,12 +173,13 @@ void CharacterViewMappingBase::OnDeath() {
     if (FloatingMagicWeapon) FloatingMagicWeapon->Hide();
 }
 
+// The mapping made its root and view with the instance, and holds them as long as it lives.
 Vector3 CharacterViewMappingBase::Position() const {
-    return Root->Position();
+    return Root.Held()->Position();
 }
 
 void CharacterViewMappingBase::SetPosition(Vector3 position) {
-    Root->SetPosition(position);
+    Root.Held()->SetPosition(position);
 }
 
 Vector3 CharacterViewMappingBase::GetTargetPosition() const {
@@ -186,12 +187,12 @@ Vector3 CharacterViewMappingBase::GetTargetPosition() const {
 }
 
 HorizontalDirection CharacterViewMappingBase::GetDirection() const {
-    return RootView->LocalScale().x > 0 ? HorizontalDirection::Right : HorizontalDirection::Left;
+    return RootView.Held()->LocalScale().x > 0 ? HorizontalDirection::Right : HorizontalDirection::Left;
 }
 
 void CharacterViewMappingBase::SetDirection(HorizontalDirection direction) {
     if (direction != HorizontalDirection::None)
-        RootView->SetLocalScale({static_cast<float>(direction), 1, 1});
+        RootView.Held()->SetLocalScale({static_cast<float>(direction), 1, 1});
     if (direction == _lastDirection) return;
     _lastDirection = direction;
     DirectionUpdated(direction);
