@@ -13,6 +13,9 @@ namespace {
 constexpr std::string_view Magic = "TXB3";
 constexpr std::size_t HeaderBytes = 12;
 
+/// Written while the thread that records waits for it.
+bool cardTakesBlocks = false;
+
 std::uint32_t WordAt(std::string_view file, std::size_t at) {
     std::uint32_t word = 0;
     for (std::size_t byte = 0; byte < 4; ++byte)
@@ -49,17 +52,18 @@ std::span<const std::uint8_t> BlockTexels::Blocks(std::string_view file) {
 }
 
 bool BlockTexels::CardTakesBlocks() {
-    static const bool takes = [] {
-        GLint count = 0;
-        glGetIntegerv(GL_NUM_EXTENSIONS, &count);
-        for (GLint index = 0; index < count; ++index) {
-            const std::string_view name = reinterpret_cast<const char*>(glGetStringi(GL_EXTENSIONS, index));
-            if (name == "GL_EXT_texture_compression_s3tc" || name == "GL_ANGLE_texture_compression_dxt5")
-                return true;
-        }
-        return false;
-    }();
-    return takes;
+    return cardTakesBlocks;
+}
+
+void BlockTexels::AskTheCard() {
+    GLint count = 0;
+    glGetIntegerv(GL_NUM_EXTENSIONS, &count);
+    cardTakesBlocks = false;
+    for (GLint index = 0; index < count; ++index) {
+        const std::string_view name = reinterpret_cast<const char*>(glGetStringi(GL_EXTENSIONS, index));
+        if (name == "GL_EXT_texture_compression_s3tc" || name == "GL_ANGLE_texture_compression_dxt5")
+            cardTakesBlocks = true;
+    }
 }
 
 void BlockTexels::DecodeBlock(const std::uint8_t* block, std::uint8_t* texels) {
