@@ -279,51 +279,61 @@ void Gpu::Draw(const Batcher& batcher, const DrawSetup& setup) {
     _calls.clear();
     _uniforms.clear();
 
-    const std::vector<Batcher::Batch>& batches = batcher.Batches();
-    std::optional<Masking> lastMasking;
-    for (std::size_t index = 0; index < batches.size(); ++index) {
-        const Batcher::Batch& batch = batches[index];
-        const Masking masking = batch.State.Mask;
-        Call call{.Mask = masking};
-        if (masking != Masking::None) {
-            call.ClearsMarks = !lastMasking || (masking == Masking::Mark && lastMasking != Masking::Mark);
-            if (call.ClearsMarks && setup.Target) setup.Target->PrepareStencil();
-            lastMasking = masking;
-        }
-        if (!PrepareMaterial(batch.State, setup, call)) {
-            call.Program = 0;
-            if (call.ClearsMarks) _calls.push_back(call);
-            continue;
-        }
-        const std::optional<std::array<int, 4>> scissor = ScissorOf(batch.Clip, toClip, targetSize);
-        call.Clips = scissor.has_value();
-        if (scissor) call.Scissor = *scissor;
+    // What was prepared before a batch that throws is drawn, as it would have been in turn.
+    const auto hand = [&] {
+        _holdsWork = true;
+        DrawingThread& thread = *_thread;
+        thread.Post(DrawTask{
+            .Target = target,
+            .TargetSize = targetSize,
+            .Matrix = {toClip.AxisX.x, toClip.AxisX.y, toClip.AxisY.x, toClip.AxisY.y, toClip.Origin.x,
+                       toClip.Origin.y},
+            .Time = static_cast<float>(std::fmod(Time::PreciseNow(), ShaderClockPeriod)),
+            .Layout = _layout.Get(),
+            .Vertices = _vertices.Get(),
+            .Indices = _indices.Get(),
+            .IndexedQuads = &_indexedQuads,
+            .Quads = thread.Keep(batcher.Vertices()),
+            .Calls = thread.Keep(std::span<const Call>(_calls)),
+            .Uniforms = thread.Keep(std::span<const Uniform>(_uniforms)),
+        });
+    };
+    try {
+        const std::vector<Batcher::Batch>& batches = batcher.Batches();
+        std::optional<Masking> lastMasking;
+        for (std::size_t index = 0; index < batches.size(); ++index) {
+            const Batcher::Batch& batch = batches[index];
+            const Masking masking = batch.State.Mask;
+            Call call{.Mask = masking};
+            if (masking != Masking::None) {
+                call.ClearsMarks = !lastMasking || (masking == Masking::Mark && lastMasking != Masking::Mark);
+                if (call.ClearsMarks && setup.Target) setup.Target->PrepareStencil();
+                lastMasking = masking;
+            }
+            if (!PrepareMaterial(batch.State, setup, call)) {
+                call.Program = 0;
+                if (call.ClearsMarks) _calls.push_back(call);
+                continue;
+            }
+            const std::optional<std::array<int, 4>> scissor = ScissorOf(batch.Clip, toClip, targetSize);
+            call.Clips = scissor.has_value();
+            if (scissor) call.Scissor = *scissor;
 
-        const std::size_t end =
-            index + 1 < batches.size() ? batches[index + 1].FirstVertex : batcher.Vertices().size();
-        call.FirstVertex = batch.FirstVertex;
-        call.Quads = static_cast<int>((end - batch.FirstVertex) / 4);
-        _calls.push_back(call);
-        ++Statistics.DrawCalls;
-        Statistics.Quads += call.Quads;
-        if (Recording) Record(batch, batcher.Vertices().subspan(batch.FirstVertex, end - batch.FirstVertex));
+            const std::size_t end =
+                index + 1 < batches.size() ? batches[index + 1].FirstVertex : batcher.Vertices().size();
+            call.FirstVertex = batch.FirstVertex;
+            call.Quads = static_cast<int>((end - batch.FirstVertex) / 4);
+            _calls.push_back(call);
+            ++Statistics.DrawCalls;
+            Statistics.Quads += call.Quads;
+            if (Recording)
+                Record(batch, batcher.Vertices().subspan(batch.FirstVertex, end - batch.FirstVertex));
+        }
+    } catch (...) {
+        hand();
+        throw;
     }
-    _holdsWork = true;
-    DrawingThread& thread = *_thread;
-    thread.Post(DrawTask{
-        .Target = target,
-        .TargetSize = targetSize,
-        .Matrix = {toClip.AxisX.x, toClip.AxisX.y, toClip.AxisY.x, toClip.AxisY.y, toClip.Origin.x,
-                   toClip.Origin.y},
-        .Time = static_cast<float>(std::fmod(Time::PreciseNow(), ShaderClockPeriod)),
-        .Layout = _layout.Get(),
-        .Vertices = _vertices.Get(),
-        .Indices = _indices.Get(),
-        .IndexedQuads = &_indexedQuads,
-        .Quads = thread.Keep(batcher.Vertices()),
-        .Calls = thread.Keep(std::span<const Call>(_calls)),
-        .Uniforms = thread.Keep(std::span<const Uniform>(_uniforms)),
-    });
+    hand();
 }
 void Gpu::Record(const Batcher::Batch& batch, std::span<const Vertex> vertices) {
     const auto nameOf = [](const Asset& asset) {

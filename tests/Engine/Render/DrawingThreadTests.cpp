@@ -92,7 +92,8 @@ TEST_F(DrawingThreadRender, DrawsWithATextureReleasedWhileTheDrawThatUsesItIsPen
         Object::Collect();
         EXPECT_EQ(GpuName::Alive(), alive - 1);
         const Vector3 middle = _camera->WorldToScreen({0, 0, 0});
-        EXPECT_THAT(gpu.ReadScreen().At(static_cast<int>(middle.x), static_cast<int>(middle.y)), Shows(colour));
+        EXPECT_THAT(gpu.ReadScreen().At(static_cast<int>(middle.x), static_cast<int>(middle.y)),
+                    Shows(colour));
     }
 }
 
