@@ -34,17 +34,22 @@ std::string Describe(const std::exception_ptr& thrown) {
 } // namespace
 
 void* CommandList::Allocate(std::size_t bytes, std::size_t alignment) {
-    for (;; _used = 0, ++_chunk) {
-        if (_chunk == _chunks.size()) {
-            const std::size_t size = std::max(ChunkBytes, bytes + alignment);
-            _chunks.push_back({std::make_unique<std::byte[]>(size), size});
-        }
+    for (;;) {
+        if (_chunk == _chunks.size()) _chunks.emplace_back();
         Chunk& chunk = _chunks[_chunk];
         const std::size_t at = (_used + alignment - 1) / alignment * alignment;
         if (at + bytes <= chunk.Size) {
             _used = at + bytes;
             return chunk.Bytes.get() + at;
         }
+        if (_used == 0) {
+            // Grown rather than added to, so that a list holds no more chunks than its busiest use needed.
+            const std::size_t size = std::max(ChunkBytes, 2 * (bytes + alignment));
+            chunk = {std::make_unique_for_overwrite<std::byte[]>(size), size};
+            continue;
+        }
+        ++_chunk;
+        _used = 0;
     }
 }
 

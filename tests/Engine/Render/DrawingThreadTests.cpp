@@ -68,6 +68,23 @@ TEST(DrawingThread, KeepsItsTasksDataAliveUntilTheyRun) {
     EXPECT_TRUE(watch.expired());
 }
 
+TEST(DrawingThread, ListsRecordedFrameAfterFrameHoldNoMoreThanTheirBusiestFrameNeeded) {
+    CommandList list;
+    const std::vector<std::uint8_t> vertices(std::size_t{600} << 10);
+    std::size_t first = 0;
+    for (int frame = 0; frame < 50; ++frame) {
+        // Vertices somewhat more each frame, larger than a chunk, between small tasks.
+        list.Add([] {});
+        list.Keep(std::span(vertices).first(vertices.size() / 2 + frame * 64));
+        list.Add([] {});
+        int ran = 0;
+        list.RunAll([&](const std::exception_ptr&) { ++ran; });
+        EXPECT_EQ(ran, 0);
+        if (frame == 0) first = list.Capacity();
+        EXPECT_EQ(list.Capacity(), first) << frame;
+    }
+}
+
 using DrawingThreadRender = RenderTest;
 
 /// A batcher with one unit square at the origin, drawn with `texture`.
