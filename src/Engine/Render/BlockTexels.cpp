@@ -2,8 +2,10 @@
 
 #include "Base/Errors.h"
 #include "Engine/Render/Bitmap.h"
+#include "Engine/Render/DrawingThread.h"
 
 #include <GLES3/gl3.h>
+#include <cassert>
 #include <cstring>
 #include <fmt/format.h>
 
@@ -56,6 +58,7 @@ bool BlockTexels::CardTakesBlocks() {
 }
 
 void BlockTexels::AskTheCard() {
+    assert(DrawingThread::IsOnIt());
     GLint count = 0;
     glGetIntegerv(GL_NUM_EXTENSIONS, &count);
     cardTakesBlocks = false;

@@ -82,6 +82,7 @@ void BindTexture(int unit, unsigned texture) {
 
 /// On the drawing thread: the screen for 0.
 void BindTarget(unsigned framebuffer, Vector2Int size) {
+    assert(DrawingThread::IsOnIt());
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, GpuName::Resolve(GpuName::Kind::Framebuffer, framebuffer));
     glViewport(0, 0, size.x, size.y);
 }
@@ -191,6 +192,7 @@ void DrawTask::Apply(const Gpu::Call& call) const {
 }
 
 void DrawTask::operator()() const {
+    assert(DrawingThread::IsOnIt());
     BindTarget(Target, TargetSize);
     Upload();
     for (const Gpu::Call& call : Calls) {

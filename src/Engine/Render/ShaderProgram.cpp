@@ -5,6 +5,7 @@
 #include "Engine/Render/Shader.h"
 
 #include <GLES3/gl3.h>
+#include <cassert>
 #include <fmt/format.h>
 #include <utility>
 
@@ -119,6 +120,7 @@ void ShaderProgram::Build(const std::vector<ShaderProperty>& properties) {
 
 ShaderProgram::Built ShaderProgram::Compile(unsigned program,
                                             const std::vector<ShaderProperty>& properties) const {
+    assert(DrawingThread::IsOnIt());
     const char* displacement = _source.Vertex.empty() ? NoDisplacement : _source.Vertex.c_str();
     // Each quad's value is the same at its four corners, so it need not be interpolated.
     std::string carriedIn;

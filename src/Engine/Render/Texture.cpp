@@ -12,6 +12,7 @@
 // After the types that it uses.
 #include <GLES2/gl2ext.h>
 #include <algorithm>
+#include <cassert>
 #include <cstring>
 #include <fmt/format.h>
 #include <mutex>
@@ -395,6 +396,7 @@ void Texture::Allocate(unsigned name) {
 }
 
 void Texture::Upload::Run() {
+    assert(DrawingThread::IsOnIt());
     const bool isCoverage = Format == TextureFormat::Coverage;
     const bool isBlocks = Format == TextureFormat::Blocks;
     const GLenum storage = isCoverage                    ? GL_R8
