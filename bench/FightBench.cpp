@@ -231,8 +231,9 @@ void WriteTextures(const std::string& file) {
                        main, card);
 }
 
-/// Main-thread time of each frame, drawn through the software driver, whose rasterising runs on threads of
-/// its own (LP_NUM_THREADS); frames a second on the wall clock; the draw calls of a frame; and the most
+/// Main-thread time of each frame, drawn through the software driver on the drawing thread, whose rasterising
+/// runs on threads of its own (LP_NUM_THREADS); the drawing thread's own time a frame, and the two together;
+/// frames a second on the wall clock; the draw calls of a frame; and the most
 /// memory that the process held. The budgets: 1.4 ms median and 4 ms at the 99th percentile for 20 enemies
 /// and 100 shots, at most twelve times that for ten times as many; 60 draw calls; 60 frames a second; 180
 /// MiB.
@@ -248,6 +249,7 @@ void ReferenceFightFrames(benchmark::State& state) {
     }
     const double residentBefore = ResidentMiB("VmRSS");
     std::vector<double> mainThread;
+    std::vector<double> drawing;
     std::vector<double> withDriver;
     std::vector<double> wall;
     std::vector<double> drawCalls;
@@ -264,9 +266,10 @@ void ReferenceFightFrames(benchmark::State& state) {
         game.Frame();
         const double spent = ThreadSeconds() - before;
         const FrameStatistics drawn = Graphics::Instance().Statistics();
-        state.SetIterationTime(spent - drawn.DriverSeconds);
-        mainThread.push_back((spent - drawn.DriverSeconds) * 1000);
-        withDriver.push_back(spent * 1000);
+        state.SetIterationTime(spent);
+        mainThread.push_back(spent * 1000);
+        drawing.push_back(drawn.DrawingSeconds * 1000);
+        withDriver.push_back((spent + drawn.DrawingSeconds) * 1000);
         wall.push_back(stopwatch.Seconds());
         drawCalls.push_back(drawn.DrawCalls);
         if (log) log->EndFrame();
@@ -289,6 +292,7 @@ void ReferenceFightFrames(benchmark::State& state) {
     for (const double seconds : wall) wallSum += seconds;
     state.counters["median_ms"] = Percentile(mainThread, 0.5);
     state.counters["p99_ms"] = Percentile(mainThread, 0.99);
+    state.counters["drawingMedian_ms"] = Percentile(drawing, 0.5);
     state.counters["withDriverMedian_ms"] = Percentile(withDriver, 0.5);
     state.counters["withDriverP99_ms"] = Percentile(withDriver, 0.99);
     state.counters["drawCalls"] = Percentile(drawCalls, 0.5);

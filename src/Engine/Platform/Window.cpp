@@ -6,6 +6,7 @@
 
 #include <SDL.h>
 
+#include <optional>
 #include <string_view>
 #include <utility>
 
@@ -104,13 +105,40 @@ SDL_Window* Window::CreateSurface(int width, int height) const {
     return window;
 }
 
+void Window::LendContext(ContextCalls calls) {
+    if (SDL_GL_MakeCurrent(_window, nullptr) != 0) Fail("Cannot hand the graphics context over");
+    _contextCalls = std::move(calls);
+}
+
+void Window::MakeContextCurrent() {
+    if (SDL_GL_MakeCurrent(_window, _context) != 0) Fail("Cannot take the graphics context over");
+}
+
+void Window::DestroyContext() {
+    if (_context) SDL_GL_DeleteContext(std::exchange(_context, nullptr));
+    // The last that the thread asks of SDL, which would otherwise keep what it holds for the thread.
+    SDL_TLSCleanup();
+}
+
+void Window::EndLoan() {
+    _contextCalls = nullptr;
+}
+
 void Window::Resize(int width, int height) {
     if (_offscreen) {
         // An offscreen surface keeps the size that it was made with, so the context moves to a new one.
         SDL_Window* replacement = CreateSurface(width, height);
-        if (SDL_GL_MakeCurrent(replacement, _context) != 0) {
+        // SDL keeps its errors for each thread.
+        std::optional<std::string> failure;
+        const auto move = [&] {
+            if (_context && SDL_GL_MakeCurrent(replacement, _context) != 0) failure = SDL_GetError();
+        };
+        // Once the old surface's last frame has been presented.
+        if (_contextCalls) _contextCalls(move, /*wait=*/true);
+        else move();
+        if (failure) {
             SDL_DestroyWindow(replacement);
-            Fail("Cannot resize the window");
+            throw PlatformError("Cannot resize the window: " + *failure);
         }
         SDL_DestroyWindow(std::exchange(_window, replacement));
     } else {
@@ -128,11 +156,16 @@ void Window::KeepScreenAwake() {
 }
 
 void Window::SetVerticalSync(bool enabled) {
-    SDL_GL_SetSwapInterval(enabled ? 1 : 0);
+    const auto set = [enabled] { SDL_GL_SetSwapInterval(enabled ? 1 : 0); };
+    if (_contextCalls) _contextCalls(set, /*wait=*/false);
+    else set();
 }
 
 void Window::Present() {
-    SDL_GL_SwapWindow(_window);
+    if (!_context) return;
+    const auto swap = [window = _window] { SDL_GL_SwapWindow(window); };
+    if (_contextCalls) _contextCalls(swap, /*wait=*/false);
+    else swap();
 }
 
 void Window::PumpEvents() {

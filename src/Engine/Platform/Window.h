@@ -3,6 +3,7 @@
 #include "Base/Signal.h"
 #include "Engine/Platform/Screen.h"
 
+#include <functional>
 #include <string>
 
 struct SDL_Window;
@@ -20,9 +21,14 @@ struct WindowOptions {
 };
 
 /// The one resizable window, with an OpenGL ES 3 context (8 bits of stencil, no depth) that is
-/// current for as long as the window lives. An offscreen one needs no display.
+/// current for as long as the window lives, unless it is lent to a thread that draws. An offscreen one needs
+/// no display.
 class Window {
 public:
+    /// Runs a task on the thread that holds the context, after what was asked of it before, and waits for
+    /// it when told to.
+    using ContextCalls = std::function<void(std::function<void()> task, bool wait)>;
+
     static constexpr const char* GraphicsApi = "OpenGL ES 3.0";
 
     /// Throws `PlatformError` when there is no display or no OpenGL ES 3.
@@ -45,6 +51,16 @@ public:
     void SetVerticalSync(bool enabled);
     /// Holds the screen saver off.
     void KeepScreenAwake();
+
+    /// Lets the calling thread go of the context, for another to make current; from then on the present, the
+    /// swap interval and the resizes run through `calls`. The loan lasts until `EndLoan`.
+    void LendContext(ContextCalls calls);
+    /// On the thread that the context is lent to.
+    void MakeContextCurrent();
+    /// On the thread that the context is lent to, at the end and as its last call into SDL: the context goes
+    /// with all that it holds, and the window draws no more.
+    void DestroyContext();
+    void EndLoan();
 
     bool IsOffscreen() const { return _offscreen; }
     bool IsPaused() const { return _paused; }
@@ -72,6 +88,7 @@ private:
     std::string _title;
     SDL_Window* _window = nullptr;
     void* _context = nullptr;
+    ContextCalls _contextCalls;
     bool _offscreen = false;
     bool _paused = false;
     bool _focused = true;

@@ -5,8 +5,6 @@
 #include "Engine/Render/Shader.h"
 #include "Engine/Render/Texture.h"
 
-#include <GLES3/gl3.h>
-
 namespace Saltwake::Engine {
 namespace {
 
@@ -55,10 +53,8 @@ void CopyTexture(Texture& source, int sourceX, int sourceY, int width, int heigh
     if (!Holds(source, sourceX, sourceY, width, height) || !Holds(target, targetX, targetY, width, height)) {
         throw OutOfRangeError("The block does not fit both textures");
     }
-    if (!CanCopyTextures()) return;
-    source.BindFramebuffer(GL_READ_FRAMEBUFFER);
-    target.Bind(0);
-    glCopyTexSubImage2D(GL_TEXTURE_2D, 0, targetX, targetY, sourceX, sourceY, width, height);
+    if (Gpu* gpu = FindGpu())
+        gpu->CopyTexels(source, {sourceX, sourceY}, {width, height}, target, {targetX, targetY});
 }
 
 } // namespace Saltwake::Engine

@@ -2,8 +2,10 @@
 
 #include "Base/Errors.h"
 #include "Engine/Render/Bitmap.h"
+#include "Engine/Render/DrawingThread.h"
 
 #include <GLES3/gl3.h>
+#include <cassert>
 #include <cstring>
 #include <fmt/format.h>
 
@@ -12,6 +14,9 @@ namespace {
 
 constexpr std::string_view Magic = "TXB3";
 constexpr std::size_t HeaderBytes = 12;
+
+/// Written while the thread that records waits for it.
+bool cardTakesBlocks = false;
 
 std::uint32_t WordAt(std::string_view file, std::size_t at) {
     std::uint32_t word = 0;
@@ -49,17 +54,19 @@ std::span<const std::uint8_t> BlockTexels::Blocks(std::string_view file) {
 }
 
 bool BlockTexels::CardTakesBlocks() {
-    static const bool takes = [] {
-        GLint count = 0;
-        glGetIntegerv(GL_NUM_EXTENSIONS, &count);
-        for (GLint index = 0; index < count; ++index) {
-            const std::string_view name = reinterpret_cast<const char*>(glGetStringi(GL_EXTENSIONS, index));
-            if (name == "GL_EXT_texture_compression_s3tc" || name == "GL_ANGLE_texture_compression_dxt5")
-                return true;
-        }
-        return false;
-    }();
-    return takes;
+    return cardTakesBlocks;
+}
+
+void BlockTexels::AskTheCard() {
+    assert(DrawingThread::IsOnIt());
+    GLint count = 0;
+    glGetIntegerv(GL_NUM_EXTENSIONS, &count);
+    cardTakesBlocks = false;
+    for (GLint index = 0; index < count; ++index) {
+        const std::string_view name = reinterpret_cast<const char*>(glGetStringi(GL_EXTENSIONS, index));
+        if (name == "GL_EXT_texture_compression_s3tc" || name == "GL_ANGLE_texture_compression_dxt5")
+            cardTakesBlocks = true;
+    }
 }
 
 void BlockTexels::DecodeBlock(const std::uint8_t* block, std::uint8_t* texels) {

@@ -23,9 +23,11 @@ public:
     static std::pair<int, int> Size(std::string_view file);
     /// The blocks, after `Size` has found them whole.
     static std::span<const std::uint8_t> Blocks(std::string_view file);
-    /// Whether the card samples such texels itself; if not, they are made plain as they are uploaded.
-    /// Asks the current context.
+    /// Whether the card samples such texels itself; if not, they are made plain as they are uploaded. The
+    /// answer that `AskTheCard` got, false before.
     static bool CardTakesBlocks();
+    /// On the thread whose context is current, once when drawing starts.
+    static void AskTheCard();
 
     /// Makes whole rows of blocks into plain premultiplied RGBA texels: `texels` holds four bytes for each
     /// texel of the `blocks`, row after row, from the lowest.

@@ -1,15 +1,19 @@
 #include "Engine/Render/Gpu.h"
 
+#include "Base/Log.h"
 #include "Base/Numbers.h"
 #include "Engine/Platform/Screen.h"
+#include "Engine/Platform/Window.h"
+#include "Engine/Render/BlockTexels.h"
+#include "Engine/Render/DrawingThread.h"
 #include "Engine/Render/Material.h"
 #include "Engine/Render/Shader.h"
 #include "Engine/Render/Texture.h"
 #include "Engine/Scene/Time.h"
 
 #include <GLES3/gl3.h>
+#include <cassert>
 #include <cmath>
-#include <ctime>
 #include <fmt/format.h>
 
 namespace Saltwake::Engine {
@@ -18,30 +22,6 @@ namespace {
 constexpr std::array<GLuint, 6> QuadCorners{0, 1, 2, 0, 2, 3};
 /// Shaders animate in single precision, which gets coarse in a long session unless their clock wraps.
 constexpr double ShaderClockPeriod = 3600;
-
-double ThreadSeconds() {
-    timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
-}
-
-/// Adds the time of the outermost of nested calls into the driver to the frame's statistics.
-class DriverTime {
-public:
-    explicit DriverTime(FrameStatistics& statistics) : _statistics(statistics) {
-        if (depth++ == 0) _start = ThreadSeconds();
-    }
-    DriverTime(const DriverTime&) = delete;
-    DriverTime& operator=(const DriverTime&) = delete;
-    ~DriverTime() {
-        if (--depth == 0) _statistics.DriverSeconds += ThreadSeconds() - _start;
-    }
-
-private:
-    static inline int depth = 0;
-    FrameStatistics& _statistics;
-    double _start = 0;
-};
 
 const void* AtOffset(std::size_t bytes) {
     return reinterpret_cast<const void*>(bytes);
@@ -72,15 +52,15 @@ void ApplyMasking(Masking masking) {
     glStencilFunc(marks ? GL_ALWAYS : masking == Masking::Inside ? GL_EQUAL : GL_NOTEQUAL, 1, 1);
 }
 
-void ClearMarks(RenderTexture* target) {
-    if (target) target->AttachStencil();
+void ClearMarks() {
     glDisable(GL_SCISSOR_TEST);
     glClear(GL_STENCIL_BUFFER_BIT);
 }
 
-void ApplyClip(const std::optional<Bounds>& clip, const Transform& worldToClip, Vector2 targetSize) {
-    Switch(GL_SCISSOR_TEST, clip.has_value());
-    if (!clip) return;
+/// Null for none.
+std::optional<std::array<int, 4>> ScissorOf(const std::optional<Bounds>& clip, const Transform& worldToClip,
+                                            Vector2 targetSize) {
+    if (!clip) return std::nullopt;
     const auto toPixel = [&](Vector2 point) {
         const Vector2 pixel = (glm::clamp(point, -1.0f, 1.0f) + 1.0f) * 0.5f * targetSize;
         return Vector2Int(Numbers::RoundToEven(pixel.x), Numbers::RoundToEven(pixel.y));
@@ -88,36 +68,193 @@ void ApplyClip(const std::optional<Bounds>& clip, const Transform& worldToClip, 
     const Bounds area = BoundsOf(worldToClip, {clip->min, glm::max(clip->min, clip->max)});
     const Vector2Int corner = toPixel(area.min);
     const Vector2Int size = toPixel(area.max) - corner;
-    glScissor(corner.x, corner.y, size.x, size.y);
+    return std::array{corner.x, corner.y, size.x, size.y};
 }
 
 void SetSizeUniform(int location, Vector2 size) {
     glUniform4f(location, size.x, size.y, 1 / size.x, 1 / size.y);
 }
 
+void BindTexture(int unit, unsigned texture) {
+    glActiveTexture(GL_TEXTURE0 + unit);
+    glBindTexture(GL_TEXTURE_2D, GpuName::Resolve(GpuName::Kind::Texture, texture));
+}
+
+/// On the drawing thread: the screen for 0.
+void BindTarget(unsigned framebuffer, Vector2Int size) {
+    assert(DrawingThread::IsOnIt());
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, GpuName::Resolve(GpuName::Kind::Framebuffer, framebuffer));
+    glViewport(0, 0, size.x, size.y);
+}
+
+unsigned FramebufferOf(RenderTexture* target) {
+    return target ? target->PrepareFramebuffer() : 0;
+}
+
+Vector2Int SizeOf(const RenderTexture* target) {
+    return target ? Vector2Int(target->Width(), target->Height())
+                  : Vector2Int(Screen::Width(), Screen::Height());
+}
+
 } // namespace
 
-Gpu::Gpu() {
+enum class UniformKind : std::uint8_t { Number, Vector, Picture };
+
+struct Gpu::Uniform {
+    int Location = -1;
+    UniformKind Kind = UniformKind::Number;
+    Vector4 Numbers;
+    unsigned Texture = 0;
+    int Unit = 0;
+};
+
+struct Gpu::Call {
+    /// 0 where the batch only clears the marks before it, its program having failed to build.
+    unsigned Program = 0;
+    int WorldToClip = -1;
+    int Time = -1;
+    int TextureSize = -1;
+    int TargetSize = -1;
+    int GlobalLight = -1;
+    Color Light;
+    Vector2 PictureSize;
+    unsigned Picture = 0;
+    unsigned LightMap = 0;
+    std::size_t FirstUniform = 0;
+    std::size_t Uniforms = 0;
+    Blend Blending = Blend::Alpha;
+    Masking Mask = Masking::None;
+    bool ClearsMarks = false;
+    bool Clips = false;
+    std::array<int, 4> Scissor{};
+    std::size_t FirstVertex = 0;
+    int Quads = 0;
+};
+
+namespace {
+
+/// On the drawing thread: one draw's batches, with the quads that they draw.
+struct DrawTask {
+    unsigned Target = 0;
+    Vector2Int TargetSize;
+    std::array<float, 6> Matrix{};
+    float Time = 0;
+    unsigned Layout = 0;
+    unsigned Vertices = 0;
+    unsigned Indices = 0;
+    std::size_t* IndexedQuads = nullptr;
+    std::span<Vertex> Quads;
+    std::span<Gpu::Call> Calls;
+    std::span<Gpu::Uniform> Uniforms;
+
+    void operator()() const;
+    void Upload() const;
+    void Apply(const Gpu::Call& call) const;
+};
+
+void DrawTask::Upload() const {
+    glBindVertexArray(GpuName::Resolve(GpuName::Kind::VertexArray, Layout));
+    glBindBuffer(GL_ARRAY_BUFFER, GpuName::Resolve(GpuName::Kind::Buffer, Vertices));
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(Quads.size_bytes()), Quads.data(), GL_STREAM_DRAW);
+    if (Quads.size() / 4 <= *IndexedQuads) return;
+
+    *IndexedQuads = Quads.size() / 2;
+    std::vector<GLuint> indices;
+    indices.reserve(*IndexedQuads * QuadCorners.size());
+    for (GLuint quad = 0; quad < *IndexedQuads; ++quad) {
+        for (const GLuint corner : QuadCorners) indices.push_back(quad * 4 + corner);
+    }
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, GpuName::Resolve(GpuName::Kind::Buffer, Indices));
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(std::span(indices).size_bytes()),
+                 indices.data(), GL_STATIC_DRAW);
+}
+
+void DrawTask::Apply(const Gpu::Call& call) const {
+    glUseProgram(GpuName::Resolve(GpuName::Kind::Program, call.Program));
+    BindTexture(ShaderProgram::TextureUnit, call.Picture);
+    if (call.LightMap) BindTexture(ShaderProgram::LightMapUnit, call.LightMap);
+    glUniformMatrix3x2fv(call.WorldToClip, 1, GL_FALSE, Matrix.data());
+    glUniform3f(call.GlobalLight, call.Light.r, call.Light.g, call.Light.b);
+    glUniform1f(call.Time, Time);
+    SetSizeUniform(call.TextureSize, call.PictureSize);
+    SetSizeUniform(call.TargetSize, TargetSize);
+    for (const Gpu::Uniform& uniform : Uniforms.subspan(call.FirstUniform, call.Uniforms)) {
+        if (uniform.Kind == UniformKind::Picture) {
+            BindTexture(uniform.Unit, uniform.Texture);
+            glUniform1i(uniform.Location, uniform.Unit);
+        } else if (uniform.Kind == UniformKind::Number) {
+            glUniform1f(uniform.Location, uniform.Numbers.x);
+        } else {
+            glUniform4fv(uniform.Location, 1, &uniform.Numbers.x);
+        }
+    }
+    ApplyBlend(call.Blending);
+}
+
+void DrawTask::operator()() const {
+    assert(DrawingThread::IsOnIt());
+    BindTarget(Target, TargetSize);
+    Upload();
+    for (const Gpu::Call& call : Calls) {
+        if (call.ClearsMarks) ClearMarks();
+        if (!call.Program) continue;
+        Apply(call);
+        ApplyMasking(call.Mask);
+        Switch(GL_SCISSOR_TEST, call.Clips);
+        if (call.Clips) glScissor(call.Scissor[0], call.Scissor[1], call.Scissor[2], call.Scissor[3]);
+        glDrawElements(GL_TRIANGLES, call.Quads * 6, GL_UNSIGNED_INT,
+                       AtOffset(call.FirstVertex / 4 * sizeof QuadCorners));
+    }
+}
+
+} // namespace
+
+Gpu::Gpu(Window& window) : _window(window), _thread(std::make_unique<DrawingThread>()) {
+    DrawingThread& thread = *_thread;
+    _window.LendContext([&thread](std::function<void()> task, bool wait) {
+        if (wait) thread.Run(task);
+        else thread.Post(std::move(task));
+    });
+    try {
+        thread.Run([&] {
+            _window.MakeContextCurrent();
+            BlockTexels::AskTheCard();
+            glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+            glDisable(GL_DITHER);
+        });
+    } catch (...) {
+        _window.EndLoan();
+        throw;
+    }
     GpuName::BeginContext();
     for (std::size_t index = 0; const Color color : {Color::White(), Color::Black(), Color::Clear()}) {
         _plainTextures[index] = New<Texture>(Bitmap(1, 1, Pixel::From(color)));
         _plainTextures[index++]->SetFilter(TextureFilter::Point);
     }
-    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glDisable(GL_DITHER);
-    glBindVertexArray(_layout.Get());
-    glBindBuffer(GL_ARRAY_BUFFER, _vertices.Get());
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, _indices.Get());
-    DeclareAttribute(0, 2, GL_FLOAT, offsetof(Vertex, Position));
-    DeclareAttribute(1, 2, GL_FLOAT, offsetof(Vertex, Uv));
-    DeclareAttribute(2, 4, GL_UNSIGNED_BYTE, offsetof(Vertex, Tint));
-    DeclareAttribute(3, 2, GL_UNSIGNED_SHORT, offsetof(Vertex, LocalX));
-    DeclareAttribute(4, 4, GL_HALF_FLOAT, offsetof(Vertex, Carried));
+    thread.Post([layout = _layout.Get(), vertices = _vertices.Get(), indices = _indices.Get()] {
+        glBindVertexArray(GpuName::Resolve(GpuName::Kind::VertexArray, layout));
+        glBindBuffer(GL_ARRAY_BUFFER, GpuName::Resolve(GpuName::Kind::Buffer, vertices));
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, GpuName::Resolve(GpuName::Kind::Buffer, indices));
+        DeclareAttribute(0, 2, GL_FLOAT, offsetof(Vertex, Position));
+        DeclareAttribute(1, 2, GL_FLOAT, offsetof(Vertex, Uv));
+        DeclareAttribute(2, 4, GL_UNSIGNED_BYTE, offsetof(Vertex, Tint));
+        DeclareAttribute(3, 2, GL_UNSIGNED_SHORT, offsetof(Vertex, LocalX));
+        DeclareAttribute(4, 4, GL_HALF_FLOAT, offsetof(Vertex, Carried));
+    });
 }
 
 Gpu::~Gpu() {
-    // The context takes every object with it.
+    // What was asked for is drawn, every object is let go, and the context goes, all on the drawing thread.
+    Log::Guarded([&] {
+        _thread->Run([&] {
+            GpuName::DeleteAll();
+            glFinish();
+            _window.DestroyContext();
+        });
+    });
     GpuName::EndContext();
+    _window.EndLoan();
+    _thread.reset();
 }
 
 Material& Gpu::StandardMaterial() {
@@ -125,72 +262,81 @@ Material& Gpu::StandardMaterial() {
     return *_standardMaterial;
 }
 
-Vector2Int Gpu::BindTarget(RenderTexture* target) {
-    if (target) target->BindFramebuffer(GL_DRAW_FRAMEBUFFER);
-    else glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-    const Vector2Int size = target ? Vector2Int(target->Width(), target->Height())
-                                   : Vector2Int(Screen::Width(), Screen::Height());
-    glViewport(0, 0, size.x, size.y);
-    return size;
-}
-
 void Gpu::Clear(RenderTexture* target, Color color) {
-    const DriverTime timing(Statistics);
-    BindTarget(target);
-    glDisable(GL_SCISSOR_TEST);
-    ApplyMasking(Masking::None);
-    glClearColor(color.r, color.g, color.b, color.a);
-    glClear(GL_COLOR_BUFFER_BIT);
+    _thread->Post([framebuffer = FramebufferOf(target), size = SizeOf(target), color] {
+        BindTarget(framebuffer, size);
+        glDisable(GL_SCISSOR_TEST);
+        ApplyMasking(Masking::None);
+        glClearColor(color.r, color.g, color.b, color.a);
+        glClear(GL_COLOR_BUFFER_BIT);
+    });
     _holdsWork = true;
-}
-
-void Gpu::Upload(std::span<const Vertex> vertices) {
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size_bytes()), vertices.data(),
-                 GL_STREAM_DRAW);
-    if (vertices.size() / 4 <= _indexedQuads) return;
-
-    _indexedQuads = vertices.size() / 2;
-    std::vector<GLuint> indices;
-    indices.reserve(_indexedQuads * QuadCorners.size());
-    for (GLuint quad = 0; quad < _indexedQuads; ++quad) {
-        for (const GLuint corner : QuadCorners) indices.push_back(quad * 4 + corner);
-    }
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(std::span(indices).size_bytes()),
-                 indices.data(), GL_STATIC_DRAW);
 }
 
 void Gpu::Draw(const Batcher& batcher, const DrawSetup& setup) {
     if (batcher.Vertices().empty()) return;
-    const DriverTime timing(Statistics);
-    const Vector2 targetSize = BindTarget(setup.Target);
-    Upload(batcher.Vertices());
+    const unsigned target = FramebufferOf(setup.Target);
+    const Vector2Int targetSize = SizeOf(setup.Target);
+    const Transform toClip = setup.ViewToWorld.Inverse();
+    _calls.clear();
+    _uniforms.clear();
 
-    const std::vector<Batcher::Batch>& batches = batcher.Batches();
-    std::optional<Masking> lastMasking;
-    for (std::size_t index = 0; index < batches.size(); ++index) {
-        const Batcher::Batch& batch = batches[index];
-        const Masking masking = batch.State.Mask;
-        if (masking != Masking::None) {
-            if (!lastMasking || (masking == Masking::Mark && lastMasking != Masking::Mark))
-                ClearMarks(setup.Target);
-            lastMasking = masking;
-        }
-        if (!ApplyMaterial(batch.State, setup, targetSize)) continue;
-        ApplyMasking(masking);
-        ApplyClip(batch.Clip, setup.ViewToWorld.Inverse(), targetSize);
-
-        const std::size_t end =
-            index + 1 < batches.size() ? batches[index + 1].FirstVertex : batcher.Vertices().size();
-        const int quads = static_cast<int>((end - batch.FirstVertex) / 4);
-        glDrawElements(GL_TRIANGLES, quads * 6, GL_UNSIGNED_INT,
-                       AtOffset(batch.FirstVertex / 4 * sizeof QuadCorners));
-        ++Statistics.DrawCalls;
+    // What was prepared before a batch that throws is drawn, as it would have been in turn.
+    const auto hand = [&] {
         _holdsWork = true;
-        Statistics.Quads += quads;
-        if (Recording) Record(batch, batcher.Vertices().subspan(batch.FirstVertex, end - batch.FirstVertex));
-    }
-}
+        DrawingThread& thread = *_thread;
+        thread.Post(DrawTask{
+            .Target = target,
+            .TargetSize = targetSize,
+            .Matrix = {toClip.AxisX.x, toClip.AxisX.y, toClip.AxisY.x, toClip.AxisY.y, toClip.Origin.x,
+                       toClip.Origin.y},
+            .Time = static_cast<float>(std::fmod(Time::PreciseNow(), ShaderClockPeriod)),
+            .Layout = _layout.Get(),
+            .Vertices = _vertices.Get(),
+            .Indices = _indices.Get(),
+            .IndexedQuads = &_indexedQuads,
+            .Quads = thread.Keep(batcher.Vertices()),
+            .Calls = thread.Keep(std::span<const Call>(_calls)),
+            .Uniforms = thread.Keep(std::span<const Uniform>(_uniforms)),
+        });
+    };
+    try {
+        const std::vector<Batcher::Batch>& batches = batcher.Batches();
+        std::optional<Masking> lastMasking;
+        for (std::size_t index = 0; index < batches.size(); ++index) {
+            const Batcher::Batch& batch = batches[index];
+            const Masking masking = batch.State.Mask;
+            Call call{.Mask = masking};
+            if (masking != Masking::None) {
+                call.ClearsMarks = !lastMasking || (masking == Masking::Mark && lastMasking != Masking::Mark);
+                if (call.ClearsMarks && setup.Target) setup.Target->PrepareStencil();
+                lastMasking = masking;
+            }
+            if (!PrepareMaterial(batch.State, setup, call)) {
+                call.Program = 0;
+                if (call.ClearsMarks) _calls.push_back(call);
+                continue;
+            }
+            const std::optional<std::array<int, 4>> scissor = ScissorOf(batch.Clip, toClip, targetSize);
+            call.Clips = scissor.has_value();
+            if (scissor) call.Scissor = *scissor;
 
+            const std::size_t end =
+                index + 1 < batches.size() ? batches[index + 1].FirstVertex : batcher.Vertices().size();
+            call.FirstVertex = batch.FirstVertex;
+            call.Quads = static_cast<int>((end - batch.FirstVertex) / 4);
+            _calls.push_back(call);
+            ++Statistics.DrawCalls;
+            Statistics.Quads += call.Quads;
+            if (Recording)
+                Record(batch, batcher.Vertices().subspan(batch.FirstVertex, end - batch.FirstVertex));
+        }
+    } catch (...) {
+        hand();
+        throw;
+    }
+    hand();
+}
 void Gpu::Record(const Batcher::Batch& batch, std::span<const Vertex> vertices) {
     const auto nameOf = [](const Asset& asset) {
         return !asset.Address().empty() ? asset.Address() : asset.Name();
@@ -215,39 +361,39 @@ void Gpu::Record(const Batcher::Batch& batch, std::span<const Vertex> vertices) 
     Recording->push_back(std::move(record));
 }
 
-bool Gpu::ApplyMaterial(const DrawState& state, const DrawSetup& setup, Vector2 targetSize) {
+bool Gpu::PrepareMaterial(const DrawState& state, const DrawSetup& setup, Call& call) {
     const Material& material = state.Look ? *state.Look : StandardMaterial();
     Shader& shader = material.GetShader();
     const bool withLightMap = shader.IsLit() && state.Light == Lighting::Full && setup.LightMap;
-    const ShaderProgram::Locations* locations =
-        shader.Program(state.Pass, withLightMap).Use(shader.Properties());
+    ShaderProgram& program = shader.Program(state.Pass, withLightMap);
+    const ShaderProgram::Locations* locations = program.Use(shader.Properties());
     if (!locations) return false;
 
     Texture& texture =
         state.Picture ? *state.Picture : *_plainTextures[static_cast<int>(PlainTexture::White)];
-    texture.Bind(ShaderProgram::TextureUnit);
-    if (withLightMap) setup.LightMap->Bind(ShaderProgram::LightMapUnit);
-
-    const Transform toClip = setup.ViewToWorld.Inverse();
-    const float matrix[] = {toClip.AxisX.x, toClip.AxisX.y,  toClip.AxisY.x,
-                            toClip.AxisY.y, toClip.Origin.x, toClip.Origin.y};
-    const Color light = state.Light == Lighting::None ? Color::White() : setup.GlobalLight;
-    glUniformMatrix3x2fv(locations->WorldToClip, 1, GL_FALSE, matrix);
-    glUniform3f(locations->GlobalLight, light.r, light.g, light.b);
-    glUniform1f(locations->Time, static_cast<float>(std::fmod(Time::PreciseNow(), ShaderClockPeriod)));
-    SetSizeUniform(locations->TextureSize, {texture.Width(), texture.Height()});
-    SetSizeUniform(locations->TargetSize, targetSize);
-    ApplyProperties(material, *locations, setup.Target);
+    call.Program = program.Name();
+    call.Picture = texture.Prepare();
+    call.PictureSize = {texture.Width(), texture.Height()};
+    if (withLightMap) call.LightMap = setup.LightMap->Prepare();
+    call.WorldToClip = locations->WorldToClip;
+    call.Time = locations->Time;
+    call.TextureSize = locations->TextureSize;
+    call.TargetSize = locations->TargetSize;
+    call.GlobalLight = locations->GlobalLight;
+    call.Light = state.Light == Lighting::None ? Color::White() : setup.GlobalLight;
+    call.FirstUniform = _uniforms.size();
+    PrepareProperties(material, *locations, setup.Target);
+    call.Uniforms = _uniforms.size() - call.FirstUniform;
 
     // A folded tint that lets something through has already taken back the promise of opacity.
     const bool hidesAll =
         state.Opaque && shader.IsPlain() && (material.FoldsTint() || material.GetColor("_Color").a >= 1);
-    ApplyBlend(hidesAll ? Blend::Replace : shader.BlendOf(state.Pass));
+    call.Blending = hidesAll ? Blend::Replace : shader.BlendOf(state.Pass);
     return true;
 }
 
-void Gpu::ApplyProperties(const Material& material, const ShaderProgram::Locations& locations,
-                          const Texture* target) {
+void Gpu::PrepareProperties(const Material& material, const ShaderProgram::Locations& locations,
+                            const Texture* target) {
     const std::vector<ShaderProperty>& properties = material.GetShader().Properties();
     int unit = ShaderProgram::FirstPropertyUnit;
     // The batcher has put a folded tint into the vertices.
@@ -256,19 +402,20 @@ void Gpu::ApplyProperties(const Material& material, const ShaderProgram::Locatio
         const int location = locations.Properties[index];
         if (location < 0) continue;
         const Material::Value& value = material.Values()[index];
+        Uniform uniform{.Location = location, .Kind = UniformKind::Vector, .Numbers = value.Numbers};
         if (static_cast<int>(index) == folded) {
-            glUniform4f(location, 1, 1, 1, 1);
+            uniform.Numbers = {1, 1, 1, 1};
         } else if (properties[index].Kind == PropertyKind::Texture) {
             // Water that its own reflection camera sees must not read what is being drawn.
             const bool isReadable = value.Picture && value.Picture.Get() != target;
             const Ref<Texture>& plain = _plainTextures.at(static_cast<int>(properties[index].Fallback));
-            (isReadable ? value.Picture : plain)->Bind(unit);
-            glUniform1i(location, unit++);
+            uniform.Kind = UniformKind::Picture;
+            uniform.Texture = (isReadable ? value.Picture : plain)->Prepare();
+            uniform.Unit = unit++;
         } else if (properties[index].Kind == PropertyKind::Float) {
-            glUniform1f(location, value.Numbers.x);
-        } else {
-            glUniform4fv(location, 1, &value.Numbers.x);
+            uniform.Kind = UniformKind::Number;
         }
+        _uniforms.push_back(uniform);
     }
 }
 
@@ -285,22 +432,43 @@ void Gpu::Copy(RenderTexture* target, Texture& source) {
     Fill(target, &source, *_copyMaterial, 0);
 }
 
+void Gpu::CopyTexels(Texture& source, Vector2Int from, Vector2Int size, Texture& target, Vector2Int to) {
+    _thread->Post([framebuffer = source.PrepareFramebuffer(), texture = target.Prepare(), from, size, to] {
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, GpuName::Resolve(GpuName::Kind::Framebuffer, framebuffer));
+        BindTexture(0, texture);
+        glCopyTexSubImage2D(GL_TEXTURE_2D, 0, to.x, to.y, from.x, from.y, size.x, size.y);
+    });
+    _holdsWork = true;
+}
+
 void Gpu::Finish() {
-    const DriverTime timing(Statistics);
-    glFinish();
+    _thread->Run([] { glFinish(); });
     _holdsWork = false;
 }
 
 void Gpu::Flush() {
-    const DriverTime timing(Statistics);
-    glFlush();
+    _thread->Post([] { glFlush(); });
+    _thread->Submit();
     _holdsWork = false;
+}
+
+void Gpu::Present(bool waitForDriver) {
+    if (waitForDriver) _thread->Post([] { glFinish(); });
+    _thread->Submit();
+    _holdsWork = false;
+}
+
+double Gpu::TakeDrawingSeconds() {
+    return _thread->TakeSeconds();
 }
 
 Bitmap Gpu::ReadScreen() {
     Bitmap bitmap(Screen::Width(), Screen::Height());
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
-    glReadPixels(0, 0, bitmap.Width(), bitmap.Height(), GL_RGBA, GL_UNSIGNED_BYTE, bitmap.Pixels().data());
+    _thread->Run([&] {
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+        glReadPixels(0, 0, bitmap.Width(), bitmap.Height(), GL_RGBA, GL_UNSIGNED_BYTE,
+                     bitmap.Pixels().data());
+    });
     for (Pixel& pixel : bitmap.Pixels()) pixel.a = 255;
     return bitmap;
 }

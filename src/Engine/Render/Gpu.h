@@ -6,19 +6,24 @@
 #include "Engine/Render/ShaderProgram.h"
 
 #include <array>
+#include <memory>
 #include <string>
 #include <vector>
 
 namespace Saltwake::Engine {
 
+class DrawingThread;
 class RenderTexture;
+class Window;
 
 struct FrameStatistics {
     int DrawCalls = 0;
     int Quads = 0;
-    /// Processor time that the calling thread spent in the driver: with a software driver, that is the
-    /// vertex and set-up work that a graphics card would do, and the copies of textures into its memory.
-    double DriverSeconds = 0;
+    /// Processor time that the drawing thread spent in the driver on the frame before, which it drew while
+    /// this one was recorded: with a software driver, that is the vertex and set-up work that a graphics card
+    /// would do, and the copies of textures into its memory. The thread that records makes no call into the
+    /// driver.
+    double DrawingSeconds = 0;
 };
 
 /// One draw call as it was made: what a frame's calls are told apart by, and where they lie.
@@ -46,11 +51,12 @@ struct DrawSetup {
     Texture* LightMap = nullptr;
 };
 
-/// Turns batches into OpenGL ES 3 calls. It lives within the life of the current context, and
-/// leaves behind no state that a later call depends on.
+/// Turns batches into OpenGL ES 3 calls, which a thread of its own makes: it takes the window's context for
+/// its life, and records each call with what the call reads at the moment it is asked for. Each call leaves
+/// behind no state that a later call depends on.
 class Gpu {
 public:
-    Gpu();
+    explicit Gpu(Window& window);
     ~Gpu();
 
     /// A null target is the screen. The colour is stored as it is given.
@@ -60,32 +66,49 @@ public:
     void Fill(RenderTexture* target, Texture* source, Material& material, int pass);
     /// Stretches a texture over the target.
     void Copy(RenderTexture* target, Texture& source);
+    /// Copies a block of texels, which lies within both textures.
+    void CopyTexels(Texture& source, Vector2Int from, Vector2Int size, Texture& target, Vector2Int to);
     Bitmap ReadScreen();
     /// Waits until all that was asked for has been drawn.
     void Finish();
-    /// Hands what was asked for to the driver to be drawn, without waiting for it.
+    /// Hands what was asked for to the drawing thread, to be handed to the driver to be drawn, without
+    /// waiting for it.
     void Flush();
-    /// Whether something was asked for since the last flush or finish: until then the driver holds it,
-    /// binned, in its own memory.
+    /// Ends a frame: once the frame before has been drawn, hands over what was asked for since, the present
+    /// included. Where nothing shows the frames, the drawing thread then waits until the driver has drawn
+    /// it, so that frames do not pile up undrawn.
+    void Present(bool waitForDriver);
+    /// Whether something was asked for since the last flush or finish: until then it is held, recorded or in
+    /// the driver's memory.
     bool HoldsWork() const { return _holdsWork; }
+    /// The processor time that the drawing thread spent since the last call.
+    double TakeDrawingSeconds();
 
     FrameStatistics Statistics;
     /// Where each call is described while it is set; for finding out what divides a frame.
     std::vector<DrawCallRecord>* Recording = nullptr;
 
+    /// What the drawing thread draws one batch with.
+    struct Call;
+    struct Uniform;
+
 private:
     Material& StandardMaterial();
-    Vector2Int BindTarget(RenderTexture* target);
-    void Upload(std::span<const Vertex> vertices);
     void Record(const Batcher::Batch& batch, std::span<const Vertex> vertices);
-    bool ApplyMaterial(const DrawState& state, const DrawSetup& setup, Vector2 targetSize);
-    void ApplyProperties(const Material& material, const ShaderProgram::Locations& locations,
-                         const Texture* target);
+    bool PrepareMaterial(const DrawState& state, const DrawSetup& setup, Call& call);
+    void PrepareProperties(const Material& material, const ShaderProgram::Locations& locations,
+                           const Texture* target);
 
+    Window& _window;
+    std::unique_ptr<DrawingThread> _thread;
     GpuName _layout{GpuName::Kind::VertexArray};
     GpuName _vertices{GpuName::Kind::Buffer};
     GpuName _indices{GpuName::Kind::Buffer};
+    /// Of the drawing thread.
     std::size_t _indexedQuads = 0;
+    /// Of the draw being recorded.
+    std::vector<Call> _calls;
+    std::vector<Uniform> _uniforms;
     /// By `PlainTexture`.
     std::array<Ref<Texture>, 3> _plainTextures;
     Ref<Material> _standardMaterial;

@@ -29,7 +29,7 @@ constexpr std::size_t CompilerCodeBytes = 8u << 20;
 Graphics::Graphics() {
     RegisterRendering();
     if (!Window::Current()) return;
-    _gpu = std::make_unique<Gpu>();
+    _gpu = std::make_unique<Gpu>(*Window::Current());
     _lightMap = std::make_unique<LightMap>();
 }
 
@@ -49,11 +49,10 @@ void Graphics::OnRender() {
 }
 
 void Graphics::OnPresent() {
+    if (!_gpu) return;
     // Presenting to no display does nothing, and the driver would pile up frames undrawn.
-    if (_gpu && Window::Current()->IsOffscreen()) {
-        _gpu->Finish();
-        _statistics.DriverSeconds += std::exchange(_gpu->Statistics, {}).DriverSeconds;
-    }
+    _gpu->Present(/*waitForDriver=*/Window::Current()->IsOffscreen());
+    _statistics.DrawingSeconds = _gpu->TakeDrawingSeconds();
 }
 
 void Graphics::OnFrameEnd() {

@@ -1,9 +1,11 @@
 #include "Engine/Render/ShaderProgram.h"
 
 #include "Base/Log.h"
+#include "Engine/Render/DrawingThread.h"
 #include "Engine/Render/Shader.h"
 
 #include <GLES3/gl3.h>
+#include <cassert>
 #include <fmt/format.h>
 #include <utility>
 
@@ -95,19 +97,30 @@ void DetachStages(GLuint program) {
 
 bool ShaderProgram::ReleaseCompiler() {
     if (!std::exchange(compilerInUse, false)) return false;
-    glReleaseShaderCompiler();
+    if (DrawingThread* thread = DrawingThread::Current()) thread->Post([] { glReleaseShaderCompiler(); });
     return true;
 }
 
 const ShaderProgram::Locations* ShaderProgram::Use(const std::vector<ShaderProperty>& properties) {
     if (!_program.Exists()) Build(properties);
     if (!_works) return nullptr;
-    glUseProgram(_program.Get());
     return &_locations;
 }
 
 void ShaderProgram::Build(const std::vector<ShaderProperty>& properties) {
-    const GLuint program = _program.Get();
+    _number = _program.Get();
+    // The caller needs to know at once whether it is drawn, and where its uniforms are.
+    Built built = DrawingThread::Current()->Run(
+        [&] { return Compile(GpuName::Resolve(GpuName::Kind::Program, _number), properties); });
+    compilerInUse = true;
+    _works = built.Works;
+    if (!_works) return Log::Error("{} does not compile:\n{}", _source.Name, built.Complaints);
+    _locations = std::move(built.Found);
+}
+
+ShaderProgram::Built ShaderProgram::Compile(unsigned program,
+                                            const std::vector<ShaderProperty>& properties) const {
+    assert(DrawingThread::IsOnIt());
     const char* displacement = _source.Vertex.empty() ? NoDisplacement : _source.Vertex.c_str();
     // Each quad's value is the same at its four corners, so it need not be interpolated.
     std::string carriedIn;
@@ -120,33 +133,34 @@ void ShaderProgram::Build(const std::vector<ShaderProperty>& properties) {
             carriedOut += fmt::format("#define {} vCarried.{}\n", one.Name, one.Lanes);
         }
     }
-    std::string complaints = AttachStage(
-        program, GL_VERTEX_SHADER, {Prelude, carriedIn.c_str(), VertexInputs, displacement, VertexMain});
-    complaints +=
+    Built built;
+    built.Complaints = AttachStage(program, GL_VERTEX_SHADER,
+                                   {Prelude, carriedIn.c_str(), VertexInputs, displacement, VertexMain});
+    built.Complaints +=
         AttachStage(program, GL_FRAGMENT_SHADER,
                     {Prelude, carriedOut.c_str(), FragmentInputs, _source.Fragment.c_str(), FragmentMain});
     glLinkProgram(program);
     DetachStages(program);
-    compilerInUse = true;
 
     GLint linked = GL_FALSE;
     glGetProgramiv(program, GL_LINK_STATUS, &linked);
-    _works = linked == GL_TRUE;
-    if (!_works) {
+    built.Works = linked == GL_TRUE;
+    if (!built.Works) {
         char log[1024] = "";
         glGetProgramInfoLog(program, sizeof log, nullptr, log);
-        Log::Error("{} does not compile:\n{}{}", _source.Name, complaints, log);
-        return;
+        built.Complaints += log;
+        return built;
     }
 
     const auto find = [&](const char* name) { return glGetUniformLocation(program, name); };
-    _locations = {find("uWorldToClip"), find("uTime"), find("uTextureSize"), find("uTargetSize"),
-                  find("uGlobalLight")};
+    built.Found = {find("uWorldToClip"), find("uTime"), find("uTextureSize"), find("uTargetSize"),
+                   find("uGlobalLight")};
     for (const ShaderProperty& property : properties)
-        _locations.Properties.push_back(find(property.Name.c_str()));
+        built.Found.Properties.push_back(find(property.Name.c_str()));
     glUseProgram(program);
     glUniform1i(find("uTexture"), TextureUnit);
     glUniform1i(find("uLightMap"), LightMapUnit);
+    return built;
 }
 
 } // namespace Saltwake::Engine

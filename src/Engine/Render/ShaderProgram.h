@@ -48,15 +48,26 @@ public:
 
     explicit ShaderProgram(Source source) : _source(std::move(source)) {}
 
-    /// Makes the program current, building it first if need be. One that cannot be built is logged
-    /// once and gives null from then on, so that the rest of the picture is still drawn.
+    /// Builds the program if need be, waiting for the drawing thread to compile it. One that cannot be
+    /// built is logged once and gives null from then on, so that the rest of the picture is still drawn.
     const Locations* Use(const std::vector<ShaderProperty>& properties);
+    /// The number by which the drawing thread knows the program, once `Use` has built it.
+    unsigned Name() const { return _number; }
 
 private:
+    struct Built {
+        bool Works = false;
+        std::string Complaints;
+        Locations Found;
+    };
+
     void Build(const std::vector<ShaderProperty>& properties);
+    /// On the drawing thread.
+    Built Compile(unsigned program, const std::vector<ShaderProperty>& properties) const;
 
     Source _source;
     GpuName _program{GpuName::Kind::Program};
+    unsigned _number = 0;
     Locations _locations;
     bool _works = false;
 };

@@ -5,12 +5,14 @@
 #include "Engine/Render/BlockTexels.h"
 #include "Engine/Render/ClearRuns.h"
 #include "Engine/Render/DecodeQueue.h"
+#include "Engine/Render/DrawingThread.h"
 #include "Engine/Render/Sprite.h"
 
 #include <GLES3/gl3.h>
 // After the types that it uses.
 #include <GLES2/gl2ext.h>
 #include <algorithm>
+#include <cassert>
 #include <cstring>
 #include <fmt/format.h>
 #include <mutex>
@@ -340,8 +342,11 @@ Bitmap Texture::Read() {
         return bitmap;
     }
     if (GpuName::HasContext()) {
-        BindFramebuffer(GL_READ_FRAMEBUFFER);
-        glReadPixels(0, 0, _width, _height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+        const unsigned framebuffer = PrepareFramebuffer();
+        DrawingThread::Current()->Run([&] {
+            glBindFramebuffer(GL_READ_FRAMEBUFFER, GpuName::Resolve(GpuName::Kind::Framebuffer, framebuffer));
+            glReadPixels(0, 0, _width, _height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+        });
     } else if (LoadTexels(); !_texels.empty()) {
         std::memcpy(pixels.data(), _texels.data(), _texels.size());
     }
@@ -354,29 +359,52 @@ Ref<Asset> Texture::ViewAs(const std::type_info& wanted) {
     return New<Sprite>(this, Vector2(0.5f), SpriteLayout().PixelsPerUnit);
 }
 
-void Texture::Bind(int unit) {
+unsigned Texture::Prepare() {
     _lastBound = Textures().Frame;
     const bool isNew = !_texture.Exists();
     // Before the texture has a name, so that one whose picture does not decode fails each time.
     if (isNew) LoadForUpload();
-    glActiveTexture(GL_TEXTURE0 + unit);
-    glBindTexture(GL_TEXTURE_2D, _texture.Get());
-    if (isNew) Allocate();
-    if (_staleBegin != _staleEnd) UploadStaleRows();
+    const unsigned name = _texture.Get();
+    if (isNew) Allocate(name);
+    if (_staleBegin != _staleEnd) UploadStaleRows(name);
     if (std::exchange(_filterStale, false)) {
         const GLint filter = _filter == TextureFilter::Point ? GL_NEAREST : GL_LINEAR;
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
+        DrawingThread::Current()->Post([name, filter] {
+            glBindTexture(GL_TEXTURE_2D, GpuName::Resolve(GpuName::Kind::Texture, name));
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
+        });
     }
+    return name;
 }
 
-void Texture::Allocate() {
-    const bool isCoverage = _format == TextureFormat::Coverage;
-    const bool isBlocks = _format == TextureFormat::Blocks;
-    const GLenum storage = isCoverage                                   ? GL_R8
-                           : isBlocks && BlockTexels::CardTakesBlocks() ? GL_COMPRESSED_RGBA_S3TC_DXT5_EXT
-                                                                        : GL_RGBA8;
-    glTexStorage2D(GL_TEXTURE_2D, 1, storage, _width, _height);
+void Texture::Allocate(unsigned name) {
+    Upload upload{.Name = name,
+                  .Width = _width,
+                  .Height = _height,
+                  .Format = _format,
+                  .CardTakesBlocks = BlockTexels::CardTakesBlocks(),
+                  .File = _file.string()};
+    // What is read from a file is not written to, and can be read again; what is made in code keeps its
+    // texels, and the upload takes a copy.
+    if (!_squeezed.empty()) upload.Squeezed = std::exchange(_squeezed, {});
+    else if (!_file.empty()) upload.Texels = std::exchange(_texels, {});
+    else upload.Texels = _texels;
+    _staleBegin = _staleEnd = 0;
+    _filterStale = true;
+    DrawingThread::Current()->Post([upload = std::move(upload)]() mutable { upload.Run(); });
+}
+
+void Texture::Upload::Run() {
+    assert(DrawingThread::IsOnIt());
+    const bool isCoverage = Format == TextureFormat::Coverage;
+    const bool isBlocks = Format == TextureFormat::Blocks;
+    const GLenum storage = isCoverage                    ? GL_R8
+                           : isBlocks && CardTakesBlocks ? GL_COMPRESSED_RGBA_S3TC_DXT5_EXT
+                                                         : GL_RGBA8;
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, GpuName::Resolve(GpuName::Kind::Texture, Name));
+    glTexStorage2D(GL_TEXTURE_2D, 1, storage, Width, Height);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     if (isCoverage) {
@@ -384,68 +412,75 @@ void Texture::Allocate() {
             glTexParameteri(GL_TEXTURE_2D, channel, GL_RED);
         }
     }
-    _filterStale = true;
-    if (_texels.empty() || isBlocks) return UploadInBands();
-    _staleBegin = 0;
-    _staleEnd = _height;
-    UploadStaleRows();
-    // What is read from a file is not written to, and can be read again.
-    if (!_file.empty()) _texels = std::vector<std::uint8_t>();
+    if (Texels.empty() || isBlocks) return InBands();
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, Width, Height, isCoverage ? GL_RED : GL_RGBA, GL_UNSIGNED_BYTE,
+                    Texels.data());
 }
 
-void Texture::UploadInBands() {
-    const bool isBlocks = _format == TextureFormat::Blocks;
-    const bool cardTakesBlocks = isBlocks && BlockTexels::CardTakesBlocks();
-    const std::size_t rowBytes = static_cast<std::size_t>(_width) * TexelBytes();
-    int rows = std::clamp(static_cast<int>(BandBytes / rowBytes), 1, _height);
+void Texture::Upload::InBands() {
+    const bool isBlocks = Format == TextureFormat::Blocks;
+    const bool cardTakesBlocks = isBlocks && CardTakesBlocks;
+    const std::size_t rowBytes = static_cast<std::size_t>(Width) * (Format == TextureFormat::Rgba ? 4 : 1);
+    int rows = std::clamp(static_cast<int>(BandBytes / rowBytes), 1, Height);
     // Blocks go in whole rows of blocks; the sides of such a picture are whole blocks.
     if (isBlocks) rows = std::max(BlockTexels::Side, rows / BlockTexels::Side * BlockTexels::Side);
     std::vector<std::uint8_t> band(rowBytes * rows);
     std::vector<std::uint8_t> plain(isBlocks && !cardTakesBlocks ? band.size() * 4 : 0);
     try {
         std::optional<ClearRuns::Reader> reader;
-        if (!_squeezed.empty()) reader.emplace(_squeezed, rowBytes * _height);
-        for (int y = 0; y < _height; y += rows) {
-            const int count = std::min(rows, _height - y);
+        if (!Squeezed.empty()) reader.emplace(Squeezed, rowBytes * Height);
+        for (int y = 0; y < Height; y += rows) {
+            const int count = std::min(rows, Height - y);
             const std::span part(band.data(), rowBytes * count);
             if (reader) reader->Read(part);
-            else if (!_texels.empty()) std::memcpy(part.data(), &_texels[y * rowBytes], part.size());
+            else if (!Texels.empty()) std::memcpy(part.data(), &Texels[y * rowBytes], part.size());
             if (cardTakesBlocks) {
-                glCompressedTexSubImage2D(GL_TEXTURE_2D, 0, 0, y, _width, count,
+                glCompressedTexSubImage2D(GL_TEXTURE_2D, 0, 0, y, Width, count,
                                           GL_COMPRESSED_RGBA_S3TC_DXT5_EXT, static_cast<GLsizei>(part.size()),
                                           part.data());
             } else if (isBlocks) {
                 const std::span texels(plain.data(), part.size() * 4);
-                BlockTexels::Decode(part, _width, texels);
-                glTexSubImage2D(GL_TEXTURE_2D, 0, 0, y, _width, count, GL_RGBA, GL_UNSIGNED_BYTE,
+                BlockTexels::Decode(part, Width, texels);
+                glTexSubImage2D(GL_TEXTURE_2D, 0, 0, y, Width, count, GL_RGBA, GL_UNSIGNED_BYTE,
                                 texels.data());
             } else {
-                glTexSubImage2D(GL_TEXTURE_2D, 0, 0, y, _width, count,
-                                _format == TextureFormat::Coverage ? GL_RED : GL_RGBA, GL_UNSIGNED_BYTE,
+                glTexSubImage2D(GL_TEXTURE_2D, 0, 0, y, Width, count,
+                                Format == TextureFormat::Coverage ? GL_RED : GL_RGBA, GL_UNSIGNED_BYTE,
                                 part.data());
             }
         }
     } catch (const Error& error) {
-        _squeezed = std::vector<std::uint8_t>();
-        ReleaseGpu();
-        throw FormatError(fmt::format("{}: {}", _file.string(), error.what()));
+        throw FormatError(fmt::format("{}: {}", File, error.what()));
     }
-    _squeezed = std::vector<std::uint8_t>();
-    if (!_file.empty()) _texels = std::vector<std::uint8_t>();
 }
 
-void Texture::UploadStaleRows() {
-    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, _staleBegin, _width, _staleEnd - _staleBegin,
-                    _format == TextureFormat::Coverage ? GL_RED : GL_RGBA, GL_UNSIGNED_BYTE,
-                    &_texels[static_cast<std::size_t>(_staleBegin) * _width * TexelBytes()]);
+void Texture::UploadStaleRows(unsigned name) {
+    const std::size_t rowBytes = static_cast<std::size_t>(_width) * TexelBytes();
+    // A copy, so that what is written after this is recorded waits for the next upload.
+    std::vector<std::uint8_t> rows(_texels.begin() + static_cast<std::ptrdiff_t>(_staleBegin * rowBytes),
+                                   _texels.begin() + static_cast<std::ptrdiff_t>(_staleEnd * rowBytes));
+    const GLenum format = _format == TextureFormat::Coverage ? GL_RED : GL_RGBA;
+    DrawingThread::Current()->Post([name, format, width = _width, first = _staleBegin,
+                                    count = _staleEnd - _staleBegin, rows = std::move(rows)] {
+        glActiveTexture(GL_TEXTURE0);
+        glBindTexture(GL_TEXTURE_2D, GpuName::Resolve(GpuName::Kind::Texture, name));
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, first, width, count, format, GL_UNSIGNED_BYTE, rows.data());
+    });
     _staleBegin = _staleEnd = 0;
 }
 
-void Texture::BindFramebuffer(unsigned target) {
-    Bind(0);
+unsigned Texture::PrepareFramebuffer() {
+    const unsigned texture = Prepare();
     const bool isNew = !_framebuffer.Exists();
-    glBindFramebuffer(target, _framebuffer.Get());
-    if (isNew) glFramebufferTexture2D(target, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, _texture.Get(), 0);
+    const unsigned framebuffer = _framebuffer.Get();
+    if (isNew) {
+        DrawingThread::Current()->Post([texture, framebuffer] {
+            glBindFramebuffer(GL_READ_FRAMEBUFFER, GpuName::Resolve(GpuName::Kind::Framebuffer, framebuffer));
+            glFramebufferTexture2D(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D,
+                                   GpuName::Resolve(GpuName::Kind::Texture, texture), 0);
+        });
+    }
+    return framebuffer;
 }
 
 void Texture::ReleaseGpu() {
@@ -468,11 +503,17 @@ void RenderTexture::Release() {
     _stencil.Release();
 }
 
-void RenderTexture::AttachStencil() {
+void RenderTexture::PrepareStencil() {
+    const unsigned framebuffer = PrepareFramebuffer();
     if (_stencil.Exists()) return;
-    glBindRenderbuffer(GL_RENDERBUFFER, _stencil.Get());
-    glRenderbufferStorage(GL_RENDERBUFFER, GL_STENCIL_INDEX8, Width(), Height());
-    glFramebufferRenderbuffer(GL_DRAW_FRAMEBUFFER, GL_STENCIL_ATTACHMENT, GL_RENDERBUFFER, _stencil.Get());
+    DrawingThread::Current()->Post(
+        [stencil = _stencil.Get(), framebuffer, width = Width(), height = Height()] {
+            const GLuint buffer = GpuName::Resolve(GpuName::Kind::Renderbuffer, stencil);
+            glBindRenderbuffer(GL_RENDERBUFFER, buffer);
+            glRenderbufferStorage(GL_RENDERBUFFER, GL_STENCIL_INDEX8, width, height);
+            glBindFramebuffer(GL_READ_FRAMEBUFFER, GpuName::Resolve(GpuName::Kind::Framebuffer, framebuffer));
+            glFramebufferRenderbuffer(GL_READ_FRAMEBUFFER, GL_STENCIL_ATTACHMENT, GL_RENDERBUFFER, buffer);
+        });
 }
 
 } // namespace Saltwake::Engine

@@ -94,10 +94,12 @@ public:
     static void CountFrame();
     static std::int64_t Frame();
 
-    /// For the `Gpu`: uploads what has changed and binds the texture to a sampler unit.
-    void Bind(int unit);
-    /// For the `Gpu`: makes the texture the target of draws, or the source of reads.
-    void BindFramebuffer(unsigned target);
+    /// For the `Gpu`: records the upload of what has changed, and gives the number by which the drawing
+    /// thread knows the texture (`GpuName::Resolve`).
+    unsigned Prepare();
+    /// For the `Gpu`: the same for the framebuffer that makes the texture the target of draws, or the
+    /// source of reads.
+    unsigned PrepareFramebuffer();
 
 protected:
     struct GpuOnly {};
@@ -107,6 +109,24 @@ protected:
 
 private:
     struct Decoding;
+    /// What the drawing thread makes the driver's texture of.
+    struct Upload {
+        unsigned Name = 0;
+        int Width = 0;
+        int Height = 0;
+        TextureFormat Format = TextureFormat::Rgba;
+        bool CardTakesBlocks = false;
+        /// One of the two, or neither for a clear picture.
+        std::vector<std::uint8_t> Squeezed;
+        std::vector<std::uint8_t> Texels;
+        /// For what is thrown.
+        std::string File;
+
+        void Run();
+        /// The whole picture a band at a time, from its squeezed texels, its texels or clear, so that it
+        /// is never held whole in main memory beside the driver's copy.
+        void InBands();
+    };
 
     int TexelBytes() const { return _format == TextureFormat::Rgba ? 4 : 1; }
     /// What the driver holds for it: blocks that the card does not take are made plain.
@@ -119,11 +139,9 @@ private:
     void LoadTexels() const;
     /// The same, but squeezed where they are read from the file, for the upload.
     void LoadForUpload();
-    void Allocate();
-    void UploadStaleRows();
-    /// The whole picture a band at a time, from its squeezed texels, its texels or clear, so that it is
-    /// never held whole in main memory beside the driver's copy.
-    void UploadInBands();
+    /// Records the making of the driver's texture with all of its texels, which the upload then holds.
+    void Allocate(unsigned name);
+    void UploadStaleRows(unsigned name);
     void Enlist();
     /// Has an idle texture that keeps ready hold its texels in the squeezed form alone.
     void KeepSqueezed();
@@ -162,8 +180,8 @@ public:
     /// Gives the memory back at once. Further use starts from a transparent picture.
     void Release();
 
-    /// For the `Gpu`: adds what masks need to the bound target.
-    void AttachStencil();
+    /// For the `Gpu`: records the adding of what masks need to the framebuffer, if it has none yet.
+    void PrepareStencil();
 
 private:
     GpuName _stencil{GpuName::Kind::Renderbuffer};
