@@ -116,16 +116,7 @@ public:
     bool CheckCollisionsWithOverrideDistance(int group, uint32_t layerMask, float distance,
                                              RaycastSides sides);
 
-    /// The components of a kind on the objects that were hit, once for each hit.
-    template <class T>
-    std::vector<T*> FindCollisionsWith(int group, uint32_t layerMask, RaycastSides sides) {
-        std::vector<T*> components;
-        VisitCollisionsWith<T>(group, layerMask, sides,
-                               [&](T& component) { components.push_back(&component); });
-        return components;
-    }
-
-    /// Hands over what FindCollisionsWith would list, without making the list.
+    /// Hands over the components of a kind on the objects that were hit, once for each hit.
     template <class T>
     void VisitCollisionsWith(int group, uint32_t layerMask, RaycastSides sides, FunctionRef<void(T&)> visit) {
         VisitCollisions(group, layerMask, OwnDistance, 0, sides, [&](const RayHit& hit) {
@@ -133,7 +124,7 @@ public:
         });
     }
 
-    /// Every probe of the sides is still asked, as FindCollisionsWith asks them.
+    /// Every probe of the sides is asked, also after the first find.
     template <class T>
     T* FindCollisionWithFirst(int group, uint32_t layerMask, RaycastSides sides) {
         T* first = nullptr;
