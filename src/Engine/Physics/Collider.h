@@ -58,7 +58,8 @@ private:
     mutable std::optional<uint32_t> _builtFor;
     Vector2 _offset;
     bool _isTrigger = false;
-    bool _isQueued = false;
+    /// The layers whose queues of placements hold it; none once it is placed.
+    uint32_t _queuedIn = 0;
     int _proxy = NoProxy;
     /// The bounds with which the proxy was last filed.
     Bounds _filedArea;

@@ -72,16 +72,39 @@ PhysicsWorld::~PhysicsWorld() = default;
 void PhysicsWorld::Add(Collider& collider) {
     collider._arrival = ++_arrivals;
     QueuePlacement(collider);
+    _arrived.emplace_back(&collider);
 }
 
 void PhysicsWorld::Remove(Collider& collider) {
+    // Switched off, it is not placed until it is switched on again.
+    Unqueue(collider);
     if (collider._proxy == Collider::NoProxy) return;
     _trees[collider._treeLayer]->DestroyProxy(std::exchange(collider._proxy, Collider::NoProxy));
     NoteChange(collider._treeLayer);
 }
 
 void PhysicsWorld::QueuePlacement(Collider& collider) {
-    if (!std::exchange(collider._isQueued, true)) _queue.emplace_back(&collider);
+    // Both the tree that holds it and the one that it belongs in now must hear of it before they answer.
+    const int layer = collider.GetSceneObject().Layer();
+    Enqueue(collider, layer);
+    if (collider._proxy != Collider::NoProxy && collider._treeLayer != layer)
+        Enqueue(collider, collider._treeLayer);
+}
+
+void PhysicsWorld::Enqueue(Collider& collider, int layer) {
+    const uint32_t bit = 1u << layer;
+    if ((collider._queuedIn & bit) != 0) return;
+    collider._queuedIn |= bit;
+    _queuedLayers |= bit;
+    ++_queuedCounts[static_cast<size_t>(layer)];
+    std::vector<Weak<Collider>>& queue = _queues[static_cast<size_t>(layer)];
+    queue.emplace_back(&collider);
+    // Entries placed from other queues stay behind in a queue that nobody asks for; sweep them out now and
+    // then, so that it holds no more than its colliders.
+    if (queue.size() >= 64 && std::has_single_bit(queue.size())) {
+        std::erase_if(queue,
+                      [bit](const Weak<Collider>& entry) { return !entry || (entry->_queuedIn & bit) == 0; });
+    }
 }
 
 void PhysicsWorld::Add(RigidBody& body) {
@@ -92,13 +115,33 @@ void PhysicsWorld::Remove(RigidBody& body) {
     RemoveFirst(_bodies, &body);
 }
 
-void PhysicsWorld::PlaceQueued() {
-    for (Collider* collider : _queue) {
-        if (!collider) continue;
-        collider->_isQueued = false;
-        if (collider->IsActiveAndEnabled()) Place(*collider);
+void PhysicsWorld::Unqueue(Collider& collider) {
+    for (uint32_t left = std::exchange(collider._queuedIn, 0); left != 0; left &= left - 1) {
+        const auto layer = static_cast<size_t>(std::countr_zero(left));
+        if (--_queuedCounts[layer] != 0) continue;
+        _queuedLayers &= ~(1u << layer);
+        _queues[layer].clear();
     }
-    _queue.clear();
+}
+
+void PhysicsWorld::PlaceQueued(uint32_t layerMask) {
+    _askedLayers |= layerMask;
+    PlaceQueuedOn(layerMask);
+}
+
+void PhysicsWorld::PlaceQueuedOn(uint32_t layerMask) {
+    for (uint32_t left = layerMask & _queuedLayers; left != 0; left &= left - 1) {
+        const int layer = std::countr_zero(left);
+        const uint32_t bit = 1u << layer;
+        // Placing queues nothing; the queue is walked apart from the layer, which the last entry empties.
+        std::swap(_queues[static_cast<size_t>(layer)], _placing);
+        for (Collider* collider : _placing) {
+            if (!collider || (collider->_queuedIn & bit) == 0) continue;
+            Unqueue(*collider);
+            if (collider->IsActiveAndEnabled()) Place(*collider);
+        }
+        _placing.clear();
+    }
 }
 
 void PhysicsWorld::Place(Collider& collider) {
@@ -143,9 +186,19 @@ void PhysicsWorld::NoteChange(int layer) {
 }
 
 void PhysicsWorld::OnFrameEnd() {
-    PlaceQueued();
+    // The layers that were asked for are placed whole, as a query of the next frame would find them, and
+    // what arrived is filed; the rest of what moved stays queued until it is asked for, and its layer
+    // counts as changed.
+    PlaceQueuedOn(std::exchange(_askedLayers, 0));
+    for (Collider* collider : _arrived) {
+        if (!collider || collider->_queuedIn == 0) continue;
+        Unqueue(*collider);
+        if (collider->IsActiveAndEnabled()) Place(*collider);
+    }
+    _arrived.clear();
     for (size_t layer = 0; layer < _changes.size(); ++layer) {
-        _stillLayers.set(layer, _changes[layer] == _changesByFrameEnd[layer]);
+        const bool queued = (_queuedLayers >> layer & 1) != 0;
+        _stillLayers.set(layer, _changes[layer] == _changesByFrameEnd[layer] && !queued);
         _changesByFrameEnd[layer] = _changes[layer];
     }
 }
@@ -195,7 +248,7 @@ void PhysicsWorld::ForEachTree(uint32_t layerMask, Visit visit) {
 
 std::vector<Collider*> PhysicsWorld::Gather(const Bounds& area, ColliderFilter filter,
                                             FunctionRef<bool(const Collider&)> test) {
-    PlaceQueued();
+    PlaceQueued(filter.LayerMask);
     std::vector<Collider*> found;
     const bool fitsGrids = LayerGrid::Covers(area.min) && LayerGrid::Covers(area.max);
     ForEachTree(filter.LayerMask, [&](b2DynamicTree& tree, int layer) {
@@ -220,7 +273,7 @@ std::vector<Collider*> PhysicsWorld::Gather(const Bounds& area, ColliderFilter f
 void PhysicsWorld::Cast(Vector2 origin, Vector2 direction, float length, ColliderFilter filter,
                         FunctionRef<float(const RayHit&)> accept) {
     if (!IsInWorld(origin)) return;
-    PlaceQueued();
+    PlaceQueued(filter.LayerMask);
 
     direction = Math::Normalized(direction);
     length = ReachOf(direction, length);
@@ -284,7 +337,7 @@ std::span<RayHit> PhysicsWorld::CastNearest(Vector2 origin, Vector2 direction, f
     RayMemo::Question question;
     if (memorable) {
         // Placing what moved first tells the layers' last changes.
-        PlaceQueued();
+        PlaceQueued(filter.LayerMask);
         question = {origin,
                     direction,
                     length,

@@ -18,8 +18,10 @@ class RigidBody;
 
 /// Keeps the enabled colliders in trees of bounding boxes, one for each layer, and steps the bodies.
 /// A query walks only the trees of the layers that it asks for, so that the level's probes never
-/// meet the characters' many hit boxes. A collider that moves or changes its layer only joins a
-/// queue, which the next query works off. A layer that did not change over a whole frame, such as
+/// meet the characters' many hit boxes. A collider that moves or changes its layer only joins the
+/// queue of its layer (and of the layer whose tree holds it), which the next query of that layer works
+/// off: colliders that no query asks for, such as the shots' own, are not filed again each time they
+/// move. A layer that did not change over a whole frame, such as
 /// the level's ground, is also filed in a grid of its exact bounds, which queries look in instead of
 /// the tree until the layer changes again. Game code goes through Physics.
 class PhysicsWorld final : public ModuleOf<PhysicsWorld> {
@@ -71,7 +73,11 @@ public:
 
 private:
     static bool ComesBefore(const Collider* left, const Collider* right);
-    void PlaceQueued();
+    /// Places what moved on the layers of the mask, which a query asks for.
+    void PlaceQueued(uint32_t layerMask);
+    void PlaceQueuedOn(uint32_t layerMask);
+    void Enqueue(Collider& collider, int layer);
+    void Unqueue(Collider& collider);
     void Place(Collider& collider);
     void NoteChange(int layer);
     /// Whether an answer found at that moment still holds for the layers of the mask.
@@ -99,7 +105,18 @@ private:
     std::unique_ptr<RayMemo> _memo;
     uint64_t _raysRemembered = 0;
     std::bitset<32> _gridless;
-    std::vector<Weak<Collider>> _queue;
+    /// The colliders to place again, by layer. An entry of a collider that was placed from another layer's
+    /// queue since is passed over.
+    std::array<std::vector<Weak<Collider>>, 32> _queues;
+    /// The layers whose queues hold a collider to place, and how many each holds.
+    uint32_t _queuedLayers = 0;
+    std::array<uint32_t, 32> _queuedCounts{};
+    /// A queue while it is worked off.
+    std::vector<Weak<Collider>> _placing;
+    /// The layers that queries asked for since the last frame's end.
+    uint32_t _askedLayers = 0;
+    /// The colliders switched on since then.
+    std::vector<Weak<Collider>> _arrived;
     std::vector<RigidBody*> _bodies;
     uint64_t _arrivals = 0;
 };

@@ -62,8 +62,12 @@ void SceneObject::SetLayer(int layer) {
     if (layer < 0 || layer >= LayerCount)
         throw OutOfRangeError("A layer is a number from 0 to 31, not " + std::to_string(layer));
     if (std::exchange(_layer, static_cast<std::uint8_t>(layer)) == layer) return;
-    // Colliders are filed by layer, and file themselves again whenever their placement goes stale.
-    MarkStale();
+    // Colliders are filed by layer, and file themselves again whenever their placement goes stale; one
+    // that is stale already hears of the new layer all the same, as it is filed by it.
+    if (!_stale) return MarkStale();
+    for (const auto& component : _components)
+        if (component->_running && component->GetType().Uses(Hook::TransformChanged))
+            component->Call(&Component::OnTransformChanged);
 }
 
 void SceneObject::SetActive(bool active) {

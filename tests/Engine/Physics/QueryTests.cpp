@@ -117,8 +117,45 @@ TEST_F(Queries, SeeEveryChangeInTheSameFrame) {
     EXPECT_FALSE(isOnLayerAt(7, -2));
     EXPECT_TRUE(isOnLayerAt(3, -2));
 
+    // Moved and then put on another layer before anything asked: the new layer's queries see it.
+    hero->SetPosition({10, 0, 0});
+    hero->Find("Sword")->SetLayer(5);
+    EXPECT_TRUE(isOnLayerAt(5, 8));
+    EXPECT_FALSE(isOnLayerAt(3, 8));
+
     hero->Destroy();
     EXPECT_FALSE(isAt(-2));
+}
+
+TEST_F(Queries, SeeAMoveThatNoQueryAskedForOverFramesWhenOneDoes) {
+    const Ref<SceneObject> level = Spawn(R"({
+        "+Shot": {"layer": 9, "position": [0, 0], "BoxCollider": [1, 1]},
+        "+Post": {"layer": 4, "position": [0, 0], "BoxCollider": [1, 1]}})");
+    SceneObject& shot = Deref(level->Find("Shot"));
+    SceneObject& post = Deref(level->Find("Post"));
+    const auto layerAt = [](int layer, float x) {
+        return !Physics::OverlapPoint({x, 0}, 1u << layer).empty();
+    };
+    EXPECT_TRUE(layerAt(9, 0));
+    for (int frame = 1; frame <= 3; ++frame) {
+        shot.SetPosition({static_cast<float>(frame), 0, 0});
+        post.SetPosition({static_cast<float>(-frame), 0, 0});
+        // Asking for another layer leaves the shot where it was filed.
+        EXPECT_TRUE(layerAt(4, static_cast<float>(-frame)));
+        Step();
+    }
+    EXPECT_TRUE(layerAt(9, 3));
+    EXPECT_FALSE(layerAt(9, 0));
+    EXPECT_THAT(Names(Physics::OverlapPoint({3, 0})), ElementsAre("Shot"));
+
+    // Switched off while queued, it is found nowhere; switched on again, where it went.
+    shot.SetPosition({6, 0, 0});
+    Deref(shot.GetComponent<Collider>()).SetEnabled(false);
+    Step();
+    EXPECT_FALSE(layerAt(9, 6));
+    EXPECT_FALSE(layerAt(9, 3));
+    Deref(shot.GetComponent<Collider>()).SetEnabled(true);
+    EXPECT_TRUE(layerAt(9, 6));
 }
 
 TEST_F(Queries, OverlapsAreExactFilteredAndOrdered) {

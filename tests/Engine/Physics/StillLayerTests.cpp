@@ -203,6 +203,20 @@ TEST_F(StillLayers, SeeEveryChangeAtOnce) {
     Step();
     EXPECT_FALSE(World().HasGrid(Ground)) << "it moved in the frame before";
 
+    // Moved in a frame in which nothing asked for its layer, it is seen in the next, and its layer is filed
+    // in a grid again once it has been still for a frame.
+    Settle();
+    Step();
+    door.SetPosition({4, 1, 0});
+    Step();
+    EXPECT_EQ(wallAhead(), 3.75f);
+    EXPECT_FALSE(World().HasGrid(Ground));
+    Step(2);
+    EXPECT_EQ(wallAhead(), 3.75f);
+    EXPECT_TRUE(World().HasGrid(Ground));
+    door.SetPosition({3, 1, 0});
+    EXPECT_EQ(wallAhead(), 2.75f);
+
     Settle();
     Deref(door.GetComponent<BoxCollider>()).SetSize({2.5f, 2});
     EXPECT_EQ(wallAhead(), 1.75f);

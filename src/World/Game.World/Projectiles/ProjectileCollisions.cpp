@@ -36,6 +36,21 @@ Object* BodyOf(const CollisionData& data) {
     return data.target ? static_cast<Object*>(data.target) : data.destructible;
 }
 
+/// Where a ray along the flight, from a little behind the centre, meets the collider. The few nearest hits
+/// of its layer will do, unless they fill the room kept for them.
+std::optional<Vector2> ContactOf(const Collider& collider, Vector3 centre, Vector3 direction) {
+    const Vector2 from = Vector2(centre) - Vector2(direction) * 0.9f;
+    const uint32_t layer = 1u << collider.GetSceneObject().Layer();
+    const auto pointIn = [&](std::span<const RayHit> hits) -> std::optional<Vector2> {
+        const auto hit = std::ranges::find(hits, &collider, &RayHit::Collider);
+        return hit == hits.end() ? std::nullopt : std::optional(hit->Point);
+    };
+    std::array<RayHit, 8> nearest;
+    const std::span<const RayHit> hits = Physics::RaycastAll(from, Vector2(direction), 1, layer, nearest);
+    if (hits.size() < nearest.size()) return pointIn(hits);
+    return pointIn(Physics::RaycastAll(from, Vector2(direction), 1, layer));
+}
+
 } // namespace
 
 bool ProjectileView::IsShield(const Collider& collider) {
@@ -102,12 +117,8 @@ void ProjectileView::Collide(Collider& collider, Vector3 colliderCenterPosition)
     }
 
     _contactPoint = colliderCenterPosition;
-    const Vector2 from = Vector2(colliderCenterPosition) - Vector2(direction) * 0.9f;
-    for (const RayHit& hit : Physics::RaycastAll(from, Vector2(direction), 1, 1u << object.Layer())) {
-        if (hit.Collider != &collider) continue;
-        _contactPoint = {hit.Point, 0};
-        break;
-    }
+    if (const std::optional<Vector2> point = ContactOf(collider, colliderCenterPosition, direction))
+        _contactPoint = {*point, 0};
 
     if (IsIgnored(collider, BodyOf(data))) return;
     if (data.collisionType == ProjectileCollisionType::Ground &&

@@ -29,10 +29,15 @@ constexpr float FallDelay = 0.3f;
 /// The downward speed that keeps a hero's feet on a slope.
 constexpr float SlopeGrip = 2;
 
+/// The first marker found that is reached from the side, if any; `found` tells whether there was any at all.
 template <class Marker>
-Marker* FirstFrom(RaycastSide side, const std::vector<Marker*>& markers) {
-    const auto found = std::ranges::find(markers, side, &Marker::From);
-    return found == markers.end() ? nullptr : *found;
+Marker* FirstFrom(HeroController& controller, int group, RaycastSide side, bool* found = nullptr) {
+    Marker* first = nullptr;
+    controller.VisitCollisionsWith<Marker>(group, MarkerMask, {side}, [&](Marker& marker) {
+        if (found) *found = true;
+        if (!first && marker.From == side) first = &marker;
+    });
+    return first;
 }
 
 } // namespace
@@ -245,13 +250,14 @@ void HeroController::UpdateDirectionForce(Vector2 direction) {
 }
 
 CornerComponent* HeroController::FindCorner(RaycastSide side) {
-    return FirstFrom(side, FindCollisionsWith<CornerComponent>(RaycastGroupIdx::Corner, MarkerMask, {side}));
+    return FirstFrom<CornerComponent>(*this, RaycastGroupIdx::Corner, side);
 }
 
 WallComponent* HeroController::FindWall(RaycastSide side, bool onlyCheck) {
-    const auto walls = FindCollisionsWith<WallComponent>(RaycastGroupIdx::WallCheck, MarkerMask, {side});
-    IsNearWall = !walls.empty();
-    return onlyCheck ? nullptr : FirstFrom(side, walls);
+    bool found = false;
+    WallComponent* wall = FirstFrom<WallComponent>(*this, RaycastGroupIdx::WallCheck, side, &found);
+    IsNearWall = found;
+    return onlyCheck ? nullptr : wall;
 }
 
 LadderComponent* HeroController::FindLadder(RaycastSide side) {
@@ -259,9 +265,12 @@ LadderComponent* HeroController::FindLadder(RaycastSide side) {
 }
 
 Collider* HeroController::CheckInWater() {
-    const auto hits = FindCollisions(RaycastGroupIdx::ClimbingWallCheck,
-                                     LayerUtil::GetLayerMask(GameLayers::Water), {RaycastSide::Left});
-    return hits.empty() ? nullptr : hits.front().Collider;
+    Collider* water = nullptr;
+    VisitCollisions(RaycastGroupIdx::ClimbingWallCheck, LayerUtil::GetLayerMask(GameLayers::Water),
+                    OwnDistance, 0, {RaycastSide::Left}, [&](const RayHit& hit) {
+                        if (!water) water = hit.Collider;
+                    });
+    return water;
 }
 
 void HeroController::CheckIsNearPlatform(int raycastGroupIdx) {
@@ -283,9 +292,13 @@ void HeroController::CheckIsOnClimbingWall() {
 }
 
 bool HeroController::MarkPlatformToFall() {
-    const auto hits = FindCollisions(RaycastGroupIdx::Common, PlatformMask, {RaycastSide::Down});
-    for (const RayHit& hit : hits) FallColliders.Add(hit.Collider);
-    return !hits.empty();
+    bool found = false;
+    VisitCollisions(RaycastGroupIdx::Common, PlatformMask, OwnDistance, 0, {RaycastSide::Down},
+                    [&](const RayHit& hit) {
+                        FallColliders.Add(hit.Collider);
+                        found = true;
+                    });
+    return found;
 }
 
 CharacterViewPtr* HeroController::CheckIsContactedWithEnemy() {

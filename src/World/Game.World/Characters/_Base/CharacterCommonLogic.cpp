@@ -103,40 +103,53 @@ Collider* GetColliderBelow(CharacterView& character) {
 void GetDistanceToFloor(CharacterView& character) {
     CharacterControllerBase& controller = *character.Controller();
     float best = MaxDistanceToFloor;
-    for (const RaycastComponent* probe :
-         controller.FindFilteredRaycasts(RaycastGroupIdx::DistanceToFloor, {RaycastSide::Down})) {
-        const Vector2 origin{probe->GetSceneObject().Position().x, character.View()->Position().y};
-        const auto hit = Physics::Raycast(origin, probe->Direction, best, FloorMask);
-        if (hit && !controller.InAirColliders.Contains(hit->Collider)) best = std::min(best, hit->Distance);
-    }
+    controller.VisitProbes(
+        RaycastGroupIdx::DistanceToFloor, {RaycastSide::Down}, [&](const RaycastComponent& probe) {
+            const Vector2 origin{probe.GetSceneObject().Position().x, character.View()->Position().y};
+            const auto hit = Physics::Raycast(origin, probe.Direction, best, FloorMask);
+            if (hit && !controller.InAirColliders.Contains(hit->Collider))
+                best = std::min(best, hit->Distance);
+        });
     controller.DistanceToFloor = best;
 }
 
 bool CheckIsOnInclinedSurface(CharacterControllerBase& controller) {
-    // The probes ask both layers at once; each layer's hits, taken apart, lie probe by probe and nearest
-    // first, as the layer's own query would give them, unless a probe's buffer was filled.
-    const auto findOn = [&](uint32_t layerMask) {
-        return controller.FindCollisions(RaycastGroupIdx::InclinedSurface, layerMask, {RaycastSide::Down});
-    };
-    const std::vector<RayHit> found = findOn(FloorMask);
-    const auto isInclined = [&](GameLayers layer) {
-        const int number = LayerUtil::GetLayer(layer);
-        std::vector<RayHit> hits;
-        if (found.size() >= CharacterControllerBase::MaxHitsOfProbe)
-            hits = findOn(LayerUtil::GetLayerMask(layer));
-        else
-            std::ranges::copy_if(found, std::back_inserter(hits), [&](const RayHit& hit) {
-                return hit.Collider->GetSceneObject().Layer() == number;
-            });
-        if (hits.size() < 2) return false;
+    // What a layer's hits, probe by probe and nearest first, come to: how many there are, and the span of
+    // those that the character is not passing through, begun at the first of them all.
+    struct Slope {
+        int Layer = 0;
+        size_t Hits = 0;
+        Bounds Span;
 
-        Bounds span{hits[0].Point, hits[0].Point};
-        for (const RayHit& hit : hits) {
-            if (!IsPassingThrough(controller, hit)) span = span.Including(hit.Point);
+        void Add(const CharacterControllerBase& controller, const RayHit& hit) {
+            if (Hits++ == 0) Span = {hit.Point, hit.Point};
+            if (!IsPassingThrough(controller, hit)) Span = Span.Including(hit.Point);
         }
-        return span.Width() > 0 && span.Height() > 0;
+        bool IsInclined() const { return Hits >= 2 && Span.Width() > 0 && Span.Height() > 0; }
     };
-    return isInclined(GameLayers::Ground) || isInclined(GameLayers::Platform);
+    const auto visit = [&](uint32_t layerMask, FunctionRef<void(const RayHit&)> take) {
+        controller.VisitCollisions(RaycastGroupIdx::InclinedSurface, layerMask,
+                                   CharacterControllerBase::OwnDistance, 0, {RaycastSide::Down}, take);
+    };
+    Slope ground{.Layer = LayerUtil::GetLayer(GameLayers::Ground)};
+    Slope platform{.Layer = LayerUtil::GetLayer(GameLayers::Platform)};
+    // The probes ask both layers at once, and each hit goes to its layer; only where a probe's buffer may
+    // have been filled does each layer ask again on its own.
+    size_t found = 0;
+    visit(FloorMask, [&](const RayHit& hit) {
+        ++found;
+        const int layer = hit.Collider->GetSceneObject().Layer();
+        if (layer == ground.Layer) ground.Add(controller, hit);
+        else if (layer == platform.Layer) platform.Add(controller, hit);
+    });
+    if (found < CharacterControllerBase::MaxHitsOfProbe) return ground.IsInclined() || platform.IsInclined();
+
+    const auto alone = [&](Slope slope) {
+        slope.Hits = 0;
+        visit(1u << slope.Layer, [&](const RayHit& hit) { slope.Add(controller, hit); });
+        return slope.IsInclined();
+    };
+    return alone(ground) || alone(platform);
 }
 
 Vector3 GetColliderCenter(const Collider& collider) {

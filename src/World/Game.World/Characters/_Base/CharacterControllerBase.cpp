@@ -61,13 +61,11 @@ std::span<const Ref<RaycastComponent>> CharacterControllerBase::ProbesOf(int gro
     return probes->Components;
 }
 
-std::vector<RaycastComponent*> CharacterControllerBase::FindFilteredRaycasts(int group,
-                                                                             RaycastSides sides) const {
-    std::vector<RaycastComponent*> probes;
-    for (RaycastComponent* probe : ProbesOf(group)) {
-        if (Find(sides, probe->Side)) probes.push_back(probe);
+void CharacterControllerBase::VisitProbes(int group, RaycastSides sides,
+                                          FunctionRef<void(const RaycastComponent&)> visit) const {
+    for (const RaycastComponent* probe : ProbesOf(group)) {
+        if (Find(sides, probe->Side)) visit(*probe);
     }
-    return probes;
 }
 
 void CharacterControllerBase::CastProbes(int group, uint32_t layerMask, float distance, float addDistance,

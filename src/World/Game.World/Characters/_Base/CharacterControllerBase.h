@@ -97,7 +97,8 @@ public:
     // that is switched off finds nothing. Hits come probe by probe, and nearest first.
 
     static bool Find(RaycastSides sides, RaycastSide side);
-    std::vector<RaycastComponent*> FindFilteredRaycasts(int group, RaycastSides sides) const;
+    /// Hands over each probe of the group that looks to one of the sides, in the group's order.
+    void VisitProbes(int group, RaycastSides sides, FunctionRef<void(const RaycastComponent&)> visit) const;
 
     std::vector<RayHit> FindCollisions(int group, uint32_t layerMask, float distance, float addDistance,
                                        RaycastSides sides);
@@ -115,21 +116,22 @@ public:
     bool CheckCollisionsWithOverrideDistance(int group, uint32_t layerMask, float distance,
                                              RaycastSides sides);
 
-    /// The components of a kind on the objects that were hit, once for each hit.
+    /// Hands over the components of a kind on the objects that were hit, once for each hit.
     template <class T>
-    std::vector<T*> FindCollisionsWith(int group, uint32_t layerMask, RaycastSides sides) {
-        std::vector<T*> components;
-        for (const RayHit& hit : FindCollisions(group, layerMask, sides)) {
-            if (T* component = hit.Collider->GetSceneObject().GetComponent<T>())
-                components.push_back(component);
-        }
-        return components;
+    void VisitCollisionsWith(int group, uint32_t layerMask, RaycastSides sides, FunctionRef<void(T&)> visit) {
+        VisitCollisions(group, layerMask, OwnDistance, 0, sides, [&](const RayHit& hit) {
+            if (T* component = hit.Collider->GetSceneObject().GetComponent<T>()) visit(*component);
+        });
     }
 
+    /// Every probe of the sides is asked, also after the first find.
     template <class T>
     T* FindCollisionWithFirst(int group, uint32_t layerMask, RaycastSides sides) {
-        const std::vector<T*> components = FindCollisionsWith<T>(group, layerMask, sides);
-        return components.empty() ? nullptr : components.front();
+        T* first = nullptr;
+        VisitCollisionsWith<T>(group, layerMask, sides, [&](T& component) {
+            if (!first) first = &component;
+        });
+        return first;
     }
 
     template <class T>

@@ -91,9 +91,11 @@ void LadderState::ProcessJumpButton() {
 }
 
 bool LadderState::IsTheSameLadder(const LadderComponent* check) const {
-    const auto ladders = Controller().FindCollisionsWith<LadderComponent>(
-        RaycastGroupIdx::LadderCheck, LayerUtil::GetLayerMask(GameLayers::LevelComponent), {RaycastSide::Up});
-    return std::ranges::count(ladders, check) > 0;
+    bool same = false;
+    Controller().VisitCollisionsWith<LadderComponent>(
+        RaycastGroupIdx::LadderCheck, LayerUtil::GetLayerMask(GameLayers::LevelComponent), {RaycastSide::Up},
+        [&](const LadderComponent& ladder) { same = same || &ladder == check; });
+    return same;
 }
 
 void LadderState::GetOn(int animation) {
