@@ -96,16 +96,16 @@ void DrawList::VisitPanel(const UIRect& rect, const UIContext& context) {
         return;
     }
 
-    const bool wasStill = !rect._changed;
     const std::size_t first = _entries.size();
     _isSteady = true;
     _inPanel = true;
     VisitRect(rect, context, PanelDepth);
     _inPanel = false;
-    // What moves with time is listed afresh in every frame, and what changed is kept once it has stood
-    // still for a frame.
-    if (!_isSteady) rect._changed = true;
-    if (!_isSteady || !wasStill) return;
+    // What moves with time is listed afresh in every frame.
+    if (!_isSteady) {
+        rect._changed = true;
+        return;
+    }
     if (!rect._kept) rect._kept = std::make_unique<PaintRecord>();
     PaintRecord& record = *rect._kept;
     record.From = from;

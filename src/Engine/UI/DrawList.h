@@ -15,9 +15,9 @@ class UIRect;
 /// The elements of some canvases from the back to the front, each with its context: the one order
 /// that both painting and hit testing go by. It holds until the scene changes.
 ///
-/// Listed for the screen, a panel (a rectangle two below a root canvas) that nothing below has marked
-/// since the frame before, and that holds nothing that moves with time, is painted once more and
-/// written down; from then on, while it stays so, it has one entry that lays what was written.
+/// Listed for the screen, a panel (a rectangle two below a root canvas) that holds nothing that moves
+/// with time is written down as it is painted; while nothing below marks it, it then has one entry
+/// that lays what was written.
 class DrawList {
 public:
     struct Entry {
