@@ -169,14 +169,19 @@ TEST_F(Painting, AKeptPanelFollowsEveryChangeBelowAndAroundIt) {
             << "Only the canvas is listed, and both panels are kept";
 
         change();
-        const Bitmap kept = Graphics::Instance().Screenshot();
+        // Painted afresh, written down anew, and laid as it was written from then on.
+        const Bitmap changed = Graphics::Instance().Screenshot();
         EXPECT_GT(DrawList::PaintCount() - painted, 2);
+        const Bitmap next = Graphics::Instance().Screenshot();
+        const int repainted = DrawList::PaintCount();
+        const Bitmap kept = Graphics::Instance().Screenshot();
+        EXPECT_EQ(DrawList::PaintCount() - repainted, 1);
         Node("Hud").DestroyNow();
         Show(TwoPanels);
         change();
         const Bitmap fresh = Graphics::Instance().Screenshot();
-        EXPECT_FALSE(AreSame(kept, before));
-        EXPECT_TRUE(AreSame(kept, fresh));
+        EXPECT_FALSE(AreSame(changed, before));
+        for (const Bitmap* picture : {&changed, &next, &kept}) EXPECT_TRUE(AreSame(*picture, fresh));
         Node("Hud").DestroyNow();
         UISystem::Instance().SetTranslator({});
     }
