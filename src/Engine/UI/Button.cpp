@@ -18,6 +18,7 @@ Button::Button() = default;
 Button::~Button() = default;
 
 void Button::SetSelected(bool isSelected) {
+    if (isSelected != _isSelected) MarkChanged();
     _isSelected = isSelected;
     if (_selectedMark) _selectedMark->SetActive(isSelected);
 }
@@ -33,6 +34,10 @@ bool Button::LooksDisabled() const {
 float Button::Depth() const {
     if (!Reacts()) return 0;
     return _isHeld ? 1 : 1 - Math::Clamp01((Time::Now() - _releaseTime) / RiseSeconds);
+}
+
+bool Button::IsSteady() const {
+    return !Reacts() || _isHeld || Time::Now() - _releaseTime >= RiseSeconds;
 }
 
 void Button::Enter(UIContext& context) {
@@ -62,6 +67,7 @@ bool Button::Takes(PointerEventKind kind) const {
 }
 
 void Button::OnPointer(PointerEventKind kind, const PointerEvent&) {
+    MarkChanged();
     switch (kind) {
     case PointerEventKind::Down: _isHeld = true; break;
     case PointerEventKind::Up:
@@ -82,7 +88,7 @@ void Button::Describe(Fields& fields) {
     fields.Optional("Transition", _transition);
 }
 
-void Button::OnDisable() {
+void Button::OnElementDisabled() {
     _isHeld = _isHovered = false;
 }
 

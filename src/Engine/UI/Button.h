@@ -23,12 +23,18 @@ public:
 
     /// When it is not, it still keeps the pointer from what lies behind.
     bool IsInteractable() const { return _isInteractable; }
-    void SetInteractable(bool isInteractable) { _isInteractable = isInteractable; }
+    void SetInteractable(bool isInteractable) {
+        if (isInteractable != _isInteractable) MarkChanged();
+        _isInteractable = isInteractable;
+    }
     /// Only a look, that of the present tab; it outranks the look of not being interactable.
     bool IsSelected() const { return _isSelected; }
     void SetSelected(bool isSelected);
     ButtonTransition Transition() const { return _transition; }
-    void SetTransition(ButtonTransition transition) { _transition = transition; }
+    void SetTransition(ButtonTransition transition) {
+        if (transition != _transition) MarkChanged();
+        _transition = transition;
+    }
 
     /// Raises `Clicked` if a player could.
     void Click();
@@ -36,13 +42,15 @@ public:
     bool StaysWhenDisabled() const override { return true; }
     void Enter(UIContext& context) override;
     void Paint(UIPainter& painter) override;
+    /// Not while it rises after a press.
+    bool IsSteady() const override;
     bool BlocksPointer() const override { return true; }
     bool Takes(PointerEventKind kind) const override;
     void OnPointer(PointerEventKind kind, const PointerEvent& event) override;
 
     void Describe(Fields& fields) override;
     void OnLoaded() override { SetSelected(_isSelected); }
-    void OnDisable() override;
+    void OnElementDisabled() override;
     void OnDestroy() override { Clicked.Clear(); }
 
 private:

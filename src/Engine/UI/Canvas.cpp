@@ -101,11 +101,11 @@ void Canvas::OnParentChanged() {
     UpdateRole();
 }
 
-void Canvas::OnEnable() {
+void Canvas::OnElementEnabled() {
     UpdateRole();
 }
 
-void Canvas::OnDisable() {
+void Canvas::OnElementDisabled() {
     UpdateRole();
 }
 

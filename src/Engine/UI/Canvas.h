@@ -44,8 +44,8 @@ public:
     void Describe(Fields& fields) override;
     void OnAttach() override;
     void OnParentChanged() override;
-    void OnEnable() override;
-    void OnDisable() override;
+    void OnElementEnabled() override;
+    void OnElementDisabled() override;
 
 private:
     Canvas* Outer() const;

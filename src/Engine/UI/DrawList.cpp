@@ -2,8 +2,10 @@
 
 #include "Base/Log.h"
 #include "Base/Prefetch.h"
+#include "Engine/Text/GlyphAtlas.h"
 #include "Engine/UI/Canvas.h"
 #include "Engine/UI/UIPainter.h"
+#include "Engine/UI/UISystem.h"
 
 #include <array>
 #include <span>
@@ -15,6 +17,11 @@ namespace {
 
 /// How far a cell's badges and glow may stick out of it and still be painted while it is clipped.
 constexpr float CullMargin = 32;
+/// How far below a root canvas's rectangle the panels lie that keep what they paint: the HUD's bars,
+/// buttons and map, each under the one object that holds them all.
+constexpr int PanelDepth = 2;
+
+int paintCount = 0;
 
 bool IsListed(const UIElement& element) {
     return element.IsActiveAndEnabled() || (element.StaysWhenDisabled() && !element.IsDoomed());
@@ -28,16 +35,17 @@ bool DrawList::Entry::Stops(Vector2 point) const {
            Element->GetRect().ContainsWorldPoint(point);
 }
 
-void DrawList::Begin(const UIRect* probe) {
+void DrawList::Begin(const UIRect* probe, bool keepsPanels) {
     _entries.clear();
     _places.clear();
     _probe = probe;
+    _keepsPanels = keepsPanels && !probe;
 }
 
 void DrawList::Add(const Canvas& root) {
     _root = &root;
     _rootOnScreen = root.IsOnScreen();
-    Visit(root.GetRect(), {});
+    Visit(root.GetRect(), {}, 0);
 }
 
 void DrawList::Push(const Entry& entry) {
@@ -74,7 +82,42 @@ void DrawList::Sort() {
     std::swap(_entries, _sorted);
 }
 
-void DrawList::Visit(const UIRect& rect, UIContext context) {
+void DrawList::Visit(const UIRect& rect, const UIContext& context, int depth) {
+    if (_keepsPanels && depth == PanelDepth && !_inPanel) VisitPanel(rect, context);
+    else VisitRect(rect, context, depth);
+}
+
+void DrawList::VisitPanel(const UIRect& rect, const UIContext& context) {
+    const PaintRecord::Key from{context, _root, _root->RestingDensity(),
+                                UISystem::Instance().LanguageRevision(), GlyphAtlas::Instance().Generation()};
+    if (const PaintRecord* kept = rect._kept.get();
+        kept && kept->IsWhole && !rect._changed && kept->From == from) {
+        Push({.Root = _root, .Context = context, .Replays = true, .Panel = &rect});
+        return;
+    }
+
+    const std::size_t first = _entries.size();
+    _isSteady = true;
+    _inPanel = true;
+    VisitRect(rect, context, PanelDepth);
+    _inPanel = false;
+    // What moves with time is listed afresh in every frame.
+    if (!_isSteady) {
+        rect._changed = true;
+        return;
+    }
+    if (!rect._kept) rect._kept = std::make_unique<PaintRecord>();
+    PaintRecord& record = *rect._kept;
+    record.From = from;
+    record.Runs.clear();
+    record.Vertices.clear();
+    // One that lists nothing is whole as it is; the others are written down as they are painted.
+    record.IsWhole = first == _entries.size();
+    for (std::size_t index = first; index < _entries.size(); ++index) _entries[index].Panel = &rect;
+}
+
+void DrawList::VisitRect(const UIRect& rect, UIContext context, int depth) {
+    if (_keepsPanels) rect._changed = false;
     // Listing reads no more than it must: each element's handle and state are looked at once.
     constexpr std::size_t Room = 8;
     std::array<UIElement*, Room> room;
@@ -95,6 +138,13 @@ void DrawList::Visit(const UIRect& rect, UIContext context) {
     const auto forEachElement = [&](auto action) {
         for (UIElement* element : listed) action(*element);
     };
+    if (_inPanel) {
+        // A canvas within sorts on its own, and a button that is switched off may be let go unseen.
+        if (rect.GetCanvas()) _isSteady = false;
+        forEachElement([&](const UIElement& element) {
+            if (!element.IsSteady() || !element.IsActiveAndEnabled()) _isSteady = false;
+        });
+    }
 
     if (const Canvas* canvas = rect.GetCanvas(); canvas && !canvas->IsEnabled()) context.IsShown = false;
     forEachElement([&](UIElement& element) { element.Enter(context); });
@@ -108,14 +158,14 @@ void DrawList::Visit(const UIRect& rect, UIContext context) {
     if (rect.GetSceneObject().ChildCount() > 0) {
         UIContext inner = context;
         forEachElement([&](UIElement& element) { element.EnterChildren(inner); });
-        VisitChildren(rect, inner);
+        VisitChildren(rect, inner, depth + 1);
     }
     forEachElement([&](UIElement& element) {
         if (context.IsShown && element.PaintsOverChildren()) Push({&element, _root, context});
     });
 }
 
-void DrawList::VisitChildren(const UIRect& rect, const UIContext& context) {
+void DrawList::VisitChildren(const UIRect& rect, const UIContext& context, int depth) {
     // The members of a layout are culled in their parent's space, which touches none of their
     // transforms: a long list then costs little more than the cells that are seen.
     const SceneObject& object = rect.GetSceneObject();
@@ -134,19 +184,53 @@ void DrawList::VisitChildren(const UIRect& rect, const UIContext& context) {
         if (!member || !child->IsActive()) continue;
         if (view && !member->IgnoresLayout()) {
             const Vector2 corner = Vector2(child->LocalPosition()) + member->Area().min;
-            if (!view->Overlaps(Bounds::FromCorner(corner, member->Size()))) continue;
+            if (!view->Overlaps(Bounds::FromCorner(corner, member->Size()))) {
+                // Only its local placement was read, which may change without a word.
+                _isSteady = false;
+                continue;
+            }
         }
-        Visit(*member, context);
+        Visit(*member, context, depth);
     }
 }
 
+int DrawList::PaintCount() {
+    return paintCount;
+}
+
 void DrawList::Paint(UIPainter& painter, float pixelsPerUnit) const {
+    // The entries of a panel that is written down follow one another.
+    const UIRect* recording = nullptr;
+    bool isFaultless = true;
+    const auto endRecording = [&] {
+        if (!recording) return;
+        painter.EndRecording();
+        if (!isFaultless) {
+            recording->_kept->IsWhole = false;
+            recording->_changed = true;
+        }
+        recording = nullptr;
+    };
     for (const Entry& entry : _entries) {
+        if (entry.Panel != recording) {
+            endRecording();
+            if (entry.Replays) {
+                painter.Replay(*entry.Panel->_kept);
+                continue;
+            }
+            if (entry.Panel) {
+                recording = entry.Panel;
+                isFaultless = true;
+                painter.BeginRecording(*recording->_kept);
+            }
+        }
         if (!entry.Paints || entry.Context.Tint.a <= 0) continue;
         painter.BeginElement(entry.Element->GetRect(), entry.Context,
                              {pixelsPerUnit, entry.Root->RestingDensity(), entry.Root->IsOnScreen()});
-        Log::Guarded([&] { entry.Element->Paint(painter); });
+        ++paintCount;
+        if (!Log::Guarded([&] { entry.Element->Paint(painter); })) isFaultless = false;
     }
+    endRecording();
 }
 
 } // namespace Saltwake::Engine

@@ -14,28 +14,39 @@ class UIRect;
 
 /// The elements of some canvases from the back to the front, each with its context: the one order
 /// that both painting and hit testing go by. It holds until the scene changes.
+///
+/// Listed for the screen, a panel (a rectangle two below a root canvas) that holds nothing that moves
+/// with time is written down as it is painted; while nothing below marks it, it then has one entry
+/// that lays what was written.
 class DrawList {
 public:
     struct Entry {
-        /// Null in the entry of the probe.
+        /// Null in the entry of the probe and in that of a kept panel.
         UIElement* Element = nullptr;
         const Canvas* Root = nullptr;
         UIContext Context;
         bool Paints = true;
         bool Blocks = false;
+        /// It stands for the whole panel, which paints what it kept.
+        bool Replays = false;
+        /// The panel that it belongs to, while that is being written down.
+        const UIRect* Panel = nullptr;
 
         /// `point` is in the world of the entry's canvas.
         bool Stops(Vector2 point) const;
     };
 
-    /// Empties the list. A `probe` gets an entry of its own, if it is shown.
-    void Begin(const UIRect* probe = nullptr);
+    /// Empties the list. A `probe` gets an entry of its own, if it is shown. Only a list for the
+    /// screen, painted at once, keeps panels; it has no probe.
+    void Begin(const UIRect* probe = nullptr, bool keepsPanels = false);
     void Add(const Canvas& root);
     void Sort();
 
     const std::vector<Entry>& Entries() const { return _entries; }
     /// `pixelsPerUnit` is how large one world unit appears.
     void Paint(UIPainter& painter, float pixelsPerUnit) const;
+    /// How many times this process has painted an element; it stands still while kept panels are laid.
+    static int PaintCount();
 
 private:
     /// Where an entry goes in the order.
@@ -48,8 +59,10 @@ private:
         std::uint32_t End = 0;
     };
 
-    void Visit(const UIRect& rect, UIContext context);
-    void VisitChildren(const UIRect& rect, const UIContext& context);
+    void Visit(const UIRect& rect, const UIContext& context, int depth);
+    void VisitPanel(const UIRect& rect, const UIContext& context);
+    void VisitRect(const UIRect& rect, UIContext context, int depth);
+    void VisitChildren(const UIRect& rect, const UIContext& context, int depth);
     void Push(const Entry& entry);
 
     std::vector<Entry> _entries;
@@ -61,6 +74,10 @@ private:
     const Canvas* _root = nullptr;
     bool _rootOnScreen = false;
     const UIRect* _probe = nullptr;
+    bool _keepsPanels = false;
+    /// Within a panel: whether all that it holds so far paints alike from frame to frame.
+    bool _isSteady = true;
+    bool _inPanel = false;
 };
 
 } // namespace Saltwake::Engine

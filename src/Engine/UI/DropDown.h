@@ -32,7 +32,7 @@ public:
 
     void Describe(Fields& fields) override;
     void OnLoaded() override { SelectSilently(_selected); }
-    void OnDisable() override { Close(); }
+    void OnElementDisabled() override { Close(); }
     void OnDestroy() override { Changed.Clear(); }
 
 private:

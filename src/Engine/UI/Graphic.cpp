@@ -6,12 +6,14 @@
 namespace Saltwake::Engine {
 
 void Graphic::SetSharedMaterial(Ref<Material> material) {
+    MarkChanged();
     _material.Value = std::move(material);
     _ownsMaterial = false;
 }
 
 Material& Graphic::OwnMaterial() {
     if (!std::exchange(_ownsMaterial, true)) {
+        MarkChanged();
         _material.Value = _material.Value ? _material.Value->Clone() : Material::Create("Sprite/Unlit");
     }
     return *_material.Value;

@@ -26,8 +26,8 @@ public:
     void Paint(UIPainter& painter) final;
     /// Declares "Material".
     void Describe(Fields& fields) override;
-    void OnEnable() override { GetRect().InvalidateContent(); }
-    void OnDisable() override { GetRect().InvalidateContent(); }
+    void OnElementEnabled() override { GetRect().InvalidateContent(); }
+    void OnElementDisabled() override { GetRect().InvalidateContent(); }
 
 protected:
     virtual void PaintContent(UIPainter& painter) = 0;

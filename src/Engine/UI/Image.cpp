@@ -12,7 +12,24 @@ Image::~Image() = default;
 void Image::SetSprite(Ref<Sprite> sprite) {
     const auto sizeOf = [](const Sprite* of) { return of ? of->NativeSize() : Vector2(); };
     if (sizeOf(sprite) != sizeOf(_look.Picture)) GetRect().InvalidateContent();
+    if (sprite != _look.Picture) MarkChanged();
     _look.Picture = std::move(sprite);
+}
+
+void Image::SetFillAmount(float amount) {
+    amount = Math::Clamp01(amount);
+    if (amount != _fill) MarkChanged();
+    _fill = amount;
+}
+
+void Image::SetFillFrom(FillFrom from) {
+    if (from != _fillFrom) MarkChanged();
+    _fillFrom = from;
+}
+
+void Image::SetColor(Color color) {
+    if (color != _look.Tint) MarkChanged();
+    _look.Tint = color;
 }
 
 void Image::SetNativeSize() {

@@ -23,11 +23,11 @@ public:
 
     /// How much of it is shown, from 0 to 1.
     float FillAmount() const { return _fill; }
-    void SetFillAmount(float amount) { _fill = Math::Clamp01(amount); }
-    void SetFillFrom(FillFrom from) { _fillFrom = from; }
+    void SetFillAmount(float amount);
+    void SetFillFrom(FillFrom from);
 
     Color GetColor() const override { return _look.Tint; }
-    void SetColor(Color color) override { _look.Tint = color; }
+    void SetColor(Color color) override;
     bool BlocksPointer() const override { return _look.BlocksPointer; }
     void SetBlocksPointer(bool blocks) override { _look.BlocksPointer = blocks; }
 

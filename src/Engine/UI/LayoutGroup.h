@@ -21,9 +21,9 @@ public:
     /// Declares "Padding" and "Align".
     void Describe(Fields& fields) override;
     void OnAttach() override;
-    void OnFieldChanged(const void*) override { Invalidate(); }
-    void OnEnable() override { Invalidate(); }
-    void OnDisable() override { Invalidate(); }
+    void OnElementFieldChanged(const void*) override { Invalidate(); }
+    void OnElementEnabled() override { Invalidate(); }
+    void OnElementDisabled() override { Invalidate(); }
 
 protected:
     explicit LayoutGroup(Alignment alignment = {0, 0}) : _alignment(alignment) {}

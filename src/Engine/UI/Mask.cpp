@@ -15,6 +15,7 @@ Mask::Mask() = default;
 Mask::~Mask() = default;
 
 void Mask::SetShape(Ref<Sprite> sprite) {
+    MarkChanged();
     _sprite = std::move(sprite);
     if (_sprite) UseShape(&_sprite->GetTexture(), _sprite->Uv());
     else UseShape(nullptr, {});
@@ -28,6 +29,10 @@ void Mask::UseShape(Texture* texture, const Bounds& uv) {
     if (!_material) _material = Material::Create("Engine/MaskedUI");
     _material->SetTexture("_Shape", texture);
     _material->SetVector("_ShapeArea", {uv.min, uv.Size()});
+}
+
+bool Mask::IsSteady() const {
+    return !_shapeImage || _shapeImage->GetSceneObject().IsWithin(GetSceneObject());
 }
 
 void Mask::EnterChildren(UIContext& context) {

@@ -23,6 +23,8 @@ public:
     Material* GetMaterial() const { return _material; }
 
     void EnterChildren(UIContext& context) override;
+    /// Not while its shape is the texture of an image elsewhere, whose changes it would not hear of.
+    bool IsSteady() const override;
     void Describe(Fields& fields) override;
     void OnLoaded() override;
 

@@ -5,6 +5,17 @@
 
 namespace Saltwake::Engine {
 
+void OpacityGroup::SetAlpha(float alpha) {
+    alpha = Math::Clamp01(alpha);
+    if (alpha != _alpha) MarkChanged();
+    _alpha = alpha;
+}
+
+void OpacityGroup::SetTakesInput(bool takesInput) {
+    if (takesInput != _takesInput) MarkChanged();
+    _takesInput = takesInput;
+}
+
 void OpacityGroup::Enter(UIContext& context) {
     context.Tint.a *= Math::Clamp01(_alpha);
     context.TakesInput &= _takesInput;

@@ -9,9 +9,9 @@ namespace Saltwake::Engine {
 class OpacityGroup final : public UIElement {
 public:
     float Alpha() const { return _alpha; }
-    void SetAlpha(float alpha) { _alpha = Math::Clamp01(alpha); }
+    void SetAlpha(float alpha);
     bool TakesInput() const { return _takesInput; }
-    void SetTakesInput(bool takesInput) { _takesInput = takesInput; }
+    void SetTakesInput(bool takesInput);
 
     void Enter(UIContext& context) override;
     void Describe(Fields& fields) override;

@@ -12,6 +12,7 @@ RawImage::~RawImage() = default;
 
 void RawImage::SetTexture(Ref<Texture> texture) {
     if (std::exchange(_texture, texture) != texture) GetRect().InvalidateContent();
+    MarkChanged();
 }
 
 Vector2 RawImage::NativeSize() const {

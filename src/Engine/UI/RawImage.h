@@ -18,7 +18,10 @@ public:
     void SetNativeSize();
 
     Color GetColor() const override { return _color; }
-    void SetColor(Color color) override { _color = color; }
+    void SetColor(Color color) override {
+        if (color != _color) MarkChanged();
+        _color = color;
+    }
     bool BlocksPointer() const override { return _blocksPointer; }
     void SetBlocksPointer(bool blocks) override { _blocksPointer = blocks; }
 

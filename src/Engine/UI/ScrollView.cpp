@@ -216,7 +216,7 @@ void ScrollView::OnLoaded() {
     _content->SetPlacement(placement);
 }
 
-void ScrollView::OnDisable() {
+void ScrollView::OnElementDisabled() {
     _grip.reset();
     _velocity = {};
 }

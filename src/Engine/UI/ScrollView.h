@@ -33,6 +33,8 @@ public:
 
     void Paint(UIPainter& painter) override;
     bool PaintsOverChildren() const override { return true; }
+    /// Its thumb follows the content.
+    bool IsSteady() const override { return false; }
     bool BlocksPointer() const override { return true; }
     bool Takes(PointerEventKind kind) const override;
     /// Also takes the drags and the wheel that a trigger inside has swallowed.
@@ -42,7 +44,7 @@ public:
     void OnAttach() override;
     void OnLoaded() override;
     void OnLateUpdate() override;
-    void OnDisable() override;
+    void OnElementDisabled() override;
 
 private:
     // The offset is how far the view has moved into the content, rightwards and downwards.

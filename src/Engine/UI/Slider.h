@@ -18,7 +18,10 @@ public:
     void SetValue(float value);
     void SetValueSilently(float value);
     bool IsInteractable() const { return _isInteractable; }
-    void SetInteractable(bool isInteractable) { _isInteractable = isInteractable; }
+    void SetInteractable(bool isInteractable) {
+        if (isInteractable != _isInteractable) MarkChanged();
+        _isInteractable = isInteractable;
+    }
 
     void Enter(UIContext& context) override;
     bool BlocksPointer() const override { return true; }
@@ -27,7 +30,7 @@ public:
 
     void Describe(Fields& fields) override;
     void OnLoaded() override { SetValueSilently(_value); }
-    void OnFieldChanged(const void*) override { SetValueSilently(_value); }
+    void OnElementFieldChanged(const void*) override { SetValueSilently(_value); }
     void OnDestroy() override { Changed.Clear(); }
 
 private:

@@ -24,6 +24,7 @@ void Text::SetFormat(const TextFormat& format) {
 }
 
 void Text::SetAlignment(Alignment alignment) {
+    MarkChanged();
     _caption.EditLook().Format.Align = alignment;
 }
 
@@ -76,7 +77,7 @@ void Text::OnAttach() {
     _caption.EditLook() = Theme::Current().GetText("Body");
 }
 
-void Text::OnFieldChanged(const void* field) {
+void Text::OnElementFieldChanged(const void* field) {
     if (field == &_caption.Look().Tint || field == &_maxVisibleCharacters) return;
     _caption.EditLook();
     GetRect().InvalidateContent();

@@ -28,7 +28,10 @@ public:
     int CharacterCount() { return _caption.Block().CharacterCount(); }
     /// The rest keep their places but are not shown. Negative for no limit.
     int MaxVisibleCharacters() const { return _maxVisibleCharacters; }
-    void SetMaxVisibleCharacters(int count) { _maxVisibleCharacters = count; }
+    void SetMaxVisibleCharacters(int count) {
+        if (count != _maxVisibleCharacters) MarkChanged();
+        _maxVisibleCharacters = count;
+    }
 
     // These bring the layout up to date first.
     float PreferredWidth() { return Block().PreferredWidth(); }
@@ -39,14 +42,17 @@ public:
     TextBlock& Block();
 
     Color GetColor() const override { return _caption.Look().Tint; }
-    void SetColor(Color color) override { _caption.SetTint(color); }
+    void SetColor(Color color) override {
+        if (color != GetColor()) MarkChanged();
+        _caption.SetTint(color);
+    }
     bool BlocksPointer() const override { return _blocksPointer; }
     void SetBlocksPointer(bool blocks) override { _blocksPointer = blocks; }
 
     LayoutSize Measure(LayoutAxis axis) override;
     void Describe(Fields& fields) override;
     void OnAttach() override;
-    void OnFieldChanged(const void* field) override;
+    void OnElementFieldChanged(const void* field) override;
 
 private:
     void PaintContent(UIPainter& painter) override;

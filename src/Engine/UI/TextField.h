@@ -31,6 +31,8 @@ public:
 
     void Paint(UIPainter& painter) override;
     bool PaintsOverChildren() const override { return true; }
+    /// Its caret blinks.
+    bool IsSteady() const override { return false; }
     bool BlocksPointer() const override { return true; }
     bool Takes(PointerEventKind kind) const override { return kind <= PointerEventKind::Click; }
     void OnPointer(PointerEventKind kind, const PointerEvent& event) override;
@@ -38,7 +40,7 @@ public:
     void Describe(Fields& fields) override;
     void OnLoaded() override;
     void OnUpdate() override;
-    void OnDisable() override { Unfocus(); }
+    void OnElementDisabled() override { Unfocus(); }
     void OnDestroy() override;
 
 private:

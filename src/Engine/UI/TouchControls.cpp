@@ -16,7 +16,7 @@ void TouchControl::Describe(Fields& fields) {
     fields.Optional("Control", _path);
 }
 
-void TouchControl::OnDisable() {
+void TouchControl::OnElementDisabled() {
     if (_control) _control->Release();
 }
 
@@ -60,10 +60,10 @@ void TouchStick::OnLateUpdate() {
     }
 }
 
-void TouchStick::OnDisable() {
+void TouchStick::OnElementDisabled() {
     _finger.reset();
     Deflect({});
-    TouchControl::OnDisable();
+    TouchControl::OnElementDisabled();
 }
 
 void TouchStick::Deflect(Vector2 deflection) {

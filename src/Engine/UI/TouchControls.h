@@ -14,7 +14,7 @@ public:
 
     void Describe(Fields& fields) override;
     void OnLoaded() override { SetControlPath(_path); }
-    void OnDisable() override;
+    void OnElementDisabled() override;
 
 protected:
     /// Null without a path.
@@ -45,7 +45,7 @@ public:
     void OnLoaded() override;
     void OnUpdate() override;
     void OnLateUpdate() override;
-    void OnDisable() override;
+    void OnElementDisabled() override;
 
 private:
     void Deflect(Vector2 deflection);

@@ -24,6 +24,8 @@ struct UIContext {
     bool TakesInput = true;
 
     void ClipTo(const Bounds& area) { Clip = Clip ? Clip->Intersection(area) : area; }
+
+    bool operator==(const UIContext&) const = default;
 };
 
 } // namespace Saltwake::Engine

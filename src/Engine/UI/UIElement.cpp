@@ -8,4 +8,19 @@ void UIElement::OnAttach() {
     _rect->InvalidateContent();
 }
 
+void UIElement::OnEnable() {
+    MarkChanged();
+    OnElementEnabled();
+}
+
+void UIElement::OnDisable() {
+    MarkChanged();
+    OnElementDisabled();
+}
+
+void UIElement::OnFieldChanged(const void* field) {
+    MarkChanged();
+    OnElementFieldChanged(field);
+}
+
 } // namespace Saltwake::Engine

@@ -25,6 +25,9 @@ public:
     virtual void EnterChildren(UIContext&) {}
     virtual void Paint(UIPainter&) {}
     virtual bool PaintsOverChildren() const { return false; }
+    /// It paints and changes the context alike from frame to frame while none of its setters, fields,
+    /// rectangles or objects changes. One that moves with time says no while it does.
+    virtual bool IsSteady() const { return true; }
 
     /// The size of what it shows. The height is for the rectangle's present width.
     virtual LayoutSize Measure(LayoutAxis) { return {}; }
@@ -37,6 +40,17 @@ public:
     virtual void OnPointer(PointerEventKind, const PointerEvent&) {}
 
     void OnAttach() override;
+    void OnEnable() final;
+    void OnDisable() final;
+    void OnFieldChanged(const void* field) final;
+
+protected:
+    /// What it paints, or how it changes the context, is about to change.
+    void MarkChanged() const { _rect->MarkChanged(); }
+
+    virtual void OnElementEnabled() {}
+    virtual void OnElementDisabled() {}
+    virtual void OnElementFieldChanged(const void*) {}
 
 private:
     Ref<UIRect> _rect;

@@ -237,35 +237,67 @@ void UIPainter::EndRun() {
         SetLocalPlaces(_run.Vertices, _transform, _area);
     }
 
-    const Bounds area = AreaOf(_run.Vertices);
-    Layer& layer = FindLayer(area);
-    layer.Vertices.insert(layer.Vertices.end(), _run.Vertices.begin(), _run.Vertices.end());
-    layer.Areas.push_back(area);
-    layer.Extent = {glm::min(layer.Extent.min, area.min), glm::max(layer.Extent.max, area.max)};
+    Lay(_run.Picture, _run.Look, _run.Vertices, AreaOf(_run.Vertices));
     _run.Vertices.clear();
 }
 
-UIPainter::Layer& UIPainter::FindLayer(const Bounds& area) {
+void UIPainter::Lay(Texture* picture, Material* look, std::span<const Vertex> vertices, const Bounds& area) {
+    if (_recording) {
+        _recording->Runs.push_back({picture, look, static_cast<std::uint32_t>(_recording->Vertices.size()),
+                                    static_cast<std::uint32_t>(vertices.size()), area});
+        _recording->Vertices.insert(_recording->Vertices.end(), vertices.begin(), vertices.end());
+    }
+    Layer& layer = FindLayer(picture, look, area);
+    layer.Vertices.insert(layer.Vertices.end(), vertices.begin(), vertices.end());
+    layer.Areas.push_back(area);
+    layer.Extent = {glm::min(layer.Extent.min, area.min), glm::max(layer.Extent.max, area.max)};
+}
+
+UIPainter::Layer& UIPainter::FindLayer(Texture* picture, Material* look, const Bounds& area) {
     // The earliest layer that nothing after it keeps the run from: cards of a row whose parts take
     // turns between two textures then share two layers, not two a card.
     const auto overlaps = [&](const Bounds& other) { return SharesArea(other, area); };
     Layer* found = nullptr;
     for (size_t i = _layerCount; i-- > 0;) {
         Layer& layer = _layers[i];
-        if (layer.Picture == _run.Picture && SameLook(layer.Look, _run.Look)) found = &layer;
+        if (layer.Picture == picture && SameLook(layer.Look, look)) found = &layer;
         if (SharesArea(layer.Extent, area) && std::ranges::any_of(layer.Areas, overlaps)) break;
     }
     if (found) return *found;
     if (_layerCount == _layers.size()) _layers.emplace_back();
     Layer& layer = _layers[_layerCount++];
-    layer.Picture = _run.Picture;
-    layer.Look = _run.Look;
+    layer.Picture = picture;
+    layer.Look = look;
     layer.Extent = area;
     return layer;
 }
 
+void UIPainter::BeginRecording(PaintRecord& record) {
+    EndRun();
+    record.Runs.clear();
+    record.Vertices.clear();
+    record.IsWhole = false;
+    _recording = &record;
+}
+
+void UIPainter::EndRecording() {
+    EndRun();
+    if (_recording) _recording->IsWhole = true;
+    _recording = nullptr;
+}
+
+void UIPainter::Replay(const PaintRecord& record) {
+    EndRun();
+    // What is being written down cannot hold what is laid from elsewhere.
+    if (_recording) std::exchange(_recording, nullptr)->IsWhole = false;
+    const std::span vertices = record.Vertices;
+    for (const PaintRecord::Run& run : record.Runs)
+        Lay(run.Picture, run.Look, vertices.subspan(run.First, run.Count), run.Area);
+}
+
 void UIPainter::Flush(Batcher& batcher) {
     EndRun();
+    _recording = nullptr;
     for (Layer& layer : std::span(_layers).first(std::exchange(_layerCount, 0))) {
         batcher.SetState(layer.Picture, layer.Look);
         std::ranges::copy(layer.Vertices, batcher.AddQuads(layer.Vertices.size() / 4).begin());

@@ -9,6 +9,32 @@ namespace Saltwake::Engine {
 class TextBlock;
 class UIRect;
 
+/// What a part of the UI painted, run by run as the painter laid it, to be laid again as it was.
+struct PaintRecord {
+    struct Run {
+        Texture* Picture = nullptr;
+        Material* Look = nullptr;
+        std::uint32_t First = 0;
+        std::uint32_t Count = 0;
+        Bounds Area;
+    };
+
+    std::vector<Run> Runs;
+    std::vector<Vertex> Vertices;
+    /// Whatever its paint was read from, besides the objects below it, when it was painted.
+    struct Key {
+        UIContext Context;
+        const void* Root = nullptr;
+        float RestingDensity = 0;
+        int LanguageRevision = 0;
+        int GlyphGeneration = 0;
+
+        bool operator==(const Key&) const = default;
+    } From;
+    /// It holds all that was painted with `From`.
+    bool IsWhole = false;
+};
+
 /// Turns what elements paint, in their own space, into tinted and clipped quads in the world.
 /// Shapes that do not overlap may change places, so that a list of icons and labels takes two draw
 /// calls and not two for each row.
@@ -53,6 +79,12 @@ public:
     /// Hands over everything that was painted since the last time.
     void Flush(Batcher& batcher);
 
+    /// What is painted from here on is also written down, until `EndRecording`.
+    void BeginRecording(PaintRecord& record);
+    void EndRecording();
+    /// Lays again what was written down, as if it were painted now.
+    void Replay(const PaintRecord& record);
+
 private:
     /// Quads that share a draw call, with the areas that they cover.
     struct Layer {
@@ -71,7 +103,8 @@ private:
     void Emit(Texture* texture, const std::array<Vertex, 4>& quad);
     void EmitClipped(const std::array<Vertex, 4>& quad);
     void EndRun();
-    Layer& FindLayer(const Bounds& area);
+    void Lay(Texture* picture, Material* look, std::span<const Vertex> vertices, const Bounds& area);
+    Layer& FindLayer(Texture* picture, Material* look, const Bounds& area);
 
     Transform _transform;
     Bounds _area;
@@ -86,6 +119,7 @@ private:
     /// Only the first `_layerCount` are in use; the others keep their memory.
     std::vector<Layer> _layers;
     size_t _layerCount = 0;
+    PaintRecord* _recording = nullptr;
 };
 
 } // namespace Saltwake::Engine

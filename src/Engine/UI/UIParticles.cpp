@@ -53,7 +53,7 @@ void UIParticles::Describe(Fields& fields) {
     fields.Optional("Material", _material);
 }
 
-void UIParticles::OnEnable() {
+void UIParticles::OnElementEnabled() {
     if (_autoPlay) _cloud.Play();
 }
 
@@ -61,7 +61,7 @@ void UIParticles::OnLateUpdate() {
     if (!_isPaused && !_cloud.IsStopped()) _cloud.Update(Time::DeltaTime(), Emitter());
 }
 
-void UIParticles::OnDisable() {
+void UIParticles::OnElementDisabled() {
     _cloud.StopEmitting();
     _cloud.Clear();
 }

@@ -24,10 +24,11 @@ public:
     int ParticleCount() const { return _cloud.Count(); }
 
     void Paint(UIPainter& painter) override;
+    bool IsSteady() const override { return false; }
     void Describe(Fields& fields) override;
-    void OnEnable() override;
+    void OnElementEnabled() override;
     void OnLateUpdate() override;
-    void OnDisable() override;
+    void OnElementDisabled() override;
 
 private:
     std::vector<UIParticles*> Family() const;

@@ -3,6 +3,7 @@
 #include "Engine/Render/Batcher.h"
 #include "Engine/Scene/Fields.h"
 #include "Engine/UI/LayoutGroup.h"
+#include "Engine/UI/UIPainter.h"
 
 namespace Saltwake::Engine {
 
@@ -136,6 +137,7 @@ void UIRect::Resolve() {
     _resolvedSizeDelta = _sizeDelta;
 
     if (std::exchange(_resolvedPivot, _pivot) == _pivot && _size == oldSize) return;
+    MarkChanged();
     for (const Ref<SceneObject>& child : object.Children()) {
         if (UIRect* rect = Find(*child)) rect->Resolve();
     }
@@ -186,10 +188,12 @@ void UIRect::OnLoaded() {
 }
 
 void UIRect::OnParentChanged() {
+    MarkChanged();
     Resolve();
 }
 
 void UIRect::OnChildrenChanged() {
+    MarkChanged();
     // A new child always arrives last.
     if (GetSceneObject().ChildCount() > 0) Of(*GetSceneObject().Children().back());
     if (OwnLayout()) InvalidateContent();
@@ -197,6 +201,7 @@ void UIRect::OnChildrenChanged() {
 }
 
 void UIRect::OnFieldChanged(const void*) {
+    MarkChanged();
     FixChangedSides(_resolvedSizeDelta);
 }
 
@@ -223,12 +228,14 @@ LayoutGroup* UIRect::PlacingLayout() const {
 
 void UIRect::SetIgnoresLayout(bool ignores) {
     if (ignores == _ignoresLayout) return;
+    MarkChanged();
     InvalidatePlacingLayout();
     _ignoresLayout = ignores;
     InvalidatePlacingLayout();
 }
 
 void UIRect::InvalidateContent() {
+    MarkChanged();
     _contentSize = {};
     _isArranged = {};
     MarkPending();

@@ -3,11 +3,14 @@
 #include "Engine/Scene/SceneObject.h"
 #include "Engine/UI/Placement.h"
 
+#include <memory>
+
 namespace Saltwake::Engine {
 
 class Canvas;
 class LayoutGroup;
 class UIElement;
+struct PaintRecord;
 
 /// The rectangle of a UI object, "Rect" in templates. It hangs between two anchors in its parent's
 /// rectangle and sets its object's position, which is that of its pivot; y points up. Every object
@@ -83,6 +86,12 @@ public:
     /// How many times this process has measured or arranged a rectangle.
     static int LayoutCount();
 
+    /// For elements: what this rectangle or one below it paints may have changed. A panel of the
+    /// screen that nothing below has marked since its last frame is painted as it was then.
+    void MarkChanged() {
+        for (UIRect* rect = this; rect && !rect->_changed; rect = rect->Parent()) rect->_changed = true;
+    }
+
     /// The canvas on this very object, if there is one.
     Canvas* GetCanvas() const { return _canvas; }
     /// In the order of the object's components. Destroyed ones are empty.
@@ -95,9 +104,11 @@ public:
     void OnChildrenChanged() override;
     void OnFieldChanged(const void* field) override;
     void OnPositionAssigned() override;
+    void OnTransformChanged() override { MarkChanged(); }
 
 private:
     friend class Canvas;
+    friend class DrawList;
     friend class LayoutGroup;
     friend class UIElement;
 
@@ -137,9 +148,13 @@ private:
     std::array<bool, 2> _isArranged{};
     /// This rectangle or one below it waits for layout. The parent of an active one is pending too.
     bool _isPending = true;
+    /// Something here or below has changed since the rectangle was last listed for the screen.
+    mutable bool _changed = true;
     Weak<Canvas> _canvas;
     Weak<LayoutGroup> _layout;
     std::vector<Weak<UIElement>> _elements;
+    /// For a panel of the screen: what it painted the last time, while nothing has changed.
+    mutable std::unique_ptr<PaintRecord> _kept;
 };
 
 } // namespace Saltwake::Engine

@@ -208,7 +208,7 @@ void UISystem::DrawInWorld(const Canvas& root, Batcher& batcher) {
 void UISystem::DrawOnScreen(Batcher& batcher) {
     // A screenshot may be asked for at any point of a frame.
     OnLayout();
-    _drawList.Begin();
+    _drawList.Begin(nullptr, true);
     for (const Canvas* root : _roots) {
         if (root->IsOnScreen()) _drawList.Add(*root);
     }

@@ -1,6 +1,11 @@
 #include "Engine/Render/Graphics.h"
 #include "Engine/Render/Texture.h"
+#include "Engine/Scene/FieldBinding.h"
+#include "Engine/UI/Button.h"
 #include "Engine/UI/Canvas.h"
+#include "Engine/UI/Image.h"
+#include "Engine/UI/Mask.h"
+#include "Engine/UI/OpacityGroup.h"
 #include "Engine/UI/RawImage.h"
 #include "Engine/UI/Text.h"
 #include "Engine/UI/UIParticles.h"
@@ -100,6 +105,107 @@ TEST_F(Painting, ParticlesAreClippedLikeImagesAndFreezeWhilePaused) {
     Get<UIParticles>("Sparks").Resume();
     StepSeconds(1);
     EXPECT_EQ(LitPixels(), 0);
+}
+
+/// A HUD of two panels, each with a little of everything that a panel may hold.
+constexpr std::string_view TwoPanels = R"({"name": "Hud",
+    "+Bars": {"Rect": "bottom-left 400x300", "OpacityGroup": {},
+        "+Back": {"Rect": "bottom-left 300x40", "Image": {"Style": "Solid", "Color": "#303030"}},
+        "+Bar": {"Rect": "bottom-left 200x20", "Image": {"Style": "Solid", "Color": "#ff0000", "Fill": 0.5}},
+        "+Greeting": {"Rect": "bottom-left 200x40 at 0,40", "Text": {"Key": "Hello", "Size": 24}},
+        "+Count": {"Rect": "bottom-left 100x40 at 200,40", "Text": {"Value": "1234", "Size": 24}},
+        "+Row": {"Rect": "bottom-left 200x60 at 0,100", "Row": {"Spacing": 4, "Align": "left"},
+            "+One": {"Rect": 40, "Image": {"Style": "Solid", "Color": "#00ff00"}},
+            "+Two": {"Rect": 40, "Image": {"Style": "Solid", "Color": "#0000ff"}},
+            "+Three": {"active": false, "Rect": 40, "Image": {"Style": "Solid", "Color": "#ffff00"}}},
+        "+Hole": {"Rect": "bottom-left 60 at 250,100", "Mask": {},
+            "+Big": {"Rect": 200, "rotation": 30, "Image": {"Style": "Solid", "Color": "#8080ff"}}},
+        "+Press": {"Rect": "bottom-left 80x40 at 300,200", "Button": "Secondary"}},
+    "+Map": {"Rect": "top-right 200", "Image": {"Style": "Solid", "Color": "#202040"},
+        "+Dot": {"Rect": "20 at 30,-20", "Image": {"Style": "Circle", "Color": "#ffffff"}}}})";
+
+bool AreSame(const Bitmap& one, const Bitmap& other) {
+    return std::ranges::equal(one.Pixels(), other.Pixels());
+}
+
+TEST_F(Painting, AKeptPanelFollowsEveryChangeBelowAndAroundIt) {
+    const std::pair<std::string_view, std::function<void()>> changes[] = {
+        {"a fill", [] { Get<Image>("Bar").SetFillAmount(0.75f); }},
+        {"a colour", [] { Get<Image>("Back").SetColor(Color::White()); }},
+        {"a sprite", [] { Get<Image>("One").SetSprite(Get<Image>("Dot").GetSprite()); }},
+        {"a text", [] { Get<Text>("Count").SetText("98"); }},
+        {"a text's colour", [] { Get<Text>("Count").SetColor(Color(1, 0, 0, 1)); }},
+        {"the characters shown", [] { Get<Text>("Count").SetMaxVisibleCharacters(1); }},
+        {"the language",
+         [] { UISystem::Instance().SetTranslator([](const std::string&) { return "Привет"; }); }},
+        {"an object switched off", [] { Node("Two").SetActive(false); }},
+        {"an object switched on", [] { Node("Three").SetActive(true); }},
+        {"an element switched off", [] { Get<Image>("Back").SetEnabled(false); }},
+        {"the order", [] { Node("Bar").SetSiblingIndex(0); }},
+        {"a rectangle's size", [] { Get<UIRect>("Back").SetSizeDelta({100, 40}); }},
+        {"a rectangle's place", [] { Get<UIRect>("Dot").SetAnchoredPosition({60, -60}); }},
+        {"the whole HUD moved", [] { Node("Hud").SetLocalPosition({10, 20, 0}); }},
+        {"a turn", [] { Node("One").SetLocalRotation(45); }},
+        {"a scale", [] { Node("Row").SetLocalScale({2, 2, 1}); }},
+        {"the opacity", [] { Get<OpacityGroup>("Bars").SetAlpha(0.5f); }},
+        {"a clip", [] { Get<UIRect>("Hole").SetSizeDelta({90, 90}); }},
+        {"a mask's shape", [] { Get<Mask>("Hole").SetShape(Get<Image>("Dot").GetSprite()); }},
+        {"a button's look", [] { Get<Button>("Press").SetInteractable(false); }},
+        {"a child added", [this] { Spawn(R"({"Rect": 30, "Image": "Solid"})", &Node("Map")); }},
+        {"a child destroyed", [] { Node("Dot").DestroyNow(); }},
+        {"a child taken to the other panel", [] { Node("Dot").SetParent(&Node("Bars"), false); }},
+        {"an animated colour",
+         [] { FieldBinding::Find(Get<Image>("Back"), "Color.g").SetNumbers(std::array{1.0f}); }},
+        {"an animated place",
+         [] { FieldBinding::Find(Get<UIRect>("Dot"), "Position.x").SetNumbers(std::array{-90.0f}); }},
+    };
+    for (const auto& [name, change] : changes) {
+        SCOPED_TRACE(name);
+        Show(TwoPanels);
+        for (int frame = 0; frame < 3; ++frame) Graphics::Instance().Screenshot();
+        const int painted = DrawList::PaintCount();
+        const Bitmap before = Graphics::Instance().Screenshot();
+        ASSERT_EQ(DrawList::PaintCount() - painted, 1)
+            << "Only the canvas is listed, and both panels are kept";
+
+        change();
+        // Painted afresh, written down anew, and laid as it was written from then on.
+        const Bitmap changed = Graphics::Instance().Screenshot();
+        EXPECT_GT(DrawList::PaintCount() - painted, 2);
+        const Bitmap next = Graphics::Instance().Screenshot();
+        const int repainted = DrawList::PaintCount();
+        const Bitmap kept = Graphics::Instance().Screenshot();
+        EXPECT_EQ(DrawList::PaintCount() - repainted, 1);
+        Node("Hud").DestroyNow();
+        Show(TwoPanels);
+        change();
+        const Bitmap fresh = Graphics::Instance().Screenshot();
+        EXPECT_FALSE(AreSame(changed, before));
+        for (const Bitmap* picture : {&changed, &next, &kept}) EXPECT_TRUE(AreSame(*picture, fresh));
+        Node("Hud").DestroyNow();
+        UISystem::Instance().SetTranslator({});
+    }
+}
+
+TEST_F(Painting, APanelIsPaintedAfreshWhileSomethingInItMovesWithTime) {
+    Show(R"({"+Panel": {"+Press": {"Rect": "bottom-left 200x100", "Button": "Secondary"}}})");
+    for (int frame = 0; frame < 3; ++frame) Graphics::Instance().Screenshot();
+    const Bitmap still = Graphics::Instance().Screenshot();
+    Press({100, 50});
+    Release({100, 50});
+    // The button rises again over some frames, and is kept once it stands still.
+    std::vector<Bitmap> rising;
+    for (int frame = 0; frame < 12; ++frame) {
+        rising.push_back(Graphics::Instance().Screenshot());
+        Step();
+    }
+    EXPECT_FALSE(AreSame(rising.front(), still));
+    EXPECT_TRUE(AreSame(rising.back(), still));
+    Graphics::Instance().Screenshot();
+    Graphics::Instance().Screenshot();
+    const int painted = DrawList::PaintCount();
+    Graphics::Instance().Screenshot();
+    EXPECT_EQ(DrawList::PaintCount() - painted, 1);
 }
 
 } // namespace
