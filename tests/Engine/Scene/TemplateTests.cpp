@@ -398,6 +398,22 @@ TEST_F(Pools, APartTakenAwayGoesBackOnItsOwnAndIsTakenWithTheNextCopy) {
     EXPECT_EQ(Look(*again), Look(*fresh));
 }
 
+TEST_F(Pools, APartReadWhileItWaitedIsPlacedBelowTheCopyThatTakesIt) {
+    const Ref<SceneObject> first = buoy->Take({0, 0, 0});
+    const Ref<SceneObject> lamp = first->Find("Lamp");
+    lamp->SetParent(nullptr);
+    lamp->SetLocalPosition({7, 7, 0});
+    PutBack(*first);
+    PutBack(*lamp);
+    EXPECT_EQ(lamp->Position(), Vector3(7, 7, 0)) << "whoever held it may still read it";
+    Step();
+
+    const Ref<SceneObject> again = buoy->Take({3, 4, 0});
+    ASSERT_EQ(again->Find("Lamp"), lamp.Get());
+    EXPECT_EQ(lamp->Position(), Vector3(3, 5, 0));
+    EXPECT_EQ(again->Find("Lamp/Wick")->Position(), Vector3(3, 5, 0));
+}
+
 TEST_F(Pools, APartMadeAnewForATakenCopyLeavesItWhenTakenAwayAgain) {
     const Ref<SceneObject> first = buoy->Take({0, 0, 0});
     const Ref<SceneObject> lamp = first->Find("Lamp");
