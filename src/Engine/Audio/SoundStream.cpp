@@ -36,6 +36,8 @@ struct SoundStream::State {
     /// The reader waits for a piece.
     bool Wanted = false;
     bool Decoding = false;
+    /// The piece being made comes after an end at which the stream is now to stop.
+    bool Discard = false;
 
     /// Whether the worker has a piece to make for it.
     bool NeedsPiece() const { return !Decoding && Count < PiecesAhead && (!AtEnd || Looping); }
@@ -82,6 +84,7 @@ public:
         {
             const std::scoped_lock lock(_mutex);
             state.Looping = looping;
+            if (!looping) EndAtTheNextEnd(state);
         }
         if (looping) _wake.notify_one();
     }
@@ -112,6 +115,18 @@ public:
     }
 
 private:
+    /// Under the lock: what was made past the first end still to be read belongs to passes that are no
+    /// longer wanted, the piece being made included.
+    static void EndAtTheNextEnd(State& state) {
+        for (int index = 0; index < state.Count; ++index) {
+            if (state.Ring[static_cast<size_t>((state.First + index) % PiecesAhead)].Size != 0) continue;
+            state.Count = index + 1;
+            state.AtEnd = true;
+            state.Discard = state.Decoding;
+            return;
+        }
+    }
+
     /// Under the lock: the stream that waits, else the one with the fewest pieces made.
     std::shared_ptr<State> Next() const {
         std::shared_ptr<State> next;
@@ -137,9 +152,11 @@ private:
             const int64_t frames = state->File.Read(slot.Samples);
             lock.lock();
             state->Decoding = false;
-            slot.Size = static_cast<size_t>(frames * state->File.Format().Channels);
-            state->AtEnd = frames == 0;
-            ++state->Count;
+            if (!std::exchange(state->Discard, false)) {
+                slot.Size = static_cast<size_t>(frames * state->File.Format().Channels);
+                state->AtEnd = frames == 0;
+                ++state->Count;
+            }
             _made.notify_all();
             // A stream dropped meanwhile goes with the last hold on it, here, file and all.
             if (state.use_count() == 1) {
