@@ -239,7 +239,7 @@ void Batcher::PlaceQuad(std::span<Vertex> quad, const Transform& transform, cons
 }
 
 void Batcher::AddTriangle(const Vertex& first, const Vertex& second, const Vertex& third) {
-    std::ranges::copy(std::array{first, second, third, third}, AddQuads(1).begin());
+    PlaceTriangle(AddQuads(1), first, second, third);
 }
 
 void Batcher::CutAxis(float length, float texels, float nearBorder, float farBorder, Stretch stretch,

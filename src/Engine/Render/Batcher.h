@@ -110,6 +110,14 @@ public:
     static void PlaceQuad(std::span<Vertex> quad, const Transform& transform, const Bounds& area,
                           const Bounds& uv, Pixel tint);
     void AddTriangle(const Vertex& first, const Vertex& second, const Vertex& third);
+    /// Writes what `AddTriangle` adds into four of the vertices that `AddQuads` handed out.
+    static void PlaceTriangle(std::span<Vertex> quad, const Vertex& first, const Vertex& second,
+                              const Vertex& third) {
+        quad[0] = first;
+        quad[1] = second;
+        quad[2] = third;
+        quad[3] = third;
+    }
     /// Fills `area` with a sprite whose texels are `texelSize` large. The state's texture must be
     /// the sprite's.
     void AddStretched(const Transform& transform, const Bounds& area, const Sprite& sprite, Stretch stretch,
