@@ -374,6 +374,7 @@ void Gpu::Draw(Batcher& batcher, const DrawSetup& setup) {
     }
     hand();
 }
+
 std::span<Vertex> Gpu::Lend(Batcher& batcher) {
     const std::span<const Vertex> vertices = batcher.Vertices();
     // Few vertices cost less to copy than a storage of their own.
