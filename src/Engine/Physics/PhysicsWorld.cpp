@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <bit>
 #include <box2d/b2_dynamic_tree.h>
+#include <cstring>
 
 namespace Saltwake::Engine {
 namespace {
@@ -402,6 +403,7 @@ void PhysicsWorld::Gather(RayNeighbourhood& near, const Bounds& area, float reac
     near._layerMask = layerMask;
     near._gatheredAt = _changeClock;
     near._world = _world;
+    near._gathering = ++_gatherings;
 }
 
 bool PhysicsWorld::IsCurrent(const RayNeighbourhood& near) const {
@@ -410,13 +412,28 @@ bool PhysicsWorld::IsCurrent(const RayNeighbourhood& near) const {
 }
 
 std::span<RayHit> PhysicsWorld::CastNearest(const RayNeighbourhood& near, Vector2 origin, Vector2 direction,
-                                            float length, ColliderFilter filter, std::span<RayHit> buffer) {
+                                            float length, ColliderFilter filter, std::span<RayHit> buffer,
+                                            RayNeighbourhood::KeptAnswer* kept) {
     if (buffer.empty()) return buffer;
     // What moved is placed first, as for any query, so that a change since the gathering shows.
     PlaceQueued(filter.LayerMask);
     if (near._world != _world || (filter.LayerMask & ~near._layerMask) != 0 || !IsInWorld(origin) ||
         !HoldsSince(near._gatheredAt, filter.LayerMask))
         return CastNearest(origin, direction, length, filter, buffer);
+
+    // The same ray, bit for bit, found the same hits in this gathering, and nothing has changed since.
+    const auto sameBits = [](const auto& left, const auto& right) {
+        return std::memcmp(&left, &right, sizeof left) == 0;
+    };
+    const bool asked = kept && kept->Gathering == near._gathering && sameBits(kept->Origin, origin) &&
+                       sameBits(kept->Direction, direction) && sameBits(kept->Length, length) &&
+                       kept->LayerMask == filter.LayerMask &&
+                       kept->IncludesTriggers == filter.IncludesTriggers && kept->Room == buffer.size();
+    if (asked) {
+        ++_raysAnsweredNearby;
+        std::copy_n(kept->Hits.begin(), kept->Count, buffer.begin());
+        return buffer.first(kept->Count);
+    }
 
     // The ray as Cast makes it, and the box that it sweeps.
     const Vector2 unit = Math::Normalized(direction);
@@ -430,23 +447,34 @@ std::span<RayHit> PhysicsWorld::CastNearest(const RayNeighbourhood& near, Vector
     if (!inside || reach >= NearStretch / 2) return CastNearest(origin, direction, length, filter, buffer);
 
     // Every collider that the ray meets within its length is among those gathered, and each is tested as
-    // Cast tests it; the hits are then put in the order that CastNearest keeps.
-    std::array<RayHit, 16> found;
+    // Cast tests it; the nearest are kept as CastNearest keeps them.
     size_t count = 0;
     for (const RayNeighbourhood::Entry& entry : near._entries) {
-        if ((filter.LayerMask >> entry.Layer & 1) == 0 || !entry.Area.Overlaps(swept)) continue;
+        if (!entry.Area.Overlaps(swept) || (filter.LayerMask >> entry.Layer & 1) == 0) continue;
         Collider* collider = entry.Filed;
         if (!filter.IncludesTriggers && collider->IsTrigger()) continue;
         const auto crossing = collider->_shape->Cast(origin, unit, reach);
         if (!crossing || !(crossing->Distance > -1 && crossing->Distance <= Math::Infinity)) continue;
-        if (count == found.size()) return CastNearest(origin, direction, length, filter, buffer);
-        found[count++] = {collider, crossing->Point, crossing->Normal, crossing->Distance,
-                          reach > 0 ? crossing->Distance / reach : 0};
+        const RayHit hit{collider, crossing->Point, crossing->Normal, crossing->Distance,
+                         reach > 0 ? crossing->Distance / reach : 0};
+        if (count < buffer.size()) ++count;
+        else if (!IsNearer(hit, buffer.back())) continue;
+        size_t at = count - 1;
+        for (; at > 0 && IsNearer(hit, buffer[at - 1]); --at) buffer[at] = buffer[at - 1];
+        buffer[at] = hit;
     }
     ++_raysAnsweredNearby;
-    std::sort(found.begin(), found.begin() + static_cast<std::ptrdiff_t>(count), IsNearer);
-    count = std::min(count, buffer.size());
-    std::copy_n(found.begin(), count, buffer.begin());
+    if (kept && count <= kept->Hits.size()) {
+        kept->Origin = origin;
+        kept->Direction = direction;
+        kept->Length = length;
+        kept->LayerMask = filter.LayerMask;
+        kept->IncludesTriggers = filter.IncludesTriggers;
+        kept->Room = static_cast<uint32_t>(buffer.size());
+        kept->Count = static_cast<uint8_t>(count);
+        kept->Gathering = near._gathering;
+        std::copy_n(buffer.begin(), count, kept->Hits.begin());
+    }
     return buffer.first(count);
 }
 

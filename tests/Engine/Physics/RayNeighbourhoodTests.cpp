@@ -17,15 +17,19 @@ struct Neighbourhoods : EngineTest {
     PhysicsWorld& World() { return PhysicsWorld::Instance(); }
 
     /// What a ray finds with room for one hit, for three and for many, bit for bit, asked of the
-    /// neighbourhood or, without one, of the level.
+    /// neighbourhood, with the answers kept for it if it has them, or, without one, of the level.
     static std::string Answer(const RayNeighbourhood* near, Vector2 origin, Vector2 direction, float length,
-                              ColliderFilter filter) {
+                              ColliderFilter filter,
+                              std::array<RayNeighbourhood::KeptAnswer, 3>* kept = nullptr) {
         std::string answer;
         std::array<RayHit, 128> buffer;
+        size_t slot = 0;
         for (const size_t room : {1, 3, 128}) {
+            const std::span<RayHit> part = std::span(buffer).first(room);
             const std::span<RayHit> hits =
-                near ? near->RaycastAll(origin, direction, length, filter, std::span(buffer).first(room))
-                     : Physics::RaycastAll(origin, direction, length, filter, std::span(buffer).first(room));
+                !near  ? Physics::RaycastAll(origin, direction, length, filter, part)
+                : kept ? near->RaycastAll(origin, direction, length, filter, part, (*kept)[slot++])
+                       : near->RaycastAll(origin, direction, length, filter, part);
             for (const RayHit& hit : hits) {
                 answer += fmt::format("{} at ({:a}, {:a}) facing ({:a}, {:a}), {:a} = {:a} of it; ",
                                       hit.Collider->GetSceneObject().Name(), hit.Point.x, hit.Point.y,
@@ -60,9 +64,19 @@ TEST_F(Neighbourhoods, AnswerAsTheLevelDoesOverRandomRaysAndChanges) {
     const Ref<SceneObject> level = Spawn(text + "}");
 
     // Characters about the level, each with its neighbourhood, and the short rays of its probes.
+    struct Question {
+        Vector2 Origin;
+        Vector2 Direction;
+        float Length;
+        ColliderFilter Filter;
+        std::array<RayNeighbourhood::KeptAnswer, 3> Kept;
+    };
     struct Character {
         Bounds Area;
         RayNeighbourhood Near;
+        /// Those that it asks again round after round, as its probes while it stands, each with the answers
+        /// that it keeps.
+        std::vector<Question> Standing;
     };
     std::vector<Character> characters(12);
     const ColliderFilter filters[] = {Level, 1u << Ground, 1u << Platform,
@@ -77,9 +91,26 @@ TEST_F(Neighbourhoods, AnswerAsTheLevelDoesOverRandomRaysAndChanges) {
         // changed since.
         for (Character& character : characters) {
             if (round > 0 && !oneIn(3)) continue;
-            const Vector2 at{between(-12, 12), between(-6, 6)};
-            character.Area = {at - Vector2(0.9f, 0.5f), at + Vector2(0.9f, 2.1f)};
-            character.Near.Gather(character.Area, between(0, 2.5f), oneIn(5) ? 1u << Ground : Level);
+            // Half of them gather again where they stand, and ask the same again, with what they kept from
+            // before.
+            const bool inPlace = round > 0 && oneIn(2);
+            if (!inPlace) {
+                const Vector2 at{between(-12, 12), between(-6, 6)};
+                character.Area = {at - Vector2(0.9f, 0.5f), at + Vector2(0.9f, 2.1f)};
+            }
+            character.Near.Gather(character.Area, inPlace ? 2.5f : between(0, 2.5f),
+                                  oneIn(5) ? 1u << Ground : Level);
+            if (inPlace) continue;
+            character.Standing.clear();
+            for (int probe = 0; probe < 6; ++probe) {
+                const Vector2 origin{between(character.Area.min.x, character.Area.max.x),
+                                     between(character.Area.min.y, character.Area.max.y)};
+                character.Standing.push_back({origin,
+                                              probe % 2 == 0 ? Vector2(0, -0.55f) : Vector2(0.45f, 0),
+                                              between(0.2f, 1.5f),
+                                              filters[static_cast<size_t>(probe) % 4],
+                                              {}});
+            }
         }
         const int changes = oneIn(3) ? 0 : std::uniform_int_distribution(1, 3)(random);
         for (int change = 0; change < changes; ++change) {
@@ -100,7 +131,17 @@ TEST_F(Neighbourhoods, AnswerAsTheLevelDoesOverRandomRaysAndChanges) {
             }
         }
         for (size_t index = 0; index < characters.size() && !HasFailure(); ++index) {
-            const Character& character = characters[index];
+            Character& character = characters[index];
+            for (Question& question : character.Standing) {
+                const std::string fresh =
+                    Answer(nullptr, question.Origin, question.Direction, question.Length, question.Filter);
+                for (int time = 0; time < 2; ++time) {
+                    EXPECT_EQ(Answer(&character.Near, question.Origin, question.Direction, question.Length,
+                                     question.Filter, &question.Kept),
+                              fresh)
+                        << "round " << round << ", character " << index << ", standing, time " << time;
+                }
+            }
             for (int ray = 0; ray < 12; ++ray) {
                 // Mostly from within the area, now and then from just outside it.
                 const Vector2 origin{between(character.Area.min.x - 0.3f, character.Area.max.x + 0.3f),
@@ -163,6 +204,21 @@ TEST_F(Neighbourhoods, HoldUntilTheirLayersChange) {
     EXPECT_TRUE(near.IsCurrent());
     EXPECT_FLOAT_EQ(doorAhead(), 0.25f);
     EXPECT_EQ(World().RaysAnsweredNearby(), answered + 4);
+
+    // An answer kept for a ray serves it again only in the gathering that found it.
+    RayNeighbourhood::KeptAnswer kept;
+    std::array<RayHit, 4> buffer;
+    const auto keptDoorAhead = [&] {
+        const auto hits = near.RaycastAll({0.5f, 1}, {1, 0}, 1.5f, Level, buffer, kept);
+        return hits.empty() ? -1 : hits[0].Distance;
+    };
+    EXPECT_FLOAT_EQ(keptDoorAhead(), 0.25f);
+    EXPECT_FLOAT_EQ(keptDoorAhead(), 0.25f);
+    Deref(level->Find("Door")).SetPosition({1.5f, 1, 0});
+    EXPECT_FLOAT_EQ(keptDoorAhead(), 0.75f);
+    near.Gather({{-1, 0}, {1, 2}}, 1, Level);
+    EXPECT_FLOAT_EQ(keptDoorAhead(), 0.75f);
+    EXPECT_EQ(World().RaysAnsweredNearby(), answered + 7);
 }
 
 } // namespace

@@ -47,11 +47,11 @@ using Probe = CharacterViewMappingBase::RaycastsGroup::Probe;
 /// probe is asked.
 std::array<RayHit, CharacterControllerBase::MaxHitsOfProbe> ProbeHits;
 
-/// Empty where the group finds nothing.
-std::span<const Probe> ProbeDataOf(const CharacterControllerBase& controller, int group) {
-    const auto* probes = controller.Character->View()->GetRaycastsGroup(group);
-    if (controller.DisableCollisions || !probes || !probes->IsActive()) return {};
-    return probes->Probes;
+/// Null where the group finds nothing.
+CharacterViewMappingBase::RaycastsGroup* ProbeDataOf(const CharacterControllerBase& controller, int group) {
+    auto* probes = controller.Character->View()->GetRaycastsGroup(group);
+    if (controller.DisableCollisions || !probes || !probes->IsActive()) return nullptr;
+    return probes;
 }
 
 } // namespace
@@ -74,7 +74,8 @@ void CharacterControllerBase::KeepNeighbourhood() {
     // ray may reach, for the shift of the frame, and still be answered from it.
     constexpr float Drift = 0.5f;
     constexpr float Overreach = 0.5f;
-    constexpr uint32_t LevelMask = LayerUtil::GetLayerMask({GameLayers::Ground, GameLayers::Platform});
+    constexpr uint32_t LevelMask =
+        LayerUtil::GetLayerMask({GameLayers::Ground, GameLayers::Platform, GameLayers::Water});
     const CharacterViewMappingBase& view = *Character->View();
     const Vector2 at = view.Position();
     if (_neighbourhood.IsCurrent() && std::abs(at.x - _gatheredAt.x) <= Drift &&
@@ -97,12 +98,15 @@ void CharacterControllerBase::CastProbes(int group, uint32_t layerMask, float di
                                          RaycastSides sides,
                                          FunctionRef<bool(std::span<const RayHit>)> goOn) {
     const unsigned wanted = SideBits(sides);
-    for (const Probe& probe : ProbeDataOf(*this, group)) {
+    CharacterViewMappingBase::RaycastsGroup* probes = ProbeDataOf(*this, group);
+    if (!probes) return;
+    for (size_t index = 0; index < probes->Probes.size(); ++index) {
+        const Probe& probe = probes->Probes[index];
         if (!HasSide(wanted, probe.Side)) continue;
         if (distance < 0) distance = glm::length(probe.Direction);
         const Vector2 origin = probe.Object->Position();
         if (!goOn(_neighbourhood.RaycastAll(origin, probe.Direction, distance + addDistance, layerMask,
-                                            ProbeHits)))
+                                            ProbeHits, probes->Answers[index])))
             return;
     }
 }

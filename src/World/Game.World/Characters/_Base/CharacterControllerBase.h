@@ -147,8 +147,8 @@ public:
     /// A probe finds no more than this many hits.
     static constexpr size_t MaxHitsOfProbe = 128;
 
-    /// The ground and the platforms about the character, as it last gathered them, which answer its
-    /// probes and its other short rays of those layers as the level would. Until `KeepNeighbourhood` is
+    /// The ground, the platforms and the water about the character, as it last gathered them, which answer
+    /// its probes and its other short rays of those layers as the level would. Until `KeepNeighbourhood` is
     /// called it holds nothing, and every ray is cast as usual.
     const RayNeighbourhood& Neighbourhood() const { return _neighbourhood; }
     /// Gathers the neighbourhood about the character's probes anew, unless it has moved little since the
