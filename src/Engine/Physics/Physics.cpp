@@ -120,14 +120,6 @@ std::span<RayHit> RayNeighbourhood::RaycastAll(Vector2 origin, Vector2 direction
     return world.CastNearest(*this, origin, direction, length, filter, buffer);
 }
 
-std::span<RayHit> RayNeighbourhood::RaycastAll(Vector2 origin, Vector2 direction, float length,
-                                               ColliderFilter filter, std::span<RayHit> buffer,
-                                               KeptAnswer& kept) const {
-    PhysicsWorld& world = PhysicsWorld::Instance();
-    if (_world == 0) return world.CastNearest(origin, direction, length, filter, buffer);
-    return world.CastNearest(*this, origin, direction, length, filter, buffer, &kept);
-}
-
 std::optional<RayHit> RayNeighbourhood::Raycast(Vector2 origin, Vector2 direction, float length,
                                                 ColliderFilter filter) const {
     RayHit hit;

@@ -2,7 +2,6 @@
 
 #include "Base/Math.h"
 
-#include <array>
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -45,22 +44,6 @@ struct RayHit {
 /// is cast as usual.
 class RayNeighbourhood {
 public:
-    /// The last answer to a ray that its asker puts again and again, as a character does with each of its
-    /// probes, so that a ray asked again bit for bit, while the neighbourhood holds, is answered without a
-    /// test. It keeps an answer of two hits at most.
-    struct KeptAnswer {
-        Vector2 Origin{};
-        Vector2 Direction{};
-        float Length = 0;
-        uint32_t LayerMask = 0;
-        uint32_t Room = 0;
-        bool IncludesTriggers = false;
-        uint8_t Count = 0;
-        /// The gathering in which it was found; 0 for none.
-        uint64_t Gathering = 0;
-        std::array<RayHit, 2> Hits;
-    };
-
     /// Gathers the colliders of the layers of the mask that rays from within the area can meet within
     /// `reach` of it.
     void Gather(const Bounds& area, float reach, uint32_t layerMask);
@@ -69,10 +52,6 @@ public:
     /// As `Physics::RaycastAll` with a buffer.
     std::span<RayHit> RaycastAll(Vector2 origin, Vector2 direction, float length, ColliderFilter filter,
                                  std::span<RayHit> buffer) const;
-    /// The same, taking the answer from `kept` where it was found for the same ray since the neighbourhood
-    /// was gathered, and keeping it there otherwise.
-    std::span<RayHit> RaycastAll(Vector2 origin, Vector2 direction, float length, ColliderFilter filter,
-                                 std::span<RayHit> buffer, KeptAnswer& kept) const;
     /// As `Physics::Raycast`.
     std::optional<RayHit> Raycast(Vector2 origin, Vector2 direction, float length,
                                   ColliderFilter filter) const;
@@ -93,8 +72,6 @@ private:
     /// The world's count of changes when it was gathered, and which world it was; 0 before the first.
     uint64_t _gatheredAt = 0;
     uint64_t _world = 0;
-    /// Tells one gathering from every other, for the answers kept in it.
-    uint64_t _gathering = 0;
 };
 
 /// Questions about the colliders of all loaded scenes, and the settings of the simulation.

@@ -13,7 +13,6 @@
 #include <algorithm>
 #include <bit>
 #include <box2d/b2_dynamic_tree.h>
-#include <cstring>
 
 namespace Saltwake::Engine {
 namespace {
@@ -403,7 +402,6 @@ void PhysicsWorld::Gather(RayNeighbourhood& near, const Bounds& area, float reac
     near._layerMask = layerMask;
     near._gatheredAt = _changeClock;
     near._world = _world;
-    near._gathering = ++_gatherings;
 }
 
 bool PhysicsWorld::IsCurrent(const RayNeighbourhood& near) const {
@@ -412,28 +410,13 @@ bool PhysicsWorld::IsCurrent(const RayNeighbourhood& near) const {
 }
 
 std::span<RayHit> PhysicsWorld::CastNearest(const RayNeighbourhood& near, Vector2 origin, Vector2 direction,
-                                            float length, ColliderFilter filter, std::span<RayHit> buffer,
-                                            RayNeighbourhood::KeptAnswer* kept) {
+                                            float length, ColliderFilter filter, std::span<RayHit> buffer) {
     if (buffer.empty()) return buffer;
     // What moved is placed first, as for any query, so that a change since the gathering shows.
     PlaceQueued(filter.LayerMask);
     if (near._world != _world || (filter.LayerMask & ~near._layerMask) != 0 || !IsInWorld(origin) ||
         !HoldsSince(near._gatheredAt, filter.LayerMask))
         return CastNearest(origin, direction, length, filter, buffer);
-
-    // The same ray, bit for bit, found the same hits in this gathering, and nothing has changed since.
-    const auto sameBits = [](const auto& left, const auto& right) {
-        return std::memcmp(&left, &right, sizeof left) == 0;
-    };
-    const bool asked = kept && kept->Gathering == near._gathering && sameBits(kept->Origin, origin) &&
-                       sameBits(kept->Direction, direction) && sameBits(kept->Length, length) &&
-                       kept->LayerMask == filter.LayerMask &&
-                       kept->IncludesTriggers == filter.IncludesTriggers && kept->Room == buffer.size();
-    if (asked) {
-        ++_raysAnsweredNearby;
-        std::copy_n(kept->Hits.begin(), kept->Count, buffer.begin());
-        return buffer.first(kept->Count);
-    }
 
     // The ray as Cast makes it, and the box that it sweeps.
     const Vector2 unit = Math::Normalized(direction);
@@ -464,17 +447,6 @@ std::span<RayHit> PhysicsWorld::CastNearest(const RayNeighbourhood& near, Vector
         buffer[at] = hit;
     }
     ++_raysAnsweredNearby;
-    if (kept && count <= kept->Hits.size()) {
-        kept->Origin = origin;
-        kept->Direction = direction;
-        kept->Length = length;
-        kept->LayerMask = filter.LayerMask;
-        kept->IncludesTriggers = filter.IncludesTriggers;
-        kept->Room = static_cast<uint32_t>(buffer.size());
-        kept->Count = static_cast<uint8_t>(count);
-        kept->Gathering = near._gathering;
-        std::copy_n(buffer.begin(), count, kept->Hits.begin());
-    }
     return buffer.first(count);
 }
 

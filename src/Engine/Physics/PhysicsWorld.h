@@ -59,8 +59,7 @@ public:
     void Gather(RayNeighbourhood& near, const Bounds& area, float reach, uint32_t layerMask);
     bool IsCurrent(const RayNeighbourhood& near) const;
     std::span<RayHit> CastNearest(const RayNeighbourhood& near, Vector2 origin, Vector2 direction,
-                                  float length, ColliderFilter filter, std::span<RayHit> buffer,
-                                  RayNeighbourhood::KeptAnswer* kept = nullptr);
+                                  float length, ColliderFilter filter, std::span<RayHit> buffer);
     /// Equal distances fall back on the order of results, so the tree's layout never shows.
     static bool IsNearer(const RayHit& left, const RayHit& right);
     /// Whether queries look in a grid of the layer rather than its tree.
@@ -131,7 +130,6 @@ private:
     /// next.
     static inline uint64_t _worlds = 0;
     uint64_t _world = ++_worlds;
-    static inline uint64_t _gatherings = 0;
 };
 
 } // namespace Saltwake::Engine

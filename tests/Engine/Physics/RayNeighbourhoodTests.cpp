@@ -17,19 +17,16 @@ struct Neighbourhoods : EngineTest {
     PhysicsWorld& World() { return PhysicsWorld::Instance(); }
 
     /// What a ray finds with room for one hit, for three and for many, bit for bit, asked of the
-    /// neighbourhood, with the answers kept for it if it has them, or, without one, of the level.
+    /// neighbourhood or, without one, of the level.
     static std::string Answer(const RayNeighbourhood* near, Vector2 origin, Vector2 direction, float length,
-                              ColliderFilter filter,
-                              std::array<RayNeighbourhood::KeptAnswer, 3>* kept = nullptr) {
+                              ColliderFilter filter) {
         std::string answer;
         std::array<RayHit, 128> buffer;
-        size_t slot = 0;
         for (const size_t room : {1, 3, 128}) {
             const std::span<RayHit> part = std::span(buffer).first(room);
-            const std::span<RayHit> hits =
-                !near  ? Physics::RaycastAll(origin, direction, length, filter, part)
-                : kept ? near->RaycastAll(origin, direction, length, filter, part, (*kept)[slot++])
-                       : near->RaycastAll(origin, direction, length, filter, part);
+            const std::span<RayHit> hits = near
+                                               ? near->RaycastAll(origin, direction, length, filter, part)
+                                               : Physics::RaycastAll(origin, direction, length, filter, part);
             for (const RayHit& hit : hits) {
                 answer += fmt::format("{} at ({:a}, {:a}) facing ({:a}, {:a}), {:a} = {:a} of it; ",
                                       hit.Collider->GetSceneObject().Name(), hit.Point.x, hit.Point.y,
@@ -69,13 +66,11 @@ TEST_F(Neighbourhoods, AnswerAsTheLevelDoesOverRandomRaysAndChanges) {
         Vector2 Direction;
         float Length;
         ColliderFilter Filter;
-        std::array<RayNeighbourhood::KeptAnswer, 3> Kept;
     };
     struct Character {
         Bounds Area;
         RayNeighbourhood Near;
-        /// Those that it asks again round after round, as its probes while it stands, each with the answers
-        /// that it keeps.
+        /// Those that it asks again round after round, as its probes while it stands.
         std::vector<Question> Standing;
     };
     std::vector<Character> characters(12);
@@ -91,8 +86,7 @@ TEST_F(Neighbourhoods, AnswerAsTheLevelDoesOverRandomRaysAndChanges) {
         // changed since.
         for (Character& character : characters) {
             if (round > 0 && !oneIn(3)) continue;
-            // Half of them gather again where they stand, and ask the same again, with what they kept from
-            // before.
+            // Half of them gather again where they stand, and ask the same again.
             const bool inPlace = round > 0 && oneIn(2);
             if (!inPlace) {
                 const Vector2 at{between(-12, 12), between(-6, 6)};
@@ -105,11 +99,8 @@ TEST_F(Neighbourhoods, AnswerAsTheLevelDoesOverRandomRaysAndChanges) {
             for (int probe = 0; probe < 6; ++probe) {
                 const Vector2 origin{between(character.Area.min.x, character.Area.max.x),
                                      between(character.Area.min.y, character.Area.max.y)};
-                character.Standing.push_back({origin,
-                                              probe % 2 == 0 ? Vector2(0, -0.55f) : Vector2(0.45f, 0),
-                                              between(0.2f, 1.5f),
-                                              filters[static_cast<size_t>(probe) % 4],
-                                              {}});
+                character.Standing.push_back({origin, probe % 2 == 0 ? Vector2(0, -0.55f) : Vector2(0.45f, 0),
+                                              between(0.2f, 1.5f), filters[static_cast<size_t>(probe) % 4]});
             }
         }
         const int changes = oneIn(3) ? 0 : std::uniform_int_distribution(1, 3)(random);
@@ -137,7 +128,7 @@ TEST_F(Neighbourhoods, AnswerAsTheLevelDoesOverRandomRaysAndChanges) {
                     Answer(nullptr, question.Origin, question.Direction, question.Length, question.Filter);
                 for (int time = 0; time < 2; ++time) {
                     EXPECT_EQ(Answer(&character.Near, question.Origin, question.Direction, question.Length,
-                                     question.Filter, &question.Kept),
+                                     question.Filter),
                               fresh)
                         << "round " << round << ", character " << index << ", standing, time " << time;
                 }
@@ -204,21 +195,6 @@ TEST_F(Neighbourhoods, HoldUntilTheirLayersChange) {
     EXPECT_TRUE(near.IsCurrent());
     EXPECT_FLOAT_EQ(doorAhead(), 0.25f);
     EXPECT_EQ(World().RaysAnsweredNearby(), answered + 4);
-
-    // An answer kept for a ray serves it again only in the gathering that found it.
-    RayNeighbourhood::KeptAnswer kept;
-    std::array<RayHit, 4> buffer;
-    const auto keptDoorAhead = [&] {
-        const auto hits = near.RaycastAll({0.5f, 1}, {1, 0}, 1.5f, Level, buffer, kept);
-        return hits.empty() ? -1 : hits[0].Distance;
-    };
-    EXPECT_FLOAT_EQ(keptDoorAhead(), 0.25f);
-    EXPECT_FLOAT_EQ(keptDoorAhead(), 0.25f);
-    Deref(level->Find("Door")).SetPosition({1.5f, 1, 0});
-    EXPECT_FLOAT_EQ(keptDoorAhead(), 0.75f);
-    near.Gather({{-1, 0}, {1, 2}}, 1, Level);
-    EXPECT_FLOAT_EQ(keptDoorAhead(), 0.75f);
-    EXPECT_EQ(World().RaysAnsweredNearby(), answered + 7);
 }
 
 } // namespace

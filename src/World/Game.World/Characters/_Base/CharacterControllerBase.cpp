@@ -47,11 +47,11 @@ using Probe = CharacterViewMappingBase::RaycastsGroup::Probe;
 /// probe is asked.
 std::array<RayHit, CharacterControllerBase::MaxHitsOfProbe> ProbeHits;
 
-/// Null where the group finds nothing.
-CharacterViewMappingBase::RaycastsGroup* ProbeDataOf(const CharacterControllerBase& controller, int group) {
-    auto* probes = controller.Character->View()->GetRaycastsGroup(group);
-    if (controller.DisableCollisions || !probes || !probes->IsActive()) return nullptr;
-    return probes;
+/// Empty where the group finds nothing.
+std::span<const Probe> ProbeDataOf(const CharacterControllerBase& controller, int group) {
+    const auto* probes = controller.Character->View()->GetRaycastsGroup(group);
+    if (controller.DisableCollisions || !probes || !probes->IsActive()) return {};
+    return probes->Probes;
 }
 
 } // namespace
@@ -98,15 +98,12 @@ void CharacterControllerBase::CastProbes(int group, uint32_t layerMask, float di
                                          RaycastSides sides,
                                          FunctionRef<bool(std::span<const RayHit>)> goOn) {
     const unsigned wanted = SideBits(sides);
-    CharacterViewMappingBase::RaycastsGroup* probes = ProbeDataOf(*this, group);
-    if (!probes) return;
-    for (size_t index = 0; index < probes->Probes.size(); ++index) {
-        const Probe& probe = probes->Probes[index];
+    for (const Probe& probe : ProbeDataOf(*this, group)) {
         if (!HasSide(wanted, probe.Side)) continue;
         if (distance < 0) distance = glm::length(probe.Direction);
         const Vector2 origin = probe.Object->Position();
         if (!goOn(_neighbourhood.RaycastAll(origin, probe.Direction, distance + addDistance, layerMask,
-                                            ProbeHits, probes->Answers[index])))
+                                            ProbeHits)))
             return;
     }
 }

@@ -29,7 +29,6 @@ CharacterViewMappingBase::RaycastsGroup::RaycastsGroup(SceneObject& root) : _roo
         Components.emplace_back(probe);
         Probes.push_back({Ref<SceneObject>(&probe->GetSceneObject()), probe->Direction, probe->Side});
     }
-    Answers.resize(Probes.size());
 }
 
 bool CharacterViewMappingBase::RaycastsGroup::IsActive() const {

@@ -2,7 +2,6 @@
 
 #include "Base/Color.h"
 #include "Base/OrderedMap.h"
-#include "Engine/Physics/Physics.h"
 #include "Engine/Render/SortingLayer.h"
 #include "Runtime/ZelmoFrameworkV2/Behaviours/ControlLoopBehaviour.h"
 #include "World/Game.World/Characters/_Base/CharacterIndices.h"
@@ -49,8 +48,6 @@ public:
         std::vector<Ref<RaycastComponent>> Components;
         /// The same probes, in the same order.
         std::vector<Probe> Probes;
-        /// What each of them found last, in the same order, for the controller's neighbourhood.
-        std::vector<RayNeighbourhood::KeptAnswer> Answers;
 
         explicit RaycastsGroup(SceneObject& root);
 
