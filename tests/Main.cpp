@@ -38,12 +38,3 @@ int main(int argc, char** argv) {
 extern "C" int dlclose(void*) noexcept {
     return 0;
 }
-
-#if defined(__has_feature) && __has_feature(thread_sanitizer)
-/// The software driver's rasterising threads signal its fences in code that ThreadSanitizer does not see,
-/// so the driver's own destruction of a fence that one of them has just signalled looks to it like a race.
-/// What the driver does inside itself is left to the driver; the calls into it are still watched.
-extern "C" const char* __tsan_default_suppressions() {
-    return "called_from_lib:swrast_dri.so\n";
-}
-#endif
