@@ -34,6 +34,7 @@
 #include "Shell/Game/UI/UIManager.h"
 #include "World/Game.World/Characters/_Base/CharacterView.h"
 #include "World/Game.World/Characters/_Base/CharacterViewMappingBase.h"
+#include "World/Game.World/Dialogs/DialogComponent.h"
 #include "World/Game.World/InteractiveObjects/InteractiveObjectBase.h"
 #include "World/Game.World/InteractiveObjects/InteractiveObjectButtonUIBase.h"
 #include "World/Game.World/InteractiveObjects/MapPointInteractiveObjects.h"
@@ -235,10 +236,11 @@ std::string KindOf(const World::InteractiveObjectBase& object) {
     return TypeName(typeid(object));
 }
 
-/// The UI objects outside the stack that are windows: the main menu and the settings.
+/// The UI objects outside the stack that are windows, and take the hero's control while they are up: the
+/// main menu, the settings and the encounter's full map.
 bool IsAWindowOutsideTheStack(const IUIObject& object) {
     const std::string name = TypeName(typeid(object));
-    return name == "MainMenuUI" || name == "SettingsWindowUI";
+    return name == "MainMenuUI" || name == "SettingsWindowUI" || name == "FullMiniMapUI";
 }
 
 bool CurtainIsDown() {
@@ -302,9 +304,14 @@ bool IsAStatedRefusal(const std::string& error) {
 
 bool RandomPlay::AWindowIsUp() const {
     const UIManager& ui = UIManager::Instance();
-    return !ui.Windows().empty() || std::ranges::any_of(ui.UIObjects(), [](const Ref<IUIObject>& object) {
-        return IsAWindowOutsideTheStack(*object);
-    });
+    // A dialog, too, holds the hero until its answers are chosen.
+    return !ui.Windows().empty() ||
+           std::ranges::any_of(ui.UIObjects(),
+                               [](const Ref<IUIObject>& object) {
+                                   return object->IsShowed() && IsAWindowOutsideTheStack(*object);
+                               }) ||
+           std::ranges::any_of(Scenes::FindComponents<World::DialogComponent>(true),
+                               &World::DialogComponent::IsStarted);
 }
 
 bool RandomPlay::Seen(const World::InteractiveObjectBase& object) const {
@@ -1046,9 +1053,10 @@ void RandomPlay::SailSomewhere() {
         std::ranges::shuffle(_bag, _random);
     }
     // Until the end of an encounter that a way leads to has come up, some of the voyages go there besides:
-    // a third to the first victory; and to a fight beyond the crew, once it has played a while without a
-    // fall, the more the longer it has, up to half. Not to an encounter that rests after a victory, whose
-    // door the chart would not open.
+    // to the first victory a third at first, and more the longer it has played without one, up to three in
+    // four; and to a fight beyond the crew, once it has played a while without a fall, the more the longer
+    // it has, up to half. Not to an encounter that rests after a victory, whose door the chart would not
+    // open.
     std::vector<std::string_view> ends;
     float toEnds = 0;
     for (const Way& way : Ways()) {
@@ -1056,8 +1064,9 @@ void RandomPlay::SailSomewhere() {
         const auto* point = As<EncounterMapPoint>(
             &_game.GetPlayer().GetChild<MapPointCollection>(BlEntityId::MapPoints)[way.Place]);
         if (point && point->InCooldown()) continue;
-        const float chance =
-            way.Window == DefeatWindow ? std::clamp(1 - FallEagerness / Eagerness(), 0.f, 0.5f) : 1.f / 3;
+        const float chance = way.Window == DefeatWindow
+                                 ? std::clamp(1 - FallEagerness / Eagerness(), 0.f, 0.5f)
+                                 : std::min(1 - 2 / (3 * Eagerness()), 0.75f);
         if (chance <= 0) continue;
         ends.push_back(way.Place);
         toEnds = std::max(toEnds, chance);

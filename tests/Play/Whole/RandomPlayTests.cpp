@@ -64,6 +64,29 @@ TEST_F(RandomPlayer, WinsAnEncounterRoomByRoom) {
         << play.LastActions();
 }
 
+/// The full map of an encounter takes the hero's control while it is up: the random player works the map, and
+/// closes it, rather than make for a door that the hero cannot walk to.
+TEST_F(RandomPlayer, ClosesTheFullMapBeforeItWalksOn) {
+    LogCapture log;
+    game.Start();
+    game.Begin();
+    GoTo(game, "tutorial");
+    game.Tap("ShowFullMapButton");
+    game.WaitFor("FullMiniMap/CloseButton");
+    // How far along the encounter the room lies that the party is in: the first is at 0.
+    const auto along = [&] {
+        const Encounter* running =
+            game.GetPlayer().GetChild<CurrentEncounter>(BlEntityId::CurrentEncounter).Current();
+        return running && running->CurrentRoom() ? running->CurrentRoom()->X : 0;
+    };
+    RandomPlay play(game, 2, /*sectionStay=*/1000);
+    const float from = Time::Now();
+    while (game.IsShown("FullMiniMap/CloseButton") && Time::Now() < from + 60) play.Act();
+    EXPECT_LT(Time::Now(), from + 10) << "the full map stayed up\n" << play.LastActions();
+    while (along() == 0 && Time::Now() < from + 60) play.Act();
+    EXPECT_NE(along(), 0) << "still in the first room\n" << play.LastActions();
+}
+
 /// Some rooms lead on only down through the planks of their floor or by a teleport: the lighthouse's strand
 /// into its cave, and its well to the landing before the keeper's arena. The crossing goes those ways too.
 class RandomCrossing : public EncounterGameTest {
