@@ -37,9 +37,11 @@
 #include "World/Game.World/Dialogs/DialogComponent.h"
 #include "World/Game.World/InteractiveObjects/InteractiveObjectBase.h"
 #include "World/Game.World/InteractiveObjects/InteractiveObjectButtonUIBase.h"
+#include "World/Game.World/InteractiveObjects/InteractiveObjectsUI.h"
 #include "World/Game.World/InteractiveObjects/MapPointInteractiveObjects.h"
 #include "World/Game.World/InteractiveObjects/UiWindowInteractiveObject.h"
 #include "World/Game.World/UI/Hud/ConsumablesSlotsUI.h"
+#include "World/Game.World/UI/Hud/WorldScreenTypes.h"
 #include "World/Game.World/WorldLevelData.h"
 #include "World/Game.WorldShip/Chart/ShipMapMode.h"
 #include "World/Game.WorldShip/Chart/ShipMapWindowUI.h"
@@ -236,11 +238,12 @@ std::string KindOf(const World::InteractiveObjectBase& object) {
     return TypeName(typeid(object));
 }
 
-/// The UI objects outside the stack that are windows, and take the hero's control while they are up: the
-/// main menu, the settings and the encounter's full map.
+/// The UI objects outside the stack that are windows, and hold the hero still while they are up: the main
+/// menu, the settings, the encounter's full map, and the lessons after a fall and before a warp gate.
 bool IsAWindowOutsideTheStack(const IUIObject& object) {
-    const std::string name = TypeName(typeid(object));
-    return name == "MainMenuUI" || name == "SettingsWindowUI" || name == "FullMiniMapUI";
+    static constexpr std::string_view Windows[] = {"MainMenuUI", "SettingsWindowUI", "FullMiniMapUI",
+                                                   "DeathTutorialOverlay", "PortalTutorialOverlay"};
+    return std::ranges::find(Windows, TypeName(typeid(object))) != std::end(Windows);
 }
 
 bool CurtainIsDown() {
@@ -649,9 +652,7 @@ void RandomPlay::WalkToAnObject() {
     if (!CurtainIsDown() || TheComic() || !TheHero() || objects.empty()) return PlayTheHero();
     const Weak<World::InteractiveObjectBase> target =
         objects[std::discrete_distribution<size_t>(weights.begin(), weights.end())(_random)];
-    // The name on the button of an object that opens a window, which tells it from its neighbours'.
-    const auto* opener = As<World::UiWindowInteractiveObject>(target.Get());
-    const std::string name = opener ? opener->NameId() : std::string();
+    const bool unseen = !Seen(*target);
     const float x = target->GetSceneObject().Position().x;
     Note(fmt::format("walk to {}", target->GetSceneObject().Path()));
     const std::string kind = KindOf(*target);
@@ -712,9 +713,10 @@ void RandomPlay::WalkToAnObject() {
         ++_failedKinds[kind];
     }
     _game.Wait(0.2f);
-    // Mostly it uses what it came for: a button that the objects near the hero offer.
-    if (!Chance(0.8f)) return;
-    if (!UseWhatIsOffered(name)) {
+    // Mostly it uses what it came for: a button that the objects near the hero offer; the more surely, the
+    // more eagerly it seeks one that it has not seen.
+    if (!Chance(unseen ? 1 - 0.2f / Eagerness() : 0.8f)) return;
+    if (!UseWhatIsOffered(target.Get())) {
         if (!reached) return;
         // Out of its reach, as on a ledge above it or in the water below; or the object offers nothing.
         const World::CharacterView* hero = TheHero();
@@ -734,9 +736,16 @@ void RandomPlay::WalkToAnObject() {
     ++_tally.Used[kind];
 }
 
-bool RandomPlay::UseWhatIsOffered(std::string_view name) {
+bool RandomPlay::UseWhatIsOffered(const World::InteractiveObjectBase* object) {
+    // The HUD's row of buttons knows which of them is the object's.
+    const World::InteractiveObjectButtonUIBaseView* own = nullptr;
+    if (const auto* row = UIManager::Instance().GetScreenUIObject<World::InteractiveObjectsUI>(
+            World::WorldScreenTypes::InteractiveObjects);
+        row && object)
+        if (const World::InteractiveObjectButtonUIBase* button = row->FindButton(*object))
+            own = button->GetSceneObject().GetComponentInChildren<World::InteractiveObjectButtonUIBaseView>();
     std::vector<Vector2> offered;
-    std::optional<Vector2> named;
+    std::optional<Vector2> its;
     for (const World::InteractiveObjectButtonUIBaseView* view :
          Scenes::FindComponents<World::InteractiveObjectButtonUIBaseView>()) {
         const Engine::Button* button = view->Button.Get();
@@ -744,13 +753,13 @@ bool RandomPlay::UseWhatIsOffered(std::string_view name) {
         const UISystem::TapPoint tap = UISystem::Instance().FindTapPoint(button->GetSceneObject());
         if (!tap.Point) continue;
         offered.push_back(*tap.Point);
-        if (!name.empty() && view->Name && view->Name->Key() == name) named = *tap.Point;
+        if (view == own) its = *tap.Point;
     }
     if (offered.empty()) return false;
     Note("use what the object offers");
     ++_tally.Buttons;
-    // Mostly the button of the object that it came for, where it can tell which that is.
-    _game.TapAt(named && Chance(0.9f) ? *named : offered[Below(int(offered.size()))]);
+    // Mostly the button of the object that it came for; now and then a neighbour's.
+    _game.TapAt(its && Chance(0.9f) ? *its : offered[Below(int(offered.size()))]);
     return true;
 }
 
@@ -895,7 +904,7 @@ void RandomPlay::CrossTheEncounter() {
             const bool there = walker.Go({cell.GetNode(0).ToInt(), cell.GetNode(1).ToInt()}, DoorPatience);
             release();
             _game.Wait(0.3f);
-            if (there && UseWhatIsOffered("")) ++_tally.Exits;
+            if (there && UseWhatIsOffered(nullptr)) ++_tally.Exits;
             return;
         }
         // Through one of the doors that lead on, or by the room's teleport, rather one not made for yet.
@@ -931,7 +940,7 @@ void RandomPlay::CrossTheEncounter() {
             const bool there = walker.Go({way.Door.X, way.Door.Y}, DoorPatience);
             release();
             _game.Wait(0.3f);
-            if (!there || !UseWhatIsOffered("")) return;
+            if (!there || !UseWhatIsOffered(nullptr)) return;
             _game.Wait(1);
             EncounterRoom* next = running() == encounter ? encounter->CurrentRoom() : nullptr;
             if (!next || next == room) return;

@@ -121,8 +121,8 @@ private:
     void WalkToAnObject();
     void FightAnEnemy(float seconds, const EncounterRoom* room = nullptr);
     void CrossTheEncounter();
-    /// Taps a button that the objects near the hero offer, rather the one named `name`; false when none is.
-    bool UseWhatIsOffered(std::string_view name);
+    /// Taps a button that the objects near the hero offer, rather the one of `object`; false when none is.
+    bool UseWhatIsOffered(const World::InteractiveObjectBase* object);
     void ChooseFromTheMenu();
     /// Drags the open chart onto one of its places.
     void LookAcrossTheChart();
