@@ -29,9 +29,10 @@ bool IsAStatedRefusal(const std::string& error);
 /// now and then it goes for an enemy and fights it; in an encounter it clears the room it stands in and goes
 /// on through one of its doors or by its teleport, rather one not taken yet, or out by the exit where the
 /// room has one; and now and then it sails to another place, as the chart's buttons do, so that every
-/// section and every window has its turn: now and then to an encounter for its end, first to win one and
-/// then, once it has played a while without a fall, to a fight beyond the crew, where it stays and fights,
-/// drinking nothing, until that end has come up.
+/// section and every window has its turn: now and then to an encounter for its end, first to win one (the
+/// more often, the longer it has not) and then, once it has played a while without a fall, to a fight beyond
+/// the crew, where it stays and fights, drinking nothing, until that end has come up. What holds the hero
+/// still while it is up (a window, the main menu, the full map, a lesson, a dialog) it works before it walks.
 class RandomPlay {
 public:
     struct Tally {
