@@ -147,8 +147,9 @@ const std::vector<Way>& Ways() {
         {"CabinWindowUI",
          {"Actions/BuildButton", "NewBuilding/*BuildButton", "ApplyBuildingPosition/*ApproveButton"},
          "EnterEditModeInteractiveObject"},
-        // The chart shows the foes of the place under its sight.
-        {"EnemyInfoOverlayUI", {"/ShipMapButton", "ShipMapWindow/*EnemiesContainer/*SlotButton"}},
+        // The chart, an entry of the menu, shows the foes of the place under its sight.
+        {"EnemyInfoOverlayUI",
+         {"/MainMenuButton", "/ShipMapButton", "ShipMapWindow/*EnemiesContainer/*SlotButton"}},
         // Running away ends the encounter before its exit.
         {"RunAwayWindowUI", {"RunAwayButton/Button"}, {}, "VictoryWindowUI"},
         // The first encounter's rooms, crossed to its exit, end in its victory.
