@@ -168,6 +168,8 @@ private:
     /// into what is new, and until when.
     Weak<SceneObject> _focus;
     float _focusUntil = 0;
+    /// When no window was up, last.
+    float _noWindowAt = 0;
     /// How often the clearing of a room of an encounter felled nobody, by the room's place.
     std::map<std::pair<int, int>, int> _failedClearings;
     /// How often each door of an encounter's rooms was made for, by the room's place and the door's cell.
