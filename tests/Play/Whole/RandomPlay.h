@@ -32,7 +32,8 @@ bool IsAStatedRefusal(const std::string& error);
 /// section and every window has its turn: now and then to an encounter for its end, first to win one (the
 /// more often, the longer it has not) and then, once it has played a while without a fall, to a fight beyond
 /// the crew, where it stays and fights, drinking nothing, until that end has come up. What holds the hero
-/// still while it is up (a window, the main menu, the full map, a lesson, a dialog) it works before it walks.
+/// still while it is up (a window, the main menu, the full map, a lesson, a dialog) it works before it walks,
+/// and closes the sooner, the longer windows keep it from an object of the place that it has not seen.
 class RandomPlay {
 public:
     struct Tally {
