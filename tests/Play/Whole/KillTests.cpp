@@ -27,11 +27,18 @@ constexpr const char* SeedVariable = "SALTWAKE_KILL_SEED";
 /// "play" plays until it is killed; "check" loads, plays a while and ends.
 constexpr const char* ModeVariable = "SALTWAKE_KILL_MODE";
 constexpr std::string_view LoadedMark = "loaded";
+/// The child notes there what it did last, which a kill keeps when it cuts the child's log short.
+constexpr std::string_view ActionsMark = "actions";
+/// The child notes there the game's time, at the end of a frame, once a second of real time at most: a
+/// child whose frames have stopped ending notes nothing more.
+constexpr std::string_view ClockMark = "clock";
 
 /// The game, started in a process of its own, that plays at random in one user folder.
 class Child {
 public:
     Child(const fs::path& user, uint32_t seed, std::string_view mode) {
+        // The clock of the child before.
+        Files::Delete(user / ClockMark);
         const std::string self = fs::read_symlink("/proc/self/exe").string();
         std::vector<std::string> arguments{self, "--gtest_also_run_disabled_tests",
                                            "--gtest_filter=KilledGame.DISABLED_PlaysInTheFolderItIsGiven"};
@@ -86,14 +93,60 @@ private:
     std::optional<int> _status;
 };
 
+/// A child in whose folder nothing new has come for this long (its log, its saves, its marks) hangs. A slow
+/// machine makes its frames slower, but they still end.
+constexpr auto HangPatience = 90s;
+/// A child whose game has run this long without the voyages asked of it is stuck, though it does not hang.
+constexpr float PlayPatience = 600;
+
+/// The game's time that the child last noted, 0 before its first frame.
+float Clock(const fs::path& user) {
+    const std::optional<std::string> mark = Files::TryRead(user / ClockMark);
+    return mark && !mark->empty() ? std::stof(*mark) : 0.f;
+}
+
+/// Watches what a child writes into its folder, to tell a hang from a machine that is slow.
+class Progress {
+public:
+    explicit Progress(fs::path home) : _home(std::move(home)) {}
+
+    /// Nothing new has come into the folder for `HangPatience`.
+    bool Stopped() {
+        const auto now = std::chrono::steady_clock::now();
+        if (now - _lookedAt < 1s) return now - _changedAt > HangPatience;
+        _lookedAt = now;
+        const fs::path user = _home / "user";
+        const fs::path files[] = {_home / "child.log", user / ClockMark, user / LoadedMark,
+                                  user / ActionsMark, user / "data/data.json"};
+        std::optional<fs::file_time_type> newest;
+        for (const fs::path& file : files) {
+            std::error_code error;
+            const auto written = fs::last_write_time(file, error);
+            if (!error && (!newest || written > *newest)) newest = written;
+        }
+        if (newest != _newest) {
+            _newest = newest;
+            _changedAt = now;
+        }
+        return now - _changedAt > HangPatience;
+    }
+
+    std::string Why() const {
+        return fmt::format("nothing new in the child's folder for {} s", HangPatience.count());
+    }
+
+private:
+    fs::path _home;
+    std::optional<fs::file_time_type> _newest;
+    std::chrono::steady_clock::time_point _changedAt = std::chrono::steady_clock::now();
+    std::chrono::steady_clock::time_point _lookedAt{};
+};
+
 /// How often the child has sailed since it loaded the player; -1 before that.
 int Voyages(const fs::path& user) {
     const std::optional<std::string> mark = Files::TryRead(user / LoadedMark);
     return mark && !mark->empty() ? std::stoi(*mark) : -1;
 }
-
-/// The child notes there what it did last, which a kill keeps when it cuts the child's log short.
-constexpr std::string_view ActionsMark = "actions";
 
 std::string Tail(const fs::path& file) {
     const std::string text = Files::TryRead(file).value_or("");
@@ -138,8 +191,9 @@ bool AwaitASave(const fs::path& folder, Child& child, std::chrono::milliseconds 
 /// loaded that save and played on.
 int PlayOn(const fs::path& user, uint32_t seed) {
     Child child(user, seed, "check");
-    const auto deadline = std::chrono::steady_clock::now() + 3min;
-    while (!child.Ended() && std::chrono::steady_clock::now() < deadline) std::this_thread::sleep_for(50ms);
+    Progress progress(user.parent_path());
+    while (!child.Ended() && !progress.Stopped() && Clock(user) < PlayPatience)
+        std::this_thread::sleep_for(50ms);
     return child.Kill();
 }
 
@@ -188,10 +242,17 @@ TEST(KilledGame, AtRandomMomentsAlwaysLeavesASaveThatLoads) {
                                                     : std::uniform_int_distribution<int>(0, 2000)(random));
         if (!duringStartUp) {
             const int voyages = std::uniform_int_distribution<int>(0, 3)(random);
-            const auto patience = std::chrono::steady_clock::now() + 3min;
-            while (Voyages(user) < voyages && !child.Ended() && std::chrono::steady_clock::now() < patience)
+            Progress progress(home.Path());
+            bool hung = false;
+            while (Voyages(user) < voyages && !child.Ended() && !(hung = progress.Stopped()) &&
+                   Clock(user) < PlayPatience)
                 std::this_thread::sleep_for(20ms);
-            ASSERT_TRUE(Voyages(user) >= voyages || child.Ended()) << Tail(home.Path() / "child.log");
+            ASSERT_TRUE(Voyages(user) >= voyages || child.Ended())
+                << (hung ? progress.Why()
+                         : fmt::format("the child played {:.0f} s and sailed {} times of {}", Clock(user),
+                                       Voyages(user), voyages))
+                << ":\n"
+                << Tail(home.Path() / "child.log");
             ++playing;
         }
         // Every third kill in play comes as the game begins to write a save, rather than at a moment that
@@ -253,6 +314,13 @@ TEST(KilledGame, DISABLED_PlaysInTheFolderItIsGiven) {
     const bool check = std::string_view(std::getenv(ModeVariable)) == "check";
     GameDriver game;
     fs::create_directory_symlink(user, game.Folder().Path() / "user");
+    // What the parent takes for a sign of life.
+    game.AfterEachFrame = [user, noted = std::chrono::steady_clock::now()]() mutable {
+        const auto now = std::chrono::steady_clock::now();
+        if (now - noted < 1s) return;
+        noted = now;
+        Files::Write(fs::path(user) / ClockMark, fmt::format("{:.1f}", Time::Now()));
+    };
     // The errors that random play may meet are the soak's business; this one looks only at the save.
     LogCapture log;
     game.Start();

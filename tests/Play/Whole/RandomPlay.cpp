@@ -34,11 +34,14 @@
 #include "Shell/Game/UI/UIManager.h"
 #include "World/Game.World/Characters/_Base/CharacterView.h"
 #include "World/Game.World/Characters/_Base/CharacterViewMappingBase.h"
+#include "World/Game.World/Dialogs/DialogComponent.h"
 #include "World/Game.World/InteractiveObjects/InteractiveObjectBase.h"
 #include "World/Game.World/InteractiveObjects/InteractiveObjectButtonUIBase.h"
+#include "World/Game.World/InteractiveObjects/InteractiveObjectsUI.h"
 #include "World/Game.World/InteractiveObjects/MapPointInteractiveObjects.h"
 #include "World/Game.World/InteractiveObjects/UiWindowInteractiveObject.h"
 #include "World/Game.World/UI/Hud/ConsumablesSlotsUI.h"
+#include "World/Game.World/UI/Hud/WorldScreenTypes.h"
 #include "World/Game.World/WorldLevelData.h"
 #include "World/Game.WorldShip/Chart/ShipMapMode.h"
 #include "World/Game.WorldShip/Chart/ShipMapWindowUI.h"
@@ -79,6 +82,9 @@ constexpr float DoorPatience = 25;
 /// used, and after how many uses of it that has halved.
 constexpr float WayWeight = 4;
 constexpr float WayPatience = 8;
+/// After this long in windows, where the place has an object not seen yet, a window's closers weigh as much
+/// as when they were new, and more after that.
+constexpr float WindowPatience = 30;
 /// The longer it has played, the more eagerly it seeks what it has not met yet: once more each this many
 /// seconds of the game's time.
 constexpr float EagernessTime = 300;
@@ -144,8 +150,9 @@ const std::vector<Way>& Ways() {
         {"CabinWindowUI",
          {"Actions/BuildButton", "NewBuilding/*BuildButton", "ApplyBuildingPosition/*ApproveButton"},
          "EnterEditModeInteractiveObject"},
-        // The chart shows the foes of the place under its sight.
-        {"EnemyInfoOverlayUI", {"/ShipMapButton", "ShipMapWindow/*EnemiesContainer/*SlotButton"}},
+        // The chart, an entry of the menu, shows the foes of the place under its sight.
+        {"EnemyInfoOverlayUI",
+         {"/MainMenuButton", "/ShipMapButton", "ShipMapWindow/*EnemiesContainer/*SlotButton"}},
         // Running away ends the encounter before its exit.
         {"RunAwayWindowUI", {"RunAwayButton/Button"}, {}, "VictoryWindowUI"},
         // The first encounter's rooms, crossed to its exit, end in its victory.
@@ -235,10 +242,12 @@ std::string KindOf(const World::InteractiveObjectBase& object) {
     return TypeName(typeid(object));
 }
 
-/// The UI objects outside the stack that are windows: the main menu and the settings.
+/// The UI objects outside the stack that are windows, and hold the hero still while they are up: the main
+/// menu, the settings, the encounter's full map, and the lessons after a fall and before a warp gate.
 bool IsAWindowOutsideTheStack(const IUIObject& object) {
-    const std::string name = TypeName(typeid(object));
-    return name == "MainMenuUI" || name == "SettingsWindowUI";
+    static constexpr std::string_view Windows[] = {"MainMenuUI", "SettingsWindowUI", "FullMiniMapUI",
+                                                   "DeathTutorialOverlay", "PortalTutorialOverlay"};
+    return std::ranges::find(Windows, TypeName(typeid(object))) != std::end(Windows);
 }
 
 bool CurtainIsDown() {
@@ -302,9 +311,14 @@ bool IsAStatedRefusal(const std::string& error) {
 
 bool RandomPlay::AWindowIsUp() const {
     const UIManager& ui = UIManager::Instance();
-    return !ui.Windows().empty() || std::ranges::any_of(ui.UIObjects(), [](const Ref<IUIObject>& object) {
-        return IsAWindowOutsideTheStack(*object);
-    });
+    // A dialog, too, holds the hero until its answers are chosen.
+    return !ui.Windows().empty() ||
+           std::ranges::any_of(ui.UIObjects(),
+                               [](const Ref<IUIObject>& object) {
+                                   return object->IsShowed() && IsAWindowOutsideTheStack(*object);
+                               }) ||
+           std::ranges::any_of(Scenes::FindComponents<World::DialogComponent>(true),
+                               &World::DialogComponent::IsStarted);
 }
 
 bool RandomPlay::Seen(const World::InteractiveObjectBase& object) const {
@@ -491,6 +505,7 @@ void RandomPlay::Act() {
     Wait(Uniform(0, 0.5f));
     NoteWindows();
     NoteWhatIsUnseenHere();
+    if (!AWindowIsUp()) _noWindowAt = Time::Now();
 
     const float now = Time::Now();
     if (CurtainIsDown()) _curtainDownAt = now;
@@ -539,6 +554,7 @@ void RandomPlay::UseAControl() {
     std::vector<Shown> shown;
     std::vector<float> weights;
     const SceneObject* focus = Time::Now() < _focusUntil ? _focus.Get() : nullptr;
+    const bool unseenHere = UnseenHere();
     const std::string inFocus = focus ? focus->Path() + "/" : std::string();
     const auto offer = [&](SceneObject& object, Kind kind) {
         const UISystem::TapPoint tap = UISystem::Instance().FindTapPoint(object);
@@ -546,9 +562,14 @@ void RandomPlay::UseAControl() {
         shown.push_back({&object, *tap.Point, kind});
         // Buttons are most of what a window offers; a list, a drop-down or a slider is worked now and then,
         // and a window is closed once what is inside it has mostly had its turn.
-        const float share = kind != Kind::Button ? 0.25f : Closes(object) ? 0.3f : 1.f;
+        const bool closes = kind == Kind::Button && Closes(object);
+        const float share = kind != Kind::Button ? 0.25f : closes ? 0.3f : 1.f;
         const float focused = focus && object.Path().starts_with(inFocus) ? FocusWeight : 1.f;
-        weights.push_back(focused * Weight(object, share));
+        // Where the place has an object that it has not seen, the longer windows have kept it from the place,
+        // the likelier it closes them, however often it has closed them before.
+        const float leaving =
+            closes && unseenHere ? share * (Time::Now() - _noWindowAt) / WindowPatience : 0.f;
+        weights.push_back(std::max(focused * Weight(object, share), leaving));
     };
     for (Button* button : Scenes::FindComponents<Button>()) {
         SceneObject& object = button->GetSceneObject();
@@ -642,9 +663,7 @@ void RandomPlay::WalkToAnObject() {
     if (!CurtainIsDown() || TheComic() || !TheHero() || objects.empty()) return PlayTheHero();
     const Weak<World::InteractiveObjectBase> target =
         objects[std::discrete_distribution<size_t>(weights.begin(), weights.end())(_random)];
-    // The name on the button of an object that opens a window, which tells it from its neighbours'.
-    const auto* opener = As<World::UiWindowInteractiveObject>(target.Get());
-    const std::string name = opener ? opener->NameId() : std::string();
+    const bool unseen = !Seen(*target);
     const float x = target->GetSceneObject().Position().x;
     Note(fmt::format("walk to {}", target->GetSceneObject().Path()));
     const std::string kind = KindOf(*target);
@@ -705,9 +724,10 @@ void RandomPlay::WalkToAnObject() {
         ++_failedKinds[kind];
     }
     _game.Wait(0.2f);
-    // Mostly it uses what it came for: a button that the objects near the hero offer.
-    if (!Chance(0.8f)) return;
-    if (!UseWhatIsOffered(name)) {
+    // Mostly it uses what it came for: a button that the objects near the hero offer; the more surely, the
+    // more eagerly it seeks one that it has not seen.
+    if (!Chance(unseen ? 1 - 0.2f / Eagerness() : 0.8f)) return;
+    if (!UseWhatIsOffered(target.Get())) {
         if (!reached) return;
         // Out of its reach, as on a ledge above it or in the water below; or the object offers nothing.
         const World::CharacterView* hero = TheHero();
@@ -727,9 +747,16 @@ void RandomPlay::WalkToAnObject() {
     ++_tally.Used[kind];
 }
 
-bool RandomPlay::UseWhatIsOffered(std::string_view name) {
+bool RandomPlay::UseWhatIsOffered(const World::InteractiveObjectBase* object) {
+    // The HUD's row of buttons knows which of them is the object's.
+    const World::InteractiveObjectButtonUIBaseView* own = nullptr;
+    if (const auto* row = UIManager::Instance().GetScreenUIObject<World::InteractiveObjectsUI>(
+            World::WorldScreenTypes::InteractiveObjects);
+        row && object)
+        if (const World::InteractiveObjectButtonUIBase* button = row->FindButton(*object))
+            own = button->GetSceneObject().GetComponentInChildren<World::InteractiveObjectButtonUIBaseView>();
     std::vector<Vector2> offered;
-    std::optional<Vector2> named;
+    std::optional<Vector2> its;
     for (const World::InteractiveObjectButtonUIBaseView* view :
          Scenes::FindComponents<World::InteractiveObjectButtonUIBaseView>()) {
         const Engine::Button* button = view->Button.Get();
@@ -737,13 +764,13 @@ bool RandomPlay::UseWhatIsOffered(std::string_view name) {
         const UISystem::TapPoint tap = UISystem::Instance().FindTapPoint(button->GetSceneObject());
         if (!tap.Point) continue;
         offered.push_back(*tap.Point);
-        if (!name.empty() && view->Name && view->Name->Key() == name) named = *tap.Point;
+        if (view == own) its = *tap.Point;
     }
     if (offered.empty()) return false;
     Note("use what the object offers");
     ++_tally.Buttons;
-    // Mostly the button of the object that it came for, where it can tell which that is.
-    _game.TapAt(named && Chance(0.9f) ? *named : offered[Below(int(offered.size()))]);
+    // Mostly the button of the object that it came for; now and then a neighbour's.
+    _game.TapAt(its && Chance(0.9f) ? *its : offered[Below(int(offered.size()))]);
     return true;
 }
 
@@ -888,7 +915,7 @@ void RandomPlay::CrossTheEncounter() {
             const bool there = walker.Go({cell.GetNode(0).ToInt(), cell.GetNode(1).ToInt()}, DoorPatience);
             release();
             _game.Wait(0.3f);
-            if (there && UseWhatIsOffered("")) ++_tally.Exits;
+            if (there && UseWhatIsOffered(nullptr)) ++_tally.Exits;
             return;
         }
         // Through one of the doors that lead on, or by the room's teleport, rather one not made for yet.
@@ -924,7 +951,7 @@ void RandomPlay::CrossTheEncounter() {
             const bool there = walker.Go({way.Door.X, way.Door.Y}, DoorPatience);
             release();
             _game.Wait(0.3f);
-            if (!there || !UseWhatIsOffered("")) return;
+            if (!there || !UseWhatIsOffered(nullptr)) return;
             _game.Wait(1);
             EncounterRoom* next = running() == encounter ? encounter->CurrentRoom() : nullptr;
             if (!next || next == room) return;
@@ -1046,9 +1073,10 @@ void RandomPlay::SailSomewhere() {
         std::ranges::shuffle(_bag, _random);
     }
     // Until the end of an encounter that a way leads to has come up, some of the voyages go there besides:
-    // a third to the first victory; and to a fight beyond the crew, once it has played a while without a
-    // fall, the more the longer it has, up to half. Not to an encounter that rests after a victory, whose
-    // door the chart would not open.
+    // to the first victory a third at first, and more the longer it has played without one, up to three in
+    // four; and to a fight beyond the crew, once it has played a while without a fall, the more the longer
+    // it has, up to half. Not to an encounter that rests after a victory, whose door the chart would not
+    // open.
     std::vector<std::string_view> ends;
     float toEnds = 0;
     for (const Way& way : Ways()) {
@@ -1056,8 +1084,9 @@ void RandomPlay::SailSomewhere() {
         const auto* point = As<EncounterMapPoint>(
             &_game.GetPlayer().GetChild<MapPointCollection>(BlEntityId::MapPoints)[way.Place]);
         if (point && point->InCooldown()) continue;
-        const float chance =
-            way.Window == DefeatWindow ? std::clamp(1 - FallEagerness / Eagerness(), 0.f, 0.5f) : 1.f / 3;
+        const float chance = way.Window == DefeatWindow
+                                 ? std::clamp(1 - FallEagerness / Eagerness(), 0.f, 0.5f)
+                                 : std::min(1 - 2 / (3 * Eagerness()), 0.75f);
         if (chance <= 0) continue;
         ends.push_back(way.Place);
         toEnds = std::max(toEnds, chance);

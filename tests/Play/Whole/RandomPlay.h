@@ -29,9 +29,11 @@ bool IsAStatedRefusal(const std::string& error);
 /// now and then it goes for an enemy and fights it; in an encounter it clears the room it stands in and goes
 /// on through one of its doors or by its teleport, rather one not taken yet, or out by the exit where the
 /// room has one; and now and then it sails to another place, as the chart's buttons do, so that every
-/// section and every window has its turn: now and then to an encounter for its end, first to win one and
-/// then, once it has played a while without a fall, to a fight beyond the crew, where it stays and fights,
-/// drinking nothing, until that end has come up.
+/// section and every window has its turn: now and then to an encounter for its end, first to win one (the
+/// more often, the longer it has not) and then, once it has played a while without a fall, to a fight beyond
+/// the crew, where it stays and fights, drinking nothing, until that end has come up. What holds the hero
+/// still while it is up (a window, the main menu, the full map, a lesson, a dialog) it works before it walks,
+/// and closes the sooner, the longer windows keep it from an object of the place that it has not seen.
 class RandomPlay {
 public:
     struct Tally {
@@ -121,8 +123,8 @@ private:
     void WalkToAnObject();
     void FightAnEnemy(float seconds, const EncounterRoom* room = nullptr);
     void CrossTheEncounter();
-    /// Taps a button that the objects near the hero offer, rather the one named `name`; false when none is.
-    bool UseWhatIsOffered(std::string_view name);
+    /// Taps a button that the objects near the hero offer, rather the one of `object`; false when none is.
+    bool UseWhatIsOffered(const World::InteractiveObjectBase* object);
     void ChooseFromTheMenu();
     /// Drags the open chart onto one of its places.
     void LookAcrossTheChart();
@@ -167,6 +169,8 @@ private:
     /// into what is new, and until when.
     Weak<SceneObject> _focus;
     float _focusUntil = 0;
+    /// When no window was up, last.
+    float _noWindowAt = 0;
     /// How often the clearing of a room of an encounter felled nobody, by the room's place.
     std::map<std::pair<int, int>, int> _failedClearings;
     /// How often each door of an encounter's rooms was made for, by the room's place and the door's cell.

@@ -1,10 +1,15 @@
+#include "Base/TypeName.h"
 #include "Engine/Scene/Time.h"
 #include "Engine/UI/UISystem.h"
 #include "Model/Game.Models/Encounters/EncounterRoom.h"
 #include "Model/Game.Models/Enemies/Enemy.h"
 #include "Model/Game.Models/Levels/RoomDescription.h"
 #include "Shell/Game/Sequences/SequenceMainComponent.h"
+#include "Shell/Game/UI/UIManager.h"
+#include "World/Game.World/Section/WorldExtensions.h"
 #include "World/Game.World/UI/Character/ComicsWindowUI.h"
+#include "World/Game.World/UI/MiniMap/MiniMapUI.h"
+#include "World/Game.World/UI/Modals/ModalWindows.h"
 #include "World/Game.WorldEncounter/Rooms/RoomView.h"
 #include "World/Game.WorldEncounter/Teleports/EncounterTeleports.h"
 #include "tests/Play/Encounter/EncounterGameTest.h"
@@ -62,6 +67,40 @@ TEST_F(RandomPlayer, WinsAnEncounterRoomByRoom) {
     EXPECT_TRUE(play.Counts().Windows.contains("VictoryWindowUI"))
         << play.Counts().Doors << " doors gone through, " << play.Counts().Exits << " exits reached\n"
         << play.LastActions();
+}
+
+/// The UI objects outside the window stack that hold the hero still while they are up (the encounter's full
+/// map, the lesson after a fall aboard): the random player works them and closes them soon, rather than walk
+/// a hero that cannot move.
+TEST_F(RandomPlayer, ClosesWhatHoldsTheHeroBeforeItWalksOn) {
+    LogCapture log;
+    game.Start();
+    game.Begin();
+    const auto up = [](const std::type_info& type) {
+        return std::ranges::any_of(UIManager::Instance().UIObjects(), [&](const Ref<IUIObject>& object) {
+            const IUIObject& one = *object;
+            return typeid(one) == type && one.IsShowed();
+        });
+    };
+    const struct {
+        std::string_view Place;
+        const std::type_info& Type;
+        std::function<void()> Open;
+    } cases[] = {
+        {"tutorial", typeid(World::FullMiniMapUI), [&] { game.Tap("ShowFullMapButton"); }},
+        {"ship", typeid(World::DeathTutorialOverlay),
+         [] { World::WorldExtensions::Instance().OpeningDeathTutorial(); }},
+    };
+    for (const auto& [place, type, open] : cases) {
+        SCOPED_TRACE(TypeName(type));
+        GoTo(game, place);
+        open();
+        game.WaitUntil("it is up", [&] { return up(type); });
+        const float since = Time::Now();
+        RandomPlay play(game, 6, /*sectionStay=*/1000);
+        while (up(type) && Time::Now() < since + 60) play.Act();
+        EXPECT_LT(Time::Now(), since + 10) << "it stayed up\n" << play.LastActions();
+    }
 }
 
 /// Some rooms lead on only down through the planks of their floor or by a teleport: the lighthouse's strand

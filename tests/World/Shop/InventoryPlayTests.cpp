@@ -221,6 +221,50 @@ TEST_F(InventoryPlay, PotionsAreBrokenDownForGoldAfterTheConfirmation) {
     EXPECT_TRUE(Find<InventoryWindowUI>());
 }
 
+/// The question stays on show a moment after what came back was confirmed, while it closes: a second tap of
+/// its yes then breaks nothing down again, though the mode that picked the items has gone.
+TEST_F(InventoryPlay, ASecondYesToTheBreakdownTakesNothingMore) {
+    const Ref<InventoryWindowUI> window = Open();
+    Tap("ConsumableButton");
+    InventoryItem& potion = Held("healthPotion");
+    Tap(CellOf(*window, potion).GetSceneObject());
+    Tap("DeleteButton");
+    Tap(Within(*window->DeleteMode(), "DeleteButton"));
+    auto* confirm = Find<InventoryDeleteConfirmWindowUI>();
+    ASSERT_TRUE(confirm);
+    SceneObject& yes = Within(*confirm, "ConfirmButton");
+    Tap(yes);
+    ASSERT_EQ(potion.GetAmount(), 2);
+    const int gold = Resource("gold").GetAmount();
+    auto* brought = Find<RewardOverlayUI>();
+    ASSERT_TRUE(brought);
+    StepSeconds(0.5f);
+    // A finger on what came back, and at once on the question's yes, as soon as it can be tapped.
+    const auto touch = [&](Vector2 point) {
+        InputSimulator::TouchDown(0, point);
+        Step();
+        InputSimulator::TouchUp(0, point);
+        Step();
+    };
+    const UISystem::TapPoint confirmed = UISystem::Instance().FindTapPoint(Within(*brought, "ConfirmButton"));
+    ASSERT_TRUE(confirmed.Point) << confirmed.Problem;
+    touch(*confirmed.Point);
+    bool tapped = false;
+    for (int frame = 0; frame < 60 && Find<InventoryDeleteConfirmWindowUI>() && !tapped; ++frame) {
+        if (const UISystem::TapPoint point = UISystem::Instance().FindTapPoint(yes); point.Point) {
+            touch(*point.Point);
+            tapped = true;
+        }
+        Step();
+    }
+    StepSeconds(1);
+    EXPECT_EQ(potion.GetAmount(), 2);
+    EXPECT_EQ(Resource("gold").GetAmount(), gold);
+    EXPECT_EQ(SentCommands(), std::vector<std::string>{"desintegrateItem"});
+    EXPECT_FALSE(Find<InventoryDeleteConfirmWindowUI>());
+    EXPECT_TRUE(tapped) << "the question was never in reach again";
+}
+
 TEST_F(InventoryPlay, TheBasketsCrossSparesTheOtherOfTwoAlikeItems) {
     auto& axe = Description<InventoryItemDescription>("items.axe3");
     InventoryItem& first = Bag().PutItems(axe, 1);

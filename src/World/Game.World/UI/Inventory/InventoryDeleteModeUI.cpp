@@ -361,8 +361,11 @@ void InventoryDeleteConfirmWindowUIView::Describe(Fields& fields) {
 }
 
 InventoryDeleteConfirmWindowUI::InventoryDeleteConfirmWindowUI(Inventory& inventory,
-                                                               DeleteCandidates& deleteCandidates)
-    : _inventory(&inventory), _deleteCandidates(deleteCandidates) {}
+                                                               const DeleteCandidates& deleteCandidates)
+    : _inventory(&inventory) {
+    for (const auto& [candidate, amount] : deleteCandidates)
+        _candidates.push_back({&candidate->Description(), candidate->Item(), amount});
+}
 
 void InventoryDeleteConfirmWindowUI::OnInitialize() {
     CanvasUIObject::OnInitialize();
@@ -373,10 +376,9 @@ void InventoryDeleteConfirmWindowUI::OnInitialize() {
     OnClick(view.CancelButton.Get(), {this, &InventoryDeleteConfirmWindowUI::OnCancelButtonClick});
 
     bool returnsSomething = false;
-    for (const auto& [candidate, amount] : _deleteCandidates) {
-        returnsSomething = returnsSomething || !candidate->Description().Desintegration.empty();
-        const auto cell =
-            SharedItemUIFactory::Create(*_inventory, candidate->Description(), candidate->Item());
+    for (const auto& [description, item, amount] : _candidates) {
+        returnsSomething = returnsSomething || !description->Desintegration.empty();
+        const auto cell = SharedItemUIFactory::Create(*_inventory, *description, item.Get());
         GetUIManager().CreateUiObject(cell, *view.ItemsContainer, this);
         cell->OverrideAmountText(std::to_string(amount));
         Listen(cell, &SharedInventoryItemUIBase::Clicked,
@@ -387,13 +389,14 @@ void InventoryDeleteConfirmWindowUI::OnInitialize() {
     if (!returnsSomething) return;
 
     std::vector<Ref<IRewardResult>> results;
-    for (const auto& [candidate, amount] : _deleteCandidates) {
-        const std::string& path = candidate->Description().Desintegration;
+    for (const Candidate& candidate : _candidates) {
+        const std::string& path = candidate.Description->Desintegration;
         if (path.empty()) continue;
         const auto description =
             PathUtil::GetDescription<DesintegrationDescription>(*GlobalState::Context(), path);
-        results.push_back(amount > 1 ? RewardPreview::CalculateCombined(*description->Reward, amount)
-                                     : RewardPreview::Calculate(*description->Reward));
+        results.push_back(candidate.Amount > 1
+                              ? RewardPreview::CalculateCombined(*description->Reward, candidate.Amount)
+                              : RewardPreview::Calculate(*description->Reward));
     }
     _rewardResults = results;
     GetUIManager().CreateUiObjectOn(
@@ -423,14 +426,8 @@ void InventoryDeleteConfirmWindowUI::OnCancelButtonClick() {
 }
 
 void InventoryDeleteConfirmWindowUI::OnConfirmButtonClick() {
-    // Copied first: the mode's drop clears the shared map.
-    const std::vector<std::pair<Ref<InventoryItem>, int>> candidates = [this] {
-        std::vector<std::pair<Ref<InventoryItem>, int>> list;
-        for (const auto& [candidate, amount] : _deleteCandidates)
-            list.emplace_back(candidate->Item(), amount);
-        return list;
-    }();
-    for (const auto& [item, amount] : candidates) {
+    if (std::exchange(_confirmed, true)) return;
+    for (const auto& [description, item, amount] : _candidates) {
         if (item) InventoryDesintegrateItemCommand::Create(*item, amount);
     }
     Confirmed();

@@ -4,6 +4,7 @@
 #include "Engine/UI/PointerTrigger.h"
 #include "Engine/UI/Text.h"
 #include "Model/BLFrameworkV3/Library.h"
+#include "Model/Game.Models/Items/InventoryItem.h"
 #include "Shell/Game/UI/CanvasUIObject.h"
 #include "World/Game.World/UI/Inventory/InventoryWindowUI.h"
 
@@ -118,7 +119,9 @@ class InventoryDeleteConfirmWindowUI final : public CanvasUIObject<InventoryDele
 public:
     static constexpr UIPrefabAttribute Prefab{"UI/InventoryDeleteConfirmWindow"};
 
-    InventoryDeleteConfirmWindowUI(Inventory& inventory, DeleteCandidates& deleteCandidates);
+    /// Keeps its own list of the candidates: the mode that picked them closes once the player has confirmed,
+    /// while this window stays until what came back has been seen.
+    InventoryDeleteConfirmWindowUI(Inventory& inventory, const DeleteCandidates& deleteCandidates);
 
     Signal<> Confirmed;
 
@@ -133,9 +136,18 @@ private:
     void OnItemClick(SharedInventoryItemUIBase& cell);
     static void CenterContainer(UIRect& container);
 
+    struct Candidate {
+        Ref<const InventoryItemDescription> Description;
+        /// Null for a cell that shows a description only.
+        Ref<InventoryItem> Item;
+        int Amount = 0;
+    };
+
     const Ref<Inventory> _inventory;
-    DeleteCandidates& _deleteCandidates;
+    std::vector<Candidate> _candidates;
     std::optional<std::vector<Ref<IRewardResult>>> _rewardResults;
+    /// The yes breaks down once: a tap while the window closes does nothing.
+    bool _confirmed = false;
 };
 
 } // namespace Saltwake::World
