@@ -148,7 +148,11 @@ TEST_F(ParticleThreads, StepAndFillAsTheMainThreadWouldWhateverTouchesThemInTheF
         ParticleCloud cloud;
         cloud.Settings = emitter->Settings();
         cloud.Play();
-        // Enabled after the emitter, so that its late update follows the emitter's.
+        // Enough others that the emitter's group goes to the workers before the meddler acts.
+        std::vector<Ref<SceneObject>> crowd;
+        for (int index = 0; index < WorkerPool::GroupTasks + 8; ++index)
+            crowd.push_back(Spawn(R"({"ParticleEmitter": {"Rate": 100, "Lifetime": 0.4, "Speed": 1}})"));
+        // Enabled after the emitters, so that its late update follows theirs.
         Meddler& meddler = Spawn("{}")->AddComponent<Meddler>();
         meddler.Target = root.Get();
         int countInTheFrame = -1;
@@ -183,6 +187,7 @@ TEST_F(ParticleThreads, StepAndFillAsTheMainThreadWouldWhateverTouchesThemInTheF
         EXPECT_GT(cloud.Count(), 10);
         root->Destroy();
         meddler.GetSceneObject().Destroy();
+        for (const Ref<SceneObject>& other : crowd) other->Destroy();
     }
 }
 
