@@ -212,9 +212,11 @@ void ParticleCloud::Fill(const Transform& emitter, Color tint) {
 
     const std::vector<Ref<Sprite>>& sprites = settings.Sprites;
     const std::size_t spriteCount = sprites.size();
-    _quads.Uvs.assign(std::max<std::size_t>(spriteCount, 1), Bounds());
-    for (std::size_t index = 0; index < spriteCount; ++index) {
-        if (const Sprite* sprite = sprites[index]) _quads.Uvs[index] = sprite->Uv();
+    _quads.Uvs.resize(std::max<std::size_t>(spriteCount, 1));
+    for (std::size_t index = 0; index < _quads.Uvs.size(); ++index) {
+        const Sprite* const sprite = index < spriteCount ? sprites[index].Get() : nullptr;
+        const Bounds uv = sprite ? sprite->Uv() : Bounds();
+        _quads.Uvs[index] = {uv.min, Vector2(uv.max.x, uv.min.y), uv.max, Vector2(uv.min.x, uv.max.y)};
     }
     const auto textureOf = [](const Sprite* sprite) { return sprite ? &sprite->GetTexture() : nullptr; };
     Texture* const first = sprites.empty() ? nullptr : textureOf(sprites.front());
@@ -290,17 +292,17 @@ void ParticleCloud::Hand(Batcher& batcher, Material* material) const {
     // Each quad is written straight into the batcher's vertices.
     constexpr std::uint16_t One = Vertex::LocalOne;
     const ParticleQuads::Quad* quad = _quads.Quads.data();
-    const Bounds* const uvs = _quads.Uvs.data();
+    const std::array<Vector2, 4>* const uvs = _quads.Uvs.data();
     for (const ParticleQuads::Run& run : _quads.Runs) {
         batcher.SetState(run.Picture, material);
         Vertex* out = batcher.AddQuads(run.Count).data();
         for (const ParticleQuads::Quad* const end = quad + run.Count; quad != end; ++quad, out += 4) {
             const ParticleQuads::Quad here = *quad;
-            const Bounds uv = uvs[here.Look];
-            out[0] = {here.Corners[0], uv.min, here.Tint, 0, 0};
-            out[1] = {here.Corners[1], {uv.max.x, uv.min.y}, here.Tint, One, 0};
-            out[2] = {here.Corners[2], uv.max, here.Tint, One, One};
-            out[3] = {here.Corners[3], {uv.min.x, uv.max.y}, here.Tint, 0, One};
+            const std::array<Vector2, 4>& uv = uvs[here.Look];
+            out[0] = {here.Corners[0], uv[0], here.Tint, 0, 0};
+            out[1] = {here.Corners[1], uv[1], here.Tint, One, 0};
+            out[2] = {here.Corners[2], uv[2], here.Tint, One, One};
+            out[3] = {here.Corners[3], uv[3], here.Tint, 0, One};
         }
     }
 }

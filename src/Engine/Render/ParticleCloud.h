@@ -23,8 +23,8 @@ struct ParticleQuads {
 
     std::vector<Quad> Quads;
     std::vector<Run> Runs;
-    /// Where each of the cloud's sprites lies on its texture.
-    std::vector<Bounds> Uvs;
+    /// Where the corners of each of the cloud's sprites lie on its texture, in the quads' order.
+    std::vector<std::array<Vector2, 4>> Uvs;
 };
 
 /// The running state of one particle effect, for a component of the world or of a canvas to hold.
