@@ -38,9 +38,10 @@ public:
         std::uint64_t _round = 0;
     };
 
-    /// A group goes to the workers once it holds this many tasks, or this much weight.
-    static constexpr int GroupTasks = 32;
-    static constexpr int GroupWeight = 1024;
+    /// A group goes to the workers once it holds this many tasks, or this much weight: a few a frame,
+    /// since each that wakes a worker costs the main thread a call into the kernel.
+    static constexpr int GroupTasks = 64;
+    static constexpr int GroupWeight = 2048;
     static constexpr int MostThreads = 2;
 
     explicit WorkerPool(int threads = DefaultThreads());
