@@ -129,7 +129,7 @@ void ParticleEmitter::Describe(Fields& fields) {
     Renderer::Describe(fields);
 }
 
-void ParticleEmitter::OnFieldChanged(const void*) {
+void ParticleEmitter::OnDrawnFieldChanged(const void*) {
     Change();
 }
 

@@ -39,11 +39,14 @@ public:
     void Draw(Batcher& batcher) override;
 
     void Describe(Fields& fields) override;
-    void OnFieldChanged(const void* field) override;
     void OnEnable() override;
     void OnLateUpdate() override;
     void OnDisable() override;
     void OnReuse() override;
+
+protected:
+    /// A field written from outside: the cloud is taken back from the workers before it changes.
+    void OnDrawnFieldChanged(const void* field) override;
 
 private:
     std::vector<ParticleEmitter*> Family() const;
