@@ -1,4 +1,5 @@
 #include "Engine/Render/ParticleEmitter.h"
+#include "Engine/Render/Texture.h"
 #include "Model/Game.Models/Encounters/CurrentEncounter.h"
 #include "Model/Game.Models/Items/DropItem.h"
 #include "Model/Game.Models/Items/ItemCollection.h"
@@ -44,6 +45,20 @@ TEST_F(DropView, LootIsThrownOutFallsAndSparklesWhereItLies) {
     EXPECT_TRUE(Deref(grade.Find("Sparks")).IsActive());
     EXPECT_TRUE(Deref(pearl->GetSceneObject()->Find("2")).IsActive()) << "a rarer grade";
     Screenshot("Drops/OnTheGround", {2.5f, 1}, 2.5f);
+}
+
+TEST_F(DropView, ADropLongAfterTheLastShowsItsIconWithoutTheMainThreadDecodingItsPage) {
+    StartLevel();
+    Throw("pearl", {0, 1, 0});
+    StepSeconds(0.5f);
+    _views.back()->Drop();
+    _views.clear();
+    // Long enough for a page that nothing draws to be let go.
+    StepSeconds(static_cast<float>(Texture::IdleFrames) / 30);
+    const std::int64_t before = Texture::MainThreadDecodes();
+    Throw("pearl", {0, 1, 0});
+    StepSeconds(0.5f);
+    EXPECT_EQ(Texture::MainThreadDecodes(), before);
 }
 
 TEST_F(DropView, LootFloatsOnWaterAndSlidesToAStop) {
