@@ -1,4 +1,6 @@
 #include "Engine/Render/ParticleEmitter.h"
+#include "Engine/Render/Sprite.h"
+#include "Engine/Render/SpriteRenderer.h"
 #include "Engine/Render/Texture.h"
 #include "Model/Game.Models/Encounters/CurrentEncounter.h"
 #include "Model/Game.Models/Items/DropItem.h"
@@ -47,17 +49,17 @@ TEST_F(DropView, LootIsThrownOutFallsAndSparklesWhereItLies) {
     Screenshot("Drops/OnTheGround", {2.5f, 1}, 2.5f);
 }
 
-TEST_F(DropView, ADropLongAfterTheLastShowsItsIconWithoutTheMainThreadDecodingItsPage) {
+TEST_F(DropView, ItsIconPageStaysReadyWhileNothingDrawsItSoThatTheNextDropDecodesNothingOnTheMainThread) {
     StartLevel();
-    Throw("pearl", {0, 1, 0});
-    StepSeconds(0.5f);
-    _views.back()->Drop();
-    _views.clear();
-    // Long enough for a page that nothing draws to be let go.
-    StepSeconds(static_cast<float>(Texture::IdleFrames) / 30);
+    const auto pearl = Throw("pearl", {0, 1, 0});
+    const SceneObject& icon = Deref(Deref(pearl->GetSceneObject()->Find("2")).Find("Icon"));
+    Texture& page = Deref(icon.GetComponent<SpriteRenderer>()).GetSprite()->GetTexture();
+    // The level is not drawn here: the frames that go by without drawing the page are counted by hand.
+    for (std::int64_t frame = 0; frame <= Texture::IdleFrames; ++frame) Texture::CountFrame();
+    Texture::ReleaseIdle();
+    EXPECT_TRUE(page.IsResident());
     const std::int64_t before = Texture::MainThreadDecodes();
-    Throw("pearl", {0, 1, 0});
-    StepSeconds(0.5f);
+    EXPECT_FALSE(page.IsClear({0, 0}, {page.Width(), page.Height()}));
     EXPECT_EQ(Texture::MainThreadDecodes(), before);
 }
 
