@@ -1,6 +1,7 @@
 #include "Engine/Physics/Collider.h"
 #include "Engine/Physics/Physics.h"
 #include "Engine/Physics/PhysicsWorld.h"
+#include "tests/Engine/Physics/RandomLevel.h"
 #include "tests/Engine/Support/EngineTest.h"
 
 #include <random>
@@ -44,21 +45,8 @@ TEST_F(Neighbourhoods, AnswerAsTheLevelDoesOverRandomRaysAndChanges) {
         return std::uniform_real_distribution(low, high)(random);
     };
     const auto oneIn = [&](int count) { return std::uniform_int_distribution(0, count - 1)(random) == 0; };
-    std::string text = "{";
     constexpr int Pieces = 90;
-    for (int index = 0; index < Pieces; ++index) {
-        const char* shape = index % 9 == 0    ? R"("CircleCollider": 0.6)"
-                            : index % 7 == 0  ? R"("PolygonCollider": [[0, 0], [3, 0], [3, 2], [0, 1]])"
-                            : index % 11 == 0 ? R"("BoxCollider": {"Size": [0.5, 3], "IsTrigger": true})"
-                                              : R"("BoxCollider": [2, 0.5])";
-        text += fmt::format(R"({}"+Piece{}": {{"layer": {}, "position": [{}, {}], "rotation": {}, {}}})",
-                            index == 0 ? "" : ",", index,
-                            index % 4 == 0    ? Platform
-                            : index % 13 == 0 ? Water
-                                              : Ground,
-                            between(-12, 12), between(-6, 6), index % 3 == 0 ? between(-40, 40) : 0, shape);
-    }
-    const Ref<SceneObject> level = Spawn(text + "}");
+    const Ref<SceneObject> level = Spawn(RandomLevel(random, Pieces, 12, 6, Ground, Platform, Water));
 
     // Characters about the level, each with its neighbourhood, and the short rays of its probes.
     struct Question {
