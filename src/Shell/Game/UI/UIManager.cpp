@@ -71,7 +71,7 @@ void UIManager::Attach(IUIObject& uiObject, SceneObject& sceneObject) {
 void UIManager::Dismantle(IUIObject& uiObject) {
     // Its scene object goes even where its own drop fails part of the way, so that nothing of it is left on
     // the screen to catch taps once the manager has let go of it.
-    const ScopeExit destroy([&] { uiObject.GetSceneObject().Destroy(); });
+    const ScopeExit destroy([&] { Log::Guarded([&] { uiObject.GetSceneObject().Destroy(); }); });
     DestroyDependentObjects(uiObject);
     RemoveInteractable(uiObject);
     uiObject.Drop();
