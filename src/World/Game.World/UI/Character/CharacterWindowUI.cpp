@@ -395,7 +395,7 @@ void CharacterWindowUI::OnItemSlotClick(ItemSlotType type, ItemSlotUI& slot) {
     View().HeroesWindowRoot->SetActive(false);
     View().HeaderSubText->GetSceneObject().SetActive(true);
     ShowHeroButtons(false);
-    View().HeaderSubText->SetText("/ " + LocalizationHelper::GetItemTypeText(type));
+    View().HeaderSubText->SetComposed([type] { return "/ " + LocalizationHelper::GetItemTypeText(type); });
     Hero& hero = CurrentHero();
     if (_equipmentWindow) {
         if (_equipmentWindow->IsShowed()) _equipmentWindow->HideItemsInfo();
