@@ -484,8 +484,7 @@ void CharacterWindowUI::ShowUpgradeUI() {
 }
 
 void CharacterWindowUI::OnHeroUpgradeStateChange(bool isLevelUp) {
-    View().HeaderSubText->SetText(
-        Locale::GetString(isLevelUp ? "Characters__Header_LevelUp" : "Characters__Header_Upgrade"));
+    View().HeaderSubText->SetKey(isLevelUp ? "Characters__Header_LevelUp" : "Characters__Header_Upgrade");
 }
 
 void CharacterWindowUI::OnLevelUp() {
