@@ -128,8 +128,9 @@ void CabinWindowUI::OnInitialize() {
     Observe(jobs, jobs.Categories().GetReward, &CabinWindowUI::OnJobGetReward);
     _cabin = &context.GetChild<ShipBuildingCollection>(BlEntityId::ShipBuilding).Item(ActiveJobs::Cabin);
     _atlas = AssetManager::GetAsset<SpriteAtlas>(Atlas);
-    view.CabinLevel->SetText(fmt::format("{}{}", Numbers::ParseInt(_cabin->CurrentGrade()) + 1,
-                                         Locale::GetString(BuildingLevelId)));
+    view.CabinLevel->SetComposed([level = Numbers::ParseInt(_cabin->CurrentGrade()) + 1] {
+        return fmt::format("{}{}", level, Locale::GetString(BuildingLevelId));
+    });
 
     OnClick(view.CloseButton, [this] { UIManager::Instance().CloseWindow(this, true, false); });
     OnClick(view.BackButton, {this, &CabinWindowUI::OnBackClick});

@@ -265,7 +265,8 @@ void HealthBarEffectsPanelEffectUI::OnInitialize() {
     const EffectViewDescription& view = HudEffects::ViewOf(*_effect);
     View().Icon->SetSprite(FindSprite(*_atlas, view.Icon));
     View().EffectName->SetKey(view.Name.Id);
-    View().EffectDescription->SetText(view.Text());
+    // A view description lasts as long as the application.
+    View().EffectDescription->SetComposed([&view] { return view.Text(); });
     const bool timed = IsTimed(*_effect);
     View().TimerPanel->SetActive(timed);
     if (timed) {

@@ -440,15 +440,19 @@ void QuestsWindowUI::UpdateQuestInfo() {
     const TriggerViewDescription& view = *_activeQuests.GetOr(Ref<Trigger>(&quest));
     view.Name.ShowIn(*View().QuestName);
 
-    std::vector<std::string> names;
+    std::vector<LocalizedText> names;
     if (!quest.CheckTriggerForCompletion() || quest.Description().AutoComplete) {
         for (MapPoint* point : view.LocationMapPoints())
-            names.push_back(ViewBag::Get<MapPointViewDescription>(point->Description()).Name());
+            names.push_back(ViewBag::Get<MapPointViewDescription>(point->Description()).Name);
     } else if (MapPoint* delivery = view.DeliveryMapPoint()) {
-        names.push_back(ViewBag::Get<MapPointViewDescription>(delivery->Description()).Name());
+        names.push_back(ViewBag::Get<MapPointViewDescription>(delivery->Description()).Name);
     }
     View().LocationBlock->SetActive(!names.empty());
-    View().LocationsText->SetText(fmt::format("{}", fmt::join(names, ", ")));
+    View().LocationsText->SetComposed([names] {
+        std::vector<std::string> shown;
+        for (const LocalizedText& name : names) shown.push_back(name());
+        return fmt::format("{}", fmt::join(shown, ", "));
+    });
     view.Text.ShowIn(*View().QuestDescription);
 
     CreateQuestTasks(quest);
