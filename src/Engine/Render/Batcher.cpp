@@ -165,23 +165,18 @@ void Batcher::CloseLast() const {
     // one rectangle about it spares the frame the work of finding its pieces.
     constexpr std::size_t FewQuads = 32;
     if (closing.End - batch.FirstVertex > FewQuads * 4) {
-        std::optional<Bounds> area;
-        const auto include = [&](std::size_t first, std::size_t end) {
-            for (std::size_t corner = first; corner < end; ++corner) {
-                const Vector2 at = _vertices[corner].Position;
-                area = area ? area->Including(at) : Bounds{at, at};
-            }
-        };
         // What was added with its bounds is not read back.
-        if (_known && _known->First >= batch.FirstVertex && _known->End <= closing.End) {
-            include(batch.FirstVertex, _known->First);
-            area = area ? Bounds{glm::min(area->min, _known->Area.min), glm::max(area->max, _known->Area.max)}
-                        : _known->Area;
-            include(_known->End, closing.End);
-        } else {
-            include(batch.FirstVertex, closing.End);
+        const bool known = _known && _known->First >= batch.FirstVertex && _known->End <= closing.End;
+        const Vector2 start = _vertices[batch.FirstVertex].Position;
+        Bounds area = known ? _known->Area : Bounds{start, start};
+        const std::size_t end = known ? _known->First : closing.End;
+        for (std::size_t corner = known ? batch.FirstVertex : batch.FirstVertex + 1; corner < end; ++corner)
+            area = area.Including(_vertices[corner].Position);
+        if (known) {
+            for (std::size_t corner = _known->End; corner < closing.End; ++corner)
+                area = area.Including(_vertices[corner].Position);
         }
-        closing.Area.Add(*area);
+        closing.Area.Add(area);
     } else {
         for (std::size_t first = batch.FirstVertex; first < closing.End; first += 4) {
             Bounds area{_vertices[first].Position, _vertices[first].Position};
