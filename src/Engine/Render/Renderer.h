@@ -55,6 +55,10 @@ protected:
     void LoseTies();
     /// A `FieldBinding` wrote one of the fields, the sorting ones included.
     virtual void OnDrawnFieldChanged(const void*) {}
+    /// Whether the cameras look at it: one that is sure to draw nothing for a while may leave their
+    /// list, so that they need not reach for it every frame, and join again in the place it had.
+    /// Enabling and disabling it sets this too.
+    void SetListed(bool listed);
 
 private:
     friend class RenderList;

@@ -210,6 +210,30 @@ TEST_F(DrawnParticles, AreMirroredByScaleAndStayBehindInWorldSpace) {
     EXPECT_THAT(Seen(-2.25f, 0.25f), Shows("#0f0"));
 }
 
+TEST_F(DrawnParticles, AnEmitterThatWentQuietIsDrawnAgainInItsPlaceWhenPlayed) {
+    const auto spawn = [&](const char* color, float lifetime) {
+        return Spawn(fmt::format(
+                         R"({{"ParticleEmitter": {{"Sprites": ["White"], "Burst": 1, "Size": 2, "Speed": 0,
+            "Lifetime": {}, "Color": "{}"}}}})",
+                         lifetime, color))
+            ->GetComponent<ParticleEmitter>();
+    };
+    ParticleEmitter* red = spawn("#f00", 0.5f);
+    ParticleEmitter* blue = spawn("#00f", 100);
+    Step();
+    EXPECT_THAT(Seen(0, 0), Shows("#00f"));
+    StepSeconds(1);
+    ASSERT_TRUE(red->IsStopped());
+    EXPECT_THAT(Seen(0, 0), Shows("#00f"));
+    // Made first, it is drawn first, under the other, as before it went quiet.
+    red->Play();
+    Step();
+    EXPECT_THAT(Seen(0, 0), Shows("#00f"));
+    blue->Clear();
+    Step();
+    EXPECT_THAT(Seen(0, 0), Shows("#f00"));
+}
+
 TEST_F(DrawnParticles, TakeAClockwiseStartRotation) {
     ParticleEmitter* emitter =
         Spawn(R"({"ParticleEmitter": {"Sprites": ["Corners"], "Burst": 1, "Size": 2}})")
