@@ -8,7 +8,6 @@
 #include "World/Game.World/UI/Hud/UIActivityController.h"
 #include "World/Game.World/UI/Hud/WorldScreenTypes.h"
 #include "World/Game.World/UI/Shared/ItemsUI.h"
-#include "World/Game.World/UI/Shared/RewardItemsUI.h"
 #include "World/Game.World/UI/Shared/SharedItemUIBase.h"
 #include "World/Game.World/UI/Workshop/WorkshopUtil.h"
 #include "World/Game.World/ViewDescriptions/InventoryItemViewDescription.h"
