@@ -25,6 +25,7 @@
 #include "World/Game.World/UI/Shared/Markers.h"
 #include "World/Game.World/UI/Shared/PriceItemsUI.h"
 #include "World/Game.World/UI/Shared/RewardItemsUI.h"
+#include "World/Game.World/UI/Shared/RewardOverlayUI.h"
 #include "World/Game.World/UI/Shared/SharedIcons.h"
 #include "World/Game.World/UI/Shared/SharedWindows.h"
 #include "World/Game.World/ViewDescriptions/RarityColors.h"

@@ -7,6 +7,7 @@
 #include "World/Game.World/UI/Shared/Markers.h"
 #include "World/Game.World/UI/Shared/PriceItemsUI.h"
 #include "World/Game.World/UI/Shared/RewardItemsUI.h"
+#include "World/Game.World/UI/Shared/RewardOverlayUI.h"
 #include "World/Game.World/UI/Shared/SharedItemInfoUI.h"
 #include "World/Game.World/UI/Shared/SharedItemUIBase.h"
 
