@@ -1,13 +1,11 @@
 #pragma once
 
-#include "Base/OrderedMap.h"
 #include "Engine/Audio/AudioClip.h"
 #include "Engine/UI/Button.h"
 #include "Engine/UI/Image.h"
 #include "Engine/UI/PointerTrigger.h"
 #include "Engine/UI/Slider.h"
 #include "Engine/UI/Text.h"
-#include "Model/Game.Models/Items/PriceInfo.h"
 #include "World/Game.World/Library.h"
 #include "World/Game.World/UI/Workshop/WorkshopAmountChooser.h"
 #include "World/Game.World/UI/Workshop/WorkshopWindowUIBase.h"
@@ -17,23 +15,15 @@ class AudioSource;
 }
 
 namespace Saltwake::Models {
-class Inventory;
 class SimpleResourceCollection;
 class Workbench;
-struct InventoryItemDescription;
-struct RecipeDescription;
 struct SimpleResourceHandlerArgs;
 } // namespace Saltwake::Models
 
 namespace Saltwake::World {
 
-struct InventoryItemViewDescription;
 class HeaderEffectUI;
-class InventoryItemDescriptionsUI;
 class RecipeItemUI;
-class SharedInventoryItemUIBase;
-class SharedItemUIBase;
-class SharedMatItemUI;
 
 /// The references of "UI/CraftWindow".
 struct CraftWindowUIView : Component, IView {

@@ -7,28 +7,18 @@
 #include "Engine/UI/PointerTrigger.h"
 #include "Engine/UI/Slider.h"
 #include "Engine/UI/Text.h"
-#include "Model/Game.Models/Items/PriceInfo.h"
 #include "World/Game.World/Library.h"
 #include "World/Game.World/UI/Workshop/ProductionSlotUI.h"
 #include "World/Game.World/UI/Workshop/WorkshopAmountChooser.h"
 #include "World/Game.World/UI/Workshop/WorkshopWindowUIBase.h"
 
 namespace Saltwake::Models {
-class Inventory;
 class InventoryItem;
 class ProductionSlot;
 class ShipBuilding;
-struct InventoryItemDescription;
-struct RecipeDescription;
 } // namespace Saltwake::Models
 
 namespace Saltwake::World {
-
-struct InventoryItemViewDescription;
-class InventoryItemDescriptionsUI;
-class SharedInventoryItemUIBase;
-class SharedItemUIBase;
-class SharedMatItemUI;
 
 /// The references of "UI/ProductionWindow", "UI/GardenWindow" and "UI/Production/KitchenWindow".
 struct ProductionWindowUIView : Component, IView {
