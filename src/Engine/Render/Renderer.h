@@ -21,7 +21,6 @@ public:
     void SetSortingOrder(int order) {
         if (std::exchange(_sortingOrder, order) != order) PlaceChanged();
     }
-    Masking GetMasking() const { return _masking; }
     void SetMasking(Masking masking) { _masking = masking; }
 
     /// The material in use, which other renderers may share.

@@ -31,7 +31,7 @@
 #include "World/Game.World/UI/Hud/UIActivityController.h"
 #include "World/Game.World/UI/Shared/HeroSlotUI.h"
 #include "World/Game.World/UI/Shared/ItemsUI.h"
-#include "World/Game.World/UI/Shared/Markers.h"
+#include "World/Game.World/UI/Shared/RareMarkers.h"
 #include "World/Game.World/UI/Shared/SharedIcons.h"
 #include "World/Game.World/ViewDescriptions/CharacterViewDescription.h"
 #include "World/Game.World/ViewDescriptions/EquipItemViewDescription.h"

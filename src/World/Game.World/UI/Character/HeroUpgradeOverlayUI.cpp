@@ -11,8 +11,8 @@
 #include "Shell/Game/Localization/Locale.h"
 #include "Shell/Game/Utils/StringUtil.h"
 #include "Shell/Game/ViewDescriptions/ViewBag.h"
-#include "World/Game.World/UI/Shared/Markers.h"
 #include "World/Game.World/UI/Shared/PriceItemsUI.h"
+#include "World/Game.World/UI/Shared/RareMarkers.h"
 #include "World/Game.World/ViewDescriptions/EquipItemViewDescription.h"
 
 #include <algorithm>

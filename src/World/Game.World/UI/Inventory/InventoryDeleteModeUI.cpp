@@ -16,6 +16,7 @@
 #include "Shell/Game/UI/UIManager.h"
 #include "World/Game.World/UI/Shared/ItemsUI.h"
 #include "World/Game.World/UI/Shared/RewardItemsUI.h"
+#include "World/Game.World/UI/Shared/RewardOverlayUI.h"
 #include "World/Game.World/UI/Shared/SharedItemUIBase.h"
 #include "World/Game.World/Views/RewardPreview.h"
 
