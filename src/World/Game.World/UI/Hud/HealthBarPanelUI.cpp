@@ -196,7 +196,7 @@ void HealthBarPanelUI::DrawEffects() {
         });
     }
     HudEffects::OrderAndCut(entries, entries.size());
-    if (_healthBarEffectsPanelUI) _healthBarEffectsPanelUI->UpdateEffects(entries);
+    UpdatePanelEffects(entries);
     HudEffects::OrderAndCut(entries, MaxEffectsInRow);
     for (const HudEffects::Entry& entry : entries)
         _effectUIs.push_back(
