@@ -77,6 +77,12 @@ void UIManager::Dismantle(IUIObject& uiObject) {
     uiObject.Drop();
 }
 
+void UIManager::DismantleUnmade(IUIObject& uiObject) {
+    // Its drop may stumble over what its initialisation never made. That is logged, and the error that
+    // stopped the making is the one that goes on to whoever asked for it.
+    Log::Guarded([&] { Dismantle(uiObject); });
+}
+
 // Windows.
 
 WindowInfo* UIManager::FindEntry(const std::type_info& type) const {
@@ -98,7 +104,7 @@ bool UIManager::Open(IUIObject& window, bool hidePrevWindow, bool immediately) {
     } catch (...) {
         // One that cannot be made never joins the stack, so it must not stay on the screen either, where it
         // would cover what lies below it with nothing to close it.
-        Dismantle(window);
+        DismantleUnmade(window);
         throw;
     }
 
@@ -232,7 +238,7 @@ void UIManager::AddUiObject(IUIObject& uiObject, SceneObject& sceneObject, IUIOb
     } catch (...) {
         // As a window that cannot be made: nothing of it is kept, or left on the screen.
         RemoveFromDependents(uiObject);
-        Dismantle(uiObject);
+        DismantleUnmade(uiObject);
         throw;
     }
     if (uiObject.Alive()) AddInteractable(uiObject);
