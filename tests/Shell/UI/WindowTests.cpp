@@ -310,6 +310,32 @@ TEST_F(Windows, OneThatFailsToOpenOrToCloseLeavesNothingOnTheScreenToCatchTaps) 
                 ElementsAre(HasSubstr("The offer was never made"), HasSubstr("The offer was never made")));
 }
 
+TEST_F(Windows, OneThatFailsToCloseStillGivesBackTheOneBelowAndLetsTheRestClose) {
+    using When = FailsWhen;
+    LogCapture log;
+    const auto logbook = Open<LogbookUI>();
+    ui.CreateWindow(New<FailingWindowUI>(When::Dropping));
+    Settle();
+    trace.clear();
+    EXPECT_EQ(logbook->Visibility(), 0);
+    ui.CloseWindow<FailingWindowUI>();
+    Settle();
+    EXPECT_THAT(log.TakeErrors(), ElementsAre(HasSubstr("The offer has no price")));
+    EXPECT_THAT(TakeTrace(), testing::Contains("UICloseWindow"));
+    EXPECT_EQ(logbook->Visibility(), 1);
+    EXPECT_EQ(ui.Windows().size(), 1u);
+    EXPECT_EQ(Mix(), muffled);
+
+    // A teardown closes all the others, and then passes the failure on.
+    ui.CreateUiObject(New<FailingPanelUI>(When::Dropping), canvas);
+    Open<ChartUI>();
+    EXPECT_THROW(ui.CloseAllUIObjects(), ContentError);
+    EXPECT_THAT(ui.Windows(), IsEmpty());
+    EXPECT_THAT(ui.UIObjects(), IsEmpty());
+    EXPECT_EQ(canvas->ChildCount(), 0);
+    EXPECT_EQ(Mix(), clear);
+}
+
 TEST_F(Windows, ATeardownRestoresTheAudioOnceNoneIsShown) {
     Open<LogbookUI>();
     const auto other = Spawn(R"({"use": "UI/Kit#Canvas", "name": "Other"})");
