@@ -49,10 +49,10 @@ struct LetterUI final : LogbookUI {
     LetterUI() : LogbookUI("Letter") {}
 };
 
-enum class FailsWhen { Initializing, Dropping };
+enum class FailsWhen { Initializing, Dropping, Both };
 
 /// A window, or a free object, that fails on the way: in its initialisation, after it has made a child, or
-/// in its drop, before its base's.
+/// in its drop, before its base's; or in both, as a drop may that meets what was never made.
 template <class TBase>
 class FailingUI final : public Traced<TBase> {
 public:
@@ -66,10 +66,11 @@ private:
     void OnInitialize() override {
         Traced<TBase>::OnInitialize();
         this->template CreateChild<WidgetUI>(this->RectTransform(), "Row");
-        if (_when == When::Initializing) throw ContentError("The offer has no price");
+        if (_when != When::Dropping) throw ContentError("The offer has no price");
     }
     void OnDrop() override {
         if (_when == When::Dropping) throw ContentError("The offer has no price");
+        if (_when == When::Both) throw InvalidOperationError("The offer was never made");
         Traced<TBase>::OnDrop();
     }
 
@@ -298,6 +299,41 @@ TEST_F(Windows, OneThatFailsToOpenOrToCloseLeavesNothingOnTheScreenToCatchTaps) 
     const auto panel = ui.CreateUiObject(New<FailingPanelUI>(When::Dropping), canvas);
     EXPECT_THROW(ui.CloseAllUIObjects(), ContentError);
     nothingIsLeft();
+
+    // The drop of one half made fails as well: the caller hears why it could not be made, and the log
+    // why it could not be dropped.
+    EXPECT_THROW(ui.CreateWindow(New<FailingWindowUI>(When::Both)), ContentError);
+    nothingIsLeft();
+    EXPECT_THROW(ui.CreateUiObject(New<FailingPanelUI>(When::Both), canvas), ContentError);
+    nothingIsLeft();
+    EXPECT_THAT(log.TakeErrors(),
+                ElementsAre(HasSubstr("The offer was never made"), HasSubstr("The offer was never made")));
+}
+
+TEST_F(Windows, OneThatFailsToCloseStillGivesBackTheOneBelowAndLetsTheRestClose) {
+    using When = FailsWhen;
+    LogCapture log;
+    const auto logbook = Open<LogbookUI>();
+    ui.CreateWindow(New<FailingWindowUI>(When::Dropping));
+    Settle();
+    trace.clear();
+    EXPECT_EQ(logbook->Visibility(), 0);
+    ui.CloseWindow<FailingWindowUI>();
+    Settle();
+    EXPECT_THAT(log.TakeErrors(), ElementsAre(HasSubstr("The offer has no price")));
+    EXPECT_THAT(TakeTrace(), testing::Contains("UICloseWindow"));
+    EXPECT_EQ(logbook->Visibility(), 1);
+    EXPECT_EQ(ui.Windows().size(), 1u);
+    EXPECT_EQ(Mix(), muffled);
+
+    // A teardown closes all the others, and then passes the failure on.
+    ui.CreateUiObject(New<FailingPanelUI>(When::Dropping), canvas);
+    Open<ChartUI>();
+    EXPECT_THROW(ui.CloseAllUIObjects(), ContentError);
+    EXPECT_THAT(ui.Windows(), IsEmpty());
+    EXPECT_THAT(ui.UIObjects(), IsEmpty());
+    EXPECT_EQ(canvas->ChildCount(), 0);
+    EXPECT_EQ(Mix(), clear);
 }
 
 TEST_F(Windows, ATeardownRestoresTheAudioOnceNoneIsShown) {

@@ -15,6 +15,7 @@
 #include "Shell/Game/UI/UIRegistry.h"
 
 #include <algorithm>
+#include <exception>
 
 namespace Saltwake::Game {
 namespace {
@@ -77,6 +78,12 @@ void UIManager::Dismantle(IUIObject& uiObject) {
     uiObject.Drop();
 }
 
+void UIManager::DismantleUnmade(IUIObject& uiObject) {
+    // Its drop may stumble over what its initialisation never made. That is logged, and the error that
+    // stopped the making is the one that goes on to whoever asked for it.
+    Log::Guarded([&] { Dismantle(uiObject); });
+}
+
 // Windows.
 
 WindowInfo* UIManager::FindEntry(const std::type_info& type) const {
@@ -98,7 +105,7 @@ bool UIManager::Open(IUIObject& window, bool hidePrevWindow, bool immediately) {
     } catch (...) {
         // One that cannot be made never joins the stack, so it must not stay on the screen either, where it
         // would cover what lies below it with nothing to close it.
-        Dismantle(window);
+        DismantleUnmade(window);
         throw;
     }
 
@@ -187,7 +194,8 @@ void UIManager::CloseWindow(const std::type_info& type, bool showPreviousWindow,
 
     RunBound(HideWindowInternal(entry, immediately), *entry->Window)
         ->AddListener(FutureCompletionState::Done, [=, this] {
-            CloseWindowImmediately(*entry);
+            // The window has left the stack even where its drop fails, and the one below comes back.
+            Log::Guarded([&] { CloseWindowImmediately(*entry); });
             GEvent::Call(UICloseWindow);
             if (showPreviousWindow) ShowPreviousWindow(immediately);
         });
@@ -232,7 +240,7 @@ void UIManager::AddUiObject(IUIObject& uiObject, SceneObject& sceneObject, IUIOb
     } catch (...) {
         // As a window that cannot be made: nothing of it is kept, or left on the screen.
         RemoveFromDependents(uiObject);
-        Dismantle(uiObject);
+        DismantleUnmade(uiObject);
         throw;
     }
     if (uiObject.Alive()) AddInteractable(uiObject);
@@ -319,19 +327,30 @@ void UIManager::CloseAllUIObjects(AnySceneObject parentCanvas) {
         return !canvas || uiObject.GetSceneObject().Parent() == canvas;
     };
 
+    // One whose drop fails does not keep the others: all go, and then the first failure is passed on.
+    std::exception_ptr failure;
+    const auto close = [&failure](auto closing) {
+        try {
+            closing();
+        } catch (...) {
+            if (!failure) failure = std::current_exception();
+        }
+    };
+
     for (const Ref<IUIObject>& uiObject : Snapshot(_uiObjects)) {
         if (ForgetIfInconsistent(*uiObject)) RemoveFirst(_uiObjects, uiObject);
-        else if (isOnCanvas(*uiObject)) CloseUiObjectImmediately(*uiObject);
+        else if (isOnCanvas(*uiObject)) close([&] { CloseUiObjectImmediately(*uiObject); });
     }
 
     bool hasRemovedWindow = false;
     for (const Ref<WindowInfo>& entry : Snapshot(_windows)) {
         if (ForgetIfInconsistent(*entry->Window)) RemoveFirst(_windows, entry);
-        else if (isOnCanvas(*entry->Window)) CloseWindowImmediately(*entry);
+        else if (isOnCanvas(*entry->Window)) close([&] { CloseWindowImmediately(*entry); });
         else continue;
         hasRemovedWindow = true;
     }
     if (hasRemovedWindow) RestoreAudioIfAllHidden();
+    if (failure) std::rethrow_exception(failure);
 }
 
 void UIManager::DropAllUI() {

@@ -202,6 +202,8 @@ private:
     void Attach(IUIObject& uiObject, SceneObject& sceneObject);
     /// Closes the children, takes the named elements off the list and drops the object.
     void Dismantle(IUIObject& uiObject);
+    /// The same for one whose initialisation failed, where a failing drop is only logged.
+    void DismantleUnmade(IUIObject& uiObject);
     /// If its scene object was destroyed behind the manager's back, lets go of all that belongs to it.
     bool ForgetIfInconsistent(IUIObject& uiObject);
 
