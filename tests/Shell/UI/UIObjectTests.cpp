@@ -34,13 +34,13 @@ TEST_F(FreeObjects, ClosingOneThatIsGoneRunsNoHook) {
 }
 
 struct FadingUI final : WidgetUI {
-    static constexpr UIPrefabAttribute Prefab{"Trial/Fading"};
+    static constexpr UIPrefabAttribute Prefab{"Stage/Fading"};
     FadingUI() : WidgetUI("Fading") {}
 };
 
 TEST_F(FreeObjects, OneDroppedDuringItsShowIsNeverSwitchedOnNorHeardOfAgain) {
-    RegisterUI<FadingUI>("Trial");
-    Provide("Trial/Fading", R"({"use": "UI/Kit/Behaviour#Fades"})");
+    RegisterUI<FadingUI>("Stage");
+    Provide("Stage/Fading", R"({"use": "UI/Kit/Behaviour#Fades"})");
     int heard = 0;
     const auto fading = New<FadingUI>();
     fading->Showed.Add([&](IUIObject&) { ++heard; });
