@@ -15,6 +15,7 @@
 #include <cassert>
 #include <cmath>
 #include <fmt/format.h>
+#include <utility>
 
 namespace Saltwake::Engine {
 namespace {
@@ -271,6 +272,7 @@ Gpu::~Gpu() {
     // What was asked for is drawn, every object is let go, and the context goes, all on the drawing thread.
     Log::Guarded([&] {
         _thread->Run([&] {
+            if (_framePending) glDeleteSync(static_cast<GLsync>(std::exchange(_framePending, nullptr)));
             GpuName::DeleteAll();
             glFinish();
             _window.DestroyContext();
@@ -527,7 +529,17 @@ void Gpu::Flush() {
 }
 
 void Gpu::Present(bool waitForDriver) {
-    if (waitForDriver) _thread->Post([] { glFinish(); });
+    // The driver sets up the frame's triangles on the drawing thread and rasterises them on threads of its
+    // own: waiting for the frame before rather than this one lets the next be set up while this one is
+    // rasterised, and still holds no more than two with the driver.
+    if (waitForDriver) _thread->Post([this] {
+        GLsync drawn = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
+        glFlush();
+        if (GLsync before = static_cast<GLsync>(std::exchange(_framePending, drawn))) {
+            glClientWaitSync(before, GL_SYNC_FLUSH_COMMANDS_BIT, GL_TIMEOUT_IGNORED);
+            glDeleteSync(before);
+        }
+    });
     _thread->Submit();
     _holdsWork = false;
 }
