@@ -1,6 +1,7 @@
 // Recoloured scenery. "_UVOffset" scrolls the texture, so it suits whole textures rather than atlas sprites.
 #lit
 #include Include/Hsv
+#rest _HUE _Saturation _Value
 #property _Color color 1 1 1 1
 #tint _Color
 #property _UVOffset vector 0 0 0 0
