@@ -4,8 +4,14 @@
 #property _Color color 1 1 1 1
 #tint _Color
 #property _UVOffset vector 0 0 0 0
+#rest _HUE _Saturation _Value _UVOffset
 
 #pass alpha
 vec4 Shade() {
-    return Lit(Recolor(texture(uTexture, fract(vUv + _UVOffset.xy))) * vColor * Premultiplied(_Color));
+#ifdef AT_REST_UVOffset
+    vec4 texel = texture(uTexture, vUv);
+#else
+    vec4 texel = texture(uTexture, fract(vUv + _UVOffset.xy));
+#endif
+    return Lit(Recolor(texel) * vColor * Premultiplied(_Color));
 }

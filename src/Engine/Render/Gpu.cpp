@@ -15,6 +15,7 @@
 #include <cassert>
 #include <cmath>
 #include <fmt/format.h>
+#include <utility>
 
 namespace Saltwake::Engine {
 namespace {
@@ -271,6 +272,7 @@ Gpu::~Gpu() {
     // What was asked for is drawn, every object is let go, and the context goes, all on the drawing thread.
     Log::Guarded([&] {
         _thread->Run([&] {
+            if (_framePending) glDeleteSync(static_cast<GLsync>(std::exchange(_framePending, nullptr)));
             GpuName::DeleteAll();
             glFinish();
             _window.DestroyContext();
@@ -439,13 +441,21 @@ bool Gpu::PrepareMaterial(const DrawState& state, const DrawSetup& setup, Call& 
     const Material& material = state.Look ? *state.Look : StandardMaterial();
     Shader& shader = material.GetShader();
     const bool withLightMap = shader.IsLit() && state.Light == Lighting::Full && setup.LightMap;
-    ShaderProgram& program = shader.Program(state.Pass, withLightMap);
-    const ShaderProgram::Locations* locations = program.Use(shader.Properties());
+    // A program that leaves out what the material does not need, once the drawing thread has built it;
+    // until then, and where it cannot be built, the one that draws every material.
+    const std::uint32_t variant = shader.VariantOf(material);
+    ShaderProgram* program = variant ? &shader.Program(state.Pass, withLightMap, variant) : nullptr;
+    const ShaderProgram::Locations* locations =
+        program ? program->UseOnceBuilt(shader.Properties()) : nullptr;
+    if (!locations) {
+        program = &shader.Program(state.Pass, withLightMap);
+        locations = program->Use(shader.Properties());
+    }
     if (!locations) return false;
 
     Texture& texture =
         state.Picture ? *state.Picture : *_plainTextures[static_cast<int>(PlainTexture::White)];
-    call.Program = program.Name();
+    call.Program = program->Name();
     call.Picture = texture.Prepare();
     call.PictureSize = {texture.Width(), texture.Height()};
     if (withLightMap) call.LightMap = setup.LightMap->Prepare();
@@ -527,7 +537,18 @@ void Gpu::Flush() {
 }
 
 void Gpu::Present(bool waitForDriver) {
-    if (waitForDriver) _thread->Post([] { glFinish(); });
+    // The driver sets up the frame's triangles on the drawing thread and rasterises them on threads of its
+    // own: waiting for the frame before rather than this one lets the next be set up while this one is
+    // rasterised, and still holds no more than two with the driver.
+    if (waitForDriver)
+        _thread->Post([this] {
+            GLsync drawn = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
+            glFlush();
+            if (GLsync before = static_cast<GLsync>(std::exchange(_framePending, drawn))) {
+                glClientWaitSync(before, GL_SYNC_FLUSH_COMMANDS_BIT, GL_TIMEOUT_IGNORED);
+                glDeleteSync(before);
+            }
+        });
     _thread->Submit();
     _holdsWork = false;
 }

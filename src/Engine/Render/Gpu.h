@@ -77,8 +77,9 @@ public:
     /// waiting for it.
     void Flush();
     /// Ends a frame: once the frame before has been drawn, hands over what was asked for since, the present
-    /// included. Where nothing shows the frames, the drawing thread then waits until the driver has drawn
-    /// it, so that frames do not pile up undrawn.
+    /// included. Where nothing shows the frames, the drawing thread then hands the frame to the driver and
+    /// waits until the driver has drawn the one before, so that the driver rasterises one frame while the
+    /// next is set up, and frames do not pile up undrawn.
     void Present(bool waitForDriver);
     /// Whether something was asked for since the last flush or finish: until then it is held, recorded or in
     /// the driver's memory.
@@ -136,6 +137,9 @@ private:
     Ref<Material> _copyMaterial;
     Batcher _fillBatcher;
     bool _holdsWork = false;
+    /// Of the drawing thread: the driver's fence after the last frame presented offscreen, until it is waited
+    /// for at the next.
+    void* _framePending = nullptr;
 };
 
 } // namespace Saltwake::Engine

@@ -3,6 +3,7 @@
 #include "Base/Lists.h"
 #include "Base/Numbers.h"
 #include "Base/Strings.h"
+#include "Engine/Render/Material.h"
 #include "Engine/Render/ShaderProgram.h"
 
 #include <algorithm>
@@ -68,6 +69,9 @@ bool Shader::ParseDirective(const std::vector<std::string>& words) {
     else if (directive == "#carry") {
         if (words.size() < 2) throw FormatError("#carry names the properties that the vertices carry");
         for (std::size_t word = 1; word < words.size(); ++word) AddCarried(words[word]);
+    } else if (directive == "#rest") {
+        if (words.size() < 2) throw FormatError("#rest names the properties that may rest");
+        for (std::size_t word = 1; word < words.size(); ++word) AddResting(words[word]);
     } else if (directive == "#vertex") _inVertexSection = true;
     else if (directive == "#pass") _passes.push_back({.Blending = ParseEnum<Blend>(At(words, 1))});
     else return false;
@@ -91,6 +95,30 @@ void Shader::AddCarried(const std::string& property) {
         throw FormatError("The vertices carry four numbers at most: a colour or vector takes all four");
     _carried.push_back({.Index = index, .Lane = _carriedLanes});
     _carriedLanes += lanes;
+}
+
+void Shader::AddResting(const std::string& property) {
+    const int index = IndexOf(property);
+    if (index < 0) throw KeyNotFoundError("What rests must be a property declared above it");
+    if (Carries(index) || index == _tintIndex)
+        throw FormatError(fmt::format("\"{}\" reaches the shader otherwise and cannot rest", property));
+    if (Contains(_resting, index)) return;
+    if (_resting.size() == 31) throw FormatError("At most 31 properties rest");
+    _resting.push_back(index);
+}
+
+std::uint32_t Shader::VariantOf(const Material& material) const {
+    std::uint32_t variant = material.FoldsTint() ? 1 : 0;
+    for (std::size_t which = 0; which < _resting.size(); ++which) {
+        const int index = _resting[which];
+        const Material::Value& value = material.Values()[index];
+        const ShaderProperty& property = _properties[index];
+        const bool rests = property.Kind == PropertyKind::Texture ? !value.Picture
+                           : property.Kind == PropertyKind::Float ? value.Numbers.x == property.Default.x
+                                                                  : value.Numbers == property.Default;
+        if (rests) variant |= std::uint32_t{2} << which;
+    }
+    return variant;
 }
 
 bool Shader::Carries(int index) const {
@@ -117,20 +145,41 @@ int Shader::IndexOf(std::string_view property) const {
     return -1;
 }
 
-std::string Shader::Uniforms() const {
+std::string Shader::Uniforms(std::uint32_t variant) const {
+    const auto constant = [](const ShaderProperty& property) {
+        const Vector4& value = property.Default;
+        if (property.Kind == PropertyKind::Float) return fmt::format("float({:.9g})", value.x);
+        return fmt::format("vec4({:.9g}, {:.9g}, {:.9g}, {:.9g})", value.x, value.y, value.z, value.w);
+    };
     std::string uniforms;
     for (int index = 0; index < std::ssize(_properties); ++index) {
         const ShaderProperty& property = _properties[index];
-        if (!Carries(index))
+        const auto resting = std::ranges::find(_resting, index);
+        const bool rests = resting != _resting.end() && (variant >> (1 + (resting - _resting.begin()))) & 1;
+        // A name for the code to test, then the default in place of the uniform: a picture is still bound.
+        if (rests) uniforms += fmt::format("#define AT_REST{}\n", property.Name);
+        if (index == _tintIndex && (variant & 1))
+            uniforms += fmt::format("#define {} vec4(1.0)\n", property.Name);
+        else if (rests && property.Kind != PropertyKind::Texture)
+            uniforms += fmt::format("#define {} {}\n", property.Name, constant(property));
+        else if (!Carries(index))
             uniforms += fmt::format("uniform {} {};\n", GlslTypeOf(property.Kind), property.Name);
     }
     return uniforms;
 }
 
-ShaderProgram& Shader::Program(int pass, bool withLightMap) {
-    std::unique_ptr<ShaderProgram>& program = At(_passes, pass).Programs[withLightMap];
+ShaderProgram& Shader::Program(int pass, bool withLightMap, std::uint32_t variant) {
+    Pass& chosen = At(_passes, pass);
+    std::unique_ptr<ShaderProgram>* found = &chosen.Programs[withLightMap];
+    if (variant) {
+        const std::uint32_t key = variant << 1 | static_cast<std::uint32_t>(withLightMap);
+        auto kept = std::ranges::find(chosen.Variants, key, [](const auto& one) { return one.first; });
+        if (kept == chosen.Variants.end()) kept = chosen.Variants.emplace(kept, key, nullptr);
+        found = &kept->second;
+    }
+    std::unique_ptr<ShaderProgram>& program = *found;
     if (!program) {
-        const std::string shared = Uniforms() + _sharedCode;
+        const std::string shared = Uniforms(variant) + _sharedCode;
         std::vector<ShaderProgram::CarriedName> carried;
         for (const CarriedProperty& one : _carried) {
             const bool number = _properties[one.Index].Kind == PropertyKind::Float;
@@ -138,7 +187,9 @@ ShaderProgram& Shader::Program(int pass, bool withLightMap) {
                                .Lanes = number ? std::string(1, "xyzw"[one.Lane]) : "xyzw"});
         }
         program = std::make_unique<ShaderProgram>(ShaderProgram::Source{
-            .Name = fmt::format("Pass {} of the shader \"{}\"", pass, Address()),
+            .Name = variant
+                        ? fmt::format("Pass {} of the shader \"{}\", variant {}", pass, Address(), variant)
+                        : fmt::format("Pass {} of the shader \"{}\"", pass, Address()),
             .Vertex = _vertexCode.empty() ? "" : shared + _vertexCode,
             .Fragment = (withLightMap ? "#define LIGHT_MAP\n" : "") + shared + _passes[pass].Code,
             .Carried = std::move(carried)});

@@ -11,6 +11,7 @@
 
 namespace Saltwake::Engine {
 
+class Material;
 class ShaderProgram;
 
 enum class Blend : std::uint8_t {
@@ -73,14 +74,23 @@ public:
     /// Its vertex code may move the corners of quads.
     bool Displaces() const { return !_vertexCode.empty(); }
 
-    /// For the `Gpu`.
-    ShaderProgram& Program(int pass, bool withLightMap);
+    /// The properties named by `#rest`, which the shader leaves out of its work while they hold their
+    /// defaults.
+    const std::vector<int>& Resting() const { return _resting; }
+    /// What a program can leave out for the material: bit 0 set when its tint is folded into the vertices,
+    /// bit 1 + n when the n-th resting property holds its default. 0 for nothing.
+    std::uint32_t VariantOf(const Material& material) const;
+    /// For the `Gpu`: the program of a pass for a variant. That of variant 0 draws every material.
+    ShaderProgram& Program(int pass, bool withLightMap, std::uint32_t variant = 0);
 
 private:
     struct Pass {
         Blend Blending = Blend::Alpha;
         std::string Code;
+        /// By light map.
         std::array<std::unique_ptr<ShaderProgram>, 2> Programs;
+        /// Those of variants other than 0, by variant and light map.
+        std::vector<std::pair<std::uint32_t, std::unique_ptr<ShaderProgram>>> Variants;
     };
 
     void Parse(std::string_view source);
@@ -89,10 +99,12 @@ private:
     void AddCarried(const std::string& property);
     bool ParseDirective(const std::vector<std::string>& words);
     std::string& OpenSection();
-    std::string Uniforms() const;
+    void AddResting(const std::string& property);
+    std::string Uniforms(std::uint32_t variant) const;
 
     std::vector<ShaderProperty> _properties;
     std::vector<std::string> _included;
+    std::vector<int> _resting;
     std::string _sharedCode;
     std::string _vertexCode;
     std::vector<Pass> _passes;

@@ -5,6 +5,7 @@
 #include "Engine/Render/Shader.h"
 
 #include <GLES3/gl3.h>
+#include <atomic>
 #include <cassert>
 #include <fmt/format.h>
 #include <utility>
@@ -101,34 +102,69 @@ bool ShaderProgram::ReleaseCompiler() {
     return true;
 }
 
+struct ShaderProgram::Pending {
+    Source From;
+    std::vector<ShaderProperty> Properties;
+    Built Result;
+    std::atomic<bool> Done = false;
+};
+
 const ShaderProgram::Locations* ShaderProgram::Use(const std::vector<ShaderProperty>& properties) {
+    if (_pending) {
+        // Built ahead and not yet done: waited for now.
+        DrawingThread::Current()->Complete();
+        UseOnceBuilt(properties);
+    }
     if (!_program.Exists()) Build(properties);
     if (!_works) return nullptr;
     return &_locations;
 }
 
+const ShaderProgram::Locations* ShaderProgram::UseOnceBuilt(const std::vector<ShaderProperty>& properties) {
+    if (_pending) {
+        if (!_pending->Done.load(std::memory_order_acquire)) return nullptr;
+        Take(std::move(std::exchange(_pending, nullptr)->Result));
+    } else if (!_program.Exists()) {
+        _number = _program.Get();
+        _pending = std::make_shared<Pending>();
+        _pending->From = _source;
+        _pending->Properties = properties;
+        compilerInUse = true;
+        DrawingThread::Current()->Post([pending = _pending, number = _number] {
+            pending->Result =
+                Compile(pending->From, GpuName::Resolve(GpuName::Kind::Program, number), pending->Properties);
+            pending->Done.store(true, std::memory_order_release);
+        });
+        return nullptr;
+    }
+    return _works ? &_locations : nullptr;
+}
+
 void ShaderProgram::Build(const std::vector<ShaderProperty>& properties) {
     _number = _program.Get();
     // The caller needs to know at once whether it is drawn, and where its uniforms are.
-    Built built = DrawingThread::Current()->Run(
-        [&] { return Compile(GpuName::Resolve(GpuName::Kind::Program, _number), properties); });
+    Take(DrawingThread::Current()->Run(
+        [&] { return Compile(_source, GpuName::Resolve(GpuName::Kind::Program, _number), properties); }));
     compilerInUse = true;
+}
+
+void ShaderProgram::Take(Built built) {
     _works = built.Works;
     if (!_works) return Log::Error("{} does not compile:\n{}", _source.Name, built.Complaints);
     _locations = std::move(built.Found);
 }
 
-ShaderProgram::Built ShaderProgram::Compile(unsigned program,
-                                            const std::vector<ShaderProperty>& properties) const {
+ShaderProgram::Built ShaderProgram::Compile(const Source& source, unsigned program,
+                                            const std::vector<ShaderProperty>& properties) {
     assert(DrawingThread::IsOnIt());
-    const char* displacement = _source.Vertex.empty() ? NoDisplacement : _source.Vertex.c_str();
+    const char* displacement = source.Vertex.empty() ? NoDisplacement : source.Vertex.c_str();
     // Each quad's value is the same at its four corners, so it need not be interpolated.
     std::string carriedIn;
     std::string carriedOut;
-    if (!_source.Carried.empty()) {
+    if (!source.Carried.empty()) {
         carriedIn = "#define CARRIES\nlayout(location = 4) in vec4 aCarried;\nflat out vec4 vCarried;\n";
         carriedOut = "flat in vec4 vCarried;\n";
-        for (const CarriedName& one : _source.Carried) {
+        for (const CarriedName& one : source.Carried) {
             carriedIn += fmt::format("#define {} aCarried.{}\n", one.Name, one.Lanes);
             carriedOut += fmt::format("#define {} vCarried.{}\n", one.Name, one.Lanes);
         }
@@ -138,7 +174,7 @@ ShaderProgram::Built ShaderProgram::Compile(unsigned program,
                                    {Prelude, carriedIn.c_str(), VertexInputs, displacement, VertexMain});
     built.Complaints +=
         AttachStage(program, GL_FRAGMENT_SHADER,
-                    {Prelude, carriedOut.c_str(), FragmentInputs, _source.Fragment.c_str(), FragmentMain});
+                    {Prelude, carriedOut.c_str(), FragmentInputs, source.Fragment.c_str(), FragmentMain});
     glLinkProgram(program);
     DetachStages(program);
 

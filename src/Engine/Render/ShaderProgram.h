@@ -2,6 +2,7 @@
 
 #include "Engine/Render/GpuName.h"
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -51,6 +52,9 @@ public:
     /// Builds the program if need be, waiting for the drawing thread to compile it. One that cannot be
     /// built is logged once and gives null from then on, so that the rest of the picture is still drawn.
     const Locations* Use(const std::vector<ShaderProperty>& properties);
+    /// Has the drawing thread build the program without waiting for it, and gives null until it is built,
+    /// so that the frames meanwhile draw with another program. One that cannot be built is logged once.
+    const Locations* UseOnceBuilt(const std::vector<ShaderProperty>& properties);
     /// The number by which the drawing thread knows the program, once `Use` has built it.
     unsigned Name() const { return _number; }
 
@@ -61,15 +65,21 @@ private:
         Locations Found;
     };
 
+    /// What the drawing thread builds without being waited for.
+    struct Pending;
+
     void Build(const std::vector<ShaderProperty>& properties);
+    void Take(Built built);
     /// On the drawing thread.
-    Built Compile(unsigned program, const std::vector<ShaderProperty>& properties) const;
+    static Built Compile(const Source& source, unsigned program,
+                         const std::vector<ShaderProperty>& properties);
 
     Source _source;
     GpuName _program{GpuName::Kind::Program};
     unsigned _number = 0;
     Locations _locations;
     bool _works = false;
+    std::shared_ptr<Pending> _pending;
 };
 
 } // namespace Saltwake::Engine

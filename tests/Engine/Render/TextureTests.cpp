@@ -388,12 +388,64 @@ TEST_F(Shaders, CarryUpToFourNumbersInTheirVertices) {
     }
 }
 
+TEST_F(Shaders, LeaveOutWhatRestsOnceTheDrawingThreadHasBuiltItAndDrawEveryMaterialMeanwhile) {
+    // Not what a shader may do, since resting must not change the picture: it shows which program drew.
+    Write("Shaders/Resting.glsl", R"(#property _Gain float 1
+#property _Map texture black
+#property _Color color 1 1 1 1
+#tint _Color
+#rest _Gain _Map
+#pass alpha
+vec4 Shade() {
+#if defined(AT_REST_Gain) && defined(AT_REST_Map)
+    return vec4(0, 1, 0, 1) * vColor * Premultiplied(_Color);
+#else
+    return vec4(_Gain, 0, texture(_Map, vUv).b, 1) * vColor * Premultiplied(_Color);
+#endif
+})");
+    Renderer& square = *Spawn(R"({"SpriteRenderer": {"Sprite": "White", "Material": {"Shader": "Resting"}}})")
+                            ->GetComponent<Renderer>();
+    Material& material = square.OwnMaterial();
+    const Shader& shader = material.GetShader();
+    EXPECT_EQ(shader.VariantOf(material), 0b111u);
+    EXPECT_THAT(Seen(0, 0), Shows("#f00")) << "the first frame, while the variant is built";
+    EXPECT_THAT(Seen(0, 0), Shows("#0f0"));
+    material.SetColor("_Color", Color::Parse("#808080"));
+    EXPECT_THAT(Seen(0, 0), Shows("#008000")) << "a folded tint, white in the program";
+    material.SetFloat("_Gain", 0.5f);
+    EXPECT_EQ(shader.VariantOf(material), 0b101u);
+    Seen(0, 0);
+    EXPECT_THAT(Seen(0, 0), Shows("#400000"));
+    material.SetFloat("_Gain", 1);
+    material.SetTexture("_Map", Assets::Load<Texture>("White"));
+    material.SetColor("_Color", {2, 0.5f, 2, 1});
+    EXPECT_EQ(shader.VariantOf(material), 0b010u) << "a tint beyond white is not folded";
+    Seen(0, 0);
+    EXPECT_THAT(Seen(0, 0), Shows("#ff00ff"));
+
+    const auto resting = [](std::string_view rest) {
+        const Shader parsed(fmt::format("#property _A float 0\n#property _Color color 1 1 1 1\n#tint _Color\n"
+                                        "#property _B vector 1 2 3 4\n#carry _B\n{}\n"
+                                        "#pass alpha\nvec4 Shade() {{ return Texel(); }}\n",
+                                        rest));
+        return parsed.Resting();
+    };
+    EXPECT_EQ(resting("#rest _A"), std::vector<int>{0});
+    for (const char* wrong : {"#rest", "#rest _D", "#rest _Color", "#rest _B"})
+        EXPECT_THROW(resting(wrong), FormatError) << wrong;
+}
+
 TEST_F(Shaders, AllThatShipCompile) {
     int count = 0;
     for (const std::string& address : Assets::List("Shaders")) {
         Shader* shader = As<Shader>(Assets::Load(address));
-        for (int pass = 0; shader && pass < shader->PassCount(); ++pass, ++count) {
+        if (!shader) continue;
+        // Every program, and the one that leaves out all that may be left out.
+        const auto everything = (std::uint32_t{2} << shader->Resting().size()) - 1;
+        for (int pass = 0; pass < shader->PassCount(); ++pass, ++count) {
             EXPECT_TRUE(shader->Program(pass, shader->IsLit()).Use(shader->Properties())) << address;
+            EXPECT_TRUE(shader->Program(pass, shader->IsLit(), everything).Use(shader->Properties()))
+                << address;
         }
     }
     EXPECT_GT(count, 0);

@@ -72,9 +72,7 @@ TEST_F(MaterialDrivers, ACharacterWithoutEmissionShowsNoEmissionMapAndOneWithItK
     const Ref<SceneObject> plain = glowing(false);
     const Ref<SceneObject> lit = glowing(true);
     Step();
-    const Ref<Texture> blank = SharedOf(plain).GetTexture("_EmissionMap");
-    ASSERT_NE(blank, nullptr);
-    EXPECT_EQ(blank->Width(), 1);
+    EXPECT_EQ(SharedOf(plain).GetTexture("_EmissionMap"), nullptr) << "the shader's own black";
     EXPECT_EQ(SharedOf(lit).GetTexture("_EmissionMap"), Assets::Load<Texture>("Glow"));
 }
 

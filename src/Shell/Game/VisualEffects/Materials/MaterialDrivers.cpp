@@ -1,21 +1,9 @@
 #include "Shell/Game/VisualEffects/Materials/MaterialDrivers.h"
 
-#include "Engine/ApplicationStatic.h"
 #include "Engine/Render/Material.h"
-#include "Engine/Render/Texture.h"
 #include "Engine/Scene/Fields.h"
 
 namespace Saltwake::Game {
-namespace {
-
-ApplicationStatic<Ref<Texture>> blackTexture;
-
-const Ref<Texture>& BlackTexture() {
-    if (!*blackTexture) *blackTexture = New<Texture>(Bitmap(1, 1, Pixel::From(Color::Black())));
-    return *blackTexture;
-}
-
-} // namespace
 
 void RecoloringMaterialComponent::ApplyRuntime() {
     Material& material = GetMaterial();
@@ -52,7 +40,8 @@ void CharacterLitMaterialComponent::ApplyRuntime() {
     material.SetColor("_EmissionColor", EmissionColor);
     material.SetVector("_ESVector", EsVector);
     material.SetFloat("_EmissionStrength", EmissionStrength);
-    if (!Emission) material.SetTexture("_EmissionMap", BlackTexture());
+    // None shows the shader's black, and lets it leave the map out.
+    if (!Emission) material.SetTexture("_EmissionMap", nullptr);
 }
 
 void CharacterLitMaterialComponent::Describe(Fields& fields) {
