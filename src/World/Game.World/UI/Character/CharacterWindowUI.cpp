@@ -431,6 +431,9 @@ void CharacterWindowUI::OnItemSlotUnEquiped() {
 
 void CharacterWindowUI::OnSkillsButtonClick() {
     HideHeroWindow();
+    // The skills page covers the list and most of the figure, as the level-up page does: the hero stands
+    // beside it in the same place.
+    UpdateHeroView(false);
     View().HeaderSubText->SetKey("Characters__Header_Skills");
     Hero& hero = CurrentHero();
     if (_skillsUpgradeUI) {
@@ -446,6 +449,7 @@ void CharacterWindowUI::OnSkillsButtonClick() {
 
 void CharacterWindowUI::OnSkillsUpgradeHide(IUIObject&) {
     ShowHeroWindow();
+    UpdateHeroView(true);
     UpdateButtons();
     UpdateHeroInfo();
 }
