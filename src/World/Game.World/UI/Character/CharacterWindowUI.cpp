@@ -323,7 +323,7 @@ void CharacterWindowUI::UpdateHeroInfo() {
         text->SetComposed([tag] { return ItemsViewUtil::GetTagString(tag); });
     }
     view.LevelCurrent->SetText(std::to_string(hero.Level() + 1));
-    view.LevelMax->SetText("/" + std::to_string(hero.LevelCap() + 1));
+    view.LevelMax->SetText("/ " + std::to_string(hero.LevelCap() + 1));
     const int from = hero.Level2Exp();
     const int to = hero.NextLevel2Exp();
     view.LevelBar->SetFillAmount(
