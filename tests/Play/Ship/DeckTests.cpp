@@ -122,6 +122,8 @@ TEST_F(OnTheDeck, ABuildingIsBuiltMovedAndStoredWithTheMouse) {
     ASSERT_FALSE(panel.Cells().empty());
     EXPECT_EQ(panel.SelectedCell()->Building().Key(), "Cabin");
     EXPECT_TRUE(game.Find("NewBuilding/BuildButton").GetComponent<Button>()->IsInteractable());
+    EXPECT_TRUE(panel.GetSceneObject().Find("Slide/FreePanel")->IsActive())
+        << "the cabin costs nothing, and says so";
 
     game.Tap("NewBuilding/BuildButton");
     game.WaitFor("ApplyBuildingPosition/ApproveButton");
@@ -228,6 +230,7 @@ TEST_F(OnTheDeck, AStoredBuildingGoesBackOnlyWhereItOverlapsNothingAndCostsNothi
     EXPECT_EQ(panel.SelectedCell()->Building().Key(), "Cabin");
     EXPECT_TRUE(panel.SelectedCell()->ReadyToAdd());
     EXPECT_FALSE(panel.GetSceneObject().Find("Slide/MaterialsPanel")->IsActive());
+    EXPECT_FALSE(panel.GetSceneObject().Find("Slide/FreePanel")->IsActive()) << "it is built already";
     EXPECT_EQ(panel.Cells().back()->Building().Key(), "Kitchen");
 
     // The galley stands on the deck already; the smelter is beyond the purse.

@@ -68,7 +68,7 @@ TEST_F(CharacterWindowTest, ListsTheReceivedHeroesWithTheControlledOneOnDisplay)
     EXPECT_EQ(TextOf(window, "Frame/Body/Main/Info/Level/LevelCurrent"),
               std::to_string(controlled->Level() + 1));
     EXPECT_EQ(TextOf(window, "Frame/Body/Main/Info/Level/LevelMax"),
-              "/" + std::to_string(controlled->LevelCap() + 1));
+              "/ " + std::to_string(controlled->LevelCap() + 1));
 }
 
 constexpr std::string_view Slots = "Frame/Body/Main/Info/EquipItemsContainer/";
@@ -242,7 +242,7 @@ TEST_F(CharacterWindowTest, UpgradesTheGradeAfterTheConfirmationThatListsWhatItB
     Tap(Node(window, std::string(Panel) + "BackButton"));
     EXPECT_TRUE(Node(window, "Frame/Body/Main/Info/Buttons/LevelUpButton").IsActive());
     EXPECT_EQ(TextOf(window, "Frame/Body/Main/Info/Level/LevelMax"),
-              "/" + std::to_string(captain.GetLevelCap(1) + 1));
+              "/ " + std::to_string(captain.GetLevelCap(1) + 1));
 }
 
 TEST_F(CharacterWindowTest, RaisesASkillOnceItsGradeIsReachedAndTellsWhyItWaitsBefore) {

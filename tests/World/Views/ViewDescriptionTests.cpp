@@ -100,5 +100,15 @@ TEST_F(ViewDescriptions, AnItemIsFoundWhereTheTableSaysAndInTheShopOnlyWhileItIs
     EXPECT_TRUE(table.GetSources("nothing").empty());
 }
 
+TEST_F(ViewDescriptions, EachKindOfSourceHasAnIconOfItsOwnAndAnUnknownOneTheAnchor) {
+    const std::pair<ItemSource, std::string_view> cases[] = {
+        {{"", "quest", "boards"}, "Quest_Banner"},   {{"", "shop", "main"}, "Icon_Coins"},
+        {{"", "enemy", "drop"}, "AttackSword"},      {{"", "elite", "drop"}, "EliteEnemy"},
+        {{"", "building", "Cabin"}, "Icon_Cabin"},   {{"", "workbench", "forge"}, "Icon_Forge"},
+        {{"", "gossip", "rumours"}, "Glyph_Anchor"},
+    };
+    for (const auto& [source, icon] : cases) EXPECT_EQ(WhereIsItem::IconOf(source), icon) << source.Type;
+}
+
 } // namespace
 } // namespace Saltwake::World

@@ -28,10 +28,21 @@ constexpr std::pair<std::string_view, std::string_view> FixedNames[] = {
     {"isle", "GhostIslands_Name"},
 };
 
+constexpr std::pair<std::string_view, std::string_view> FixedIcons[] = {
+    {"quest", "Quest_Banner"},       {"elite", "EliteEnemy"},
+    {"shopGacha", "Icon_Strongbox"}, {"desintegration", "Glyph_Hammer"},
+    {"enemy", "AttackSword"},        {"isle", "Icon_Ghost"},
+    {"shop", "Icon_Coins"},
+};
+
+template <class TView>
+const TView& ViewOf(std::string_view collection, std::string_view key) {
+    return ViewBag::Get<TView>(GlobalState::Context()->GetDataSources().GetChild(collection).GetChild(key));
+}
+
 template <class TView>
 std::string NameOf(std::string_view collection, std::string_view key) {
-    return ViewBag::Get<TView>(GlobalState::Context()->GetDataSources().GetChild(collection).GetChild(key))
-        .Name();
+    return ViewOf<TView>(collection, key).Name();
 }
 
 bool IsOnSale(std::string_view shopKey, std::string_view itemKey) {
@@ -83,6 +94,18 @@ std::vector<ItemSource> WhereIsItem::GetSources(std::string_view itemKey) const 
 
 std::string WhereIsItem::NameOf(const ItemSource& source, std::string_view itemKey) {
     return FindSourceName(source.Type, source.Key, itemKey).value_or(source.Name);
+}
+
+std::string WhereIsItem::IconOf(const ItemSource& source) {
+    for (const auto& [fixedType, icon] : FixedIcons) {
+        if (source.Type == fixedType) return std::string(icon);
+    }
+    std::string icon;
+    if (source.Type == "building")
+        icon = ViewOf<ShipBuildingViewDescription>(BlEntityId::ShipBuilding, source.Key).Icon;
+    if (source.Type == "workbench")
+        icon = ViewOf<WorkbenchViewDescription>(BlEntityId::Workbenches, source.Key).Icon;
+    return icon.empty() ? "Glyph_Anchor" : icon;
 }
 
 } // namespace Saltwake::World

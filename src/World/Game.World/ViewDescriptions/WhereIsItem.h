@@ -31,6 +31,9 @@ public:
     std::vector<ItemSource> GetSources(std::string_view itemKey) const;
     /// The source's name in the language of the moment.
     static std::string NameOf(const ItemSource& source, std::string_view itemKey);
+    /// The sprite of the interface's atlas that stands for the kind of source: the building's or the
+    /// workbench's own icon, else one for each fixed kind, else the anchor of a place in general.
+    static std::string IconOf(const ItemSource& source);
 
 private:
     struct Where {

@@ -114,6 +114,7 @@ void MapPointInfoPanelUIView::Describe(Fields& fields) {
     fields.Required("Scroll", Scroll);
     fields.Required("BackButton", BackButton);
     fields.Required("GoToButton", GoToButton);
+    fields.Required("HereNote", HereNote);
     fields.Required("ReputationBlock", ReputationBlock);
     fields.Required("ReputationProgressBar", ReputationProgressBar);
     fields.Required("ReputationLine", ReputationLine);
@@ -200,6 +201,7 @@ void MapPointInfoPanelUI::UpdateState(MapPoint& mapPoint, const QuestSet* quests
     if (Is<WarpMapPoint>(&mapPoint) && _isWarpMode)
         canGo = context.GetChild<Traveling>(BlEntityId::Traveling).FindMapPoint() != &mapPoint;
     view.GoToButton->SetInteractable(canGo);
+    ShowObject(view.HereNote, !canGo && _isWarpMode);
 
     _mapPointView = &ViewBag::Get<MapPointViewDescription>(mapPoint.Description());
     const auto& points = _mapPointView->PointsOfInterest;

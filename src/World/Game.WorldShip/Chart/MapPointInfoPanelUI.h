@@ -76,6 +76,8 @@ struct MapPointInfoPanelUIView : Component, IView {
     Weak<ScrollView> Scroll;
     Weak<Button> BackButton;
     Weak<Button> GoToButton;
+    /// Says why a gate's course cannot be set: the ship lies at it already.
+    Weak<SceneObject> HereNote;
     Weak<SceneObject> ReputationBlock;
     Weak<SceneObject> ReputationProgressBar;
     Weak<Image> ReputationLine;

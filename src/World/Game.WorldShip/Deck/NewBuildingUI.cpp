@@ -115,6 +115,7 @@ void BuildingSlotUI::OnDrop() {
 void NewBuildingUIView::Describe(Fields& fields) {
     fields.Required("BuildingsContent", BuildingsContent);
     fields.Required("MaterialsPanel", MaterialsPanel);
+    fields.Required("FreePanel", FreePanel);
     fields.Required("MaterialsContent", MaterialsContent);
     fields.Required("LockPanel", LockPanel);
     fields.Required("InstallPanel", InstallPanel);
@@ -205,6 +206,7 @@ void NewBuildingUI::UpdateMaterials() {
     BuildingSlotUI* cell = _currentSelectedBuildingSlot.Get();
     for (const Ref<SharedMatItemUI>& widget : _buildMatsUI) GetUIManager().CloseUiObject(widget.Get(), true);
     _buildMatsUI.clear();
+    view.FreePanel->SetActive(false);
     if (!cell || cell->Installed() || cell->Building().Built()) {
         view.MaterialsPanel->SetActive(false);
         return;
@@ -214,6 +216,8 @@ void NewBuildingUI::UpdateMaterials() {
         price ? PriceUtil::Filter<InventoryItemPrice>(*price) : std::vector<Ref<InventoryItemPrice>>{};
     if (prices.empty()) {
         view.MaterialsPanel->SetActive(false);
+        // Only a building that nothing else bars: a locked one says what it waits for instead.
+        view.FreePanel->SetActive(!cell->Locked());
         return;
     }
     view.MaterialsPanel->SetActive(true);

@@ -78,6 +78,8 @@ private:
 struct NewBuildingUIView : Component, IView {
     Weak<UIRect> BuildingsContent;
     Weak<SceneObject> MaterialsPanel;
+    /// Stands in for the materials of a building that costs none.
+    Weak<SceneObject> FreePanel;
     Weak<UIRect> MaterialsContent;
     Weak<SceneObject> LockPanel;
     Weak<SceneObject> InstallPanel;

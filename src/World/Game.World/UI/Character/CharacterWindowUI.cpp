@@ -323,7 +323,7 @@ void CharacterWindowUI::UpdateHeroInfo() {
         text->SetComposed([tag] { return ItemsViewUtil::GetTagString(tag); });
     }
     view.LevelCurrent->SetText(std::to_string(hero.Level() + 1));
-    view.LevelMax->SetText("/" + std::to_string(hero.LevelCap() + 1));
+    view.LevelMax->SetText("/ " + std::to_string(hero.LevelCap() + 1));
     const int from = hero.Level2Exp();
     const int to = hero.NextLevel2Exp();
     view.LevelBar->SetFillAmount(
@@ -431,6 +431,9 @@ void CharacterWindowUI::OnItemSlotUnEquiped() {
 
 void CharacterWindowUI::OnSkillsButtonClick() {
     HideHeroWindow();
+    // The skills page covers the list and most of the figure, as the level-up page does: the hero stands
+    // beside it in the same place.
+    UpdateHeroView(false);
     View().HeaderSubText->SetKey("Characters__Header_Skills");
     Hero& hero = CurrentHero();
     if (_skillsUpgradeUI) {
@@ -446,6 +449,7 @@ void CharacterWindowUI::OnSkillsButtonClick() {
 
 void CharacterWindowUI::OnSkillsUpgradeHide(IUIObject&) {
     ShowHeroWindow();
+    UpdateHeroView(true);
     UpdateButtons();
     UpdateHeroInfo();
 }

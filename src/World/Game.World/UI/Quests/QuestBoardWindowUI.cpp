@@ -317,6 +317,9 @@ void QuestBoardWindowUI::UpdateButtons() {
     View().RefreshQuestsButton->GetSceneObject().SetActive(toRefresh == 0);
     View().DisabledQuestButton->GetSceneObject().SetActive(toRefresh != 0);
     View().TakeAllButton->GetSceneObject().SetActive(IsAnyRewardsToReceive());
+    // The countdown and its clock stand beside the greyed button only while the board is not yet due.
+    if (SceneObject* countdown = View().Timer->GetSceneObject().Parent())
+        countdown->SetActive(toRefresh != 0);
     if (toRefresh != 0) ShowTimer();
 }
 

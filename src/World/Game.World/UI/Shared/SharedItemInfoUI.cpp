@@ -359,6 +359,7 @@ Ref<SharedItemInfoUIBase> CreateSharedPriceInfo(IPrice* price) {
 void SearchInfoButtonUIView::Describe(Fields& fields) {
     fields.Required("Text", Text);
     fields.Required("Button", Button);
+    fields.Required("Mark", Mark);
 }
 
 namespace {
@@ -389,6 +390,7 @@ void SearchInfoButtonUI::OnInitialize() {
     UIObject::OnInitialize();
     View().Text->SetComposed(
         [source = _source, itemKey = _itemKey] { return WhereIsItem::NameOf(source, itemKey); });
+    if (Ref<Sprite> mark = SharedIcons::Find(WhereIsItem::IconOf(_source))) View().Mark->SetSprite(mark);
     View().Button->SetInteractable(
         IsShopType(_itemType) && IsShopAllowedHere() &&
         !SaveDataService::CheckKey("Global", "Tutorial", "MainMenuShopButtonHide"));

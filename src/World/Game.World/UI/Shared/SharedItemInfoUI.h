@@ -225,6 +225,8 @@ Ref<SharedItemInfoUIBase> CreateSharedPriceInfo(IPrice* price);
 struct SearchInfoButtonUIView : Component, IView {
     Weak<Engine::Text> Text;
     Weak<Engine::Button> Button;
+    /// The icon of the kind of source.
+    Weak<Engine::Image> Mark;
 
     void Describe(Fields& fields) override;
 };
