@@ -406,6 +406,21 @@ TEST_F(ShipRooms, TheBuildingWindowUpgradesTheSelectedBuildingAndTakesNothingWhe
     EXPECT_EQ(found->Parameters()[1]->Value(), "100%");
     EXPECT_EQ(found->Parameters()[1]->NewValue(), "125%");
     game.Screenshot("ShipRooms/Upgrade_Short");
+    // Its level and its captions follow a switch of the language while it is open.
+    const auto caption = [&] {
+        return Deref(found->Parameters()[0]->GetSceneObject().Find("Name"))
+            .GetComponent<Engine::Text>()
+            ->GetText();
+    };
+    const std::string level = Text("UpgradeBuilding/UpgradePanel/Top/Titles/BuildingLevel");
+    const std::string slots = caption();
+    for (const std::string_view language : {"ru", "en"}) {
+        const Ref<IFuture> texts = Locale::LoadLocale(std::string(language))->Run();
+        game.Await("the texts", [&] { return texts->IsDone(); });
+        game.Step();
+        EXPECT_EQ(Text("UpgradeBuilding/UpgradePanel/Top/Titles/BuildingLevel") == level, language == "en");
+        EXPECT_EQ(caption() == slots, language == "en");
+    }
     const std::string upgrade = "UpgradeBuilding/UpgradePanel/Bottom/UpgradeButton";
     EXPECT_FALSE(Interactable(upgrade));
     Queued();

@@ -82,6 +82,48 @@ namespace {
 
 using namespace WorldShip;
 
+/// The windows that the story's road meets beyond `EveryWindow`, by their classes: the shell's start, the
+/// lessons, the panels inside windows, the enchanter's rarer ends, the chart's and the voyage's notices,
+/// and the boss's.
+constexpr std::string_view StoryWindows[] = {
+    "StartScreenWindowUI",
+    // The lessons.
+    "DeathTutorialOverlay",
+    "GachaTutorialOverlay",
+    "DesintegrationTutorialOverlay",
+    "QuickSlotsTutorialOverlay",
+    "PortalTutorialOverlay",
+    // Inside the windows.
+    "MoreHeroInfoUI",
+    "ParameterHelpUI",
+    "HeroUpgradeUI",
+    "SkillsUpgradeUI",
+    "InventoryDeleteModeUI",
+    "UpgradeBuildingUI",
+    "EnchantmentOverlayNeutralUI",
+    "EnchantmentOverlayFailUI",
+    // The chart and the voyage.
+    "MapPointInfoPanelUI",
+    "DungeonSlotPanelUI",
+    "ShipTravelingProgressUI",
+    "IslandNameNotificationUI",
+    // The boss.
+    "BossHealthBarPanelUI",
+    "StartBossBattleNotificationUI",
+    "BossWinNotificationUI",
+};
+
+/// Those of the windows above and of `EveryWindow` that the crews beside the story meet, below, at points of
+/// its road where the story itself goes on: the defeat and the lesson after it, which the story's own crew
+/// never lives, and the enchanter's rarer ends, for which its pay leaves no room before the Petrel is
+/// fitted out.
+constexpr std::string_view MetBeside[] = {
+    "DefeatWindowUI",
+    "DeathTutorialOverlay",
+    "EnchantmentOverlayNeutralUI",
+    "EnchantmentOverlayFailUI",
+};
+
 /// A new player, from the first start on, with keys, taps, holds and drags only. The models and the scene
 /// are read to check and to find where to tap.
 class TheStory : public GameTest {
@@ -474,6 +516,15 @@ protected:
         Picture("PartyIsamu");
         game.Tap("SlotsRoot/Bottom/AddButton");
         game.WaitUntil("Isamu in the party", [&] { return Done("tutorialStep13"); });
+        // The second quick slot, still empty: the first look at what it could hold brings its lesson.
+        game.WaitFor("Slot2/Empty/Button");
+        game.Tap("Slot2/Empty/Button");
+        game.WaitFor("QuickSlotsTutorialOverlay/Box/Buttons/ApproveButton");
+        game.Wait(0.4f);
+        Picture("QuickSlotsLesson");
+        game.Tap("QuickSlotsTutorialOverlay/Box/Buttons/ApproveButton");
+        game.WaitUntilGone("QuickSlotsTutorialOverlay");
+        game.Wait(0.5f);
         game.Tap("CreateTeam/Frame/CloseButton");
         game.WaitUntilGone("CreateTeam");
         game.Wait(0.3f);
@@ -697,7 +748,14 @@ protected:
             fmt::print("{:>7.1f} s  {:>6.1f} s played  {} ({} gold, {} potions)\n", seconds, played, name,
                        gold, potions);
         fmt::print("{:>7.1f} s  of them at sea\n", _atSea);
-        fmt::print("Windows that never came up: {}\n", fmt::join(windows.Missing(), ", "));
+        fmt::print("Windows that never came up: {}\n", fmt::join(Missing(), ", "));
+    }
+    /// Those of `EveryWindow` and of the story's own that never came up, in their order.
+    std::vector<std::string_view> Missing() const {
+        std::vector<std::string_view> missing = windows.Missing();
+        for (const std::string_view window : StoryWindows)
+            if (!windows.Saw(window)) missing.push_back(window);
+        return missing;
     }
     double _atSea = 0;
     std::chrono::steady_clock::time_point _stageStart = std::chrono::steady_clock::now();
@@ -789,6 +847,13 @@ protected:
         game.WaitFor("MoreHeroInfoOverlay/BackButton");
         game.Wait(0.4f);
         Picture("HeroInfo");
+        // What her health means, from the sign beside it.
+        game.Tap("MoreHeroInfoOverlay/MaxHealthButton");
+        game.WaitFor("ParameterHelpUI/Box/CloseButton");
+        game.Wait(0.3f);
+        Picture("HeroInfoHelp");
+        game.Tap("ParameterHelpUI/Box/CloseButton");
+        game.WaitUntilGone("ParameterHelpUI/Box/CloseButton");
         game.Tap("MoreHeroInfoOverlay/BackButton");
         game.WaitUntilGone("MoreHeroInfoOverlay/BackButton");
         game.Tap("Info/Buttons/SkillsButton");
@@ -1291,39 +1356,72 @@ protected:
         game.WaitUntilGone("ShipyardWindow");
     }
 
-    /// The enchanter on the quay sharpens the captain's cutlass, once for each attempt asked for.
-    void HoneTheCutlass(int attempts) {
+    /// Walks to the enchanter on the quay and chooses the captain's cutlass there.
+    EquipItem& OpenTheEnchanterAtTheCutlass() {
         WalkUntil(
             HeroX() < 11.3f ? "D" : "A",
             [&] { return std::abs(HeroX() - 11.3f) < 1 && game.IsShown("Use/Button"); }, 40);
-        if (HasFatalFailure()) return;
         game.Tap("Use/Button");
         game.WaitFor("EnchantmentWindow");
         game.Wait(0.5f);
         auto& table = OpenWindow<World::EnchantmentWindowUI>();
-        EquipItem& cutlass = Deref(ThePlayer()
-                                       .GetChild<HeroCollection>(BlEntityId::Heroes)
-                                       .Item("captain")
-                                       .ItemSlots()["weapon"]
-                                       .GetItem());
+        EquipItem& cutlass = Deref(HeroCalled("captain").ItemSlots()["weapon"].GetItem());
         World::SharedItemUIBase* cell = nullptr;
         for (const auto& [item, one] : Deref(table.ItemsList()).GetItemSlots())
             if (item == &cutlass) cell = one.Get();
-        ASSERT_NE(cell, nullptr) << "the enchanter does not offer the captain's cutlass";
+        if (!cell) throw std::runtime_error("the enchanter does not offer the captain's cutlass");
         TapObject(cell->GetSceneObject());
         game.Wait(0.3f);
+        return cutlass;
+    }
+
+    /// Holds the enchanter's button once and confirms what came of it; gives the new level.
+    int Hone(EquipItem& item) {
+        game.Hold("CreateTrigger", 1.3f);
+        game.WaitFor("ConfirmButton");
+        game.Wait(0.4f);
+        return item.Enchantment();
+    }
+
+    void CloseTheEnchanter() {
+        game.Tap("EnchantmentWindow/Frame/CloseButton");
+        game.WaitUntilGone("EnchantmentWindow");
+    }
+
+    /// The enchanter on the quay sharpens the captain's cutlass, once for each attempt asked for.
+    void HoneTheCutlass(int attempts) {
+        EquipItem& cutlass = OpenTheEnchanterAtTheCutlass();
         Picture("Enchanter");
         for (int attempt = 0; attempt < attempts; ++attempt) {
             const int before = cutlass.Enchantment();
-            game.Hold("CreateTrigger", 1.3f);
-            game.WaitFor("ConfirmButton");
-            EXPECT_EQ(cutlass.Enchantment(), before + 1) << "the first attempts never fail";
+            EXPECT_EQ(Hone(cutlass), before + 1) << "the first attempts never fail";
             game.Tap("ConfirmButton");
             game.Wait(0.4f);
         }
         game.Screenshot("Story/Honed");
-        game.Tap("EnchantmentWindow/Frame/CloseButton");
-        game.WaitUntilGone("EnchantmentWindow");
+        CloseTheEnchanter();
+    }
+
+    /// The enchanter again, for a keener edge than the story asked: the odds fall from the third level on,
+    /// so an attempt may come to nothing, and from the fifth a failed one costs a level. The enchanter's
+    /// stream is seeded so that both come within five attempts.
+    void HoneOn() {
+        // Each attempt from the fourth level on takes two pieces of ore.
+        constexpr int Ore = 1 + 1 + 2 + 2 + 2;
+        if (Held("ironOre") < Ore) Buy("ore", "ironOre", 6, (Ore - Held("ironOre") + 5) / 6);
+        if (HasFatalFailure()) return;
+        EquipItem& cutlass = OpenTheEnchanterAtTheCutlass();
+        ASSERT_EQ(cutlass.Enchantment(), 2);
+        const int gold = Gold();
+        for (const auto& [level, picture] : std::initializer_list<std::pair<int, std::string_view>>{
+                 {3, ""}, {4, ""}, {4, "HonedInVain"}, {5, ""}, {4, "HoningFailed"}}) {
+            EXPECT_EQ(Hone(cutlass), level);
+            if (!picture.empty()) Picture(picture);
+            game.Tap("ConfirmButton");
+            game.Wait(0.4f);
+        }
+        fmt::print("honing on cost {} gold\n", gold - Gold());
+        CloseTheEnchanter();
     }
 
     /// Whether the whole party is down: the fight's defeat, or the deck that a fallen party wakes up on.
@@ -1531,6 +1629,17 @@ protected:
         if (HasFatalFailure()) return;
         game.Wait(0.5f);
         Picture("FittedOut");
+        // What the cabin's next grade would bring, and what it asks.
+        auto& cabin = CastTo<ShipBuildingViewBase>(*View().Buildings().At(&Building("Cabin")));
+        game.TapAt(OnScreen(cabin.Rect().Center()));
+        game.WaitFor("Actions/UpgradeButton");
+        game.Tap("Actions/UpgradeButton");
+        game.WaitFor("UpgradeBuilding/UpgradePanel/Top/BackButton");
+        game.Wait(0.6f);
+        Picture("CabinUpgrade");
+        game.Tap("UpgradeBuilding/UpgradePanel/Top/BackButton");
+        game.WaitUntilGone("UpgradeBuilding");
+        game.Wait(0.5f);
         game.Tap("WindowContent/CloseButton");
         game.WaitUntil("the deck", [&] { return View().LastModeType() == ShipViewMode::PlayMode; });
         game.Wait(0.5f);
@@ -1547,6 +1656,27 @@ protected:
         AskWhoLivesAt("driftwood");
         if (HasFatalFailure()) return;
         LookThroughTheAccount();
+    }
+
+    /// The standing stones west of Quamir, which the chart has shown all along: the first stop at a gate
+    /// tells what the gates do, and the gate's button at the bow opens their chart.
+    void VisitTheWestGate() {
+        SailTo("gateWest");
+        if (HasFatalFailure()) return;
+        game.WaitFor("PortalTutorialOverlay/Box/Buttons/ApproveButton");
+        game.Wait(0.4f);
+        Picture("GateLesson");
+        game.Tap("PortalTutorialOverlay/Box/Buttons/ApproveButton");
+        game.WaitUntilGone("PortalTutorialOverlay");
+        WalkUntil("D", [&] { return game.IsShown("WarpModeButton/Button"); }, 30);
+        if (HasFatalFailure()) return;
+        game.Tap("WarpModeButton/Button");
+        game.WaitFor("ShipMapWindow/CloseButton");
+        EXPECT_EQ(View().LastModeType(), ShipViewMode::WarpMapMode);
+        game.Wait(0.5f);
+        Picture("GatesChart");
+        game.Tap("ShipMapWindow/CloseButton");
+        game.WaitUntil("the deck", [&] { return View().LastModeType() == ShipViewMode::PlayMode; });
     }
 
     /// Walks to the boat and rows: ashore from the deck, aboard from an island.
@@ -1786,6 +1916,9 @@ TEST_F(TheStory, ANewPlayerIsLedFromTheComicToTheShipTheChartAndThePlaces) {
     if (HasFatalFailure()) return;
     EXPECT_TRUE(Quest("Quamir_2").Activated()) << "the town has more work";
     Stage("fitting out");
+    VisitTheWestGate();
+    if (HasFatalFailure()) return;
+    Stage("the west gate");
 
     EXPECT_THAT(analytics.Events,
                 testing::IsSupersetOf<std::string>(
@@ -1795,10 +1928,11 @@ TEST_F(TheStory, ANewPlayerIsLedFromTheComicToTheShipTheChartAndThePlaces) {
                      "funnel.quest_start", "prog.character_obtain", "prog.room_upgrade", "prog.ship_upgrade",
                      "ship.boiler_use", "ship.wardroom_use", "travel.map_point_visit", "travel.npc_talk"}))
         << "the story is reported as it is played";
-    // Every window comes up on the way but the defeat, which is never lived by a crew that the story leads;
-    // the unprepared crew below lives it.
-    std::vector<std::string_view> missing = windows.Missing();
-    std::erase(missing, "DefeatWindowUI");
+    // Every window comes up on the way but those that the crews below meet.
+    std::vector<std::string_view> missing = Missing();
+    std::erase_if(missing, [](std::string_view window) {
+        return std::ranges::find(MetBeside, window) != std::end(MetBeside);
+    });
     EXPECT_THAT(missing, testing::IsEmpty()) << "every window comes up on the way";
 }
 
@@ -1847,6 +1981,37 @@ protected:
     }
 };
 
+/// The story's captain back in Quamir with the mayor's pay for the lighthouse, before she fits the Petrel
+/// out: her cutlass as the story honed it, the ore that the way left, and the enchanter's stream where an
+/// attempt in vain and a failed one lie within the next five.
+class TheStoryBackInQuamir : public TheStory {
+protected:
+    void LaunchInQuamir() {
+        game.WriteSave(GameDriver::Aboard(R"({
+            "traveling": {"x": 13.5, "y": 12.5},
+            "heroes": {"captain": {"status": 2, "slots": {"weapon": {"p": "items.cutlass1", "k": "1"}}}},
+            "items": {"cutlass1": {"c": {"1": {"e": 2}}, "lid": 1},
+                      "ironOre": {"c": {"1": {"amount": 3}}, "lid": 1}},
+            "inventory": {"items": ["healthPotion", "1", "staminaTonic", "1", "cutlass1", "1", "ironOre", "1"]},
+            "simple-resources": {"gold": {"amount": 1640}},
+            "random": {"enchant": {"seed": 32730}}})")
+                           .ToText());
+        game.Start();
+        game.Begin();
+        TakeTheBoat("A", SectionName::Town);
+        ASSERT_EQ(Here(), "1");
+    }
+};
+
+TEST_F(TheStoryBackInQuamir, ACaptainWhoHonesOnMeetsAnAttemptInVainAndOneThatCostsALevel) {
+    LaunchInQuamir();
+    if (HasFatalFailure()) return;
+    HoneOn();
+    if (HasFatalFailure()) return;
+    EXPECT_TRUE(windows.Saw("EnchantmentOverlayNeutralUI"));
+    EXPECT_TRUE(windows.Saw("EnchantmentOverlayFailUI"));
+}
+
 TEST_F(TheStoryOffBeaconHead, ACrewWithoutTheHoningAndTheFlasksFallsInTheLighthouseAndIsShownItsDefeat) {
     LaunchOffBeaconHead({.Honing = 0, .Flasks = 0});
     if (HasFatalFailure()) return;
@@ -1865,6 +2030,13 @@ TEST_F(TheStoryOffBeaconHead, ACrewWithoutTheHoningAndTheFlasksFallsInTheLightho
     game.Tap("DefeatWindow/ExitButton");
     game.WaitForSection(SectionName::Ship);
     EXPECT_EQ(Here(), "ship");
+    // The deck that the fallen crew wakes up on tells where strength is found.
+    game.WaitFor("DeathTutorialOverlay/Box/Buttons/ApproveButton");
+    game.Wait(0.4f);
+    Picture("DeathLesson");
+    EXPECT_TRUE(windows.Saw("DeathTutorialOverlay"));
+    game.Tap("DeathTutorialOverlay/Box/Buttons/ApproveButton");
+    game.WaitUntilGone("DeathTutorialOverlay");
 }
 
 } // namespace

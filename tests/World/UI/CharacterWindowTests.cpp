@@ -20,6 +20,7 @@
 #include "World/Game.World/UI/Character/HeroUpgradeUI.h"
 #include "World/Game.World/UI/Character/MoreHeroInfoUI.h"
 #include "World/Game.World/UI/Character/SkillsUpgradeUI.h"
+#include "World/Game.World/UI/Effects/EffectStrings.h"
 #include "World/Game.World/UI/Shared/HeroSlotUI.h"
 #include "World/Game.World/UI/Shared/ItemsUI.h"
 #include "World/Game.World/Utils/GetResourcesUtil.h"
@@ -115,6 +116,21 @@ TEST_F(CharacterWindowTest, TheSlotInTheHeaderFollowsTheLanguage) {
     Await(Locale::LoadLocale("ru"));
     Step();
     EXPECT_EQ(TextOf(window, "Frame/Header/HeaderSubText"), "/ Доспех");
+}
+
+TEST_F(CharacterWindowTest, TheHelpOfAFigureFollowsTheLanguage) {
+    CharacterWindowUI& window = Open();
+    Tap(Node(window, "Frame/Body/Main/Info/NameRow/MoreInfoButton"));
+    Tap(Node(window, "Frame/MoreHeroInfoOverlay/Box/Rows/MaxHealthRow/MaxHealthButton"));
+    const std::string help = "Frame/MoreHeroInfoOverlay/ParameterHelpUI/Box";
+    ASSERT_TRUE(Node(window, help).IsActiveInHierarchy());
+    const std::string english = TextOf(window, help + "/Header");
+    EXPECT_EQ(english, EffectStrings::MoreInfoUIMaxHealthHeader());
+    Await(Locale::LoadLocale("ru"));
+    Step();
+    EXPECT_NE(TextOf(window, help + "/Header"), english);
+    EXPECT_EQ(TextOf(window, help + "/Header"), EffectStrings::MoreInfoUIMaxHealthHeader());
+    EXPECT_EQ(TextOf(window, help + "/Text"), EffectStrings::MoreInfoUIMaxHealthDescr());
 }
 
 class ClosedSlotTest : public CharacterWindowTest {

@@ -53,9 +53,10 @@ bool ApproximatelyEqual(float a, float b) {
     return std::abs(b - a) < std::max(0.000001f * scale, std::numeric_limits<float>::denorm_min() * 8);
 }
 
-std::string LevelText(const ShipBuilding& building) {
-    return Locale::GetString(BuildingPanels::BuildingLevelId) +
-           std::to_string(building.CurrentGradeNumber() + 1);
+/// Shows the building's level in `text`, which follows the language; a panel is made anew for a new grade.
+void ShowLevel(const ShipBuilding& building, Engine::Text& text) {
+    const std::string number = std::to_string(building.CurrentGradeNumber() + 1);
+    text.SetComposed([number] { return Locale::GetString(BuildingPanels::BuildingLevelId) + number; });
 }
 
 /// The share of the screen's height that a side panel covers, by which the zoomed building moves aside.
@@ -108,12 +109,12 @@ void ParameterValueUIView::Describe(Fields& fields) {
     fields.Optional("ParameterNewValue", ParameterNewValue);
 }
 
-ParameterValueUI::ParameterValueUI(std::string name, std::string value, std::optional<std::string> newValue)
+ParameterValueUI::ParameterValueUI(LocalizedText name, std::string value, std::optional<std::string> newValue)
     : _name(std::move(name)), _value(std::move(value)), _newValue(std::move(newValue)) {}
 
 void ParameterValueUI::OnInitialize() {
     UIObject::OnInitialize();
-    View().ParameterName->SetText(_name);
+    _name.ShowIn(*View().ParameterName);
     View().ParameterValue->SetText(_value);
     if (_newValue && View().ParameterNewValue) View().ParameterNewValue->SetText(*_newValue);
     else View().NewAmountBlock->SetActive(false);
@@ -163,7 +164,7 @@ void InfoBuildingUI::OnInitialize() {
     EditorMode(*_shipView).EnableZoomInMode(ZoomOffset(*view.UpgradePanel));
 
     _shipBuildingViewDesc->Name.ShowIn(*view.BuildingName);
-    view.BuildingLevel->SetText(LevelText(*_building));
+    ShowLevel(*_building, *view.BuildingLevel);
     _shipBuildingViewDesc->Description.ShowIn(*view.BuildingInfo);
 
     for (const Ref<ParameterValueUI>& row : _buildingParameters) GetUIManager().CloseUiObject(row.Get());
@@ -172,14 +173,14 @@ void InfoBuildingUI::OnInitialize() {
         _buildingParameters.push_back(GetUIManager().CreateUiObject(row, view.ParametersContent, this));
         return row;
     };
-    add(New<ParameterValueUI>(_shipBuildingViewDesc->SlotsText(),
+    add(New<ParameterValueUI>(_shipBuildingViewDesc->SlotsText,
                               std::to_string(_building->AvailableProductionSlotCount()), std::nullopt));
     const bool cabin = _building->Key() == BuildingPanels::Cabin;
     if (cabin) {
-        add(New<ParameterValueUI>(_shipBuildingViewDesc->RarityText(), "", std::nullopt))
+        add(New<ParameterValueUI>(_shipBuildingViewDesc->RarityText, "", std::nullopt))
             ->SetRarity(BuildingPanels::CabinRarity(_building->CurrentGradeNumber()), std::nullopt);
     } else if (const float mult = _building->CurrentGradeDescription().CraftTimeMult; mult != 0) {
-        add(New<ParameterValueUI>(_shipBuildingViewDesc->SpeedupText(), BuildingPanels::SpeedupText(mult),
+        add(New<ParameterValueUI>(_shipBuildingViewDesc->SpeedupText, BuildingPanels::SpeedupText(mult),
                                   std::nullopt));
     }
 
@@ -258,7 +259,7 @@ void UpgradeBuildingUI::OnInitialize() {
     _mode->ShowNextGradeView(true);
 
     _shipBuildingViewDesc->Name.ShowIn(*view.BuildingName);
-    view.BuildingLevel->SetText(LevelText(*_building));
+    ShowLevel(*_building, *view.BuildingLevel);
 
     BuildParameters();
     BuildNewRecipes();
@@ -284,16 +285,16 @@ void UpgradeBuildingUI::BuildParameters() {
     const int slots = _building->AvailableProductionSlotCount();
     const int nextSlots = ShipBuildingUtils::GetAvailableSlots(*_building, grade + 1);
     if (slots != nextSlots)
-        add(New<ParameterValueUI>(_shipBuildingViewDesc->SlotsText(), std::to_string(slots),
+        add(New<ParameterValueUI>(_shipBuildingViewDesc->SlotsText, std::to_string(slots),
                                   std::to_string(nextSlots)));
     if (_building->Key() == BuildingPanels::Cabin) {
-        add(New<ParameterValueUI>(_shipBuildingViewDesc->RarityText(), "", std::nullopt))
+        add(New<ParameterValueUI>(_shipBuildingViewDesc->RarityText, "", std::nullopt))
             ->SetRarity(BuildingPanels::CabinRarity(grade), BuildingPanels::CabinRarity(grade + 1));
     } else {
         const float current = _building->CurrentGradeDescription().CraftTimeMult;
         const float next = _building->GetNextGrade().CraftTimeMult;
         if (!ApproximatelyEqual(current, next))
-            add(New<ParameterValueUI>(_shipBuildingViewDesc->SpeedupText(),
+            add(New<ParameterValueUI>(_shipBuildingViewDesc->SpeedupText,
                                       BuildingPanels::SpeedupText(current),
                                       BuildingPanels::SpeedupText(next)));
     }

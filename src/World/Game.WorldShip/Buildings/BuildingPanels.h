@@ -2,6 +2,7 @@
 
 #include "Runtime/Futures/Routine.h"
 #include "Shell/Game/UI/UIObject.h"
+#include "Shell/Game/ViewDescriptions/ViewDescription.h"
 #include "World/Game.WorldShip/Library.h"
 
 #include <optional>
@@ -47,9 +48,10 @@ class ParameterValueUI final : public UIObject<ParameterValueUIView> {
 public:
     static constexpr UIPrefabAttribute Prefab{"UI/Shared/ParameterValue"};
 
-    ParameterValueUI(std::string name, std::string value, std::optional<std::string> newValue);
+    /// The caption follows the language; the values are figures.
+    ParameterValueUI(LocalizedText name, std::string value, std::optional<std::string> newValue);
 
-    const std::string& Name() const { return _name; }
+    const std::string& Name() const { return _name(); }
     const std::string& Value() const { return _value; }
     const std::optional<std::string>& NewValue() const { return _newValue; }
 
@@ -59,7 +61,7 @@ public:
 private:
     void OnInitialize() override;
 
-    std::string _name;
+    LocalizedText _name;
     std::string _value;
     std::optional<std::string> _newValue;
 };

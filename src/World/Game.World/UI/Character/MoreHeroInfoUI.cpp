@@ -29,9 +29,9 @@ void ParameterHelpUI::OnInitialize() {
     OnClick(View().CloseButton, [this] { GetUIManager().HideUiObject(this); });
 }
 
-void ParameterHelpUI::UpdateInfo(const std::string& header, const std::string& text) {
-    View().Header->SetText(header);
-    View().Text->SetText(text);
+void ParameterHelpUI::UpdateInfo(std::string (*header)(), std::string (*text)()) {
+    View().Header->SetComposed(header);
+    View().Text->SetComposed(text);
 }
 
 void MoreHeroInfoUIView::Describe(Fields& fields) {
@@ -82,11 +82,11 @@ void MoreHeroInfoUI::OnInitialize() {
     for (const auto& [button, texts] : buttons) {
         auto header = texts.first;
         auto text = texts.second;
-        OnClick(button, [this, header, text] { OnInfoButtonClick(header(), text()); });
+        OnClick(button, [this, header, text] { OnInfoButtonClick(header, text); });
     }
 }
 
-void MoreHeroInfoUI::OnInfoButtonClick(const std::string& header, const std::string& text) {
+void MoreHeroInfoUI::OnInfoButtonClick(std::string (*header)(), std::string (*text)()) {
     if (_parameterHelpUI) {
         GetUIManager().ShowUiObject(_parameterHelpUI.Get());
     } else {

@@ -22,7 +22,8 @@ struct ParameterHelpUIView : Component, IView {
 /// The small popup that explains one figure of a hero.
 class ParameterHelpUI final : public UIObject<ParameterHelpUIView> {
 public:
-    void UpdateInfo(const std::string& header, const std::string& text);
+    /// Shows one figure's explanation, made anew whenever the language changes.
+    void UpdateInfo(std::string (*header)(), std::string (*text)());
 
 private:
     void OnInitialize() override;
@@ -63,7 +64,7 @@ struct MoreHeroInfoUIView : Component, IView {
 class MoreHeroInfoUI final : public UIObject<MoreHeroInfoUIView> {
 public:
     void UpdateInfo(Hero& hero);
-    void OnInfoButtonClick(const std::string& header, const std::string& text);
+    void OnInfoButtonClick(std::string (*header)(), std::string (*text)());
     ParameterHelpUI* Help() const { return _parameterHelpUI.Get(); }
 
 private:
