@@ -22,6 +22,7 @@
 #include "World/Game.World/UI/Hud/BossHealthBarPanelUI.h"
 #include "World/Game.World/UI/Hud/BubbleUI.h"
 #include "World/Game.World/UI/Hud/FlyingTextUI.h"
+#include "World/Game.World/UI/Hud/HealthBarEffectsPanelUI.h"
 #include "World/Game.World/UI/Hud/HealthBarPanelUI.h"
 #include "World/Game.World/UI/Hud/HeroSelectUI.h"
 #include "World/Game.World/UI/Hud/HudNotificationsUI.h"

@@ -7,6 +7,7 @@
 #include "World/Game.World/InteractiveObjects/InteractiveObjectsUI.h"
 #include "World/Game.World/UI/Hud/BossHealthBarPanelUI.h"
 #include "World/Game.World/UI/Hud/BubbleUI.h"
+#include "World/Game.World/UI/Hud/HealthBarEffectsPanelUI.h"
 #include "World/Game.World/UI/Hud/HealthBarPanelUI.h"
 #include "World/Game.World/UI/Hud/HeroSelectUI.h"
 #include "World/Game.World/UI/Hud/HudLinks.h"
