@@ -20,6 +20,7 @@
 #include "World/Game.World/InteractiveObjects/PortalInteractiveObject.h"
 #include "World/Game.World/Party/HeroPartyView.h"
 #include "World/Game.World/UI/Hud/BossHealthBarPanelUI.h"
+#include "World/Game.World/UI/Hud/BubbleComponent.h"
 #include "World/Game.World/UI/Hud/BubbleUI.h"
 #include "World/Game.World/UI/Hud/FlyingTextUI.h"
 #include "World/Game.World/UI/Hud/HealthBarEffectsPanelUI.h"

@@ -6,6 +6,7 @@
 #include "Shell/Game/UI/UIRegistry.h"
 #include "World/Game.World/InteractiveObjects/InteractiveObjectsUI.h"
 #include "World/Game.World/UI/Hud/BossHealthBarPanelUI.h"
+#include "World/Game.World/UI/Hud/BubbleComponent.h"
 #include "World/Game.World/UI/Hud/BubbleUI.h"
 #include "World/Game.World/UI/Hud/HealthBarEffectsPanelUI.h"
 #include "World/Game.World/UI/Hud/HealthBarPanelUI.h"
