@@ -64,7 +64,6 @@ class MoreHeroInfoUI final : public UIObject<MoreHeroInfoUIView> {
 public:
     void UpdateInfo(Hero& hero);
     void OnInfoButtonClick(const std::string& header, const std::string& text);
-    ParameterHelpUI* Help() const { return _parameterHelpUI.Get(); }
 
 private:
     void OnInitialize() override;
