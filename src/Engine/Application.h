@@ -58,7 +58,6 @@ public:
     void SetPaused(bool paused);
     bool IsPaused() const { return _paused; }
     void SetFocused(bool focused);
-    bool IsFocused() const { return _focused; }
 
     /// Raised after the components' `OnApplicationQuit`, while everything is still in place.
     Signal<> Quitting;

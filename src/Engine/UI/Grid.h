@@ -9,11 +9,7 @@ namespace Saltwake::Engine {
 class Grid final : public LayoutGroup {
 public:
     Vector2 CellSize() const { return _cellSize; }
-    void SetCellSize(Vector2 size) { Change(_cellSize, size); }
     Vector2 Spacing() const { return _spacing; }
-    void SetSpacing(Vector2 spacing) { Change(_spacing, spacing); }
-    /// 0 for as many as fit.
-    void SetColumns(int columns) { Change(_columns, columns); }
 
     LayoutSize Measure(LayoutAxis axis) override;
     void Arrange(LayoutAxis axis) override;

@@ -9,7 +9,6 @@ namespace Saltwake::Engine {
 class LineLayout : public LayoutGroup {
 public:
     float Spacing() const { return _spacing; }
-    void SetSpacing(float spacing) { Change(_spacing, spacing); }
 
     LayoutSize Measure(LayoutAxis axis) override;
     void Arrange(LayoutAxis axis) override;

@@ -25,7 +25,6 @@ public:
     int CharacterLimit() const { return _characterLimit; }
     void SetCharacterLimit(int limit) { _characterLimit = limit; }
 
-    bool IsFocused() const { return _isFocused; }
     void Focus();
     void Unfocus();
 

@@ -49,8 +49,6 @@ public:
     void SetSizeDelta(Vector2 sizeDelta);
     /// From the lower-left anchor to the lower-left corner.
     Vector2 OffsetMin() const { return _position - _sizeDelta * _pivot; }
-    /// From the upper-right anchor to the upper-right corner.
-    Vector2 OffsetMax() const { return OffsetMin() + _sizeDelta; }
     void SetOffsets(Vector2 min, Vector2 max);
 
     Vector2 Size() const { return _size; }

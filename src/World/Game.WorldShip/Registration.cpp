@@ -12,6 +12,7 @@
 #include "World/Game.WorldShip/GardenComponents.h"
 #include "World/Game.WorldShip/SeaBackgroundComponents.h"
 #include "World/Game.WorldShip/ShipLinks.h"
+#include "World/Game.WorldShip/ShipModeEntrances.h"
 #include "World/Game.WorldShip/ShipModes.h"
 #include "World/Game.WorldShip/ShipPartComponents.h"
 #include "World/Game.WorldShip/ShipTravelingService.h"

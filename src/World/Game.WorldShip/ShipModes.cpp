@@ -4,7 +4,6 @@
 #include "Engine/Platform/Preferences.h"
 #include "Engine/Scene/Scene.h"
 #include "Engine/Scene/SceneObject.h"
-#include "Engine/UI/Image.h"
 #include "Model/Game.Models/MapPoints/MapPoint.h"
 #include "Model/Game.Models/Player.h"
 #include "Model/Game.Models/Traveling/Traveling.h"
@@ -13,8 +12,6 @@
 #include "Runtime/ZelmoFrameworkV2/Timers/TimerUtil.h"
 #include "Shell/Game/Common/GUI/CanvasHelper.h"
 #include "Shell/Game/Common/GlobalState.h"
-#include "Shell/Game/Components/TagComponent.h"
-#include "Shell/Game/Services/Communication/Commands/MapPointCommands.h"
 #include "Shell/Game/UI/UIManager.h"
 #include "Shell/Game/Utils/BLFrameworkExtensions.h"
 #include "World/Game.World/InteractiveObjects/UiWindowInteractiveObject.h"
@@ -155,45 +152,6 @@ void ShipPlayMode::TryShowIslandNearNotification(MapPoint& mapPoint) {
     if (!factory) return;
     _newIslandNotificationUI = factory(mapPoint, /*isNewIsland=*/true);
     if (_newIslandNotificationUI) HandToNoticeArea(*_newIslandNotificationUI);
-}
-
-Ref<InteractiveObjectButtonUIBase> EnterEditModeInteractiveObject::CreateButton() {
-    return New<EnterEditModeInteractiveObjectButtonUI>(*this);
-}
-
-Ref<InteractiveObjectButtonUIBase> EnterMapModeInteractiveObject::CreateButton() {
-    return New<EnterMapModeInteractiveObjectButtonUI>(*this);
-}
-
-Ref<InteractiveObjectButtonUIBase> EnterWarpMapModeInteractiveObject::CreateButton() {
-    return New<EnterWarpMapModeInteractiveObjectButtonUI>(*this);
-}
-
-void EnterMapModeInteractiveObjectButtonUI::OnInitialize() {
-    InteractiveObjectButtonUIBase::OnInitialize();
-    if (Image* icon = View().Icon.Get()) icon->GetSceneObject().SetActive(true);
-}
-
-EnterWarpMapModeInteractiveObjectButtonUI::EnterWarpMapModeInteractiveObjectButtonUI(
-    InteractiveObjectBase& object)
-    : _object(&object), _traveling(&GlobalState::Context()->GetChild<Traveling>(BlEntityId::Traveling)) {}
-
-void EnterWarpMapModeInteractiveObjectButtonUI::OnInitialize() {
-    InteractiveObjectButtonUIBase::OnInitialize();
-    LoopOn(Loops::Update, {this, &EnterWarpMapModeInteractiveObjectButtonUI::Refresh});
-    Play();
-    Refresh();
-}
-
-void EnterWarpMapModeInteractiveObjectButtonUI::Refresh() {
-    GetSceneObject().SetActive(_traveling->Speed() == 0);
-}
-
-void EnterWarpMapModeInteractiveObjectButtonUI::InnerOnClick() {
-    // The model and the server take a repeated activation.
-    if (MapPoint* point = _traveling->FindMapPoint()) ActivateMapPointCommand::Create(*point);
-    for (TagComponent* tag : TagComponent::FindTags(Tag)) tag->GetSceneObject().SetActive(true);
-    GEvent::Call(EnterShipWarpMapMode, _object.Get());
 }
 
 } // namespace Saltwake::WorldShip

@@ -56,6 +56,7 @@
 #include "World/Game.WorldShip/Deck/ShipBuildingViews.h"
 #include "World/Game.WorldShip/MapTileViewDescription.h"
 #include "World/Game.WorldShip/SeaBackgroundComponents.h"
+#include "World/Game.WorldShip/ShipModeEntrances.h"
 #include "World/Game.WorldShip/ShipModes.h"
 #include "World/Game.WorldShip/ShipPartComponents.h"
 

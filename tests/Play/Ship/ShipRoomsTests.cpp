@@ -25,6 +25,7 @@
 #include "World/Game.World/InteractiveObjects/UiWindowInteractiveObject.h"
 #include "World/Game.World/Party/HeroPartyView.h"
 #include "World/Game.World/UI/Shared/HeroSlotUI.h"
+#include "World/Game.World/UI/Shared/InfoOverlays.h"
 #include "World/Game.World/UI/Shared/ItemsUI.h"
 #include "World/Game.World/UI/Shared/SharedItemUIBase.h"
 #include "World/Game.WorldShip/Boiler/BoilerView.h"

@@ -14,6 +14,7 @@
 #include "World/Game.World/Characters/_Base/CharacterView.h"
 #include "World/Game.World/Characters/_Base/CharacterViewMappingBase.h"
 #include "World/Game.World/Dialogs/DialogComponent.h"
+#include "World/Game.World/UI/Hud/BubbleComponent.h"
 #include "World/Game.World/UI/Hud/BubbleUI.h"
 #include "World/Game.World/WorldLevelData.h"
 #include "tests/Play/Support/GameTest.h"

@@ -5,6 +5,7 @@
 #include "World/Game.World/UI/Enchant/EnchantmentOverlays.h"
 #include "World/Game.World/UI/Enchant/EnchantmentWindowUI.h"
 #include "World/Game.World/UI/Enchant/Registration.h"
+#include "World/Game.World/UI/Shared/InfoOverlays.h"
 #include "World/Game.World/UI/Shared/ItemsUI.h"
 #include "World/Game.World/Views/EffectsViewUtil.h"
 #include "tests/World/Shop/TownWindowsTest.h"

@@ -2,7 +2,7 @@
 #include "Model/Game.Models/Ship/ShipUpgrade.h"
 #include "World/Game.World/InteractiveObjects/WorldWindows.h"
 #include "World/Game.World/UI/Modals/ModalWindows.h"
-#include "World/Game.World/UI/Shared/ItemsUI.h"
+#include "World/Game.World/UI/Shared/InfoOverlays.h"
 #include "World/Game.World/UI/Shared/SharedItemUIBase.h"
 #include "World/Game.World/UI/Shipyard/Registration.h"
 #include "World/Game.World/UI/Shipyard/ShipyardWindowUI.h"

@@ -28,6 +28,7 @@
 #include "Shell/Game/ViewDescriptions/ViewBag.h"
 #include "World/Game.World/Texts/RequirementParser.h"
 #include "World/Game.World/UI/Hud/UIActivityController.h"
+#include "World/Game.World/UI/Shared/InfoOverlays.h"
 #include "World/Game.World/UI/Shared/ItemsUI.h"
 #include "World/Game.World/UI/Shared/SharedItemUIBase.h"
 #include "World/Game.World/ViewDescriptions/InventoryItemViewDescription.h"

@@ -27,6 +27,7 @@
 #include "Shell/Game/UI/UIManager.h"
 #include "Shell/Game/ViewDescriptions/ViewBag.h"
 #include "World/Game.World/Texts/RequirementParser.h"
+#include "World/Game.World/UI/Shared/InfoOverlays.h"
 #include "World/Game.World/UI/Shared/ItemsUI.h"
 #include "World/Game.World/UI/Shared/RareMarkers.h"
 #include "World/Game.World/UI/Shared/SharedItemUIBase.h"

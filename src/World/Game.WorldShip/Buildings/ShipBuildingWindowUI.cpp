@@ -22,7 +22,7 @@
 #include "Shell/Game/Localization/Locale.h"
 #include "Shell/Game/UI/UIManager.h"
 #include "Shell/Game/ViewDescriptions/ViewBag.h"
-#include "World/Game.World/UI/Shared/ItemsUI.h"
+#include "World/Game.World/UI/Shared/InfoOverlays.h"
 #include "World/Game.World/ViewDescriptions/ShipBuildingViewDescription.h"
 #include "World/Game.WorldShip/Buildings/BuildingPanels.h"
 #include "World/Game.WorldShip/ShipLinks.h"

@@ -33,6 +33,7 @@
 #include "Shell/Game/ViewDescriptions/TriggerViewDescription.h"
 #include "Shell/Game/ViewDescriptions/ViewBag.h"
 #include "World/Game.World/UI/Shared/EnemiesUI.h"
+#include "World/Game.World/UI/Shared/InfoOverlays.h"
 #include "World/Game.World/UI/Shared/ItemsUI.h"
 #include "World/Game.World/UI/Shared/SharedItemUIBase.h"
 #include "World/Game.World/ViewDescriptions/EnemyViewDescription.h"

@@ -89,7 +89,6 @@ public:
     void UpdateTileInfo() {}
 
     MapPointInfoPanelUI* InfoPanel() const { return _mapPointInfoPanel.Get(); }
-    LandPopupUIBase* LandPopup() const { return _landInfoUI.Get(); }
 
 private:
     void OnInitialize() override;

@@ -40,7 +40,6 @@ public:
     explicit ShipTravelingProgressUI(Traveling& traveling) : _traveling(&traveling) {}
 
     void SetActive(bool isActive) override;
-    LandPopupUIBase* LandPopup() const { return _landInfoUI.Get(); }
 
 private:
     void OnInitialize() override;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Base/Math.h"
 #include "World/Game.WorldShip/ShipModes.h"
 
 namespace Saltwake::Engine {

@@ -30,6 +30,7 @@
 #include "World/Game.World/UI/Character/SkillsUpgradeUI.h"
 #include "World/Game.World/UI/Hud/UIActivityController.h"
 #include "World/Game.World/UI/Shared/HeroSlotUI.h"
+#include "World/Game.World/UI/Shared/InfoOverlays.h"
 #include "World/Game.World/UI/Shared/ItemsUI.h"
 #include "World/Game.World/UI/Shared/RareMarkers.h"
 #include "World/Game.World/UI/Shared/SharedIcons.h"

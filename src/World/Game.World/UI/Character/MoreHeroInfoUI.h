@@ -65,7 +65,6 @@ class MoreHeroInfoUI final : public UIObject<MoreHeroInfoUIView> {
 public:
     void UpdateInfo(Hero& hero);
     void OnInfoButtonClick(std::string (*header)(), std::string (*text)());
-    ParameterHelpUI* Help() const { return _parameterHelpUI.Get(); }
 
 private:
     void OnInitialize() override;

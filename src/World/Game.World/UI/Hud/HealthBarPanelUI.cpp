@@ -21,7 +21,7 @@
 #include "Shell/Game/Common/GlobalState.h"
 #include "Shell/Game/Services/View/ViewSynchronizationService.h"
 #include "Shell/Game/UI/UIManager.h"
-#include "Shell/Game/Utils/TimeFormatsUtil.h"
+#include "World/Game.World/UI/Hud/HealthBarEffectsPanelUI.h"
 #include "World/Game.World/UI/Hud/HealthComponents.h"
 #include "World/Game.World/ViewDescriptions/EffectViewDescription.h"
 
@@ -30,14 +30,6 @@ namespace Saltwake::World {
 namespace {
 
 constexpr int LowHealthPercent = 11;
-
-Ref<Sprite> FindSprite(const SpriteAtlas& atlas, std::string_view name) {
-    return name.empty() ? nullptr : atlas.Find(name);
-}
-
-bool IsTimed(const Effect& effect) {
-    return !effect.Description().Permanent && effect.DurationMs() > 0;
-}
 
 } // namespace
 
@@ -58,8 +50,8 @@ void HealthBarPanelEffectUI::OnInitialize() {
         View().Icon->SetSprite(_atlas->Find(MoreEffects));
         return;
     }
-    if (!_view->Icon.empty()) View().Icon->SetSprite(FindSprite(*_atlas, _view->Icon));
-    if (_effect && IsTimed(*_effect)) {
+    if (!_view->Icon.empty()) View().Icon->SetSprite(HudEffects::IconOf(*_atlas, _view->Icon));
+    if (_effect && HudEffects::IsTimed(*_effect)) {
         LoopOn(Loops::Update, {this, &HealthBarPanelEffectUI::OnUpdate});
         Play();
     }
@@ -223,63 +215,6 @@ void HealthBarPanelUI::CloseEffectsList() {
         GetUIManager().CloseWindow(list.Get(), /*showPreviousWindow=*/false, /*immediately=*/true);
 }
 
-// The list.
-
-void HealthBarEffectsPanelUIView::Describe(Fields& fields) {
-    fields.Required("EffectsContainer", EffectsContainer);
-    fields.Required("CloseButton", CloseButton);
-    fields.Required("BackgroundButton", BackgroundButton);
-}
-
-void HealthBarEffectsPanelUI::OnInitialize() {
-    CanvasUIObject::OnInitialize();
-    View().EffectsContainer->GetSceneObject().DestroyChildren();
-    OnClick(View().CloseButton.Get(), {this, &HealthBarEffectsPanelUI::CloseSelf});
-    OnClick(View().BackgroundButton.Get(), {this, &HealthBarEffectsPanelUI::CloseSelf});
-}
-
-void HealthBarEffectsPanelUI::CloseSelf() {
-    GetUIManager().CloseWindow(this, /*showPreviousWindow=*/false);
-}
-
-void HealthBarEffectsPanelUI::UpdateEffects(const std::vector<HudEffects::Entry>& effects) {
-    for (const Ref<IUIObject>& row : _effectUIs) GetUIManager().CloseUiObject(row.Get(), true);
-    _effectUIs.clear();
-    for (const HudEffects::Entry& entry : effects) {
-        if (entry.Effect)
-            _effectUIs.push_back(CreateChild<HealthBarEffectsPanelEffectUI>(View().EffectsContainer.Get(),
-                                                                            *entry.Effect, *_atlas));
-    }
-}
-
-void HealthBarEffectsPanelEffectUIView::Describe(Fields& fields) {
-    fields.Required("TimerPanel", TimerPanel);
-    fields.Required("EffectName", EffectName);
-    fields.Required("EffectDescription", EffectDescription);
-    fields.Required("Time", Time);
-    fields.Required("Icon", Icon);
-}
-
-void HealthBarEffectsPanelEffectUI::OnInitialize() {
-    UIObject::OnInitialize();
-    const EffectViewDescription& view = HudEffects::ViewOf(*_effect);
-    View().Icon->SetSprite(FindSprite(*_atlas, view.Icon));
-    View().EffectName->SetKey(view.Name.Id);
-    // A view description lasts as long as the application.
-    View().EffectDescription->SetComposed([&view] { return view.Text(); });
-    const bool timed = IsTimed(*_effect);
-    View().TimerPanel->SetActive(timed);
-    if (timed) {
-        OnUpdate();
-        LoopOn(Loops::Update, {this, &HealthBarEffectsPanelEffectUI::OnUpdate});
-        Play();
-    }
-}
-
-void HealthBarEffectsPanelEffectUI::OnUpdate() {
-    View().Time->SetText(TimeFormatsUtil::DHMS(_effect->GetEffectLifetime() / 1000 + 1, false));
-}
-
 // The end of an aura.
 
 void AuraDeathEffectUIView::Describe(Fields& fields) {
@@ -289,7 +224,7 @@ void AuraDeathEffectUIView::Describe(Fields& fields) {
 
 void AuraDeathEffectUI::OnInitialize() {
     UIObject::OnInitialize();
-    View().Icon->SetSprite(FindSprite(*_atlas, _effectView->Icon));
+    View().Icon->SetSprite(HudEffects::IconOf(*_atlas, _effectView->Icon));
     LoopOn(Loops::Update, {this, &AuraDeathEffectUI::OnUpdate});
     Play();
 }

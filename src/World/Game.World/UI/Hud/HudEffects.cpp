@@ -1,6 +1,7 @@
 #include "World/Game.World/UI/Hud/HudEffects.h"
 
 #include "Engine/ApplicationStatic.h"
+#include "Engine/Render/Sprite.h"
 #include "Model/Game.Models/Characters/ICharacter.h"
 #include "Model/Game.Models/Effects/Effect.h"
 #include "Model/Game.Models/Effects/EffectCalculator.h"
@@ -31,6 +32,14 @@ const EffectViewDescription& ViewOf(const Models::Effect& effect) {
 
 bool HasIcon(const Models::Effect* effect) {
     return effect && !ViewOf(*effect).Icon.empty();
+}
+
+bool IsTimed(const Models::Effect& effect) {
+    return !effect.Description().Permanent && effect.DurationMs() > 0;
+}
+
+Ref<Sprite> IconOf(const SpriteAtlas& atlas, std::string_view name) {
+    return name.empty() ? nullptr : atlas.Find(name);
 }
 
 void Collect(ICharacter& character, std::vector<Entry>& into,

@@ -9,6 +9,11 @@ class Effect;
 class ICharacter;
 } // namespace Saltwake::Models
 
+namespace Saltwake::Engine {
+class Sprite;
+class SpriteAtlas;
+} // namespace Saltwake::Engine
+
 namespace Saltwake::World {
 
 struct EffectViewDescription;
@@ -26,6 +31,10 @@ struct Entry {
 const EffectViewDescription& ViewOf(const Models::Effect& effect);
 /// Whether the effect shows as an icon at all.
 bool HasIcon(const Models::Effect* effect);
+/// Whether the effect runs out, so that its icon shows the time left.
+bool IsTimed(const Models::Effect& effect);
+/// The icon of that name in the atlas; none for an empty name.
+Ref<Sprite> IconOf(const SpriteAtlas& atlas, std::string_view name);
 
 /// Adds the character's effects to `into`, in the order of its calculators, the first for each icon only.
 /// `take` decides on the effects whose icon is still free.

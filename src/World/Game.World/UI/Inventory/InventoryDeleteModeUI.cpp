@@ -14,7 +14,7 @@
 #include "Shell/Game/Services/Analytics/AnalyticsService.h"
 #include "Shell/Game/Services/Communication/Commands/ItemCommands.h"
 #include "Shell/Game/UI/UIManager.h"
-#include "World/Game.World/UI/Shared/ItemsUI.h"
+#include "World/Game.World/UI/Shared/InfoOverlays.h"
 #include "World/Game.World/UI/Shared/RewardItemsUI.h"
 #include "World/Game.World/UI/Shared/RewardOverlayUI.h"
 #include "World/Game.World/UI/Shared/SharedItemUIBase.h"

@@ -4,6 +4,7 @@
 #include "Model/Game.Models/Associations/CraftAssociations.h"
 #include "Model/Game.Models/Associations/EnchantItemAssociation.h"
 #include "Model/Game.Models/Associations/FactionAssociations.h"
+#include "Model/Game.Models/Associations/ItemsAssociation.h"
 #include "Model/Game.Models/Associations/KillAssociation.h"
 #include "Model/Game.Models/Items/ItemRules.h"
 #include "Model/Game.Models/Triggers/Trigger.h"
@@ -48,6 +49,10 @@ InventoryItemPrice& ItemPrice(const Trigger& trigger) {
 
 int RequiredItems(const InventoryItemPrice& price) {
     return price.GetAmount() == -1 ? 1 : price.GetAmount();
+}
+
+int HeldItems(const Trigger& trigger) {
+    return CastTo<ItemsAssociation>(trigger.GetAssociation()).GetItemsAmount();
 }
 
 } // namespace Saltwake::World::QuestCounters

@@ -24,5 +24,7 @@ std::optional<std::string> Of(const Association& association);
 InventoryItemPrice& ItemPrice(const Trigger& trigger);
 /// The amount that the price asks for; -1, for all of them, asks for one.
 int RequiredItems(const InventoryItemPrice& price);
+/// What the player holds of the item that an items quest asks for.
+int HeldItems(const Trigger& trigger);
 
 } // namespace Saltwake::World::QuestCounters

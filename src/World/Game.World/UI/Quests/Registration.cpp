@@ -7,6 +7,7 @@
 #include "World/Game.World/UI/Hud/HudLinks.h"
 #include "World/Game.World/UI/Quests/Associations/QuestTaskUI.h"
 #include "World/Game.World/UI/Quests/QuestHUD/QuestHudUI.h"
+#include "World/Game.World/UI/Quests/QuestHUD/QuestNotificationHudUI.h"
 #include "World/Game.World/UI/Quests/QuestHUD/QuestNotificationsUI.h"
 #include "World/Game.World/UI/Quests/QuestHUD/TaskQuestHudUI.h"
 #include "World/Game.World/UI/Quests/QuestsWindowUI.h"

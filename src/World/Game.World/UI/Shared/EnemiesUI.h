@@ -1,7 +1,7 @@
 #pragma once
 
 #include "World/Game.World/UI/Effects/EffectUI.h"
-#include "World/Game.World/UI/Shared/ItemsUI.h"
+#include "World/Game.World/UI/Shared/InfoOverlays.h"
 #include "World/Game.World/UI/Shared/SharedItemInfoUI.h"
 
 namespace Saltwake::Models {

@@ -11,6 +11,7 @@
 #include "Shell/Game/Common/GlobalState.h"
 #include "Shell/Game/ViewDescriptions/SimpleResourceViewDescription.h"
 #include "Shell/Game/ViewDescriptions/ViewBag.h"
+#include "World/Game.World/UI/Shared/InfoOverlays.h"
 #include "World/Game.World/UI/Shared/SharedIcons.h"
 #include "World/Game.World/Views/SimpleResourcesViewUtil.h"
 

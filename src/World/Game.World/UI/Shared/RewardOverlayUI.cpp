@@ -5,6 +5,7 @@
 #include "Shell/Game/Audio/AudioSourcePool.h"
 #include "Shell/Game/Common/GlobalState.h"
 #include "Shell/Game/UI/UIManager.h"
+#include "World/Game.World/UI/Shared/InfoOverlays.h"
 #include "World/Game.World/UI/Shared/SharedWindows.h"
 
 namespace Saltwake::World {

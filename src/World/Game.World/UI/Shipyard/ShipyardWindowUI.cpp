@@ -34,7 +34,7 @@
 #include "World/Game.World/Texts/RequirementParser.h"
 #include "World/Game.World/UI/Hud/UIActivityController.h"
 #include "World/Game.World/UI/Modals/ModalWindows.h"
-#include "World/Game.World/UI/Shared/ItemsUI.h"
+#include "World/Game.World/UI/Shared/InfoOverlays.h"
 #include "World/Game.World/UI/Shared/PriceItemsUI.h"
 #include "World/Game.World/UI/Shared/SharedItemUIBase.h"
 #include "World/Game.World/ViewDescriptions/RecipeItemViewDescription.h"

@@ -36,7 +36,7 @@
 #include "World/Game.World/UI/Effects/EffectsSimpleParser.h"
 #include "World/Game.World/UI/Hud/UIActivityController.h"
 #include "World/Game.World/UI/Hud/WorldScreenTypes.h"
-#include "World/Game.World/UI/Shared/ItemsUI.h"
+#include "World/Game.World/UI/Shared/InfoOverlays.h"
 #include "World/Game.World/UI/Shared/RewardOverlayUI.h"
 #include "World/Game.World/UI/Shared/SharedItemUIBase.h"
 #include "World/Game.World/UI/Workshop/WorkshopAmountChooser.h"

@@ -7,6 +7,7 @@
 #include "Shell/Game/ViewDescriptions/ViewBag.h"
 #include "World/Game.World/UI/Hud/UIActivityController.h"
 #include "World/Game.World/UI/Hud/WorldScreenTypes.h"
+#include "World/Game.World/UI/Shared/InfoOverlays.h"
 #include "World/Game.World/UI/Shared/ItemsUI.h"
 #include "World/Game.World/UI/Shared/SharedItemUIBase.h"
 #include "World/Game.World/UI/Workshop/WorkshopUtil.h"

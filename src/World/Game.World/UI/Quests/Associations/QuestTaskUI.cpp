@@ -23,7 +23,7 @@
 #include "Shell/Game/ViewDescriptions/ViewBag.h"
 #include "World/Game.World/UI/Quests/QuestDescriptions.h"
 #include "World/Game.World/UI/Shared/EnemiesUI.h"
-#include "World/Game.World/UI/Shared/ItemsUI.h"
+#include "World/Game.World/UI/Shared/InfoOverlays.h"
 #include "World/Game.World/ViewDescriptions/InventoryItemViewDescription.h"
 #include "World/Game.World/ViewDescriptions/RarityColors.h"
 #include "World/Game.World/Views/ItemsViewUtil.h"
