@@ -1,5 +1,6 @@
 #include "tests/Play/Whole/RandomPlay.h"
 
+#include "Base/ScopeExit.h"
 #include "Base/TypeName.h"
 #include "Engine/Input/InputSimulator.h"
 #include "Engine/Scene/Scene.h"
@@ -22,6 +23,7 @@
 #include "Model/Game.Models/MapPoints/MapPoint.h"
 #include "Model/Game.Models/MapPoints/MapPointCollection.h"
 #include "Model/Game.Models/Player.h"
+#include "Model/Game.Models/Traveling/Traveling.h"
 #include "Runtime/SharedUtils/Services/Locator.h"
 #include "Shell/Game/Common/Splash/SplashComponent.h"
 #include "Shell/Game/Screens/NotificationOverlayUI.h"
@@ -43,10 +45,8 @@
 #include "World/Game.World/UI/Hud/ConsumablesSlotsUI.h"
 #include "World/Game.World/UI/Hud/WorldScreenTypes.h"
 #include "World/Game.World/WorldLevelData.h"
+#include "World/Game.WorldLocation/LocationEntrance.h"
 #include "World/Game.WorldShip/Chart/ShipMapMode.h"
-#include "World/Game.WorldShip/Chart/ShipMapWindowUI.h"
-#include "World/Game.WorldShip/ShipView.h"
-#include "World/Game.WorldShip/WorldShipSection.h"
 #include "tests/Play/Support/ChartDrag.h"
 #include "tests/World/Support/RoomWalker.h"
 
@@ -152,8 +152,8 @@ const std::vector<Way>& Ways() {
          {"/MainMenuButton", "/ShipMapButton", "ShipMapWindow/*EnemiesContainer/*SlotButton"}},
         // Running away ends the encounter before its exit.
         {"RunAwayWindowUI", {"RunAwayButton/Button"}, {}, "VictoryWindowUI"},
-        // The first encounter's rooms, crossed to its exit, end in its victory.
-        {"VictoryWindowUI", {}, {}, {}, "tutorial"},
+        // The vault's first floor, crossed to its stair up, ends in its victory.
+        {"VictoryWindowUI", {}, {}, {}, "vault1"},
         // The lighthouse under Beacon Head, whose keeper is more than the captain can take on her own, ends
         // in a defeat.
         {DefeatWindow, {}, {}, "VictoryWindowUI", "lighthouse"},
@@ -165,6 +165,38 @@ const std::vector<Way>& Ways() {
 bool IsOpen(const Way& way, const RandomPlay::Tally& tally) {
     return !tally.Windows.contains(std::string(way.Window)) &&
            (way.After.empty() || tally.Windows.contains(std::string(way.After)));
+}
+
+/// The places that its voyages go to, which between them open every play section: the deck, the town, the
+/// strand, the grotto behind it and the vault.
+constexpr std::string_view Destinations[] = {"ship", "1", "driftwood", "smugglers", "vault"};
+
+/// The way into an encounter of the chart: from the place at its cell, by the button of an object there;
+/// into a floor of a dungeon then by the floor's slot in the window that the button opens.
+struct Door {
+    std::string_view Encounter;
+    std::string_view Place;
+    std::string_view Button;
+    std::string_view Slot = {};
+};
+constexpr Door Doors[] = {
+    {"smugglers", "driftwood", "EnterInteractiveObjectButton/Button"},
+    {"lighthouse", "beacon", "EnterInteractiveObjectButton/Button"},
+    {"vault1", "vault", "Use/Button", "DungeonEntranceWindow/Slot1/SlotButton"},
+};
+
+/// Where the object that opens a door stands, in the place's section.
+std::optional<float> DoorOf(const Door& door) {
+    for (World::InteractiveObjectBase* object : Scenes::FindComponents<World::InteractiveObjectBase>()) {
+        if (!object->GetSceneObject().IsActiveInHierarchy()) continue;
+        const auto* opener = As<World::UiWindowInteractiveObject>(object);
+        const bool opens =
+            door.Slot.empty()
+                ? As<WorldLocation::LocationToEncounterInteractiveObject>(object) != nullptr
+                : opener && opener->WindowType() == World::UiWindowType::DungeonEntranceWindowUI;
+        if (opens) return object->GetSceneObject().Position().x;
+    }
+    return std::nullopt;
 }
 
 /// The key of the map point that the player is at.
@@ -262,15 +294,6 @@ const World::CharacterView* TheHero() {
 const SequenceMainComponent* TheComic() {
     const SequenceMainComponent* comic = Scenes::FindComponent<SequenceMainComponent>();
     return comic && !comic->IsClosed() ? comic : nullptr;
-}
-
-/// The chart, while it is open over the deck.
-WorldShip::ShipMapMode* TheChart() {
-    auto* section =
-        dynamic_cast<WorldShip::WorldShipSection*>(ActiveSections::FindSection(SectionName::Ship));
-    WorldShip::ShipView* view = section && section->Initialized() ? section->View() : nullptr;
-    if (!view || !UIManager::Instance().CheckWindowExists<WorldShip::ShipMapWindowUI>()) return nullptr;
-    return dynamic_cast<WorldShip::ShipMapMode*>(view->CurrentMode());
 }
 
 std::optional<SectionName> PlaySection() {
@@ -1051,6 +1074,8 @@ void RandomPlay::LookAcrossTheChart() {
 }
 
 void RandomPlay::SailSomewhere() {
+    // Not while a voyage of its own is under way.
+    if (_atSea) return;
     // Not behind the curtain, nor over a comic, which holds the loops still.
     if (!CurtainIsDown() || Scenes::FindComponent<SequenceMainComponent>()) return;
     // Nor while the game is on its way elsewhere by itself: a boat that was just taken lands a moment later,
@@ -1059,7 +1084,7 @@ void RandomPlay::SailSomewhere() {
     if (!CurtainIsDown() || PlaySection() != _section) return;
     // From a shuffled bag of every place, so that each has its turn soon.
     if (_bag.empty()) {
-        for (const Place& place : EveryPlace) _bag.push_back(place.MapPoint);
+        _bag.assign(std::begin(Destinations), std::end(Destinations));
         std::ranges::shuffle(_bag, _random);
     }
     // Until the end of an encounter that a way leads to has come up, some of the voyages go there besides:
@@ -1093,10 +1118,149 @@ void RandomPlay::SailSomewhere() {
                                    : _bag.back());
     if (!toAnEnd && !back) _bag.pop_back();
     Note(fmt::format("sail to {}", next));
-    GoTo(_game, next);
+    if (!Voyage(next)) return;
     ++_tally.Voyages;
     ++_tally.VoyagesTo[std::string(next)];
     _sectionSince = Time::Now();
+}
+
+bool RandomPlay::Missed(std::string_view to, std::string_view why) {
+    Note(fmt::format("the voyage to {} failed: {}", to, why));
+    ++_tally.Missed[fmt::format("voyage to {} ({})", to, why)];
+    // It is tried again a while later, as it plays on where it is.
+    _sectionSince = Time::Now() - _sectionStay / 2;
+    return false;
+}
+
+bool RandomPlay::CloseWhatIsUp() {
+    for (int tap = 0; tap < 12 && AWindowIsUp(); ++tap) {
+        std::vector<Vector2> closers;
+        for (Button* button : Scenes::FindComponents<Button>()) {
+            SceneObject& object = button->GetSceneObject();
+            if (!button->IsInteractable() || !Closes(object) || RunsAway(object)) continue;
+            if (const UISystem::TapPoint point = UISystem::Instance().FindTapPoint(object); point.Point)
+                closers.push_back(*point.Point);
+        }
+        if (!closers.empty()) {
+            Note("close what is up");
+            ++_tally.Buttons;
+            _game.TapAt(closers[Below(int(closers.size()))]);
+        }
+        Wait(0.5f);
+    }
+    return !AWindowIsUp();
+}
+
+bool RandomPlay::TakeTheBoat(std::string_view to, SectionName arrival) {
+    // Foes on the strand stand in the way: it fights those that come near.
+    const std::string missed = WalkToTheBoat(_game, 40, [this] {
+        if (!NearestEnemy(2 * FightReach)) return false;
+        FightAnEnemy(6);
+        return true;
+    });
+    if (!missed.empty()) return Missed(to, fmt::format("the walk to the boat: {}", missed));
+    Note("take the boat");
+    ++_tally.Buttons;
+    _game.Tap("BoatButton/Button");
+    _game.WaitForSection(arrival);
+    _game.Wait(0.5f);
+    return true;
+}
+
+bool RandomPlay::Voyage(std::string_view to) {
+    Player& player = _game.GetPlayer();
+    auto& points = player.GetChild<MapPointCollection>(BlEntityId::MapPoints);
+    const auto door = std::ranges::find(Doors, to, &Door::Encounter);
+    // The place that the ship lies off: the one of the door, for an encounter.
+    const std::string_view island = door != std::end(Doors) ? door->Place : to;
+    const SectionName arrival = SectionsUtils::MapPointType2SectionName(points[island].Description().Type);
+    const auto type = [&] { return Deref(Player::GetCurrentMapPoint(player).Current()).Description().Type; };
+    // What holds the hero is closed first, as a player leaving does.
+    if (!CloseWhatIsUp()) return Missed(to, "what holds the hero does not close");
+    // What goes wrong in its play on the deck is no step of the voyage: that is the run's to report.
+    bool playing = false;
+    const ScopeExit ashore([this] { _atSea = false; });
+    const auto playOn = [&] {
+        playing = true;
+        Act();
+        playing = false;
+    };
+    try {
+        // Out of an encounter, as a party that has seen enough: it lands on the deck or in the town that it
+        // set out from.
+        if (type() == MapPointType::Encounter) {
+            if (Here(_game) == to) return true;
+            if (!_game.IsShown("RunAwayButton/Button"))
+                return Missed(to, "no way out of the encounter on show");
+            Note("run away");
+            ++_tally.Buttons;
+            _game.Tap("RunAwayButton/Button");
+            _game.WaitFor("RunAwayWindow");
+            _game.Wait(0.5f);
+            _game.Tap("ApproveButton");
+            _game.WaitUntil("the way out", [&] {
+                return type() != MapPointType::Encounter && PlaySection() && CurtainIsDown();
+            });
+            _game.Wait(0.5f);
+        }
+        // Aboard from an island, unless it is the one of the voyage.
+        if (type() != MapPointType::Ship && Here(_game) != island && !TakeTheBoat(to, SectionName::Ship))
+            return false;
+        if (type() == MapPointType::Ship && to != "ship") {
+            auto& ship = player.GetChild<Traveling>(BlEntityId::Traveling);
+            // Across the sea to the place, playing on the deck meanwhile; what it does there may set
+            // another course (the chart's Go), which the next try mends.
+            for (int course = 0; ship.FindMapPoint() != &points[island] || !ship.IsFinished(); ++course) {
+                if (course == 3) return Missed(to, "the ship does not get there");
+                if (ship.IsFinished()) {
+                    Note(fmt::format("set the course for {}", island));
+                    ++_tally.Buttons;
+                    SetCourse(_game, points[island]);
+                }
+                _atSea = true;
+                const float giveUp = Time::Now() + 300;
+                while (!ship.IsFinished() && Time::Now() < giveUp && PlaySection() == SectionName::Ship) {
+                    if (AWindowIsUp() || Chance(0.7f)) playOn();
+                    else Wait(0.5f);
+                }
+                // What it opened on the way it works a while longer, until it can walk to the boat.
+                for (const float until = Time::Now() + 20; ship.IsFinished() && AWindowIsUp() &&
+                                                           Time::Now() < until &&
+                                                           PlaySection() == SectionName::Ship;)
+                    playOn();
+                _atSea = false;
+                if (PlaySection() != SectionName::Ship) return Missed(to, "the deck was left at sea");
+                if (!ship.IsFinished()) return Missed(to, "the voyage does not end");
+            }
+            if (!TakeTheBoat(to, arrival)) return false;
+        }
+        if (door == std::end(Doors) || Here(_game) == to) return true;
+        // Along the place to the door, and in.
+        const std::optional<float> at = DoorOf(*door);
+        if (!at) return Missed(to, fmt::format("no door to {} at {}", to, island));
+        const std::string missed = WalkUntilOffered(_game, *at, door->Button, 120, [this] {
+            if (!NearestEnemy(2 * FightReach)) return false;
+            FightAnEnemy(6);
+            return true;
+        });
+        if (!missed.empty()) return Missed(to, fmt::format("the walk to its door: {}", missed));
+        Note(fmt::format("in by the door to {}", to));
+        ++_tally.Buttons;
+        _game.Tap(door->Button);
+        if (!door->Slot.empty()) {
+            _game.WaitFor(door->Slot);
+            _game.Wait(0.5f);
+            ++_tally.Buttons;
+            _game.Tap(door->Slot);
+        }
+        _game.WaitForSection(SectionName::Encounter);
+        _game.Wait(0.5f);
+        return Here(_game) == to || Missed(to, fmt::format("the door led to {}", Here(_game)));
+    } catch (const PlayError& error) {
+        if (playing) throw;
+        for (const std::string_view key : {"A", "D", "S", "Space"}) InputSimulator::KeyUp(key);
+        return Missed(to, error.what());
+    }
 }
 
 void RandomPlay::Wait(float seconds) {

@@ -131,6 +131,18 @@ private:
     /// Counts a control used on the ways that are open.
     void NoteWaySteps(const SceneObject& control);
     void SailSomewhere();
+    /// Goes to a map point as a player does, by real input only: out of an encounter by running away,
+    /// ashore or aboard by the boat, across the sea by the chart's Go, playing on the deck while the ship is
+    /// under way, and into an encounter by its door. False, and the step that failed is told, when it did
+    /// not get there.
+    bool Voyage(std::string_view to);
+    /// Taps the buttons that close what holds the hero (a window, the menu, the full map, a lesson) until
+    /// nothing does; false when something still does after a dozen.
+    bool CloseWhatIsUp();
+    /// The boat's button, walked to and tapped, and the section that it rows to.
+    bool TakeTheBoat(std::string_view to, SectionName arrival);
+    /// Tells a voyage that failed, and why.
+    bool Missed(std::string_view to, std::string_view why);
     void Wait(float seconds);
     void Note(std::string action);
 
@@ -172,6 +184,8 @@ private:
     std::map<std::pair<int, int>, int> _failedClearings;
     /// How often each door of an encounter's rooms was made for, by the room's place and the door's cell.
     std::map<std::array<int, 4>, int> _doorsTaken;
+    /// Whether the ship is under way on a voyage of its own, while it plays on the deck.
+    bool _atSea = false;
     /// How often each control was used, by its path without the numbers of list cells.
     std::map<std::string, int> _usedControls;
 };
