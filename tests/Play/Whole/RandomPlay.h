@@ -28,8 +28,11 @@ bool IsAStatedRefusal(const std::string& error);
 /// boiler, a door), rather one whose window it has not seen yet, and mostly taps the button that it offers;
 /// now and then it goes for an enemy and fights it; in an encounter it clears the room it stands in and goes
 /// on through one of its doors or by its teleport, rather one not taken yet, or out by the exit where the
-/// room has one; and now and then it sails to another place, as the chart's buttons do, so that every
-/// section and every window has its turn: now and then to an encounter for its end, first to win one (the
+/// room has one; and now and then it sails to another place, as a player does (out of an encounter by
+/// running away, to the boat, the chart's Go, the deck while the ship is under way, the boat again and the
+/// place's door), so that every section and every window has its turn; a voyage that fails on the way (a
+/// window that stays, a walk that ends short) is tried again a while later. Now and then it goes to an
+/// encounter for its end, first to win one (the
 /// more often, the longer it has not) and then, once it has played a while without a fall, to a fight beyond
 /// the crew, where it stays and fights, drinking nothing, until that end has come up. What holds the hero
 /// still while it is up (a window, the main menu, the full map, a lesson, a dialog) it works before it walks.
