@@ -530,6 +530,15 @@ void RandomPlay::Act() {
     if (CurtainIsDown()) _curtainDownAt = now;
     else if (now - _curtainDownAt > CurtainPatience)
         throw PlayError(fmt::format("The curtain has stayed for {} s", CurtainPatience));
+    const std::optional<SectionName> section = NoteSection();
+    // It stays on, up to twice as long, where an object's window has not come up yet, and in an encounter
+    // that it came to for its end long enough to cross its rooms: each voyage there begins it anew.
+    const float stay = (Seeking() ? 10 : UnseenHere() ? 2 : 1) * _sectionStay;
+    if (section && now - _sectionSince > stay) SailSomewhere();
+}
+
+std::optional<SectionName> RandomPlay::NoteSection() {
+    const float now = Time::Now();
     const std::optional<SectionName> section = PlaySection();
     if (_section) _tally.SectionSeconds[EnumName(*_section)] += now - _lastActEnd;
     _lastActEnd = now;
@@ -538,10 +547,7 @@ void RandomPlay::Act() {
         _sectionSince = now;
         if (section) ++_tally.Sections[EnumName(*section)];
     }
-    // It stays on, up to twice as long, where an object's window has not come up yet, and in an encounter
-    // that it came to for its end long enough to cross its rooms: each voyage there begins it anew.
-    const float stay = (Seeking() ? 10 : UnseenHere() ? 2 : 1) * _sectionStay;
-    if (section && now - _sectionSince > stay) SailSomewhere();
+    return section;
 }
 
 bool RandomPlay::ReadTheComic() {
@@ -1164,6 +1170,7 @@ bool RandomPlay::TakeTheBoat(std::string_view to, SectionName arrival) {
     _game.Tap("BoatButton/Button");
     _game.WaitForSection(arrival);
     _game.Wait(0.5f);
+    NoteSection();
     return true;
 }
 
@@ -1197,11 +1204,13 @@ bool RandomPlay::Voyage(std::string_view to) {
             _game.Tap("RunAwayButton/Button");
             _game.WaitFor("RunAwayWindow");
             _game.Wait(0.5f);
+            NoteWindows();
             _game.Tap("ApproveButton");
             _game.WaitUntil("the way out", [&] {
                 return type() != MapPointType::Encounter && PlaySection() && CurtainIsDown();
             });
             _game.Wait(0.5f);
+            NoteSection();
         }
         // Aboard from an island, unless it is the one of the voyage.
         if (type() != MapPointType::Ship && Here(_game) != island && !TakeTheBoat(to, SectionName::Ship))
@@ -1215,7 +1224,7 @@ bool RandomPlay::Voyage(std::string_view to) {
                 if (ship.IsFinished()) {
                     Note(fmt::format("set the course for {}", island));
                     ++_tally.Buttons;
-                    SetCourse(_game, points[island]);
+                    SetCourse(_game, points[island], [this] { NoteWindows(); });
                 }
                 _atSea = true;
                 const float giveUp = Time::Now() + 300;
@@ -1223,15 +1232,12 @@ bool RandomPlay::Voyage(std::string_view to) {
                     if (AWindowIsUp() || Chance(0.7f)) playOn();
                     else Wait(0.5f);
                 }
-                // What it opened on the way it works a while longer, until it can walk to the boat.
-                for (const float until = Time::Now() + 20; ship.IsFinished() && AWindowIsUp() &&
-                                                           Time::Now() < until &&
-                                                           PlaySection() == SectionName::Ship;)
-                    playOn();
                 _atSea = false;
                 if (PlaySection() != SectionName::Ship) return Missed(to, "the deck was left at sea");
                 if (!ship.IsFinished()) return Missed(to, "the voyage does not end");
             }
+            // What it opened on the way it closes, to walk to the boat.
+            if (!CloseWhatIsUp()) return Missed(to, "what holds the hero at the end does not close");
             if (!TakeTheBoat(to, arrival)) return false;
         }
         if (door == std::end(Doors) || Here(_game) == to) return true;
@@ -1250,11 +1256,13 @@ bool RandomPlay::Voyage(std::string_view to) {
         if (!door->Slot.empty()) {
             _game.WaitFor(door->Slot);
             _game.Wait(0.5f);
+            NoteWindows();
             ++_tally.Buttons;
             _game.Tap(door->Slot);
         }
         _game.WaitForSection(SectionName::Encounter);
         _game.Wait(0.5f);
+        NoteSection();
         return Here(_game) == to || Missed(to, fmt::format("the door led to {}", Here(_game)));
     } catch (const PlayError& error) {
         if (playing) throw;

@@ -131,6 +131,8 @@ private:
     /// Drags the open chart onto one of its places.
     void LookAcrossTheChart();
     void NoteWindows();
+    /// Counts the section's time, and a section come to; gives the play section.
+    std::optional<SectionName> NoteSection();
     /// Counts a control used on the ways that are open.
     void NoteWaySteps(const SceneObject& control);
     void SailSomewhere();
