@@ -50,6 +50,7 @@
 #include "tests/Play/Support/ChartDrag.h"
 #include "tests/World/Support/RoomWalker.h"
 
+#include <fmt/ranges.h>
 #include <ranges>
 #include <regex>
 
@@ -152,7 +153,9 @@ const std::vector<Way>& Ways() {
          {"/MainMenuButton", "/ShipMapButton", "ShipMapWindow/*EnemiesContainer/*SlotButton"}},
         // Running away ends the encounter before its exit.
         {"RunAwayWindowUI", {"RunAwayButton/Button"}, {}, "VictoryWindowUI"},
-        // The vault's first floor, crossed to its stair up, ends in its victory.
+        // The first encounter's rooms, crossed to its exit, end in its victory; and so do the vault's first
+        // floor's, to its stair up, which a voyage reaches (no voyage goes back to the first encounter).
+        {"VictoryWindowUI", {}, {}, {}, "tutorial"},
         {"VictoryWindowUI", {}, {}, {}, "vault1"},
         // The lighthouse under Beacon Head, whose keeper is more than the captain can take on her own, ends
         // in a defeat.
@@ -1090,7 +1093,8 @@ void RandomPlay::SailSomewhere() {
     if (!CurtainIsDown() || PlaySection() != _section) return;
     // From a shuffled bag of every place, so that each has its turn soon.
     if (_bag.empty()) {
-        _bag.assign(std::begin(Destinations), std::end(Destinations));
+        for (const std::string_view place : Destinations)
+            if (Reaches(place)) _bag.push_back(place);
         std::ranges::shuffle(_bag, _random);
     }
     // Until the end of an encounter that a way leads to has come up, some of the voyages go there besides:
@@ -1101,7 +1105,8 @@ void RandomPlay::SailSomewhere() {
     std::vector<std::string_view> ends;
     float toEnds = 0;
     for (const Way& way : Ways()) {
-        if (way.Place.empty() || !IsOpen(way, _tally) || way.Place == Here(_game)) continue;
+        if (way.Place.empty() || !IsOpen(way, _tally) || way.Place == Here(_game) || !Reaches(way.Place))
+            continue;
         const auto* point = As<EncounterMapPoint>(
             &_game.GetPlayer().GetChild<MapPointCollection>(BlEntityId::MapPoints)[way.Place]);
         if (point && point->InCooldown()) continue;
@@ -1130,6 +1135,17 @@ void RandomPlay::SailSomewhere() {
     _sectionSince = Time::Now();
 }
 
+bool RandomPlay::Reaches(std::string_view place) const {
+    const auto door = std::ranges::find(Doors, place, &Door::Encounter);
+    const std::string_view island = door != std::end(Doors) ? door->Place : place;
+    // The first encounter lies nowhere on the chart.
+    if (door == std::end(Doors) && std::ranges::find(Destinations, place) == std::end(Destinations) &&
+        !_unseenAt.contains(std::string(place)))
+        return false;
+    const auto failed = _unreached.find(std::string(island));
+    return failed == _unreached.end() || failed->second < 2;
+}
+
 bool RandomPlay::Missed(std::string_view to, std::string_view why) {
     Note(fmt::format("the voyage to {} failed: {}", to, why));
     ++_tally.Missed[fmt::format("voyage to {} ({})", to, why)];
@@ -1147,7 +1163,10 @@ bool RandomPlay::CloseWhatIsUp() {
             if (const UISystem::TapPoint point = UISystem::Instance().FindTapPoint(object); point.Point)
                 closers.push_back(*point.Point);
         }
-        if (!closers.empty()) {
+        // What has no button that closes it (an end's window, a reward, a dialog) is worked, as a player
+        // gets through it.
+        if (closers.empty()) UseAControl();
+        else {
             Note("close what is up");
             ++_tally.Buttons;
             _game.TapAt(closers[Below(int(closers.size()))]);
@@ -1155,6 +1174,20 @@ bool RandomPlay::CloseWhatIsUp() {
         Wait(0.5f);
     }
     return !AWindowIsUp();
+}
+
+std::string RandomPlay::WhatIsUp() const {
+    std::vector<std::string> up;
+    const UIManager& ui = UIManager::Instance();
+    for (const Ref<WindowInfo>& window : ui.Windows()) up.push_back(TypeName(window->Type));
+    for (const Ref<IUIObject>& object : ui.UIObjects()) {
+        const IUIObject& one = *object;
+        if (one.IsShowed() && IsAWindowOutsideTheStack(one)) up.push_back(TypeName(typeid(one)));
+    }
+    if (std::ranges::any_of(Scenes::FindComponents<World::DialogComponent>(true),
+                            &World::DialogComponent::IsStarted))
+        up.emplace_back("a dialog");
+    return fmt::format("{}", fmt::join(up, ", "));
 }
 
 bool RandomPlay::TakeTheBoat(std::string_view to, SectionName arrival) {
@@ -1183,7 +1216,7 @@ bool RandomPlay::Voyage(std::string_view to) {
     const SectionName arrival = SectionsUtils::MapPointType2SectionName(points[island].Description().Type);
     const auto type = [&] { return Deref(Player::GetCurrentMapPoint(player).Current()).Description().Type; };
     // What holds the hero is closed first, as a player leaving does.
-    if (!CloseWhatIsUp()) return Missed(to, "what holds the hero does not close");
+    if (!CloseWhatIsUp()) return Missed(to, WhatIsUp() + " stays");
     // What goes wrong in its play on the deck is no step of the voyage: that is the run's to report.
     bool playing = false;
     const ScopeExit ashore([this] { _atSea = false; });
@@ -1220,7 +1253,10 @@ bool RandomPlay::Voyage(std::string_view to) {
             // Across the sea to the place, playing on the deck meanwhile; what it does there may set
             // another course (the chart's Go), which the next try mends.
             for (int course = 0; ship.FindMapPoint() != &points[island] || !ship.IsFinished(); ++course) {
-                if (course == 3) return Missed(to, "the ship does not get there");
+                if (course == 3) {
+                    ++_unreached[std::string(island)];
+                    return Missed(to, "the ship does not get there");
+                }
                 if (ship.IsFinished()) {
                     Note(fmt::format("set the course for {}", island));
                     ++_tally.Buttons;
@@ -1237,7 +1273,7 @@ bool RandomPlay::Voyage(std::string_view to) {
                 if (!ship.IsFinished()) return Missed(to, "the voyage does not end");
             }
             // What it opened on the way it closes, to walk to the boat.
-            if (!CloseWhatIsUp()) return Missed(to, "what holds the hero at the end does not close");
+            if (!CloseWhatIsUp()) return Missed(to, WhatIsUp() + " stays at the end");
             if (!TakeTheBoat(to, arrival)) return false;
         }
         if (door == std::end(Doors) || Here(_game) == to) return true;

@@ -144,8 +144,13 @@ private:
     /// Taps the buttons that close what holds the hero (a window, the menu, the full map, a lesson) until
     /// nothing does; false when something still does after a dozen.
     bool CloseWhatIsUp();
+    /// What holds the hero, by name, for the report of a voyage that it stopped.
+    std::string WhatIsUp() const;
     /// The boat's button, walked to and tapped, and the section that it rows to.
     bool TakeTheBoat(std::string_view to, SectionName arrival);
+    /// A voyage goes to the place: a place of the chart or a door of one, where the ship has not failed to
+    /// get twice (the reefs before the vault stop a hull that is not plated).
+    bool Reaches(std::string_view place) const;
     /// Tells a voyage that failed, and why.
     bool Missed(std::string_view to, std::string_view why);
     void Wait(float seconds);
@@ -189,6 +194,8 @@ private:
     std::map<std::pair<int, int>, int> _failedClearings;
     /// How often each door of an encounter's rooms was made for, by the room's place and the door's cell.
     std::map<std::array<int, 4>, int> _doorsTaken;
+    /// How often the ship did not get to each place that it sailed for, by the place's key.
+    std::map<std::string, int> _unreached;
     /// Whether the ship is under way on a voyage of its own, while it plays on the deck.
     bool _atSea = false;
     /// How often each control was used, by its path without the numbers of list cells.
