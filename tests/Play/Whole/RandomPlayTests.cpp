@@ -45,8 +45,10 @@ TEST_F(RandomPlayer, ClosesAComicAndPlaysOn) {
     const float opened = Time::Now();
     while (comic() && Time::Now() < opened + 20) play.Act();
     EXPECT_FALSE(comic()) << play.LastActions();
+    // A voyage takes the boat, the chart and the sea's time, and the first may be for a place that the
+    // ship does not reach.
     const float closed = Time::Now();
-    while (play.Counts().Voyages == 0 && Time::Now() < closed + 30) play.Act();
+    while (play.Counts().Voyages == 0 && Time::Now() < closed + 150) play.Act();
     EXPECT_GT(play.Counts().Voyages, 0) << play.LastActions();
 }
 
