@@ -83,6 +83,9 @@ constexpr float DoorPatience = 25;
 /// used, and after how many uses of it that has halved.
 constexpr float WayWeight = 4;
 constexpr float WayPatience = 8;
+/// After this long in windows, where the place has an object not seen yet, a window's closers weigh as much
+/// as when they were new, and more after that.
+constexpr float WindowPatience = 30;
 /// The longer it has played, the more eagerly it seeks what it has not met yet: once more each this many
 /// seconds of the game's time.
 constexpr float EagernessTime = 300;
@@ -528,6 +531,7 @@ void RandomPlay::Act() {
     Wait(Uniform(0, 0.5f));
     NoteWindows();
     NoteWhatIsUnseenHere();
+    if (!AWindowIsUp()) _noWindowAt = Time::Now();
 
     const float now = Time::Now();
     if (CurtainIsDown()) _curtainDownAt = now;
@@ -582,6 +586,7 @@ void RandomPlay::UseAControl() {
     std::vector<Shown> shown;
     std::vector<float> weights;
     const SceneObject* focus = Time::Now() < _focusUntil ? _focus.Get() : nullptr;
+    const bool unseenHere = UnseenHere();
     const std::string inFocus = focus ? focus->Path() + "/" : std::string();
     const auto offer = [&](SceneObject& object, Kind kind) {
         const UISystem::TapPoint tap = UISystem::Instance().FindTapPoint(object);
@@ -589,9 +594,14 @@ void RandomPlay::UseAControl() {
         shown.push_back({&object, *tap.Point, kind});
         // Buttons are most of what a window offers; a list, a drop-down or a slider is worked now and then,
         // and a window is closed once what is inside it has mostly had its turn.
-        const float share = kind != Kind::Button ? 0.25f : Closes(object) ? 0.3f : 1.f;
+        const bool closes = kind == Kind::Button && Closes(object);
+        const float share = kind != Kind::Button ? 0.25f : closes ? 0.3f : 1.f;
         const float focused = focus && object.Path().starts_with(inFocus) ? FocusWeight : 1.f;
-        weights.push_back(focused * Weight(object, share));
+        // Where the place has an object that it has not seen, the longer windows have kept it from the place,
+        // the likelier it closes them, however often it has closed them before.
+        const float leaving =
+            closes && unseenHere ? share * (Time::Now() - _noWindowAt) / WindowPatience : 0.f;
+        weights.push_back(std::max(focused * Weight(object, share), leaving));
     };
     for (Button* button : Scenes::FindComponents<Button>()) {
         SceneObject& object = button->GetSceneObject();

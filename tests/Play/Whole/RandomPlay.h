@@ -35,7 +35,8 @@ bool IsAStatedRefusal(const std::string& error);
 /// encounter for its end, first to win one (the
 /// more often, the longer it has not) and then, once it has played a while without a fall, to a fight beyond
 /// the crew, where it stays and fights, drinking nothing, until that end has come up. What holds the hero
-/// still while it is up (a window, the main menu, the full map, a lesson, a dialog) it works before it walks.
+/// still while it is up (a window, the main menu, the full map, a lesson, a dialog) it works before it walks,
+/// and closes the sooner, the longer windows keep it from an object of the place that it has not seen.
 class RandomPlay {
 public:
     struct Tally {
@@ -190,6 +191,8 @@ private:
     /// into what is new, and until when.
     Weak<SceneObject> _focus;
     float _focusUntil = 0;
+    /// When no window was up, last.
+    float _noWindowAt = 0;
     /// How often the clearing of a room of an encounter felled nobody, by the room's place.
     std::map<std::pair<int, int>, int> _failedClearings;
     /// How often each door of an encounter's rooms was made for, by the room's place and the door's cell.

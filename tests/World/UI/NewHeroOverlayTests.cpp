@@ -12,6 +12,7 @@
 #include "World/Game.World/UI/Party/NewHeroOverlayUI.h"
 #include "World/Game.World/UI/Services/NewHeroOverlayService.h"
 #include "World/Game.World/UI/Shop/ShopWindowUI.h"
+#include "tests/Support/LogCapture.h"
 #include "tests/World/UI/PartyWindowFixture.h"
 
 namespace Saltwake::World {
@@ -143,6 +144,27 @@ TEST_F(Lessons, ApprovingClosesALessonAndTheDeathLessonLeadsOn) {
     EXPECT_FALSE(death->Alive());
     EXPECT_TRUE(ui.CheckWindowExists<CharacterWindowUI>());
     ui.CloseWindowImmediately<CharacterWindowUI>();
+}
+
+/// A lesson after a fall fades as it closes: a second tap of the button that led on, while it fades, opens
+/// nothing more.
+TEST_F(Lessons, ASecondTapOfTheDeathLessonWhileItClosesLeadsNowhereElse) {
+    LogCapture log;
+    for (const std::string_view button : {"CharactersButton", "GachaButton"}) {
+        SCOPED_TRACE(button);
+        auto death = ui.CreateUiObject(New<DeathTutorialOverlay>(), canvas.Get());
+        Step(2);
+        SceneObject& lead = Node(*death, fmt::format("Box/Buttons/Extra/{}", button));
+        Tap(lead, 0);
+        ASSERT_TRUE(death->Alive()) << "it fades first";
+        Tap(lead, 0);
+        StepSeconds(0.5f);
+        EXPECT_FALSE(death->Alive());
+        EXPECT_EQ(ui.Windows().size(), 1u);
+        EXPECT_EQ(log.TakeErrors(), std::vector<std::string>{});
+        ui.CloseAllWindows(true);
+        Step(2);
+    }
 }
 
 } // namespace

@@ -46,12 +46,15 @@ void DeathTutorialOverlay::OnDrop() {
 }
 
 void DeathTutorialOverlay::OnCharactersButtonClick() {
+    // Its buttons stay in reach while it fades: the first tap leads on, the others do nothing.
+    if (!IsShowed()) return;
     UIManager& ui = GetUIManager();
     ui.CloseUiObject(this);
     ui.CreateWindow(New<CharacterWindowUI>(), true);
 }
 
 void DeathTutorialOverlay::OnGachaButtonClick() {
+    if (!IsShowed()) return;
     UIManager& ui = GetUIManager();
     ui.CloseUiObject(this);
     if (auto shop = ui.CreateWindow(New<ShopWindowUI>(), true)) shop->ShowCategory(CardCategory::Summoning);
