@@ -248,6 +248,7 @@ void ReferenceFightFrames(benchmark::State& state) {
         game.Frame();
     }
     const double residentBefore = ResidentMiB("VmRSS");
+    const std::int64_t decodesBefore = Texture::MainThreadDecodes();
     std::vector<double> mainThread;
     std::vector<double> drawing;
     std::vector<double> withDriver;
@@ -299,6 +300,7 @@ void ReferenceFightFrames(benchmark::State& state) {
     state.counters["drawCallsMax"] = Percentile(drawCalls, 1);
     state.counters["fps"] = static_cast<double>(wall.size()) / wallSum;
     state.counters["peakRss_MiB"] = PeakResidentMiB();
+    state.counters["mainThreadDecodes"] = static_cast<double>(Texture::MainThreadDecodes() - decodesBefore);
     state.counters["rssAnon_MiB"] = ResidentMiB("RssAnon");
     state.counters["rssFile_MiB"] = ResidentMiB("RssFile");
     state.counters["enemies"] = fight.LivingEnemies();

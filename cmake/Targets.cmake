@@ -58,9 +58,15 @@ function(saltwake_tests name folder)
     endif()
     if(ARG_THREADED OR NOT SALTWAKE_SANITIZERS STREQUAL thread)
         # CTest runs the tests side by side already, so the software renderer draws each on its own thread
-        # rather than starting one for every core in every test.
+        # rather than starting one for every core in every test. Under ThreadSanitizer it draws on the thread
+        # that calls it: the sanitizer does not see how the renderer's own threads hand its fences over, since
+        # the driver is not built with it, and would report them.
+        set(rasterisers 1)
+        if(SALTWAKE_SANITIZERS STREQUAL thread)
+            set(rasterisers 0)
+        endif()
         gtest_discover_tests(test-${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES
-            PROPERTIES ENVIRONMENT "LP_NUM_THREADS=1")
+            PROPERTIES ENVIRONMENT "LP_NUM_THREADS=${rasterisers}")
     endif()
 endfunction()
 

@@ -132,7 +132,11 @@ BenchGame::BenchGame()
     : _errors([this](LogLevel level, std::string_view message) {
           if (level == LogLevel::Error && _problem.empty())
               _problem = "An error was logged: " + std::string(message);
-      }) {}
+      }) {
+    // The shipped game mixes on the sound device's thread; a silent device (ALSOFT_DRIVERS=null) does the
+    // same.
+    Sound = SoundMode::Device;
+}
 
 void BenchGame::SetFadesAside() {
     const auto file = Application::BakedContentRoot() / "Scenes/Splash.scene.json";

@@ -8,10 +8,13 @@
 #include "Engine/Text/GlyphAtlas.h"
 #include "Engine/UI/ImmediateGui.h"
 #include "Engine/UI/UISystem.h"
+#include "Engine/WorkerPool.h"
 
 namespace Saltwake::Engine {
 
 void AddEngineModules(std::vector<std::unique_ptr<Module>>& modules, const ApplicationSettings& settings) {
+    // First, so that it is the last to go, once nothing can hand it work.
+    modules.push_back(std::make_unique<WorkerPool>());
     modules.push_back(std::make_unique<PlatformModule>(settings));
     modules.push_back(std::make_unique<AudioModule>(settings));
     modules.push_back(std::make_unique<PhysicsWorld>(settings));

@@ -101,3 +101,30 @@ void Step(float deltaTime) {
 }
 
 } // namespace Saltwake::Engine::Physics
+
+namespace Saltwake::Engine {
+
+void RayNeighbourhood::Gather(const Bounds& area, float reach, uint32_t layerMask) {
+    PhysicsWorld::Instance().Gather(*this, area, reach, layerMask);
+}
+
+bool RayNeighbourhood::IsCurrent() const {
+    const PhysicsWorld* world = PhysicsWorld::Find();
+    return world && world->IsCurrent(*this);
+}
+
+std::span<RayHit> RayNeighbourhood::RaycastAll(Vector2 origin, Vector2 direction, float length,
+                                               ColliderFilter filter, std::span<RayHit> buffer) const {
+    PhysicsWorld& world = PhysicsWorld::Instance();
+    if (_world == 0) return world.CastNearest(origin, direction, length, filter, buffer);
+    return world.CastNearest(*this, origin, direction, length, filter, buffer);
+}
+
+std::optional<RayHit> RayNeighbourhood::Raycast(Vector2 origin, Vector2 direction, float length,
+                                                ColliderFilter filter) const {
+    RayHit hit;
+    if (RaycastAll(origin, direction, length, filter, {&hit, 1}).empty()) return std::nullopt;
+    return hit;
+}
+
+} // namespace Saltwake::Engine

@@ -37,6 +37,43 @@ struct RayHit {
     float Fraction = 0;
 };
 
+/// The colliders of some layers about an area, gathered at once, so that the many short rays that start in
+/// it, such as a character's probes, are each answered as `Physics::RaycastAll` with a buffer answers them,
+/// bit for bit, by testing the few colliders gathered rather than walking the level's grids or trees. It
+/// holds until one of its layers changes; a ray that reaches out of it, or is asked after such a change,
+/// is cast as usual.
+class RayNeighbourhood {
+public:
+    /// Gathers the colliders of the layers of the mask that rays from within the area can meet within
+    /// `reach` of it.
+    void Gather(const Bounds& area, float reach, uint32_t layerMask);
+    /// Whether it holds the colliders of its area as they are now.
+    bool IsCurrent() const;
+    /// As `Physics::RaycastAll` with a buffer.
+    std::span<RayHit> RaycastAll(Vector2 origin, Vector2 direction, float length, ColliderFilter filter,
+                                 std::span<RayHit> buffer) const;
+    /// As `Physics::Raycast`.
+    std::optional<RayHit> Raycast(Vector2 origin, Vector2 direction, float length,
+                                  ColliderFilter filter) const;
+
+private:
+    friend class PhysicsWorld;
+
+    struct Entry {
+        Collider* Filed = nullptr;
+        Bounds Area;
+        int Layer = 0;
+    };
+
+    std::vector<Entry> _entries;
+    /// Where the rays that it answers may reach.
+    Bounds _covered;
+    uint32_t _layerMask = 0;
+    /// The world's count of changes when it was gathered, and which world it was; 0 before the first.
+    uint64_t _gatheredAt = 0;
+    uint64_t _world = 0;
+};
+
 /// Questions about the colliders of all loaded scenes, and the settings of the simulation.
 namespace Physics {
 

@@ -381,6 +381,75 @@ std::span<RayHit> PhysicsWorld::CastNearest(Vector2 origin, Vector2 direction, f
     return buffer.first(count);
 }
 
+void PhysicsWorld::Gather(RayNeighbourhood& near, const Bounds& area, float reach, uint32_t layerMask) {
+    near._entries.clear();
+    near._world = 0;
+    PlaceQueued(layerMask);
+    // A ray's hits lie within its bounds and the bounds of what it hits, each up to their rounding, which
+    // the slack covers as it does for the grids.
+    const Vector2 margin(reach + LayerGrid::Slack);
+    const Bounds covered{area.min - margin, area.max + margin};
+    if (!(reach >= 0) || !LayerGrid::Covers(covered.min) || !LayerGrid::Covers(covered.max)) return;
+    ForEachTree(layerMask, [&](b2DynamicTree& tree, int layer) {
+        const auto take = [&](Collider& collider) {
+            near._entries.push_back({&collider, collider._filedArea, layer});
+        };
+        if (const LayerGrid* grid = GridOf(layer)) return grid->Gather(covered, take);
+        TreeVisitor visitor{[&](int proxy) { take(*static_cast<Collider*>(tree.GetUserData(proxy))); }};
+        tree.Query(&visitor, ToBox2D(covered));
+    });
+    near._covered = covered;
+    near._layerMask = layerMask;
+    near._gatheredAt = _changeClock;
+    near._world = _world;
+}
+
+bool PhysicsWorld::IsCurrent(const RayNeighbourhood& near) const {
+    return near._world == _world && HoldsSince(near._gatheredAt, near._layerMask) &&
+           (_queuedLayers & near._layerMask) == 0;
+}
+
+std::span<RayHit> PhysicsWorld::CastNearest(const RayNeighbourhood& near, Vector2 origin, Vector2 direction,
+                                            float length, ColliderFilter filter, std::span<RayHit> buffer) {
+    if (buffer.empty()) return buffer;
+    // What moved is placed first, as for any query, so that a change since the gathering shows.
+    PlaceQueued(filter.LayerMask);
+    if (near._world != _world || (filter.LayerMask & ~near._layerMask) != 0 || !IsInWorld(origin) ||
+        !HoldsSince(near._gatheredAt, filter.LayerMask))
+        return CastNearest(origin, direction, length, filter, buffer);
+
+    // The ray as Cast makes it, and the box that it sweeps.
+    const Vector2 unit = Math::Normalized(direction);
+    const float reach = ReachOf(unit, length);
+    const Vector2 end = origin + unit * reach;
+    const Bounds swept{glm::min(origin, end) - Vector2(LayerGrid::Slack),
+                       glm::max(origin, end) + Vector2(LayerGrid::Slack)};
+    // Written so that a NaN fails it too.
+    const bool inside = near._covered.min.x <= swept.min.x && near._covered.min.y <= swept.min.y &&
+                        near._covered.max.x >= swept.max.x && near._covered.max.y >= swept.max.y;
+    if (!inside || reach >= NearStretch / 2) return CastNearest(origin, direction, length, filter, buffer);
+
+    // Every collider that the ray meets within its length is among those gathered, and each is tested as
+    // Cast tests it; the nearest are kept as CastNearest keeps them.
+    size_t count = 0;
+    for (const RayNeighbourhood::Entry& entry : near._entries) {
+        if (!entry.Area.Overlaps(swept) || (filter.LayerMask >> entry.Layer & 1) == 0) continue;
+        Collider* collider = entry.Filed;
+        if (!filter.IncludesTriggers && collider->IsTrigger()) continue;
+        const auto crossing = collider->_shape->Cast(origin, unit, reach);
+        if (!crossing || !(crossing->Distance > -1 && crossing->Distance <= Math::Infinity)) continue;
+        const RayHit hit{collider, crossing->Point, crossing->Normal, crossing->Distance,
+                         reach > 0 ? crossing->Distance / reach : 0};
+        if (count < buffer.size()) ++count;
+        else if (!IsNearer(hit, buffer.back())) continue;
+        size_t at = count - 1;
+        for (; at > 0 && IsNearer(hit, buffer[at - 1]); --at) buffer[at] = buffer[at - 1];
+        buffer[at] = hit;
+    }
+    ++_raysAnsweredNearby;
+    return buffer.first(count);
+}
+
 bool PhysicsWorld::IsNearer(const RayHit& left, const RayHit& right) {
     if (left.Distance != right.Distance) return left.Distance < right.Distance;
     return ComesBefore(left.Collider, right.Collider);

@@ -56,12 +56,18 @@ public:
     /// Reports hits in no order. `accept` answers with the distance beyond which it wants no more.
     void Cast(Vector2 origin, Vector2 direction, float length, ColliderFilter filter,
               FunctionRef<float(const RayHit&)> accept);
+    void Gather(RayNeighbourhood& near, const Bounds& area, float reach, uint32_t layerMask);
+    bool IsCurrent(const RayNeighbourhood& near) const;
+    std::span<RayHit> CastNearest(const RayNeighbourhood& near, Vector2 origin, Vector2 direction,
+                                  float length, ColliderFilter filter, std::span<RayHit> buffer);
     /// Equal distances fall back on the order of results, so the tree's layout never shows.
     static bool IsNearer(const RayHit& left, const RayHit& right);
     /// Whether queries look in a grid of the layer rather than its tree.
     bool HasGrid(int layer) const { return _grids.at(static_cast<size_t>(layer)) != nullptr; }
     /// How many rays memory has answered, for tests.
     uint64_t RaysRemembered() const { return _raysRemembered; }
+    /// How many rays neighbourhoods have answered from what they gathered, for tests.
+    uint64_t RaysAnsweredNearby() const { return _raysAnsweredNearby; }
     /// A collider that keeps its box has changed in a way that a ray may see: its shape, or whether it is
     /// a trigger.
     void NoteReshape(const Collider& collider);
@@ -104,6 +110,7 @@ private:
     std::array<uint64_t, 32> _lastChange{};
     std::unique_ptr<RayMemo> _memo;
     uint64_t _raysRemembered = 0;
+    uint64_t _raysAnsweredNearby = 0;
     std::bitset<32> _gridless;
     /// The colliders to place again, by layer. An entry of a collider that was placed from another layer's
     /// queue since is passed over.
@@ -119,6 +126,10 @@ private:
     std::vector<Weak<Collider>> _arrived;
     std::vector<RigidBody*> _bodies;
     uint64_t _arrivals = 0;
+    /// Tells the worlds of one process apart, so that a neighbourhood gathered in one is never read in the
+    /// next.
+    static inline uint64_t _worlds = 0;
+    uint64_t _world = ++_worlds;
 };
 
 } // namespace Saltwake::Engine

@@ -65,8 +65,18 @@ void Batcher::Begin(const Bounds& view) {
     _batches.clear();
     _extents.clear();
     _joins.clear();
+    _ranges.clear();
+    _settled = false;
+    _clipChanged = false;
     _vertexCount = 0;
     _untinted = 0;
+}
+
+std::vector<Vertex> Batcher::HandOver(std::vector<Vertex> replacement) {
+    Settle();
+    std::swap(_vertices, replacement);
+    Begin(_view);
+    return replacement;
 }
 
 void Batcher::SetState(Texture* texture, Material* material, int pass) {
@@ -122,6 +132,7 @@ void Batcher::SetClip(std::optional<Bounds> clip) {
 
 void Batcher::ChangeBatch() {
     _clipChanged = false;
+    _settled = false;
     if (!_batches.empty() && _extents.back().End == 0 && _batches.back().Clip == _clip) {
         DrawState& last = _batches.back().State;
         if (DrawAlike(last, _state)) {
@@ -185,29 +196,28 @@ void Batcher::CloseLast() const {
 }
 
 void Batcher::Settle() const {
+    if (_settled) return;
     if (_tint || _carried) FoldTint();
     if (!_batches.empty() && _extents.back().End == 0) CloseLast();
-    if (_joins.empty()) return;
-
-    _settled.resize(std::max(_settled.size(), _vertexCount));
-    std::size_t filled = 0;
-    const auto copy = [&](std::size_t first, std::size_t end) {
-        std::copy(_vertices.begin() + static_cast<std::ptrdiff_t>(first),
-                  _vertices.begin() + static_cast<std::ptrdiff_t>(end),
-                  _settled.begin() + static_cast<std::ptrdiff_t>(filled));
-        filled += end - first;
+    _clipChanged = true;
+    _ranges.clear();
+    const auto add = [&](std::size_t first, std::size_t end) {
+        if (first == end) return;
+        // A run given to the one just before it continues it.
+        if (!_ranges.empty() && _ranges.back().End == first) _ranges.back().End = end;
+        else _ranges.push_back({first, end});
     };
     for (std::size_t index = 0; index < _batches.size(); ++index) {
-        const std::size_t first = std::exchange(_batches[index].FirstVertex, filled);
-        copy(first, _extents[index].End);
+        Batch& batch = _batches[index];
+        batch.FirstRange = _ranges.size();
+        // Ranges of one run never continue those of the run before.
+        _ranges.push_back({batch.FirstVertex, _extents[index].End});
         for (const Join& join : _joins) {
-            if (join.Batch == index) copy(join.First, join.End);
+            if (join.Batch == index) add(join.First, join.End);
         }
-        _extents[index].End = filled;
+        batch.Ranges = _ranges.size() - batch.FirstRange;
     }
-    _joins.clear();
-    std::swap(_vertices, _settled);
-    if (_vertices.size() < _settled.size()) _vertices.resize(_settled.size());
+    _settled = true;
 }
 
 void Batcher::AddQuad(const Transform& transform, const Bounds& area, const Bounds& uv, Pixel tint) {
@@ -229,7 +239,7 @@ void Batcher::PlaceQuad(std::span<Vertex> quad, const Transform& transform, cons
 }
 
 void Batcher::AddTriangle(const Vertex& first, const Vertex& second, const Vertex& third) {
-    std::ranges::copy(std::array{first, second, third, third}, AddQuads(1).begin());
+    PlaceTriangle(AddQuads(1), first, second, third);
 }
 
 void Batcher::CutAxis(float length, float texels, float nearBorder, float farBorder, Stretch stretch,

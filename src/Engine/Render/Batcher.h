@@ -67,10 +67,19 @@ struct DrawState {
 /// what it holds. Textures and materials are read at that time.
 class Batcher {
 public:
+    /// Vertices from `First` up to `End`.
+    struct VertexRange {
+        std::size_t First = 0;
+        std::size_t End = 0;
+    };
     struct Batch {
         DrawState State;
         std::optional<Bounds> Clip;
+        /// Where its own vertices begin; runs given to it later follow elsewhere.
         std::size_t FirstVertex = 0;
+        /// Its vertices, in the order they are drawn: `Ranges` of the batcher's `Ranges()` from `FirstRange`.
+        std::size_t FirstRange = 0;
+        std::size_t Ranges = 0;
     };
 
     /// Empties the batcher. `view` is what will be seen, in the space of the vertices.
@@ -101,11 +110,20 @@ public:
     static void PlaceQuad(std::span<Vertex> quad, const Transform& transform, const Bounds& area,
                           const Bounds& uv, Pixel tint);
     void AddTriangle(const Vertex& first, const Vertex& second, const Vertex& third);
+    /// Writes what `AddTriangle` adds into four of the vertices that `AddQuads` handed out.
+    static void PlaceTriangle(std::span<Vertex> quad, const Vertex& first, const Vertex& second,
+                              const Vertex& third) {
+        quad[0] = first;
+        quad[1] = second;
+        quad[2] = third;
+        quad[3] = third;
+    }
     /// Fills `area` with a sprite whose texels are `texelSize` large. The state's texture must be
     /// the sprite's.
     void AddStretched(const Transform& transform, const Bounds& area, const Sprite& sprite, Stretch stretch,
                       float texelSize, Pixel tint);
 
+    /// In the order they were added: a batch's lie where its `RangesOf` say.
     std::span<const Vertex> Vertices() const {
         Settle();
         return {_vertices.data(), _vertexCount};
@@ -114,6 +132,20 @@ public:
         Settle();
         return _batches;
     }
+    std::span<const VertexRange> RangesOf(const Batch& batch) const {
+        Settle();
+        return std::span(_ranges).subspan(batch.FirstRange, batch.Ranges);
+    }
+    static std::size_t QuadsIn(std::span<const VertexRange> ranges) {
+        std::size_t vertices = 0;
+        for (const VertexRange& range : ranges) vertices += range.End - range.First;
+        return vertices / 4;
+    }
+
+    /// Gives away the storage that holds the vertices (their `Vertices().size()` from its start), and takes
+    /// `replacement` to write the next ones into, so that what is drawn need not be copied. Empties the
+    /// batcher, as `Begin` with the same view would.
+    std::vector<Vertex> HandOver(std::vector<Vertex> replacement);
 
 private:
     /// A few rectangles that together hold a run's quads: runs of figures that stand apart, or of sparks
@@ -160,7 +192,7 @@ private:
     void ChangeBatch();
     /// Ends the last run, and gives it to an earlier one where it can.
     void CloseLast() const;
-    /// Closes the last run and lays each run's vertices out together, for the reader.
+    /// Closes the last run and lists the ranges of each run's vertices, for the reader.
     void Settle() const;
     /// Multiplies the tint into the vertices added since it was last called, and writes the carried value
     /// into them. The quads that `AddQuads` handed out are written after it returns, so this waits for the
@@ -170,11 +202,14 @@ private:
     Bounds _view;
     DrawState _state;
     std::optional<Bounds> _clip;
-    bool _clipChanged = false;
+    /// Also set once the runs are settled, so that what is added after that begins a run of its own.
+    mutable bool _clipChanged = false;
     mutable std::vector<Batch> _batches;
     mutable std::vector<Extent> _extents;
     mutable std::vector<Join> _joins;
-    mutable std::vector<Vertex> _settled;
+    mutable std::vector<VertexRange> _ranges;
+    /// Whether `_ranges` holds the runs as they stand.
+    mutable bool _settled = false;
     /// The state's material's tint, unless that is plain white or the material draws it itself.
     std::optional<Pixel> _tint;
     /// The value that the state's material has its vertices carry.

@@ -145,9 +145,11 @@ void DrawingThread::Submit() {
     RequireRecorder();
     std::unique_lock lock(_guard);
     WaitForIdle(lock);
+    _finished = _handed;
     LogFailures(lock);
     if (_recording->IsEmpty()) return;
     std::swap(_recording, _running);
+    ++_handed;
     _busy = true;
     _handedOver.notify_one();
 }
@@ -156,6 +158,7 @@ void DrawingThread::Complete() {
     Submit();
     std::unique_lock lock(_guard);
     WaitForIdle(lock);
+    _finished = _handed;
     LogFailures(lock);
 }
 

@@ -2,6 +2,7 @@
 
 #include <condition_variable>
 #include <cstddef>
+#include <cstdint>
 #include <exception>
 #include <memory>
 #include <mutex>
@@ -166,6 +167,12 @@ public:
     /// The processor time that the drawing thread has spent on its lists since the last call.
     double TakeSeconds();
 
+    /// The number of the list being recorded: lists are numbered from 0 in the order they are handed over.
+    std::uint64_t Recording() const { return _handed; }
+    /// Every list numbered below this one has been worked through, so what its tasks read is free again.
+    /// Known to the recording thread alone, which learns it as it hands lists over and waits.
+    std::uint64_t Finished() const { return _finished; }
+
 private:
     void RequireRecorder() const;
     void Loop();
@@ -174,6 +181,9 @@ private:
     void LogFailures(std::unique_lock<std::mutex>& lock);
 
     std::thread::id _recorder;
+    /// Of the recording thread.
+    std::uint64_t _handed = 0;
+    std::uint64_t _finished = 0;
     std::unique_ptr<CommandList> _recording = std::make_unique<CommandList>();
     std::unique_ptr<CommandList> _running = std::make_unique<CommandList>();
     std::mutex _guard;

@@ -127,8 +127,11 @@ struct Gpu::Call {
     bool ClearsMarks = false;
     bool Clips = false;
     std::array<int, 4> Scissor{};
-    std::size_t FirstVertex = 0;
+    /// Where its corners begin, in quads: among all the quads, or among those of the joined calls.
+    std::size_t FirstQuad = 0;
     int Quads = 0;
+    /// Its vertices lie in several ranges, whose corners the drawing thread lists for the draw.
+    bool Joined = false;
 };
 
 namespace {
@@ -142,10 +145,13 @@ struct DrawTask {
     unsigned Layout = 0;
     unsigned Vertices = 0;
     unsigned Indices = 0;
+    unsigned JoinedIndices = 0;
     std::size_t* IndexedQuads = nullptr;
+    std::vector<GLuint>* JoinedCorners = nullptr;
     std::span<Vertex> Quads;
     std::span<Gpu::Call> Calls;
     std::span<Gpu::Uniform> Uniforms;
+    std::span<Batcher::VertexRange> JoinedRanges;
 
     void operator()() const;
     void Upload() const;
@@ -156,17 +162,29 @@ void DrawTask::Upload() const {
     glBindVertexArray(GpuName::Resolve(GpuName::Kind::VertexArray, Layout));
     glBindBuffer(GL_ARRAY_BUFFER, GpuName::Resolve(GpuName::Kind::Buffer, Vertices));
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(Quads.size_bytes()), Quads.data(), GL_STREAM_DRAW);
-    if (Quads.size() / 4 <= *IndexedQuads) return;
-
-    *IndexedQuads = Quads.size() / 2;
-    std::vector<GLuint> indices;
-    indices.reserve(*IndexedQuads * QuadCorners.size());
-    for (GLuint quad = 0; quad < *IndexedQuads; ++quad) {
-        for (const GLuint corner : QuadCorners) indices.push_back(quad * 4 + corner);
+    if (Quads.size() / 4 > *IndexedQuads) {
+        *IndexedQuads = Quads.size() / 2;
+        std::vector<GLuint> indices;
+        indices.reserve(*IndexedQuads * QuadCorners.size());
+        for (GLuint quad = 0; quad < *IndexedQuads; ++quad) {
+            for (const GLuint corner : QuadCorners) indices.push_back(quad * 4 + corner);
+        }
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, GpuName::Resolve(GpuName::Kind::Buffer, Indices));
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(std::span(indices).size_bytes()),
+                     indices.data(), GL_STATIC_DRAW);
     }
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, GpuName::Resolve(GpuName::Kind::Buffer, Indices));
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(std::span(indices).size_bytes()),
-                 indices.data(), GL_STATIC_DRAW);
+    if (JoinedRanges.empty()) return;
+
+    std::vector<GLuint>& corners = *JoinedCorners;
+    corners.clear();
+    for (const Batcher::VertexRange& range : JoinedRanges) {
+        for (auto quad = static_cast<GLuint>(range.First / 4); quad < range.End / 4; ++quad) {
+            for (const GLuint corner : QuadCorners) corners.push_back(quad * 4 + corner);
+        }
+    }
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, GpuName::Resolve(GpuName::Kind::Buffer, JoinedIndices));
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(std::span(corners).size_bytes()),
+                 corners.data(), GL_STREAM_DRAW);
 }
 
 void DrawTask::Apply(const Gpu::Call& call) const {
@@ -195,6 +213,7 @@ void DrawTask::operator()() const {
     assert(DrawingThread::IsOnIt());
     BindTarget(Target, TargetSize);
     Upload();
+    std::optional<bool> joinedBound;
     for (const Gpu::Call& call : Calls) {
         if (call.ClearsMarks) ClearMarks();
         if (!call.Program) continue;
@@ -202,8 +221,13 @@ void DrawTask::operator()() const {
         ApplyMasking(call.Mask);
         Switch(GL_SCISSOR_TEST, call.Clips);
         if (call.Clips) glScissor(call.Scissor[0], call.Scissor[1], call.Scissor[2], call.Scissor[3]);
+        if (joinedBound != call.Joined) {
+            glBindBuffer(GL_ELEMENT_ARRAY_BUFFER,
+                         GpuName::Resolve(GpuName::Kind::Buffer, call.Joined ? JoinedIndices : Indices));
+            joinedBound = call.Joined;
+        }
         glDrawElements(GL_TRIANGLES, call.Quads * 6, GL_UNSIGNED_INT,
-                       AtOffset(call.FirstVertex / 4 * sizeof QuadCorners));
+                       AtOffset(call.FirstQuad * sizeof QuadCorners));
     }
 }
 
@@ -273,19 +297,21 @@ void Gpu::Clear(RenderTexture* target, Color color) {
     _holdsWork = true;
 }
 
-void Gpu::Draw(const Batcher& batcher, const DrawSetup& setup) {
+void Gpu::Draw(Batcher& batcher, const DrawSetup& setup) {
     if (batcher.Vertices().empty()) return;
     const unsigned target = FramebufferOf(setup.Target);
     const Vector2Int targetSize = SizeOf(setup.Target);
     const Transform toClip = setup.ViewToWorld.Inverse();
     _calls.clear();
     _uniforms.clear();
+    _joinedRanges.clear();
+    std::size_t joinedQuads = 0;
 
     // What was prepared before a batch that throws is drawn, as it would have been in turn.
     const auto hand = [&] {
         _holdsWork = true;
         DrawingThread& thread = *_thread;
-        thread.Post(DrawTask{
+        DrawTask task{
             .Target = target,
             .TargetSize = targetSize,
             .Matrix = {toClip.AxisX.x, toClip.AxisX.y, toClip.AxisY.x, toClip.AxisY.y, toClip.Origin.x,
@@ -294,11 +320,16 @@ void Gpu::Draw(const Batcher& batcher, const DrawSetup& setup) {
             .Layout = _layout.Get(),
             .Vertices = _vertices.Get(),
             .Indices = _indices.Get(),
+            .JoinedIndices = _joinedIndices.Get(),
             .IndexedQuads = &_indexedQuads,
-            .Quads = thread.Keep(batcher.Vertices()),
+            .JoinedCorners = &_joinedCorners,
             .Calls = thread.Keep(std::span<const Call>(_calls)),
             .Uniforms = thread.Keep(std::span<const Uniform>(_uniforms)),
-        });
+            .JoinedRanges = thread.Keep(std::span<const Batcher::VertexRange>(_joinedRanges)),
+        };
+        // Last, since it empties the batcher.
+        task.Quads = Lend(batcher);
+        thread.Post(task);
     };
     try {
         const std::vector<Batcher::Batch>& batches = batcher.Batches();
@@ -321,15 +352,21 @@ void Gpu::Draw(const Batcher& batcher, const DrawSetup& setup) {
             call.Clips = scissor.has_value();
             if (scissor) call.Scissor = *scissor;
 
-            const std::size_t end =
-                index + 1 < batches.size() ? batches[index + 1].FirstVertex : batcher.Vertices().size();
-            call.FirstVertex = batch.FirstVertex;
-            call.Quads = static_cast<int>((end - batch.FirstVertex) / 4);
+            const std::span<const Batcher::VertexRange> ranges = batcher.RangesOf(batch);
+            const std::size_t quads = Batcher::QuadsIn(ranges);
+            call.Quads = static_cast<int>(quads);
+            if (ranges.size() == 1) {
+                call.FirstQuad = ranges.front().First / 4;
+            } else {
+                call.Joined = true;
+                call.FirstQuad = joinedQuads;
+                joinedQuads += quads;
+                _joinedRanges.insert(_joinedRanges.end(), ranges.begin(), ranges.end());
+            }
             _calls.push_back(call);
             ++Statistics.DrawCalls;
             Statistics.Quads += call.Quads;
-            if (Recording)
-                Record(batch, batcher.Vertices().subspan(batch.FirstVertex, end - batch.FirstVertex));
+            if (Recording) Record(batcher, batch);
         }
     } catch (...) {
         hand();
@@ -337,14 +374,47 @@ void Gpu::Draw(const Batcher& batcher, const DrawSetup& setup) {
     }
     hand();
 }
-void Gpu::Record(const Batcher::Batch& batch, std::span<const Vertex> vertices) {
+
+std::span<Vertex> Gpu::Lend(Batcher& batcher) {
+    const std::span<const Vertex> vertices = batcher.Vertices();
+    // Few vertices cost less to copy than a storage of their own.
+    constexpr std::size_t FewVertices = 256;
+    if (vertices.size() <= FewVertices) {
+        const std::span<Vertex> kept = _thread->Keep(vertices);
+        batcher.Begin(batcher.View());
+        return kept;
+    }
+    // A storage whose list has run, the batcher's own first, as it likely fits, then the largest.
+    const auto rank = [&](const LentVertices& lent) {
+        return std::pair(lent.Owner == &batcher, lent.Storage.size());
+    };
+    LentVertices* spare = nullptr;
+    for (LentVertices& lent : _lent) {
+        if (lent.List < _thread->Finished() && (!spare || rank(lent) > rank(*spare))) spare = &lent;
+    }
+    if (!spare) spare = &_lent.emplace_back();
+    const std::size_t count = vertices.size();
+    spare->Storage = batcher.HandOver(std::move(spare->Storage));
+    spare->List = _thread->Recording();
+    spare->Owner = &batcher;
+    return {spare->Storage.data(), count};
+}
+
+std::size_t Gpu::LentBytes() const {
+    std::size_t bytes = 0;
+    for (const LentVertices& lent : _lent) bytes += lent.Storage.capacity() * sizeof(Vertex);
+    return bytes;
+}
+
+void Gpu::Record(const Batcher& batcher, const Batcher::Batch& batch) {
     const auto nameOf = [](const Asset& asset) {
         return !asset.Address().empty() ? asset.Address() : asset.Name();
     };
+    const std::span<const Batcher::VertexRange> ranges = batcher.RangesOf(batch);
     DrawCallRecord record{.Pass = batch.State.Pass,
                           .Mask = batch.State.Mask,
                           .Clipped = batch.Clip.has_value(),
-                          .Quads = static_cast<int>(vertices.size() / 4)};
+                          .Quads = static_cast<int>(Batcher::QuadsIn(ranges))};
     if (const Texture* texture = batch.State.Picture) {
         record.Picture = nameOf(*texture);
         if (record.Picture.empty())
@@ -354,9 +424,13 @@ void Gpu::Record(const Batcher::Batch& batch, std::span<const Vertex> vertices) 
     }
     const Material& material = batch.State.Look ? *batch.State.Look : StandardMaterial();
     record.Look = nameOf(material.GetShader());
-    if (!vertices.empty()) {
-        record.Area = {vertices[0].Position, vertices[0].Position};
-        for (const Vertex& vertex : vertices) record.Area = record.Area.Including(vertex.Position);
+    bool first = true;
+    for (const Batcher::VertexRange& range : ranges) {
+        for (const Vertex& vertex : batcher.Vertices().subspan(range.First, range.End - range.First)) {
+            record.Area =
+                first ? Bounds{vertex.Position, vertex.Position} : record.Area.Including(vertex.Position);
+            first = false;
+        }
     }
     Recording->push_back(std::move(record));
 }

@@ -6,6 +6,7 @@
 #include "Engine/Render/ShaderProgram.h"
 
 #include <array>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -61,7 +62,8 @@ public:
 
     /// A null target is the screen. The colour is stored as it is given.
     void Clear(RenderTexture* target, Color color);
-    void Draw(const Batcher& batcher, const DrawSetup& setup);
+    /// Takes the batcher's quads, and leaves it empty.
+    void Draw(Batcher& batcher, const DrawSetup& setup);
     /// Covers the target with one pass of a material.
     void Fill(RenderTexture* target, Texture* source, Material& material, int pass);
     /// Stretches a texture over the target.
@@ -92,9 +94,22 @@ public:
     struct Call;
     struct Uniform;
 
+    /// The bytes of storage that vertices were lent to the drawing thread in, in use or not.
+    std::size_t LentBytes() const;
+
 private:
+    /// A batcher's storage that the drawing thread reads until the list recorded as `List` has run.
+    struct LentVertices {
+        std::vector<Vertex> Storage;
+        std::uint64_t List = 0;
+        /// Only compared: the batcher whose storage it was, which likely needs as much again.
+        const Batcher* Owner = nullptr;
+    };
+
     Material& StandardMaterial();
-    void Record(const Batcher::Batch& batch, std::span<const Vertex> vertices);
+    /// What the drawing thread reads the batcher's vertices from.
+    std::span<Vertex> Lend(Batcher& batcher);
+    void Record(const Batcher& batcher, const Batcher::Batch& batch);
     bool PrepareMaterial(const DrawState& state, const DrawSetup& setup, Call& call);
     void PrepareProperties(const Material& material, const ShaderProgram::Locations& locations,
                            const Texture* target);
@@ -104,11 +119,17 @@ private:
     GpuName _layout{GpuName::Kind::VertexArray};
     GpuName _vertices{GpuName::Kind::Buffer};
     GpuName _indices{GpuName::Kind::Buffer};
+    /// The corners of the quads of the calls whose vertices lie in several ranges, for each draw.
+    GpuName _joinedIndices{GpuName::Kind::Buffer};
     /// Of the drawing thread.
     std::size_t _indexedQuads = 0;
+    std::vector<unsigned> _joinedCorners;
     /// Of the draw being recorded.
     std::vector<Call> _calls;
     std::vector<Uniform> _uniforms;
+    /// The ranges of the calls whose vertices lie in several, one call after another.
+    std::vector<Batcher::VertexRange> _joinedRanges;
+    std::vector<LentVertices> _lent;
     /// By `PlainTexture`.
     std::array<Ref<Texture>, 3> _plainTextures;
     Ref<Material> _standardMaterial;

@@ -151,9 +151,8 @@ void Graphics::Present(const Grading& grading) {
 }
 
 void Graphics::DrawCamera(const Camera& camera, RenderTexture* target) {
-    DrawSetup setup{.Target = target, .ViewToWorld = camera.ViewToWorld()};
-    if (camera.UsesLights()) _lightMap->Prepare(*_gpu, _stage, camera, setup);
-
+    // The quads first, while the renderers that the sort has just read are still in the caches; the light
+    // map's draw is recorded before theirs all the same.
     _batcher.Begin(camera.WorldBounds());
     for (SpriteMask* mask : _stage.Masks) {
         if (camera.Sees(*mask)) mask->Draw(_batcher);
@@ -161,6 +160,9 @@ void Graphics::DrawCamera(const Camera& camera, RenderTexture* target) {
     _stage.Renderers.Draw(_batcher, camera.CullingMask());
     if (!camera.Target())
         _debug.Draw(_batcher, DebugLinePixels * 2 * camera.OrthographicSize() / camera.PixelSize().y);
+
+    DrawSetup setup{.Target = target, .ViewToWorld = camera.ViewToWorld()};
+    if (camera.UsesLights()) _lightMap->Prepare(*_gpu, _stage, camera, setup);
 
     // The screen itself must stay opaque, or a compositor would show the desktop through it.
     const Color background = camera.Target() ? camera.Background() : camera.Background().WithAlpha(1);

@@ -67,16 +67,18 @@ void Light::DrawShape(Batcher& batcher, Pixel tint) const {
         const Vector2 to = polygon[(index + 1) % polygon.size()];
         const Vertex atFrom = around(from);
         const Vertex atTo = around(to);
-        batcher.AddTriangle(centre, atFrom, atTo);
+        // The edge's triangle, its falloff and the fan about its far corner, taken at once.
+        const std::span<Vertex> quads = batcher.AddQuads(2 + FanSteps);
+        Batcher::PlaceTriangle(quads.first(4), centre, atFrom, atTo);
         std::ranges::copy(std::array{atFrom, around(from, outward), around(to, outward), atTo},
-                          batcher.AddQuads(1).begin());
+                          quads.subspan(4, 4).begin());
 
         const Vector2 next = OutwardOf(to, polygon[(index + 2) % polygon.size()]);
         const float turn = Math::SignedAngle(outward, next) / FanSteps;
         Vertex last = around(to, Math::Rotated(outward, turn * 0.0f));
-        for (float step = 0; step < FanSteps; ++step) {
-            const Vertex fanned = around(to, Math::Rotated(outward, turn * (step + 1)));
-            batcher.AddTriangle(atTo, last, fanned);
+        for (int step = 0; step < FanSteps; ++step) {
+            const Vertex fanned = around(to, Math::Rotated(outward, turn * static_cast<float>(step + 1)));
+            Batcher::PlaceTriangle(quads.subspan(8 + 4 * step, 4), atTo, last, fanned);
             last = fanned;
         }
         outward = next;

@@ -43,11 +43,10 @@ void LightMap::Prepare(Gpu& gpu, const Stage& stage, const Camera& camera, DrawS
         if (lamp->ShadowStrength() > 0) AddShadows(*lamp, stage, camera);
         AddLamp(*lamp);
     }
+    const bool hasShadows = _batcher.Batches().size() > 1;
     gpu.Clear(_texture, (setup.GlobalLight * 0.5f).WithAlpha(0));
     gpu.Draw(_batcher, {.Target = _texture, .ViewToWorld = setup.ViewToWorld});
     setup.LightMap = _texture;
-
-    const bool hasShadows = _batcher.Batches().size() > 1;
     if (!hasShadows) return;
     RenderTexture::Fit(_softened, _texture->Width(), _texture->Height());
     gpu.Fill(_softened, _texture, *_material, SofteningPass);

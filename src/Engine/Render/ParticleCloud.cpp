@@ -177,26 +177,27 @@ Bounds ParticleCloud::WorldBounds(const Transform& emitter) const {
 
 namespace {
 
-/// What a sprite gives the quads of its particles: the picture one unit wide, and where it lies.
+/// What a sprite gives the quads of its particles: its texture, and the picture one unit wide.
 struct SpriteLook {
     Texture* Picture = nullptr;
     Bounds Area;
-    Bounds Uv;
 
     explicit SpriteLook(const Sprite* sprite) {
         const Bounds bounds = sprite ? sprite->LocalBounds() : Bounds{Vector2(-0.5f), Vector2(0.5f)};
         Picture = sprite ? &sprite->GetTexture() : nullptr;
         Area = {bounds.min / bounds.Width(), bounds.max / bounds.Width()};
-        Uv = sprite ? sprite->Uv() : Bounds();
     }
 };
 
 } // namespace
 
-void ParticleCloud::Draw(Batcher& batcher, const Transform& emitter, Material* material, Color tint) const {
+void ParticleCloud::Fill(const Transform& emitter, Color tint) {
+    std::vector<ParticleQuads::Quad>& quads = _quads.Quads;
+    std::vector<ParticleQuads::Run>& runs = _quads.Runs;
+    quads.resize(_particles.size());
+    runs.clear();
     if (_particles.empty()) return;
-    // Whatever all the particles share is worked out once, and each particle's quad is written straight
-    // into the batcher's vertices.
+    // Whatever all the particles share is worked out once.
     const ParticleSettings& settings = Settings;
     const float scale = ScaleOf(emitter);
     const Vector2 mirror(emitter.IsMirrored() ? -1 : 1, 1);
@@ -211,16 +212,18 @@ void ParticleCloud::Draw(Batcher& batcher, const Transform& emitter, Material* m
 
     const std::vector<Ref<Sprite>>& sprites = settings.Sprites;
     const std::size_t spriteCount = sprites.size();
+    _quads.Uvs.resize(std::max<std::size_t>(spriteCount, 1));
+    for (std::size_t index = 0; index < _quads.Uvs.size(); ++index) {
+        const Sprite* const sprite = index < spriteCount ? sprites[index].Get() : nullptr;
+        const Bounds uv = sprite ? sprite->Uv() : Bounds();
+        _quads.Uvs[index] = {uv.min, Vector2(uv.max.x, uv.min.y), uv.max, Vector2(uv.min.x, uv.max.y)};
+    }
     const auto textureOf = [](const Sprite* sprite) { return sprite ? &sprite->GetTexture() : nullptr; };
     Texture* const first = sprites.empty() ? nullptr : textureOf(sprites.front());
-    // Where all the sprites lie on one texture, as they mostly do, the quads are handed out at once.
+    // Where all the sprites lie on one texture, as they mostly do, the quads make one run.
     const bool oneTexture =
         std::ranges::all_of(sprites, [&](const Ref<Sprite>& sprite) { return textureOf(sprite) == first; });
-    Vertex* out = nullptr;
-    if (oneTexture) {
-        batcher.SetState(first, material);
-        out = batcher.AddQuads(_particles.size()).data();
-    }
+    if (oneTexture) runs.push_back({first, _particles.size()});
 
     std::size_t lookIndex = 0;
     SpriteLook look(sprites.empty() ? nullptr : sprites.front().Get());
@@ -228,6 +231,7 @@ void ParticleCloud::Draw(Batcher& batcher, const Transform& emitter, Material* m
     float lastRotation = std::numeric_limits<float>::quiet_NaN();
     Vector2 direction;
     bool started = false;
+    ParticleQuads::Quad* out = quads.data();
     for (const Particle& particle : _particles) {
         const float life = particle.Age / particle.Lifetime;
         Color color = tinted ? tint * particle.Tint : particle.Tint;
@@ -245,9 +249,9 @@ void ParticleCloud::Draw(Batcher& batcher, const Transform& emitter, Material* m
             }
         }
         if (!oneTexture) {
-            if (!started) batcher.SetState(look.Picture, material);
+            if (!started) runs.push_back({look.Picture, 0});
             started = true;
-            out = batcher.AddQuads(1).data();
+            ++runs.back().Count;
         }
 
         const float size = particle.Size * (grows ? sizeOverLife.At(life) : 1) * scale;
@@ -273,18 +277,39 @@ void ParticleCloud::Draw(Batcher& batcher, const Transform& emitter, Material* m
             axisY = LeftOf(along) * mirror;
         }
 
-        constexpr std::uint16_t One = Vertex::LocalOne;
-        const Pixel pixel = Pixel::Premultiplied(color);
         const Vector2 left = center + axisX * look.Area.min.x;
         const Vector2 right = center + axisX * look.Area.max.x;
         const Vector2 bottom = axisY * look.Area.min.y;
         const Vector2 top = axisY * look.Area.max.y;
-        out[0] = {left + bottom, look.Uv.min, pixel, 0, 0};
-        out[1] = {right + bottom, {look.Uv.max.x, look.Uv.min.y}, pixel, One, 0};
-        out[2] = {right + top, look.Uv.max, pixel, One, One};
-        out[3] = {left + top, {look.Uv.min.x, look.Uv.max.y}, pixel, 0, One};
-        out += 4;
+        out->Corners = {left + bottom, right + bottom, right + top, left + top};
+        out->Tint = Pixel::Premultiplied(color);
+        out->Look = static_cast<std::uint32_t>(lookIndex);
+        ++out;
     }
+}
+
+void ParticleCloud::Hand(Batcher& batcher, Material* material) const {
+    // Each quad is written straight into the batcher's vertices.
+    constexpr std::uint16_t One = Vertex::LocalOne;
+    const ParticleQuads::Quad* quad = _quads.Quads.data();
+    const std::array<Vector2, 4>* const uvs = _quads.Uvs.data();
+    for (const ParticleQuads::Run& run : _quads.Runs) {
+        batcher.SetState(run.Picture, material);
+        Vertex* out = batcher.AddQuads(run.Count).data();
+        for (const ParticleQuads::Quad* const end = quad + run.Count; quad != end; ++quad, out += 4) {
+            const ParticleQuads::Quad here = *quad;
+            const std::array<Vector2, 4>& uv = uvs[here.Look];
+            out[0] = {here.Corners[0], uv[0], here.Tint, 0, 0};
+            out[1] = {here.Corners[1], uv[1], here.Tint, One, 0};
+            out[2] = {here.Corners[2], uv[2], here.Tint, One, One};
+            out[3] = {here.Corners[3], uv[3], here.Tint, 0, One};
+        }
+    }
+}
+
+void ParticleCloud::Draw(Batcher& batcher, const Transform& emitter, Material* material, Color tint) {
+    Fill(emitter, tint);
+    Hand(batcher, material);
 }
 
 } // namespace Saltwake::Engine

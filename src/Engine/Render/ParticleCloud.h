@@ -7,13 +7,33 @@
 
 namespace Saltwake::Engine {
 
+/// A cloud's quads, worked out ahead of being handed to a batcher: each particle's corners, in order
+/// around it, and its tint, in runs of one texture. Made and read by whoever holds the cloud.
+struct ParticleQuads {
+    struct Quad {
+        std::array<Vector2, 4> Corners;
+        Pixel Tint;
+        /// Which of `Uvs`.
+        std::uint32_t Look = 0;
+    };
+    struct Run {
+        Texture* Picture = nullptr;
+        std::size_t Count = 0;
+    };
+
+    std::vector<Quad> Quads;
+    std::vector<Run> Runs;
+    /// Where the corners of each of the cloud's sprites lie on its texture, in the quads' order.
+    std::vector<std::array<Vector2, 4>> Uvs;
+};
+
 /// The running state of one particle effect, for a component of the world or of a canvas to hold.
-/// It draws from a random source of its own, so that effects never disturb a seeded game.
+/// It draws from a random source of its own, so that effects never disturb a seeded game. It
+/// touches nothing outside itself but its settings' sprites, which do not change, so that a worker
+/// may step or fill one cloud while the main thread goes on with the rest.
 class ParticleCloud {
 public:
     ParticleCloud();
-
-    ParticleSettings Settings;
 
     /// Starts emitting with the next update, unless it is emitting already.
     void Play();
@@ -32,8 +52,12 @@ public:
     /// turns, and only their paths turn with it.
     void Update(float deltaTime, const Transform& emitter);
     Bounds WorldBounds(const Transform& emitter) const;
-    void Draw(Batcher& batcher, const Transform& emitter, Material* material,
-              Color tint = Color::White()) const;
+    /// Works out the quads of the particles as they are now, for `Hand`.
+    void Fill(const Transform& emitter, Color tint = Color::White());
+    /// Gives the batcher the quads that `Fill` worked out.
+    void Hand(Batcher& batcher, Material* material) const;
+    /// Both.
+    void Draw(Batcher& batcher, const Transform& emitter, Material* material, Color tint = Color::White());
 
 private:
     struct Particle {
@@ -63,7 +87,6 @@ private:
     /// Around the particles' centres, in the space that they move in; worked out as they move, so that
     /// culling a cloud does not walk its particles. Meaningless while there are none.
     Bounds _centers;
-    std::minstd_rand _random;
     bool _isEmitting = false;
     bool _isEndless = false;
     bool _isFresh = false;
@@ -73,6 +96,11 @@ private:
     /// The fraction of a particle that the rates have run up.
     float _owed = 0;
     Vector2 _lastOrigin;
+    std::minstd_rand _random;
+    ParticleQuads _quads;
+
+public:
+    ParticleSettings Settings;
 };
 
 } // namespace Saltwake::Engine

@@ -1,20 +1,49 @@
 #include "Engine/Render/ParticleEmitter.h"
 
+#include "Engine/Application.h"
 #include "Engine/Scene/Fields.h"
 #include "Engine/Scene/SceneObject.h"
 #include "Engine/Scene/Scheduler.h"
 #include "Engine/Scene/Time.h"
 
 #include <algorithm>
+#include <bit>
 
 namespace Saltwake::Engine {
+namespace {
+
+/// Equal to the bit in all that places a cloud's quads, which the depth does not.
+bool SamePlace(const Transform& one, const Transform& other) {
+    const auto bits = [](const Transform& place) {
+        return std::array{
+            std::bit_cast<std::uint32_t>(place.AxisX.x),  std::bit_cast<std::uint32_t>(place.AxisX.y),
+            std::bit_cast<std::uint32_t>(place.AxisY.x),  std::bit_cast<std::uint32_t>(place.AxisY.y),
+            std::bit_cast<std::uint32_t>(place.Origin.x), std::bit_cast<std::uint32_t>(place.Origin.y)};
+    };
+    return bits(one) == bits(other);
+}
+
+} // namespace
 
 ParticleEmitter::ParticleEmitter() {
     LoseTies();
 }
 
+ParticleEmitter::~ParticleEmitter() {
+    Settle();
+}
+
 std::vector<ParticleEmitter*> ParticleEmitter::Family() const {
     return GetSceneObject().GetComponentsInChildren<ParticleEmitter>();
+}
+
+ParticleSettings& ParticleEmitter::Settings() {
+    return Change().Settings;
+}
+
+int ParticleEmitter::ParticleCount() const {
+    Settle();
+    return _cloud.Count();
 }
 
 void ParticleEmitter::Play() {
@@ -24,16 +53,16 @@ void ParticleEmitter::Play() {
 }
 
 void ParticleEmitter::PlayCloud() {
-    _cloud.Play();
+    Change().Play();
     Scheduler::SetAwake(*this, Hook::LateUpdate, true);
 }
 
 void ParticleEmitter::Stop() {
-    for (ParticleEmitter* emitter : Family()) emitter->_cloud.StopEmitting();
+    for (ParticleEmitter* emitter : Family()) emitter->Change().StopEmitting();
 }
 
 void ParticleEmitter::Clear() {
-    for (ParticleEmitter* emitter : Family()) emitter->_cloud.Clear();
+    for (ParticleEmitter* emitter : Family()) emitter->Change().Clear();
 }
 
 void ParticleEmitter::Restart() {
@@ -43,29 +72,65 @@ void ParticleEmitter::Restart() {
 }
 
 bool ParticleEmitter::IsPlaying() const {
-    return std::ranges::any_of(Family(),
-                               [](const ParticleEmitter* emitter) { return emitter->_cloud.IsPlaying(); });
+    return std::ranges::any_of(Family(), [](const ParticleEmitter* emitter) {
+        emitter->Settle();
+        return emitter->_cloud.IsPlaying();
+    });
 }
 
 bool ParticleEmitter::IsStopped() const {
-    return std::ranges::all_of(Family(),
-                               [](const ParticleEmitter* emitter) { return emitter->_cloud.IsStopped(); });
+    return std::ranges::all_of(Family(), [](const ParticleEmitter* emitter) {
+        emitter->Settle();
+        return emitter->_cloud.IsStopped();
+    });
+}
+
+void ParticleEmitter::Settle() const {
+    if (!_ticket) return;
+    // The workers outlive every scene, so that a ticket never outlives them.
+    if (WorkerPool* workers = WorkerPool::Find()) workers->Finish(_ticket);
+}
+
+ParticleCloud& ParticleEmitter::Change() {
+    Settle();
+    _filled = false;
+    return _cloud;
+}
+
+bool ParticleEmitter::IsFilledFor(const Transform& place) const {
+    return _filled && _filledFrame == Time::FrameCount() && SamePlace(place, _place);
 }
 
 Bounds ParticleEmitter::WorldBounds() const {
-    return _cloud.WorldBounds(GetSceneObject().WorldTransform());
+    Settle();
+    const Transform& place = GetSceneObject().WorldTransform();
+    return IsFilledFor(place) ? _bounds : _cloud.WorldBounds(place);
 }
 
 void ParticleEmitter::Draw(Batcher& batcher) {
+    Settle();
     // Many effects wait with nothing out, and their objects need not be placed for that.
     if (_cloud.Count() == 0) return;
-    _cloud.Draw(batcher, GetSceneObject().WorldTransform(), Look());
+    const Transform& place = GetSceneObject().WorldTransform();
+    if (!IsFilledFor(place)) {
+        // Moved since its late update, or drawn outside a frame's own drawing.
+        _cloud.Fill(place);
+        _place = place;
+        _bounds = _cloud.WorldBounds(place);
+        _filled = true;
+        _filledFrame = Time::FrameCount();
+    }
+    _cloud.Hand(batcher, Look());
 }
 
 void ParticleEmitter::Describe(Fields& fields) {
-    _cloud.Settings.Describe(fields);
+    Change().Settings.Describe(fields);
     fields.Optional("AutoPlay", _autoPlay);
     Renderer::Describe(fields);
+}
+
+void ParticleEmitter::OnDrawnFieldChanged(const void*) {
+    Change();
 }
 
 void ParticleEmitter::OnEnable() {
@@ -74,19 +139,46 @@ void ParticleEmitter::OnEnable() {
 }
 
 void ParticleEmitter::OnLateUpdate() {
-    if (!_cloud.IsStopped()) _cloud.Update(Time::DeltaTime(), GetSceneObject().WorldTransform());
+    Settle();
     // A stopped cloud only starts again by PlayCloud, which wakes it; many effects wait so for long.
-    if (_cloud.IsStopped()) Scheduler::SetAwake(*this, Hook::LateUpdate, false);
+    if (_cloud.IsStopped()) {
+        Scheduler::SetAwake(*this, Hook::LateUpdate, false);
+        return;
+    }
+    _place = GetSceneObject().WorldTransform();
+    _deltaTime = Time::DeltaTime();
+    const Application* application = Application::Find();
+    _fills = application && application->IsDrawing();
+    _filled = false;
+    _filledFrame = Time::FrameCount();
+    if (WorkerPool* workers = WorkerPool::Find()) {
+        // Weighed by what it has to move and draw, and the little that every cloud costs.
+        constexpr int CloudWeight = 16;
+        _ticket = workers->Queue(&ParticleEmitter::Step, this, _cloud.Count() + CloudWeight);
+    } else {
+        Step(this);
+    }
+}
+
+void ParticleEmitter::Step(void* emitter) {
+    ParticleEmitter& self = *static_cast<ParticleEmitter*>(emitter);
+    ParticleCloud& cloud = self._cloud;
+    cloud.Update(self._deltaTime, self._place);
+    if (!self._fills || cloud.Count() == 0) return;
+    cloud.Fill(self._place);
+    self._bounds = cloud.WorldBounds(self._place);
+    self._filled = true;
 }
 
 void ParticleEmitter::OnReuse() {
     Renderer::OnReuse();
-    _cloud.Renew();
+    Change().Renew();
 }
 
 void ParticleEmitter::OnDisable() {
-    _cloud.StopEmitting();
-    _cloud.Clear();
+    ParticleCloud& cloud = Change();
+    cloud.StopEmitting();
+    cloud.Clear();
     Renderer::OnDisable();
 }
 

@@ -35,7 +35,13 @@ void RenderList::Add(Renderer& renderer) {
     // Where nothing is drawn nothing is sorted either, and the gaps have to be closed here.
     if (_entries.size() == _entries.capacity()) CloseGaps();
     renderer._listIndex = static_cast<int>(_entries.size());
-    _entries.push_back({.Item = &renderer});
+    _entries.push_back({.Item = &renderer, .Object = &renderer.GetSceneObject()});
+}
+
+void RenderList::Recheck(const Renderer& renderer) {
+    const auto index = static_cast<std::size_t>(renderer._listIndex);
+    // A renderer that has left keeps its last index, which may be another's by now.
+    if (index < _entries.size() && _entries[index].Item == &renderer) _entries[index].Unplaced = true;
 }
 
 void RenderList::Remove(Renderer& renderer) {
@@ -50,15 +56,21 @@ void RenderList::CloseGaps() {
 
 void RenderList::Sort() {
     _moved.clear();
-    // The renderers, and then their objects, are asked for some way ahead of the one being read.
+    // The objects are asked for some way ahead of the one being read.
     for (std::size_t index = 0; index < _entries.size(); ++index) {
-        if (index + 2 * LookAhead < _entries.size()) Prefetch(_entries[index + 2 * LookAhead].Item, 2 * 64);
-        if (index + LookAhead < _entries.size() && _entries[index + LookAhead].Item)
-            Prefetch(&_entries[index + LookAhead].Item->GetSceneObject(), 64);
+        if (index + LookAhead < _entries.size()) Prefetch(_entries[index + LookAhead].Object, 64);
         Entry& entry = _entries[index];
         if (!entry.Item) continue;
+        // Whatever moved the object, or turned or scaled it, worked its placement out again.
+        const std::uint32_t version = entry.Object->TransformVersion();
+        if (version == entry.Version && !entry.Unplaced) continue;
+        entry.Version = version;
+        entry.Unplaced = false;
         if (const Key place = KeyOf(*entry.Item); place != entry.Place) {
-            _moved.push_back({place, std::exchange(entry.Item, nullptr)});
+            Entry moved = entry;
+            moved.Place = place;
+            entry.Item = nullptr;
+            _moved.push_back(moved);
         }
     }
     if (_moved.empty()) return;
@@ -75,7 +87,7 @@ void RenderList::Draw(Batcher& batcher, std::uint32_t layerMask) const {
         if (index + LookAhead < _entries.size()) Prefetch(_entries[index + LookAhead].Item, 3 * 64);
         const Entry& entry = _entries[index];
         Renderer* renderer = entry.Item;
-        if (!renderer || (layerMask >> renderer->GetSceneObject().Layer() & 1) == 0) continue;
+        if (!renderer || (layerMask >> entry.Object->Layer() & 1) == 0) continue;
         if (!renderer->WorldBounds().Overlaps(batcher.View())) continue;
         batcher.SetLighting(LightingOf(renderer->_sortingLayer));
         batcher.SetMasking(renderer->_masking);

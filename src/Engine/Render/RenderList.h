@@ -8,13 +8,18 @@ namespace Saltwake::Engine {
 
 class Batcher;
 class Renderer;
+class SceneObject;
 
 /// The enabled renderers in drawing order. The order lasts from frame to frame, so a frame in
-/// which nothing changed places sorts nothing.
+/// which nothing changed places sorts nothing. A renderer's place is looked at again only when its
+/// object's placement has been worked out anew or its layer, order or tie break has changed, so
+/// the sort reads the objects that stood still, and none of their renderers.
 class RenderList {
 public:
     void Add(Renderer& renderer);
     void Remove(Renderer& renderer);
+    /// The renderer's layer, order or tie break has changed.
+    void Recheck(const Renderer& renderer);
 
     void Sort();
     /// Draws those that lie in the batcher's view and on one of the object layers.
@@ -33,6 +38,11 @@ private:
         Key Place;
         /// Null once removed.
         Renderer* Item = nullptr;
+        /// The renderer's object, and the version of its placement that `Place` was taken from.
+        const SceneObject* Object = nullptr;
+        std::uint32_t Version = 0;
+        /// Its place is to be taken again whatever the version.
+        bool Unplaced = true;
     };
 
     static Key KeyOf(const Renderer& renderer);

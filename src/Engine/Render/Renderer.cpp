@@ -14,7 +14,19 @@ std::uint32_t renderersSoFar = 0;
 Renderer::Renderer() : _tieBreak(renderersSoFar++ % LosesTies) {}
 
 void Renderer::LoseTies() {
+    if ((_tieBreak & LosesTies) != 0) return;
     _tieBreak |= LosesTies;
+    PlaceChanged();
+}
+
+void Renderer::PlaceChanged() const {
+    // One that is not in the list takes its place afresh when it joins.
+    if (_listIndex >= 0) Graphics::Instance().GetStage().Renderers.Recheck(*this);
+}
+
+void Renderer::OnFieldChanged(const void* field) {
+    if (field == &_sortingLayer || field == &_sortingOrder) PlaceChanged();
+    OnDrawnFieldChanged(field);
 }
 
 void Renderer::OnReuse() {

@@ -5,6 +5,8 @@
 #include "Engine/Render/SortingLayer.h"
 #include "Engine/Scene/Component.h"
 
+#include <utility>
+
 namespace Saltwake::Engine {
 
 /// A component that cameras draw while it is enabled. Renderers are drawn by sorting layer, then
@@ -12,9 +14,13 @@ namespace Saltwake::Engine {
 class Renderer : public Component {
 public:
     SortingLayer GetSortingLayer() const { return _sortingLayer; }
-    void SetSortingLayer(SortingLayer layer) { _sortingLayer = layer; }
+    void SetSortingLayer(SortingLayer layer) {
+        if (std::exchange(_sortingLayer, layer) != layer) PlaceChanged();
+    }
     int SortingOrder() const { return _sortingOrder; }
-    void SetSortingOrder(int order) { _sortingOrder = order; }
+    void SetSortingOrder(int order) {
+        if (std::exchange(_sortingOrder, order) != order) PlaceChanged();
+    }
     Masking GetMasking() const { return _masking; }
     void SetMasking(Masking masking) { _masking = masking; }
 
@@ -36,6 +42,8 @@ public:
     void OnDisable() override;
     /// Counts as made now, and takes its shared material back.
     void OnReuse() override;
+    /// A clip may move the renderer to another layer or order; the list has to hear of that.
+    void OnFieldChanged(const void* field) final;
 
 protected:
     Renderer();
@@ -45,9 +53,14 @@ protected:
     /// Draws after its equals. Without this the trails and bodies of a hundred projectiles would
     /// alternate, each in a draw call of its own.
     void LoseTies();
+    /// A `FieldBinding` wrote one of the fields, the sorting ones included.
+    virtual void OnDrawnFieldChanged(const void*) {}
 
 private:
     friend class RenderList;
+
+    /// Its layer, order or tie break has changed: the list looks at it again in its next sort.
+    void PlaceChanged() const;
 
     MaterialField _material;
     std::uint32_t _tieBreak;

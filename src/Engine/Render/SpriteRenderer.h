@@ -31,7 +31,7 @@ public:
 
     void Describe(Fields& fields) override;
     void OnLoaded() override { Refresh(); }
-    void OnFieldChanged(const void*) override { Refresh(); }
+    void OnDrawnFieldChanged(const void*) override { Refresh(); }
 
 private:
     void Refresh();

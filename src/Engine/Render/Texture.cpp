@@ -12,6 +12,7 @@
 // After the types that it uses.
 #include <GLES2/gl2ext.h>
 #include <algorithm>
+#include <atomic>
 #include <cassert>
 #include <cstring>
 #include <fmt/format.h>
@@ -40,6 +41,7 @@ struct Registry {
     std::mutex Guard;
     std::vector<Texture*> Textures;
     std::int64_t Frame = 0;
+    std::atomic<std::int64_t> MainThreadDecodes = 0;
 };
 
 Registry& Textures() {
@@ -137,6 +139,10 @@ std::int64_t Texture::Frame() {
     return Textures().Frame;
 }
 
+std::int64_t Texture::MainThreadDecodes() {
+    return Textures().MainThreadDecodes.load(std::memory_order_relaxed);
+}
+
 void Texture::ReleaseIdle() {
     Registry& registry = Textures();
     const std::scoped_lock lock(registry.Guard);
@@ -171,6 +177,8 @@ void Texture::LoadForUpload() {
     if (!_texels.empty() || !_squeezed.empty() || _file.empty()) return;
     // Let go of, and wanted again: read without a whole copy of it beside the driver's.
     _residentSince = Textures().Frame;
+    ++Textures().MainThreadDecodes;
+    Log::Info("{} is decoded on the main thread, frame {}", _file.string(), Textures().Frame);
     try {
         _squeezed = Squeezed(_format, Files::Read(_file));
     } catch (const Error& error) {
@@ -187,7 +195,7 @@ void Texture::LoadTexels() const {
         if (!_squeezed.empty()) {
             _texels = ClearRuns::Expand(_squeezed, static_cast<std::size_t>(_width) * _height * TexelBytes());
             _squeezed = std::vector<std::uint8_t>();
-        } else if (_format == TextureFormat::Blocks) {
+        } else if (++Textures().MainThreadDecodes; _format == TextureFormat::Blocks) {
             const std::string file = Files::Read(_file);
             const std::span<const std::uint8_t> blocks = BlockTexels::Blocks(file);
             _texels.assign(blocks.begin(), blocks.end());

@@ -93,6 +93,9 @@ public:
     /// Counts a drawn frame, by which the textures' last use is told.
     static void CountFrame();
     static std::int64_t Frame();
+    /// How many times the main thread has decoded a file's texels itself since the program started: a
+    /// texture drawn, or read, while its texels were let go and not fetched again ahead of need.
+    static std::int64_t MainThreadDecodes();
 
     /// For the `Gpu`: records the upload of what has changed, and gives the number by which the drawing
     /// thread knows the texture (`GpuName::Resolve`).

@@ -184,16 +184,16 @@ void UIPainter::DrawText(TextBlock& text, const Bounds& box, Color color, int vi
 
 void UIPainter::DrawBatches(const Batcher& batcher) {
     const Color tint = (_context.Tint * _context.Tint.a).WithAlpha(_context.Tint.a);
-    const auto& batches = batcher.Batches();
     const auto vertices = batcher.Vertices();
-    for (size_t i = 0; i < batches.size(); ++i) {
-        _material = batches[i].State.Look;
-        const size_t end = i + 1 < batches.size() ? batches[i + 1].FirstVertex : vertices.size();
-        for (size_t first = batches[i].FirstVertex; first < end; first += 4) {
-            std::array<Vertex, 4> quad;
-            std::ranges::copy(vertices.subspan(first, 4), quad.begin());
-            for (Vertex& vertex : quad) vertex.Tint = Multiply(vertex.Tint, tint);
-            Emit(batches[i].State.Picture, quad);
+    for (const Batcher::Batch& batch : batcher.Batches()) {
+        _material = batch.State.Look;
+        for (const Batcher::VertexRange& range : batcher.RangesOf(batch)) {
+            for (size_t first = range.First; first < range.End; first += 4) {
+                std::array<Vertex, 4> quad;
+                std::ranges::copy(vertices.subspan(first, 4), quad.begin());
+                for (Vertex& vertex : quad) vertex.Tint = Multiply(vertex.Tint, tint);
+                Emit(batch.State.Picture, quad);
+            }
         }
     }
 }

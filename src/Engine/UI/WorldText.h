@@ -19,7 +19,7 @@ public:
     void Draw(Batcher& batcher) override;
     void Describe(Fields& fields) override;
     void OnAttach() override;
-    void OnFieldChanged(const void*) override { _caption.EditLook(); }
+    void OnDrawnFieldChanged(const void*) override { _caption.EditLook(); }
 
 private:
     Transform BoxToWorld() const;

@@ -1,6 +1,7 @@
 #include "Engine/Physics/Collider.h"
 #include "Engine/Physics/Physics.h"
 #include "Engine/Physics/PhysicsWorld.h"
+#include "tests/Engine/Physics/RandomLevel.h"
 #include "tests/Engine/Support/EngineTest.h"
 
 #include <random>
@@ -113,17 +114,8 @@ TEST_F(RememberedRays, GiveWhatAFreshLookGivesOverRandomRaysAndChanges) {
         return std::uniform_real_distribution(low, high)(random);
     };
     const auto oneIn = [&](int count) { return std::uniform_int_distribution(0, count - 1)(random) == 0; };
-    std::string text = "{";
     constexpr int Pieces = 80;
-    for (int index = 0; index < Pieces; ++index) {
-        const char* shape = index % 9 == 0   ? R"("CircleCollider": 0.6)"
-                            : index % 7 == 0 ? R"("PolygonCollider": [[0, 0], [3, 0], [3, 2], [0, 1]])"
-                                             : R"("BoxCollider": [2, 0.5])";
-        text += fmt::format(R"({}"+Piece{}": {{"layer": {}, "position": [{}, {}], "rotation": {}, {}}})",
-                            index == 0 ? "" : ",", index, index % 4 == 0 ? Platform : Ground,
-                            between(-20, 20), between(-8, 8), index % 3 == 0 ? between(-40, 40) : 0, shape);
-    }
-    const Ref<SceneObject> level = Spawn(text + "}");
+    const Ref<SceneObject> level = Spawn(RandomLevel(random, Pieces, 20, 8, Ground, Platform));
 
     // The questions come back round after round, as a standing character's probes do.
     struct Question {

@@ -62,12 +62,9 @@ protected:
                             Pixel{255, 255, 255, 255});
         }
         std::string runs;
-        const std::vector<Batcher::Batch>& batches = batcher.Batches();
-        const std::size_t vertices = batcher.Vertices().size();
-        for (std::size_t index = 0; index < batches.size(); ++index) {
-            const std::size_t end = index + 1 < batches.size() ? batches[index + 1].FirstVertex : vertices;
-            runs += fmt::format("{}{}{}", runs.empty() ? "" : " ", NameOf(batches[index]),
-                                (end - batches[index].FirstVertex) / 4);
+        for (const Batcher::Batch& batch : batcher.Batches()) {
+            runs += fmt::format("{}{}{}", runs.empty() ? "" : " ", NameOf(batch),
+                                Batcher::QuadsIn(batcher.RangesOf(batch)));
         }
         return runs;
     }

@@ -5,6 +5,7 @@
 #include "Engine/Render/Material.h"
 #include "tests/Engine/Render/RenderTest.h"
 
+#include <latch>
 #include <thread>
 
 namespace Saltwake::Engine {
@@ -112,6 +113,72 @@ TEST_F(DrawingThreadRender, DrawsWithATextureReleasedWhileTheDrawThatUsesItIsPen
         EXPECT_THAT(gpu.ReadScreen().At(static_cast<int>(middle.x), static_cast<int>(middle.y)),
                     Shows(colour));
     }
+}
+
+TEST_F(DrawingThreadRender, LendsEachDrawsQuadsUntilTheyAreDrawnAndThenWritesTheNextIntoTheirStorage) {
+    Gpu& gpu = Deref(Graphics::Instance().GetGpu());
+    const char* colours[] = {"#f00", "#0f0", "#00f", "#ff0"};
+    std::vector<Ref<RenderTexture>> targets;
+    for (int target = 0; target < 4; ++target) targets.push_back(New<RenderTexture>(2, 2));
+    Batcher batcher;
+    const auto draw = [&](int which) {
+        batcher.Begin({{-1, -1}, {1, 1}});
+        batcher.SetState(nullptr);
+        // Enough quads that the drawing thread reads them where they were written.
+        for (int quad = 0; quad < 200; ++quad) {
+            batcher.AddQuad({}, {{-1, -1}, {1, 1}}, {{0, 0}, {1, 1}},
+                            Pixel::From(Color::Parse(colours[which])));
+        }
+        gpu.Draw(batcher, {.Target = targets[which]});
+        EXPECT_TRUE(batcher.Vertices().empty());
+    };
+    // The program is built, which waits for the drawing thread.
+    draw(0);
+    gpu.Finish();
+
+    // The drawing thread is held before it reads the first draw's quads while the next ones are written.
+    std::latch released(1);
+    DrawingThread::Current()->Post([&] { released.wait(); });
+    draw(0);
+    gpu.Flush();
+    for (int which = 1; which < 4; ++which) draw(which);
+    released.count_down();
+    gpu.Finish();
+    for (int which = 0; which < 4; ++which)
+        EXPECT_THAT(targets[which]->Read().At(1, 1), Shows(colours[which])) << which;
+
+    // Frame after frame, two draws a frame, the same storage goes round.
+    std::size_t lent = 0;
+    for (int frame = 0; frame < 8; ++frame) {
+        draw(frame % 2);
+        draw(2 + frame % 2);
+        gpu.Flush();
+        if (frame == 3) lent = gpu.LentBytes();
+    }
+    EXPECT_GT(lent, 0u);
+    EXPECT_EQ(gpu.LentBytes(), lent);
+}
+
+TEST_F(DrawingThreadRender, DrawsTheRunsGivenToAnEarlierRunInThatRunsCall) {
+    Gpu& gpu = Deref(Graphics::Instance().GetGpu());
+    const auto red = New<Texture>(Bitmap(1, 1, Pixel::From(Color::Parse("#f00"))));
+    const auto blue = New<Texture>(Bitmap(1, 1, Pixel::From(Color::Parse("#00f"))));
+    const auto target = New<RenderTexture>(5, 1);
+    Batcher batcher;
+    batcher.Begin({{0, 0}, {5, 1}});
+    // Side by side, so that the later squares of each look join the first.
+    for (int square = 0; square < 5; ++square) {
+        batcher.SetState(square % 2 ? blue.Get() : red.Get());
+        const float x = static_cast<float>(square);
+        batcher.AddQuad({}, {{x, 0}, {x + 1, 1}}, {{0, 0}, {1, 1}}, Pixel::From(Color::White()));
+    }
+    ASSERT_EQ(batcher.Batches().size(), 2u);
+    gpu.Statistics = {};
+    gpu.Draw(batcher, {.Target = target, .ViewToWorld = {{2.5f, 0}, {0, 0.5f}, {2.5f, 0.5f, 0}}});
+    EXPECT_EQ(gpu.Statistics.DrawCalls, 2);
+    EXPECT_EQ(gpu.Statistics.Quads, 5);
+    const Bitmap drawn = target->Read();
+    for (int x = 0; x < 5; ++x) EXPECT_THAT(drawn.At(x, 0), Shows(x % 2 ? "#00f" : "#f00")) << x;
 }
 
 TEST_F(DrawingThreadRender, UploadsTexelsAsTheyWereWhenTheUploadWasRecorded) {

@@ -2,11 +2,15 @@
 #include "Engine/Render/ParticleEmitter.h"
 #include "tests/Engine/Render/RenderTest.h"
 
+#include <bit>
+#include <functional>
+
 namespace Saltwake::Engine {
 namespace {
 
 using Particles = EngineTest;
 using DrawnParticles = RenderTest;
+using ParticleThreads = EngineTest;
 
 TEST_F(Particles, StopEndsEmissionAndLetsTheLivingFinishAlsoInChildren) {
     const auto root = Spawn(
@@ -100,6 +104,90 @@ TEST(ParticleClouds, KeepTheirBoundsCloseAboutEveryQuadAsTheyMoveAndShed) {
             ASSERT_TRUE(quads.Contains(inside.min) && quads.Contains(inside.max))
                 << worldSpace << " " << frame;
         }
+    }
+}
+
+/// Acts on an emitter in the late update after the emitter's own, as the game's components may, while
+/// the workers have the emitter's cloud.
+struct Meddler : Component {
+    SceneObject* Target = nullptr;
+    std::function<void(int frame)> Act;
+    /// The emitter's place at the late update, before the meddling.
+    Transform Seen;
+    int Frame = 0;
+
+    void OnLateUpdate() override {
+        Seen = Target->WorldTransform();
+        Act(Frame++);
+    }
+};
+
+/// Every number of every vertex, to compare to the bit.
+std::vector<std::uint32_t> BitsOf(const Batcher& batcher) {
+    std::vector<std::uint32_t> bits;
+    for (const Vertex& vertex : batcher.Vertices()) {
+        for (const float number : {vertex.Position.x, vertex.Position.y, vertex.Uv.x, vertex.Uv.y})
+            bits.push_back(std::bit_cast<std::uint32_t>(number));
+        bits.push_back(std::bit_cast<std::uint32_t>(vertex.Tint));
+        bits.push_back(vertex.LocalX << 16 | vertex.LocalY);
+    }
+    return bits;
+}
+
+TEST_F(ParticleThreads, StepAndFillAsTheMainThreadWouldWhateverTouchesThemInTheFrame) {
+    // Every value that a particle draws is the same whatever the random source gives, so that a cloud
+    // stepped here by hand can follow the emitter's.
+    for (const bool worldSpace : {false, true}) {
+        const auto root = Spawn(fmt::format(
+            R"({{"scale": [-1.5, 1.5], "ParticleEmitter": {{"Rate": 50, "RatePerUnit": 8, "Lifetime": 0.5,
+            "Speed": 2, "Direction": 30, "Size": 0.2, "Rotation": 10, "Spin": 90, "Gravity": [0, -3],
+            "Drag": 0.5, "MaxParticles": 40, "ColorOverLife": ["#fff", "#f008"], "SizeOverLife": [1, 0.5],
+            "Streak": {}, "WorldSpace": {}}}}})",
+            worldSpace ? 0.05 : 0, worldSpace));
+        ParticleEmitter* emitter = root->GetComponent<ParticleEmitter>();
+        ParticleCloud cloud;
+        cloud.Settings = emitter->Settings();
+        cloud.Play();
+        // Enough others that the emitter's group goes to the workers before the meddler acts.
+        std::vector<Ref<SceneObject>> crowd;
+        for (int index = 0; index < WorkerPool::GroupTasks + 8; ++index)
+            crowd.push_back(Spawn(R"({"ParticleEmitter": {"Rate": 100, "Lifetime": 0.4, "Speed": 1}})"));
+        // Enabled after the emitters, so that its late update follows theirs.
+        Meddler& meddler = Spawn("{}")->AddComponent<Meddler>();
+        meddler.Target = root.Get();
+        int countInTheFrame = -1;
+        meddler.Act = [&](int frame) {
+            if (frame % 5 == 1) root->SetPosition({frame * 0.02 - 1, 1.5, 0});
+            if (frame % 7 == 2) countInTheFrame = emitter->ParticleCount();
+            if (frame % 11 == 4) EXPECT_TRUE(emitter->IsPlaying());
+            if (frame == 20) emitter->Settings().StartColor = Color::Parse("#f80");
+            if (frame == 33) emitter->Clear();
+        };
+        for (int frame = 0; frame < 60; ++frame) {
+            root->SetPosition({frame * 0.05, std::sin(frame * 0.3), 0});
+            Step();
+            // What the meddler did to the emitter after its step.
+            cloud.Update(FrameTime, meddler.Seen);
+            if (frame == 20) cloud.Settings.StartColor = Color::Parse("#f80");
+            if (frame == 33) cloud.Clear();
+            const Transform& place = root->WorldTransform();
+            ASSERT_EQ(emitter->ParticleCount(), cloud.Count()) << frame;
+            if (frame % 7 == 2) EXPECT_EQ(std::exchange(countInTheFrame, -1), cloud.Count()) << frame;
+            const Bounds bounds = cloud.WorldBounds(place);
+            EXPECT_EQ(emitter->WorldBounds().min, bounds.min) << frame;
+            EXPECT_EQ(emitter->WorldBounds().max, bounds.max) << frame;
+            Batcher drawn;
+            Batcher expected;
+            drawn.Begin(bounds);
+            expected.Begin(bounds);
+            emitter->Draw(drawn);
+            cloud.Draw(expected, place, nullptr);
+            ASSERT_EQ(BitsOf(drawn), BitsOf(expected)) << worldSpace << " " << frame;
+        }
+        EXPECT_GT(cloud.Count(), 10);
+        root->Destroy();
+        meddler.GetSceneObject().Destroy();
+        for (const Ref<SceneObject>& other : crowd) other->Destroy();
     }
 }
 

@@ -1,6 +1,7 @@
 #include "Engine/Render/Material.h"
 #include "Engine/Render/Sprite.h"
 #include "Engine/Render/SpriteRenderer.h"
+#include "Engine/Scene/FieldBinding.h"
 #include "tests/Engine/Render/RenderTest.h"
 
 namespace Saltwake::Engine {
@@ -27,6 +28,24 @@ TEST_F(Sprites, AreOrderedByLayerThenOrderThenDepthThenAge) {
     red->SetEnabled(true);
     green->GetSceneObject().Destroy();
     EXPECT_THAT(Seen(0, 0), Shows("#f00"));
+}
+
+TEST_F(Sprites, TakeTheirPlaceAgainWhenAParentMovesOrAClipWritesTheirOrder) {
+    const auto holder = Spawn(R"({"+Red": {"SpriteRenderer": {"Sprite": "White", "Color": "#f00"}}})");
+    SpriteRenderer* green =
+        Spawn(R"({"SpriteRenderer": {"Sprite": "White", "Color": "#0f0"}})")->GetComponent<SpriteRenderer>();
+    EXPECT_THAT(Seen(0, 0), Shows("#0f0"));
+    // A frame in which nothing moved, and then only the parent of the one below.
+    EXPECT_THAT(Seen(0, 0), Shows("#0f0"));
+    holder->SetPosition({0, 0, -1});
+    EXPECT_THAT(Seen(0, 0), Shows("#f00"));
+    FieldBinding::Find(*green, "Order").Set(1);
+    EXPECT_THAT(Seen(0, 0), Shows("#0f0"));
+    FieldBinding::Find(*green, "Layer").Set(SortingLayer::Background);
+    EXPECT_THAT(Seen(0, 0), Shows("#f00"));
+    holder->SetPosition({0, 0, 0});
+    green->SetSortingLayer(SortingLayer::Default);
+    EXPECT_THAT(Seen(0, 0), Shows("#0f0"));
 }
 
 TEST_F(Sprites, AreTintedBlendedAndAdded) {

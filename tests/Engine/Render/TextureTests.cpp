@@ -235,8 +235,11 @@ TEST_F(Textures, LetGoOfPicturesThatNoFrameDrawsAndKeepThoseThatMustBeReadyWitho
     EXPECT_FALSE(idle->IsResident());
     EXPECT_TRUE(ready->IsResident());
 
-    for (const auto& texture : {idle, ready, unseen}) {
+    // Only the one kept ready is drawn again without the main thread decoding its file.
+    for (const auto& [texture, decodes] : {std::pair{idle, 1}, std::pair{ready, 0}, std::pair{unseen, 1}}) {
+        const std::int64_t before = Texture::MainThreadDecodes();
         Blit(*texture, *target);
+        EXPECT_EQ(Texture::MainThreadDecodes() - before, decodes);
         EXPECT_THAT(target->Read().At(40, 10), Shows("#f00"));
         EXPECT_THAT(target->Read().At(10, 10), Shows("#0000"));
     }

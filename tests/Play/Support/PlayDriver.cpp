@@ -68,7 +68,7 @@ void PlayDriver::Launch(FunctionRef<void()> entry, Vector2Int screen) {
     if (_application) Quit();
     ApplicationSettings settings = TestSettings(_folder.Path());
     settings.Display = DisplayMode::Offscreen;
-    settings.Sound = SoundMode::Memory;
+    settings.Sound = Sound;
     settings.VirtualFrameTime = FrameTime;
     settings.Width = screen.x;
     settings.Height = screen.y;

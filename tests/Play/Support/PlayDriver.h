@@ -42,6 +42,9 @@ public:
     void Resize(Vector2Int screen);
     /// For saved games to start from, and for content under "content".
     const TemporaryFolder& Folder() const { return _folder; }
+    /// Where the next launch mixes the sound: into memory, on the main thread at each frame's end, so that a
+    /// test can hear it; or on the device's own thread, as the shipped game does.
+    SoundMode Sound = SoundMode::Memory;
 
     // Time is virtual, and passes as fast as the machine allows.
 

@@ -1,4 +1,7 @@
 #include "Engine/Render/ParticleEmitter.h"
+#include "Engine/Render/Sprite.h"
+#include "Engine/Render/SpriteRenderer.h"
+#include "Engine/Render/Texture.h"
 #include "Model/Game.Models/Encounters/CurrentEncounter.h"
 #include "Model/Game.Models/Items/DropItem.h"
 #include "Model/Game.Models/Items/ItemCollection.h"
@@ -44,6 +47,20 @@ TEST_F(DropView, LootIsThrownOutFallsAndSparklesWhereItLies) {
     EXPECT_TRUE(Deref(grade.Find("Sparks")).IsActive());
     EXPECT_TRUE(Deref(pearl->GetSceneObject()->Find("2")).IsActive()) << "a rarer grade";
     Screenshot("Drops/OnTheGround", {2.5f, 1}, 2.5f);
+}
+
+TEST_F(DropView, ItsIconPageStaysReadyWhileNothingDrawsItSoThatTheNextDropDecodesNothingOnTheMainThread) {
+    StartLevel();
+    const auto pearl = Throw("pearl", {0, 1, 0});
+    const SceneObject& icon = Deref(Deref(pearl->GetSceneObject()->Find("2")).Find("Icon"));
+    Texture& page = Deref(icon.GetComponent<SpriteRenderer>()).GetSprite()->GetTexture();
+    // The level is not drawn here: the frames that go by without drawing the page are counted by hand.
+    for (std::int64_t frame = 0; frame <= Texture::IdleFrames; ++frame) Texture::CountFrame();
+    Texture::ReleaseIdle();
+    EXPECT_TRUE(page.IsResident());
+    const std::int64_t before = Texture::MainThreadDecodes();
+    EXPECT_FALSE(page.IsClear({0, 0}, {page.Width(), page.Height()}));
+    EXPECT_EQ(Texture::MainThreadDecodes(), before);
 }
 
 TEST_F(DropView, LootFloatsOnWaterAndSlidesToAStop) {

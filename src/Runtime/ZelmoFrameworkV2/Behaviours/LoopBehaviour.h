@@ -68,6 +68,8 @@ private:
     // First, so that it lies beside the base's `_alive`: a loop's walk reads both of every awake member.
     bool _callActions = true;
     bool _callWhenAdded = false;
+    /// One for each loop, made at full length with the behaviour and never resized: the loops' walks
+    /// keep pointers to the slots' actions.
     std::vector<Slot> _slots;
 };
 

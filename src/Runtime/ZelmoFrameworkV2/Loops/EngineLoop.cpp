@@ -125,12 +125,13 @@ std::vector<EngineLoop::Member>::iterator EngineLoop::Find(EngineLoopSession& se
 void EngineLoop::Walk(const EngineLoopSession& session, const std::vector<Member>& members) const {
     for (size_t index = 0; index < members.size() && !session.destroyed; ++index) {
         // Those that are paused are passed by without reaching for them.
-        if (!members[index].awake) continue;
+        const Member& member = members[index];
+        if (!member.awake) continue;
         // Only whole behaviours join, and the list holds them, so their lifetimes need no look: most
         // members are transits whose action is a method of the object that owns them.
-        const LoopBehaviour& behaviour = *members[index].behaviour.Held();
+        const LoopBehaviour& behaviour = *member.behaviour.Held();
         if (!behaviour.Alive() || !behaviour.CallActions()) continue;
-        if (const Action& action = behaviour.GetAction(_number)) action();
+        if (const Action& action = *member.action) action();
     }
 }
 
@@ -151,7 +152,7 @@ std::vector<EngineLoop::Member> EngineLoop::ApplyChanges(EngineLoopSession& sess
         if (!newcomer || !newcomer->Alive()) continue;
         const uint32_t order = _behaviourOrder++;
         newcomer->SetOrder(_number, order);
-        const Member member{newcomer, order, newcomer->CallActions()};
+        const Member member{newcomer, &newcomer->GetAction(_number), order, newcomer->CallActions()};
         session.toProcess.push_back(member);
         if (newcomer->CallWhenAdded() && member.awake) callNow.push_back(member);
     }

@@ -41,6 +41,9 @@ public:
     /// A behaviour in the walk, with what the walk asks before it reaches for the behaviour itself.
     struct Member {
         Ref<LoopBehaviour> behaviour;
+        /// The behaviour's slot for this loop, whose place lasts as long as the behaviour: what the slot
+        /// holds is read as it is called, so the walk need not look for it among the behaviour's slots.
+        const Action* action = nullptr;
         uint32_t order = 0;
         bool awake = true;
     };

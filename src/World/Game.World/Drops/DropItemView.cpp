@@ -6,6 +6,7 @@
 #include "Engine/Render/ParticleEmitter.h"
 #include "Engine/Render/Sprite.h"
 #include "Engine/Render/SpriteRenderer.h"
+#include "Engine/Render/Texture.h"
 #include "Engine/Scene/SceneObject.h"
 #include "Engine/Scene/Template.h"
 #include "Engine/Scene/Time.h"
@@ -81,6 +82,10 @@ DropItemView::DropItemView(DropItem& item, Vector3 position, bool pickUpImmediat
         if (!sprite)
             throw KeyNotFoundError(
                 fmt::format("DropItemView/{0} has no sprite \"{1}\"", UIAtlas, _view->Icon));
+        // A drop may fall at any moment of a fight, long after the last one went: its icons' page stays
+        // ready in main memory, so that the next is never decoded in the frame that shows it.
+        sprite->GetTexture().SetKeepsReady(true);
+        sprite->GetTexture().Prefetch();
         renderer.SetSprite(sprite);
         renderer.SetSortingLayer(SortingLayer::Character);
         renderer.SetSortingOrder(0);

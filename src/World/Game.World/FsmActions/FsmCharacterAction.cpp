@@ -120,10 +120,14 @@ bool FsmCharacterAction::IsGroundAt(Vector2 point) {
         .has_value();
 }
 
-bool FsmCharacterAction::HasObstacle(Vector2 position, Vector2 direction, float length) {
+bool FsmCharacterAction::HasObstacle(Vector2 position, Vector2 direction, float length) const {
     constexpr uint32_t GroundMask = LayerUtil::GetLayerMask(GameLayers::Ground);
+    // The ground about the character, where its controller keeps it, answers as the level does.
+    static const RayNeighbourhood none;
+    const CharacterControllerBase* controller = _character ? _character->Controller().Get() : nullptr;
+    const RayNeighbourhood& near = controller ? controller->Neighbourhood() : none;
     for (const float height : {1.5f, 1.0f, 0.5f}) {
-        if (Physics::Raycast(position + Vector2(0, height), direction, length, GroundMask)) return true;
+        if (near.Raycast(position + Vector2(0, height), direction, length, GroundMask)) return true;
     }
     return false;
 }

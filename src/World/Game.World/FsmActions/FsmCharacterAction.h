@@ -71,7 +71,7 @@ protected:
     /// Whether the ground or a platform lies within half a unit below or above the point.
     static bool IsGroundAt(Vector2 point);
     /// Rays along the direction from three heights, against the ground alone.
-    static bool HasObstacle(Vector2 position, Vector2 direction, float length);
+    bool HasObstacle(Vector2 position, Vector2 direction, float length) const;
 
 private:
     Ref<CharacterView> _character;

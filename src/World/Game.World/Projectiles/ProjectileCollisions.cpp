@@ -80,6 +80,8 @@ bool ProjectileView::IsIgnored(const Collider& collider, const Object* body) {
 }
 
 void ProjectileView::Ignore(const CollisionData& data) {
+    // Only a piercing projectile ever ignores anything; room for a few at once.
+    if (_ignoreTargets.capacity() == 0) _ignoreTargets.reserve(8);
     _ignoreTargets.push_back({data.targetCollider, BodyOf(data), Time::Now(), Time::FrameCount()});
 }
 

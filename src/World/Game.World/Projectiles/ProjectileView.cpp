@@ -62,9 +62,7 @@ ProjectileView::ProjectileView(ICharacter& owner, Vector3 startPosition, float s
     : _description(&description), _owner(&owner), _context(&owner.GetContext()),
       _movingBehaviourDescription(&movingBehaviourDescription), _startPosition(startPosition),
       _startAngle(startAngle), _worldLevelData(Locator::Resolve<WorldLevelData>()),
-      _view(&ViewBag::Get<ProjectileViewDescription>(description)), _lastReflectedPoint(Far, Far, Far) {
-    _ignoreTargets.reserve(ResultSlots);
-}
+      _view(&ViewBag::Get<ProjectileViewDescription>(description)), _lastReflectedPoint(Far, Far, Far) {}
 
 ProjectileView::~ProjectileView() = default;
 
@@ -105,21 +103,22 @@ void ProjectileView::Create() {
     _collider = collider;
     collider->SetTrigger(true);
 
-    std::vector<GameLayers> layers;
-    if (!_description->IgnoreGround) layers.push_back(GameLayers::Ground);
+    // What it can run into, by the side that fired it.
+    _contactMask = 0;
+    const auto contact = [this](GameLayers layer) { _contactMask |= LayerUtil::GetLayerMask(layer); };
+    if (!_description->IgnoreGround) contact(GameLayers::Ground);
     if (FactionsUtil::IsAllyFaction(_owner->GetFaction(), Factions::Enemy)) {
         go->SetLayer(LayerUtil::GetLayer(GameLayers::EnemyProjectile));
         LoopOn(CustomLoops::NpcProjectiles, {this, &ProjectileView::OnProjectileUpdate});
-        if (!_description->IgnoreCreature) layers.push_back(GameLayers::Player);
-        layers.push_back(GameLayers::PlayerShield);
+        if (!_description->IgnoreCreature) contact(GameLayers::Player);
+        contact(GameLayers::PlayerShield);
     } else if (FactionsUtil::IsAllyFaction(_owner->GetFaction(), Factions::Hero)) {
         go->SetLayer(LayerUtil::GetLayer(GameLayers::PlayerProjectile));
         LoopOn(CustomLoops::PlayerProjectiles, {this, &ProjectileView::OnProjectileUpdate});
-        if (!_description->IgnoreCreature) layers.push_back(GameLayers::Enemy);
-        if (!_description->IgnoreShield) layers.push_back(GameLayers::EnemyShield);
-        if (!_description->IgnoreDestructible) layers.push_back(GameLayers::DestructibleObject);
+        if (!_description->IgnoreCreature) contact(GameLayers::Enemy);
+        if (!_description->IgnoreShield) contact(GameLayers::EnemyShield);
+        if (!_description->IgnoreDestructible) contact(GameLayers::DestructibleObject);
     }
-    _contactMask = LayerUtil::GetLayerMask(layers);
 
     Play();
 

@@ -20,6 +20,7 @@ void SimpleEnemyController::Tick() {
     CharacterViewMappingBase& view = *Character->View();
     if (!view.Root->IsActiveInHierarchy()) return;
 
+    KeepNeighbourhood();
     MarkPlatformToJump(*this);
     Fall();
     const Vector2 shift = ResolveShift();

@@ -27,7 +27,9 @@ void EnemyInWaterComponent::Initialize() {
 void EnemyInWaterComponent::CheckWater() {
     constexpr uint32_t WaterMask = LayerUtil::GetLayerMask(GameLayers::Water);
     if (Model().IsDead() || _inWater) return;
-    if (!Physics::Raycast(Character().View()->GetTargetPosition(), {-1, 0}, 0.5f, WaterMask)) return;
+    if (!Controller().Neighbourhood().Raycast(Character().View()->GetTargetPosition(), {-1, 0}, 0.5f,
+                                              WaterMask))
+        return;
 
     _inWater = true;
     const auto splash = New<EventSpawnEffectParams>();

@@ -120,6 +120,7 @@ void HeroController::Tick() {
     CountDown(deltaTime);
 
     const RaycastSide side = FacingSide();
+    KeepNeighbourhood();
     CharacterCommonLogic::MarkPlatformToJump(*this);
     TryEnterWater();
     TryGrabLedge(side);

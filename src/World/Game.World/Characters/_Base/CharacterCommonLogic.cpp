@@ -95,8 +95,8 @@ void ClearPlatformToJump(CharacterControllerBase& controller) {
 
 Collider* GetColliderBelow(CharacterView& character) {
     if (character.Controller()->DisableCollisions) return nullptr;
-    const auto hit =
-        Physics::Raycast(Vector2(character.View()->Position()) + Vector2(0, 0.1f), Down, 0.2f, FloorMask);
+    const auto hit = character.Controller()->Neighbourhood().Raycast(
+        Vector2(character.View()->Position()) + Vector2(0, 0.1f), Down, 0.2f, FloorMask);
     return hit ? hit->Collider : nullptr;
 }
 

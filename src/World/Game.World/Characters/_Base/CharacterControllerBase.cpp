@@ -2,6 +2,7 @@
 
 #include "Base/Lists.h"
 #include "Model/Game.Models/Characters/ICharacter.h"
+#include "Shell/Game/Common/GameLayers.h"
 #include "World/Game.World/Characters/Components/RaycastComponent.h"
 #include "World/Game.World/Characters/_Base/CharacterView.h"
 #include "World/Game.World/Characters/_Base/CharacterViewMappingBase.h"
@@ -68,6 +69,31 @@ void CharacterControllerBase::VisitProbes(int group, RaycastSides sides,
     }
 }
 
+void CharacterControllerBase::KeepNeighbourhood() {
+    // How far the character may go before it gathers again, and how far beyond its probes' own length a
+    // ray may reach, for the shift of the frame, and still be answered from it.
+    constexpr float Drift = 0.5f;
+    constexpr float Overreach = 0.5f;
+    constexpr uint32_t LevelMask =
+        LayerUtil::GetLayerMask({GameLayers::Ground, GameLayers::Platform, GameLayers::Water});
+    const CharacterViewMappingBase& view = *Character->View();
+    const Vector2 at = view.Position();
+    if (_neighbourhood.IsCurrent() && std::abs(at.x - _gatheredAt.x) <= Drift &&
+        std::abs(at.y - _gatheredAt.y) <= Drift)
+        return;
+    Bounds area{at, at};
+    float reach = 0;
+    for (const auto& [index, group] : view.RaycastsGroups()) {
+        for (const Probe& probe : group.Probes) {
+            area = area.Including(Vector2(probe.Object->Position()));
+            reach = std::max(reach, glm::length(probe.Direction));
+        }
+    }
+    _neighbourhood.Gather({area.min - Vector2(Drift), area.max + Vector2(Drift)}, reach + Overreach,
+                          LevelMask);
+    _gatheredAt = at;
+}
+
 void CharacterControllerBase::CastProbes(int group, uint32_t layerMask, float distance, float addDistance,
                                          RaycastSides sides,
                                          FunctionRef<bool(std::span<const RayHit>)> goOn) {
@@ -76,7 +102,8 @@ void CharacterControllerBase::CastProbes(int group, uint32_t layerMask, float di
         if (!HasSide(wanted, probe.Side)) continue;
         if (distance < 0) distance = glm::length(probe.Direction);
         const Vector2 origin = probe.Object->Position();
-        if (!goOn(Physics::RaycastAll(origin, probe.Direction, distance + addDistance, layerMask, ProbeHits)))
+        if (!goOn(_neighbourhood.RaycastAll(origin, probe.Direction, distance + addDistance, layerMask,
+                                            ProbeHits)))
             return;
     }
 }

@@ -147,10 +147,22 @@ public:
     /// A probe finds no more than this many hits.
     static constexpr size_t MaxHitsOfProbe = 128;
 
+    /// The ground, the platforms and the water about the character, as it last gathered them, which answer
+    /// its probes and its other short rays of those layers as the level would. Until `KeepNeighbourhood` is
+    /// called it holds nothing, and every ray is cast as usual.
+    const RayNeighbourhood& Neighbourhood() const { return _neighbourhood; }
+    /// Gathers the neighbourhood about the character's probes anew, unless it has moved little since the
+    /// last time and the level about it has not changed.
+    void KeepNeighbourhood();
+
 protected:
     virtual void OnInitializeController() = 0;
 
 private:
+    RayNeighbourhood _neighbourhood;
+    /// Where the character stood when it was gathered.
+    Vector2 _gatheredAt;
+
     std::span<const Ref<RaycastComponent>> ProbesOf(int group) const;
     /// Hands over the hits of one probe after another, for as long as `goOn` says so.
     void CastProbes(int group, uint32_t layerMask, float distance, float addDistance, RaycastSides sides,

@@ -120,6 +120,7 @@ public:
     void DisableAllHitCollidersGroup();
     /// Null when there is none.
     RaycastsGroup* GetRaycastsGroup(int raycastsGroupIdx);
+    const OrderedMap<int, RaycastsGroup>& RaycastsGroups() const { return _raycastsGroups; }
 
     // The outline. While it is locked, the other three do nothing.
     void LockGaussianStroke(bool lockState) { _gaussianLock = lockState; }
