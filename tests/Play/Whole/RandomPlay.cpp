@@ -72,6 +72,9 @@ constexpr float ComicPatience = 30;
 /// How far the hero stays from an enemy that it fights, and how far it sees one to go for.
 constexpr float FightReach = 1.2f;
 constexpr float FightSight = 12;
+/// Below this share of its health the hero drinks from a slot that heals, at most once in that many seconds.
+constexpr float LowHealth = 0.35f;
+constexpr float DrinkPause = 5;
 /// How long what came up for the first time has its controls tried first, and how much more often.
 constexpr float FocusTime = 20;
 constexpr float FocusWeight = 4;
@@ -79,6 +82,9 @@ constexpr float FocusWeight = 4;
 constexpr float ClearingPatience = 20;
 constexpr float DoorPatience = 25;
 
+/// How much more often a way on from a room of an encounter that leads towards what it has not seen of the
+/// floor, or to the exit that it has seen, is chosen than one never made for, at the start.
+constexpr float OnwardWeight = 4;
 /// How much more often a control on the way to a window that has not come up yet is chosen than one never
 /// used, and after how many uses of it that has halved.
 constexpr float WayWeight = 4;
@@ -151,6 +157,8 @@ const std::vector<Way>& Ways() {
         {"CabinWindowUI",
          {"Actions/BuildButton", "NewBuilding/*BuildButton", "ApplyBuildingPosition/*ApproveButton"},
          "EnterEditModeInteractiveObject"},
+        // A quest's reward in gold or another currency tells what it is.
+        {"SharedPriceInfoOverlayUI", {"/QuestsButton", "QuestsListWindow/*ResourcesContainer/*Button"}},
         // The chart, an entry of the menu, shows the foes of the place under its sight.
         {"EnemyInfoOverlayUI",
          {"/MainMenuButton", "/ShipMapButton", "ShipMapWindow/*EnemiesContainer/*SlotButton"}},
@@ -285,6 +293,14 @@ bool IsAWindowOutsideTheStack(const IUIObject& object) {
     return std::ranges::find(Windows, TypeName(typeid(object))) != std::end(Windows);
 }
 
+/// The window on top of the stack, if one is open.
+const SceneObject* TopWindow() {
+    const auto& windows = UIManager::Instance().Windows();
+    const auto top =
+        std::ranges::max_element(windows, {}, [](const Ref<WindowInfo>& one) { return one->Order; });
+    return top == windows.end() ? nullptr : &(*top)->Window->GetSceneObject();
+}
+
 bool CurtainIsDown() {
     return SplashComponent::Instance().CanvasDisabled();
 }
@@ -316,6 +332,33 @@ const Way* SoughtHere(GameDriver& game, const RandomPlay::Tally& tally) {
     const auto way =
         std::ranges::find_if(Ways(), [&](const Way& one) { return one.Place == here && IsOpen(one, tally); });
     return way == Ways().end() ? nullptr : &*way;
+}
+
+/// The ways on from a room of an encounter: the doors that lead to a neighbour, and its teleport.
+std::vector<RandomPlay::RoomWay> WaysOn(const EncounterRoom& room) {
+    std::vector<RandomPlay::RoomWay> ways;
+    for (const Checker::DoorSide& side : Checker::DoorSides) {
+        const std::vector<RoomDoor>* doors = room.Description.Doors.Find(side.Name);
+        if (!doors) continue;
+        for (const RoomDoor& door : *doors)
+            if (std::ranges::find(room.UsedDoors, Vector2Int{door.X, door.Y}) != room.UsedDoors.end())
+                ways.push_back({&side, door});
+    }
+    const RawNode marks = room.Description.Node().GetNode("marks");
+    if (marks.HasKey("Teleport")) {
+        const RawNode cell = marks.GetNode("Teleport");
+        ways.push_back({nullptr, {.X = cell.GetNode(0).ToInt(), .Y = cell.GetNode(1).ToInt()}});
+    }
+    return ways;
+}
+
+bool HasAnExit(const EncounterRoom& room) {
+    return room.Description.Node().GetNode("marks").HasKey("ExitPoint");
+}
+
+/// A way on from a room: the room's place and the door's cell.
+std::array<int, 4> DoorKey(const EncounterRoom& room, const RoomDoor& door) {
+    return {room.X, room.Y, door.X, door.Y};
 }
 
 } // namespace
@@ -552,7 +595,10 @@ std::optional<SectionName> RandomPlay::NoteSection() {
     if (section != _section) {
         _section = section;
         _sectionSince = now;
-        if (section) ++_tally.Sections[EnumName(*section)];
+        if (section) {
+            ++_tally.Sections[EnumName(*section)];
+            _tally.SectionSeconds.try_emplace(EnumName(*section), 0.f);
+        }
     }
     return section;
 }
@@ -576,7 +622,7 @@ bool RandomPlay::ReadTheComic() {
     return true;
 }
 
-void RandomPlay::UseAControl() {
+void RandomPlay::UseAControl(const SceneObject* within) {
     enum class Kind { Button, Scroll, DropDown, Slider };
     struct Shown {
         SceneObject* Object;
@@ -587,8 +633,10 @@ void RandomPlay::UseAControl() {
     std::vector<float> weights;
     const SceneObject* focus = Time::Now() < _focusUntil ? _focus.Get() : nullptr;
     const bool unseenHere = UnseenHere();
+    const bool seeking = Seeking();
     const std::string inFocus = focus ? focus->Path() + "/" : std::string();
     const auto offer = [&](SceneObject& object, Kind kind) {
+        if (within && !object.IsWithin(*within)) return;
         const UISystem::TapPoint tap = UISystem::Instance().FindTapPoint(object);
         if (!tap.Point) return;
         shown.push_back({&object, *tap.Point, kind});
@@ -612,12 +660,31 @@ void RandomPlay::UseAControl() {
         offer(choice->GetSceneObject(), Kind::DropDown);
     for (Slider* slider : Scenes::FindComponents<Slider>())
         if (slider->IsInteractable()) offer(slider->GetSceneObject(), Kind::Slider);
+    // What covers the window is worked instead, where nothing of it can be reached.
+    if (shown.empty() && within) return UseAControl();
     if (shown.empty()) return Wait(0.2f);
     // The cells of one list, and copies of one control, count as one between them, as their uses do: a
     // long list does not crowd out the buttons beside it.
     std::map<std::string, int> copies;
     for (const Shown& one : shown) ++copies[ControlKey(*one.Object)];
     for (size_t i = 0; i < shown.size(); ++i) weights[i] /= float(copies[ControlKey(*shown[i].Object)]);
+    // In an encounter that it came to for its end, the fight is what it came for: once windows have kept it
+    // from the fight for a while, closing them is as likely as all the rest together, and likelier after.
+    if (seeking) {
+        const auto closer = [&](size_t i) {
+            return shown[i].What == Kind::Button && Closes(*shown[i].Object);
+        };
+        float rest = 0;
+        int closers = 0;
+        for (size_t i = 0; i < shown.size(); ++i) {
+            if (closer(i)) ++closers;
+            else rest += weights[i];
+        }
+        const float leaving =
+            rest / float(std::max(closers, 1)) * (Time::Now() - _noWindowAt) / WindowPatience;
+        for (size_t i = 0; i < shown.size(); ++i)
+            if (closer(i)) weights[i] = std::max(weights[i], leaving);
+    }
     const Shown chosen = shown[std::discrete_distribution<size_t>(weights.begin(), weights.end())(_random)];
     const bool usedBefore = _usedControls[ControlKey(*chosen.Object)]++ > 0;
     switch (chosen.What) {
@@ -887,6 +954,14 @@ void RandomPlay::FightAnEnemy(float seconds, const EncounterRoom* room) {
             if (!key.empty()) InputSimulator::KeyDown(key);
             held = key;
         }
+        // Hurt, it drinks from a slot of the HUD that heals, as a player does, now and then; not in a fight
+        // that it came to for its fall.
+        if (const ICharacter& hero = self->Model(); hero.Health() < LowHealth * float(hero.MaxHealth()) &&
+                                                    (!_drankAt || Time::Now() > *_drankAt + DrinkPause) &&
+                                                    !SeekingAFall()) {
+            _drankAt = Time::Now();
+            if (Chance(0.8f) && DrinkAPotion()) continue;
+        }
         if (key.empty()) {
             // Faces it first: a tap of the key towards it.
             static constexpr std::string_view Blows[] = {"Alt", "Alt", "Alt", "Q", "Space", "Shift"};
@@ -896,6 +971,83 @@ void RandomPlay::FightAnEnemy(float seconds, const EncounterRoom* room) {
         _game.Step();
     }
     if (!held.empty()) InputSimulator::KeyUp(held);
+}
+
+bool RandomPlay::DrinkAPotion() {
+    for (const World::ConsumableItemView* slot : Scenes::FindComponents<World::ConsumableItemView>()) {
+        const Button* button = slot->Button.Get();
+        if (!button || !button->IsInteractable() || !slot->HealingIcon ||
+            !slot->HealingIcon->IsActiveInHierarchy())
+            continue;
+        const UISystem::TapPoint tap = UISystem::Instance().FindTapPoint(button->GetSceneObject());
+        if (!tap.Point) continue;
+        Note("drink from a slot");
+        ++_tally.Buttons;
+        _game.TapAt(*tap.Point);
+        return true;
+    }
+    return false;
+}
+
+void RandomPlay::Learn(const EncounterRoom& room, const RoomDoor& way, const EncounterRoom& next,
+                       const std::optional<RoomDoor>& back) {
+    _crossing.Leads[DoorKey(room, way)] = {next.X, next.Y};
+    _crossing.Rooms.insert({next.X, next.Y});
+    if (!back) return;
+    // The way it came in by counts as taken, so that it rather goes on than back.
+    _crossing.Leads[DoorKey(next, *back)] = {room.X, room.Y};
+    ++_crossing.Taken[DoorKey(next, *back)];
+}
+
+std::vector<bool> RandomPlay::Onward(const Encounter& encounter, std::span<const RoomWay> ways,
+                                     bool toTheExit) const {
+    // Where it makes for: a room with an exit that it has been in, when it wants out; otherwise the rooms
+    // with a way on that it has not taken, beyond which lies what it has not seen.
+    const auto unknown = [&](const EncounterRoom& room) {
+        return std::ranges::any_of(WaysOn(room), [&](const RoomWay& way) {
+            return !_crossing.Leads.contains(DoorKey(room, way.Door));
+        });
+    };
+    std::map<std::pair<int, int>, int> away;
+    for (const bool exits : {true, false}) {
+        if (exits && !toTheExit) continue;
+        for (const auto& [x, y] : _crossing.Rooms)
+            if (const EncounterRoom* room = encounter.FindRoom(x, y);
+                room && (exits ? HasAnExit(*room) : unknown(*room)))
+                away[{x, y}] = 0;
+        if (!away.empty()) {
+            toTheExit = exits;
+            break;
+        }
+    }
+    // How many rooms away from there each room is, by the ways that it has learnt.
+    for (bool changed = true; changed;) {
+        changed = false;
+        for (const auto& [from, to] : _crossing.Leads) {
+            const auto there = away.find(to);
+            if (there == away.end()) continue;
+            const auto here = away.find({from[0], from[1]});
+            if (here == away.end() || here->second > there->second + 1) {
+                away[{from[0], from[1]}] = there->second + 1;
+                changed = true;
+            }
+        }
+    }
+    // A way not taken leads to what it has not seen; one taken leads as far from there as its room is.
+    const EncounterRoom& room = Deref(encounter.CurrentRoom());
+    constexpr int Nowhere = std::numeric_limits<int>::max();
+    std::vector<int> far;
+    for (const RoomWay& way : ways) {
+        const auto leads = _crossing.Leads.find(DoorKey(room, way.Door));
+        if (leads == _crossing.Leads.end()) far.push_back(toTheExit ? Nowhere : 0);
+        else if (const auto there = away.find(leads->second); there != away.end())
+            far.push_back(there->second + 1);
+        else far.push_back(Nowhere);
+    }
+    const int nearest = far.empty() ? Nowhere : std::ranges::min(far);
+    std::vector<bool> onward;
+    for (const int one : far) onward.push_back(nearest != Nowhere && one == nearest);
+    return onward;
 }
 
 void RandomPlay::CrossTheEncounter() {
@@ -916,8 +1068,11 @@ void RandomPlay::CrossTheEncounter() {
         return std::ranges::count_if(room->Enemies,
                                      [](const Link<Enemy>& enemy) { return enemy && !enemy->IsDead(); });
     };
+    const std::pair<std::string, int> crossing(Here(_game), encounter->Hash());
+    if (_crossing.Of != crossing) _crossing = {.Of = crossing};
+    _crossing.Rooms.insert({room->X, room->Y});
     const auto before = foes();
-    int& failed = _failedClearings[{room->X, room->Y}];
+    int& failed = _crossing.FailedClearings[{room->X, room->Y}];
     if (before > 0 && Chance(0.8f / float(1 + failed))) {
         Note("clear the room");
         FightAnEnemy(ClearingPatience, room);
@@ -947,36 +1102,26 @@ void RandomPlay::CrossTheEncounter() {
             const bool there = walker.Go({cell.GetNode(0).ToInt(), cell.GetNode(1).ToInt()}, DoorPatience);
             release();
             _game.Wait(0.3f);
-            if (there && UseWhatIsOffered(nullptr)) ++_tally.Exits;
+            const bool used = there && UseWhatIsOffered(nullptr);
+            if (used) ++_tally.Exits;
             return;
         }
-        // Through one of the doors that lead on, or by the room's teleport, rather one not made for yet.
-        struct Way {
-            /// None for the teleport.
-            const Checker::DoorSide* Side;
-            RoomDoor Door;
-        };
-        std::vector<Way> ways;
-        std::vector<float> weights;
-        const auto offer = [&](const Checker::DoorSide* side, RoomDoor door) {
-            ways.push_back({side, door});
-            const float times = float(_doorsTaken[{room->X, room->Y, door.X, door.Y}]);
-            weights.push_back(1 / ((1 + times) * (1 + times)));
-        };
-        for (const Checker::DoorSide& side : Checker::DoorSides) {
-            const std::vector<RoomDoor>* doors = room->Description.Doors.Find(side.Name);
-            if (!doors) continue;
-            for (const RoomDoor& door : *doors)
-                if (std::ranges::find(room->UsedDoors, Vector2Int{door.X, door.Y}) != room->UsedDoors.end())
-                    offer(&side, door);
-        }
-        if (marks.HasKey("Teleport")) {
-            const RawNode cell = marks.GetNode("Teleport");
-            offer(nullptr, {.X = cell.GetNode(0).ToInt(), .Y = cell.GetNode(1).ToInt()});
-        }
+        // Through one of the doors that lead on, or by the room's teleport, rather one not made for yet; and,
+        // until it has won an encounter or while it is here for its end, the more eagerly the longer it has
+        // played, one that leads on towards what it has not seen of the floor, or back to the exit that it
+        // has seen.
+        const std::vector<RoomWay> ways = WaysOn(*room);
         if (ways.empty()) return PlayTheHero();
-        const Way way = ways[std::discrete_distribution<size_t>(weights.begin(), weights.end())(_random)];
-        ++_doorsTaken[{room->X, room->Y, way.Door.X, way.Door.Y}];
+        const std::vector<bool> onward = Onward(*encounter, ways, !SeekingAFall());
+        const bool eager = !Opened("VictoryWindowUI") || Seeking();
+        std::vector<float> weights;
+        for (size_t i = 0; i < ways.size(); ++i) {
+            const float times = float(_crossing.Taken[DoorKey(*room, ways[i].Door)]);
+            const float least = 1 / ((1 + times) * (1 + times));
+            weights.push_back(eager && onward[i] ? std::max(least, OnwardWeight * Eagerness()) : least);
+        }
+        const RoomWay way = ways[std::discrete_distribution<size_t>(weights.begin(), weights.end())(_random)];
+        ++_crossing.Taken[DoorKey(*room, way.Door)];
         if (!way.Side) {
             // The teleport's button takes the party to its other end, which then counts as taken.
             Note(fmt::format("make for the teleport of the room at {}, {}", room->X, room->Y));
@@ -989,10 +1134,12 @@ void RandomPlay::CrossTheEncounter() {
             if (!next || next == room) return;
             ++_tally.Doors;
             const RawNode landing = next->Description.Node().GetNode("marks");
-            if (landing.HasKey("Teleport")) {
-                const RawNode cell = landing.GetNode("Teleport");
-                ++_doorsTaken[{next->X, next->Y, cell.GetNode(0).ToInt(), cell.GetNode(1).ToInt()}];
-            }
+            const std::optional<RoomDoor> back =
+                landing.HasKey("Teleport")
+                    ? std::optional<RoomDoor>({.X = landing.GetNode("Teleport").GetNode(0).ToInt(),
+                                               .Y = landing.GetNode("Teleport").GetNode(1).ToInt()})
+                    : std::nullopt;
+            Learn(*room, way.Door, *next, back);
             return;
         }
         Note(fmt::format("make for the door {} of the room at {}, {}", way.Side->Name, room->X, room->Y));
@@ -1029,14 +1176,25 @@ void RandomPlay::CrossTheEncounter() {
         if (EncounterRoom* next = running() == encounter ? encounter->CurrentRoom() : nullptr;
             next && next != room) {
             ++_tally.Doors;
-            // The door it came in by counts as taken, so that it rather goes on than back.
+            // The door it came in by, the one of the side it faces nearest to where it stands, leads back.
             static constexpr std::pair<std::string_view, std::string_view> Opposite[] = {
                 {"left", "right"}, {"right", "left"}, {"up", "down"}, {"down", "up"}};
             const std::string_view back =
                 std::ranges::find(Opposite, side, &std::pair<std::string_view, std::string_view>::first)
                     ->second;
-            if (const std::vector<RoomDoor>* doors = next->Description.Doors.Find(back))
-                for (const RoomDoor& door : *doors) ++_doorsTaken[{next->X, next->Y, door.X, door.Y}];
+            std::optional<RoomDoor> by;
+            if (const std::vector<RoomDoor>* doors = next->Description.Doors.Find(back); doors && self) {
+                const Vector3 at = self->View()->Position();
+                const Vector2 local(at.x - float(next->X), -(at.y + float(next->Y)));
+                float nearest = std::numeric_limits<float>::max();
+                for (const RoomDoor& door : *doors)
+                    if (const float away = glm::length(local - Vector2(float(door.X), float(door.Y)));
+                        away < nearest) {
+                        nearest = away;
+                        by = door;
+                    }
+            }
+            Learn(*room, way.Door, *next, by);
             _game.Wait(0.4f);
         }
         release();
@@ -1173,9 +1331,9 @@ bool RandomPlay::CloseWhatIsUp() {
             if (const UISystem::TapPoint point = UISystem::Instance().FindTapPoint(object); point.Point)
                 closers.push_back(*point.Point);
         }
-        // What has no button that closes it (an end's window, a reward, a dialog) is worked, as a player
-        // gets through it.
-        if (closers.empty()) UseAControl();
+        // What has no button that closes it (an end's window, a reward, a dialog) is worked, the window on
+        // top of the stack first, as a player gets through it.
+        if (closers.empty()) UseAControl(TopWindow());
         else {
             Note("close what is up");
             ++_tally.Buttons;
@@ -1268,6 +1426,9 @@ bool RandomPlay::Voyage(std::string_view to) {
                     return Missed(to, "the ship does not get there");
                 }
                 if (ship.IsFinished()) {
+                    // What came up aboard (what waited for the deck, as a new hero's welcome, or what it
+                    // opened on the way) is closed before the chart is opened.
+                    if (!CloseWhatIsUp()) return Missed(to, WhatIsUp() + " stays aboard");
                     Note(fmt::format("set the course for {}", island));
                     ++_tally.Buttons;
                     SetCourse(_game, points[island], [this] { NoteWindows(); });
@@ -1313,7 +1474,8 @@ bool RandomPlay::Voyage(std::string_view to) {
     } catch (const PlayError& error) {
         if (playing) throw;
         for (const std::string_view key : {"A", "D", "S", "Space"}) InputSimulator::KeyUp(key);
-        return Missed(to, error.what());
+        const std::string up = WhatIsUp();
+        return Missed(to, fmt::format("{}, with {} up", error.what(), up.empty() ? "nothing" : up));
     }
 }
 

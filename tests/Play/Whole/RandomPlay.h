@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Checker/RoomWalk.h"
+#include "Model/Game.Models/Levels/RoomDescription.h"
 #include "tests/Play/Whole/WholeGame.h"
 
 #include <deque>
@@ -13,8 +15,9 @@ class InteractiveObjectBase;
 } // namespace Saltwake::World
 
 namespace Saltwake::Models {
+class Encounter;
 struct EncounterRoom;
-}
+} // namespace Saltwake::Models
 
 namespace Saltwake::Play {
 
@@ -80,6 +83,13 @@ public:
 
     /// One action, of a fraction of a second to a few seconds of the game's time.
     void Act();
+    /// A way on from a room of an encounter: one of its doors that leads to a neighbour, or its teleport.
+    struct RoomWay {
+        /// None for the teleport.
+        const Checker::DoorSide* Side;
+        RoomDoor Door;
+    };
+
     /// Acts until that much of the game's time has passed.
     void PlayFor(float seconds);
     const Tally& Counts() const { return _tally; }
@@ -119,13 +129,23 @@ private:
     World::CharacterView* NearestEnemy(float within, const EncounterRoom* room = nullptr) const;
     bool EnemyNear() const;
 
-    void UseAControl();
+    /// Uses one of the controls on show: of those inside `within`, when it is given and one of them is.
+    void UseAControl(const SceneObject* within = nullptr);
     /// Closes a comic that has been read for a while; true when that was the action.
     bool ReadTheComic();
     void PlayTheHero();
     void WalkToAnObject();
     void FightAnEnemy(float seconds, const EncounterRoom* room = nullptr);
+    /// Taps a slot of the HUD that holds what heals; false when none is on show.
+    bool DrinkAPotion();
     void CrossTheEncounter();
+    /// Remembers that the way on from `room` leads to `next`, and the way of `next` that it came in by, if
+    /// it knows it, back.
+    void Learn(const EncounterRoom& room, const RoomDoor& way, const EncounterRoom& next,
+               const std::optional<RoomDoor>& back);
+    /// Which of the ways on from the room that the party is in lead towards what it has not seen of the
+    /// encounter, or, `toTheExit`, to an exit that it has seen, by the fewest rooms that it knows of.
+    std::vector<bool> Onward(const Encounter& encounter, std::span<const RoomWay> ways, bool toTheExit) const;
     /// Taps a button that the objects near the hero offer, rather the one of `object`; false when none is.
     bool UseWhatIsOffered(const World::InteractiveObjectBase* object);
     void ChooseFromTheMenu();
@@ -191,12 +211,24 @@ private:
     /// into what is new, and until when.
     Weak<SceneObject> _focus;
     float _focusUntil = 0;
+    /// When the hero last thought of drinking, hurt.
+    std::optional<float> _drankAt;
     /// When no window was up, last.
     float _noWindowAt = 0;
-    /// How often the clearing of a room of an encounter felled nobody, by the room's place.
-    std::map<std::pair<int, int>, int> _failedClearings;
-    /// How often each door of an encounter's rooms was made for, by the room's place and the door's cell.
-    std::map<std::array<int, 4>, int> _doorsTaken;
+    /// What it has learnt of the encounter that it crosses, as a player remembers the rooms of a floor.
+    struct Crossing {
+        /// The encounter: its map point, and its number among the player's.
+        std::pair<std::string, int> Of;
+        /// The rooms that it has been in, by their places.
+        std::set<std::pair<int, int>> Rooms;
+        /// How often each way on from its rooms was made for, by the room's place and the door's cell.
+        std::map<std::array<int, 4>, int> Taken;
+        /// Where the ways that it went through lead: the place of the room on the other side.
+        std::map<std::array<int, 4>, std::pair<int, int>> Leads;
+        /// How often the clearing of a room felled nobody, by the room's place.
+        std::map<std::pair<int, int>, int> FailedClearings;
+    };
+    Crossing _crossing;
     /// How often the ship did not get to each place that it sailed for, by the place's key.
     std::map<std::string, int> _unreached;
     /// Whether the ship is under way on a voyage of its own, while it plays on the deck.

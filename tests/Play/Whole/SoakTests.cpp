@@ -14,9 +14,9 @@ using namespace std::chrono_literals;
 /// the hold for its place on a deck grown to twice its first length; the lantern that cuts the fog off
 /// Beacon Head, whose lighthouse is still more than she can take on her own; at the top of her second grade
 /// with what the next one and her passive skill's next grade cost, twice over, so that a breakdown in the
-/// bag or a purchase does not spend it first; with potions, books and enchanting stuff in the bag, the keys
-/// of two rounds of summoning, gold for a good while of buying, and the hull plated, which takes the ship
-/// through the reefs to the vault, as her quest asked.
+/// bag or a purchase does not spend it first; with potions, books and enchanting stuff in the bag, a potion
+/// at hand in the HUD's first slot, the keys of two rounds of summoning, gold for a good while of buying, and
+/// the hull plated, which takes the ship through the reefs to the vault, as her quest asked.
 constexpr std::string_view Captain = R"({
   "ship-upgrades": {"deck": {"level": 2}, "flashlight": {"level": 1}, "hull": {"level": 1}},
   "ship-buildings": {
@@ -25,6 +25,7 @@ constexpr std::string_view Captain = R"({
     "Garden": {"built": true, "installed": true, "x": 15, "y": 0, "grade": "0"},
     "Cabin": {"built": true, "installed": false, "grade": "0"}},
   "heroes": {"captain": {"status": 1, "exp": 5500, "g": 1}},
+  "hero-parties": {"0": {"set": ["heroes.captain", "", ""], "slots": {"0": {"p": "items.healthPotion", "k": "1"}}}},
   "simple-resources": {"gold": {"amount": 20000}, "arkanite": {"amount": 40}, "keys": {"amount": 12}},
   "items": {"healthPotion": {"c": {"1": {"amount": 5}}, "lid": 1}, "staminaTonic": {"c": {"1": {"amount": 5}}, "lid": 1},
             "soulStoneCaptain": {"c": {"1": {"amount": 6}}, "lid": 1}, "bronzeMask": {"c": {"1": {"amount": 3}}, "lid": 1},
