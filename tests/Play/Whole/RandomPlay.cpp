@@ -17,11 +17,15 @@
 #include "Model/Game.Models/Encounters/Encounter.h"
 #include "Model/Game.Models/Encounters/EncounterRoom.h"
 #include "Model/Game.Models/Enemies/Enemy.h"
+#include "Model/Game.Models/Heroes/Hero.h"
+#include "Model/Game.Models/Heroes/HeroHospital.h"
 #include "Model/Game.Models/Levels/RoomDescription.h"
 #include "Model/Game.Models/MapPoints/CurrentMapPoint.h"
 #include "Model/Game.Models/MapPoints/EncounterMapPoint.h"
 #include "Model/Game.Models/MapPoints/MapPoint.h"
 #include "Model/Game.Models/MapPoints/MapPointCollection.h"
+#include "Model/Game.Models/Parties/CurrentHeroParty.h"
+#include "Model/Game.Models/Parties/HeroParty.h"
 #include "Model/Game.Models/Player.h"
 #include "Model/Game.Models/Traveling/Traveling.h"
 #include "Runtime/SharedUtils/Services/Locator.h"
@@ -42,6 +46,7 @@
 #include "World/Game.World/InteractiveObjects/InteractiveObjectsUI.h"
 #include "World/Game.World/InteractiveObjects/MapPointInteractiveObjects.h"
 #include "World/Game.World/InteractiveObjects/UiWindowInteractiveObject.h"
+#include "World/Game.World/Level/ZakZakInteractiveObject.h"
 #include "World/Game.World/UI/Hud/ConsumablesSlotsUI.h"
 #include "World/Game.World/UI/Hud/WorldScreenTypes.h"
 #include "World/Game.World/WorldLevelData.h"
@@ -72,9 +77,14 @@ constexpr float ComicPatience = 30;
 /// How far the hero stays from an enemy that it fights, and how far it sees one to go for.
 constexpr float FightReach = 1.2f;
 constexpr float FightSight = 12;
+/// Below this share of its health a hero of the party counts as hurt, and is healed before a fight that it
+/// means to win.
+constexpr float HurtHealth = 0.6f;
+/// The place whose healer heals the party.
+constexpr std::string_view HealersPlace = "1";
 /// Below this share of its health the hero drinks from a slot that heals, at most once in that many seconds.
 constexpr float LowHealth = 0.35f;
-constexpr float DrinkPause = 5;
+constexpr float DrinkPause = 9;
 /// How long what came up for the first time has its controls tried first, and how much more often.
 constexpr float FocusTime = 20;
 constexpr float FocusWeight = 4;
@@ -318,8 +328,10 @@ const SequenceMainComponent* TheComic() {
     return comic && !comic->IsClosed() ? comic : nullptr;
 }
 
+/// The section of play that is on show: not the start screen, to which a change of the language goes back.
 std::optional<SectionName> PlaySection() {
     const SectionName name = TransitionManager::CurrentActive();
+    if (name == SectionName::Start) return std::nullopt;
     const SectionBase* section = ActiveSections::FindSection(name);
     if (!section || !section->Initialized() || section->DeInitializing()) return std::nullopt;
     return name;
@@ -332,6 +344,23 @@ const Way* SoughtHere(GameDriver& game, const RandomPlay::Tally& tally) {
     const auto way =
         std::ranges::find_if(Ways(), [&](const Way& one) { return one.Place == here && IsOpen(one, tally); });
     return way == Ways().end() ? nullptr : &*way;
+}
+
+/// A hero of the party is hurt: a fallen one rises with almost nothing, and nothing heals by itself.
+bool Hurt(GameDriver& game) {
+    const HeroParty& party = game.GetPlayer().GetChild<CurrentHeroParty>(BlEntityId::CurrentParty).Current();
+    return std::ranges::any_of(party.GetAll(), [](const Hero* hero) {
+        return hero && float(hero->Health()) < HurtHealth * float(hero->MaxHealth());
+    });
+}
+
+/// The healer heals now: the rest after its last healing is over.
+bool HealerReady(GameDriver& game) {
+    return game.GetPlayer().GetChild<HeroHospital>(BlEntityId::Hospital).LastMs() == 0;
+}
+
+bool IsTheHealer(const World::InteractiveObjectBase& object) {
+    return As<World::ZakZakInteractiveObject>(&object) != nullptr;
 }
 
 /// The ways on from a room of an encounter: the doors that lead to a neighbour, and its teleport.
@@ -527,7 +556,11 @@ void RandomPlay::Act() {
     // In an encounter the crossing of its rooms does the walking: the objects of other rooms are out of a
     // walk's reach.
     const bool encounter = PlaySection() == SectionName::Encounter;
-    const float walk = inAWindow || encounter ? 0 : UnseenHere() ? 0.35f * std::min(Eagerness(), 3.f) : 0.15f;
+    // And a hurt crew makes for a healer that heals, where there is one.
+    const float walk = inAWindow || encounter ? 0
+                       : ToTheHealer()        ? 0.6f
+                       : UnseenHere()         ? 0.35f * std::min(Eagerness(), 3.f)
+                                              : 0.15f;
     const float fight = inAWindow ? 0 : EnemyNear() ? 0.35f : 0.02f;
     // In an encounter it makes for the exit, room by room, fighting on the way: in one that it came to for
     // its end, as often as it does anything else there.
@@ -741,7 +774,9 @@ void RandomPlay::WalkToAnObject() {
     // portals and people; rather one whose window has not come up yet, and one not used yet.
     // Objects of one kind side by side (the marks of a quest-giver's quests) count as one, and one that it
     // failed to reach or use is sought less each time.
-    const bool toAWindow = Chance(0.5f);
+    // A hurt crew goes to the healer, where one heals, before anything else.
+    const bool toTheHealer = ToTheHealer();
+    const bool toAWindow = !toTheHealer && Chance(0.5f);
     std::vector<Weak<World::InteractiveObjectBase>> objects;
     std::vector<float> weights;
     std::map<std::string, int> ofAKind;
@@ -754,9 +789,10 @@ void RandomPlay::WalkToAnObject() {
         const bool used = _used.contains(path);
         const auto failed = _failedWalks.find(path);
         const float failures = failed == _failedWalks.end() ? 0.f : float(failed->second);
-        weights.push_back((!Seen(*object) ? 12.f
-                           : used         ? 1.f
-                                          : 3.f) /
+        weights.push_back((toTheHealer && IsTheHealer(*object) ? 60.f
+                           : !Seen(*object)                    ? 12.f
+                           : used                              ? 1.f
+                                                               : 3.f) /
                           ((1 + 2 * failures) * float(ofAKind[KindOf(*object)])));
     }
     if (!CurtainIsDown() || TheComic() || !TheHero() || objects.empty()) return PlayTheHero();
@@ -971,6 +1007,13 @@ void RandomPlay::FightAnEnemy(float seconds, const EncounterRoom* room) {
         _game.Step();
     }
     if (!held.empty()) InputSimulator::KeyUp(held);
+}
+
+bool RandomPlay::ToTheHealer() const {
+    return CurtainIsDown() && TheHero() && Hurt(_game) && HealerReady(_game) &&
+           std::ranges::any_of(ObjectsHere(), [](const World::InteractiveObjectBase* object) {
+               return IsTheHealer(*object);
+           });
 }
 
 bool RandomPlay::DrinkAPotion() {
@@ -1270,7 +1313,7 @@ void RandomPlay::SailSomewhere() {
     // four; and to a fight beyond the crew, once it has played a while without a fall, the more the longer
     // it has, up to half. Not to an encounter that rests after a victory, whose door the chart would not
     // open.
-    std::vector<std::string_view> ends;
+    std::vector<const Way*> ends;
     float toEnds = 0;
     for (const Way& way : Ways()) {
         if (way.Place.empty() || !IsOpen(way, _tally) || way.Place == Here(_game) || !Reaches(way.Place))
@@ -1282,7 +1325,7 @@ void RandomPlay::SailSomewhere() {
                                  ? std::clamp(1 - FallEagerness / Eagerness(), 0.f, 0.5f)
                                  : std::min(1 - 2 / (3 * Eagerness()), 0.75f);
         if (chance <= 0) continue;
-        ends.push_back(way.Place);
+        ends.push_back(&way);
         toEnds = std::max(toEnds, chance);
     }
     const bool toAnEnd = !ends.empty() && _section != SectionName::Encounter && Chance(toEnds);
@@ -1292,10 +1335,15 @@ void RandomPlay::SailSomewhere() {
     for (const std::string& place : _unseenAt)
         if (place != Here(_game)) unseen.push_back(place);
     const bool back = !toAnEnd && !unseen.empty() && Chance(1 - 1 / Eagerness());
-    const std::string next(toAnEnd ? ends[Below(int(ends.size()))]
-                           : back  ? unseen[Below(int(unseen.size()))]
-                                   : _bag.back());
-    if (!toAnEnd && !back) _bag.pop_back();
+    const Way* end = toAnEnd ? ends[Below(int(ends.size()))] : nullptr;
+    // A hurt crew heals at the healer first before a fight that it means to win, as a player does.
+    const bool heal = end && end->Window != DefeatWindow && Hurt(_game) && HealerReady(_game) &&
+                      Here(_game) != HealersPlace && Reaches(HealersPlace);
+    const std::string next(heal   ? HealersPlace
+                           : end  ? end->Place
+                           : back ? unseen[Below(int(unseen.size()))]
+                                  : _bag.back());
+    if (!end && !back) _bag.pop_back();
     Note(fmt::format("sail to {}", next));
     if (!Voyage(next)) return;
     ++_tally.Voyages;

@@ -136,6 +136,8 @@ private:
     void PlayTheHero();
     void WalkToAnObject();
     void FightAnEnemy(float seconds, const EncounterRoom* room = nullptr);
+    /// The crew is hurt, and a healer that heals now stands in the place.
+    bool ToTheHealer() const;
     /// Taps a slot of the HUD that holds what heals; false when none is on show.
     bool DrinkAPotion();
     void CrossTheEncounter();

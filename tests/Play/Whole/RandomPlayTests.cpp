@@ -53,15 +53,15 @@ TEST_F(RandomPlayer, ClosesAComicAndPlaysOn) {
 }
 
 /// In an encounter it clears the rooms and goes on through their doors until it is out by the exit, and the
-/// victory window comes up.
-TEST_F(RandomPlayer, WinsAnEncounterRoomByRoom) {
+/// victory window comes up, within that many seconds.
+void WinsAt(GameDriver& game, std::string_view place, uint32_t seed, float within) {
     LogCapture log;
     game.Start();
     game.Begin();
-    GoTo(game, "tutorial");
-    RandomPlay play(game, 5, /*sectionStay=*/1000);
+    GoTo(game, place);
+    RandomPlay play(game, seed, /*sectionStay=*/1000);
     const float from = Time::Now();
-    while (!play.Counts().Windows.contains("VictoryWindowUI") && Time::Now() < from + 240) {
+    while (!play.Counts().Windows.contains("VictoryWindowUI") && Time::Now() < from + within) {
         play.Act();
         for (const std::string& error : log.TakeErrors())
             if (!IsAStatedRefusal(error)) ADD_FAILURE() << error;
@@ -69,6 +69,22 @@ TEST_F(RandomPlayer, WinsAnEncounterRoomByRoom) {
     EXPECT_TRUE(play.Counts().Windows.contains("VictoryWindowUI"))
         << play.Counts().Doors << " doors gone through, " << play.Counts().Exits << " exits reached\n"
         << play.LastActions();
+}
+
+TEST_F(RandomPlayer, WinsAnEncounterRoomByRoom) {
+    WinsAt(game, "tutorial", 5, 240);
+}
+
+/// The vault's first floor is a row of rooms, the stair up at its far end: it remembers where the doors that
+/// it went through lead, and makes for those that it has not taken rather than wander back and forth. The
+/// captain is at her second grade, with a potion at hand.
+TEST_F(RandomPlayer, CrossesTheVaultsFirstFloorToItsStair) {
+    game.WriteSave(GameDriver::Aboard(R"({
+      "heroes": {"captain": {"status": 1, "exp": 5500, "g": 1}},
+      "hero-parties": {"0": {"set": ["heroes.captain", "", ""],
+                             "slots": {"0": {"p": "items.healthPotion", "k": "1"}}}}})")
+                       .ToText());
+    WinsAt(game, "vault1", 22, 180);
 }
 
 /// The UI objects outside the window stack that hold the hero still while they are up (the encounter's full

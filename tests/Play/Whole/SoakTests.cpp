@@ -15,10 +15,12 @@ using namespace std::chrono_literals;
 /// Beacon Head, whose lighthouse is still more than she can take on her own; at the top of her second grade
 /// with what the next one and her passive skill's next grade cost, twice over, so that a breakdown in the
 /// bag or a purchase does not spend it first; with potions, books and enchanting stuff in the bag, a potion
-/// at hand in the HUD's first slot, the keys of two rounds of summoning, gold for a good while of buying, and
-/// the hull plated, which takes the ship through the reefs to the vault, as her quest asked.
+/// at hand in the HUD's first slot, the keys of two rounds of summoning, gold for a good while of buying, the
+/// wheel's second grade and the boiler's, full, which speed the ship, and the hull plated, which takes the
+/// ship through the reefs to the vault, as her quest asked.
 constexpr std::string_view Captain = R"({
-  "ship-upgrades": {"deck": {"level": 2}, "flashlight": {"level": 1}, "hull": {"level": 1}},
+  "ship-upgrades": {"deck": {"level": 2}, "flashlight": {"level": 1}, "hull": {"level": 1}, "wheel": {"level": 1},
+                    "boiler": {"level": 1, "time": 360000}},
   "ship-buildings": {
     "Smelter": {"built": true, "installed": true, "x": 0, "y": 0, "grade": "0"},
     "Kitchen": {"built": true, "installed": true, "x": 3, "y": 0, "grade": "0"},
