@@ -569,9 +569,12 @@ void RandomPlay::Act() {
     // often, the longer it has played, until the window of a foe has come up.
     const float chart =
         TheChart() ? 0.15f * (Opened("EnemyInfoOverlayUI") ? 1.f : std::min(Eagerness(), 4.f)) : 0.f;
+    // In a fight that it came for, with a foe near, it rarely opens a window: the fight goes on meanwhile.
+    const float windows = Seeking() && EnemyNear() ? 0.2f : 1.f;
     const std::array<float, 10> weights =
         inAWindow ? std::array{0.70f, 0.10f, 0.05f, 0.05f, 0.f, 0.f, 0.f, 0.10f, 0.f, chart}
-                  : std::array{0.30f, 0.08f, 0.04f, 0.04f, walk, fight, 0.08f, 0.30f, cross, 0.f};
+                  : std::array{0.30f * windows, 0.08f * windows, 0.04f, 0.04f, walk,
+                               fight,           0.08f * windows, 0.30f, cross, 0.f};
     // A comic that has been read a while is closed before anything else.
     const int action =
         ReadTheComic() ? Read : std::discrete_distribution<int>(weights.begin(), weights.end())(_random);
@@ -1375,7 +1378,9 @@ bool RandomPlay::CloseWhatIsUp() {
         std::vector<Vector2> closers;
         for (Button* button : Scenes::FindComponents<Button>()) {
             SceneObject& object = button->GetSceneObject();
-            if (!button->IsInteractable() || !Closes(object) || RunsAway(object)) continue;
+            // And the way out of an end's window, which leaves the encounter.
+            const bool leaves = object.Name() == "ExitButton" && !EndsTheGame(object);
+            if (!button->IsInteractable() || !(Closes(object) || leaves) || RunsAway(object)) continue;
             if (const UISystem::TapPoint point = UISystem::Instance().FindTapPoint(object); point.Point)
                 closers.push_back(*point.Point);
         }
