@@ -613,8 +613,11 @@ void RandomPlay::Act() {
     if (!AWindowIsUp()) _noWindowAt = Time::Now();
 
     const float now = Time::Now();
-    if (CurtainIsDown()) _curtainDownAt = now;
-    else if (now - _curtainDownAt > CurtainPatience)
+    // From when it was first seen up after an action: an action of its own (a voyage) may take longer than
+    // the curtain's patience and end just as the curtain comes up.
+    if (CurtainIsDown()) _curtainUpSince.reset();
+    else if (!_curtainUpSince) _curtainUpSince = now;
+    else if (now - *_curtainUpSince > CurtainPatience)
         throw PlayError(fmt::format("The curtain has stayed for {} s", CurtainPatience));
     const std::optional<SectionName> section = NoteSection();
     // It stays on, up to twice as long, where an object's window has not come up yet, and in an encounter

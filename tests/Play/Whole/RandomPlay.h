@@ -187,9 +187,10 @@ private:
     std::mt19937 _random;
     float _sectionStay;
     Tally _tally;
-    /// The game's time at which the section last changed, and at which the curtain was last seen down.
+    /// The game's time at which the section last changed, and since which the curtain has been seen up at
+    /// the ends of actions.
     float _sectionSince = 0;
-    float _curtainDownAt = 0;
+    std::optional<float> _curtainUpSince;
     /// When the last action ended.
     float _lastActEnd = 0;
     /// Since when a comic has been on show.
