@@ -1049,7 +1049,7 @@ void RandomPlay::Learn(const EncounterRoom& room, const RoomDoor& way, const Enc
 }
 
 std::vector<bool> RandomPlay::Onward(const Encounter& encounter, std::span<const RoomWay> ways,
-                                     bool toTheExit) const {
+                                     bool toTheExit, bool explore) const {
     // Where it makes for: a room with an exit that it has been in, when it wants out; otherwise the rooms
     // with a way on that it has not taken, beyond which lies what it has not seen.
     const auto unknown = [&](const EncounterRoom& room) {
@@ -1059,7 +1059,7 @@ std::vector<bool> RandomPlay::Onward(const Encounter& encounter, std::span<const
     };
     std::map<std::pair<int, int>, int> away;
     for (const bool exits : {true, false}) {
-        if (exits && !toTheExit) continue;
+        if ((exits && !toTheExit) || (!exits && !explore)) continue;
         for (const auto& [x, y] : _crossing.Rooms)
             if (const EncounterRoom* room = encounter.FindRoom(x, y);
                 room && (exits ? HasAnExit(*room) : unknown(*room)))
@@ -1156,12 +1156,12 @@ void RandomPlay::CrossTheEncounter() {
             return;
         }
         // Through one of the doors that lead on, or by the room's teleport, rather one not made for yet; and,
-        // until it has won an encounter or while it is here for its end, the more eagerly the longer it has
-        // played, one that leads on towards what it has not seen of the floor, or back to the exit that it
-        // has seen.
+        // the more eagerly the longer it has played, until it has won an encounter one that leads back to the
+        // exit that it has seen, and while it is here for its end one that leads on towards what it has not
+        // seen of the floor too.
         const std::vector<RoomWay> ways = WaysOn(*room);
         if (ways.empty()) return PlayTheHero();
-        const std::vector<bool> onward = Onward(*encounter, ways, !SeekingAFall());
+        const std::vector<bool> onward = Onward(*encounter, ways, !SeekingAFall(), Seeking());
         const bool eager = !Opened("VictoryWindowUI") || Seeking();
         std::vector<float> weights;
         for (size_t i = 0; i < ways.size(); ++i) {
@@ -1432,13 +1432,21 @@ bool RandomPlay::TakeTheBoat(std::string_view to, SectionName arrival) {
 }
 
 bool RandomPlay::Voyage(std::string_view to) {
-    Player& player = _game.GetPlayer();
-    auto& points = player.GetChild<MapPointCollection>(BlEntityId::MapPoints);
+    // The player's models are looked up at each use: a change of language on the way (its play on the deck,
+    // or what it closes) loads them anew.
+    const auto points = [this]() -> MapPointCollection& {
+        return _game.GetPlayer().GetChild<MapPointCollection>(BlEntityId::MapPoints);
+    };
+    const auto ship = [this]() -> Traveling& {
+        return _game.GetPlayer().GetChild<Traveling>(BlEntityId::Traveling);
+    };
     const auto door = std::ranges::find(Doors, to, &Door::Encounter);
     // The place that the ship lies off: the one of the door, for an encounter.
     const std::string_view island = door != std::end(Doors) ? door->Place : to;
-    const SectionName arrival = SectionsUtils::MapPointType2SectionName(points[island].Description().Type);
-    const auto type = [&] { return Deref(Player::GetCurrentMapPoint(player).Current()).Description().Type; };
+    const SectionName arrival = SectionsUtils::MapPointType2SectionName(points()[island].Description().Type);
+    const auto type = [this] {
+        return Deref(Player::GetCurrentMapPoint(_game.GetPlayer()).Current()).Description().Type;
+    };
     // What holds the hero is closed first, as a player leaving does.
     if (!CloseWhatIsUp()) return Missed(to, WhatIsUp() + " stays");
     // What goes wrong in its play on the deck is no step of the voyage: that is the run's to report.
@@ -1473,31 +1481,31 @@ bool RandomPlay::Voyage(std::string_view to) {
         if (type() != MapPointType::Ship && Here(_game) != island && !TakeTheBoat(to, SectionName::Ship))
             return false;
         if (type() == MapPointType::Ship && to != "ship") {
-            auto& ship = player.GetChild<Traveling>(BlEntityId::Traveling);
             // Across the sea to the place, playing on the deck meanwhile; what it does there may set
             // another course (the chart's Go), which the next try mends.
-            for (int course = 0; ship.FindMapPoint() != &points[island] || !ship.IsFinished(); ++course) {
+            for (int course = 0; ship().FindMapPoint() != &points()[island] || !ship().IsFinished();
+                 ++course) {
                 if (course == 3) {
                     ++_unreached[std::string(island)];
                     return Missed(to, "the ship does not get there");
                 }
-                if (ship.IsFinished()) {
+                if (ship().IsFinished()) {
                     // What came up aboard (what waited for the deck, as a new hero's welcome, or what it
                     // opened on the way) is closed before the chart is opened.
                     if (!CloseWhatIsUp()) return Missed(to, WhatIsUp() + " stays aboard");
                     Note(fmt::format("set the course for {}", island));
                     ++_tally.Buttons;
-                    SetCourse(_game, points[island], [this] { NoteWindows(); });
+                    SetCourse(_game, points()[island], [this] { NoteWindows(); });
                 }
                 _atSea = true;
                 const float giveUp = Time::Now() + 300;
-                while (!ship.IsFinished() && Time::Now() < giveUp && PlaySection() == SectionName::Ship) {
+                while (PlaySection() == SectionName::Ship && !ship().IsFinished() && Time::Now() < giveUp) {
                     if (AWindowIsUp() || Chance(0.7f)) playOn();
                     else Wait(0.5f);
                 }
                 _atSea = false;
                 if (PlaySection() != SectionName::Ship) return Missed(to, "the deck was left at sea");
-                if (!ship.IsFinished()) return Missed(to, "the voyage does not end");
+                if (!ship().IsFinished()) return Missed(to, "the voyage does not end");
             }
             // What it opened on the way it closes, to walk to the boat.
             if (!CloseWhatIsUp()) return Missed(to, WhatIsUp() + " stays at the end");

@@ -31,9 +31,9 @@ bool IsAStatedRefusal(const std::string& error);
 /// boiler, a door), rather one whose window it has not seen yet, and mostly taps the button that it offers;
 /// now and then it goes for an enemy and fights it; in an encounter it clears the room it stands in and goes
 /// on through one of its doors or by its teleport, rather one not taken yet, or out by the exit where the
-/// room has one; it remembers where the doors that it went through lead, and until it has won an encounter,
-/// or where it came for its end, heads the more eagerly the longer it has played for what it has not seen of
-/// the floor, or back to the exit that it has seen; and now and then it sails to another place, as a player
+/// room has one; it remembers where the doors that it went through lead, and, the more eagerly the longer it
+/// has played, heads back to an exit that it has seen until it has won an encounter, and where it came for
+/// its end for what it has not seen of the floor too; and now and then it sails to another place, as a player
 /// does (out of an encounter by running away, to the boat, the chart's Go, the deck while the ship is under
 /// way, the boat again and the place's door), so that every section and every window has its turn; a voyage
 /// that fails on the way (a window that stays, a walk that ends short) is tried again a while later. Now and
@@ -149,9 +149,11 @@ private:
     /// it knows it, back.
     void Learn(const EncounterRoom& room, const RoomDoor& way, const EncounterRoom& next,
                const std::optional<RoomDoor>& back);
-    /// Which of the ways on from the room that the party is in lead towards what it has not seen of the
-    /// encounter, or, `toTheExit`, to an exit that it has seen, by the fewest rooms that it knows of.
-    std::vector<bool> Onward(const Encounter& encounter, std::span<const RoomWay> ways, bool toTheExit) const;
+    /// Which of the ways on from the room that the party is in lead, `toTheExit`, to an exit that it has
+    /// seen, or else, to `explore`, towards what it has not seen of the encounter, by the fewest rooms that
+    /// it knows of.
+    std::vector<bool> Onward(const Encounter& encounter, std::span<const RoomWay> ways, bool toTheExit,
+                             bool explore) const;
     /// Taps a button that the objects near the hero offer, rather the one of `object`; false when none is.
     bool UseWhatIsOffered(const World::InteractiveObjectBase* object);
     void ChooseFromTheMenu();
