@@ -84,6 +84,19 @@ TEST(WorkerThreads, LogWhatATaskThrewOnTheMainThreadOnceAndRunTheRest) {
     EXPECT_THAT(log.TakeErrors(), ElementsAre());
 }
 
+TEST(WorkerThreads, RunWhatIsQueuedBeforeTheyStop) {
+    std::vector<Subject> subjects(150);
+    {
+        WorkerPool pool(2);
+        // Groups handed over, some of them being worked through, and one still being gathered.
+        for (Subject& subject : subjects) pool.Queue(&Subject::Work, &subject, 20);
+    }
+    for (const Subject& subject : subjects) {
+        EXPECT_EQ(subject.Runs, 1);
+        EXPECT_EQ(subject.Sum, FullSum);
+    }
+}
+
 TEST(WorkerThreads, RunEachTaskAsItIsQueuedWhenThereAreNone) {
     LogCapture log;
     WorkerPool pool(0);

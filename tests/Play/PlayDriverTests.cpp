@@ -12,7 +12,8 @@
 namespace Saltwake::Play {
 namespace {
 
-/// A game of one button, which counts its taps and has a notice slide over it two seconds later.
+/// A game of one button, which counts its taps and has a notice slide over it two seconds later. Either
+/// choice of the notice, or Escape, puts it away.
 struct Bell : Component {
     Weak<Button> Ring;
     Weak<SceneObject> Notice;
@@ -28,14 +29,18 @@ struct Bell : Component {
             Preferences::SetInt("Rings", Preferences::GetInt("Rings", 0) + 1);
             NoticeTime = Time::Now() + 2;
         });
+        for (Button* choice : Notice->GetComponentsInChildren<Button>(true))
+            choice->Clicked.Add([this] { PutAway(); });
+    }
+
+    void PutAway() {
+        Notice->SetActive(false);
+        NoticeTime.reset();
     }
 
     void OnUpdate() override {
         if (NoticeTime && Time::Now() >= *NoticeTime) Notice->SetActive(true);
-        if (Input::WasKeyPressed(InputControl("Keyboard/Escape"))) {
-            Notice->SetActive(false);
-            NoticeTime.reset();
-        }
+        if (Input::WasKeyPressed(InputControl("Keyboard/Escape"))) PutAway();
     }
 };
 

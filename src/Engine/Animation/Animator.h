@@ -49,7 +49,6 @@ public:
     void SetInt(AnimatorKey name, int value) { SetValue(name, value); }
     /// It stays set until a transition uses it.
     void SetTrigger(AnimatorKey name) { SetValue(name, 1); }
-    void ResetTrigger(AnimatorKey name) { SetValue(name, 0); }
     /// Sets every parameter to false or 0.
     void ResetParameters();
 

@@ -70,6 +70,7 @@ void Batcher::Begin(const Bounds& view) {
     _clipChanged = false;
     _vertexCount = 0;
     _untinted = 0;
+    _known.reset();
 }
 
 std::vector<Vertex> Batcher::HandOver(std::vector<Vertex> replacement) {
@@ -163,13 +164,26 @@ void Batcher::CloseLast() const {
     // A run of many quads (a backdrop, a pool, the glows of all the shots) spreads wide anyway, and
     // one rectangle about it spares the frame the work of finding its pieces.
     constexpr std::size_t FewQuads = 32;
-    const std::size_t step =
-        closing.End - batch.FirstVertex > FewQuads * 4 ? closing.End - batch.FirstVertex : 4;
-    for (std::size_t first = batch.FirstVertex; first < closing.End; first += step) {
-        Bounds area{_vertices[first].Position, _vertices[first].Position};
-        for (std::size_t corner = first + 1; corner < first + step; ++corner)
+    if (closing.End - batch.FirstVertex > FewQuads * 4) {
+        // What was added with its bounds is not read back.
+        const bool known = _known && _known->First >= batch.FirstVertex && _known->End <= closing.End;
+        const Vector2 start = _vertices[batch.FirstVertex].Position;
+        Bounds area = known ? _known->Area : Bounds{start, start};
+        const std::size_t end = known ? _known->First : closing.End;
+        for (std::size_t corner = known ? batch.FirstVertex : batch.FirstVertex + 1; corner < end; ++corner)
             area = area.Including(_vertices[corner].Position);
+        if (known) {
+            for (std::size_t corner = _known->End; corner < closing.End; ++corner)
+                area = area.Including(_vertices[corner].Position);
+        }
         closing.Area.Add(area);
+    } else {
+        for (std::size_t first = batch.FirstVertex; first < closing.End; first += 4) {
+            Bounds area{_vertices[first].Position, _vertices[first].Position};
+            for (std::size_t corner = first + 1; corner < first + 4; ++corner)
+                area = area.Including(_vertices[corner].Position);
+            closing.Area.Add(area);
+        }
     }
 
     // Marks and what reads them keep their places.
@@ -218,6 +232,20 @@ void Batcher::Settle() const {
         batch.Ranges = _ranges.size() - batch.FirstRange;
     }
     _settled = true;
+}
+
+std::span<Vertex> Batcher::AddQuads(std::size_t count, const Bounds& area) {
+    const std::span<Vertex> quads = AddQuads(count);
+    if (count == 0) return quads;
+    const std::size_t first = _vertexCount - quads.size();
+    // Those that follow on from the last, in the same run, join them.
+    if (_known && _known->End == first && _known->First >= _batches.back().FirstVertex) {
+        _known->End = _vertexCount;
+        _known->Area = {glm::min(_known->Area.min, area.min), glm::max(_known->Area.max, area.max)};
+    } else {
+        _known = Known{first, _vertexCount, area};
+    }
+    return quads;
 }
 
 void Batcher::AddQuad(const Transform& transform, const Bounds& area, const Bounds& uv, Pixel tint) {

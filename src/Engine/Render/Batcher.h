@@ -105,6 +105,9 @@ public:
         if (_vertexCount > _vertices.size()) _vertices.resize(_vertexCount * 2);
         return {_vertices.data() + first, count * 4};
     }
+    /// The same, for quads whose corners, once written, lie within `area` and reach each of its edges:
+    /// closing their run then need not read them back for what they cover.
+    std::span<Vertex> AddQuads(std::size_t count, const Bounds& area);
     void AddQuad(const Transform& transform, const Bounds& area, const Bounds& uv, Pixel tint);
     /// Writes what `AddQuad` adds into four of the vertices that `AddQuads` handed out.
     static void PlaceQuad(std::span<Vertex> quad, const Transform& transform, const Bounds& area,
@@ -169,6 +172,12 @@ private:
         /// A vertex shader may move its quads beyond their corners.
         bool Spreads = false;
     };
+    /// Vertices added together, from `First` to `End`, whose corners `Area` bounds exactly.
+    struct Known {
+        std::size_t First = 0;
+        std::size_t End = 0;
+        Bounds Area;
+    };
     /// Vertices of a closed run that were given to an earlier one.
     struct Join {
         std::size_t Batch;
@@ -219,6 +228,8 @@ private:
     std::size_t _vertexCount = 0;
     /// The first vertex that `_tint` and `_carried` have not yet been given to.
     mutable std::size_t _untinted = 0;
+    /// The latest vertices added with their bounds.
+    std::optional<Known> _known;
     /// Kept from one stretched sprite to the next, so that cutting one allocates nothing.
     std::vector<Strip> _columns;
     std::vector<Strip> _rows;

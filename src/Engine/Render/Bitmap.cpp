@@ -55,12 +55,32 @@ void CheckChunks(std::string_view bytes) {
     throw FormatError("Unusable picture: the file is cut short");
 }
 
+/// Sets the decoder up, once for all threads, and before any of them decodes.
+///
+/// A surface's format is an object that the library keeps one of for each kind of pixels and shares between
+/// all the surfaces of that kind, on every thread: it makes one when a surface of a kind is made while there
+/// is none, and frees it with the last such surface. Pictures decoded on several threads at once would
+/// each make and free the format of their kind by turns, and one thread would read the format that another
+/// had just written. The formats of the kinds that the decoder makes, and of the one it converts to, are
+/// made here instead and held for as long as the program runs, so that every decode after this finds them
+/// made and only counts its use of them.
+void PrepareDecoder() {
+    static const bool isReady = [] {
+        IMG_Init(IMG_INIT_PNG);
+        for (const Uint32 kind : {SDL_PIXELFORMAT_RGBA32, SDL_PIXELFORMAT_RGB24, SDL_PIXELFORMAT_BGR24,
+                                  SDL_PIXELFORMAT_ARGB32, SDL_PIXELFORMAT_BGRA32, SDL_PIXELFORMAT_ABGR32}) {
+            if (!SDL_AllocFormat(kind))
+                throw Error(fmt::format("Cannot set up the picture decoder: {}", SDL_GetError()));
+        }
+        return true;
+    }();
+    (void)isReady;
+}
+
 /// Straight RGBA, rows from the top.
 Surface DecodeSurface(std::string_view bytes) {
     CheckHeader(bytes);
-    // The first call sets the decoder up, which must not happen on two threads at once.
-    static const bool isReady = (IMG_Init(IMG_INIT_PNG), true);
-    (void)isReady;
+    PrepareDecoder();
     const Stream stream(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), SDL_RWclose);
     Surface surface = Checked(IMG_LoadPNG_RW(stream.get()));
     if (surface->format->format != SDL_PIXELFORMAT_RGBA32) {
@@ -134,6 +154,7 @@ Bitmap Bitmap::LoadPng(const std::filesystem::path& path) {
 }
 
 std::string Bitmap::EncodePng() const {
+    PrepareDecoder();
     const Surface surface =
         Checked(SDL_CreateRGBSurfaceWithFormat(0, _width, _height, 32, SDL_PIXELFORMAT_RGBA32));
     for (int y = 0; y < _height; ++y)

@@ -26,7 +26,6 @@ public:
     float Aspect() const;
     void SetAspect(std::optional<float> aspect) { _aspect = aspect; }
     int Depth() const { return _depth; }
-    void SetDepth(int depth) { _depth = depth; }
     /// One bit for each object layer that it sees.
     std::uint32_t CullingMask() const { return _layers.Bits & ~_hiddenLayers.Bits; }
     void SetCullingMask(std::uint32_t mask);

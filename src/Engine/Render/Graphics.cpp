@@ -1,6 +1,5 @@
 #include "Engine/Render/Graphics.h"
 
-#include "Base/Lists.h"
 #include "Base/Log.h"
 #include "Engine/Platform/MappedPages.h"
 #include "Engine/Platform/Screen.h"
@@ -14,6 +13,7 @@
 #include "Engine/Render/SpriteMask.h"
 #include "Engine/Render/Texture.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace Saltwake::Engine {
@@ -95,27 +95,40 @@ void Graphics::DrawFrame() {
     // work on the world would empty; drawn after them.
     PaintOverlay();
     _stage.Renderers.Sort();
-    std::vector<Camera*> cameras = _stage.Cameras;
-    StableSortBy(cameras, [](const Camera* camera) { return camera->Depth(); });
-
-    std::vector<Shot> shots;
-    for (const Camera* camera : cameras) {
-        if (camera->Target()) Log::Guarded([&] { DrawCamera(*camera, camera->Target()); });
-        else shots.push_back({camera, PassesWantedBy(*camera)});
+    // By depth, those of equal depth in the order they came: an insertion sort, as they are few.
+    _cameras.assign(_stage.Cameras.begin(), _stage.Cameras.end());
+    for (std::size_t index = 1; index < _cameras.size(); ++index) {
+        Camera* const camera = _cameras[index];
+        std::size_t place = index;
+        for (; place > 0 && camera->Depth() < _cameras[place - 1]->Depth(); --place)
+            _cameras[place] = _cameras[place - 1];
+        _cameras[place] = camera;
     }
-    Log::Guarded([&] { DrawScreen(shots); });
+
+    _shots.clear();
+    for (const Camera* camera : _cameras) {
+        if (camera->Target()) Log::Guarded([&] { DrawCamera(*camera, camera->Target()); });
+        else _shots.push_back({camera, PassesWantedBy(*camera)});
+    }
+    Log::Guarded([&] { DrawScreen(_shots); });
+    // What the frame drew with is not held until the next.
+    _shots.clear();
+    _cameras.clear();
     DrawOverlay();
     Texture::ReleaseIdle();
     _statistics = std::exchange(_gpu->Statistics, {});
 }
 
-std::vector<Ref<ScreenPass>> Graphics::PassesWantedBy(const Camera& camera) const {
+std::vector<Ref<ScreenPass>> Graphics::PassesWantedBy(const Camera& camera) {
     std::vector<Ref<ScreenPass>> wanted;
-    for (const Ref<ScreenPass>& pass : Snapshot(_passes)) {
+    // A pass asked may add or remove passes.
+    _asked.assign(_passes.begin(), _passes.end());
+    for (const Ref<ScreenPass>& pass : _asked) {
         Log::Guarded([&] {
             if (pass->IsWanted(camera)) wanted.push_back(pass);
         });
     }
+    _asked.clear();
     return wanted;
 }
 

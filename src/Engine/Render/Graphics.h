@@ -72,7 +72,7 @@ private:
     };
 
     void DrawFrame();
-    std::vector<Ref<ScreenPass>> PassesWantedBy(const Camera& camera) const;
+    std::vector<Ref<ScreenPass>> PassesWantedBy(const Camera& camera);
     void DrawScreen(const std::vector<Shot>& shots);
     void Present(const Grading& grading);
     void DrawCamera(const Camera& camera, RenderTexture* target);
@@ -92,6 +92,11 @@ private:
     Batcher _overlay;
     FrameStatistics _statistics;
     std::vector<Ref<ScreenPass>> _passes;
+    /// Kept from frame to frame, so that a frame allocates nothing for them: the cameras in the order
+    /// they are drawn, those on the screen with their passes, and the passes as a frame asks them.
+    std::vector<Camera*> _cameras;
+    std::vector<Shot> _shots;
+    std::vector<Ref<ScreenPass>> _asked;
     std::unique_ptr<Gpu> _gpu;
     /// Whether this frame is drawn.
     bool _drawing = false;

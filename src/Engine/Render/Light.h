@@ -24,7 +24,6 @@ public:
     static constexpr bool Reusable = true;
 
     LightKind Kind() const { return _kind; }
-    void SetKind(LightKind kind) { _kind = kind; }
     Color GetColor() const { return _color; }
     void SetColor(Color color) { _color = color; }
     float Intensity() const { return _intensity; }

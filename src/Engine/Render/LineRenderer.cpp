@@ -28,11 +28,6 @@ void LineRenderer::SetWidths(float start, float end) {
     _endWidth = end;
 }
 
-void LineRenderer::SetColors(Color start, Color end) {
-    _startColor = start;
-    _endColor = end;
-}
-
 Bounds LineRenderer::WorldBounds() const {
     const Bounds path =
         BoundsOf(_inWorldSpace ? Transform() : GetSceneObject().WorldTransform(), BoundsOf(_points));

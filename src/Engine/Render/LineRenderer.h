@@ -13,7 +13,6 @@ public:
 
     /// In local space, unless the line is in world space.
     std::vector<Vector2>& Points() { return _points; }
-    bool IsInWorldSpace() const { return _inWorldSpace; }
     void SetInWorldSpace(bool inWorldSpace) { _inWorldSpace = inWorldSpace; }
 
     float StartWidth() const { return _startWidth; }
@@ -21,7 +20,6 @@ public:
     void SetWidths(float start, float end);
     Color StartColor() const { return _startColor; }
     Color EndColor() const { return _endColor.value_or(_startColor); }
-    void SetColors(Color start, Color end);
 
     /// Always follows the points.
     Bounds WorldBounds() const override;

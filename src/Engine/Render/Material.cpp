@@ -93,6 +93,7 @@ void Material::SetTexture(std::string_view property, Ref<Texture> texture) {
 }
 
 bool Material::LooksLike(const Material& other) const {
+    if (this == &other) return true;
     if (_shader != other._shader) return false;
     const int tint = FoldsTint() && other.FoldsTint() ? _shader->TintIndex() : -1;
     for (std::size_t index = 0; index < _values.size(); ++index) {

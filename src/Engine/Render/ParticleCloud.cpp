@@ -286,6 +286,15 @@ void ParticleCloud::Fill(const Transform& emitter, Color tint) {
         out->Look = static_cast<std::uint32_t>(lookIndex);
         ++out;
     }
+    // What each run covers, so that the batcher need not read the quads back for it.
+    const ParticleQuads::Quad* quad = quads.data();
+    for (ParticleQuads::Run& run : runs) {
+        Bounds area{quad->Corners[0], quad->Corners[0]};
+        for (const ParticleQuads::Quad* const end = quad + run.Count; quad != end; ++quad) {
+            for (const Vector2& corner : quad->Corners) area = area.Including(corner);
+        }
+        run.Area = area;
+    }
 }
 
 void ParticleCloud::Hand(Batcher& batcher, Material* material) const {
@@ -295,7 +304,7 @@ void ParticleCloud::Hand(Batcher& batcher, Material* material) const {
     const std::array<Vector2, 4>* const uvs = _quads.Uvs.data();
     for (const ParticleQuads::Run& run : _quads.Runs) {
         batcher.SetState(run.Picture, material);
-        Vertex* out = batcher.AddQuads(run.Count).data();
+        Vertex* out = batcher.AddQuads(run.Count, run.Area).data();
         for (const ParticleQuads::Quad* const end = quad + run.Count; quad != end; ++quad, out += 4) {
             const ParticleQuads::Quad here = *quad;
             const std::array<Vector2, 4>& uv = uvs[here.Look];

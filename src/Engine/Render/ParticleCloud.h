@@ -19,6 +19,8 @@ struct ParticleQuads {
     struct Run {
         Texture* Picture = nullptr;
         std::size_t Count = 0;
+        /// Around the corners of its quads.
+        Bounds Area;
     };
 
     std::vector<Quad> Quads;

@@ -55,6 +55,7 @@ void ParticleEmitter::Play() {
 void ParticleEmitter::PlayCloud() {
     Change().Play();
     Scheduler::SetAwake(*this, Hook::LateUpdate, true);
+    if (IsActiveAndEnabled()) SetListed(true);
 }
 
 void ParticleEmitter::Stop() {
@@ -140,9 +141,11 @@ void ParticleEmitter::OnEnable() {
 
 void ParticleEmitter::OnLateUpdate() {
     Settle();
-    // A stopped cloud only starts again by PlayCloud, which wakes it; many effects wait so for long.
+    // A stopped cloud only starts again by PlayCloud, which wakes it; many effects wait so for long,
+    // and draw nothing meanwhile.
     if (_cloud.IsStopped()) {
         Scheduler::SetAwake(*this, Hook::LateUpdate, false);
+        SetListed(false);
         return;
     }
     _place = GetSceneObject().WorldTransform();

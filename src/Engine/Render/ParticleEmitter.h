@@ -44,8 +44,11 @@ public:
     void OnDisable() override;
     void OnReuse() override;
 
+    /// A clip writes its settings in place: the cloud is taken back from the workers first.
+    void OnFieldWriting(const void*) override { Settle(); }
+
 protected:
-    /// A field written from outside: the cloud is taken back from the workers before it changes.
+    /// A field written from outside: the quads worked out for the cloud no longer hold.
     void OnDrawnFieldChanged(const void* field) override;
 
 private:

@@ -46,6 +46,7 @@ void RenderList::Recheck(const Renderer& renderer) {
 
 void RenderList::Remove(Renderer& renderer) {
     _entries[renderer._listIndex].Item = nullptr;
+    renderer._listIndex = -1;
 }
 
 void RenderList::CloseGaps() {

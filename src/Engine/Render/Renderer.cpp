@@ -57,11 +57,18 @@ void Renderer::Describe(Fields& fields) {
 }
 
 void Renderer::OnEnable() {
-    Graphics::Instance().GetStage().Renderers.Add(*this);
+    SetListed(true);
 }
 
 void Renderer::OnDisable() {
-    Graphics::Instance().GetStage().Renderers.Remove(*this);
+    SetListed(false);
+}
+
+void Renderer::SetListed(bool listed) {
+    if (listed == (_listIndex >= 0)) return;
+    RenderList& list = Graphics::Instance().GetStage().Renderers;
+    if (listed) list.Add(*this);
+    else list.Remove(*this);
 }
 
 } // namespace Saltwake::Engine

@@ -21,7 +21,6 @@ public:
     void SetSortingOrder(int order) {
         if (std::exchange(_sortingOrder, order) != order) PlaceChanged();
     }
-    Masking GetMasking() const { return _masking; }
     void SetMasking(Masking masking) { _masking = masking; }
 
     /// The material in use, which other renderers may share.
@@ -55,6 +54,10 @@ protected:
     void LoseTies();
     /// A `FieldBinding` wrote one of the fields, the sorting ones included.
     virtual void OnDrawnFieldChanged(const void*) {}
+    /// Whether the cameras look at it: one that is sure to draw nothing for a while may leave their
+    /// list, so that they need not reach for it every frame, and join again in the place it had.
+    /// Enabling and disabling it sets this too.
+    void SetListed(bool listed);
 
 private:
     friend class RenderList;

@@ -24,7 +24,6 @@ public:
     /// In world units before the object's scale; the sprite's own size until one is set.
     Vector2 Size() const;
     void SetSize(Vector2 size);
-    void SetStretch(Stretch stretch) { _stretch = stretch; }
 
     Bounds WorldBounds() const override;
     void Draw(Batcher& batcher) override;

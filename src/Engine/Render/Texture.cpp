@@ -195,12 +195,16 @@ void Texture::LoadTexels() const {
         if (!_squeezed.empty()) {
             _texels = ClearRuns::Expand(_squeezed, static_cast<std::size_t>(_width) * _height * TexelBytes());
             _squeezed = std::vector<std::uint8_t>();
-        } else if (++Textures().MainThreadDecodes; _format == TextureFormat::Blocks) {
-            const std::string file = Files::Read(_file);
-            const std::span<const std::uint8_t> blocks = BlockTexels::Blocks(file);
-            _texels.assign(blocks.begin(), blocks.end());
         } else {
-            _texels = Bitmap::DecodePremultipliedPng(Files::Read(_file));
+            // Nothing was kept of it: its file is read here.
+            ++Textures().MainThreadDecodes;
+            const std::string file = Files::Read(_file);
+            if (_format == TextureFormat::Blocks) {
+                const std::span<const std::uint8_t> blocks = BlockTexels::Blocks(file);
+                _texels.assign(blocks.begin(), blocks.end());
+            } else {
+                _texels = Bitmap::DecodePremultipliedPng(file);
+            }
         }
         // The file may have been written anew since its size was read.
         if (_texels.size() != static_cast<std::size_t>(_width) * _height * TexelBytes())

@@ -71,6 +71,9 @@ public:
     virtual void OnParentChanged() {}
     /// A child was added, removed, moved in the order, or switched on or off.
     virtual void OnChildrenChanged() {}
+    /// A `FieldBinding` is about to write the member at this address: the place to take back what
+    /// another thread reads of it.
+    virtual void OnFieldWriting(const void*) {}
     /// A `FieldBinding` wrote the member at this address.
     virtual void OnFieldChanged(const void*) {}
     /// The copy that holds it was put back and is taken again, and this takes the place of its

@@ -67,15 +67,16 @@ float FieldBinding::Number(int index) const {
 }
 
 void FieldBinding::SetNumbers(std::span<const float> numbers) const {
-    if (!_component || numbers.empty()) return;
+    if (!_component || numbers.empty() || _form == Form::Other) return;
+    if (_form == Form::Enabled) return _component->SetEnabled(numbers[0] >= 0.5f);
+    _component->OnFieldWriting(_field);
     switch (_form) {
-    case Form::Other: return;
-    case Form::Enabled: return _component->SetEnabled(numbers[0] >= 0.5f);
     case Form::Bool: *static_cast<bool*>(_value) = numbers[0] >= 0.5f; break;
     case Form::Int: *static_cast<int*>(_value) = Numbers::RoundAwayFromZero(numbers[0]); break;
     case Form::Floats:
         std::copy_n(numbers.begin(), std::min<size_t>(numbers.size(), _count), static_cast<float*>(_value));
         break;
+    default: break;
     }
     _component->OnFieldChanged(_field);
 }

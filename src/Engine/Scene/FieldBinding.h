@@ -8,8 +8,9 @@
 namespace Saltwake::Engine {
 
 /// One declared field of one component, looked up by name once and then written cheaply, as clips
-/// do every frame. Each write ends with the component's `OnFieldChanged`. It tests as empty when
-/// there is no such field or the component has been destroyed, and then ignores writes.
+/// do every frame. Each write begins with the component's `OnFieldWriting` and ends with its
+/// `OnFieldChanged`. It tests as empty when there is no such field or the component has been
+/// destroyed, and then ignores writes.
 class FieldBinding {
 public:
     /// `path` is a field's name, which may go on into a record ("Shape.Radius") and may end in one
@@ -33,7 +34,9 @@ public:
     template <class T>
     void Set(const T& value) const {
         if (!_component) return;
-        *static_cast<T*>(ValueOf(typeid(T))) = value;
+        T* const target = static_cast<T*>(ValueOf(typeid(T)));
+        _component->OnFieldWriting(_field);
+        *target = value;
         _component->OnFieldChanged(_field);
     }
 

@@ -30,6 +30,7 @@ public:
     /// Only a look, that of the present tab; it outranks the look of not being interactable.
     bool IsSelected() const { return _isSelected; }
     void SetSelected(bool isSelected);
+    const ButtonLook& Look() const { return _look; }
     ButtonTransition Transition() const { return _transition; }
     void SetTransition(ButtonTransition transition) {
         if (transition != _transition) MarkChanged();

@@ -22,11 +22,6 @@ void Image::SetFillAmount(float amount) {
     _fill = amount;
 }
 
-void Image::SetFillFrom(FillFrom from) {
-    if (from != _fillFrom) MarkChanged();
-    _fillFrom = from;
-}
-
 void Image::SetColor(Color color) {
     if (color != _look.Tint) MarkChanged();
     _look.Tint = color;

@@ -24,7 +24,6 @@ public:
     /// How much of it is shown, from 0 to 1.
     float FillAmount() const { return _fill; }
     void SetFillAmount(float amount);
-    void SetFillFrom(FillFrom from);
 
     Color GetColor() const override { return _look.Tint; }
     void SetColor(Color color) override;

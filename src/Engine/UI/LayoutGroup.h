@@ -9,8 +9,6 @@ namespace Saltwake::Engine {
 class LayoutGroup : public UIElement {
 public:
     const Insets& Padding() const { return _padding; }
-    void SetPadding(Insets padding) { Change(_padding, padding); }
-    Alignment GetAlignment() const { return _alignment; }
     void SetAlignment(Alignment alignment) { Change(_alignment, alignment); }
 
     /// What the members need, padding included.

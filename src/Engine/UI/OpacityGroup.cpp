@@ -11,11 +11,6 @@ void OpacityGroup::SetAlpha(float alpha) {
     _alpha = alpha;
 }
 
-void OpacityGroup::SetTakesInput(bool takesInput) {
-    if (takesInput != _takesInput) MarkChanged();
-    _takesInput = takesInput;
-}
-
 void OpacityGroup::Enter(UIContext& context) {
     context.Tint.a *= Math::Clamp01(_alpha);
     context.TakesInput &= _takesInput;

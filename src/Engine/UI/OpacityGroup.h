@@ -11,7 +11,6 @@ public:
     float Alpha() const { return _alpha; }
     void SetAlpha(float alpha);
     bool TakesInput() const { return _takesInput; }
-    void SetTakesInput(bool takesInput);
 
     void Enter(UIContext& context) override;
     void Describe(Fields& fields) override;

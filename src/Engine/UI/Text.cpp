@@ -28,12 +28,6 @@ void Text::SetAlignment(Alignment alignment) {
     _caption.EditLook().Format.Align = alignment;
 }
 
-void Text::SetFontSize(float size) {
-    TextFormat format = Format();
-    format.Size = size;
-    SetFormat(format);
-}
-
 TextBlock& Text::Block() {
     GetRect().RefreshLayout();
     TextBlock& block = _caption.Block();

@@ -22,7 +22,6 @@ public:
     const TextFormat& Format() const { return _caption.Look().Format; }
     void SetFormat(const TextFormat& format);
     void SetAlignment(Alignment alignment);
-    void SetFontSize(float size);
 
     /// Tags do not count.
     int CharacterCount() { return _caption.Block().CharacterCount(); }

@@ -6,6 +6,7 @@
 #include "Engine/Text/TextBlock.h"
 #include "Engine/UI/Mask.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 
@@ -210,9 +211,7 @@ void UIPainter::Emit(Texture* texture, const std::array<Vertex, 4>& quad) {
         if (!_context.Clip->Overlaps(area)) return;
         if (_context.Clip->Intersection(area) != area) return EmitClipped(quad);
     }
-    const std::size_t end = _run.Vertices.size();
-    _run.Vertices.resize(end + quad.size());
-    std::ranges::copy(quad, _run.Vertices.begin() + static_cast<std::ptrdiff_t>(end));
+    _painted.insert(_painted.end(), quad.begin(), quad.end());
 }
 
 void UIPainter::EmitClipped(const std::array<Vertex, 4>& quad) {
@@ -224,31 +223,42 @@ void UIPainter::EmitClipped(const std::array<Vertex, 4>& quad) {
     const auto& corners = polygon.Corners;
     for (size_t i = 1; i + 1 < polygon.Count; i += 2) {
         const Vertex& last = corners[std::min(i + 2, polygon.Count - 1)];
-        _run.Vertices.insert(_run.Vertices.end(), {corners[0], corners[i], corners[i + 1], last});
+        _painted.insert(_painted.end(), {corners[0], corners[i], corners[i + 1], last});
     }
 }
 
 void UIPainter::EndRun() {
-    if (_run.Vertices.empty()) return;
+    if (_run.First == _painted.size()) return;
+    const std::span vertices = std::span(_painted).subspan(_run.First);
     if (_context.AlphaMask) {
         const UIRect& frame = _context.AlphaMask->GetRect();
-        SetLocalPlaces(_run.Vertices, frame.GetSceneObject().WorldTransform(), frame.Area());
+        SetLocalPlaces(vertices, frame.GetSceneObject().WorldTransform(), frame.Area());
     } else if (_run.Look) {
-        SetLocalPlaces(_run.Vertices, _transform, _area);
+        SetLocalPlaces(vertices, _transform, _area);
     }
 
-    Lay(_run.Picture, _run.Look, _run.Vertices, AreaOf(_run.Vertices));
-    _run.Vertices.clear();
+    Lay(_run.Picture, _run.Look,
+        {&_painted, static_cast<std::uint32_t>(_run.First), static_cast<std::uint32_t>(vertices.size())},
+        AreaOf(vertices));
+    _run.First = _painted.size();
 }
 
-void UIPainter::Lay(Texture* picture, Material* look, std::span<const Vertex> vertices, const Bounds& area) {
+void UIPainter::Lay(Texture* picture, Material* look, const Piece& piece, const Bounds& area) {
     if (_recording) {
-        _recording->Runs.push_back({picture, look, static_cast<std::uint32_t>(_recording->Vertices.size()),
-                                    static_cast<std::uint32_t>(vertices.size()), area});
-        _recording->Vertices.insert(_recording->Vertices.end(), vertices.begin(), vertices.end());
+        const auto from = piece.From->begin() + piece.First;
+        _recording->Runs.push_back(
+            {picture, look, static_cast<std::uint32_t>(_recording->Vertices.size()), piece.Count, area});
+        _recording->Vertices.insert(_recording->Vertices.end(), from, from + piece.Count);
     }
     Layer& layer = FindLayer(picture, look, area);
-    layer.Vertices.insert(layer.Vertices.end(), vertices.begin(), vertices.end());
+    // What follows on from the piece before it joins it.
+    if (!layer.Pieces.empty() && layer.Pieces.back().From == piece.From &&
+        layer.Pieces.back().First + layer.Pieces.back().Count == piece.First) {
+        layer.Pieces.back().Count += piece.Count;
+    } else {
+        layer.Pieces.push_back(piece);
+    }
+    layer.VertexCount += piece.Count;
     layer.Areas.push_back(area);
     layer.Extent = {glm::min(layer.Extent.min, area.min), glm::max(layer.Extent.max, area.max)};
 }
@@ -272,8 +282,22 @@ UIPainter::Layer& UIPainter::FindLayer(Texture* picture, Material* look, const B
     return layer;
 }
 
+void UIPainter::Detach(const std::vector<Vertex>& source) {
+    for (Layer& layer : std::span(_layers).first(_layerCount)) {
+        for (Piece& piece : layer.Pieces) {
+            if (piece.From != &source) continue;
+            const auto from = source.begin() + piece.First;
+            piece = {&_painted, static_cast<std::uint32_t>(_painted.size()), piece.Count};
+            _painted.insert(_painted.end(), from, from + piece.Count);
+        }
+    }
+    _run.First = _painted.size();
+}
+
 void UIPainter::BeginRecording(PaintRecord& record) {
     EndRun();
+    // A record laid again earlier in this painting is still read from where it lies.
+    Detach(record.Vertices);
     record.Runs.clear();
     record.Vertices.clear();
     record.IsWhole = false;
@@ -290,20 +314,33 @@ void UIPainter::Replay(const PaintRecord& record) {
     EndRun();
     // What is being written down cannot hold what is laid from elsewhere.
     if (_recording) std::exchange(_recording, nullptr)->IsWhole = false;
-    const std::span vertices = record.Vertices;
     for (const PaintRecord::Run& run : record.Runs)
-        Lay(run.Picture, run.Look, vertices.subspan(run.First, run.Count), run.Area);
+        Lay(run.Picture, run.Look, {&record.Vertices, run.First, run.Count}, run.Area);
+}
+
+void UIPainter::Discard() {
+    for (Layer& layer : std::span(_layers).first(std::exchange(_layerCount, 0))) {
+        layer.Pieces.clear();
+        layer.VertexCount = 0;
+        layer.Areas.clear();
+    }
+    _painted.clear();
+    _run.First = 0;
+    _recording = nullptr;
 }
 
 void UIPainter::Flush(Batcher& batcher) {
     EndRun();
     _recording = nullptr;
-    for (Layer& layer : std::span(_layers).first(std::exchange(_layerCount, 0))) {
+    for (const Layer& layer : std::span(_layers).first(_layerCount)) {
         batcher.SetState(layer.Picture, layer.Look);
-        std::ranges::copy(layer.Vertices, batcher.AddQuads(layer.Vertices.size() / 4).begin());
-        layer.Vertices.clear();
-        layer.Areas.clear();
+        Vertex* into = batcher.AddQuads(layer.VertexCount / 4).data();
+        for (const Piece& piece : layer.Pieces) {
+            const auto from = piece.From->begin() + piece.First;
+            into = std::copy(from, from + piece.Count, into);
+        }
     }
+    Discard();
 }
 
 } // namespace Saltwake::Engine

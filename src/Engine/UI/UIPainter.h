@@ -78,6 +78,8 @@ public:
 
     /// Hands over everything that was painted since the last time.
     void Flush(Batcher& batcher);
+    /// Forgets what was painted since the last time: what a painting cut short left.
+    void Discard();
 
     /// What is painted from here on is also written down, until `EndRecording`.
     void BeginRecording(PaintRecord& record);
@@ -86,14 +88,29 @@ public:
     void Replay(const PaintRecord& record);
 
 private:
+    /// Vertices that a layer draws from where they lie: the painter's own, or those of a record that is
+    /// laid again, so that none is copied before the batcher takes them.
+    struct Piece {
+        const std::vector<Vertex>* From = nullptr;
+        std::uint32_t First = 0;
+        std::uint32_t Count = 0;
+    };
     /// Quads that share a draw call, with the areas that they cover.
     struct Layer {
         Texture* Picture = nullptr;
         Material* Look = nullptr;
-        std::vector<Vertex> Vertices;
+        std::vector<Piece> Pieces;
+        std::size_t VertexCount = 0;
         std::vector<Bounds> Areas;
         /// All of `Areas` together.
         Bounds Extent;
+    };
+    /// The present element's quads, until its texture or material changes: those of `_painted` from
+    /// `First`.
+    struct Run {
+        Texture* Picture = nullptr;
+        Material* Look = nullptr;
+        std::size_t First = 0;
     };
 
     Vector2 ToWorld(Vector2 point) const;
@@ -103,8 +120,10 @@ private:
     void Emit(Texture* texture, const std::array<Vertex, 4>& quad);
     void EmitClipped(const std::array<Vertex, 4>& quad);
     void EndRun();
-    void Lay(Texture* picture, Material* look, std::span<const Vertex> vertices, const Bounds& area);
+    void Lay(Texture* picture, Material* look, const Piece& piece, const Bounds& area);
     Layer& FindLayer(Texture* picture, Material* look, const Bounds& area);
+    /// Copies what the layers take from `source` among the painter's own vertices, before it changes.
+    void Detach(const std::vector<Vertex>& source);
 
     Transform _transform;
     Bounds _area;
@@ -114,8 +133,9 @@ private:
     bool _isAdditive = false;
     bool _snapsToPixels = false;
 
-    /// The present element's quads, until its texture or material changes.
-    Layer _run;
+    Run _run;
+    /// What was painted since the last flush, run after run; kept from frame to frame.
+    std::vector<Vertex> _painted;
     /// Only the first `_layerCount` are in use; the others keep their memory.
     std::vector<Layer> _layers;
     size_t _layerCount = 0;

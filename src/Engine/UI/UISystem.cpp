@@ -198,6 +198,7 @@ std::vector<Text*> UISystem::FindOverflowingTexts() {
 }
 
 void UISystem::DrawInWorld(const Canvas& root, Batcher& batcher) {
+    _painter.Discard();
     _drawList.Begin();
     _drawList.Add(root);
     _drawList.Sort();
@@ -208,6 +209,7 @@ void UISystem::DrawInWorld(const Canvas& root, Batcher& batcher) {
 void UISystem::DrawOnScreen(Batcher& batcher) {
     // A screenshot may be asked for at any point of a frame.
     OnLayout();
+    _painter.Discard();
     _drawList.Begin(nullptr, true);
     for (const Canvas* root : _roots) {
         if (root->IsOnScreen()) _drawList.Add(*root);

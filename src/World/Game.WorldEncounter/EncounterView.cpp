@@ -31,6 +31,7 @@
 #include "World/Game.World/Characters/CharacterFactory.h"
 #include "World/Game.World/Characters/_Base/CharacterView.h"
 #include "World/Game.World/Characters/_Base/CharacterViewMappingBase.h"
+#include "World/Game.World/Drops/DropIconPages.h"
 #include "World/Game.World/Drops/DropItemView.h"
 #include "World/Game.World/Effects/DestructibleObjectView.h"
 #include "World/Game.World/InteractiveObjects/PortalInteractiveObject.h"
@@ -107,6 +108,7 @@ Ref<IFuture> EncounterView::Load() {
         if (record) _loadedAssets.push_back(address);
     };
     load(std::string(RunAwayLootSfx), true);
+    _dropIconPages = DropIconPages::Hold();
     loads->AddFuture(_heroParty->Load());
     for (const Ref<EncounterRoom>& room : _encounter->Rooms()) {
         load(ViewBag::Get<RoomViewDescription>(room->Description).Prefab, true);
@@ -404,6 +406,7 @@ void EncounterView::OnDrop() {
     _root->Destroy();
     for (const std::string& address : _loadedAssets) AssetManager::ResetReferenceCounterForAsset(address);
     _loadedAssets.clear();
+    if (_dropIconPages) _dropIconPages->Release();
     DroppableObjectBase::OnDrop();
 }
 

@@ -31,6 +31,7 @@ namespace Saltwake::World {
 class CharacterView;
 class DestructibleObjectView;
 class FlyingTextManager;
+class DropIconPages;
 class DropItemView;
 class FullMiniMapUI;
 class HeroPartyView;
@@ -117,6 +118,7 @@ private:
     Ref<DefeatWindowUI> _defeatUI;
     Ref<FlyingTextManager> _flyingTextManager;
     std::vector<std::string> _loadedAssets;
+    Ref<DropIconPages> _dropIconPages;
     Ref<EntitiesTickService> _entitiesTickService;
 };
 

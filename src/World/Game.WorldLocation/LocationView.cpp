@@ -35,6 +35,7 @@
 #include "World/Game.World/Characters/CharacterFactory.h"
 #include "World/Game.World/Characters/_Base/CharacterView.h"
 #include "World/Game.World/Characters/_Base/CharacterViewMappingBase.h"
+#include "World/Game.World/Drops/DropIconPages.h"
 #include "World/Game.World/Drops/DropItemView.h"
 #include "World/Game.World/Effects/DestructibleObjectView.h"
 #include "World/Game.World/Level/LevelPlaces.h"
@@ -100,6 +101,7 @@ Ref<IFuture> LocationView::Load() {
         loads->AddFuture(AssetManager::LoadAsset(address));
         _loadedAssets.push_back(address);
     };
+    _dropIconPages = DropIconPages::Hold();
     for (const std::string& address :
          GetResourcesUtil::GetDestructibleResources(Models(_location->DestructibleObjects())))
         record(address);
@@ -276,6 +278,7 @@ void LocationView::DropContents() {
     _destructibleObjects.Clear();
     for (const std::string& address : _loadedAssets) AssetManager::ResetReferenceCounterForAsset(address);
     _loadedAssets.clear();
+    if (_dropIconPages) _dropIconPages->Release();
 }
 
 void LocationView::OnDrop() {

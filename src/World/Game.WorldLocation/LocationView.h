@@ -25,6 +25,7 @@ struct LocationHandlerArgs;
 } // namespace Saltwake::Models
 namespace Saltwake::World {
 class DestructibleObjectView;
+class DropIconPages;
 class DropItemView;
 class FlyingTextManager;
 class HeroPartyView;
@@ -78,6 +79,7 @@ private:
     std::vector<Ref<DropItemView>> _items;
     std::vector<Ref<DropItem>> _instantItems;
     std::vector<std::string> _loadedAssets;
+    Ref<DropIconPages> _dropIconPages;
     int _globalOrdering = 0;
     Ref<FlyingTextManager> _flyingTextManager;
     Ref<EntitiesTickService> _entitiesTickService;

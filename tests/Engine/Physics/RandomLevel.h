@@ -1,12 +1,46 @@
 #pragma once
 
+#include "Engine/Physics/Collider.h"
+#include "Engine/Physics/Physics.h"
+#include "Engine/Scene/SceneObject.h"
+
 #include <fmt/format.h>
 
 #include <optional>
 #include <random>
+#include <span>
 #include <string>
 
 namespace Saltwake::Engine {
+
+// The layers of the queries' tests: the ground's, the platforms' and the water's.
+constexpr int Ground = 27;
+constexpr int Platform = 26;
+constexpr int Water = 4;
+constexpr uint32_t Level = 1u << Ground | 1u << Platform;
+
+/// A ray that a test asks of the level.
+struct RayQuestion {
+    Vector2 Origin;
+    Vector2 Direction;
+    float Length;
+    ColliderFilter Filter;
+};
+
+/// What the questions ask for: both layers, each alone, no triggers, and a layer that the level may lack.
+inline const ColliderFilter RayFilters[] = {
+    Level, 1u << Ground, 1u << Platform, ColliderFilter::WithoutTriggers(Level), 1u << Water | 1u << Ground};
+
+/// The hits to the bit, for one answer to be compared with another.
+inline std::string HitsText(std::span<const RayHit> hits) {
+    std::string text;
+    for (const RayHit& hit : hits) {
+        text += fmt::format("{} at ({:a}, {:a}) facing ({:a}, {:a}), {:a} = {:a} of it; ",
+                            hit.Collider->GetSceneObject().Name(), hit.Point.x, hit.Point.y, hit.Normal.x,
+                            hit.Normal.y, hit.Distance, hit.Fraction);
+    }
+    return text + "| ";
+}
 
 /// The text of a level of `pieces` colliders for the queries' tests to check against: boxes, circles and
 /// polygons within `halfWidth` and `halfHeight` of the origin, a third of them turned, a quarter on the

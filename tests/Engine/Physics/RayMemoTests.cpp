@@ -9,11 +9,6 @@
 namespace Saltwake::Engine {
 namespace {
 
-constexpr int Ground = 27;
-constexpr int Platform = 26;
-constexpr int Water = 4;
-constexpr uint32_t Level = 1u << Ground | 1u << Platform;
-
 struct RememberedRays : EngineTest {
     PhysicsWorld& World() { return PhysicsWorld::Instance(); }
 
@@ -21,15 +16,9 @@ struct RememberedRays : EngineTest {
     std::string Answer(Vector2 origin, Vector2 direction, float length, ColliderFilter filter) {
         std::string answer;
         std::array<RayHit, 3> buffer;
-        for (const size_t room : {1, 3}) {
-            for (const RayHit& hit :
-                 Physics::RaycastAll(origin, direction, length, filter, std::span(buffer).first(room))) {
-                answer += fmt::format("{} at ({:a}, {:a}) facing ({:a}, {:a}), {:a} = {:a} of it; ",
-                                      hit.Collider->GetSceneObject().Name(), hit.Point.x, hit.Point.y,
-                                      hit.Normal.x, hit.Normal.y, hit.Distance, hit.Fraction);
-            }
-            answer += "| ";
-        }
+        for (const size_t room : {1, 3})
+            answer += HitsText(
+                Physics::RaycastAll(origin, direction, length, filter, std::span(buffer).first(room)));
         return answer;
     }
 
@@ -118,15 +107,7 @@ TEST_F(RememberedRays, GiveWhatAFreshLookGivesOverRandomRaysAndChanges) {
     const Ref<SceneObject> level = Spawn(RandomLevel(random, Pieces, 20, 8, Ground, Platform));
 
     // The questions come back round after round, as a standing character's probes do.
-    struct Question {
-        Vector2 Origin;
-        Vector2 Direction;
-        float Length;
-        ColliderFilter Filter;
-    };
-    std::vector<Question> questions;
-    const ColliderFilter filters[] = {Level, 1u << Ground, 1u << Platform,
-                                      ColliderFilter::WithoutTriggers(Level), 1u << Water | 1u << Ground};
+    std::vector<RayQuestion> questions;
     const float lengths[] = {0, 0.45f, 1, 2.5f, 12, Math::Infinity};
     for (int index = 0; index < 300; ++index) {
         const Vector2 direction =
@@ -134,7 +115,7 @@ TEST_F(RememberedRays, GiveWhatAFreshLookGivesOverRandomRaysAndChanges) {
         questions.push_back({{between(-22, 22), between(-10, 10)},
                              direction,
                              lengths[static_cast<size_t>(index) % std::size(lengths)],
-                             filters[index % std::size(filters)]});
+                             RayFilters[index % std::size(RayFilters)]});
     }
 
     std::vector<bool> destroyed(Pieces);
@@ -174,7 +155,7 @@ TEST_F(RememberedRays, GiveWhatAFreshLookGivesOverRandomRaysAndChanges) {
             }
         }
         for (size_t index = 0; index < questions.size() && !HasFailure(); ++index) {
-            const Question& question = questions[index];
+            const RayQuestion& question = questions[index];
             ExpectTheSameAsAfresh(question.Origin, question.Direction, question.Length, question.Filter,
                                   fmt::format("round {}, ray {}", round, index));
         }

@@ -9,11 +9,6 @@
 namespace Saltwake::Engine {
 namespace {
 
-constexpr int Ground = 27;
-constexpr int Platform = 26;
-constexpr int Water = 4;
-constexpr uint32_t Level = 1u << Ground | 1u << Platform;
-
 struct Neighbourhoods : EngineTest {
     PhysicsWorld& World() { return PhysicsWorld::Instance(); }
 
@@ -25,15 +20,8 @@ struct Neighbourhoods : EngineTest {
         std::array<RayHit, 128> buffer;
         for (const size_t room : {1, 3, 128}) {
             const std::span<RayHit> part = std::span(buffer).first(room);
-            const std::span<RayHit> hits = near
-                                               ? near->RaycastAll(origin, direction, length, filter, part)
-                                               : Physics::RaycastAll(origin, direction, length, filter, part);
-            for (const RayHit& hit : hits) {
-                answer += fmt::format("{} at ({:a}, {:a}) facing ({:a}, {:a}), {:a} = {:a} of it; ",
-                                      hit.Collider->GetSceneObject().Name(), hit.Point.x, hit.Point.y,
-                                      hit.Normal.x, hit.Normal.y, hit.Distance, hit.Fraction);
-            }
-            answer += "| ";
+            answer += HitsText(near ? near->RaycastAll(origin, direction, length, filter, part)
+                                    : Physics::RaycastAll(origin, direction, length, filter, part));
         }
         return answer;
     }
@@ -49,21 +37,13 @@ TEST_F(Neighbourhoods, AnswerAsTheLevelDoesOverRandomRaysAndChanges) {
     const Ref<SceneObject> level = Spawn(RandomLevel(random, Pieces, 12, 6, Ground, Platform, Water));
 
     // Characters about the level, each with its neighbourhood, and the short rays of its probes.
-    struct Question {
-        Vector2 Origin;
-        Vector2 Direction;
-        float Length;
-        ColliderFilter Filter;
-    };
     struct Character {
         Bounds Area;
         RayNeighbourhood Near;
         /// Those that it asks again round after round, as its probes while it stands.
-        std::vector<Question> Standing;
+        std::vector<RayQuestion> Standing;
     };
     std::vector<Character> characters(12);
-    const ColliderFilter filters[] = {Level, 1u << Ground, 1u << Platform,
-                                      ColliderFilter::WithoutTriggers(Level), 1u << Water | 1u << Ground};
     const float lengths[] = {0, 0.45f, 0.55f, 1, 1.2f, 2.5f, 6, Math::Infinity};
 
     std::vector<bool> destroyed(Pieces);
@@ -88,7 +68,8 @@ TEST_F(Neighbourhoods, AnswerAsTheLevelDoesOverRandomRaysAndChanges) {
                 const Vector2 origin{between(character.Area.min.x, character.Area.max.x),
                                      between(character.Area.min.y, character.Area.max.y)};
                 character.Standing.push_back({origin, probe % 2 == 0 ? Vector2(0, -0.55f) : Vector2(0.45f, 0),
-                                              between(0.2f, 1.5f), filters[static_cast<size_t>(probe) % 4]});
+                                              between(0.2f, 1.5f),
+                                              RayFilters[static_cast<size_t>(probe) % 4]});
             }
         }
         const int changes = oneIn(3) ? 0 : std::uniform_int_distribution(1, 3)(random);
@@ -111,7 +92,7 @@ TEST_F(Neighbourhoods, AnswerAsTheLevelDoesOverRandomRaysAndChanges) {
         }
         for (size_t index = 0; index < characters.size() && !HasFailure(); ++index) {
             Character& character = characters[index];
-            for (Question& question : character.Standing) {
+            for (RayQuestion& question : character.Standing) {
                 const std::string fresh =
                     Answer(nullptr, question.Origin, question.Direction, question.Length, question.Filter);
                 for (int time = 0; time < 2; ++time) {
@@ -130,7 +111,8 @@ TEST_F(Neighbourhoods, AnswerAsTheLevelDoesOverRandomRaysAndChanges) {
                                                          : Vector2(between(-1, 1), between(-1, 1));
                 const float length = lengths[static_cast<size_t>(ray) % std::size(lengths)] +
                                      (oneIn(2) ? between(0, 0.4f) : 0);
-                const ColliderFilter filter = filters[static_cast<size_t>(ray + round) % std::size(filters)];
+                const ColliderFilter filter =
+                    RayFilters[static_cast<size_t>(ray + round) % std::size(RayFilters)];
                 EXPECT_EQ(Answer(&character.Near, origin, direction, length, filter),
                           Answer(nullptr, origin, direction, length, filter))
                     << "round " << round << ", character " << index << ", ray " << ray;

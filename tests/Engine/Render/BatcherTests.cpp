@@ -24,6 +24,8 @@ protected:
         char Look;
         float X;
         float Y = 0;
+        /// Added with its bounds.
+        bool Bounded = false;
     };
 
     Batching() {
@@ -58,8 +60,11 @@ protected:
             if (look.Opaque) batcher.PromiseOpaque();
             batcher.SetMasking(look.Mask);
             batcher.SetClip(look.Clipped ? std::optional<Bounds>({{-50, -50}, {50, 50}}) : std::nullopt);
-            batcher.AddQuad({}, {{square.X, square.Y}, {square.X + 1, square.Y + 1}}, {{0, 0}, {1, 1}},
-                            Pixel{255, 255, 255, 255});
+            const Bounds area{{square.X, square.Y}, {square.X + 1, square.Y + 1}};
+            if (square.Bounded)
+                Batcher::PlaceQuad(batcher.AddQuads(1, area), {}, area, {{0, 0}, {1, 1}},
+                                   Pixel{255, 255, 255, 255});
+            else batcher.AddQuad({}, area, {{0, 0}, {1, 1}}, Pixel{255, 255, 255, 255});
         }
         std::string runs;
         for (const Batcher::Batch& batch : batcher.Batches()) {
@@ -139,6 +144,28 @@ TEST_F(Batching, ARunOfFewQuadsIsKeptAsPiecesAndOfManyAsOneRectangle) {
     for (const Square& square : Repeated(20, {{'a', 0}, {'a', 10}})) many.push_back(square);
     many.push_back({'b', 5});
     EXPECT_EQ(Runs(many), "b1 a40 b1");
+}
+
+TEST_F(Batching, QuadsAddedWithTheirBoundsCoverARunAsThoseReadBackDo) {
+    // A run of many quads, some added with their bounds: it reaches over whatever lies between any
+    // of them, so the square at `between` cannot go back past it.
+    const auto runs = [&](float between, const std::vector<Square>& run) {
+        std::vector<Square> squares = {{'b', between}};
+        squares.insert(squares.end(), run.begin(), run.end());
+        squares.push_back({'b', between});
+        return Runs(squares);
+    };
+    const std::vector<Square> plain = Repeated(20, {{'a', 0}});
+    const std::vector<Square> bounded = Repeated(20, {{'a', 20, 0, true}});
+    const std::vector<Square> far = Repeated(20, {{'a', 40}});
+    const auto joined = [](std::vector<Square> one, const std::vector<Square>& other) {
+        one.insert(one.end(), other.begin(), other.end());
+        return one;
+    };
+    EXPECT_EQ(runs(10, joined(plain, bounded)), "b1 a40 b1");
+    EXPECT_EQ(runs(30, joined(bounded, far)), "b1 a40 b1");
+    EXPECT_EQ(runs(30, joined(joined(plain, bounded), far)), "b1 a60 b1");
+    EXPECT_EQ(runs(50, joined(plain, bounded)), "b2 a40");
 }
 
 TEST_F(Batching, LooksBackOverTwentyFourRunsAtMost) {

@@ -114,5 +114,18 @@ TEST(DecodeQueueThreads, AddAskTakeAndDropFromSeveralThreadsWithinTheBound) {
     DecodeQueue::ResetHeld();
 }
 
+/// Pictures of one kind decoded on every worker at once, over and over: the decoder's objects that describe
+/// a kind of picture are shared between the threads. Run under the ThreadSanitizer build, this finds what is
+/// shared unguarded among them.
+TEST(DecodeQueueThreads, DecodePicturesOfOneKindOnEveryWorkerAtOnce) {
+    const std::string png = Bitmap(32, 32, {200, 100, 50, 128}).EncodePng();
+    const std::vector<std::uint8_t> first = ClearRuns::Expand(Bitmap::DecodeSqueezedPng(png), 32 * 32 * 4);
+    for (int round = 0; round < 20; ++round) {
+        std::vector<PendingTexels> pending;
+        for (int index = 0; index < 12; ++index) pending.push_back(DecodeQueue::DecodeSqueezedPng(png));
+        for (PendingTexels& texels : pending) EXPECT_EQ(ClearRuns::Expand(texels.Take(), 32 * 32 * 4), first);
+    }
+}
+
 } // namespace
 } // namespace Saltwake::Engine

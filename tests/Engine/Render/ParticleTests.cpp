@@ -1,7 +1,9 @@
 #include "Engine/Render/Batcher.h"
 #include "Engine/Render/ParticleEmitter.h"
+#include "Engine/Scene/FieldBinding.h"
 #include "tests/Engine/Render/RenderTest.h"
 
+#include <array>
 #include <bit>
 #include <functional>
 
@@ -156,10 +158,15 @@ TEST_F(ParticleThreads, StepAndFillAsTheMainThreadWouldWhateverTouchesThemInTheF
         Meddler& meddler = Spawn("{}")->AddComponent<Meddler>();
         meddler.Target = root.Get();
         int countInTheFrame = -1;
+        // As a clip writes a field.
+        const FieldBinding rate = FieldBinding::Find(*emitter, "Rate");
+        ASSERT_TRUE(rate);
+        const auto rateOf = [](int frame) { return 40.f + static_cast<float>(frame % 4) * 10; };
         meddler.Act = [&](int frame) {
             if (frame % 5 == 1) root->SetPosition({frame * 0.02 - 1, 1.5, 0});
             if (frame % 7 == 2) countInTheFrame = emitter->ParticleCount();
             if (frame % 11 == 4) EXPECT_TRUE(emitter->IsPlaying());
+            if (frame % 3 == 0) rate.SetNumbers(std::array{rateOf(frame)});
             if (frame == 20) emitter->Settings().StartColor = Color::Parse("#f80");
             if (frame == 33) emitter->Clear();
         };
@@ -168,6 +175,7 @@ TEST_F(ParticleThreads, StepAndFillAsTheMainThreadWouldWhateverTouchesThemInTheF
             Step();
             // What the meddler did to the emitter after its step.
             cloud.Update(FrameTime, meddler.Seen);
+            if (frame % 3 == 0) cloud.Settings.Rate = rateOf(frame);
             if (frame == 20) cloud.Settings.StartColor = Color::Parse("#f80");
             if (frame == 33) cloud.Clear();
             const Transform& place = root->WorldTransform();
@@ -200,6 +208,30 @@ TEST_F(DrawnParticles, AreMirroredByScaleAndStayBehindInWorldSpace) {
     StepSeconds(1);
     EXPECT_THAT(Seen(-1.75f, 0.25f), Shows("#f00"));
     EXPECT_THAT(Seen(-2.25f, 0.25f), Shows("#0f0"));
+}
+
+TEST_F(DrawnParticles, AnEmitterThatWentQuietIsDrawnAgainInItsPlaceWhenPlayed) {
+    const auto spawn = [&](const char* color, float lifetime) {
+        return Spawn(fmt::format(
+                         R"({{"ParticleEmitter": {{"Sprites": ["White"], "Burst": 1, "Size": 2, "Speed": 0,
+            "Lifetime": {}, "Color": "{}"}}}})",
+                         lifetime, color))
+            ->GetComponent<ParticleEmitter>();
+    };
+    ParticleEmitter* red = spawn("#f00", 0.5f);
+    ParticleEmitter* blue = spawn("#00f", 100);
+    Step();
+    EXPECT_THAT(Seen(0, 0), Shows("#00f"));
+    StepSeconds(1);
+    ASSERT_TRUE(red->IsStopped());
+    EXPECT_THAT(Seen(0, 0), Shows("#00f"));
+    // Made first, it is drawn first, under the other, as before it went quiet.
+    red->Play();
+    Step();
+    EXPECT_THAT(Seen(0, 0), Shows("#00f"));
+    blue->Clear();
+    Step();
+    EXPECT_THAT(Seen(0, 0), Shows("#f00"));
 }
 
 TEST_F(DrawnParticles, TakeAClockwiseStartRotation) {

@@ -8,6 +8,7 @@
 #include "Engine/UI/OpacityGroup.h"
 #include "Engine/UI/RawImage.h"
 #include "Engine/UI/Text.h"
+#include "Engine/UI/UIPainter.h"
 #include "Engine/UI/UIParticles.h"
 #include "tests/Engine/UI/UITest.h"
 
@@ -206,6 +207,35 @@ TEST_F(Painting, APanelIsPaintedAfreshWhileSomethingInItMovesWithTime) {
     const int painted = DrawList::PaintCount();
     Graphics::Instance().Screenshot();
     EXPECT_EQ(DrawList::PaintCount() - painted, 1);
+}
+
+TEST(Painter, LaysARecordAgainAsItWasWhenTheSamePaintingThenRecordsItAfresh) {
+    UIPainter painter;
+    PaintRecord record;
+    const auto paint = [&](float x) {
+        painter.BeginElement(Transform{}, {{0, 0}, {100, 100}}, UIContext{}, {.IsScreen = false});
+        painter.DrawQuad(nullptr, {{x, 0}, {x + 1, 1}}, {{0, 0}, {1, 1}}, Color::White());
+    };
+    Batcher batcher;
+    batcher.Begin({{-100, -100}, {100, 100}});
+    painter.BeginRecording(record);
+    paint(0);
+    painter.EndRecording();
+    painter.Flush(batcher);
+
+    batcher.Begin(batcher.View());
+    painter.Replay(record);
+    painter.BeginRecording(record);
+    paint(10);
+    painter.EndRecording();
+    paint(20);
+    painter.Flush(batcher);
+    std::vector<float> lefts;
+    for (std::size_t first = 0; first < batcher.Vertices().size(); first += 4)
+        lefts.push_back(batcher.Vertices()[first].Position.x);
+    EXPECT_THAT(lefts, testing::ElementsAre(0, 10, 20));
+    ASSERT_EQ(record.Vertices.size(), 4u);
+    EXPECT_EQ(record.Vertices[0].Position.x, 10);
 }
 
 } // namespace

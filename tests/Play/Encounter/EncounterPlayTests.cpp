@@ -1,4 +1,5 @@
 #include "Engine/Input/InputSimulator.h"
+#include "Engine/Render/Texture.h"
 #include "Engine/Scene/ComponentRegistry.h"
 #include "Engine/Scene/Scene.h"
 #include "Engine/UI/Text.h"
@@ -16,6 +17,7 @@
 #include "Shell/Game/Services/Communication/Commands/MapPointCommands.h"
 #include "World/Game.World/Characters/_Base/CharacterView.h"
 #include "World/Game.World/Characters/_Base/CharacterViewMappingBase.h"
+#include "World/Game.World/Drops/DropIconPages.h"
 #include "World/Game.World/Party/HeroPartyView.h"
 #include "World/Game.World/WorldLevelData.h"
 #include "World/Game.WorldEncounter/Boss/RoomBossComponent.h"
@@ -127,6 +129,34 @@ TEST_F(EncounterPlay, RunningAwayGoesBackToTheShipOnce) {
     game.WaitUntil("the ship", [] { return Scenes::IsLoaded("Ship"); });
     EXPECT_EQ(Deref(Player::GetCurrentMapPoint(game.GetPlayer()).Current()).Key(), "ship");
     EXPECT_TRUE(game.GetPlayer().GetChild<CurrentEncounter>(BlEntityId::CurrentEncounter).RanAway());
+}
+
+TEST_F(EncounterPlay, TheDropsIconPagesKeepReadyFromTheLoadToTheEndSoThatAFirstDropLongAfterShowsAtOnce) {
+    EnterEncounter("tutorial");
+    const std::vector<Texture*> pages = World::DropIconPages::Pages();
+    ASSERT_FALSE(pages.empty());
+    // Longer than a page that no frame draws is kept, and no drop falls meanwhile. The test draws few of its
+    // frames, so the rest of them are counted by hand.
+    game.Wait(1);
+    for (std::int64_t frame = 0; frame <= Texture::IdleFrames; ++frame) Texture::CountFrame();
+    Texture::ReleaseIdle();
+    for (Texture* page : pages) {
+        EXPECT_TRUE(page->KeepsReady());
+        EXPECT_TRUE(page->IsResident());
+    }
+    // A page kept ready is squeezed by a worker as it goes idle, which is done long before a drop falls.
+    game.Wait(0.5f);
+    for (Texture* page : pages)
+        EXPECT_TRUE(page->IsDecoded()) << "nothing waits for a worker at the first drop";
+    const std::int64_t decodes = Texture::MainThreadDecodes();
+    for (Texture* page : pages) EXPECT_FALSE(page->IsClear({0, 0}, {page->Width(), page->Height()}));
+    EXPECT_EQ(Texture::MainThreadDecodes(), decodes);
+
+    game.Tap("RunAwayButton/Button");
+    game.WaitFor("ApproveButton");
+    game.Tap("ApproveButton");
+    game.WaitUntil("the ship", [] { return Scenes::IsLoaded("Ship"); });
+    for (Texture* page : pages) EXPECT_FALSE(page->KeepsReady()) << "nothing can drop on the ship";
 }
 
 TEST_F(EncounterPlay, ALoadInTheMiddleComesBackToTheSameRoomsAndTheSameDead) {

@@ -3,9 +3,11 @@
 #include "Base/Strings.h"
 #include "Engine/Platform/Window.h"
 #include "Engine/Render/Graphics.h"
+#include "Engine/UI/Button.h"
 #include "Engine/UI/Text.h"
 #include "Engine/UI/UISystem.h"
 #include "tests/Engine/Support/EngineTest.h"
+#include "tests/Shell/Support/UnansweredButtons.h"
 #include "tests/Shell/Support/UntranslatedTexts.h"
 
 #include <SDL.h>
@@ -223,6 +225,8 @@ Bitmap PlayDriver::Screenshot(std::string_view name) {
             for (Text* text : Game::FindUntranslatedTexts(*root))
                 ADD_FAILURE() << text->GetSceneObject().Path() << " reads \"" << text->GetText() << "\" in "
                               << name;
+            for (Button* button : Game::FindUnansweredButtons(*root))
+                ADD_FAILURE() << button->GetSceneObject().Path() << " answers no tap in " << name;
         }
     }
     return picture;

@@ -72,6 +72,7 @@
 #include "tests/Play/Support/GameTest.h"
 #include "tests/Play/Support/Lighthouse.h"
 #include "tests/Play/Whole/WholeGame.h"
+#include "tests/World/Support/ScreenGallery.h"
 
 #include <chrono>
 #include <set>
@@ -134,14 +135,22 @@ protected:
         game.Wait(0.1f);
     }
 
-    /// A picture in each language: the game speaks Russian for a moment, and English again.
+    /// A picture in each language: the game speaks Russian for a moment, and English again. Whatever is on
+    /// show follows the language, also what the code wrote when a window opened.
     void Picture(std::string_view name) {
         if (!_pictured.emplace(name).second) return;
         game.Screenshot(fmt::format("Story/{}", name));
         Speak("ru");
-        game.Screenshot(fmt::format("Story/{}_ru", name));
+        const std::string russian = fmt::format("Story/{}_ru", name);
+        game.Screenshot(russian);
+        for (const auto& scene : Scenes::All())
+            for (const Ref<SceneObject>& root : scene->Roots())
+                World::ExpectNoEnglishLeft(russian, *root, Kept);
         Speak("en");
     }
+    /// Names that read alike in both languages: the game's, the platform's, the new captain's, and the
+    /// numerals of levels.
+    inline static const std::vector<std::string> Kept{"English", "Google", "Saltwake", "Vaskor", "III"};
 
     std::set<std::string, std::less<>> _pictured;
 

@@ -1,9 +1,11 @@
 #include "Engine/Audio/AudioMixer.h"
 #include "Engine/Audio/AudioSource.h"
 #include "Engine/Input/InputSimulator.h"
+#include "Engine/Platform/Screen.h"
 #include "Engine/UI/Button.h"
 #include "Engine/UI/Canvas.h"
 #include "Engine/UI/OpacityGroup.h"
+#include "Engine/UI/UISystem.h"
 #include "Runtime/AssetsManagement/AssetManager.h"
 #include "Shell/Game/Audio/AudioMixerGroups.h"
 #include "tests/Shell/UI/UIFrameworkTest.h"
@@ -47,18 +49,50 @@ struct LetterUI final : LogbookUI {
     LetterUI() : LogbookUI("Letter") {}
 };
 
+enum class FailsWhen { Initializing, Dropping };
+
+/// A window, or a free object, that fails on the way: in its initialisation, after it has made a child, or
+/// in its drop, before its base's.
+template <class TBase>
+class FailingUI final : public Traced<TBase> {
+public:
+    static constexpr UIPrefabAttribute Prefab{"Trial/Logbook"};
+
+    using When = FailsWhen;
+
+    explicit FailingUI(When when = When::Initializing) : Traced<TBase>("Failing"), _when(when) {}
+
+private:
+    void OnInitialize() override {
+        Traced<TBase>::OnInitialize();
+        this->template CreateChild<WidgetUI>(this->RectTransform(), "Row");
+        if (_when == When::Initializing) throw ContentError("The offer has no price");
+    }
+    void OnDrop() override {
+        if (_when == When::Dropping) throw ContentError("The offer has no price");
+        Traced<TBase>::OnDrop();
+    }
+
+    When _when;
+};
+
+using FailingWindowUI = FailingUI<CanvasInteractableUIObject<LogbookUIView>>;
+using FailingPanelUI = FailingUI<InteractableUIObject<LogbookUIView>>;
+
 class Windows : public UIFrameworkTest {
 protected:
     Windows() {
-        RegisterUI<LogbookUI, ChartUI, LetterUI>("Trial");
+        RegisterUI<LogbookUI, ChartUI, LetterUI, FailingWindowUI, FailingPanelUI>("Trial");
         Provide("Trial/Logbook", R"({"use": "UI/Kit/Window", "LogbookUIView": {}, "+Tip": {"Canvas": 5},
             "/CloseButton": {"UIInteractableComponent": {"uiElementName": "CloseButtonHighlightShow",
                 "intertactionType": "InteractableButton", "onWhenSavedInData": true}}})");
-        GEvent::Attach(UIManager::UICreateWindow,
-                       [](Object* window) { Cast<LogbookUI>(window)->Note("UICreateWindow"); });
-        GEvent::Attach(UIManager::UIShowWindowEnd,
-                       [](Object* window) { Cast<LogbookUI>(window)->Note("UIShowWindowEnd"); });
+        GEvent::Attach(UIManager::UICreateWindow, [](Object* window) { Note(window, "UICreateWindow"); });
+        GEvent::Attach(UIManager::UIShowWindowEnd, [](Object* window) { Note(window, "UIShowWindowEnd"); });
         GEvent::Attach(UIManager::UICloseWindow, [] { trace.emplace_back("UICloseWindow"); });
+    }
+
+    static void Note(Object* window, std::string_view step) {
+        if (const auto* logbook = As<LogbookUI>(window)) logbook->Note(step);
     }
 
     template <class T>
@@ -235,6 +269,35 @@ TEST_F(Windows, MisuseIsLoggedAndIgnored) {
                                               "you are trying to create existing window: " + name));
     EXPECT_THAT(log.TakeWarnings(), ElementsAre("you are trying to show an already open window: " + name,
                                                 name + " already hidden"));
+}
+
+TEST_F(Windows, OneThatFailsToOpenOrToCloseLeavesNothingOnTheScreenToCatchTaps) {
+    const auto nothingIsLeft = [&] {
+        Step();
+        EXPECT_THAT(ui.Windows(), IsEmpty());
+        EXPECT_THAT(ui.UIObjects(), IsEmpty());
+        EXPECT_EQ(canvas->ChildCount(), 0);
+        EXPECT_EQ(UISystem::Instance().HitTest(Screen::Size() / 2.f).Target, nullptr);
+    };
+    using When = FailsWhen;
+    const auto made = ElementsAre("Row showing", "Row shown", "Row dropped", "Failing dropped");
+    EXPECT_THROW(ui.CreateWindow(New<FailingWindowUI>(When::Initializing)), ContentError);
+    EXPECT_THAT(TakeTrace(), made);
+    nothingIsLeft();
+    EXPECT_THROW(ui.CreateUiObject(New<FailingPanelUI>(When::Initializing), canvas), ContentError);
+    EXPECT_THAT(TakeTrace(), made);
+    nothingIsLeft();
+
+    LogCapture log;
+    ui.CreateWindow(New<FailingWindowUI>(When::Dropping));
+    Settle();
+    ui.CloseWindow<FailingWindowUI>();
+    Settle();
+    EXPECT_THAT(log.TakeErrors(), ElementsAre(HasSubstr("The offer has no price")));
+    nothingIsLeft();
+    const auto panel = ui.CreateUiObject(New<FailingPanelUI>(When::Dropping), canvas);
+    EXPECT_THROW(ui.CloseAllUIObjects(), ContentError);
+    nothingIsLeft();
 }
 
 TEST_F(Windows, ATeardownRestoresTheAudioOnceNoneIsShown) {

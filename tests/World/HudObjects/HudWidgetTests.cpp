@@ -128,6 +128,28 @@ TEST_F(HudWidgets, ARowHoldsTwentyTwoEffectIcons) {
         << "twenty-one and the icon for more";
 }
 
+TEST_F(HudWidgets, TheOpenEffectsListFollowsNewEffectsUncut) {
+    const auto panel = Open<HealthBarPanelUI>();
+    Hero& captain = CurrentHero();
+    Tap(Part(panel->GetSceneObject(), "EffectsPanelButton"));
+    StepSeconds(0.5f);
+    HealthBarEffectsPanelUI* list = panel->EffectsList();
+    ASSERT_NE(list, nullptr);
+    const size_t before = list->RowCount();
+    EXPECT_EQ(before, panel->EffectIcons().size());
+
+    Give("hudBoon0", captain);
+    Step();
+    ASSERT_EQ(panel->EffectsList(), list);
+    EXPECT_EQ(list->RowCount(), before + 1) << "a new effect reaches the open list";
+
+    // hudBoon23 wears hudBoon0's icon, so it adds no row.
+    for (size_t i = 1; i < 24; ++i) Give(fmt::format("hudBoon{}", i), captain);
+    Step();
+    EXPECT_EQ(panel->EffectIcons().size(), HealthBarPanelUI::MaxEffectsInRow);
+    EXPECT_EQ(list->RowCount(), before + 23) << "the list shows every effect that the row cuts";
+}
+
 TEST_F(HudWidgets, AReserveHeroShowsOnlyItsLastingEffects) {
     const auto panel = Open<HealthBarPanelUI>();
     const auto slots = Open<HeroSelectUI>();

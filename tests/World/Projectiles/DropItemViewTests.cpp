@@ -5,6 +5,7 @@
 #include "Model/Game.Models/Encounters/CurrentEncounter.h"
 #include "Model/Game.Models/Items/DropItem.h"
 #include "Model/Game.Models/Items/ItemCollection.h"
+#include "World/Game.World/Drops/DropIconPages.h"
 #include "World/Game.World/Drops/DropItemView.h"
 #include "tests/World/Projectiles/ProjectileSupport.h"
 
@@ -49,18 +50,30 @@ TEST_F(DropView, LootIsThrownOutFallsAndSparklesWhereItLies) {
     Screenshot("Drops/OnTheGround", {2.5f, 1}, 2.5f);
 }
 
-TEST_F(DropView, ItsIconPageStaysReadyWhileNothingDrawsItSoThatTheNextDropDecodesNothingOnTheMainThread) {
+TEST_F(DropView, ItsIconPageStaysReadyWhileHeldSoThatADropLongAfterTheLastDecodesNothingOnTheMainThread) {
     StartLevel();
+    const Ref<DropIconPages> hold = DropIconPages::Hold();
     const auto pearl = Throw("pearl", {0, 1, 0});
     const SceneObject& icon = Deref(Deref(pearl->GetSceneObject()->Find("2")).Find("Icon"));
     Texture& page = Deref(icon.GetComponent<SpriteRenderer>()).GetSprite()->GetTexture();
+    EXPECT_THAT(DropIconPages::Pages(), testing::Contains(&page));
     // The level is not drawn here: the frames that go by without drawing the page are counted by hand.
-    for (std::int64_t frame = 0; frame <= Texture::IdleFrames; ++frame) Texture::CountFrame();
-    Texture::ReleaseIdle();
+    const auto idle = [] {
+        for (std::int64_t frame = 0; frame <= Texture::IdleFrames; ++frame) Texture::CountFrame();
+        Texture::ReleaseIdle();
+    };
+    idle();
     EXPECT_TRUE(page.IsResident());
     const std::int64_t before = Texture::MainThreadDecodes();
     EXPECT_FALSE(page.IsClear({0, 0}, {page.Width(), page.Height()}));
     EXPECT_EQ(Texture::MainThreadDecodes(), before);
+
+    // Given back twice, by the section that ends and by a second release, and idle: it goes like any page.
+    hold->Release();
+    hold->Release();
+    EXPECT_FALSE(page.KeepsReady());
+    idle();
+    EXPECT_FALSE(page.IsResident());
 }
 
 TEST_F(DropView, LootFloatsOnWaterAndSlidesToAStop) {

@@ -7,7 +7,7 @@
 #include "World/Game.World/InteractiveObjects/WorldWindows.h"
 #include "World/Game.World/UI/Quests/QuestBoardWindowUI.h"
 #include "World/Game.World/UI/Quests/QuestWindows.h"
-#include "World/Game.World/UI/Shared/RewardItemsUI.h"
+#include "World/Game.World/UI/Shared/RewardOverlayUI.h"
 #include "World/Game.World/Views/QuestBoardsViewUtil.h"
 #include "tests/World/Shop/TownWindowsTest.h"
 

@@ -6,7 +6,7 @@
 #include "Model/Game.Models/Shops/IAShopLimitedOffer.h"
 #include "Shell/Game/Services/Analytics/AnalyticsService.h"
 #include "World/Game.World/UI/Modals/ModalWindows.h"
-#include "World/Game.World/UI/Shared/RewardItemsUI.h"
+#include "World/Game.World/UI/Shared/RewardOverlayUI.h"
 #include "World/Game.World/UI/Shared/SharedIcons.h"
 #include "World/Game.World/UI/Shop/BuyOverlays.h"
 #include "World/Game.World/UI/Shop/CardBlocks.h"

@@ -7,7 +7,7 @@
 #include "Shell/Game/Utils/TimeFormatsUtil.h"
 #include "World/Game.World/InteractiveObjects/WorldWindows.h"
 #include "World/Game.World/UI/Shared/ItemsUI.h"
-#include "World/Game.World/UI/Shared/RewardItemsUI.h"
+#include "World/Game.World/UI/Shared/RewardOverlayUI.h"
 #include "World/Game.World/UI/Shared/SharedItemUIBase.h"
 #include "World/Game.World/UI/Workshop/CraftWindowUI.h"
 #include "World/Game.World/UI/Workshop/ProductionWindowUI.h"

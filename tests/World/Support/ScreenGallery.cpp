@@ -5,10 +5,12 @@
 #include "Engine/Platform/Window.h"
 #include "Engine/Render/Graphics.h"
 #include "Engine/Scene/SceneObject.h"
+#include "Engine/UI/Button.h"
 #include "Engine/UI/Mask.h"
 #include "Engine/UI/Text.h"
 #include "Engine/UI/UIRect.h"
 #include "Engine/UI/UISystem.h"
+#include "tests/Shell/Support/UnansweredButtons.h"
 #include "tests/Shell/Support/UntranslatedTexts.h"
 
 #include <fmt/format.h>
@@ -50,6 +52,8 @@ void ExpectFitsTheScreen(std::string_view page, const Showing& showing, const Sc
     for (Text* text : Game::FindUntranslatedTexts(root))
         ADD_FAILURE() << page << ": " << text->GetSceneObject().Path() << " reads \"" << text->GetText()
                       << '"';
+    for (const Button* button : Game::FindUnansweredButtons(root))
+        ADD_FAILURE() << page << ": " << button->GetSceneObject().Path() << " answers no tap";
     const Bounds screen{{}, {showing.Width, showing.Height}};
     for (const UIRect* rect : root.GetComponentsInChildren<UIRect>()) {
         const SceneObject& object = rect->GetSceneObject();

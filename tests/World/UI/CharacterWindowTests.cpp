@@ -108,6 +108,15 @@ TEST_F(CharacterWindowTest, PutsOnAndTakesOffByTapsAndTheModelTellsTheServer) {
     EXPECT_FALSE(Node(window, std::string(Picker) + "Picker/Details/Buttons/TakeOffButton").IsActive());
 }
 
+TEST_F(CharacterWindowTest, TheSlotInTheHeaderFollowsTheLanguage) {
+    CharacterWindowUI& window = Open();
+    Tap(Node(window, std::string(Slots) + "ChestSlot/SlotButton"));
+    EXPECT_EQ(TextOf(window, "Frame/Header/HeaderSubText"), "/ Armour");
+    Await(Locale::LoadLocale("ru"));
+    Step();
+    EXPECT_EQ(TextOf(window, "Frame/Header/HeaderSubText"), "/ Доспех");
+}
+
 class ClosedSlotTest : public CharacterWindowTest {
 protected:
     ClosedSlotTest() {

@@ -15,7 +15,7 @@
 #include "World/Game.World/UI/Party/CreatePartyWindowUI.h"
 #include "World/Game.World/UI/Services/UIStateUpdateService.h"
 #include "World/Game.World/UI/Shared/HeroSlotUI.h"
-#include "World/Game.World/UI/Shared/Markers.h"
+#include "World/Game.World/UI/Shared/RareMarkers.h"
 #include "World/Game.World/UI/Shared/SharedItemUIBase.h"
 #include "tests/World/UI/PartyWindowFixture.h"
 

@@ -216,6 +216,20 @@ TEST_F(QuestsWindowTest, GroupsQuestsByKindAndShowsEachTaskOfTheSelectedOne) {
     EXPECT_FALSE(WindowView().CancelQuestButton->GetSceneObject().IsActive());
 }
 
+TEST_F(QuestsWindowTest, ThePlacesOfAQuestFollowTheLanguage) {
+    Activate({"Quamir_3"});
+    Open();
+    Tap(EntryButton(*window->StoryTabs().back(), 0));
+    ASSERT_EQ(window->SelectedEntry()->Quest().Key(), "Quamir_3");
+    const std::string english = Text(WindowView().LocationsText);
+    ASSERT_FALSE(english.empty());
+    Await(Locale::LoadLocale("ru"));
+    Step();
+    const std::string russian = Text(WindowView().LocationsText);
+    EXPECT_NE(russian, english);
+    EXPECT_FALSE(russian.empty());
+}
+
 TEST_F(QuestsWindowTest, TracksUntracksAndGivesUpQuestsByTaps) {
     Activate({"boardDeckhands", "boardFavour", "tutorialStep9"});
     tracking->UntrackQuest(true);

@@ -17,10 +17,11 @@
 #include "Shell/Game/Localization/Locale.h"
 #include "World/Game.World/UI/Shared/EnemiesUI.h"
 #include "World/Game.World/UI/Shared/HeroSlotUI.h"
-#include "World/Game.World/UI/Shared/Markers.h"
 #include "World/Game.World/UI/Shared/PriceItemsUI.h"
-#include "World/Game.World/UI/Shared/RewardItemsUI.h"
+#include "World/Game.World/UI/Shared/RareMarkers.h"
+#include "World/Game.World/UI/Shared/RewardOverlayUI.h"
 #include "World/Game.World/UI/Shared/SharedIcons.h"
+#include "World/Game.World/UI/Shared/SkillMarkers.h"
 #include "tests/World/Support/ScreenGallery.h"
 #include "tests/World/UI/SharedWidgetsFixture.h"
 

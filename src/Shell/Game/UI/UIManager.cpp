@@ -2,6 +2,7 @@
 
 #include "Base/Lists.h"
 #include "Base/Log.h"
+#include "Base/ScopeExit.h"
 #include "Engine/Application.h"
 #include "Engine/ApplicationStatic.h"
 #include "Engine/Scene/Template.h"
@@ -68,6 +69,9 @@ void UIManager::Attach(IUIObject& uiObject, SceneObject& sceneObject) {
 }
 
 void UIManager::Dismantle(IUIObject& uiObject) {
+    // Its scene object goes even where its own drop fails part of the way, so that nothing of it is left on
+    // the screen to catch taps once the manager has let go of it.
+    const ScopeExit destroy([&] { Log::Guarded([&] { uiObject.GetSceneObject().Destroy(); }); });
     DestroyDependentObjects(uiObject);
     RemoveInteractable(uiObject);
     uiObject.Drop();
@@ -89,7 +93,14 @@ bool UIManager::Open(IUIObject& window, bool hidePrevWindow, bool immediately) {
     IUiSortable& sortable = *Cast<IUiSortable>(&window);
     Attach(window, InstantiatePrefab(window, CanvasHelper::GetCurrentCanvas().RectTransform()));
     window._isWindow = true;
-    window.Initialize();
+    try {
+        window.Initialize();
+    } catch (...) {
+        // One that cannot be made never joins the stack, so it must not stay on the screen either, where it
+        // would cover what lies below it with nothing to close it.
+        Dismantle(window);
+        throw;
+    }
 
     int order = 0;
     for (const WindowInfo* entry : _windows) order = std::max(order, entry->Order + 1);
@@ -193,8 +204,9 @@ void UIManager::CloseWindowImmediately(const std::type_info& type) {
 }
 
 void UIManager::CloseWindowImmediately(WindowInfo& entry) {
+    const Ref<WindowInfo> closing = &entry;
+    const ScopeExit leave([&] { RemoveFirst(_windows, closing); });
     Dismantle(*entry.Window);
-    RemoveFirst(_windows, &entry);
 }
 
 void UIManager::ShowPreviousWindow(bool immediately) {
@@ -215,7 +227,14 @@ void UIManager::AddUiObject(IUIObject& uiObject, SceneObject& sceneObject, IUIOb
                             bool immediately) {
     Attach(uiObject, sceneObject);
     if (parentUiObject) AddDependency(*parentUiObject, uiObject);
-    uiObject.Initialize();
+    try {
+        uiObject.Initialize();
+    } catch (...) {
+        // As a window that cannot be made: nothing of it is kept, or left on the screen.
+        RemoveFromDependents(uiObject);
+        Dismantle(uiObject);
+        throw;
+    }
     if (uiObject.Alive()) AddInteractable(uiObject);
     ShowUiObject(&uiObject, immediately);
     // One that has nothing to show may have closed itself by now.
@@ -254,8 +273,9 @@ void UIManager::CloseUiObject(IUIObject* uiObject, bool immediately) {
 }
 
 void UIManager::CloseUiObjectImmediately(IUIObject& uiObject) {
+    const Ref<IUIObject> closing = &uiObject;
+    const ScopeExit leave([&] { RemoveFirst(_uiObjects, closing); });
     Dismantle(uiObject);
-    RemoveFirst(_uiObjects, &uiObject);
 }
 
 void UIManager::AddDependency(IUIObject& parent, IUIObject& child) {

@@ -34,7 +34,6 @@ public:
 
     /// The button of the row, from 1.
     Button& AnswerButton(int number) const { return *_buttons.at(number - 1); }
-    Text& AnswerText(int number) const { return *_texts.at(number - 1); }
     bool IsShown(int number) const;
 
 private:

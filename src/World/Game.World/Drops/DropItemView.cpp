@@ -82,9 +82,8 @@ DropItemView::DropItemView(DropItem& item, Vector3 position, bool pickUpImmediat
         if (!sprite)
             throw KeyNotFoundError(
                 fmt::format("DropItemView/{0} has no sprite \"{1}\"", UIAtlas, _view->Icon));
-        // A drop may fall at any moment of a fight, long after the last one went: its icons' page stays
-        // ready in main memory, so that the next is never decoded in the frame that shows it.
-        sprite->GetTexture().SetKeepsReady(true);
+        // The section keeps the icons' pages ready (`DropIconPages`); one that was let go of all the same is
+        // decoded by a worker rather than in the frame that shows it.
         sprite->GetTexture().Prefetch();
         renderer.SetSprite(sprite);
         renderer.SetSortingLayer(SortingLayer::Character);

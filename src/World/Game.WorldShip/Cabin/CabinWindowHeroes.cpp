@@ -9,7 +9,7 @@
 #include "Shell/Game/Common/GlobalState.h"
 #include "Shell/Game/UI/UIManager.h"
 #include "World/Game.World/UI/Shared/HeroSlotUI.h"
-#include "World/Game.World/UI/Shared/Markers.h"
+#include "World/Game.World/UI/Shared/SkillMarkers.h"
 #include "World/Game.World/Views/HeroesViewUtil.h"
 #include "World/Game.WorldShip/Cabin/AddWorkerUI.h"
 

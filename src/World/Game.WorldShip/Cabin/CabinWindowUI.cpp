@@ -21,8 +21,9 @@
 #include "World/Game.World/Texts/RequirementParser.h"
 #include "World/Game.World/UI/Hud/UIActivityController.h"
 #include "World/Game.World/UI/Shared/HeroSlotUI.h"
-#include "World/Game.World/UI/Shared/Markers.h"
+#include "World/Game.World/UI/Shared/RareMarkers.h"
 #include "World/Game.World/UI/Shared/RewardItemsUI.h"
+#include "World/Game.World/UI/Shared/SkillMarkers.h"
 #include "World/Game.World/ViewDescriptions/JobViewDescription.h"
 #include "World/Game.World/Views/JobsViewUtil.h"
 #include "World/Game.WorldShip/Cabin/AddWorkerUI.h"
@@ -128,8 +129,9 @@ void CabinWindowUI::OnInitialize() {
     Observe(jobs, jobs.Categories().GetReward, &CabinWindowUI::OnJobGetReward);
     _cabin = &context.GetChild<ShipBuildingCollection>(BlEntityId::ShipBuilding).Item(ActiveJobs::Cabin);
     _atlas = AssetManager::GetAsset<SpriteAtlas>(Atlas);
-    view.CabinLevel->SetText(fmt::format("{}{}", Numbers::ParseInt(_cabin->CurrentGrade()) + 1,
-                                         Locale::GetString(BuildingLevelId)));
+    view.CabinLevel->SetComposed([level = Numbers::ParseInt(_cabin->CurrentGrade()) + 1] {
+        return fmt::format("{}{}", level, Locale::GetString(BuildingLevelId));
+    });
 
     OnClick(view.CloseButton, [this] { UIManager::Instance().CloseWindow(this, true, false); });
     OnClick(view.BackButton, {this, &CabinWindowUI::OnBackClick});

@@ -6,6 +6,7 @@
 #include "Shell/Game/UI/InteractableUIObject.h"
 #include "Shell/Game/UI/UIObject.h"
 #include "World/Game.WorldShip/Chart/ChartMarkers.h"
+#include "World/Game.WorldShip/Chart/LandPopupUI.h"
 #include "World/Game.WorldShip/MapTileViewDescription.h"
 
 #include <sstream>
@@ -34,46 +35,6 @@ class MapPointInfoPanelUI;
 
 using MapTiles = std::unordered_map<int, MapTileDescription*>;
 using LocationQuests = OrderedMap<Ref<MapPoint>, QuestSet>;
-
-struct LandPopupUIBaseView : Component, IView {
-    Weak<SceneObject> LockedPanel;
-    Weak<SceneObject> LockedIcon;
-    Weak<Component> ShowHideAnimation;
-
-    void Describe(Fields& fields) override;
-};
-
-/// Tells what keeps the ship out of a kind of water, and which part of the ship would let it in.
-class LandPopupUIBase : public UIObject<LandPopupUIBaseView> {
-public:
-    /// The popup of a kind of water; null for open water. Any other kind is an error.
-    static Ref<LandPopupUIBase> Create(MapTileType type);
-
-    void SetLocked(bool locked);
-    /// True shows it again; false leaves it as it is.
-    void SetActive(bool isActive) override;
-    /// Closes it two seconds later.
-    void HideUI();
-
-private:
-    void OnHideTimer(ITimer&);
-    void OnDrop() override;
-
-    Ref<ITimer> _hideTimer;
-};
-
-struct IcyLandPopupUI final : LandPopupUIBase {
-    static constexpr UIPrefabAttribute Prefab{"UI/ShipMap/IcyWaters"};
-};
-struct FoggyLandPopupUI final : LandPopupUIBase {
-    static constexpr UIPrefabAttribute Prefab{"UI/ShipMap/FoggyWaters"};
-};
-struct ReefLandPopupUI final : LandPopupUIBase {
-    static constexpr UIPrefabAttribute Prefab{"UI/ShipMap/ReefWaters"};
-};
-struct StormyLandPopupUI final : LandPopupUIBase {
-    static constexpr UIPrefabAttribute Prefab{"UI/ShipMap/StormyWaters"};
-};
 
 struct ShipMapWindowUIView : Component, IView {
     Weak<SceneObject> InfoIslandContainer;

@@ -31,7 +31,7 @@
 #include "World/Game.World/UI/Hud/UIActivityController.h"
 #include "World/Game.World/UI/Shared/HeroSlotUI.h"
 #include "World/Game.World/UI/Shared/ItemsUI.h"
-#include "World/Game.World/UI/Shared/Markers.h"
+#include "World/Game.World/UI/Shared/RareMarkers.h"
 #include "World/Game.World/UI/Shared/SharedIcons.h"
 #include "World/Game.World/ViewDescriptions/CharacterViewDescription.h"
 #include "World/Game.World/ViewDescriptions/EquipItemViewDescription.h"
@@ -395,7 +395,7 @@ void CharacterWindowUI::OnItemSlotClick(ItemSlotType type, ItemSlotUI& slot) {
     View().HeroesWindowRoot->SetActive(false);
     View().HeaderSubText->GetSceneObject().SetActive(true);
     ShowHeroButtons(false);
-    View().HeaderSubText->SetText("/ " + LocalizationHelper::GetItemTypeText(type));
+    View().HeaderSubText->SetComposed([type] { return "/ " + LocalizationHelper::GetItemTypeText(type); });
     Hero& hero = CurrentHero();
     if (_equipmentWindow) {
         if (_equipmentWindow->IsShowed()) _equipmentWindow->HideItemsInfo();
@@ -484,8 +484,7 @@ void CharacterWindowUI::ShowUpgradeUI() {
 }
 
 void CharacterWindowUI::OnHeroUpgradeStateChange(bool isLevelUp) {
-    View().HeaderSubText->SetText(
-        Locale::GetString(isLevelUp ? "Characters__Header_LevelUp" : "Characters__Header_Upgrade"));
+    View().HeaderSubText->SetKey(isLevelUp ? "Characters__Header_LevelUp" : "Characters__Header_Upgrade");
 }
 
 void CharacterWindowUI::OnLevelUp() {

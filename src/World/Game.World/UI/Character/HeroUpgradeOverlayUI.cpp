@@ -11,8 +11,8 @@
 #include "Shell/Game/Localization/Locale.h"
 #include "Shell/Game/Utils/StringUtil.h"
 #include "Shell/Game/ViewDescriptions/ViewBag.h"
-#include "World/Game.World/UI/Shared/Markers.h"
 #include "World/Game.World/UI/Shared/PriceItemsUI.h"
+#include "World/Game.World/UI/Shared/RareMarkers.h"
 #include "World/Game.World/ViewDescriptions/EquipItemViewDescription.h"
 
 #include <algorithm>
@@ -43,29 +43,28 @@ void HeroUpgradeParameterUIView::Describe(Fields& fields) {
 
 // ---- rows of the confirmation
 
-HeroUpgradeParameterUI::HeroUpgradeParameterUI(
-    std::string header, std::string parameter,
-    std::vector<std::pair<std::string, std::string>> additionalParams)
+HeroUpgradeParameterUI::HeroUpgradeParameterUI(Words header, Words parameter,
+                                               std::vector<std::pair<Words, std::string>> additionalParams)
     : _header(std::move(header)), _parameter(std::move(parameter)),
       _additionalParams(std::move(additionalParams)) {}
 
 void HeroUpgradeParameterUI::OnInitialize() {
     UIObject::OnInitialize();
-    View().HeaderText->SetText(_header);
-    View().ParameterText->SetText(_parameter);
+    View().HeaderText->SetComposed(_header);
+    View().ParameterText->SetComposed(_parameter);
     SceneObject& source = View().AdditionalParameterTemplate->GetSceneObject();
     for (const auto& [header, value] : _additionalParams) {
         Ref<SceneObject> copy = Instantiate(source, &View().AdditionalParametersContent->GetSceneObject());
         copy->SetActive(true);
         auto* row = copy->GetComponent<AdditionalParameterUIView>();
-        row->HeaderText->SetText(header);
+        row->HeaderText->SetComposed(header);
         row->ParameterText->SetText(value);
     }
     View().AdditionalParametersContent->GetSceneObject().SetActive(!_additionalParams.empty());
 }
 
-HeroUpgradeParameterRarityUI::HeroUpgradeParameterRarityUI(std::string header, int grade)
-    : HeroUpgradeParameterUI(std::move(header), "", {}), _grade(grade) {}
+HeroUpgradeParameterRarityUI::HeroUpgradeParameterRarityUI(Words header, int grade)
+    : HeroUpgradeParameterUI(std::move(header), [] { return std::string(); }, {}), _grade(grade) {}
 
 void HeroUpgradeParameterRarityUI::OnInitialize() {
     HeroUpgradeParameterUI::OnInitialize();
@@ -106,16 +105,28 @@ void HeroUpgradeOverlayUI::AddRow(Ref<HeroUpgradeParameterUI> row) {
         GetUIManager().CreateUiObject(std::move(row), View().ParametersContent, this));
 }
 
+namespace {
+
+/// The text of a locale key, in the language of the moment.
+HeroUpgradeParameterUI::Words Said(std::string_view key) {
+    return [key] { return Locale::GetString(key); };
+}
+
+HeroUpgradeParameterUI::Words Number(int number) {
+    return [number] { return std::to_string(number); };
+}
+
+} // namespace
+
 void HeroUpgradeOverlayUI::BuildRows() {
     Hero& hero = *_hero;
     const int next = hero.Grade() + 1;
-    AddRow(New<HeroUpgradeParameterRarityUI>(Locale::GetString("HeroUpgrade_NewGrade"), next));
-    AddRow(New<HeroUpgradeParameterUI>(Locale::GetString("HeroUpgrade_NewMaxLevel"),
-                                       std::to_string(hero.GetLevelCap(next) + 1),
-                                       std::vector<std::pair<std::string, std::string>>{}));
+    AddRow(New<HeroUpgradeParameterRarityUI>(Said("HeroUpgrade_NewGrade"), next));
+    AddRow(New<HeroUpgradeParameterUI>(Said("HeroUpgrade_NewMaxLevel"), Number(hero.GetLevelCap(next) + 1),
+                                       std::vector<std::pair<HeroUpgradeParameterUI::Words, std::string>>{}));
 
     IContext& context = hero.GetContext();
-    std::vector<std::pair<std::string, std::string>> pairs;
+    std::vector<std::pair<HeroUpgradeParameterUI::Words, std::string>> pairs;
     for (ItemSlot& slot : hero.ItemSlots().GetSortedCollection()) {
         const ItemSlotType type = slot.Description().ItemSlotType;
         if ((type != ItemSlotType::Magic && type != ItemSlotType::Passive) || !slot.Description().HasGrades())
@@ -135,19 +146,23 @@ void HeroUpgradeOverlayUI::BuildRows() {
         if (!reachable) continue;
         ItemSlotGradeDescription& entry = slot.Description().Grades[std::to_string(*reachable)];
         const auto skill = PathUtil::GetDescription<EquipItemDescription>(context, entry.Default);
+        // A view description lasts as long as the application.
         const auto& skillView = ViewBag::Get<EquipItemViewDescription>(*skill);
+        const auto name = [&skillView] { return std::string(skillView.Name()); };
         if (!slot.GetItem()) {
             AddRow(New<HeroUpgradeParameterUI>(
-                StringUtil::FormatString(Locale::GetString("HeroUpgrade_NewSkill"),
-                                         Strings::ToLower(std::string(skillView.SkillType()))),
-                std::string(skillView.Name()), std::vector<std::pair<std::string, std::string>>{}));
+                [&skillView] {
+                    return StringUtil::FormatString(Locale::GetString("HeroUpgrade_NewSkill"),
+                                                    Strings::ToLower(std::string(skillView.SkillType())));
+                },
+                name, std::vector<std::pair<HeroUpgradeParameterUI::Words, std::string>>{}));
         } else if (slot.Grade() < *reachable) {
-            pairs.emplace_back(std::string(skillView.Name()), std::to_string(*reachable + 1));
+            pairs.emplace_back(name, std::to_string(*reachable + 1));
         }
     }
     if (!pairs.empty())
-        AddRow(New<HeroUpgradeParameterUI>(Locale::GetString("HeroUpgrade_NewSkillMaxLevel"), "",
-                                           std::move(pairs)));
+        AddRow(New<HeroUpgradeParameterUI>(
+            Said("HeroUpgrade_NewSkillMaxLevel"), [] { return std::string(); }, std::move(pairs)));
 }
 
 void HeroUpgradeOverlayUI::UpdateState(Hero& hero) {

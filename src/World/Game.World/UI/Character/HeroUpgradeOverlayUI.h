@@ -42,30 +42,31 @@ struct HeroUpgradeParameterUIView : Component, IView {
     void Describe(Fields& fields) override;
 };
 
-/// A line of what the next grade brings, with its sub-lines.
+/// A line of what the next grade brings, with its sub-lines. Its words are made anew in each language.
 class HeroUpgradeParameterUI : public UIObject<HeroUpgradeParameterUIView> {
 public:
     static constexpr UIPrefabAttribute Prefab{"UI/Characters/HeroUpgradeParameter"};
+    using Words = std::function<std::string()>;
 
-    HeroUpgradeParameterUI(std::string header, std::string parameter,
-                           std::vector<std::pair<std::string, std::string>> additionalParams);
+    HeroUpgradeParameterUI(Words header, Words parameter,
+                           std::vector<std::pair<Words, std::string>> additionalParams);
 
-    const std::string& Header() const { return _header; }
-    const std::string& Parameter() const { return _parameter; }
+    std::string Header() const { return _header(); }
+    std::string Parameter() const { return _parameter(); }
 
 protected:
     void OnInitialize() override;
 
 private:
-    std::string _header;
-    std::string _parameter;
-    std::vector<std::pair<std::string, std::string>> _additionalParams;
+    Words _header;
+    Words _parameter;
+    std::vector<std::pair<Words, std::string>> _additionalParams;
 };
 
 /// The line of the new grade, with its marker.
 class HeroUpgradeParameterRarityUI final : public HeroUpgradeParameterUI {
 public:
-    HeroUpgradeParameterRarityUI(std::string header, int grade);
+    HeroUpgradeParameterRarityUI(Words header, int grade);
 
     int Grade() const { return _grade; }
 

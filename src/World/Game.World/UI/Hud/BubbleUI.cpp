@@ -300,6 +300,7 @@ void BubbleComponent::CreateBubble() {
     if (_player && level && level->HeroParty)
         bubble = New<WorldBubbleUI>(*level->HeroParty, std::move(text), _timeout, _center, 0);
     else bubble = New<WorldBubbleUI>(GetSceneObject(), std::move(text), _timeout, _center, 0);
+    bubble->SetPhraseKey(phrases[_lastPhraseIdx]);
     bubble->Dropped.Add({this, &BubbleComponent::OnBubbleDropped});
     _bubbleUI = bubble;
     ShowBubble(*bubble);

@@ -196,7 +196,7 @@ void HealthBarPanelUI::DrawEffects() {
         });
     }
     HudEffects::OrderAndCut(entries, entries.size());
-    if (_healthBarEffectsPanelUI) _healthBarEffectsPanelUI->UpdateEffects(entries);
+    UpdatePanelEffects(entries);
     HudEffects::OrderAndCut(entries, MaxEffectsInRow);
     for (const HudEffects::Entry& entry : entries)
         _effectUIs.push_back(
@@ -265,7 +265,8 @@ void HealthBarEffectsPanelEffectUI::OnInitialize() {
     const EffectViewDescription& view = HudEffects::ViewOf(*_effect);
     View().Icon->SetSprite(FindSprite(*_atlas, view.Icon));
     View().EffectName->SetKey(view.Name.Id);
-    View().EffectDescription->SetText(view.Text());
+    // A view description lasts as long as the application.
+    View().EffectDescription->SetComposed([&view] { return view.Text(); });
     const bool timed = IsTimed(*_effect);
     View().TimerPanel->SetActive(timed);
     if (timed) {

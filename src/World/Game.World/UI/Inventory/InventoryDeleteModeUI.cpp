@@ -16,6 +16,7 @@
 #include "Shell/Game/UI/UIManager.h"
 #include "World/Game.World/UI/Shared/ItemsUI.h"
 #include "World/Game.World/UI/Shared/RewardItemsUI.h"
+#include "World/Game.World/UI/Shared/RewardOverlayUI.h"
 #include "World/Game.World/UI/Shared/SharedItemUIBase.h"
 #include "World/Game.World/Views/RewardPreview.h"
 
@@ -52,8 +53,7 @@ void InventoryDeleteModeUIView::Describe(Fields& fields) {
 
 InventoryDeleteModeUI::InventoryDeleteModeUI(Inventory& inventory, CategoryCells& items,
                                              SharedInventoryItemUIBase* selectedItem)
-    : _selAmountTextPre(Locale::GetString("Inventory_SelAmountText")), _items(items), _inventory(&inventory),
-      _firstSelectedItem(selectedItem) {
+    : _items(items), _inventory(&inventory), _firstSelectedItem(selectedItem) {
     if (auto analytics = Locator::Resolve<AnalyticsService>())
         analytics->SendEvent("ship.disenchant_item_open");
 }
@@ -130,7 +130,9 @@ void InventoryDeleteModeUI::UnselectAllItems() {
 }
 
 void InventoryDeleteModeUI::UpdateSelectAmountText() {
-    View().SelAmountText->SetText(_selAmountTextPre + std::to_string(_deleteCandidates.size()));
+    View().SelAmountText->SetComposed([count = _deleteCandidates.size()] {
+        return Locale::GetString("Inventory_SelAmountText") + std::to_string(count);
+    });
     View().DeleteButton->SetInteractable(_deleteCandidates.size() > 0);
 }
 

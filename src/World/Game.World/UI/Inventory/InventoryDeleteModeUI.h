@@ -86,7 +86,6 @@ private:
     void UnselectAllItems();
     void CloseBasketItems();
 
-    std::string _selAmountTextPre;
     CategoryCells& _items;
     DeleteCandidates _deleteCandidates;
     std::vector<Ref<SharedInventoryItemUIBase>> _basketItems;

@@ -216,7 +216,8 @@ void FullMiniMapUI::SetPortalMode(bool isPortalMode) {
     if (Button* button = view.PortalButton.Get()) button->GetSceneObject().SetActive(isPortalMode);
     if (Engine::Text* header = view.Header.Get()) {
         if (isPortalMode) header->SetKey("MiniMap_Teleport_Header");
-        else header->SetText(_mapPointView ? _mapPointView->Name() : std::string());
+        else if (_mapPointView) _mapPointView->Name.ShowIn(*header);
+        else header->SetText("");
     }
     if (SceneObject* background = view.Background.Get()) background->SetActive(!isPortalMode);
     if (SceneObject* background = view.BackgroundTeleport.Get()) background->SetActive(isPortalMode);

@@ -10,7 +10,7 @@
 #include "Shell/Game/UI/UIManager.h"
 #include "Shell/Game/ViewDescriptions/ViewBag.h"
 #include "World/Game.World/UI/Character/SkillsUpgradeUI.h"
-#include "World/Game.World/UI/Shared/Markers.h"
+#include "World/Game.World/UI/Shared/RareMarkers.h"
 #include "World/Game.World/UI/Shared/SharedIcons.h"
 #include "World/Game.World/ViewDescriptions/EquipItemViewDescription.h"
 

@@ -26,6 +26,7 @@
 #include "World/Game.World/UI/Quests/Associations/QuestTaskUI.h"
 #include "World/Game.World/UI/Quests/QuestTaskFactory.h"
 #include "World/Game.World/UI/Shared/RewardItemsUI.h"
+#include "World/Game.World/UI/Shared/RewardOverlayUI.h"
 #include "World/Game.World/ViewDescriptions/FactionViewDescription.h"
 #include "World/Game.World/Views/QuestBoardsViewUtil.h"
 

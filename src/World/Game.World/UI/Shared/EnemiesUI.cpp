@@ -156,7 +156,7 @@ void EnemyInfoUI::UpdateInfo(const EnemyDescription& enemyDescription) {
     _enemyDescription = &enemyDescription;
     _enemyView = &ViewBag::Get<EnemyViewDescription>(enemyDescription);
     _enemyView->Name.ShowIn(*View().TopText);
-    View().ItemType->SetText(_enemyView->AttackTypeText());
+    _enemyView->AttackTypeText.ShowIn(*View().ItemType);
     View().Icon->GetSceneObject().SetActive(false);
     View().EnemyIcon->GetSceneObject().SetActive(true);
     View().EnemyIcon->SetSprite(SharedIcons::Find(*Atlas(), _enemyView->IconInfo));

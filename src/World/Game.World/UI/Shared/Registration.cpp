@@ -4,11 +4,13 @@
 #include "World/Game.World/UI/Effects/EffectUI.h"
 #include "World/Game.World/UI/Shared/EnemiesUI.h"
 #include "World/Game.World/UI/Shared/HeroSlotUI.h"
-#include "World/Game.World/UI/Shared/Markers.h"
 #include "World/Game.World/UI/Shared/PriceItemsUI.h"
+#include "World/Game.World/UI/Shared/RareMarkers.h"
 #include "World/Game.World/UI/Shared/RewardItemsUI.h"
+#include "World/Game.World/UI/Shared/RewardOverlayUI.h"
 #include "World/Game.World/UI/Shared/SharedItemInfoUI.h"
 #include "World/Game.World/UI/Shared/SharedItemUIBase.h"
+#include "World/Game.World/UI/Shared/SkillMarkers.h"
 
 namespace Saltwake::World {
 

@@ -37,7 +37,7 @@
 #include "World/Game.World/UI/Hud/UIActivityController.h"
 #include "World/Game.World/UI/Hud/WorldScreenTypes.h"
 #include "World/Game.World/UI/Shared/ItemsUI.h"
-#include "World/Game.World/UI/Shared/RewardItemsUI.h"
+#include "World/Game.World/UI/Shared/RewardOverlayUI.h"
 #include "World/Game.World/UI/Shared/SharedItemUIBase.h"
 #include "World/Game.World/UI/Workshop/WorkshopAmountChooser.h"
 #include "World/Game.World/UI/Workshop/WorkshopUtil.h"
@@ -110,27 +110,21 @@ CraftWindowUI::CraftWindowUI(std::string_view workbenchPath)
                              point ? point->Description().Key() : std::string(), "shop",
                              _workbench->Description().Key());
     }
+    SetRecipeOrder(&OrderByTag);
 }
 
 int CraftWindowUI::GoldAmount() const {
     return (*_resources)[Gold].GetAmount();
 }
 
-RecipeDescription& CraftWindowUI::SelectedRecipeDescription() const {
-    return *_recipes.At(&_currentSelectedRecipeUI->Description());
-}
-
 void CraftWindowUI::OnInitialize() {
-    CanvasUIObject::OnInitialize();
-    UIActivityController::ActivateCommonUI(false);
-    GetUIManager().SuspendMainScreenUIObject(WorldScreenTypes::Resources);
+    WorkshopWindowUIBase::OnInitialize();
     CraftWindowUIView& view = View();
     AudioSource* source = GetSceneObject().GetComponent<AudioSource>();
     if (!source) source = &GetSceneObject().AddComponent<AudioSource>();
     _oneShotAudioSource = &AudioMixerGroups::SetSFX(*source);
 
     IContext& context = *GlobalState::Context();
-    _inventory = &Inventory::Of(context);
     _resources = &context.GetChild<SimpleResourceCollection>(BlEntityId::SimpleResources);
     Observe(*_resources, _resources->Categories().Changed, &CraftWindowUI::OnResourceChange);
     view.CoinsAmount->SetText(std::to_string(GoldAmount()));
@@ -148,32 +142,24 @@ void CraftWindowUI::OnInitialize() {
     _amount.Changed.Add({this, &CraftWindowUI::OnItemsCountChanged});
     view.CreateButtonProgress->SetFillAmount(0);
     OnClick(view.CloseButton.Get(), {this, &CraftWindowUI::OnCloseButtonClick});
-    OnClick(view.MinusButton.Get(), [this] { _amount.Step(View(), -1); });
-    OnClick(view.PlusButton.Get(), [this] { _amount.Step(View(), 1); });
     Listen(view.CreateTrigger, &PointerTrigger::Down, [this](const PointerEvent&) { OnCreateButtonDown(); });
     Listen(view.CreateTrigger, &PointerTrigger::Up, [this](const PointerEvent&) { OnCreateButtonUp(); });
-    Listen(view.MinusTrigger, &PointerTrigger::Down,
-           [this](const PointerEvent&) { _amount.HoldMinus(true); });
-    Listen(view.MinusTrigger, &PointerTrigger::Up, [this](const PointerEvent&) { _amount.HoldMinus(false); });
-    Listen(view.PlusTrigger, &PointerTrigger::Down, [this](const PointerEvent&) { _amount.HoldPlus(true); });
-    Listen(view.PlusTrigger, &PointerTrigger::Up, [this](const PointerEvent&) { _amount.HoldPlus(false); });
-    Listen(view.ItemsCountSlider, &Slider::Changed, [this](float value) { _amount.Slide(View(), value); });
+    WireAmountChooser(_amount, view);
 
-    InitializeRecipes();
+    std::vector<RecipeDescription*> open;
+    for (RecipeDescription& recipe : _workbench->Description().Recipes->GetSortedCollection()) {
+        if (recipe.Requirement->Check()) open.push_back(&recipe);
+    }
+    ShowRecipes(open, *view.RecipesContent);
     LoopOn(Loops::Update, {this, &CraftWindowUI::OnTick});
     Play();
 }
 
 void CraftWindowUI::OnDrop() {
-    UIActivityController::ActivateCommonUI(true);
-    GetUIManager().ResumeMainScreenUIObject(WorldScreenTypes::Resources);
     _amount.Changed.Clear();
-    _resourcesUIs.Clear();
     _headerEffects.clear();
-    _craftingItemSlotUI = nullptr;
     _bluePrintItemUI = nullptr;
-    _inventoryItemsUI = nullptr;
-    CanvasUIObject::OnDrop();
+    WorkshopWindowUIBase::OnDrop();
 }
 
 void CraftWindowUI::OnCloseButtonClick() {
@@ -181,33 +167,6 @@ void CraftWindowUI::OnCloseButtonClick() {
 }
 
 // The recipes.
-
-void CraftWindowUI::InitializeRecipes() {
-    std::vector<const InventoryItemDescription*> products;
-    for (RecipeDescription& recipe : _workbench->Description().Recipes->GetSortedCollection()) {
-        if (!recipe.Requirement->Check()) continue;
-        const InventoryItemDescription& product = ItemsViewUtil::GetItemDescriptionFromRecipe(recipe);
-        _recipesItems.Add(&product, &ViewBag::Get<InventoryItemViewDescription>(product));
-        _recipes.Add(&product, &recipe);
-        products.push_back(&product);
-    }
-    _inventoryItemsUI = GetUIManager().CreateUiObjectOn(
-        New<InventoryItemDescriptionsUI>(*_inventory, products, true), *View().RecipesContent, this);
-    Listen(_inventoryItemsUI, &ItemsUIBase::ItemActivated, {this, &CraftWindowUI::OnItemActivate});
-    UpdateRecipesSlots();
-    if (!_sortedRecipesItems.empty()) _inventoryItemsUI->ActivateItem(*_sortedRecipesItems.front());
-}
-
-void CraftWindowUI::UpdateRecipesSlots() {
-    _priorityRecipeItems = WorkshopUtil::RankRecipes(_recipes, *_inventoryItemsUI, *_inventory);
-    _sortedRecipesItems = WorkshopUtil::ShowRanked(_priorityRecipeItems, *_inventoryItemsUI, &OrderByTag);
-}
-
-void CraftWindowUI::OnItemActivate(SharedItemUIBase& itemUI) {
-    auto& cell = CastTo<SharedInventoryItemUIBase>(itemUI);
-    if (_currentSelectedRecipeUI.Get() == &cell) return;
-    UpdateState(cell);
-}
 
 void CraftWindowUI::UpdateState(SharedInventoryItemUIBase& itemUI) {
     CraftWindowUIView& view = View();
@@ -224,23 +183,13 @@ void CraftWindowUI::UpdateState(SharedInventoryItemUIBase& itemUI) {
         return RequirementParser::ParseRequirement(requirement.Get());
     });
     _currentSelectedRecipeUI = &itemUI;
-    UpdateCraftingItemSlot(itemUI);
+    ShowProduct(itemUI.Description(), *view.CraftingItemContent);
     UpdateItemInfo(itemUI);
     UpdateRecipeGoldPrice();
     if (locked) UpdateBluePrint();
-    else UpdateMaterials();
+    else ShowMaterials(*view.ResourcesContent);
     UpdateSlider();
     UpdateCreateButton();
-}
-
-void CraftWindowUI::UpdateCraftingItemSlot(SharedInventoryItemUIBase& itemUI) {
-    if (_craftingItemSlotUI && _craftingItemSlotUI->Alive())
-        GetUIManager().CloseUiObject(_craftingItemSlotUI.Get(), true);
-    _craftingItemSlotUI =
-        GetUIManager().CreateUiObject(SharedItemUIFactory::Create(*_inventory, itemUI.Description(), nullptr),
-                                      *View().CraftingItemContent, this);
-    Listen(_craftingItemSlotUI, &SharedInventoryItemUIBase::Clicked, {this, &CraftWindowUI::OnItemClick});
-    _craftingItemSlotUI->ShowAmountBlock(false);
 }
 
 void CraftWindowUI::UpdateItemInfo(SharedInventoryItemUIBase& itemUI) {
@@ -275,21 +224,6 @@ void CraftWindowUI::UpdateRecipeGoldPrice() {
     if (!recipe.ResourcePrice) return;
     const auto prices = PriceUtil::Filter<SimpleResourcePrice>(*recipe.ResourcePrice);
     if (!prices.empty()) _recipeGoldPrice = prices.front()->GetAmount();
-}
-
-void CraftWindowUI::UpdateMaterials() {
-    for (const auto& [cell, price] : _resourcesUIs) {
-        if (cell->Alive()) GetUIManager().CloseUiObject(cell.Get(), true);
-    }
-    _resourcesUIs.Clear();
-    for (const InventoryItemsPriceInfo& material : SelectedRecipeDescription().Price) {
-        const auto cell = GetUIManager().CreateUiObject(
-            New<SharedMatItemUI>(*_inventory, material.Description,
-                                 _inventory->FindItemByDescription(material.Description)),
-            *View().ResourcesContent, this);
-        Listen(cell, &SharedInventoryItemUIBase::Clicked, {this, &CraftWindowUI::OnItemClick});
-        _resourcesUIs.Add(cell, material);
-    }
 }
 
 void CraftWindowUI::UpdateBluePrint() {
@@ -396,10 +330,6 @@ void CraftWindowUI::OnRewardOverlayUIHide() {
 void CraftWindowUI::OnResourceChange(const CoreParams& params, const SimpleResourceHandlerArgs& args) {
     if (params.ModelPath.GetSelf<SimpleResource>().Key() != Gold || !HasView()) return;
     View().CoinsAmount->SetText(std::to_string(args.NewAmount));
-}
-
-void CraftWindowUI::OnItemClick(SharedInventoryItemUIBase& itemUI) {
-    GetUIManager().CreateWindow(New<ItemInfoOverlayUI>(itemUI.Description(), nullptr), false, false);
 }
 
 void CraftWindowUI::OnBluePrintClick(RecipeItemUI& recipeItemUI) {

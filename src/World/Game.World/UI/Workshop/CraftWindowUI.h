@@ -1,39 +1,29 @@
 #pragma once
 
-#include "Base/OrderedMap.h"
 #include "Engine/Audio/AudioClip.h"
 #include "Engine/UI/Button.h"
 #include "Engine/UI/Image.h"
 #include "Engine/UI/PointerTrigger.h"
 #include "Engine/UI/Slider.h"
 #include "Engine/UI/Text.h"
-#include "Model/Game.Models/Items/PriceInfo.h"
-#include "Shell/Game/UI/CanvasUIObject.h"
 #include "World/Game.World/Library.h"
 #include "World/Game.World/UI/Workshop/WorkshopAmountChooser.h"
+#include "World/Game.World/UI/Workshop/WorkshopWindowUIBase.h"
 
 namespace Saltwake::Engine {
 class AudioSource;
 }
 
 namespace Saltwake::Models {
-class Inventory;
 class SimpleResourceCollection;
 class Workbench;
-struct InventoryItemDescription;
-struct RecipeDescription;
 struct SimpleResourceHandlerArgs;
 } // namespace Saltwake::Models
 
 namespace Saltwake::World {
 
-struct InventoryItemViewDescription;
 class HeaderEffectUI;
-class InventoryItemDescriptionsUI;
 class RecipeItemUI;
-class SharedInventoryItemUIBase;
-class SharedItemUIBase;
-class SharedMatItemUI;
 
 /// The references of "UI/CraftWindow".
 struct CraftWindowUIView : Component, IView {
@@ -81,7 +71,7 @@ struct CraftWindowUIView : Component, IView {
 /// the player, those that can be made first, and crafts the chosen amount when the create button has been
 /// held for a second. It changes the model only through `Workbench::CreateItem`, whose event reaches the
 /// server.
-class CraftWindowUI final : public CanvasUIObject<CraftWindowUIView> {
+class CraftWindowUI final : public UIObject<CraftWindowUIView, WorkshopWindowUIBase> {
 public:
     static constexpr UIPrefabAttribute Prefab{"UI/CraftWindow"};
     static constexpr std::string_view UIAtlas = "UIAtlases/UIAtlas0";
@@ -96,10 +86,6 @@ public:
     void SetCurrentItemsCount(int value) { _amount.SetCount(value); }
     int MaxAmount() const { return _amount.Max(); }
     int RecipeGoldPrice() const { return _recipeGoldPrice; }
-    /// The products in their ranked order, as the list shows them.
-    const std::vector<const InventoryItemDescription*>& SortedRecipes() const { return _sortedRecipesItems; }
-    SharedInventoryItemUIBase* SelectedRecipe() const { return _currentSelectedRecipeUI.Get(); }
-    InventoryItemDescriptionsUI& RecipeList() const { return *_inventoryItemsUI; }
     const std::vector<Ref<HeaderEffectUI>>& HeaderEffects() const { return _headerEffects; }
 
 private:
@@ -109,20 +95,14 @@ private:
     void OnCloseButtonClick();
     void OnCreateButtonDown();
     void OnCreateButtonUp();
-    void OnItemActivate(SharedItemUIBase& itemUI);
-    void OnItemClick(SharedInventoryItemUIBase& itemUI);
     void OnBluePrintClick(RecipeItemUI& recipeItemUI);
     void OnResourceChange(const CoreParams& params, const SimpleResourceHandlerArgs& args);
     void OnRewardOverlayUIHide();
     void OnTick();
 
-    void InitializeRecipes();
-    void UpdateRecipesSlots();
-    void UpdateState(SharedInventoryItemUIBase& itemUI);
-    void UpdateCraftingItemSlot(SharedInventoryItemUIBase& itemUI);
+    void UpdateState(SharedInventoryItemUIBase& itemUI) override;
     void UpdateItemInfo(SharedInventoryItemUIBase& itemUI);
     void UpdateRecipeGoldPrice();
-    void UpdateMaterials();
     void UpdateBluePrint();
     void UpdateSlider();
     void OnItemsCountChanged(int newCount);
@@ -131,20 +111,10 @@ private:
     void UpdateCreateButton();
     void CraftItems();
     int GoldAmount() const;
-    RecipeDescription& SelectedRecipeDescription() const;
 
     Ref<Workbench> _workbench;
     bool _createButtonPressed = false;
     float _createButtonPressedElapsed = 0;
-    OrderedMap<const InventoryItemDescription*, const InventoryItemViewDescription*> _recipesItems;
-    OrderedMap<const InventoryItemDescription*, RecipeDescription*> _recipes;
-    OrderedMap<const InventoryItemDescription*, int> _priorityRecipeItems;
-    OrderedMap<Ref<SharedMatItemUI>, InventoryItemsPriceInfo> _resourcesUIs;
-    std::vector<const InventoryItemDescription*> _sortedRecipesItems;
-    Ref<InventoryItemDescriptionsUI> _inventoryItemsUI;
-    Weak<SharedInventoryItemUIBase> _currentSelectedRecipeUI;
-    Ref<Inventory> _inventory;
-    Ref<SharedInventoryItemUIBase> _craftingItemSlotUI;
     int _recipeGoldPrice = 0;
     Ref<SimpleResourceCollection> _resources;
     WorkshopAmountChooser<CraftWindowUIView> _amount;

@@ -16,7 +16,7 @@
 #include "World/Game.World/Texts/RequirementParser.h"
 #include "World/Game.World/UI/Hud/UIActivityController.h"
 #include "World/Game.World/UI/Hud/WorldScreenTypes.h"
-#include "World/Game.World/UI/Shared/RewardItemsUI.h"
+#include "World/Game.World/UI/Shared/RewardOverlayUI.h"
 #include "World/Game.World/ViewDescriptions/ShipBuildingViewDescription.h"
 #include "World/Game.World/Views/ItemsViewUtil.h"
 
@@ -100,7 +100,9 @@ void ProductionWindowUIView::Describe(Fields& fields) {
 }
 
 ProductionWindowUI::ProductionWindowUI(std::string_view shipBuildingPath)
-    : _shipBuilding(&PathUtil::GetModel<ShipBuilding>(*GlobalState::Context(), shipBuildingPath)) {}
+    : _shipBuilding(&PathUtil::GetModel<ShipBuilding>(*GlobalState::Context(), shipBuildingPath)) {
+    SetRecipeOrder(&CategoryOrder);
+}
 
 int ProductionWindowUI::GetReadyItemsAmount(const ProductionSlot& slot) {
     return slot.ReadyItemsAmount();
@@ -111,11 +113,8 @@ bool ProductionWindowUI::IsTakeable(const ProductionSlot& slot) const {
 }
 
 void ProductionWindowUI::OnInitialize() {
-    CanvasUIObject::OnInitialize();
-    UIActivityController::ActivateCommonUI(false);
-    GetUIManager().SuspendMainScreenUIObject(WorldScreenTypes::Resources);
+    WorkshopWindowUIBase::OnInitialize();
     ProductionWindowUIView& view = View();
-    _inventory = &Inventory::Of(*GlobalState::Context());
 
     _freeSlotsCount = 0;
     for (ProductionSlot& slot : _shipBuilding->Slots().GetSortedCollection()) {
@@ -142,8 +141,6 @@ void ProductionWindowUI::OnInitialize() {
     OnClick(view.CloseButton.Get(), {this, &ProductionWindowUI::OnCloseButtonClick});
     OnClick(view.RecipesButton.Get(), {this, &ProductionWindowUI::OnRecipesButtonClick});
     OnClick(view.QueueButton.Get(), {this, &ProductionWindowUI::OnQueueButtonClick});
-    OnClick(view.MinusButton.Get(), [this] { _amount.Step(View(), -1); });
-    OnClick(view.PlusButton.Get(), [this] { _amount.Step(View(), 1); });
     OnClick(view.StartButton.Get(), {this, &ProductionWindowUI::OnStartButtonClick});
     OnClick(view.TakeAllButton.Get(), {this, &ProductionWindowUI::OnTakeAllButtonClick});
     OnClick(view.TakeButton.Get(), {this, &ProductionWindowUI::OnTakeButtonClick});
@@ -151,12 +148,7 @@ void ProductionWindowUI::OnInitialize() {
     OnClick(view.StopOverlayCancelButton.Get(), {this, &ProductionWindowUI::OnStopOverlayCancelButtonClick});
     OnClick(view.StopOverlayApproveButton.Get(),
             {this, &ProductionWindowUI::OnStopOverlayApproveButtonClick});
-    Listen(view.ItemsCountSlider, &Slider::Changed, [this](float value) { _amount.Slide(View(), value); });
-    Listen(view.MinusTrigger, &PointerTrigger::Down,
-           [this](const PointerEvent&) { _amount.HoldMinus(true); });
-    Listen(view.MinusTrigger, &PointerTrigger::Up, [this](const PointerEvent&) { _amount.HoldMinus(false); });
-    Listen(view.PlusTrigger, &PointerTrigger::Down, [this](const PointerEvent&) { _amount.HoldPlus(true); });
-    Listen(view.PlusTrigger, &PointerTrigger::Up, [this](const PointerEvent&) { _amount.HoldPlus(false); });
+    WireAmountChooser(_amount, view);
 
     bool anyReady = false;
     bool anyAllDone = false;
@@ -164,7 +156,10 @@ void ProductionWindowUI::OnInitialize() {
         anyReady = anyReady || GetReadyItemsAmount(slot) > 0;
         anyAllDone = anyAllDone || ProductionSlotUI::AllDone(slot);
     }
-    InitializeRecipes();
+    std::vector<RecipeDescription*> recipes;
+    for (RecipeDescription& recipe : _shipBuilding->Description().Recipes->GetSortedCollection())
+        recipes.push_back(&recipe);
+    ShowRecipes(recipes, *view.RecipesContent);
     UpdateQueueTabButton();
     UpdateTabs();
     if (canTakeOnlyWhenAllItemsDone ? anyAllDone : anyReady) SetQueueMode();
@@ -173,14 +168,9 @@ void ProductionWindowUI::OnInitialize() {
 }
 
 void ProductionWindowUI::OnDrop() {
-    UIActivityController::ActivateCommonUI(true);
-    GetUIManager().ResumeMainScreenUIObject(WorldScreenTypes::Resources);
     _amount.Changed.Clear();
-    _resourcesUIs.Clear();
     _productionSlots.Clear();
-    _craftingItemSlotUI = nullptr;
-    _inventoryItemsUI = nullptr;
-    CanvasUIObject::OnDrop();
+    WorkshopWindowUIBase::OnDrop();
 }
 
 void ProductionWindowUI::OnCloseButtonClick() {
@@ -188,37 +178,6 @@ void ProductionWindowUI::OnCloseButtonClick() {
 }
 
 // The recipes.
-
-void ProductionWindowUI::InitializeRecipes() {
-    std::vector<const InventoryItemDescription*> products;
-    for (RecipeDescription& recipe : _shipBuilding->Description().Recipes->GetSortedCollection()) {
-        const InventoryItemDescription& product = ItemsViewUtil::GetItemDescriptionFromRecipe(recipe);
-        _recipesItems.Add(&product, &ViewBag::Get<InventoryItemViewDescription>(product));
-        _recipes.Add(&product, &recipe);
-        products.push_back(&product);
-    }
-    _inventoryItemsUI = GetUIManager().CreateUiObjectOn(
-        New<InventoryItemDescriptionsUI>(*_inventory, products, true), *View().RecipesContent, this);
-    Listen(_inventoryItemsUI, &ItemsUIBase::ItemActivated, {this, &ProductionWindowUI::OnItemActivate});
-    UpdateRecipesSlots();
-    if (!_sortedRecipes.empty()) _inventoryItemsUI->ActivateItem(*_sortedRecipes.front());
-}
-
-void ProductionWindowUI::UpdateRecipesSlots() {
-    _sortedRecipes =
-        WorkshopUtil::ShowRanked(WorkshopUtil::RankRecipes(_recipes, *_inventoryItemsUI, *_inventory),
-                                 *_inventoryItemsUI, &CategoryOrder);
-}
-
-RecipeDescription& ProductionWindowUI::SelectedRecipeDescription() const {
-    return *_recipes.At(&_currentSelectedRecipeUI->Description());
-}
-
-void ProductionWindowUI::OnItemActivate(SharedItemUIBase& itemUI) {
-    auto& cell = CastTo<SharedInventoryItemUIBase>(itemUI);
-    if (_currentSelectedRecipeUI.Get() == &cell) return;
-    UpdateState(cell);
-}
 
 void ProductionWindowUI::UpdateState(SharedInventoryItemUIBase& itemUI) {
     ProductionWindowUIView& view = View();
@@ -238,7 +197,7 @@ void ProductionWindowUI::UpdateState(SharedInventoryItemUIBase& itemUI) {
     _currentSelectedRecipeUI = &itemUI;
     _recipesItems.At(&product)->Name.ShowIn(*view.ItemName);
     UpdateCraftingItemSlot(product);
-    UpdateMaterials();
+    ShowMaterials(*view.ResourcesContent);
     UpdateSlider();
     UpdateTime();
     view.StartButton->SetInteractable(!itemUI.IsGrayedOut());
@@ -246,31 +205,10 @@ void ProductionWindowUI::UpdateState(SharedInventoryItemUIBase& itemUI) {
 
 void ProductionWindowUI::UpdateCraftingItemSlot(const InventoryItemDescription& itemDescription) {
     ProductionWindowUIView& view = View();
-    if (_craftingItemSlotUI && _craftingItemSlotUI->Alive())
-        GetUIManager().CloseUiObject(_craftingItemSlotUI.Get(), true);
-    _craftingItemSlotUI = GetUIManager().CreateUiObject(
-        SharedItemUIFactory::Create(*_inventory, itemDescription, nullptr), *view.CraftingItemContent, this);
-    Listen(_craftingItemSlotUI, &SharedInventoryItemUIBase::Clicked,
-           {this, &ProductionWindowUI::OnItemClick});
-    _craftingItemSlotUI->ShowAmountBlock(false);
+    ShowProduct(itemDescription, *view.CraftingItemContent);
     if (view.ItemDescription)
         view.ItemDescription->SetComposed([product = &ViewBag::Get<InventoryItemViewDescription>(
                                                itemDescription)] { return product->Description(); });
-}
-
-void ProductionWindowUI::UpdateMaterials() {
-    for (const auto& [cell, price] : _resourcesUIs) {
-        if (cell->Alive()) GetUIManager().CloseUiObject(cell.Get(), true);
-    }
-    _resourcesUIs.Clear();
-    for (const InventoryItemsPriceInfo& material : SelectedRecipeDescription().Price) {
-        const auto cell = GetUIManager().CreateUiObject(
-            New<SharedMatItemUI>(*_inventory, material.Description,
-                                 _inventory->FindItemByDescription(material.Description)),
-            *View().ResourcesContent, this);
-        Listen(cell, &SharedInventoryItemUIBase::Clicked, {this, &ProductionWindowUI::OnItemClick});
-        _resourcesUIs.Add(cell, material);
-    }
 }
 
 void ProductionWindowUI::UpdateSlider() {
@@ -506,10 +444,6 @@ void ProductionWindowUI::OnSlotChange() {
     } else {
         UpdateRecipesSlots();
     }
-}
-
-void ProductionWindowUI::OnItemClick(SharedInventoryItemUIBase& itemUI) {
-    GetUIManager().CreateWindow(New<ItemInfoOverlayUI>(itemUI.Description(), nullptr), false, false);
 }
 
 void ProductionWindowUI::OnTick() {

@@ -7,28 +7,18 @@
 #include "Engine/UI/PointerTrigger.h"
 #include "Engine/UI/Slider.h"
 #include "Engine/UI/Text.h"
-#include "Model/Game.Models/Items/PriceInfo.h"
-#include "Shell/Game/UI/CanvasUIObject.h"
 #include "World/Game.World/Library.h"
 #include "World/Game.World/UI/Workshop/ProductionSlotUI.h"
 #include "World/Game.World/UI/Workshop/WorkshopAmountChooser.h"
+#include "World/Game.World/UI/Workshop/WorkshopWindowUIBase.h"
 
 namespace Saltwake::Models {
-class Inventory;
 class InventoryItem;
 class ProductionSlot;
 class ShipBuilding;
-struct InventoryItemDescription;
-struct RecipeDescription;
 } // namespace Saltwake::Models
 
 namespace Saltwake::World {
-
-struct InventoryItemViewDescription;
-class InventoryItemDescriptionsUI;
-class SharedInventoryItemUIBase;
-class SharedItemUIBase;
-class SharedMatItemUI;
 
 /// The references of "UI/ProductionWindow", "UI/GardenWindow" and "UI/Production/KitchenWindow".
 struct ProductionWindowUIView : Component, IView {
@@ -99,7 +89,7 @@ struct ProductionWindowUIView : Component, IView {
 /// The window of a building that makes goods over time. The recipes tab starts a task of the chosen amount in
 /// the first free slot; the queue tab shows the slots and takes what is ready or stops a task. It changes the
 /// model only through the slots' operations, whose events reach the server and bring the window up to date.
-class ProductionWindowUI : public CanvasUIObject<ProductionWindowUIView> {
+class ProductionWindowUI : public UIObject<ProductionWindowUIView, WorkshopWindowUIBase> {
 public:
     static constexpr UIPrefabAttribute Prefab{"UI/ProductionWindow"};
     static constexpr std::string_view UIAtlas = "UIAtlases/UIAtlas0";
@@ -114,10 +104,6 @@ public:
     int CurrentItemsCount() const { return _amount.Count(); }
     void SetCurrentItemsCount(int value) { _amount.SetCount(value); }
     int MaxAmount() const { return _amount.Max(); }
-    /// The products in their ranked order, as the list shows them.
-    const std::vector<const InventoryItemDescription*>& SortedRecipes() const { return _sortedRecipes; }
-    SharedInventoryItemUIBase* SelectedRecipe() const { return _currentSelectedRecipeUI.Get(); }
-    InventoryItemDescriptionsUI& RecipeList() const { return *_inventoryItemsUI; }
     const OrderedMap<ProductionSlot*, Ref<ProductionSlotUI>>& SlotWidgets() const { return _productionSlots; }
     ProductionSlotUI* SelectedSlot() const { return _currentProductionSlotUI.Get(); }
 
@@ -140,17 +126,12 @@ private:
     void OnStopButtonClick();
     void OnStopOverlayCancelButtonClick();
     void OnStopOverlayApproveButtonClick();
-    void OnItemActivate(SharedItemUIBase& itemUI);
-    void OnItemClick(SharedInventoryItemUIBase& itemUI);
     void OnProductionSlotClick(ProductionSlotUI& slotUI);
     void OnSlotChange();
     void OnTick();
 
-    void InitializeRecipes();
-    void UpdateRecipesSlots();
-    void UpdateState(SharedInventoryItemUIBase& itemUI);
+    void UpdateState(SharedInventoryItemUIBase& itemUI) override;
     void UpdateCraftingItemSlot(const InventoryItemDescription& itemDescription);
-    void UpdateMaterials();
     void UpdateSlider();
     void UpdateTime();
     void UpdateResourcesCount(int count);
@@ -165,23 +146,14 @@ private:
     void UpdateButtons();
     /// Adds the ready units of the slot, summed per item, and takes them.
     void TakeInto(ProductionSlot& slot, OrderedMap<InventoryItem*, int>& taken);
-    RecipeDescription& SelectedRecipeDescription() const;
     bool IsTakeable(const ProductionSlot& slot) const;
 
     Ref<ShipBuilding> _shipBuilding;
-    OrderedMap<const InventoryItemDescription*, const InventoryItemViewDescription*> _recipesItems;
-    OrderedMap<const InventoryItemDescription*, RecipeDescription*> _recipes;
-    OrderedMap<Ref<SharedMatItemUI>, InventoryItemsPriceInfo> _resourcesUIs;
-    Ref<InventoryItemDescriptionsUI> _inventoryItemsUI;
-    Weak<SharedInventoryItemUIBase> _currentSelectedRecipeUI;
-    Ref<Inventory> _inventory;
-    Ref<SharedInventoryItemUIBase> _craftingItemSlotUI;
     OrderedMap<ProductionSlot*, Ref<ProductionSlotUI>> _productionSlots;
     Weak<ProductionSlotUI> _currentProductionSlotUI;
     bool _isQueueMode = false;
     int _freeSlotsCount = 0;
     WorkshopAmountChooser<ProductionWindowUIView> _amount;
-    std::vector<const InventoryItemDescription*> _sortedRecipes;
 };
 
 /// The kitchen's window: the production window in a template of its own.

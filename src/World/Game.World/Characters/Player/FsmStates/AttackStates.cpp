@@ -268,7 +268,7 @@ void AttackStateBase::Attack() {
     HeroController& controller = Controller();
     controller.UpdateDirectionForce();
     controller.Velocity = {FacingX() * _attackShiftVelocity[k], 0};
-    _currentAttackHash = attacksQueue[k];
+    _currentAttackHash = GetAttackBoolHash();
     SetVal(_currentAttackHash, true);
     _oncePerAttack = true;
     GetAnimator().Advance(0);
