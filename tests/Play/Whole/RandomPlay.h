@@ -61,7 +61,8 @@ public:
         /// Lists scrolled, drop-downs opened and sliders moved.
         int Controls = 0;
         std::map<std::string, int> Sections;
-        /// The game's seconds spent in each section, and the voyages by the map points sailed to.
+        /// The game's seconds spent in each section (one entry from its first entry on, even if the run
+        /// ends there at once), and the voyages by the map points sailed to.
         std::map<std::string, float> SectionSeconds;
         std::map<std::string, int> VoyagesTo;
         /// For each way, by its window, how often each of its controls was used while it was open.

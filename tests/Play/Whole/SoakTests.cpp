@@ -106,12 +106,8 @@ protected:
         }
         const RandomPlay::Tally& tally = play.Counts();
         std::string sections;
-        for (const auto& [name, times] : tally.Sections) {
-            // A section entered by the last action of a run cut short has no time counted yet.
-            const auto seconds = tally.SectionSeconds.find(name);
-            sections += fmt::format(" {} {} ({:.0f} s),", name, times,
-                                    seconds == tally.SectionSeconds.end() ? 0.0f : seconds->second);
-        }
+        for (const auto& [name, times] : tally.Sections)
+            sections += fmt::format(" {} {} ({:.0f} s),", name, times, tally.SectionSeconds.at(name));
         std::string voyages;
         for (const auto& [place, times] : tally.VoyagesTo) voyages += fmt::format(" {} {},", place, times);
         std::string ways;
