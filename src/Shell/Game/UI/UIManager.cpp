@@ -184,6 +184,8 @@ void UIManager::CloseWindow(const IUIObject* window, bool showPreviousWindow, bo
 void UIManager::CloseWindow(const std::type_info& type, bool showPreviousWindow, bool immediately) {
     const Ref<WindowInfo> entry = FindEntry(type);
     if (!entry) return Log::Error("you are trying to close not existing window: {}", FullTypeName(type));
+    // Closed again while it fades out: only a close at once changes anything, and ends it now.
+    if (std::exchange(entry->Window->_isClosing, true) && !immediately) return;
 
     RunBound(HideWindowInternal(entry, immediately), *entry->Window)
         ->AddListener(FutureCompletionState::Done, [=, this] {
@@ -265,6 +267,7 @@ void UIManager::SetUiObjectIndex(IUIObject* uiObject, int index) {
 
 void UIManager::CloseUiObject(IUIObject* uiObject, bool immediately) {
     const Ref<IUIObject> closing = uiObject;
+    if (std::exchange(closing->_isClosing, true) && !immediately) return;
     RunBound(closing->Hide(immediately), *closing)->AddListener(FutureCompletionState::Done, [this, closing] {
         DestroyDependentObjects(*closing);
         RemoveFromDependents(*closing);
