@@ -212,7 +212,8 @@ void UIManager::CloseWindowImmediately(WindowInfo& entry) {
 }
 
 void UIManager::ShowPreviousWindow(bool immediately) {
-    if (_windows.empty() || !_windows.back()->IsHidden) return;
+    // One that is closing too would answer taps again while it fades out.
+    if (_windows.empty() || !_windows.back()->IsHidden || _windows.back()->Window->IsClosing()) return;
     const Ref<WindowInfo> top = _windows.back();
     RunBound(ShowWindowInternal(top, false, immediately), *top->Window);
 }
