@@ -58,7 +58,7 @@ public:
     void SetParentUIObject(IUIObject* parent) { _parentUIObject = parent; }
 
     /// From the start of a show to the start of the next hide. Only then do its controls, and those of the
-    /// objects inside it, answer taps; at other times it still keeps taps from what lies below it.
+    /// objects inside it, answer taps; while it fades out, it still keeps taps from what lies below it.
     bool IsShowed() const { return _isShowed; }
     /// From the start of its closing: closing it again changes nothing, unless that is done at once.
     bool IsClosing() const { return _isClosing; }
