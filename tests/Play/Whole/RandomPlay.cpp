@@ -95,6 +95,9 @@ constexpr float DoorPatience = 25;
 /// How much more often a way on from a room of an encounter that leads towards what it has not seen of the
 /// floor, or to the exit that it has seen, is chosen than one never made for, at the start.
 constexpr float OnwardWeight = 4;
+/// How much more often a way on from a room is chosen than one on the side that faces the floor's start, as
+/// a player who knows where the floor begins looks for its exit beyond.
+constexpr float AwayWeight = 3;
 /// How much more often a control on the way to a window that has not come up yet is chosen than one never
 /// used, and after how many uses of it that has halved.
 constexpr float WayWeight = 4;
@@ -385,6 +388,28 @@ bool HasAnExit(const EncounterRoom& room) {
     return room.Description.Node().GetNode("marks").HasKey("ExitPoint");
 }
 
+/// The middle of a room, in the cells of the encounter's grid (y grows downward).
+Vector2 MiddleOf(const EncounterRoom& room) {
+    const RoomDescription& description = room.Description;
+    return {float(room.X + description.XOffset) + float(description.Width) / 2,
+            float(room.Y + description.YOffset) + float(description.Height) / 2};
+}
+
+/// Which of the ways on from a room lie on its side that faces the floor's start room, the one that the
+/// minimap shows as where the floor begins: none in the start room itself, nor a teleport.
+std::vector<bool> TowardsTheStart(const Encounter& encounter, const EncounterRoom& room,
+                                  std::span<const RandomPlay::RoomWay> ways) {
+    std::vector<bool> back(ways.size(), false);
+    if (encounter.Rooms().empty() || encounter.Rooms().front().Get() == &room) return back;
+    const Vector2 towards = MiddleOf(*encounter.Rooms().front()) - MiddleOf(room);
+    const auto facing = [&](const Checker::DoorSide& side) {
+        return float(side.Outward.first) * towards.x + float(side.Outward.second) * towards.y;
+    };
+    const Checker::DoorSide& nearest = *std::ranges::max_element(Checker::DoorSides, {}, facing);
+    for (size_t i = 0; i < ways.size(); ++i) back[i] = ways[i].Side && ways[i].Side->Name == nearest.Name;
+    return back;
+}
+
 /// A way on from a room: the room's place and the door's cell.
 std::array<int, 4> DoorKey(const EncounterRoom& room, const RoomDoor& door) {
     return {room.X, room.Y, door.X, door.Y};
@@ -569,8 +594,8 @@ void RandomPlay::Act() {
     // often, the longer it has played, until the window of a foe has come up.
     const float chart =
         TheChart() ? 0.15f * (Opened("EnemyInfoOverlayUI") ? 1.f : std::min(Eagerness(), 4.f)) : 0.f;
-    // In a fight that it came for, with a foe near, it rarely opens a window: the fight goes on meanwhile.
-    const float windows = Seeking() && EnemyNear() ? 0.2f : 1.f;
+    // In an encounter, with a foe near, it rarely opens a window: the fight goes on meanwhile.
+    const float windows = encounter && EnemyNear() ? 0.2f : 1.f;
     const std::array<float, 10> weights =
         inAWindow ? std::array{0.70f, 0.10f, 0.05f, 0.05f, 0.f, 0.f, 0.f, 0.10f, 0.f, chart}
                   : std::array{0.30f * windows, 0.08f * windows, 0.04f, 0.04f, walk,
@@ -1155,18 +1180,20 @@ void RandomPlay::CrossTheEncounter() {
             if (used) ++_tally.Exits;
             return;
         }
-        // Through one of the doors that lead on, or by the room's teleport, rather one not made for yet; and,
-        // the more eagerly the longer it has played, until it has won an encounter one that leads back to the
-        // exit that it has seen, and while it is here for its end one that leads on towards what it has not
-        // seen of the floor too.
+        // Through one of the doors that lead on, or by the room's teleport, rather one not made for yet and
+        // one not on the side that faces the floor's start, beyond which its exit rather lies; and, the more
+        // eagerly the longer it has played, until it has won an encounter one that leads back to the exit
+        // that it has seen, and while it is here for its end one that leads on towards what it has not seen
+        // of the floor too.
         const std::vector<RoomWay> ways = WaysOn(*room);
         if (ways.empty()) return PlayTheHero();
         const std::vector<bool> onward = Onward(*encounter, ways, !SeekingAFall(), Seeking());
+        const std::vector<bool> back = TowardsTheStart(*encounter, *room, ways);
         const bool eager = !Opened("VictoryWindowUI") || Seeking();
         std::vector<float> weights;
         for (size_t i = 0; i < ways.size(); ++i) {
             const float times = float(_crossing.Taken[DoorKey(*room, ways[i].Door)]);
-            const float least = 1 / ((1 + times) * (1 + times));
+            const float least = (back[i] ? 1 : AwayWeight) / ((1 + times) * (1 + times));
             weights.push_back(eager && onward[i] ? std::max(least, OnwardWeight * Eagerness()) : least);
         }
         const RoomWay way = ways[std::discrete_distribution<size_t>(weights.begin(), weights.end())(_random)];

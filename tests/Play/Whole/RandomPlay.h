@@ -30,20 +30,20 @@ bool IsAStatedRefusal(const std::string& error);
 /// while. Now and then it walks the hero to one of the objects of the place (a workbench, a quest board, the
 /// boiler, a door), rather one whose window it has not seen yet, and mostly taps the button that it offers;
 /// now and then it goes for an enemy and fights it; in an encounter it clears the room it stands in and goes
-/// on through one of its doors or by its teleport, rather one not taken yet, or out by the exit where the
-/// room has one; it remembers where the doors that it went through lead, and, the more eagerly the longer it
-/// has played, heads back to an exit that it has seen until it has won an encounter, and where it came for
-/// its end for what it has not seen of the floor too; and now and then it sails to another place, as a player
-/// does (out of an encounter by running away, to the boat, the chart's Go, the deck while the ship is under
-/// way, the boat again and the place's door), so that every section and every window has its turn; a voyage
-/// that fails on the way (a window that stays, a walk that ends short) is tried again a while later. Now and
-/// then it goes to an encounter for its end, first to win one (the more often, the longer it has not; a hurt
-/// crew, as after a fall, heals at the town's healer first, and drinks from its slot when low in the fight)
-/// and then, once it has played a while without a fall, to a fight beyond the crew, where it stays and
-/// fights, drinking nothing, until that end has come up. What holds the hero still while it is up (a window,
-/// the main menu, the full map, a lesson, a dialog) it works before it walks, and closes the sooner, the
-/// longer windows keep it from an object of the place that it has not seen, or from the fight that it came
-/// for.
+/// on through one of its doors or by its teleport, rather one not taken yet and one that leads away from
+/// where the floor begins, or out by the exit where the room has one; it remembers where the doors that it
+/// went through lead, and, the more eagerly the longer it has played, heads back to an exit that it has seen
+/// until it has won an encounter, and where it came for its end for what it has not seen of the floor too;
+/// and now and then it sails to another place, as a player does (out of an encounter by running away, to the
+/// boat, the chart's Go, the deck while the ship is under way, the boat again and the place's door), so that
+/// every section and every window has its turn; a voyage that fails on the way (a window that stays, a walk
+/// that ends short) is tried again a while later. Now and then it goes to an encounter for its end, first to
+/// win one (the more often, the longer it has not; a hurt crew, as after a fall, heals at the town's healer
+/// first, and drinks from its slot when low in the fight) and then, once it has played a while without a
+/// fall, to a fight beyond the crew, where it stays and fights, drinking nothing, until that end has come up.
+/// What holds the hero still while it is up (a window, the main menu, the full map, a lesson, a dialog) it
+/// works before it walks, and closes the sooner, the longer windows keep it from an object of the place that
+/// it has not seen, or from the fight that it came for; with a foe near in an encounter it rarely opens one.
 class RandomPlay {
 public:
     struct Tally {

@@ -131,9 +131,9 @@ protected:
             if (room->Description.Key() != key) continue;
             WorldEncounter::TeleportParty(View().HeroParty(), Deref(view->GetStartPoint()), *room);
             game.Wait(0.5f);
-            for (const auto& [model, enemy] : Locator::Resolve<World::WorldLevelData>()->Enemies)
-                if (enemy->View() && view->GetRect().Contains(Vector2(enemy->View()->Position())))
-                    model->Kill(true);
+            // The room's own, wherever they stand: an elite may have stepped past the room's bounds.
+            for (const Link<Enemy>& enemy : room->Enemies)
+                if (enemy && !enemy->IsDead()) enemy->Kill(true);
             game.Wait(1);
             return;
         }
