@@ -1,21 +1,26 @@
 #include "Engine/Input/InputSimulator.h"
 #include "Engine/Scene/Scene.h"
 #include "Engine/Scene/SceneObject.h"
+#include "Engine/UI/UISystem.h"
 #include "Model/Game.Models/MapPoints/CurrentMapPoint.h"
 #include "Model/Game.Models/Player.h"
 #include "Model/Game.Models/Traveling/Traveling.h"
 #include "Runtime/SharedUtils/Services/Locator.h"
 #include "Shell/Game/Localization/Locale.h"
 #include "Shell/Game/Sections/ActiveSections.h"
+#include "Shell/Game/Sequences/SequenceCloseButton.h"
+#include "Shell/Game/Sequences/SequenceMainComponent.h"
 #include "Shell/Game/Services/SaveDataService.h"
 #include "World/Game.World/Characters/Player/HeroController.h"
 #include "World/Game.World/Characters/_Base/CharacterView.h"
 #include "World/Game.World/Party/HeroPartyView.h"
+#include "World/Game.World/UI/Character/ComicsWindowUI.h"
 #include "World/Game.World/WorldLevelData.h"
 #include "World/Game.WorldShip/ShipTravelingService.h"
 #include "World/Game.WorldShip/ShipView.h"
 #include "World/Game.WorldShip/WorldShipSection.h"
 #include "tests/Play/Support/GameTest.h"
+#include "tests/Play/Whole/WholeGame.h"
 
 #include <cmath>
 
@@ -155,6 +160,42 @@ TEST_F(OnTheShip, TheNameOfALandingDueAfterTheChartIsNotToldAshoreWhenTheBoatLea
         20);
     EXPECT_FALSE(toldAshore);
     EXPECT_NE(ActiveSections::FindSection(SectionName::Location), nullptr);
+    game.Restart();
+}
+
+/// A comic suspends the deck, which closes the HUD's buttons of what the hero stands by; once it has
+/// closed, they are offered again where she still stands, as the boat's is.
+TEST_F(OnTheShip, TheBoatOffersItsButtonAgainAfterAComicReadWhileTheHeroStandsByIt) {
+    game.WriteSave(
+        GameDriver::Aboard(R"({"traveling": {"x": 19.1, "y": 9.5, "epx": 19.1, "epy": 9.5, "f": true}})")
+            .ToText());
+    game.Start();
+    game.Begin();
+    ASSERT_EQ(WalkToTheBoat(game), "");
+    game.Tap("MainMenuButton");
+    game.WaitFor("MainMenu/ArchiveButton");
+    game.Tap("MainMenu/ArchiveButton");
+    game.WaitFor("ComicsWindow");
+    game.Wait(0.5f);
+    const auto cards = Scenes::FindComponents<World::ComicsCardUIView>();
+    ASSERT_FALSE(cards.empty());
+    const UISystem::TapPoint card =
+        UISystem::Instance().FindTapPoint(*cards.front()->GetSceneObject().Find("Button"));
+    ASSERT_TRUE(card.Point) << card.Problem;
+    game.TapAt(*card.Point, 1.8f);
+    const auto comic = [] { return Scenes::FindComponent<SequenceMainComponent>() != nullptr; };
+    game.WaitUntil("the comic", comic);
+    game.Wait(1);
+    game.WaitFor("_CloseButton");
+    game.Hold("_CloseButton", SequenceCloseButton::HoldSeconds + 0.3f);
+    game.WaitUntil("the comic closes", [&] { return !comic(); }, 10);
+    // Back in the archive, which is closed.
+    game.WaitFor("ComicsWindow/Frame/CloseButton");
+    game.Tap("ComicsWindow/Frame/CloseButton");
+    game.WaitUntilGone("ComicsWindow");
+    const Vector3 stands = HeroPosition();
+    game.WaitFor("BoatButton/Button", 2);
+    EXPECT_NEAR(HeroPosition().x, stands.x, 0.1f) << "she has not walked away and back";
     game.Restart();
 }
 
