@@ -172,6 +172,17 @@ const std::vector<Way>& Ways() {
          "EnterEditModeInteractiveObject"},
         // A quest's reward in gold or another currency tells what it is.
         {"SharedPriceInfoOverlayUI", {"/QuestsButton", "QuestsListWindow/*ResourcesContainer/*Button"}},
+        // The settings' notices: another language asks before the game restarts in it, the account's
+        // deletion warns first, and the sign-in, which the platform lacks here, tells that it failed.
+        {"ApproveOverlayUI",
+         {"/MainMenuButton", "MainMenu/*/SettingsButton", "SettingsWindow/*/LangDropdown",
+          "SettingsWindow/*/LangDropdown/*Option"}},
+        {"WarningOverlayUI",
+         {"/MainMenuButton", "MainMenu/*/SettingsButton", "SettingsWindow/*/DeleteAccButton"}},
+        {"InfoOverlayUI",
+         {"/MainMenuButton", "MainMenu/*/SettingsButton", "SettingsWindow/*/AddGoogleButton"}},
+        // The small map of an encounter opens the full one.
+        {"FullMiniMapUI", {"/ShowFullMapButton"}},
         // The chart, an entry of the menu, shows the foes of the place under its sight.
         {"EnemyInfoOverlayUI",
          {"/MainMenuButton", "/ShipMapButton", "ShipMapWindow/*EnemiesContainer/*SlotButton"}},
