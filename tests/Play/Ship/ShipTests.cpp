@@ -1,7 +1,6 @@
 #include "Engine/Input/InputSimulator.h"
 #include "Engine/Scene/Scene.h"
 #include "Engine/Scene/SceneObject.h"
-#include "Engine/UI/UISystem.h"
 #include "Model/Game.Models/MapPoints/CurrentMapPoint.h"
 #include "Model/Game.Models/Player.h"
 #include "Model/Game.Models/Traveling/Traveling.h"
@@ -14,7 +13,6 @@
 #include "World/Game.World/Characters/Player/HeroController.h"
 #include "World/Game.World/Characters/_Base/CharacterView.h"
 #include "World/Game.World/Party/HeroPartyView.h"
-#include "World/Game.World/UI/Character/ComicsWindowUI.h"
 #include "World/Game.World/WorldLevelData.h"
 #include "World/Game.WorldShip/ShipTravelingService.h"
 #include "World/Game.WorldShip/ShipView.h"
@@ -172,19 +170,8 @@ TEST_F(OnTheShip, TheBoatOffersItsButtonAgainAfterAComicReadWhileTheHeroStandsBy
     game.Start();
     game.Begin();
     ASSERT_EQ(WalkToTheBoat(game), "");
-    game.Tap("MainMenuButton");
-    game.WaitFor("MainMenu/ArchiveButton");
-    game.Tap("MainMenu/ArchiveButton");
-    game.WaitFor("ComicsWindow");
-    game.Wait(0.5f);
-    const auto cards = Scenes::FindComponents<World::ComicsCardUIView>();
-    ASSERT_FALSE(cards.empty());
-    const UISystem::TapPoint card =
-        UISystem::Instance().FindTapPoint(*cards.front()->GetSceneObject().Find("Button"));
-    ASSERT_TRUE(card.Point) << card.Problem;
-    game.TapAt(*card.Point, 1.8f);
+    OpenAComicFromTheArchive(game);
     const auto comic = [] { return Scenes::FindComponent<SequenceMainComponent>() != nullptr; };
-    game.WaitUntil("the comic", comic);
     game.Wait(1);
     game.WaitFor("_CloseButton");
     game.Hold("_CloseButton", SequenceCloseButton::HoldSeconds + 0.3f);

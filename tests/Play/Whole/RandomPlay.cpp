@@ -224,7 +224,7 @@ constexpr Door Doors[] = {
 };
 
 /// Where the object that opens a door stands, in the place's section.
-std::optional<float> DoorOf(const Door& door) {
+std::optional<Vector2> DoorOf(const Door& door) {
     for (World::InteractiveObjectBase* object : Scenes::FindComponents<World::InteractiveObjectBase>()) {
         if (!object->GetSceneObject().IsActiveInHierarchy()) continue;
         const auto* opener = As<World::UiWindowInteractiveObject>(object);
@@ -232,7 +232,7 @@ std::optional<float> DoorOf(const Door& door) {
             door.Slot.empty()
                 ? As<WorldLocation::LocationToEncounterInteractiveObject>(object) != nullptr
                 : opener && opener->WindowType() == World::UiWindowType::DungeonEntranceWindowUI;
-        if (opens) return object->GetSceneObject().Position().x;
+        if (opens) return Vector2(object->GetSceneObject().Position());
     }
     return std::nullopt;
 }
@@ -1551,7 +1551,7 @@ bool RandomPlay::Voyage(std::string_view to) {
         }
         if (door == std::end(Doors) || Here(_game) == to) return true;
         // Along the place to the door, and in.
-        const std::optional<float> at = DoorOf(*door);
+        const std::optional<Vector2> at = DoorOf(*door);
         if (!at) return Missed(to, fmt::format("no door to {} at {}", to, island));
         const std::string missed = WalkUntilOffered(_game, *at, door->Button, 120, [this] {
             if (!NearestEnemy(2 * FightReach)) return false;

@@ -1,17 +1,17 @@
 #include "Base/TypeName.h"
 #include "Engine/Scene/Time.h"
-#include "Engine/UI/UISystem.h"
 #include "Model/Game.Models/Encounters/EncounterRoom.h"
 #include "Model/Game.Models/Enemies/Enemy.h"
 #include "Model/Game.Models/Levels/RoomDescription.h"
 #include "Shell/Game/Sequences/SequenceMainComponent.h"
 #include "Shell/Game/UI/UIManager.h"
+#include "World/Game.World/InteractiveObjects/MapPointInteractiveObjects.h"
 #include "World/Game.World/Section/WorldExtensions.h"
-#include "World/Game.World/UI/Character/ComicsWindowUI.h"
 #include "World/Game.World/UI/MiniMap/MiniMapUI.h"
 #include "World/Game.World/UI/Modals/ModalWindows.h"
 #include "World/Game.WorldEncounter/Rooms/RoomView.h"
 #include "World/Game.WorldEncounter/Teleports/EncounterTeleports.h"
+#include "World/Game.WorldShip/ShipModes.h"
 #include "tests/Play/Encounter/EncounterGameTest.h"
 #include "tests/Play/Whole/RandomPlay.h"
 
@@ -26,20 +26,8 @@ TEST_F(RandomPlayer, ClosesAComicAndPlaysOn) {
     const LogCapture log;
     game.Start();
     game.Begin();
-    game.WaitFor("MainMenuButton");
-    game.Tap("MainMenuButton");
-    game.WaitFor("MainMenu/ArchiveButton");
-    game.Tap("MainMenu/ArchiveButton");
-    game.WaitFor("ComicsWindow");
-    game.Wait(0.5f);
-    const auto cards = Scenes::FindComponents<World::ComicsCardUIView>();
-    ASSERT_FALSE(cards.empty());
-    const UISystem::TapPoint card =
-        UISystem::Instance().FindTapPoint(*cards.front()->GetSceneObject().Find("Button"));
-    ASSERT_TRUE(card.Point) << card.Problem;
-    game.TapAt(*card.Point, 1.8f);
+    OpenAComicFromTheArchive(game);
     const auto comic = [] { return Scenes::FindComponent<SequenceMainComponent>() != nullptr; };
-    game.WaitUntil("the comic", comic);
 
     RandomPlay play(game, 131, /*sectionStay=*/4);
     const float opened = Time::Now();
@@ -119,6 +107,29 @@ TEST_F(RandomPlayer, ClosesWhatHoldsTheHeroBeforeItWalksOn) {
         while (up(type) && Time::Now() < since + 60) play.Act();
         EXPECT_LT(Time::Now(), since + 10) << "it stayed up\n" << play.LastActions();
     }
+}
+
+/// On a deck grown to twice its first length the roof over the stern, where the chart stands, lies above the
+/// boat, out of its reach: from the chart the walk to the boat goes down to it.
+TEST_F(RandomPlayer, WalksDownFromTheChartToTheBoat) {
+    game.WriteSave(GameDriver::Aboard(R"({"ship-upgrades": {"deck": {"level": 2}},
+      "traveling": {"x": 19.1, "y": 9.5, "epx": 19.1, "epy": 9.5, "f": true}})")
+                       .ToText());
+    game.Start();
+    game.Begin();
+    const auto chart = Scenes::FindComponent<WorldShip::EnterMapModeInteractiveObject>();
+    ASSERT_NE(chart, nullptr);
+    // Below it, and up onto the roof with a jump.
+    WalkUntilOffered(game, Vector2(chart->GetSceneObject().Position()), "MapModeButton/Button", 10);
+    game.PressKey("Space", 0.4f);
+    game.Wait(1.5f);
+    ASSERT_TRUE(game.IsShown("MapModeButton/Button"));
+    const World::BoatMapPointInteractiveObject* boat = TheBoat();
+    ASSERT_NE(boat, nullptr);
+    const float above = Locator::Resolve<World::WorldLevelData>()->Hero()->View()->Position().y -
+                        boat->GetSceneObject().Position().y;
+    EXPECT_GT(above, boat->Distance()) << "she stands on the roof, above the boat's reach";
+    EXPECT_EQ(WalkToTheBoat(game, 30), "");
 }
 
 /// Some rooms lead on only down through the planks of their floor or by a teleport: the lighthouse's strand

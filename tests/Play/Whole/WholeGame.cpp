@@ -6,6 +6,7 @@
 #include "Engine/Scene/Scene.h"
 #include "Engine/Scene/SceneObject.h"
 #include "Engine/Scene/Time.h"
+#include "Engine/UI/UISystem.h"
 #include "Model/Game.Models/MapPoints/CurrentMapPoint.h"
 #include "Model/Game.Models/MapPoints/MapPoint.h"
 #include "Model/Game.Models/MapPoints/MapPointCollection.h"
@@ -22,6 +23,7 @@
 #include "World/Game.World/Characters/_Base/CharacterView.h"
 #include "World/Game.World/Characters/_Base/CharacterViewMappingBase.h"
 #include "World/Game.World/InteractiveObjects/MapPointInteractiveObjects.h"
+#include "World/Game.World/UI/Character/ComicsWindowUI.h"
 #include "World/Game.World/WorldLevelData.h"
 #include "World/Game.WorldShip/Chart/ShipMapMode.h"
 #include "World/Game.WorldShip/Chart/ShipMapWindowUI.h"
@@ -143,13 +145,17 @@ int GoTo(GameDriver& game, std::string_view mapPoint) {
     return aboard + 1;
 }
 
-std::string WalkUntilOffered(GameDriver& game, float x, std::string_view offered, float patience,
+std::string WalkUntilOffered(GameDriver& game, Vector2 at, std::string_view offered, float patience,
                              FunctionRef<bool()> onTheWay) {
+    const float x = at.x;
     // A hero that moved less than this in a step of the walk jumps, as over a step or onto a ledge.
     constexpr float Step = 0.2f;
     constexpr float Stalled = 0.1f;
     // A window that is closing goes in a moment, and holds nobody; one that stays this long does.
     constexpr float WindowPatience = 3;
+    // A hero that stands this much higher than the object stands on a ledge above it.
+    constexpr float Above = 1.5f;
+    float droppedAt = -2;
     const auto hero = []() -> const World::CharacterView* {
         const auto level = Locator::Resolve<World::WorldLevelData>();
         const World::CharacterView* one = level ? level->Hero() : nullptr;
@@ -184,9 +190,17 @@ std::string WalkUntilOffered(GameDriver& game, float x, std::string_view offered
         }
         if (!missed.empty()) break;
         // Towards it, and back where it walked past; standing by it, where it offers nothing yet (the ship
-        // under way), it waits.
+        // under way), it waits; but from a ledge above it, out of its reach (the roof over the boat), it
+        // drops through the planks.
         const float from = self->View()->Position().x;
-        hold(std::abs(x - from) < 0.3f ? "" : x > from ? "D" : "A");
+        const bool by = std::abs(x - from) < 0.3f;
+        if (by && self->View()->Position().y > at.y + Above && time >= droppedAt + 2) {
+            droppedAt = time;
+            hold("");
+            game.DropThroughPlanks();
+            continue;
+        }
+        hold(by ? "" : x > from ? "D" : "A");
         if (time == 0) lastX = from;
         game.Wait(Step);
         if (const World::CharacterView* moved = hero()) {
@@ -212,8 +226,24 @@ World::BoatMapPointInteractiveObject* TheBoat() {
 std::string WalkToTheBoat(GameDriver& game, float patience, FunctionRef<bool()> onTheWay) {
     const World::BoatMapPointInteractiveObject* boat = TheBoat();
     if (!boat) return "no boat here";
-    return WalkUntilOffered(game, boat->GetSceneObject().Position().x, "BoatButton/Button", patience,
+    return WalkUntilOffered(game, Vector2(boat->GetSceneObject().Position()), "BoatButton/Button", patience,
                             onTheWay);
+}
+
+void OpenAComicFromTheArchive(GameDriver& game) {
+    game.WaitFor("MainMenuButton");
+    game.Tap("MainMenuButton");
+    game.WaitFor("MainMenu/ArchiveButton");
+    game.Tap("MainMenu/ArchiveButton");
+    game.WaitFor("ComicsWindow");
+    game.Wait(0.5f);
+    const auto cards = Scenes::FindComponents<World::ComicsCardUIView>();
+    if (cards.empty()) throw PlayError("The archive shows no comic");
+    const UISystem::TapPoint card =
+        UISystem::Instance().FindTapPoint(Deref(cards.front()->GetSceneObject().Find("Button")));
+    if (!card.Point) throw PlayError("The archive's first card cannot be tapped: " + card.Problem);
+    game.TapAt(*card.Point, 1.8f);
+    game.WaitUntil("the comic", [] { return Scenes::FindComponent<SequenceMainComponent>() != nullptr; });
 }
 
 WorldShip::ShipMapMode* TheChart() {
