@@ -276,6 +276,12 @@ bool EndsTheGame(const SceneObject& object) {
            overlay->Text->GetText() == NotificationsComponent::GetText(MessageType::DeleteAcc2).Text;
 }
 
+/// The chart's buttons that set the ship's course: its own Go, and the one of a place's panel.
+bool SetsACourse(const SceneObject& object) {
+    const std::string path = object.Path();
+    return path.ends_with("ShipMapWindow/GoButton") || path.ends_with("InfoIsland/Body/GoToButton");
+}
+
 /// The button that runs from an encounter.
 bool RunsAway(const SceneObject& object) {
     return object.Path().ends_with("RunAwayButton/Button");
@@ -545,9 +551,11 @@ bool RandomPlay::UnseenHere() const {
 }
 
 bool RandomPlay::Avoids(const SceneObject& button) const {
-    // And, in a fight that it came to for its fall, the potions' slots: it drinks nothing there.
+    // And, in a fight that it came to for its fall, the potions' slots: it drinks nothing there; and, on a
+    // voyage of its own, the chart's Go, which would set another course.
     return EndsTheGame(button) || (RunsAway(button) && Seeking()) ||
-           (SeekingAFall() && button.GetComponentInParent<World::ConsumableItemView>());
+           (SeekingAFall() && button.GetComponentInParent<World::ConsumableItemView>()) ||
+           (_atSea && SetsACourse(button));
 }
 
 Vector2 RandomPlay::AnyPoint() {
@@ -605,8 +613,9 @@ void RandomPlay::Act() {
     // often, the longer it has played, until the window of a foe has come up.
     const float chart =
         TheChart() ? 0.15f * (Opened("EnemyInfoOverlayUI") ? 1.f : std::min(Eagerness(), 4.f)) : 0.f;
-    // In an encounter, with a foe near, it rarely opens a window: the fight goes on meanwhile.
-    const float windows = encounter && EnemyNear() ? 0.2f : 1.f;
+    // In an encounter, with a foe near, it rarely opens a window: the fight goes on meanwhile; and where the
+    // place has an object that it has not seen, it opens the HUD's windows half as often as elsewhere.
+    const float windows = (encounter && EnemyNear() ? 0.2f : 1.f) * (walk > 0 && UnseenHere() ? 0.5f : 1.f);
     const std::array<float, 10> weights =
         inAWindow ? std::array{0.70f, 0.10f, 0.05f, 0.05f, 0.f, 0.f, 0.f, 0.10f, 0.f, chart}
                   : std::array{0.30f * windows, 0.08f * windows, 0.04f, 0.04f, walk,
@@ -1352,6 +1361,12 @@ void RandomPlay::SailSomewhere() {
             if (Reaches(place)) _bag.push_back(place);
         std::ranges::shuffle(_bag, _random);
     }
+    // Of those, first one whose section it has not been to yet.
+    const auto unvisited = [&](std::string_view place) {
+        return !_tally.Sections.contains(std::string(EnumName(SectionOf(place))));
+    };
+    if (const auto first = std::ranges::find_if(_bag.rbegin(), _bag.rend(), unvisited); first != _bag.rend())
+        std::iter_swap(first, _bag.rbegin());
     // Until the end of an encounter that a way leads to has come up, some of the voyages go there besides:
     // to the first victory a third at first, and more the longer it has played without one, up to three in
     // four; and to a fight beyond the crew, once it has played a while without a fall, the more the longer
@@ -1373,12 +1388,13 @@ void RandomPlay::SailSomewhere() {
         toEnds = std::max(toEnds, chance);
     }
     const bool toAnEnd = !ends.empty() && _section != SectionName::Encounter && Chance(toEnds);
-    // And, the longer it has played, the more often back to a place where it saw an object whose window
-    // has not come up yet.
+    // And, once it has been to every section, the more often the longer it has played, back to a place where
+    // it saw an object whose window has not come up yet.
     std::vector<std::string> unseen;
     for (const std::string& place : _unseenAt)
         if (place != Here(_game)) unseen.push_back(place);
-    const bool back = !toAnEnd && !unseen.empty() && Chance(1 - 1 / Eagerness());
+    const bool back = !toAnEnd && !unseen.empty() && std::ranges::none_of(Destinations, unvisited) &&
+                      Chance(1 - 1 / Eagerness());
     const Way* end = toAnEnd ? ends[Below(int(ends.size()))] : nullptr;
     // A hurt crew heals at the healer first before a fight that it means to win, as a player does.
     const bool heal = end && end->Window != DefeatWindow && Hurt(_game) && HealerReady(_game) &&
@@ -1389,10 +1405,20 @@ void RandomPlay::SailSomewhere() {
                                   : _bag.back());
     if (!end && !back) _bag.pop_back();
     Note(fmt::format("sail to {}", next));
-    if (!Voyage(next)) return;
+    if (!Voyage(next)) {
+        // A place of the bag that it did not get to has its turn again at the end of the round.
+        if (!end && !back && Reaches(next)) _bag.insert(_bag.begin(), *std::ranges::find(Destinations, next));
+        return;
+    }
     ++_tally.Voyages;
     ++_tally.VoyagesTo[std::string(next)];
     _sectionSince = Time::Now();
+}
+
+SectionName RandomPlay::SectionOf(std::string_view place) const {
+    if (std::ranges::find(Doors, place, &Door::Encounter) != std::end(Doors)) return SectionName::Encounter;
+    return SectionsUtils::MapPointType2SectionName(
+        _game.GetPlayer().GetChild<MapPointCollection>(BlEntityId::MapPoints)[place].Description().Type);
 }
 
 bool RandomPlay::Reaches(std::string_view place) const {
@@ -1498,6 +1524,17 @@ bool RandomPlay::Voyage(std::string_view to) {
     try {
         // Out of an encounter, as a party that has seen enough: it lands on the deck or in the town that it
         // set out from.
+        // An end's window that it closed by its way out leaves the encounter a moment later.
+        if (type() == MapPointType::Encounter && Here(_game) != to &&
+            !_game.IsShown("RunAwayButton/Button")) {
+            for (float waited = 0; waited < 3 && type() == MapPointType::Encounter; waited += 0.5f)
+                Wait(0.5f);
+            if (type() != MapPointType::Encounter) {
+                _game.WaitUntil("the way out", [] { return PlaySection() && CurtainIsDown(); });
+                _game.Wait(0.5f);
+                NoteSection();
+            }
+        }
         if (type() == MapPointType::Encounter) {
             if (Here(_game) == to) return true;
             if (!_game.IsShown("RunAwayButton/Button"))

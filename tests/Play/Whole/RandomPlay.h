@@ -106,7 +106,8 @@ private:
     int Below(int count) { return std::uniform_int_distribution<int>(0, count - 1)(_random); }
     bool Chance(float p) { return Uniform(0, 1) < p; }
     /// The buttons that it leaves alone: those that end the game or wipe the captain, which a soak does not
-    /// look for, and the one that runs from an encounter that it came to for its end.
+    /// look for, the one that runs from an encounter that it came to for its end, and the chart's Go while
+    /// the ship is under way on a voyage of its own.
     bool Avoids(const SceneObject& button) const;
     Vector2 AnyPoint();
     /// A window, the main menu or the settings are open.
@@ -181,6 +182,8 @@ private:
     /// A voyage goes to the place: a place of the chart or a door of one, where the ship has not failed to
     /// get twice (the reefs before the vault stop a hull that is not plated).
     bool Reaches(std::string_view place) const;
+    /// The section that a voyage to the place ends in.
+    SectionName SectionOf(std::string_view place) const;
     /// Tells a voyage that failed, and why.
     bool Missed(std::string_view to, std::string_view why);
     void Wait(float seconds);

@@ -17,8 +17,11 @@ using namespace std::chrono_literals;
 /// bag or a purchase does not spend it first; with potions, books and enchanting stuff in the bag, a potion
 /// at hand in the HUD's first slot, the keys of two rounds of summoning, gold for a good while of buying, the
 /// wheel's second grade and the boiler's, full, which speed the ship, and the hull plated, which takes the
-/// ship through the reefs to the vault, as her quest asked.
+/// ship through the reefs to the vault, as her quest asked. She is ashore in Quamir's town, whose workshops
+/// she has not looked into yet: the deck's rooms have their turn while the ship is under way.
 constexpr std::string_view Captain = R"({
+  "current-map-point": {"current": "map-points.1"},
+  "traveling": {"x": 13.5, "y": 12.5},
   "ship-upgrades": {"deck": {"level": 2}, "flashlight": {"level": 1}, "hull": {"level": 1}, "wheel": {"level": 1},
                     "boiler": {"level": 1, "time": 360000}},
   "ship-buildings": {
