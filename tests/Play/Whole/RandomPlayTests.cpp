@@ -23,20 +23,25 @@ namespace {
 using RandomPlayer = GameTest;
 
 TEST_F(RandomPlayer, ClosesAComicAndPlaysOn) {
-    const LogCapture log;
+    LogCapture log;
     game.Start();
     game.Begin();
     OpenAComicFromTheArchive(game);
     const auto comic = [] { return Scenes::FindComponent<SequenceMainComponent>() != nullptr; };
 
     RandomPlay play(game, 131, /*sectionStay=*/4);
+    const auto act = [&] {
+        play.Act();
+        for (const std::string& error : log.TakeErrors())
+            if (!IsAStatedRefusal(error)) ADD_FAILURE() << error;
+    };
     const float opened = Time::Now();
-    while (comic() && Time::Now() < opened + 20) play.Act();
+    while (comic() && Time::Now() < opened + 20) act();
     EXPECT_FALSE(comic()) << play.LastActions();
     // A voyage takes the boat, the chart and the sea's time, and the first may be for a place that the
-    // ship does not reach.
+    // ship does not reach, or past foes that fell the crew on the way.
     const float closed = Time::Now();
-    while (play.Counts().Voyages == 0 && Time::Now() < closed + 150) play.Act();
+    while (play.Counts().Voyages == 0 && Time::Now() < closed + 300) act();
     EXPECT_GT(play.Counts().Voyages, 0) << play.LastActions();
 }
 
