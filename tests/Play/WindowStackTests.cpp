@@ -113,13 +113,16 @@ TEST_F(WindowStackPlay, TheShopCoversTheInventoryWhichReturnsWhenTheShopIsClosed
     EXPECT_THAT(Stack(), ElementsAre("InventoryWindowUI shown"));
     EXPECT_EQ(Mix(), Muffled());
 
-    // A second tap while the window fades out finds its button once more, and must close nothing twice.
+    // A second tap while the window fades out lands on it, but only the first reaches its button, and nothing
+    // below the window gets it.
     const Vector2 close = game.PointOf("InventoryWindow/CloseButton");
     int clicks = 0;
     game.Find("InventoryWindow/CloseButton").GetComponent<Button>()->Clicked.Add([&] { ++clicks; });
+    LogCapture log;
     game.TapAt(close);
     game.TapAt(close);
-    EXPECT_EQ(clicks, 2);
+    EXPECT_EQ(clicks, 1);
+    EXPECT_THAT(log.TakeErrors(), IsEmpty());
     game.WaitUntilGone("InventoryWindow/CloseButton");
     game.Wait(0.5f);
     EXPECT_THAT(Stack(), IsEmpty());

@@ -11,14 +11,21 @@ void OpacityGroup::SetAlpha(float alpha) {
     _alpha = alpha;
 }
 
+void OpacityGroup::SetAnswers(bool answers) {
+    if (answers != _answers) MarkChanged();
+    _answers = answers;
+}
+
 void OpacityGroup::Enter(UIContext& context) {
     context.Tint.a *= Math::Clamp01(_alpha);
     context.TakesInput &= _takesInput;
+    context.Answers &= _answers;
 }
 
 void OpacityGroup::Describe(Fields& fields) {
     fields.Optional("Alpha", _alpha);
     fields.Optional("TakesInput", _takesInput);
+    fields.Optional("Answers", _answers);
 }
 
 } // namespace Saltwake::Engine

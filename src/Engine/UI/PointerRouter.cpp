@@ -67,7 +67,8 @@ void PointerRouter::Begin(const Touch& touch) {
         focus && !(hit && hit.Target->IsWithin(focus->GetSceneObject()))) {
         Log::Guarded([&] { focus->Unfocus(); });
     }
-    if (!hit) return;
+    // What only stops the pointer swallows the touch whole.
+    if (!hit || !hit.Answers) return;
 
     const Gesture& gesture = _gestures.emplace_back(Gesture{{touch.Id, hit.Point, hit.Point},
                                                             hit.Root,
@@ -96,9 +97,11 @@ void PointerRouter::Move(Gesture& gesture, const Touch& touch) {
 }
 
 void PointerRouter::End(Gesture& gesture, const Touch* touch) {
-    const bool clicks =
-        touch && touch->Phase == TouchPhase::Ended && gesture.Pressed.Owner &&
-        Receivers::Find(_system.HitTest(touch->Position).Target, Click).Owner == gesture.Pressed.Owner;
+    const auto clicksAt = [&](const UISystem::Hit& hit) {
+        return hit.Answers && Receivers::Find(hit.Target, Click).Owner == gesture.Pressed.Owner;
+    };
+    const bool clicks = touch && touch->Phase == TouchPhase::Ended && gesture.Pressed.Owner &&
+                        clicksAt(_system.HitTest(touch->Position));
     gesture.Pressed.Send(Up, gesture.Event);
     if (clicks) gesture.Pressed.Send(Click, gesture.Event);
     if (gesture.IsDragging) gesture.Dragged.Send(EndDrag, gesture.Event);
@@ -110,7 +113,8 @@ void PointerRouter::UpdateMouse() {
     if (!std::ranges::all_of(Input::Touches(), &Touch::IsMouse)) return Hover({}, {});
     if (!hasMoved && !Input::WasPointerReleased() && Input::Wheel() == Vector2()) return;
 
-    const UISystem::Hit hit = _system.HitTest(position);
+    UISystem::Hit hit = _system.HitTest(position);
+    if (!hit.Answers) hit.Target = nullptr;
     const PointerEvent event{Touch::MouseId, hit.Point, hit.Point, {}, Input::Wheel()};
     if (event.Scroll != Vector2()) Receivers::Find(hit.Target, Scroll).Send(Scroll, event);
     Hover(Receivers::Find(hit.Target, Enter), event);

@@ -22,6 +22,8 @@ struct UIContext {
     int SortingOrder = 0;
     bool IsShown = true;
     bool TakesInput = true;
+    /// False where the pointer is stopped but nothing answers it.
+    bool Answers = true;
 
     void ClipTo(const Bounds& area) { Clip = Clip ? Clip->Intersection(area) : area; }
 

@@ -64,7 +64,8 @@ UISystem::Hit FindHit(std::span<const DrawList::Entry> entries, Vector2 screenPo
     for (size_t i = entries.size(); i-- > 0;) {
         const DrawList::Entry& entry = entries[i];
         const auto point = entry.Blocks ? entry.Root->ScreenToWorld(screenPoint) : std::nullopt;
-        if (point && entry.Stops(*point)) return {&entry.Element->GetSceneObject(), entry.Root, *point};
+        if (point && entry.Stops(*point))
+            return {&entry.Element->GetSceneObject(), entry.Root, *point, entry.Context.Answers};
     }
     return {};
 }

@@ -23,6 +23,8 @@ public:
         const Canvas* Root = nullptr;
         /// In the world of that canvas.
         Vector2 Point;
+        /// False where the target only stops the pointer, as the controls of a window that is closing.
+        bool Answers = true;
 
         explicit operator bool() const { return Target != nullptr; }
     };

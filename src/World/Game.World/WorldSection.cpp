@@ -138,6 +138,10 @@ void WorldSection::Suspend() {
     WorldExtensions::Instance().Suspended();
 }
 
+void WorldSection::Resume() {
+    WorldExtensions::Instance().Resumed();
+}
+
 void WorldSection::OnServerError() {
     WorldExtensions::Instance().ServerFailed();
 }

@@ -20,7 +20,7 @@ public:
 
     SectionName Name() const override { return SectionName::World; }
     void Suspend() override;
-    void Resume() override {}
+    void Resume() override;
 
     void OnGui() override;
 

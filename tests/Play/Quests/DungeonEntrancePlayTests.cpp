@@ -98,6 +98,22 @@ TEST_F(DungeonEntrancePlay, ALockedDoorDoesNothingAndTheFirstLeadsIntoItsEncount
     EXPECT_NE(Vault().Ts(), 0);
 }
 
+/// A door leads in once: a second tap while the window goes, before the encounter's section takes over,
+/// neither enters the floor again nor closes the window twice.
+TEST_F(DungeonEntrancePlay, ASecondTapOfTheDoorWhileTheWindowGoesLeadsInOnce) {
+    LogCapture log;
+    EnterHall();
+    Open();
+    const UISystem::TapPoint door = UISystem::Instance().FindTapPoint(game.Find("Slot1/SlotButton"));
+    ASSERT_TRUE(door.Point) << door.Problem;
+    game.TapAt(*door.Point);
+    game.TapAt(*door.Point);
+    game.WaitUntil("the encounter", [] { return Scenes::IsLoaded("Encounter"); });
+    game.Wait(0.5f);
+    EXPECT_EQ(Here(), "vault1");
+    EXPECT_EQ(log.TakeErrors(), std::vector<std::string>{});
+}
+
 TEST_F(DungeonEntrancePlay, APeriodThatRanOutWhileAwayResetsTheDoorsOnceTheWindowOpens) {
     EnterHall(R"({"ts": 1000})");
     ASSERT_TRUE(Vault().CheckDungeonExpired());

@@ -7,6 +7,8 @@
 #include "Runtime/SharedUtils/Services/Locator.h"
 #include "Shell/Game/Localization/Locale.h"
 #include "Shell/Game/Sections/ActiveSections.h"
+#include "Shell/Game/Sequences/SequenceCloseButton.h"
+#include "Shell/Game/Sequences/SequenceMainComponent.h"
 #include "Shell/Game/Services/SaveDataService.h"
 #include "World/Game.World/Characters/Player/HeroController.h"
 #include "World/Game.World/Characters/_Base/CharacterView.h"
@@ -16,6 +18,7 @@
 #include "World/Game.WorldShip/ShipView.h"
 #include "World/Game.WorldShip/WorldShipSection.h"
 #include "tests/Play/Support/GameTest.h"
+#include "tests/Play/Whole/WholeGame.h"
 
 #include <cmath>
 
@@ -155,6 +158,31 @@ TEST_F(OnTheShip, TheNameOfALandingDueAfterTheChartIsNotToldAshoreWhenTheBoatLea
         20);
     EXPECT_FALSE(toldAshore);
     EXPECT_NE(ActiveSections::FindSection(SectionName::Location), nullptr);
+    game.Restart();
+}
+
+/// A comic suspends the deck, which closes the HUD's buttons of what the hero stands by; once it has
+/// closed, they are offered again where she still stands, as the boat's is.
+TEST_F(OnTheShip, TheBoatOffersItsButtonAgainAfterAComicReadWhileTheHeroStandsByIt) {
+    game.WriteSave(
+        GameDriver::Aboard(R"({"traveling": {"x": 19.1, "y": 9.5, "epx": 19.1, "epy": 9.5, "f": true}})")
+            .ToText());
+    game.Start();
+    game.Begin();
+    ASSERT_EQ(WalkToTheBoat(game), "");
+    OpenAComicFromTheArchive(game);
+    const auto comic = [] { return Scenes::FindComponent<SequenceMainComponent>() != nullptr; };
+    game.Wait(1);
+    game.WaitFor("_CloseButton");
+    game.Hold("_CloseButton", SequenceCloseButton::HoldSeconds + 0.3f);
+    game.WaitUntil("the comic closes", [&] { return !comic(); }, 10);
+    // Back in the archive, which is closed.
+    game.WaitFor("ComicsWindow/Frame/CloseButton");
+    game.Tap("ComicsWindow/Frame/CloseButton");
+    game.WaitUntilGone("ComicsWindow");
+    const Vector3 stands = HeroPosition();
+    game.WaitFor("BoatButton/Button", 2);
+    EXPECT_NEAR(HeroPosition().x, stands.x, 0.1f) << "she has not walked away and back";
     game.Restart();
 }
 

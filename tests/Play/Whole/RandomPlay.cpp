@@ -1,5 +1,6 @@
 #include "tests/Play/Whole/RandomPlay.h"
 
+#include "Base/ScopeExit.h"
 #include "Base/TypeName.h"
 #include "Engine/Input/InputSimulator.h"
 #include "Engine/Scene/Scene.h"
@@ -16,12 +17,17 @@
 #include "Model/Game.Models/Encounters/Encounter.h"
 #include "Model/Game.Models/Encounters/EncounterRoom.h"
 #include "Model/Game.Models/Enemies/Enemy.h"
+#include "Model/Game.Models/Heroes/Hero.h"
+#include "Model/Game.Models/Heroes/HeroHospital.h"
 #include "Model/Game.Models/Levels/RoomDescription.h"
 #include "Model/Game.Models/MapPoints/CurrentMapPoint.h"
 #include "Model/Game.Models/MapPoints/EncounterMapPoint.h"
 #include "Model/Game.Models/MapPoints/MapPoint.h"
 #include "Model/Game.Models/MapPoints/MapPointCollection.h"
+#include "Model/Game.Models/Parties/CurrentHeroParty.h"
+#include "Model/Game.Models/Parties/HeroParty.h"
 #include "Model/Game.Models/Player.h"
+#include "Model/Game.Models/Traveling/Traveling.h"
 #include "Runtime/SharedUtils/Services/Locator.h"
 #include "Shell/Game/Common/Splash/SplashComponent.h"
 #include "Shell/Game/Screens/NotificationOverlayUI.h"
@@ -40,16 +46,16 @@
 #include "World/Game.World/InteractiveObjects/InteractiveObjectsUI.h"
 #include "World/Game.World/InteractiveObjects/MapPointInteractiveObjects.h"
 #include "World/Game.World/InteractiveObjects/UiWindowInteractiveObject.h"
+#include "World/Game.World/Level/ZakZakInteractiveObject.h"
 #include "World/Game.World/UI/Hud/ConsumablesSlotsUI.h"
 #include "World/Game.World/UI/Hud/WorldScreenTypes.h"
 #include "World/Game.World/WorldLevelData.h"
+#include "World/Game.WorldLocation/LocationEntrance.h"
 #include "World/Game.WorldShip/Chart/ShipMapMode.h"
-#include "World/Game.WorldShip/Chart/ShipMapWindowUI.h"
-#include "World/Game.WorldShip/ShipView.h"
-#include "World/Game.WorldShip/WorldShipSection.h"
 #include "tests/Play/Support/ChartDrag.h"
 #include "tests/World/Support/RoomWalker.h"
 
+#include <fmt/ranges.h>
 #include <ranges>
 #include <regex>
 
@@ -71,6 +77,14 @@ constexpr float ComicPatience = 30;
 /// How far the hero stays from an enemy that it fights, and how far it sees one to go for.
 constexpr float FightReach = 1.2f;
 constexpr float FightSight = 12;
+/// Below this share of its health a hero of the party counts as hurt, and is healed before a fight that it
+/// means to win.
+constexpr float HurtHealth = 0.6f;
+/// The place whose healer heals the party.
+constexpr std::string_view HealersPlace = "1";
+/// Below this share of its health the hero drinks from a slot that heals, at most once in that many seconds.
+constexpr float LowHealth = 0.35f;
+constexpr float DrinkPause = 9;
 /// How long what came up for the first time has its controls tried first, and how much more often.
 constexpr float FocusTime = 20;
 constexpr float FocusWeight = 4;
@@ -78,6 +92,12 @@ constexpr float FocusWeight = 4;
 constexpr float ClearingPatience = 20;
 constexpr float DoorPatience = 25;
 
+/// How much more often a way on from a room of an encounter that leads towards what it has not seen of the
+/// floor, or to the exit that it has seen, is chosen than one never made for, at the start.
+constexpr float OnwardWeight = 4;
+/// How much more often a way on from a room is chosen than one on the side that faces the floor's start, as
+/// a player who knows where the floor begins looks for its exit beyond.
+constexpr float AwayWeight = 3;
 /// How much more often a control on the way to a window that has not come up yet is chosen than one never
 /// used, and after how many uses of it that has halved.
 constexpr float WayWeight = 4;
@@ -150,13 +170,28 @@ const std::vector<Way>& Ways() {
         {"CabinWindowUI",
          {"Actions/BuildButton", "NewBuilding/*BuildButton", "ApplyBuildingPosition/*ApproveButton"},
          "EnterEditModeInteractiveObject"},
+        // A quest's reward in gold or another currency tells what it is.
+        {"SharedPriceInfoOverlayUI", {"/QuestsButton", "QuestsListWindow/*ResourcesContainer/*Button"}},
+        // The settings' notices: another language asks before the game restarts in it, the account's
+        // deletion warns first, and the sign-in, which the platform lacks here, tells that it failed.
+        {"ApproveOverlayUI",
+         {"/MainMenuButton", "MainMenu/*/SettingsButton", "SettingsWindow/*/LangDropdown",
+          "SettingsWindow/*/LangDropdown/*Option"}},
+        {"WarningOverlayUI",
+         {"/MainMenuButton", "MainMenu/*/SettingsButton", "SettingsWindow/*/DeleteAccButton"}},
+        {"InfoOverlayUI",
+         {"/MainMenuButton", "MainMenu/*/SettingsButton", "SettingsWindow/*/AddGoogleButton"}},
+        // The small map of an encounter opens the full one.
+        {"FullMiniMapUI", {"/ShowFullMapButton"}},
         // The chart, an entry of the menu, shows the foes of the place under its sight.
         {"EnemyInfoOverlayUI",
          {"/MainMenuButton", "/ShipMapButton", "ShipMapWindow/*EnemiesContainer/*SlotButton"}},
         // Running away ends the encounter before its exit.
         {"RunAwayWindowUI", {"RunAwayButton/Button"}, {}, "VictoryWindowUI"},
-        // The first encounter's rooms, crossed to its exit, end in its victory.
+        // The first encounter's rooms, crossed to its exit, end in its victory; and so do the vault's first
+        // floor's, to its stair up, which a voyage reaches (no voyage goes back to the first encounter).
         {"VictoryWindowUI", {}, {}, {}, "tutorial"},
+        {"VictoryWindowUI", {}, {}, {}, "vault1"},
         // The lighthouse under Beacon Head, whose keeper is more than the captain can take on her own, ends
         // in a defeat.
         {DefeatWindow, {}, {}, "VictoryWindowUI", "lighthouse"},
@@ -168,6 +203,38 @@ const std::vector<Way>& Ways() {
 bool IsOpen(const Way& way, const RandomPlay::Tally& tally) {
     return !tally.Windows.contains(std::string(way.Window)) &&
            (way.After.empty() || tally.Windows.contains(std::string(way.After)));
+}
+
+/// The places that its voyages go to, which between them open every play section: the deck, the town, the
+/// strand, the grotto behind it and the vault.
+constexpr std::string_view Destinations[] = {"ship", "1", "driftwood", "smugglers", "vault"};
+
+/// The way into an encounter of the chart: from the place at its cell, by the button of an object there;
+/// into a floor of a dungeon then by the floor's slot in the window that the button opens.
+struct Door {
+    std::string_view Encounter;
+    std::string_view Place;
+    std::string_view Button;
+    std::string_view Slot = {};
+};
+constexpr Door Doors[] = {
+    {"smugglers", "driftwood", "EnterInteractiveObjectButton/Button"},
+    {"lighthouse", "beacon", "EnterInteractiveObjectButton/Button"},
+    {"vault1", "vault", "Use/Button", "DungeonEntranceWindow/Slot1/SlotButton"},
+};
+
+/// Where the object that opens a door stands, in the place's section.
+std::optional<Vector2> DoorOf(const Door& door) {
+    for (World::InteractiveObjectBase* object : Scenes::FindComponents<World::InteractiveObjectBase>()) {
+        if (!object->GetSceneObject().IsActiveInHierarchy()) continue;
+        const auto* opener = As<World::UiWindowInteractiveObject>(object);
+        const bool opens =
+            door.Slot.empty()
+                ? As<WorldLocation::LocationToEncounterInteractiveObject>(object) != nullptr
+                : opener && opener->WindowType() == World::UiWindowType::DungeonEntranceWindowUI;
+        if (opens) return Vector2(object->GetSceneObject().Position());
+    }
+    return std::nullopt;
 }
 
 /// The key of the map point that the player is at.
@@ -207,6 +274,12 @@ bool EndsTheGame(const SceneObject& object) {
     const auto* overlay = object.GetComponentInParent<NotificationOverlayUIView>();
     return overlay && overlay->Text &&
            overlay->Text->GetText() == NotificationsComponent::GetText(MessageType::DeleteAcc2).Text;
+}
+
+/// The chart's buttons that set the ship's course: its own Go, and the one of a place's panel.
+bool SetsACourse(const SceneObject& object) {
+    const std::string path = object.Path();
+    return path.ends_with("ShipMapWindow/GoButton") || path.ends_with("InfoIsland/Body/GoToButton");
 }
 
 /// The button that runs from an encounter.
@@ -250,6 +323,14 @@ bool IsAWindowOutsideTheStack(const IUIObject& object) {
     return std::ranges::find(Windows, TypeName(typeid(object))) != std::end(Windows);
 }
 
+/// The window on top of the stack, if one is open.
+const SceneObject* TopWindow() {
+    const auto& windows = UIManager::Instance().Windows();
+    const auto top =
+        std::ranges::max_element(windows, {}, [](const Ref<WindowInfo>& one) { return one->Order; });
+    return top == windows.end() ? nullptr : &(*top)->Window->GetSceneObject();
+}
+
 bool CurtainIsDown() {
     return SplashComponent::Instance().CanvasDisabled();
 }
@@ -267,17 +348,10 @@ const SequenceMainComponent* TheComic() {
     return comic && !comic->IsClosed() ? comic : nullptr;
 }
 
-/// The chart, while it is open over the deck.
-WorldShip::ShipMapMode* TheChart() {
-    auto* section =
-        dynamic_cast<WorldShip::WorldShipSection*>(ActiveSections::FindSection(SectionName::Ship));
-    WorldShip::ShipView* view = section && section->Initialized() ? section->View() : nullptr;
-    if (!view || !UIManager::Instance().CheckWindowExists<WorldShip::ShipMapWindowUI>()) return nullptr;
-    return dynamic_cast<WorldShip::ShipMapMode*>(view->CurrentMode());
-}
-
+/// The section of play that is on show: not the start screen, to which a change of the language goes back.
 std::optional<SectionName> PlaySection() {
     const SectionName name = TransitionManager::CurrentActive();
+    if (name == SectionName::Start) return std::nullopt;
     const SectionBase* section = ActiveSections::FindSection(name);
     if (!section || !section->Initialized() || section->DeInitializing()) return std::nullopt;
     return name;
@@ -290,6 +364,72 @@ const Way* SoughtHere(GameDriver& game, const RandomPlay::Tally& tally) {
     const auto way =
         std::ranges::find_if(Ways(), [&](const Way& one) { return one.Place == here && IsOpen(one, tally); });
     return way == Ways().end() ? nullptr : &*way;
+}
+
+/// A hero of the party is hurt: a fallen one rises with almost nothing, and nothing heals by itself.
+bool Hurt(GameDriver& game) {
+    const HeroParty& party = game.GetPlayer().GetChild<CurrentHeroParty>(BlEntityId::CurrentParty).Current();
+    return std::ranges::any_of(party.GetAll(), [](const Hero* hero) {
+        return hero && float(hero->Health()) < HurtHealth * float(hero->MaxHealth());
+    });
+}
+
+/// The healer heals now: the rest after its last healing is over.
+bool HealerReady(GameDriver& game) {
+    return game.GetPlayer().GetChild<HeroHospital>(BlEntityId::Hospital).LastMs() == 0;
+}
+
+bool IsTheHealer(const World::InteractiveObjectBase& object) {
+    return As<World::ZakZakInteractiveObject>(&object) != nullptr;
+}
+
+/// The ways on from a room of an encounter: the doors that lead to a neighbour, and its teleport.
+std::vector<RandomPlay::RoomWay> WaysOn(const EncounterRoom& room) {
+    std::vector<RandomPlay::RoomWay> ways;
+    for (const Checker::DoorSide& side : Checker::DoorSides) {
+        const std::vector<RoomDoor>* doors = room.Description.Doors.Find(side.Name);
+        if (!doors) continue;
+        for (const RoomDoor& door : *doors)
+            if (std::ranges::find(room.UsedDoors, Vector2Int{door.X, door.Y}) != room.UsedDoors.end())
+                ways.push_back({&side, door});
+    }
+    const RawNode marks = room.Description.Node().GetNode("marks");
+    if (marks.HasKey("Teleport")) {
+        const RawNode cell = marks.GetNode("Teleport");
+        ways.push_back({nullptr, {.X = cell.GetNode(0).ToInt(), .Y = cell.GetNode(1).ToInt()}});
+    }
+    return ways;
+}
+
+bool HasAnExit(const EncounterRoom& room) {
+    return room.Description.Node().GetNode("marks").HasKey("ExitPoint");
+}
+
+/// The middle of a room, in the cells of the encounter's grid (y grows downward).
+Vector2 MiddleOf(const EncounterRoom& room) {
+    const RoomDescription& description = room.Description;
+    return {float(room.X + description.XOffset) + float(description.Width) / 2,
+            float(room.Y + description.YOffset) + float(description.Height) / 2};
+}
+
+/// Which of the ways on from a room lie on its side that faces the floor's start room, the one that the
+/// minimap shows as where the floor begins: none in the start room itself, nor a teleport.
+std::vector<bool> TowardsTheStart(const Encounter& encounter, const EncounterRoom& room,
+                                  std::span<const RandomPlay::RoomWay> ways) {
+    std::vector<bool> back(ways.size(), false);
+    if (encounter.Rooms().empty() || encounter.Rooms().front().Get() == &room) return back;
+    const Vector2 towards = MiddleOf(*encounter.Rooms().front()) - MiddleOf(room);
+    const auto facing = [&](const Checker::DoorSide& side) {
+        return float(side.Outward.first) * towards.x + float(side.Outward.second) * towards.y;
+    };
+    const Checker::DoorSide& nearest = *std::ranges::max_element(Checker::DoorSides, {}, facing);
+    for (size_t i = 0; i < ways.size(); ++i) back[i] = ways[i].Side && ways[i].Side->Name == nearest.Name;
+    return back;
+}
+
+/// A way on from a room: the room's place and the door's cell.
+std::array<int, 4> DoorKey(const EncounterRoom& room, const RoomDoor& door) {
+    return {room.X, room.Y, door.X, door.Y};
 }
 
 } // namespace
@@ -411,9 +551,11 @@ bool RandomPlay::UnseenHere() const {
 }
 
 bool RandomPlay::Avoids(const SceneObject& button) const {
-    // And, in a fight that it came to for its fall, the potions' slots: it drinks nothing there.
+    // And, in a fight that it came to for its fall, the potions' slots: it drinks nothing there; and, on a
+    // voyage of its own, the chart's Go, which would set another course.
     return EndsTheGame(button) || (RunsAway(button) && Seeking()) ||
-           (SeekingAFall() && button.GetComponentInParent<World::ConsumableItemView>());
+           (SeekingAFall() && button.GetComponentInParent<World::ConsumableItemView>()) ||
+           (_atSea && SetsACourse(button));
 }
 
 Vector2 RandomPlay::AnyPoint() {
@@ -458,7 +600,11 @@ void RandomPlay::Act() {
     // In an encounter the crossing of its rooms does the walking: the objects of other rooms are out of a
     // walk's reach.
     const bool encounter = PlaySection() == SectionName::Encounter;
-    const float walk = inAWindow || encounter ? 0 : UnseenHere() ? 0.35f * std::min(Eagerness(), 3.f) : 0.15f;
+    // And a hurt crew makes for a healer that heals, where there is one.
+    const float walk = inAWindow || encounter ? 0
+                       : ToTheHealer()        ? 0.6f
+                       : UnseenHere()         ? 0.35f * std::min(Eagerness(), 3.f)
+                                              : 0.15f;
     const float fight = inAWindow ? 0 : EnemyNear() ? 0.35f : 0.02f;
     // In an encounter it makes for the exit, room by room, fighting on the way: in one that it came to for
     // its end, as often as it does anything else there.
@@ -467,9 +613,13 @@ void RandomPlay::Act() {
     // often, the longer it has played, until the window of a foe has come up.
     const float chart =
         TheChart() ? 0.15f * (Opened("EnemyInfoOverlayUI") ? 1.f : std::min(Eagerness(), 4.f)) : 0.f;
+    // In an encounter, with a foe near, it rarely opens a window: the fight goes on meanwhile; and where the
+    // place has an object that it has not seen, it opens the HUD's windows half as often as elsewhere.
+    const float windows = (encounter && EnemyNear() ? 0.2f : 1.f) * (walk > 0 && UnseenHere() ? 0.5f : 1.f);
     const std::array<float, 10> weights =
         inAWindow ? std::array{0.70f, 0.10f, 0.05f, 0.05f, 0.f, 0.f, 0.f, 0.10f, 0.f, chart}
-                  : std::array{0.30f, 0.08f, 0.04f, 0.04f, walk, fight, 0.08f, 0.30f, cross, 0.f};
+                  : std::array{0.30f * windows, 0.08f * windows, 0.04f, 0.04f, walk,
+                               fight,           0.08f * windows, 0.30f, cross, 0.f};
     // A comic that has been read a while is closed before anything else.
     const int action =
         ReadTheComic() ? Read : std::discrete_distribution<int>(weights.begin(), weights.end())(_random);
@@ -508,21 +658,33 @@ void RandomPlay::Act() {
     if (!AWindowIsUp()) _noWindowAt = Time::Now();
 
     const float now = Time::Now();
-    if (CurtainIsDown()) _curtainDownAt = now;
-    else if (now - _curtainDownAt > CurtainPatience)
+    // From when it was first seen up after an action: an action of its own (a voyage) may take longer than
+    // the curtain's patience and end just as the curtain comes up.
+    if (CurtainIsDown()) _curtainUpSince.reset();
+    else if (!_curtainUpSince) _curtainUpSince = now;
+    else if (now - *_curtainUpSince > CurtainPatience)
         throw PlayError(fmt::format("The curtain has stayed for {} s", CurtainPatience));
+    const std::optional<SectionName> section = NoteSection();
+    // It stays on, up to twice as long, where an object's window has not come up yet, and in an encounter
+    // that it came to for its end long enough to cross its rooms: each voyage there begins it anew.
+    const float stay = (Seeking() ? 10 : UnseenHere() ? 2 : 1) * _sectionStay;
+    if (section && now - _sectionSince > stay) SailSomewhere();
+}
+
+std::optional<SectionName> RandomPlay::NoteSection() {
+    const float now = Time::Now();
     const std::optional<SectionName> section = PlaySection();
     if (_section) _tally.SectionSeconds[EnumName(*_section)] += now - _lastActEnd;
     _lastActEnd = now;
     if (section != _section) {
         _section = section;
         _sectionSince = now;
-        if (section) ++_tally.Sections[EnumName(*section)];
+        if (section) {
+            ++_tally.Sections[EnumName(*section)];
+            _tally.SectionSeconds.try_emplace(EnumName(*section), 0.f);
+        }
     }
-    // It stays on, up to twice as long, where an object's window has not come up yet, and in an encounter
-    // that it came to for its end long enough to cross its rooms: each voyage there begins it anew.
-    const float stay = (Seeking() ? 10 : UnseenHere() ? 2 : 1) * _sectionStay;
-    if (section && now - _sectionSince > stay) SailSomewhere();
+    return section;
 }
 
 bool RandomPlay::ReadTheComic() {
@@ -544,7 +706,7 @@ bool RandomPlay::ReadTheComic() {
     return true;
 }
 
-void RandomPlay::UseAControl() {
+void RandomPlay::UseAControl(const SceneObject* within) {
     enum class Kind { Button, Scroll, DropDown, Slider };
     struct Shown {
         SceneObject* Object;
@@ -555,8 +717,10 @@ void RandomPlay::UseAControl() {
     std::vector<float> weights;
     const SceneObject* focus = Time::Now() < _focusUntil ? _focus.Get() : nullptr;
     const bool unseenHere = UnseenHere();
+    const bool seeking = Seeking();
     const std::string inFocus = focus ? focus->Path() + "/" : std::string();
     const auto offer = [&](SceneObject& object, Kind kind) {
+        if (within && !object.IsWithin(*within)) return;
         const UISystem::TapPoint tap = UISystem::Instance().FindTapPoint(object);
         if (!tap.Point) return;
         shown.push_back({&object, *tap.Point, kind});
@@ -580,12 +744,31 @@ void RandomPlay::UseAControl() {
         offer(choice->GetSceneObject(), Kind::DropDown);
     for (Slider* slider : Scenes::FindComponents<Slider>())
         if (slider->IsInteractable()) offer(slider->GetSceneObject(), Kind::Slider);
+    // What covers the window is worked instead, where nothing of it can be reached.
+    if (shown.empty() && within) return UseAControl();
     if (shown.empty()) return Wait(0.2f);
     // The cells of one list, and copies of one control, count as one between them, as their uses do: a
     // long list does not crowd out the buttons beside it.
     std::map<std::string, int> copies;
     for (const Shown& one : shown) ++copies[ControlKey(*one.Object)];
     for (size_t i = 0; i < shown.size(); ++i) weights[i] /= float(copies[ControlKey(*shown[i].Object)]);
+    // In an encounter that it came to for its end, the fight is what it came for: once windows have kept it
+    // from the fight for a while, closing them is as likely as all the rest together, and likelier after.
+    if (seeking) {
+        const auto closer = [&](size_t i) {
+            return shown[i].What == Kind::Button && Closes(*shown[i].Object);
+        };
+        float rest = 0;
+        int closers = 0;
+        for (size_t i = 0; i < shown.size(); ++i) {
+            if (closer(i)) ++closers;
+            else rest += weights[i];
+        }
+        const float leaving =
+            rest / float(std::max(closers, 1)) * (Time::Now() - _noWindowAt) / WindowPatience;
+        for (size_t i = 0; i < shown.size(); ++i)
+            if (closer(i)) weights[i] = std::max(weights[i], leaving);
+    }
     const Shown chosen = shown[std::discrete_distribution<size_t>(weights.begin(), weights.end())(_random)];
     const bool usedBefore = _usedControls[ControlKey(*chosen.Object)]++ > 0;
     switch (chosen.What) {
@@ -642,7 +825,9 @@ void RandomPlay::WalkToAnObject() {
     // portals and people; rather one whose window has not come up yet, and one not used yet.
     // Objects of one kind side by side (the marks of a quest-giver's quests) count as one, and one that it
     // failed to reach or use is sought less each time.
-    const bool toAWindow = Chance(0.5f);
+    // A hurt crew goes to the healer, where one heals, before anything else.
+    const bool toTheHealer = ToTheHealer();
+    const bool toAWindow = !toTheHealer && Chance(0.5f);
     std::vector<Weak<World::InteractiveObjectBase>> objects;
     std::vector<float> weights;
     std::map<std::string, int> ofAKind;
@@ -655,9 +840,10 @@ void RandomPlay::WalkToAnObject() {
         const bool used = _used.contains(path);
         const auto failed = _failedWalks.find(path);
         const float failures = failed == _failedWalks.end() ? 0.f : float(failed->second);
-        weights.push_back((!Seen(*object) ? 12.f
-                           : used         ? 1.f
-                                          : 3.f) /
+        weights.push_back((toTheHealer && IsTheHealer(*object) ? 60.f
+                           : !Seen(*object)                    ? 12.f
+                           : used                              ? 1.f
+                                                               : 3.f) /
                           ((1 + 2 * failures) * float(ofAKind[KindOf(*object)])));
     }
     if (!CurtainIsDown() || TheComic() || !TheHero() || objects.empty()) return PlayTheHero();
@@ -855,6 +1041,14 @@ void RandomPlay::FightAnEnemy(float seconds, const EncounterRoom* room) {
             if (!key.empty()) InputSimulator::KeyDown(key);
             held = key;
         }
+        // Hurt, it drinks from a slot of the HUD that heals, as a player does, now and then; not in a fight
+        // that it came to for its fall.
+        if (const ICharacter& hero = self->Model(); hero.Health() < LowHealth * float(hero.MaxHealth()) &&
+                                                    (!_drankAt || Time::Now() > *_drankAt + DrinkPause) &&
+                                                    !SeekingAFall()) {
+            _drankAt = Time::Now();
+            if (Chance(0.8f) && DrinkAPotion()) continue;
+        }
         if (key.empty()) {
             // Faces it first: a tap of the key towards it.
             static constexpr std::string_view Blows[] = {"Alt", "Alt", "Alt", "Q", "Space", "Shift"};
@@ -864,6 +1058,90 @@ void RandomPlay::FightAnEnemy(float seconds, const EncounterRoom* room) {
         _game.Step();
     }
     if (!held.empty()) InputSimulator::KeyUp(held);
+}
+
+bool RandomPlay::ToTheHealer() const {
+    return CurtainIsDown() && TheHero() && Hurt(_game) && HealerReady(_game) &&
+           std::ranges::any_of(ObjectsHere(), [](const World::InteractiveObjectBase* object) {
+               return IsTheHealer(*object);
+           });
+}
+
+bool RandomPlay::DrinkAPotion() {
+    for (const World::ConsumableItemView* slot : Scenes::FindComponents<World::ConsumableItemView>()) {
+        const Button* button = slot->Button.Get();
+        if (!button || !button->IsInteractable() || !slot->HealingIcon ||
+            !slot->HealingIcon->IsActiveInHierarchy())
+            continue;
+        const UISystem::TapPoint tap = UISystem::Instance().FindTapPoint(button->GetSceneObject());
+        if (!tap.Point) continue;
+        Note("drink from a slot");
+        ++_tally.Buttons;
+        _game.TapAt(*tap.Point);
+        return true;
+    }
+    return false;
+}
+
+void RandomPlay::Learn(const EncounterRoom& room, const RoomDoor& way, const EncounterRoom& next,
+                       const std::optional<RoomDoor>& back) {
+    _crossing.Leads[DoorKey(room, way)] = {next.X, next.Y};
+    _crossing.Rooms.insert({next.X, next.Y});
+    if (!back) return;
+    // The way it came in by counts as taken, so that it rather goes on than back.
+    _crossing.Leads[DoorKey(next, *back)] = {room.X, room.Y};
+    ++_crossing.Taken[DoorKey(next, *back)];
+}
+
+std::vector<bool> RandomPlay::Onward(const Encounter& encounter, std::span<const RoomWay> ways,
+                                     bool toTheExit, bool explore) const {
+    // Where it makes for: a room with an exit that it has been in, when it wants out; otherwise the rooms
+    // with a way on that it has not taken, beyond which lies what it has not seen.
+    const auto unknown = [&](const EncounterRoom& room) {
+        return std::ranges::any_of(WaysOn(room), [&](const RoomWay& way) {
+            return !_crossing.Leads.contains(DoorKey(room, way.Door));
+        });
+    };
+    std::map<std::pair<int, int>, int> away;
+    for (const bool exits : {true, false}) {
+        if ((exits && !toTheExit) || (!exits && !explore)) continue;
+        for (const auto& [x, y] : _crossing.Rooms)
+            if (const EncounterRoom* room = encounter.FindRoom(x, y);
+                room && (exits ? HasAnExit(*room) : unknown(*room)))
+                away[{x, y}] = 0;
+        if (!away.empty()) {
+            toTheExit = exits;
+            break;
+        }
+    }
+    // How many rooms away from there each room is, by the ways that it has learnt.
+    for (bool changed = true; changed;) {
+        changed = false;
+        for (const auto& [from, to] : _crossing.Leads) {
+            const auto there = away.find(to);
+            if (there == away.end()) continue;
+            const auto here = away.find({from[0], from[1]});
+            if (here == away.end() || here->second > there->second + 1) {
+                away[{from[0], from[1]}] = there->second + 1;
+                changed = true;
+            }
+        }
+    }
+    // A way not taken leads to what it has not seen; one taken leads as far from there as its room is.
+    const EncounterRoom& room = Deref(encounter.CurrentRoom());
+    constexpr int Nowhere = std::numeric_limits<int>::max();
+    std::vector<int> far;
+    for (const RoomWay& way : ways) {
+        const auto leads = _crossing.Leads.find(DoorKey(room, way.Door));
+        if (leads == _crossing.Leads.end()) far.push_back(toTheExit ? Nowhere : 0);
+        else if (const auto there = away.find(leads->second); there != away.end())
+            far.push_back(there->second + 1);
+        else far.push_back(Nowhere);
+    }
+    const int nearest = far.empty() ? Nowhere : std::ranges::min(far);
+    std::vector<bool> onward;
+    for (const int one : far) onward.push_back(nearest != Nowhere && one == nearest);
+    return onward;
 }
 
 void RandomPlay::CrossTheEncounter() {
@@ -884,8 +1162,11 @@ void RandomPlay::CrossTheEncounter() {
         return std::ranges::count_if(room->Enemies,
                                      [](const Link<Enemy>& enemy) { return enemy && !enemy->IsDead(); });
     };
+    const std::pair<std::string, int> crossing(Here(_game), encounter->Hash());
+    if (_crossing.Of != crossing) _crossing = {.Of = crossing};
+    _crossing.Rooms.insert({room->X, room->Y});
     const auto before = foes();
-    int& failed = _failedClearings[{room->X, room->Y}];
+    int& failed = _crossing.FailedClearings[{room->X, room->Y}];
     if (before > 0 && Chance(0.8f / float(1 + failed))) {
         Note("clear the room");
         FightAnEnemy(ClearingPatience, room);
@@ -915,36 +1196,28 @@ void RandomPlay::CrossTheEncounter() {
             const bool there = walker.Go({cell.GetNode(0).ToInt(), cell.GetNode(1).ToInt()}, DoorPatience);
             release();
             _game.Wait(0.3f);
-            if (there && UseWhatIsOffered(nullptr)) ++_tally.Exits;
+            const bool used = there && UseWhatIsOffered(nullptr);
+            if (used) ++_tally.Exits;
             return;
         }
-        // Through one of the doors that lead on, or by the room's teleport, rather one not made for yet.
-        struct Way {
-            /// None for the teleport.
-            const Checker::DoorSide* Side;
-            RoomDoor Door;
-        };
-        std::vector<Way> ways;
-        std::vector<float> weights;
-        const auto offer = [&](const Checker::DoorSide* side, RoomDoor door) {
-            ways.push_back({side, door});
-            const float times = float(_doorsTaken[{room->X, room->Y, door.X, door.Y}]);
-            weights.push_back(1 / ((1 + times) * (1 + times)));
-        };
-        for (const Checker::DoorSide& side : Checker::DoorSides) {
-            const std::vector<RoomDoor>* doors = room->Description.Doors.Find(side.Name);
-            if (!doors) continue;
-            for (const RoomDoor& door : *doors)
-                if (std::ranges::find(room->UsedDoors, Vector2Int{door.X, door.Y}) != room->UsedDoors.end())
-                    offer(&side, door);
-        }
-        if (marks.HasKey("Teleport")) {
-            const RawNode cell = marks.GetNode("Teleport");
-            offer(nullptr, {.X = cell.GetNode(0).ToInt(), .Y = cell.GetNode(1).ToInt()});
-        }
+        // Through one of the doors that lead on, or by the room's teleport, rather one not made for yet and
+        // one not on the side that faces the floor's start, beyond which its exit rather lies; and, the more
+        // eagerly the longer it has played, until it has won an encounter one that leads back to the exit
+        // that it has seen, and while it is here for its end one that leads on towards what it has not seen
+        // of the floor too.
+        const std::vector<RoomWay> ways = WaysOn(*room);
         if (ways.empty()) return PlayTheHero();
-        const Way way = ways[std::discrete_distribution<size_t>(weights.begin(), weights.end())(_random)];
-        ++_doorsTaken[{room->X, room->Y, way.Door.X, way.Door.Y}];
+        const std::vector<bool> onward = Onward(*encounter, ways, !SeekingAFall(), Seeking());
+        const std::vector<bool> back = TowardsTheStart(*encounter, *room, ways);
+        const bool eager = !Opened("VictoryWindowUI") || Seeking();
+        std::vector<float> weights;
+        for (size_t i = 0; i < ways.size(); ++i) {
+            const float times = float(_crossing.Taken[DoorKey(*room, ways[i].Door)]);
+            const float least = (back[i] ? 1 : AwayWeight) / ((1 + times) * (1 + times));
+            weights.push_back(eager && onward[i] ? std::max(least, OnwardWeight * Eagerness()) : least);
+        }
+        const RoomWay way = ways[std::discrete_distribution<size_t>(weights.begin(), weights.end())(_random)];
+        ++_crossing.Taken[DoorKey(*room, way.Door)];
         if (!way.Side) {
             // The teleport's button takes the party to its other end, which then counts as taken.
             Note(fmt::format("make for the teleport of the room at {}, {}", room->X, room->Y));
@@ -957,10 +1230,12 @@ void RandomPlay::CrossTheEncounter() {
             if (!next || next == room) return;
             ++_tally.Doors;
             const RawNode landing = next->Description.Node().GetNode("marks");
-            if (landing.HasKey("Teleport")) {
-                const RawNode cell = landing.GetNode("Teleport");
-                ++_doorsTaken[{next->X, next->Y, cell.GetNode(0).ToInt(), cell.GetNode(1).ToInt()}];
-            }
+            const std::optional<RoomDoor> back =
+                landing.HasKey("Teleport")
+                    ? std::optional<RoomDoor>({.X = landing.GetNode("Teleport").GetNode(0).ToInt(),
+                                               .Y = landing.GetNode("Teleport").GetNode(1).ToInt()})
+                    : std::nullopt;
+            Learn(*room, way.Door, *next, back);
             return;
         }
         Note(fmt::format("make for the door {} of the room at {}, {}", way.Side->Name, room->X, room->Y));
@@ -997,14 +1272,25 @@ void RandomPlay::CrossTheEncounter() {
         if (EncounterRoom* next = running() == encounter ? encounter->CurrentRoom() : nullptr;
             next && next != room) {
             ++_tally.Doors;
-            // The door it came in by counts as taken, so that it rather goes on than back.
+            // The door it came in by, the one of the side it faces nearest to where it stands, leads back.
             static constexpr std::pair<std::string_view, std::string_view> Opposite[] = {
                 {"left", "right"}, {"right", "left"}, {"up", "down"}, {"down", "up"}};
             const std::string_view back =
                 std::ranges::find(Opposite, side, &std::pair<std::string_view, std::string_view>::first)
                     ->second;
-            if (const std::vector<RoomDoor>* doors = next->Description.Doors.Find(back))
-                for (const RoomDoor& door : *doors) ++_doorsTaken[{next->X, next->Y, door.X, door.Y}];
+            std::optional<RoomDoor> by;
+            if (const std::vector<RoomDoor>* doors = next->Description.Doors.Find(back); doors && self) {
+                const Vector3 at = self->View()->Position();
+                const Vector2 local(at.x - float(next->X), -(at.y + float(next->Y)));
+                float nearest = std::numeric_limits<float>::max();
+                for (const RoomDoor& door : *doors)
+                    if (const float away = glm::length(local - Vector2(float(door.X), float(door.Y)));
+                        away < nearest) {
+                        nearest = away;
+                        by = door;
+                    }
+            }
+            Learn(*room, way.Door, *next, by);
             _game.Wait(0.4f);
         }
         release();
@@ -1061,6 +1347,8 @@ void RandomPlay::LookAcrossTheChart() {
 }
 
 void RandomPlay::SailSomewhere() {
+    // Not while a voyage of its own is under way.
+    if (_atSea) return;
     // Not behind the curtain, nor over a comic, which holds the loops still.
     if (!CurtainIsDown() || Scenes::FindComponent<SequenceMainComponent>()) return;
     // Nor while the game is on its way elsewhere by itself: a boat that was just taken lands a moment later,
@@ -1069,18 +1357,26 @@ void RandomPlay::SailSomewhere() {
     if (!CurtainIsDown() || PlaySection() != _section) return;
     // From a shuffled bag of every place, so that each has its turn soon.
     if (_bag.empty()) {
-        for (const Place& place : EveryPlace) _bag.push_back(place.MapPoint);
+        for (const std::string_view place : Destinations)
+            if (Reaches(place)) _bag.push_back(place);
         std::ranges::shuffle(_bag, _random);
     }
+    // Of those, first one whose section it has not been to yet.
+    const auto unvisited = [&](std::string_view place) {
+        return !_tally.Sections.contains(std::string(EnumName(SectionOf(place))));
+    };
+    if (const auto first = std::ranges::find_if(_bag.rbegin(), _bag.rend(), unvisited); first != _bag.rend())
+        std::iter_swap(first, _bag.rbegin());
     // Until the end of an encounter that a way leads to has come up, some of the voyages go there besides:
     // to the first victory a third at first, and more the longer it has played without one, up to three in
     // four; and to a fight beyond the crew, once it has played a while without a fall, the more the longer
     // it has, up to half. Not to an encounter that rests after a victory, whose door the chart would not
     // open.
-    std::vector<std::string_view> ends;
+    std::vector<const Way*> ends;
     float toEnds = 0;
     for (const Way& way : Ways()) {
-        if (way.Place.empty() || !IsOpen(way, _tally) || way.Place == Here(_game)) continue;
+        if (way.Place.empty() || !IsOpen(way, _tally) || way.Place == Here(_game) || !Reaches(way.Place))
+            continue;
         const auto* point = As<EncounterMapPoint>(
             &_game.GetPlayer().GetChild<MapPointCollection>(BlEntityId::MapPoints)[way.Place]);
         if (point && point->InCooldown()) continue;
@@ -1088,25 +1384,238 @@ void RandomPlay::SailSomewhere() {
                                  ? std::clamp(1 - FallEagerness / Eagerness(), 0.f, 0.5f)
                                  : std::min(1 - 2 / (3 * Eagerness()), 0.75f);
         if (chance <= 0) continue;
-        ends.push_back(way.Place);
+        ends.push_back(&way);
         toEnds = std::max(toEnds, chance);
     }
     const bool toAnEnd = !ends.empty() && _section != SectionName::Encounter && Chance(toEnds);
-    // And, the longer it has played, the more often back to a place where it saw an object whose window
-    // has not come up yet.
+    // And, once it has been to every section, the more often the longer it has played, back to a place where
+    // it saw an object whose window has not come up yet.
     std::vector<std::string> unseen;
     for (const std::string& place : _unseenAt)
         if (place != Here(_game)) unseen.push_back(place);
-    const bool back = !toAnEnd && !unseen.empty() && Chance(1 - 1 / Eagerness());
-    const std::string next(toAnEnd ? ends[Below(int(ends.size()))]
-                           : back  ? unseen[Below(int(unseen.size()))]
-                                   : _bag.back());
-    if (!toAnEnd && !back) _bag.pop_back();
+    const bool back = !toAnEnd && !unseen.empty() && std::ranges::none_of(Destinations, unvisited) &&
+                      Chance(1 - 1 / Eagerness());
+    const Way* end = toAnEnd ? ends[Below(int(ends.size()))] : nullptr;
+    // A hurt crew heals at the healer first before a fight that it means to win, as a player does.
+    const bool heal = end && end->Window != DefeatWindow && Hurt(_game) && HealerReady(_game) &&
+                      Here(_game) != HealersPlace && Reaches(HealersPlace);
+    const std::string next(heal   ? HealersPlace
+                           : end  ? end->Place
+                           : back ? unseen[Below(int(unseen.size()))]
+                                  : _bag.back());
+    if (!end && !back) _bag.pop_back();
     Note(fmt::format("sail to {}", next));
-    GoTo(_game, next);
+    if (!Voyage(next)) {
+        // A place of the bag that it did not get to has its turn again at the end of the round.
+        if (!end && !back && Reaches(next)) _bag.insert(_bag.begin(), *std::ranges::find(Destinations, next));
+        return;
+    }
     ++_tally.Voyages;
     ++_tally.VoyagesTo[std::string(next)];
     _sectionSince = Time::Now();
+}
+
+SectionName RandomPlay::SectionOf(std::string_view place) const {
+    if (std::ranges::find(Doors, place, &Door::Encounter) != std::end(Doors)) return SectionName::Encounter;
+    return SectionsUtils::MapPointType2SectionName(
+        _game.GetPlayer().GetChild<MapPointCollection>(BlEntityId::MapPoints)[place].Description().Type);
+}
+
+bool RandomPlay::Reaches(std::string_view place) const {
+    const auto door = std::ranges::find(Doors, place, &Door::Encounter);
+    const std::string_view island = door != std::end(Doors) ? door->Place : place;
+    // The first encounter lies nowhere on the chart.
+    if (door == std::end(Doors) && std::ranges::find(Destinations, place) == std::end(Destinations) &&
+        !_unseenAt.contains(std::string(place)))
+        return false;
+    const auto failed = _unreached.find(std::string(island));
+    return failed == _unreached.end() || failed->second < 2;
+}
+
+bool RandomPlay::Missed(std::string_view to, std::string_view why) {
+    Note(fmt::format("the voyage to {} failed: {}", to, why));
+    ++_tally.Missed[fmt::format("voyage to {} ({})", to, why)];
+    // It is tried again a while later, as it plays on where it is.
+    _sectionSince = Time::Now() - _sectionStay / 2;
+    return false;
+}
+
+bool RandomPlay::CloseWhatIsUp() {
+    for (int tap = 0; tap < 12 && AWindowIsUp(); ++tap) {
+        std::vector<Vector2> closers;
+        for (Button* button : Scenes::FindComponents<Button>()) {
+            SceneObject& object = button->GetSceneObject();
+            // And the way out of an end's window, which leaves the encounter.
+            const bool leaves = object.Name() == "ExitButton" && !EndsTheGame(object);
+            if (!button->IsInteractable() || !(Closes(object) || leaves) || RunsAway(object)) continue;
+            if (const UISystem::TapPoint point = UISystem::Instance().FindTapPoint(object); point.Point)
+                closers.push_back(*point.Point);
+        }
+        // What has no button that closes it (an end's window, a reward, a dialog) is worked, the window on
+        // top of the stack first, as a player gets through it.
+        if (closers.empty()) UseAControl(TopWindow());
+        else {
+            Note("close what is up");
+            ++_tally.Buttons;
+            _game.TapAt(closers[Below(int(closers.size()))]);
+        }
+        Wait(0.5f);
+    }
+    return !AWindowIsUp();
+}
+
+std::string RandomPlay::WhatIsUp() const {
+    std::vector<std::string> up;
+    const UIManager& ui = UIManager::Instance();
+    for (const Ref<WindowInfo>& window : ui.Windows()) up.push_back(TypeName(window->Type));
+    for (const Ref<IUIObject>& object : ui.UIObjects()) {
+        const IUIObject& one = *object;
+        if (one.IsShowed() && IsAWindowOutsideTheStack(one)) up.push_back(TypeName(typeid(one)));
+    }
+    if (std::ranges::any_of(Scenes::FindComponents<World::DialogComponent>(true),
+                            &World::DialogComponent::IsStarted))
+        up.emplace_back("a dialog");
+    return fmt::format("{}", fmt::join(up, ", "));
+}
+
+bool RandomPlay::TakeTheBoat(std::string_view to, SectionName arrival) {
+    // Foes on the strand stand in the way: it fights those that come near.
+    const std::string missed = WalkToTheBoat(_game, 40, [this] {
+        if (!NearestEnemy(2 * FightReach)) return false;
+        FightAnEnemy(6);
+        return true;
+    });
+    if (!missed.empty()) return Missed(to, fmt::format("the walk to the boat: {}", missed));
+    Note("take the boat");
+    ++_tally.Buttons;
+    _game.Tap("BoatButton/Button");
+    _game.WaitForSection(arrival);
+    _game.Wait(0.5f);
+    NoteSection();
+    return true;
+}
+
+bool RandomPlay::Voyage(std::string_view to) {
+    // The player's models are looked up at each use: a change of language on the way (its play on the deck,
+    // or what it closes) loads them anew.
+    const auto points = [this]() -> MapPointCollection& {
+        return _game.GetPlayer().GetChild<MapPointCollection>(BlEntityId::MapPoints);
+    };
+    const auto ship = [this]() -> Traveling& {
+        return _game.GetPlayer().GetChild<Traveling>(BlEntityId::Traveling);
+    };
+    const auto door = std::ranges::find(Doors, to, &Door::Encounter);
+    // The place that the ship lies off: the one of the door, for an encounter.
+    const std::string_view island = door != std::end(Doors) ? door->Place : to;
+    const SectionName arrival = SectionsUtils::MapPointType2SectionName(points()[island].Description().Type);
+    const auto type = [this] {
+        return Deref(Player::GetCurrentMapPoint(_game.GetPlayer()).Current()).Description().Type;
+    };
+    // What holds the hero is closed first, as a player leaving does.
+    if (!CloseWhatIsUp()) return Missed(to, WhatIsUp() + " stays");
+    // What goes wrong in its play on the deck is no step of the voyage: that is the run's to report.
+    bool playing = false;
+    const ScopeExit ashore([this] { _atSea = false; });
+    const auto playOn = [&] {
+        playing = true;
+        Act();
+        playing = false;
+    };
+    try {
+        // Out of an encounter, as a party that has seen enough: it lands on the deck or in the town that it
+        // set out from.
+        // An end's window that it closed by its way out leaves the encounter a moment later.
+        if (type() == MapPointType::Encounter && Here(_game) != to &&
+            !_game.IsShown("RunAwayButton/Button")) {
+            for (float waited = 0; waited < 3 && type() == MapPointType::Encounter; waited += 0.5f)
+                Wait(0.5f);
+            if (type() != MapPointType::Encounter) {
+                _game.WaitUntil("the way out", [] { return PlaySection() && CurtainIsDown(); });
+                _game.Wait(0.5f);
+                NoteSection();
+            }
+        }
+        if (type() == MapPointType::Encounter) {
+            if (Here(_game) == to) return true;
+            if (!_game.IsShown("RunAwayButton/Button"))
+                return Missed(to, "no way out of the encounter on show");
+            Note("run away");
+            ++_tally.Buttons;
+            _game.Tap("RunAwayButton/Button");
+            _game.WaitFor("RunAwayWindow");
+            _game.Wait(0.5f);
+            NoteWindows();
+            _game.Tap("ApproveButton");
+            _game.WaitUntil("the way out", [&] {
+                return type() != MapPointType::Encounter && PlaySection() && CurtainIsDown();
+            });
+            _game.Wait(0.5f);
+            NoteSection();
+        }
+        // Aboard from an island, unless it is the one of the voyage.
+        if (type() != MapPointType::Ship && Here(_game) != island && !TakeTheBoat(to, SectionName::Ship))
+            return false;
+        if (type() == MapPointType::Ship && to != "ship") {
+            // Across the sea to the place, playing on the deck meanwhile; what it does there may set
+            // another course (the chart's Go), which the next try mends.
+            for (int course = 0; ship().FindMapPoint() != &points()[island] || !ship().IsFinished();
+                 ++course) {
+                if (course == 3) {
+                    ++_unreached[std::string(island)];
+                    return Missed(to, "the ship does not get there");
+                }
+                if (ship().IsFinished()) {
+                    // What came up aboard (what waited for the deck, as a new hero's welcome, or what it
+                    // opened on the way) is closed before the chart is opened.
+                    if (!CloseWhatIsUp()) return Missed(to, WhatIsUp() + " stays aboard");
+                    Note(fmt::format("set the course for {}", island));
+                    ++_tally.Buttons;
+                    SetCourse(_game, points()[island], [this] { NoteWindows(); });
+                }
+                _atSea = true;
+                const float giveUp = Time::Now() + 300;
+                while (PlaySection() == SectionName::Ship && !ship().IsFinished() && Time::Now() < giveUp) {
+                    if (AWindowIsUp() || Chance(0.7f)) playOn();
+                    else Wait(0.5f);
+                }
+                _atSea = false;
+                if (PlaySection() != SectionName::Ship) return Missed(to, "the deck was left at sea");
+                if (!ship().IsFinished()) return Missed(to, "the voyage does not end");
+            }
+            // What it opened on the way it closes, to walk to the boat.
+            if (!CloseWhatIsUp()) return Missed(to, WhatIsUp() + " stays at the end");
+            if (!TakeTheBoat(to, arrival)) return false;
+        }
+        if (door == std::end(Doors) || Here(_game) == to) return true;
+        // Along the place to the door, and in.
+        const std::optional<Vector2> at = DoorOf(*door);
+        if (!at) return Missed(to, fmt::format("no door to {} at {}", to, island));
+        const std::string missed = WalkUntilOffered(_game, *at, door->Button, 120, [this] {
+            if (!NearestEnemy(2 * FightReach)) return false;
+            FightAnEnemy(6);
+            return true;
+        });
+        if (!missed.empty()) return Missed(to, fmt::format("the walk to its door: {}", missed));
+        Note(fmt::format("in by the door to {}", to));
+        ++_tally.Buttons;
+        _game.Tap(door->Button);
+        if (!door->Slot.empty()) {
+            _game.WaitFor(door->Slot);
+            _game.Wait(0.5f);
+            NoteWindows();
+            ++_tally.Buttons;
+            _game.Tap(door->Slot);
+        }
+        _game.WaitForSection(SectionName::Encounter);
+        _game.Wait(0.5f);
+        NoteSection();
+        return Here(_game) == to || Missed(to, fmt::format("the door led to {}", Here(_game)));
+    } catch (const PlayError& error) {
+        if (playing) throw;
+        for (const std::string_view key : {"A", "D", "S", "Space"}) InputSimulator::KeyUp(key);
+        const std::string up = WhatIsUp();
+        return Missed(to, fmt::format("{}, with {} up", error.what(), up.empty() ? "nothing" : up));
+    }
 }
 
 void RandomPlay::Wait(float seconds) {

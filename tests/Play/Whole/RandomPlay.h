@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Checker/RoomWalk.h"
+#include "Model/Game.Models/Levels/RoomDescription.h"
 #include "tests/Play/Whole/WholeGame.h"
 
 #include <deque>
@@ -13,8 +15,9 @@ class InteractiveObjectBase;
 } // namespace Saltwake::World
 
 namespace Saltwake::Models {
+class Encounter;
 struct EncounterRoom;
-}
+} // namespace Saltwake::Models
 
 namespace Saltwake::Play {
 
@@ -27,13 +30,20 @@ bool IsAStatedRefusal(const std::string& error);
 /// while. Now and then it walks the hero to one of the objects of the place (a workbench, a quest board, the
 /// boiler, a door), rather one whose window it has not seen yet, and mostly taps the button that it offers;
 /// now and then it goes for an enemy and fights it; in an encounter it clears the room it stands in and goes
-/// on through one of its doors or by its teleport, rather one not taken yet, or out by the exit where the
-/// room has one; and now and then it sails to another place, as the chart's buttons do, so that every
-/// section and every window has its turn: now and then to an encounter for its end, first to win one (the
-/// more often, the longer it has not) and then, once it has played a while without a fall, to a fight beyond
-/// the crew, where it stays and fights, drinking nothing, until that end has come up. What holds the hero
-/// still while it is up (a window, the main menu, the full map, a lesson, a dialog) it works before it walks,
-/// and closes the sooner, the longer windows keep it from an object of the place that it has not seen.
+/// on through one of its doors or by its teleport, rather one not taken yet and one that leads away from
+/// where the floor begins, or out by the exit where the room has one; it remembers where the doors that it
+/// went through lead, and, the more eagerly the longer it has played, heads back to an exit that it has seen
+/// until it has won an encounter, and where it came for its end for what it has not seen of the floor too;
+/// and now and then it sails to another place, as a player does (out of an encounter by running away, to the
+/// boat, the chart's Go, the deck while the ship is under way, the boat again and the place's door), so that
+/// every section and every window has its turn; a voyage that fails on the way (a window that stays, a walk
+/// that ends short) is tried again a while later. Now and then it goes to an encounter for its end, first to
+/// win one (the more often, the longer it has not; a hurt crew, as after a fall, heals at the town's healer
+/// first, and drinks from its slot when low in the fight) and then, once it has played a while without a
+/// fall, to a fight beyond the crew, where it stays and fights, drinking nothing, until that end has come up.
+/// What holds the hero still while it is up (a window, the main menu, the full map, a lesson, a dialog) it
+/// works before it walks, and closes the sooner, the longer windows keep it from an object of the place that
+/// it has not seen, or from the fight that it came for; with a foe near in an encounter it rarely opens one.
 class RandomPlay {
 public:
     struct Tally {
@@ -51,7 +61,8 @@ public:
         /// Lists scrolled, drop-downs opened and sliders moved.
         int Controls = 0;
         std::map<std::string, int> Sections;
-        /// The game's seconds spent in each section, and the voyages by the map points sailed to.
+        /// The game's seconds spent in each section (one entry from its first entry on, even if the run
+        /// ends there at once), and the voyages by the map points sailed to.
         std::map<std::string, float> SectionSeconds;
         std::map<std::string, int> VoyagesTo;
         /// For each way, by its window, how often each of its controls was used while it was open.
@@ -77,6 +88,13 @@ public:
 
     /// One action, of a fraction of a second to a few seconds of the game's time.
     void Act();
+    /// A way on from a room of an encounter: one of its doors that leads to a neighbour, or its teleport.
+    struct RoomWay {
+        /// None for the teleport.
+        const Checker::DoorSide* Side;
+        RoomDoor Door;
+    };
+
     /// Acts until that much of the game's time has passed.
     void PlayFor(float seconds);
     const Tally& Counts() const { return _tally; }
@@ -88,7 +106,8 @@ private:
     int Below(int count) { return std::uniform_int_distribution<int>(0, count - 1)(_random); }
     bool Chance(float p) { return Uniform(0, 1) < p; }
     /// The buttons that it leaves alone: those that end the game or wipe the captain, which a soak does not
-    /// look for, and the one that runs from an encounter that it came to for its end.
+    /// look for, the one that runs from an encounter that it came to for its end, and the chart's Go while
+    /// the ship is under way on a voyage of its own.
     bool Avoids(const SceneObject& button) const;
     Vector2 AnyPoint();
     /// A window, the main menu or the settings are open.
@@ -116,22 +135,57 @@ private:
     World::CharacterView* NearestEnemy(float within, const EncounterRoom* room = nullptr) const;
     bool EnemyNear() const;
 
-    void UseAControl();
+    /// Uses one of the controls on show: of those inside `within`, when it is given and one of them is.
+    void UseAControl(const SceneObject* within = nullptr);
     /// Closes a comic that has been read for a while; true when that was the action.
     bool ReadTheComic();
     void PlayTheHero();
     void WalkToAnObject();
     void FightAnEnemy(float seconds, const EncounterRoom* room = nullptr);
+    /// The crew is hurt, and a healer that heals now stands in the place.
+    bool ToTheHealer() const;
+    /// Taps a slot of the HUD that holds what heals; false when none is on show.
+    bool DrinkAPotion();
     void CrossTheEncounter();
+    /// Remembers that the way on from `room` leads to `next`, and the way of `next` that it came in by, if
+    /// it knows it, back.
+    void Learn(const EncounterRoom& room, const RoomDoor& way, const EncounterRoom& next,
+               const std::optional<RoomDoor>& back);
+    /// Which of the ways on from the room that the party is in lead, `toTheExit`, to an exit that it has
+    /// seen, or else, to `explore`, towards what it has not seen of the encounter, by the fewest rooms that
+    /// it knows of.
+    std::vector<bool> Onward(const Encounter& encounter, std::span<const RoomWay> ways, bool toTheExit,
+                             bool explore) const;
     /// Taps a button that the objects near the hero offer, rather the one of `object`; false when none is.
     bool UseWhatIsOffered(const World::InteractiveObjectBase* object);
     void ChooseFromTheMenu();
     /// Drags the open chart onto one of its places.
     void LookAcrossTheChart();
     void NoteWindows();
+    /// Counts the section's time, and a section come to; gives the play section.
+    std::optional<SectionName> NoteSection();
     /// Counts a control used on the ways that are open.
     void NoteWaySteps(const SceneObject& control);
     void SailSomewhere();
+    /// Goes to a map point as a player does, by real input only: out of an encounter by running away,
+    /// ashore or aboard by the boat, across the sea by the chart's Go, playing on the deck while the ship is
+    /// under way, and into an encounter by its door. False, and the step that failed is told, when it did
+    /// not get there.
+    bool Voyage(std::string_view to);
+    /// Taps the buttons that close what holds the hero (a window, the menu, the full map, a lesson) until
+    /// nothing does; false when something still does after a dozen.
+    bool CloseWhatIsUp();
+    /// What holds the hero, by name, for the report of a voyage that it stopped.
+    std::string WhatIsUp() const;
+    /// The boat's button, walked to and tapped, and the section that it rows to.
+    bool TakeTheBoat(std::string_view to, SectionName arrival);
+    /// A voyage goes to the place: a place of the chart or a door of one, where the ship has not failed to
+    /// get twice (the reefs before the vault stop a hull that is not plated).
+    bool Reaches(std::string_view place) const;
+    /// The section that a voyage to the place ends in.
+    SectionName SectionOf(std::string_view place) const;
+    /// Tells a voyage that failed, and why.
+    bool Missed(std::string_view to, std::string_view why);
     void Wait(float seconds);
     void Note(std::string action);
 
@@ -139,9 +193,10 @@ private:
     std::mt19937 _random;
     float _sectionStay;
     Tally _tally;
-    /// The game's time at which the section last changed, and at which the curtain was last seen down.
+    /// The game's time at which the section last changed, and since which the curtain has been seen up at
+    /// the ends of actions.
     float _sectionSince = 0;
-    float _curtainDownAt = 0;
+    std::optional<float> _curtainUpSince;
     /// When the last action ended.
     float _lastActEnd = 0;
     /// Since when a comic has been on show.
@@ -169,12 +224,28 @@ private:
     /// into what is new, and until when.
     Weak<SceneObject> _focus;
     float _focusUntil = 0;
+    /// When the hero last thought of drinking, hurt.
+    std::optional<float> _drankAt;
     /// When no window was up, last.
     float _noWindowAt = 0;
-    /// How often the clearing of a room of an encounter felled nobody, by the room's place.
-    std::map<std::pair<int, int>, int> _failedClearings;
-    /// How often each door of an encounter's rooms was made for, by the room's place and the door's cell.
-    std::map<std::array<int, 4>, int> _doorsTaken;
+    /// What it has learnt of the encounter that it crosses, as a player remembers the rooms of a floor.
+    struct Crossing {
+        /// The encounter: its map point, and its number among the player's.
+        std::pair<std::string, int> Of;
+        /// The rooms that it has been in, by their places.
+        std::set<std::pair<int, int>> Rooms;
+        /// How often each way on from its rooms was made for, by the room's place and the door's cell.
+        std::map<std::array<int, 4>, int> Taken;
+        /// Where the ways that it went through lead: the place of the room on the other side.
+        std::map<std::array<int, 4>, std::pair<int, int>> Leads;
+        /// How often the clearing of a room felled nobody, by the room's place.
+        std::map<std::pair<int, int>, int> FailedClearings;
+    };
+    Crossing _crossing;
+    /// How often the ship did not get to each place that it sailed for, by the place's key.
+    std::map<std::string, int> _unreached;
+    /// Whether the ship is under way on a voyage of its own, while it plays on the deck.
+    bool _atSea = false;
     /// How often each control was used, by its path without the numbers of list cells.
     std::map<std::string, int> _usedControls;
 };

@@ -1,17 +1,17 @@
 #include "Base/TypeName.h"
 #include "Engine/Scene/Time.h"
-#include "Engine/UI/UISystem.h"
 #include "Model/Game.Models/Encounters/EncounterRoom.h"
 #include "Model/Game.Models/Enemies/Enemy.h"
 #include "Model/Game.Models/Levels/RoomDescription.h"
 #include "Shell/Game/Sequences/SequenceMainComponent.h"
 #include "Shell/Game/UI/UIManager.h"
+#include "World/Game.World/InteractiveObjects/MapPointInteractiveObjects.h"
 #include "World/Game.World/Section/WorldExtensions.h"
-#include "World/Game.World/UI/Character/ComicsWindowUI.h"
 #include "World/Game.World/UI/MiniMap/MiniMapUI.h"
 #include "World/Game.World/UI/Modals/ModalWindows.h"
 #include "World/Game.WorldEncounter/Rooms/RoomView.h"
 #include "World/Game.WorldEncounter/Teleports/EncounterTeleports.h"
+#include "World/Game.WorldShip/ShipModes.h"
 #include "tests/Play/Encounter/EncounterGameTest.h"
 #include "tests/Play/Whole/RandomPlay.h"
 
@@ -23,43 +23,38 @@ namespace {
 using RandomPlayer = GameTest;
 
 TEST_F(RandomPlayer, ClosesAComicAndPlaysOn) {
-    const LogCapture log;
+    LogCapture log;
     game.Start();
     game.Begin();
-    game.WaitFor("MainMenuButton");
-    game.Tap("MainMenuButton");
-    game.WaitFor("MainMenu/ArchiveButton");
-    game.Tap("MainMenu/ArchiveButton");
-    game.WaitFor("ComicsWindow");
-    game.Wait(0.5f);
-    const auto cards = Scenes::FindComponents<World::ComicsCardUIView>();
-    ASSERT_FALSE(cards.empty());
-    const UISystem::TapPoint card =
-        UISystem::Instance().FindTapPoint(*cards.front()->GetSceneObject().Find("Button"));
-    ASSERT_TRUE(card.Point) << card.Problem;
-    game.TapAt(*card.Point, 1.8f);
+    OpenAComicFromTheArchive(game);
     const auto comic = [] { return Scenes::FindComponent<SequenceMainComponent>() != nullptr; };
-    game.WaitUntil("the comic", comic);
 
     RandomPlay play(game, 131, /*sectionStay=*/4);
+    const auto act = [&] {
+        play.Act();
+        for (const std::string& error : log.TakeErrors())
+            if (!IsAStatedRefusal(error)) ADD_FAILURE() << error;
+    };
     const float opened = Time::Now();
-    while (comic() && Time::Now() < opened + 20) play.Act();
+    while (comic() && Time::Now() < opened + 20) act();
     EXPECT_FALSE(comic()) << play.LastActions();
+    // A voyage takes the boat, the chart and the sea's time, and the first may be for a place that the
+    // ship does not reach, or past foes that fell the crew on the way.
     const float closed = Time::Now();
-    while (play.Counts().Voyages == 0 && Time::Now() < closed + 30) play.Act();
+    while (play.Counts().Voyages == 0 && Time::Now() < closed + 300) act();
     EXPECT_GT(play.Counts().Voyages, 0) << play.LastActions();
 }
 
 /// In an encounter it clears the rooms and goes on through their doors until it is out by the exit, and the
-/// victory window comes up.
-TEST_F(RandomPlayer, WinsAnEncounterRoomByRoom) {
+/// victory window comes up, within that many seconds.
+void WinsAt(GameDriver& game, std::string_view place, uint32_t seed, float within) {
     LogCapture log;
     game.Start();
     game.Begin();
-    GoTo(game, "tutorial");
-    RandomPlay play(game, 5, /*sectionStay=*/1000);
+    GoTo(game, place);
+    RandomPlay play(game, seed, /*sectionStay=*/1000);
     const float from = Time::Now();
-    while (!play.Counts().Windows.contains("VictoryWindowUI") && Time::Now() < from + 240) {
+    while (!play.Counts().Windows.contains("VictoryWindowUI") && Time::Now() < from + within) {
         play.Act();
         for (const std::string& error : log.TakeErrors())
             if (!IsAStatedRefusal(error)) ADD_FAILURE() << error;
@@ -67,6 +62,22 @@ TEST_F(RandomPlayer, WinsAnEncounterRoomByRoom) {
     EXPECT_TRUE(play.Counts().Windows.contains("VictoryWindowUI"))
         << play.Counts().Doors << " doors gone through, " << play.Counts().Exits << " exits reached\n"
         << play.LastActions();
+}
+
+TEST_F(RandomPlayer, WinsAnEncounterRoomByRoom) {
+    WinsAt(game, "tutorial", 5, 240);
+}
+
+/// The vault's first floor is a row of rooms, the stair up at its far end: it remembers where the doors that
+/// it went through lead, and makes for those that it has not taken rather than wander back and forth. The
+/// captain is at her second grade, with a potion at hand.
+TEST_F(RandomPlayer, CrossesTheVaultsFirstFloorToItsStair) {
+    game.WriteSave(GameDriver::Aboard(R"({
+      "heroes": {"captain": {"status": 1, "exp": 5500, "g": 1}},
+      "hero-parties": {"0": {"set": ["heroes.captain", "", ""],
+                             "slots": {"0": {"p": "items.healthPotion", "k": "1"}}}}})")
+                       .ToText());
+    WinsAt(game, "vault1", 22, 180);
 }
 
 /// The UI objects outside the window stack that hold the hero still while they are up (the encounter's full
@@ -103,6 +114,29 @@ TEST_F(RandomPlayer, ClosesWhatHoldsTheHeroBeforeItWalksOn) {
     }
 }
 
+/// On a deck grown to twice its first length the roof over the stern, where the chart stands, lies above the
+/// boat, out of its reach: from the chart the walk to the boat goes down to it.
+TEST_F(RandomPlayer, WalksDownFromTheChartToTheBoat) {
+    game.WriteSave(GameDriver::Aboard(R"({"ship-upgrades": {"deck": {"level": 2}},
+      "traveling": {"x": 19.1, "y": 9.5, "epx": 19.1, "epy": 9.5, "f": true}})")
+                       .ToText());
+    game.Start();
+    game.Begin();
+    const auto chart = Scenes::FindComponent<WorldShip::EnterMapModeInteractiveObject>();
+    ASSERT_NE(chart, nullptr);
+    // Below it, and up onto the roof with a jump.
+    WalkUntilOffered(game, Vector2(chart->GetSceneObject().Position()), "MapModeButton/Button", 10);
+    game.PressKey("Space", 0.4f);
+    game.Wait(1.5f);
+    ASSERT_TRUE(game.IsShown("MapModeButton/Button"));
+    const World::BoatMapPointInteractiveObject* boat = TheBoat();
+    ASSERT_NE(boat, nullptr);
+    const float above = Locator::Resolve<World::WorldLevelData>()->Hero()->View()->Position().y -
+                        boat->GetSceneObject().Position().y;
+    EXPECT_GT(above, boat->Distance()) << "she stands on the roof, above the boat's reach";
+    EXPECT_EQ(WalkToTheBoat(game, 30), "");
+}
+
 /// Some rooms lead on only down through the planks of their floor or by a teleport: the lighthouse's strand
 /// into its cave, and its well to the landing before the keeper's arena. The crossing goes those ways too.
 class RandomCrossing : public EncounterGameTest {
@@ -113,9 +147,9 @@ protected:
             if (room->Description.Key() != key) continue;
             WorldEncounter::TeleportParty(View().HeroParty(), Deref(view->GetStartPoint()), *room);
             game.Wait(0.5f);
-            for (const auto& [model, enemy] : Locator::Resolve<World::WorldLevelData>()->Enemies)
-                if (enemy->View() && view->GetRect().Contains(Vector2(enemy->View()->Position())))
-                    model->Kill(true);
+            // The room's own, wherever they stand: an elite may have stepped past the room's bounds.
+            for (const Link<Enemy>& enemy : room->Enemies)
+                if (enemy && !enemy->IsDead()) enemy->Kill(true);
             game.Wait(1);
             return;
         }

@@ -14,17 +14,23 @@ using namespace std::chrono_literals;
 /// the hold for its place on a deck grown to twice its first length; the lantern that cuts the fog off
 /// Beacon Head, whose lighthouse is still more than she can take on her own; at the top of her second grade
 /// with what the next one and her passive skill's next grade cost, twice over, so that a breakdown in the
-/// bag or a purchase does not spend it first; with potions, books and enchanting stuff in the bag, the keys
-/// of two rounds of summoning, gold for a good while of buying, and the hull's plating to pay for as her
-/// quest.
+/// bag or a purchase does not spend it first; with potions, books and enchanting stuff in the bag, a potion
+/// at hand in the HUD's first slot, the keys of two rounds of summoning, gold for a good while of buying, the
+/// wheel's second grade and the boiler's, full, which speed the ship, and the hull plated, which takes the
+/// ship through the reefs to the vault, as her quest asked. She is ashore in Quamir's town, whose workshops
+/// she has not looked into yet: the deck's rooms have their turn while the ship is under way.
 constexpr std::string_view Captain = R"({
-  "ship-upgrades": {"deck": {"level": 2}, "flashlight": {"level": 1}},
+  "current-map-point": {"current": "map-points.1"},
+  "traveling": {"x": 13.5, "y": 12.5},
+  "ship-upgrades": {"deck": {"level": 2}, "flashlight": {"level": 1}, "hull": {"level": 1}, "wheel": {"level": 1},
+                    "boiler": {"level": 1, "time": 360000}},
   "ship-buildings": {
     "Smelter": {"built": true, "installed": true, "x": 0, "y": 0, "grade": "0"},
     "Kitchen": {"built": true, "installed": true, "x": 3, "y": 0, "grade": "0"},
     "Garden": {"built": true, "installed": true, "x": 15, "y": 0, "grade": "0"},
     "Cabin": {"built": true, "installed": false, "grade": "0"}},
   "heroes": {"captain": {"status": 1, "exp": 5500, "g": 1}},
+  "hero-parties": {"0": {"set": ["heroes.captain", "", ""], "slots": {"0": {"p": "items.healthPotion", "k": "1"}}}},
   "simple-resources": {"gold": {"amount": 20000}, "arkanite": {"amount": 40}, "keys": {"amount": 12}},
   "items": {"healthPotion": {"c": {"1": {"amount": 5}}, "lid": 1}, "staminaTonic": {"c": {"1": {"amount": 5}}, "lid": 1},
             "soulStoneCaptain": {"c": {"1": {"amount": 6}}, "lid": 1}, "bronzeMask": {"c": {"1": {"amount": 3}}, "lid": 1},
@@ -103,12 +109,8 @@ protected:
         }
         const RandomPlay::Tally& tally = play.Counts();
         std::string sections;
-        for (const auto& [name, times] : tally.Sections) {
-            // A section entered by the last action of a run cut short has no time counted yet.
-            const auto seconds = tally.SectionSeconds.find(name);
-            sections += fmt::format(" {} {} ({:.0f} s),", name, times,
-                                    seconds == tally.SectionSeconds.end() ? 0.0f : seconds->second);
-        }
+        for (const auto& [name, times] : tally.Sections)
+            sections += fmt::format(" {} {} ({:.0f} s),", name, times, tally.SectionSeconds.at(name));
         std::string voyages;
         for (const auto& [place, times] : tally.VoyagesTo) voyages += fmt::format(" {} {},", place, times);
         std::string ways;

@@ -709,23 +709,7 @@ protected:
     /// Opens the chart, picks the place, sets the course, closes the chart and waits for the end of the
     /// voyage.
     void SailTo(std::string_view key) {
-        game.WaitFor("ShipMapButton");
-        game.Tap("ShipMapButton");
-        game.WaitFor("ShipMapWindow/CloseButton");
-        game.Wait(0.3f);
-        DragChartTo(game, Chart(), {Point(key).X(), Point(key).Y()});
-        // A place still in the fog has no panel yet: the course is set for the cell under the sight.
-        bool known = false;
-        for (float waited = 0; waited < 2 && !known; waited += 0.1f) {
-            game.Wait(0.1f);
-            known = game.IsShown("InfoIsland/Body/GoToButton");
-        }
-        game.Wait(0.3f);
-        Picture(fmt::format("Chart_{}", key));
-        game.Tap(known ? "InfoIsland/Body/GoToButton" : "ShipMapWindow/GoButton");
-        game.Wait(0.3f);
-        game.Tap("ShipMapWindow/CloseButton");
-        game.WaitUntil("the deck", [&] { return View().LastModeType() == ShipViewMode::PlayMode; });
+        SetCourse(game, Point(key), [&] { Picture(fmt::format("Chart_{}", key)); });
         const auto sailed = std::chrono::steady_clock::now();
         game.WaitUntil("the end of the voyage", [&] { return Ship().IsFinished(); }, 400);
         _atSea += std::chrono::duration<double>(std::chrono::steady_clock::now() - sailed).count();
@@ -1437,7 +1421,7 @@ protected:
     /// Ashore from the ship that lies off Beacon Head, along its strand and down its cave to Grimtide. The
     /// walk ends where the crew falls, if it does.
     void StormTheLighthouse(LighthouseWalk& road) {
-        TakeTheBoat("A", SectionName::Location);
+        TakeTheBoat(SectionName::Location);
         ASSERT_EQ(Here(), "beacon");
         game.Screenshot("Story/Beacon");
         FightOnUntil("D", [&] { return game.IsShown("EnterInteractiveObjectButton/Button"); }, 180);
@@ -1680,8 +1664,11 @@ protected:
     }
 
     /// Walks to the boat and rows: ashore from the deck, aboard from an island.
-    void TakeTheBoat(std::string_view key, SectionName to) {
-        WalkUntil(key, [&] { return game.IsShown("BoatButton/Button"); }, 40);
+    void TakeTheBoat(SectionName to) {
+        if (const std::string missed = WalkToTheBoat(game); !missed.empty()) {
+            game.Screenshot("Story/Stalled");
+            FAIL() << "walked to the boat in vain: " << missed;
+        }
         game.Tap("BoatButton/Button");
         game.WaitForSection(to);
         game.Wait(0.5f);
@@ -1717,7 +1704,7 @@ TEST_F(TheStory, ANewPlayerIsLedFromTheComicToTheShipTheChartAndThePlaces) {
     // To Port Quamir, the only course that the chart allows yet, and its first visit.
     SailTo("1");
     EXPECT_TRUE(Done("tutorialToHome")) << "the course is set";
-    TakeTheBoat("A", SectionName::Town);
+    TakeTheBoat(SectionName::Town);
     ASSERT_EQ(Here(), "1");
     EXPECT_TRUE(Done("tutorialStep11")) << "the harbour is reached";
     Picture("Town");
@@ -1730,12 +1717,12 @@ TEST_F(TheStory, ANewPlayerIsLedFromTheComicToTheShipTheChartAndThePlaces) {
                 testing::IsSupersetOf<int64_t>({10,  20,  30,  100, 110, 140, 150, 160, 200, 210, 220,
                                                 230, 240, 250, 280, 290, 340, 350, 360, 390, 400, 410}))
         << "the tutorial's steps reach the analytics";
-    TakeTheBoat("A", SectionName::Ship);
+    TakeTheBoat(SectionName::Ship);
     ASSERT_EQ(Here(), "ship");
 
     // To the strand of Driftwood.
     SailTo("driftwood");
-    TakeTheBoat("A", SectionName::Location);
+    TakeTheBoat(SectionName::Location);
     ASSERT_EQ(Here(), "driftwood");
     Picture("Driftwood");
 
@@ -1766,7 +1753,7 @@ TEST_F(TheStory, ANewPlayerIsLedFromTheComicToTheShipTheChartAndThePlaces) {
 
     // Back to the mayor with it, and its pay on the plated hull, which the shipyard fits.
     SailTo("1");
-    TakeTheBoat("A", SectionName::Town);
+    TakeTheBoat(SectionName::Town);
     const int goldBefore = Gold();
     HandIn("Quamir_1", "HandIn");
     if (HasFatalFailure()) return;
@@ -1796,7 +1783,7 @@ TEST_F(TheStory, ANewPlayerIsLedFromTheComicToTheShipTheChartAndThePlaces) {
 
     // Through the reefs that only a plated hull passes, to the vault, and down into it.
     SailTo("vault");
-    TakeTheBoat("A", SectionName::WorldDungeon);
+    TakeTheBoat(SectionName::WorldDungeon);
     ASSERT_EQ(Here(), "vault");
     Picture("VaultHall");
     WalkUntil("D", [&] { return game.IsShown("Use/Button"); }, 30);
@@ -1836,11 +1823,11 @@ TEST_F(TheStory, ANewPlayerIsLedFromTheComicToTheShipTheChartAndThePlaces) {
 
     // Back to Quamir with the news of the lens: the mayor pays, and asks for a light and a keener edge. The
     // vault's keepers hit hard: a flask from the bag on the way.
-    TakeTheBoat("A", SectionName::Ship);
+    TakeTheBoat(SectionName::Ship);
     DrinkFromTheBag();
     if (HasFatalFailure()) return;
     SailTo("1");
-    TakeTheBoat("A", SectionName::Town);
+    TakeTheBoat(SectionName::Town);
     HandIn("Quamir_8", "HandInVault");
     if (HasFatalFailure()) return;
     EXPECT_TRUE(Quest("Quamir_9").Activated()) << "the fog is next";
@@ -1872,7 +1859,7 @@ TEST_F(TheStory, ANewPlayerIsLedFromTheComicToTheShipTheChartAndThePlaces) {
 
     // The story's end: the mayor hears of it, and the archive keeps the lamplight's comic, read once.
     SailTo("1");
-    TakeTheBoat("A", SectionName::Town);
+    TakeTheBoat(SectionName::Town);
     HandIn("Quamir_10", "HandInLighthouse");
     if (HasFatalFailure()) return;
     RaiseTheCaptain();

@@ -1,16 +1,37 @@
 #include "tests/Play/Whole/WholeGame.h"
 
 #include "Base/TypeName.h"
+#include "Engine/Input/InputSimulator.h"
 #include "Engine/Render/GpuName.h"
+#include "Engine/Scene/Scene.h"
+#include "Engine/Scene/SceneObject.h"
+#include "Engine/Scene/Time.h"
+#include "Engine/UI/UISystem.h"
 #include "Model/Game.Models/MapPoints/CurrentMapPoint.h"
 #include "Model/Game.Models/MapPoints/MapPoint.h"
 #include "Model/Game.Models/MapPoints/MapPointCollection.h"
 #include "Model/Game.Models/Player.h"
 #include "Model/Game.Models/Traveling/Traveling.h"
+#include "Runtime/SharedUtils/Services/Locator.h"
 #include "Runtime/ZelmoFrameworkV2/Events/GEvent.h"
+#include "Shell/Game/Common/Splash/SplashComponent.h"
+#include "Shell/Game/Sections/ActiveSections.h"
+#include "Shell/Game/Sequences/SequenceMainComponent.h"
 #include "Shell/Game/Services/Communication/Commands/MapPointCommands.h"
 #include "Shell/Game/Transitions/TransitionManager.h"
 #include "Shell/Game/UI/UIManager.h"
+#include "World/Game.World/Characters/_Base/CharacterView.h"
+#include "World/Game.World/Characters/_Base/CharacterViewMappingBase.h"
+#include "World/Game.World/InteractiveObjects/MapPointInteractiveObjects.h"
+#include "World/Game.World/UI/Character/ComicsWindowUI.h"
+#include "World/Game.World/WorldLevelData.h"
+#include "World/Game.WorldShip/Chart/ShipMapMode.h"
+#include "World/Game.WorldShip/Chart/ShipMapWindowUI.h"
+#include "World/Game.WorldShip/ShipView.h"
+#include "World/Game.WorldShip/WorldShipSection.h"
+#include "tests/Play/Support/ChartDrag.h"
+
+#include <fmt/ranges.h>
 
 namespace Saltwake::Play {
 namespace {
@@ -122,6 +143,139 @@ int GoTo(GameDriver& game, std::string_view mapPoint) {
     game.Step();
     game.WaitForSection(section);
     return aboard + 1;
+}
+
+std::string WalkUntilOffered(GameDriver& game, Vector2 at, std::string_view offered, float patience,
+                             FunctionRef<bool()> onTheWay) {
+    const float x = at.x;
+    // A hero that moved less than this in a step of the walk jumps, as over a step or onto a ledge.
+    constexpr float Step = 0.2f;
+    constexpr float Stalled = 0.1f;
+    // A window that is closing goes in a moment, and holds nobody; one that stays this long does.
+    constexpr float WindowPatience = 3;
+    // A hero that stands this much higher than the object stands on a ledge above it.
+    constexpr float Above = 1.5f;
+    float droppedAt = -2;
+    const auto hero = []() -> const World::CharacterView* {
+        const auto level = Locator::Resolve<World::WorldLevelData>();
+        const World::CharacterView* one = level ? level->Hero() : nullptr;
+        return one && one->View() ? one : nullptr;
+    };
+    std::string_view held;
+    const auto hold = [&](std::string_view key) {
+        if (key == held) return;
+        if (!held.empty()) InputSimulator::KeyUp(held);
+        if (!key.empty()) InputSimulator::KeyDown(key);
+        held = key;
+    };
+    std::optional<float> windowSince;
+    std::string missed;
+    float lastX = 0;
+    for (float time = 0;; time += Step) {
+        if (game.IsShown(offered)) break;
+        const World::CharacterView* self = hero();
+        if (time >= patience)
+            missed = fmt::format("out of time, at {:.1f}", self ? self->View()->Position().x : 0.f);
+        else if (!self) missed = "the hero is down";
+        else if (!SplashComponent::Instance().CanvasDisabled() ||
+                 Scenes::FindComponent<SequenceMainComponent>())
+            missed = "the curtain or a comic came up";
+        if (UIManager::Instance().Windows().empty()) windowSince.reset();
+        else if (!windowSince) windowSince = Time::Now();
+        else if (Time::Now() - *windowSince > WindowPatience && missed.empty()) {
+            std::vector<std::string> windows;
+            for (const Ref<WindowInfo>& window : UIManager::Instance().Windows())
+                windows.push_back(TypeName(window->Type));
+            missed = fmt::format("{} came up", fmt::join(windows, ", "));
+        }
+        if (!missed.empty()) break;
+        // Towards it, and back where it walked past; standing by it, where it offers nothing yet (the ship
+        // under way), it waits; but from a ledge above it, out of its reach (the roof over the boat), it
+        // drops through the planks.
+        const float from = self->View()->Position().x;
+        const bool by = std::abs(x - from) < 0.3f;
+        if (by && self->View()->Position().y > at.y + Above && time >= droppedAt + 2) {
+            droppedAt = time;
+            hold("");
+            game.DropThroughPlanks();
+            continue;
+        }
+        hold(by ? "" : x > from ? "D" : "A");
+        if (time == 0) lastX = from;
+        game.Wait(Step);
+        if (const World::CharacterView* moved = hero()) {
+            const float now = moved->View()->Position().x;
+            if (!held.empty() && std::abs(now - lastX) < Stalled) game.PressKey("Space", 0.3f);
+            lastX = now;
+        }
+        // What it did on the way may have let the key go.
+        if (onTheWay() && !held.empty()) InputSimulator::KeyDown(held);
+    }
+    hold("");
+    game.Step();
+    return missed;
+}
+
+World::BoatMapPointInteractiveObject* TheBoat() {
+    for (World::BoatMapPointInteractiveObject* boat :
+         Scenes::FindComponents<World::BoatMapPointInteractiveObject>())
+        if (boat->GetSceneObject().IsActiveInHierarchy()) return boat;
+    return nullptr;
+}
+
+std::string WalkToTheBoat(GameDriver& game, float patience, FunctionRef<bool()> onTheWay) {
+    const World::BoatMapPointInteractiveObject* boat = TheBoat();
+    if (!boat) return "no boat here";
+    return WalkUntilOffered(game, Vector2(boat->GetSceneObject().Position()), "BoatButton/Button", patience,
+                            onTheWay);
+}
+
+void OpenAComicFromTheArchive(GameDriver& game) {
+    game.WaitFor("MainMenuButton");
+    game.Tap("MainMenuButton");
+    game.WaitFor("MainMenu/ArchiveButton");
+    game.Tap("MainMenu/ArchiveButton");
+    game.WaitFor("ComicsWindow");
+    game.Wait(0.5f);
+    const auto cards = Scenes::FindComponents<World::ComicsCardUIView>();
+    if (cards.empty()) throw PlayError("The archive shows no comic");
+    const UISystem::TapPoint card =
+        UISystem::Instance().FindTapPoint(Deref(cards.front()->GetSceneObject().Find("Button")));
+    if (!card.Point) throw PlayError("The archive's first card cannot be tapped: " + card.Problem);
+    game.TapAt(*card.Point, 1.8f);
+    game.WaitUntil("the comic", [] { return Scenes::FindComponent<SequenceMainComponent>() != nullptr; });
+}
+
+WorldShip::ShipMapMode* TheChart() {
+    auto* section =
+        dynamic_cast<WorldShip::WorldShipSection*>(ActiveSections::FindSection(SectionName::Ship));
+    WorldShip::ShipView* view = section && section->Initialized() ? section->View() : nullptr;
+    if (!view || !UIManager::Instance().CheckWindowExists<WorldShip::ShipMapWindowUI>()) return nullptr;
+    return dynamic_cast<WorldShip::ShipMapMode*>(view->CurrentMode());
+}
+
+void SetCourse(GameDriver& game, const MapPoint& place, FunctionRef<void()> onTheChart) {
+    game.WaitFor("ShipMapButton");
+    game.Tap("ShipMapButton");
+    game.WaitFor("ShipMapWindow/CloseButton");
+    game.Wait(0.3f);
+    WorldShip::ShipMapMode* chart = TheChart();
+    if (!chart) throw PlayError("The chart's window is up, but not the chart");
+    DragChartTo(game, *chart, {place.X(), place.Y()});
+    // A place still in the fog has no panel yet: the course is set for the cell under the sight.
+    bool known = false;
+    for (float waited = 0; waited < 2 && !known; waited += 0.1f) {
+        game.Wait(0.1f);
+        known = game.IsShown("InfoIsland/Body/GoToButton");
+    }
+    game.Wait(0.3f);
+    onTheChart();
+    game.Tap(known ? "InfoIsland/Body/GoToButton" : "ShipMapWindow/GoButton");
+    game.Wait(0.3f);
+    game.Tap("ShipMapWindow/CloseButton");
+    auto& section = static_cast<WorldShip::WorldShipSection&>(ActiveSections::GetSection(SectionName::Ship));
+    game.WaitUntil("the deck",
+                   [&] { return section.View()->LastModeType() == WorldShip::ShipViewMode::PlayMode; });
 }
 
 std::map<std::string, int> LiveObjects() {

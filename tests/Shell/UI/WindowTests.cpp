@@ -34,10 +34,17 @@ public:
         return GetCanvas().IsEnabled() ? GetSceneObject().GetComponent<OpacityGroup>()->Alpha() : 0;
     }
 
+    /// What its button does, after counting the tap.
+    std::function<void(LogbookUI&)> Tapped = [](LogbookUI& window) { window.Close(); };
+    int taps = 0;
+
 private:
     void OnInitialize() override {
         Traced::OnInitialize();
-        OnClick(View().CloseButton, {this, &LogbookUI::Close});
+        OnClick(View().CloseButton, [this] {
+            ++taps;
+            Tapped(*this);
+        });
     }
 };
 
@@ -47,6 +54,27 @@ struct ChartUI final : LogbookUI {
 
 struct LetterUI final : LogbookUI {
     LetterUI() : LogbookUI("Letter") {}
+};
+
+/// A one-page lesson: a free object that its button closes.
+class LessonUI final : public Traced<InteractableUIObject<LogbookUIView>> {
+public:
+    static constexpr UIPrefabAttribute Prefab{"Trial/Logbook"};
+
+    LessonUI() : Traced("Lesson") {}
+
+    using Traced::View;
+
+    int taps = 0;
+
+private:
+    void OnInitialize() override {
+        Traced::OnInitialize();
+        OnClick(View().CloseButton, [this] {
+            ++taps;
+            GetUIManager().CloseUiObject(this);
+        });
+    }
 };
 
 enum class FailsWhen { Initializing, Dropping, Both };
@@ -83,7 +111,7 @@ using FailingPanelUI = FailingUI<InteractableUIObject<LogbookUIView>>;
 class Windows : public UIFrameworkTest {
 protected:
     Windows() {
-        RegisterUI<LogbookUI, ChartUI, LetterUI, FailingWindowUI, FailingPanelUI>("Trial");
+        RegisterUI<LogbookUI, ChartUI, LetterUI, LessonUI, FailingWindowUI, FailingPanelUI>("Trial");
         Provide("Trial/Logbook", R"({"use": "UI/Kit/Window", "LogbookUIView": {}, "+Tip": {"Canvas": 5},
             "/CloseButton": {"UIInteractableComponent": {"uiElementName": "CloseButtonHighlightShow",
                 "intertactionType": "InteractableButton", "onWhenSavedInData": true}}})");
@@ -106,7 +134,8 @@ protected:
 
     void Settle() { StepSeconds(0.6f); }
 
-    void TapClose(const LogbookUI& window) {
+    template <class T>
+    void TapClose(const T& window) {
         const Vector2 point = window.View().CloseButton->GetRect().WorldBounds().Center();
         InputSimulator::TouchDown(0, point);
         Step();
@@ -194,16 +223,135 @@ TEST_F(Windows, EachSortsAboveTheHighestOpenOne) {
     EXPECT_EQ(Open<LetterUI>()->GetCanvas().SortingOrder(), 15);
 }
 
-TEST_F(Windows, OneIsClosedOnceAndFreedWhenItsButtonIsPressedTwice) {
+TEST_F(Windows, ASecondTapWhileOneFadesOutDoesNothingAndTheTapReachesNothingBelow) {
+    using testing::UnorderedElementsAreArray;
+    struct Case {
+        std::string_view name;
+        /// Opens what is tapped, and gives its button's owner: a window or a free object.
+        std::function<Ref<IUIObject>()> open;
+        std::vector<std::string> steps;
+    };
+    const auto logbookWithARow = [&] {
+        const auto logbook = Open<LogbookUI>();
+        logbook->CreateChild<WidgetUI>(logbook->RectTransform(), "Row");
+        trace.clear();
+        return Ref<IUIObject>(logbook);
+    };
+    // As a door that leads into a section.
+    const auto doorToTheHall = [&] {
+        const auto logbook = Open<LogbookUI>();
+        logbook->Tapped = [this](LogbookUI& window) {
+            window.Close();
+            ui.CreateUiObject(New<WidgetUI>("Hall"), canvas);
+        };
+        return Ref<IUIObject>(logbook);
+    };
+    const auto lesson = [&] {
+        const auto made = ui.CreateUiObject(New<LessonUI>(), canvas);
+        Settle();
+        trace.clear();
+        return Ref<IUIObject>(made);
+    };
+    const auto chartOverTheLogbook = [&] {
+        Open<LogbookUI>();
+        return Ref<IUIObject>(Open<ChartUI>());
+    };
+    const std::vector<Case> cases{
+        {"its close button, with a child",
+         logbookWithARow,
+         {"Logbook hiding", "Logbook hidden", "Row dropped", "Logbook dropped", "UICloseWindow"}},
+        {"a button that leads on",
+         doorToTheHall,
+         {"Logbook hiding", "Hall showing", "Hall shown", "Logbook hidden", "Logbook dropped",
+          "UICloseWindow"}},
+        {"a lesson's approve button", lesson, {"Lesson hiding", "Lesson hidden", "Lesson dropped"}},
+        {"Back, over the window below",
+         chartOverTheLogbook,
+         {"Chart hiding", "Chart hidden", "Chart dropped", "UICloseWindow", "Logbook showing",
+          "Logbook shown", "Logbook UIShowWindowEnd"}},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        LogCapture log;
+        const Ref<IUIObject> tapped = test.open();
+        const auto* window = As<LogbookUI>(tapped.Get());
+        const auto* lessonUI = As<LessonUI>(tapped.Get());
+        const auto tap = [&] { window ? TapClose(*window) : TapClose(*lessonUI); };
+        const auto taps = [&] { return window ? window->taps : lessonUI->taps; };
+        const Button& button = window ? *window->View().CloseButton : *lessonUI->View().CloseButton;
+        const Vector2 point = button.GetRect().WorldBounds().Center();
+
+        tap();
+        ASSERT_TRUE(tapped->Alive()) << "it fades out";
+        EXPECT_FALSE(tapped->IsShowed());
+        const UISystem::Hit hit = UISystem::Instance().HitTest(point);
+        ASSERT_TRUE(hit) << "it still keeps the tap from what lies below";
+        EXPECT_TRUE(hit.Target->IsWithin(tapped->GetSceneObject()));
+        EXPECT_FALSE(hit.Answers);
+        tap();
+        EXPECT_EQ(taps(), 1);
+        EXPECT_TRUE(tapped->Alive()) << "the second tap leaves its fade alone";
+        Settle();
+
+        EXPECT_THAT(TakeTrace(), UnorderedElementsAreArray(test.steps));
+        EXPECT_FALSE(tapped->Alive());
+        EXPECT_THAT(log.TakeErrors(), IsEmpty());
+        EXPECT_THAT(log.TakeWarnings(), IsEmpty());
+        ui.CloseAllUIObjects();
+        Step();
+        trace.clear();
+    }
+}
+
+TEST_F(Windows, OneClosedAgainWhileItFadesOutGoesOnceOrAtOnce) {
+    LogCapture log;
     const Weak<LogbookUI> logbook = Open<LogbookUI>();
-    logbook->CreateChild<WidgetUI>(logbook->RectTransform(), "Row");
-    trace.clear();
-    TapClose(*logbook);
-    TapClose(*logbook); // Still hiding, so this one drops it from inside the click.
+    ui.CloseWindow<LogbookUI>();
+    ui.CloseWindow(logbook.Get());
+    logbook->Close();
+    Step(2);
+    EXPECT_TRUE(logbook) << "the first close goes on";
     Settle();
     EXPECT_THAT(TakeTrace(),
-                ElementsAre("Logbook hiding", "Row dropped", "Logbook dropped", "UICloseWindow"));
-    EXPECT_FALSE(logbook);
+                ElementsAre("Logbook hiding", "Logbook hidden", "Logbook dropped", "UICloseWindow"));
+
+    const Weak<LessonUI> lesson = ui.CreateUiObject(New<LessonUI>(), canvas);
+    Settle();
+    trace.clear();
+    ui.CloseUiObject(lesson.Get());
+    ui.CloseUiObject(lesson.Get());
+    Settle();
+    EXPECT_THAT(TakeTrace(), ElementsAre("Lesson hiding", "Lesson hidden", "Lesson dropped"));
+    EXPECT_THAT(log.TakeErrors(), IsEmpty());
+    EXPECT_THAT(log.TakeWarnings(), IsEmpty());
+
+    // One at once ends the fade now.
+    const auto again = Open<LogbookUI>();
+    ui.CloseWindow<LogbookUI>();
+    ui.CloseWindow<LogbookUI>(true, true);
+    EXPECT_FALSE(again->Alive());
+    EXPECT_THAT(TakeTrace(), ElementsAre("Logbook hiding", "Logbook dropped", "UICloseWindow"));
+}
+
+TEST_F(Windows, OneClosingIsNotShownAgainWhenTheOneBelowItHasGone) {
+    Open<LogbookUI>();
+    ui.CloseWindow<LogbookUI>();
+    const auto chart = ui.CreateWindow(New<ChartUI>());
+    ui.CloseWindow<ChartUI>();
+    Settle();
+    EXPECT_THAT(TakeTrace(), testing::Contains("Chart showing").Times(1));
+    EXPECT_THAT(ui.Windows(), IsEmpty());
+}
+
+TEST_F(Windows, OneShownAgainAfterAHideAnswersTapsAgain) {
+    const auto logbook = Open<LogbookUI>();
+    logbook->Tapped = [](LogbookUI&) {};
+    ui.HideWindow<LogbookUI>();
+    Settle();
+    ui.ShowWindow<LogbookUI>();
+    Settle();
+    TapClose(*logbook);
+    EXPECT_EQ(logbook->taps, 1);
 }
 
 TEST_F(Windows, TheOneBelowReturnsWhenTheNewOneIsClosedBeforeItShows) {

@@ -191,6 +191,8 @@ void UIManager::CloseWindow(const IUIObject* window, bool showPreviousWindow, bo
 void UIManager::CloseWindow(const std::type_info& type, bool showPreviousWindow, bool immediately) {
     const Ref<WindowInfo> entry = FindEntry(type);
     if (!entry) return Log::Error("you are trying to close not existing window: {}", FullTypeName(type));
+    // Closed again while it fades out: only a close at once changes anything, and ends it now.
+    if (std::exchange(entry->Window->_isClosing, true) && !immediately) return;
 
     RunBound(HideWindowInternal(entry, immediately), *entry->Window)
         ->AddListener(FutureCompletionState::Done, [=, this] {
@@ -218,7 +220,8 @@ void UIManager::CloseWindowImmediately(WindowInfo& entry) {
 }
 
 void UIManager::ShowPreviousWindow(bool immediately) {
-    if (_windows.empty() || !_windows.back()->IsHidden) return;
+    // One that is closing too would answer taps again while it fades out.
+    if (_windows.empty() || !_windows.back()->IsHidden || _windows.back()->Window->IsClosing()) return;
     const Ref<WindowInfo> top = _windows.back();
     RunBound(ShowWindowInternal(top, false, immediately), *top->Window);
 }
@@ -273,6 +276,7 @@ void UIManager::SetUiObjectIndex(IUIObject* uiObject, int index) {
 
 void UIManager::CloseUiObject(IUIObject* uiObject, bool immediately) {
     const Ref<IUIObject> closing = uiObject;
+    if (std::exchange(closing->_isClosing, true) && !immediately) return;
     RunBound(closing->Hide(immediately), *closing)->AddListener(FutureCompletionState::Done, [this, closing] {
         DestroyDependentObjects(*closing);
         RemoveFromDependents(*closing);

@@ -1,6 +1,7 @@
 #include "Shell/Game/UI/UIObject.h"
 
 #include "Engine/UI/Button.h"
+#include "Engine/UI/OpacityGroup.h"
 #include "Model/BLFrameworkV3/Core/Event.h"
 #include "Runtime/Futures/CoroutineFuture.h"
 #include "Shell/Game/UI/AnimationComponentUI.h"
@@ -32,6 +33,7 @@ void UIObjectBase::OnDrop() {
 Routine UIObjectBase::Show(bool immediately) {
     if (_isShowed || !Alive()) co_return;
     _isShowed = true;
+    SetAnswersTaps(true);
     OnShowStart();
     if (_animationComponent && Alive()) {
         if (immediately) _animationComponent->SkipShowAnimation();
@@ -46,6 +48,8 @@ Routine UIObjectBase::Show(bool immediately) {
 Routine UIObjectBase::Hide(bool immediately) {
     if (!_isShowed || !Alive()) co_return;
     _isShowed = false;
+    // A second tap while it fades out must not act again.
+    SetAnswersTaps(false);
     OnHideStart();
     if (_animationComponent && Alive() && !immediately) {
         co_yield New<CoroutineFuture>(_animationComponent->PlayHideAnimation())->Run();
@@ -58,6 +62,16 @@ Routine UIObjectBase::Hide(bool immediately) {
 
 void UIObjectBase::PrepareShowAnimation() {
     if (_animationComponent && !_isShowed) _animationComponent->PrepareShowAnimation();
+}
+
+void UIObjectBase::SetAnswersTaps(bool answers) {
+    // The group is added only once the object first hides, so that a list's cells cost nothing for it.
+    if (!_sceneObject) return;
+    if (answers) {
+        if (auto* group = _sceneObject->GetComponent<OpacityGroup>()) group->SetAnswers(true);
+    } else {
+        _sceneObject->GetOrAddComponent<OpacityGroup>().SetAnswers(false);
+    }
 }
 
 void UIObjectBase::SetActive(bool isActive) {

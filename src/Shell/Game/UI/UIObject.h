@@ -57,8 +57,11 @@ public:
     IUIObject* ParentUIObject() const { return _parentUIObject; }
     void SetParentUIObject(IUIObject* parent) { _parentUIObject = parent; }
 
-    /// From the start of a show to the start of the next hide.
+    /// From the start of a show to the start of the next hide. Only then do its controls, and those of the
+    /// objects inside it, answer taps; while it fades out, it still keeps taps from what lies below it.
     bool IsShowed() const { return _isShowed; }
+    /// From the start of its closing: closing it again changes nothing, unless that is done at once.
+    bool IsClosing() const { return _isClosing; }
 
     /// The object is switched on or off only after its animation. A show and a hide do not stop each other:
     /// the one that ends last decides.
@@ -137,6 +140,7 @@ private:
     void AdoptChild(IUIObject& child, AnySceneObject place, bool isExisting);
     /// Keeps it out of sight while its show waits for something else.
     void PrepareShowAnimation();
+    void SetAnswersTaps(bool answers);
 
     UIManager* _uiManager = nullptr;
     Ref<SceneObject> _sceneObject;
@@ -147,6 +151,7 @@ private:
     std::vector<Subscription> _subscriptions;
     bool _isShowed = false;
     bool _isWindow = false;
+    bool _isClosing = false;
 };
 
 /// A UI object whose view is the TView on the root of its template. TBase is for the variants of this class.

@@ -41,6 +41,8 @@ public:
     /// Takes the button down while the hero stays near.
     void RemoveButton() { DeactivateObject(); }
 
+    /// The hero is near, since the object last raised `ObjectAdded`.
+    bool InZone() const { return _inZone; }
     bool HasButton() const { return _hasButton; }
     void SetHasButton(bool hasButton) { _hasButton = hasButton; }
     float Distance() const { return _distance; }

@@ -43,10 +43,12 @@ void InteractiveObjectsUI::OnInitialize() {
     GEvent::Attach(InteractiveObjectBase::ObjectRemoved, {this, &InteractiveObjectsUI::OnRemove}, this);
     // A cut-scene suspends the world.
     WorldExtensions::Instance().Suspended.Add({this, &InteractiveObjectsUI::CloseAllButtons});
+    WorldExtensions::Instance().Resumed.Add({this, &InteractiveObjectsUI::OfferButtonsAgain});
 }
 
 void InteractiveObjectsUI::OnDrop() {
     WorldExtensions::Instance().Suspended.Remove({this, &InteractiveObjectsUI::CloseAllButtons});
+    WorldExtensions::Instance().Resumed.Remove({this, &InteractiveObjectsUI::OfferButtonsAgain});
     CloseAllButtons();
     _objects.clear();
     UIObject::OnDrop();
@@ -56,6 +58,16 @@ void InteractiveObjectsUI::CloseAllButtons() {
     for (const Entry& entry : _objects) {
         if (IsOpen(entry.Button)) GetUIManager().CloseUiObject(entry.Button.Get(), /*immediately=*/true);
     }
+}
+
+void InteractiveObjectsUI::OfferButtonsAgain() {
+    std::vector<Ref<InteractiveObjectBase>> near;
+    for (const Entry& entry : _objects)
+        if (!IsOpen(entry.Button) && entry.Object->InZone()) near.push_back(entry.Object);
+    std::erase_if(_objects, [](const Entry& entry) { return !IsOpen(entry.Button); });
+    for (const Ref<InteractiveObjectBase>& object : near)
+        if (Ref<InteractiveObjectButtonUIBase> button = object->CreateButton())
+            ShowButton(*object, std::move(button));
 }
 
 void InteractiveObjectsUI::OnActivate(bool activate) {

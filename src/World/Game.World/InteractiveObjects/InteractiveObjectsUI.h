@@ -22,7 +22,8 @@ class InteractiveObjectsUI final : public UIObject<InteractiveObjectsUIView> {
 public:
     static constexpr UIPrefabAttribute Prefab{"UI/InteractiveObjects/InteractiveObjects"};
 
-    /// For every cut-scene: closes the buttons that are still open. The objects get new ones when they ask.
+    /// For every cut-scene: closes the buttons that are still open. The objects get new ones when they ask,
+    /// and those that the hero still stands by once the cut-scene is over get them then.
     void CloseAllButtons();
     void OnActivate(bool activate);
 
@@ -42,6 +43,9 @@ private:
     void OnAdd(Object* argument);
     void OnStay(Object* argument);
     void OnRemove(Object* argument);
+    /// After a cut-scene: a new button for each object whose button it closed and that the hero is still
+    /// near, which would otherwise ask again only once she had walked away and back.
+    void OfferButtonsAgain();
     /// Whether the object has a button that is still open. A closed one is forgotten.
     bool IsMapped(const InteractiveObjectBase& object);
     void ShowButton(InteractiveObjectBase& object, Ref<InteractiveObjectButtonUIBase> button);

@@ -37,6 +37,8 @@ struct WorldExtensions {
     Signal<ILocatorContainer&> CreatingServices;
 
     Signal<> Suspended;
+    /// The cut-scene is over, and the world goes on.
+    Signal<> Resumed;
     /// The player is to lose control until the restart that follows.
     Signal<> ServerFailed;
     /// The triggers are completed and the party is on its way.
