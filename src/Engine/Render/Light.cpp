@@ -52,7 +52,10 @@ void Light::DrawPoint(Batcher& batcher, Pixel tint) const {
 
 void Light::DrawShape(Batcher& batcher, Pixel tint) const {
     constexpr int FanSteps = 4;
-    const std::vector<Vector2> polygon = CounterClockwise(GetSceneObject().WorldTransform(), _points);
+    // Drawing happens on the main thread alone, and draws no light within another.
+    static std::vector<Vector2> placed;
+    CounterClockwise(GetSceneObject().WorldTransform(), _points, placed);
+    const std::span<const Vector2> polygon = placed;
     if (polygon.empty()) return;
     const auto around = [&](Vector2 point, Vector2 outward = {}) {
         return VertexAt(point + outward * _falloffSize, outward, tint);
