@@ -108,20 +108,23 @@ void Batcher::SetState(Texture* texture, Material* material, int pass) {
 }
 
 void Batcher::FoldTint() const {
+    // Through a pointer and a count of its own, which the writes cannot be taken to change.
+    Vertex* const first = _vertices.data() + _untinted;
+    Vertex* const end = _vertices.data() + _vertexCount;
     if (_tint) {
         const Pixel tint = *_tint;
         const auto scale = [](std::uint8_t channel, std::uint8_t by) {
             return static_cast<std::uint8_t>((channel * by + 127) / 255);
         };
-        for (std::size_t index = _untinted; index < _vertexCount; ++index) {
-            Pixel& pixel = _vertices[index].Tint;
+        for (Vertex* vertex = first; vertex != end; ++vertex) {
+            Pixel& pixel = vertex->Tint;
             pixel = {scale(pixel.r, tint.r), scale(pixel.g, tint.g), scale(pixel.b, tint.b),
                      scale(pixel.a, tint.a)};
         }
     }
     if (_carried) {
-        for (std::size_t index = _untinted; index < _vertexCount; ++index)
-            _vertices[index].Carried = *_carried;
+        const std::array<std::uint16_t, 4> carried = *_carried;
+        for (Vertex* vertex = first; vertex != end; ++vertex) vertex->Carried = carried;
     }
     _untinted = _vertexCount;
 }
