@@ -239,8 +239,14 @@ void Batcher::Settle() const {
 
 std::span<Vertex> Batcher::AddQuads(std::size_t count, const Bounds& area) {
     const std::span<Vertex> quads = AddQuads(count);
-    if (count == 0) return quads;
-    const std::size_t first = _vertexCount - quads.size();
+    Bounded(count, area);
+    return quads;
+}
+
+void Batcher::Bounded(std::size_t count, const Bounds& area) {
+    if (count == 0 || count * 4 > _vertexCount || _batches.empty()) return;
+    const std::size_t first = _vertexCount - count * 4;
+    if (first < _batches.back().FirstVertex || _extents.back().End != 0) return;
     // Those that follow on from the last, in the same run, join them.
     if (_known && _known->End == first && _known->First >= _batches.back().FirstVertex) {
         _known->End = _vertexCount;
@@ -248,7 +254,6 @@ std::span<Vertex> Batcher::AddQuads(std::size_t count, const Bounds& area) {
     } else {
         _known = Known{first, _vertexCount, area};
     }
-    return quads;
 }
 
 void Batcher::AddQuad(const Transform& transform, const Bounds& area, const Bounds& uv, Pixel tint) {
