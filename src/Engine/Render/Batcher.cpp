@@ -108,20 +108,23 @@ void Batcher::SetState(Texture* texture, Material* material, int pass) {
 }
 
 void Batcher::FoldTint() const {
+    // Through a pointer and a count of its own, which the writes cannot be taken to change.
+    Vertex* const first = _vertices.data() + _untinted;
+    Vertex* const end = _vertices.data() + _vertexCount;
     if (_tint) {
         const Pixel tint = *_tint;
         const auto scale = [](std::uint8_t channel, std::uint8_t by) {
             return static_cast<std::uint8_t>((channel * by + 127) / 255);
         };
-        for (std::size_t index = _untinted; index < _vertexCount; ++index) {
-            Pixel& pixel = _vertices[index].Tint;
+        for (Vertex* vertex = first; vertex != end; ++vertex) {
+            Pixel& pixel = vertex->Tint;
             pixel = {scale(pixel.r, tint.r), scale(pixel.g, tint.g), scale(pixel.b, tint.b),
                      scale(pixel.a, tint.a)};
         }
     }
     if (_carried) {
-        for (std::size_t index = _untinted; index < _vertexCount; ++index)
-            _vertices[index].Carried = *_carried;
+        const std::array<std::uint16_t, 4> carried = *_carried;
+        for (Vertex* vertex = first; vertex != end; ++vertex) vertex->Carried = carried;
     }
     _untinted = _vertexCount;
 }
@@ -236,8 +239,14 @@ void Batcher::Settle() const {
 
 std::span<Vertex> Batcher::AddQuads(std::size_t count, const Bounds& area) {
     const std::span<Vertex> quads = AddQuads(count);
-    if (count == 0) return quads;
-    const std::size_t first = _vertexCount - quads.size();
+    Bounded(count, area);
+    return quads;
+}
+
+void Batcher::Bounded(std::size_t count, const Bounds& area) {
+    if (count == 0 || count * 4 > _vertexCount || _batches.empty()) return;
+    const std::size_t first = _vertexCount - count * 4;
+    if (first < _batches.back().FirstVertex || _extents.back().End != 0) return;
     // Those that follow on from the last, in the same run, join them.
     if (_known && _known->End == first && _known->First >= _batches.back().FirstVertex) {
         _known->End = _vertexCount;
@@ -245,7 +254,6 @@ std::span<Vertex> Batcher::AddQuads(std::size_t count, const Bounds& area) {
     } else {
         _known = Known{first, _vertexCount, area};
     }
-    return quads;
 }
 
 void Batcher::AddQuad(const Transform& transform, const Bounds& area, const Bounds& uv, Pixel tint) {

@@ -108,6 +108,9 @@ public:
     /// The same, for quads whose corners, once written, lie within `area` and reach each of its edges:
     /// closing their run then need not read them back for what they cover.
     std::span<Vertex> AddQuads(std::size_t count, const Bounds& area);
+    /// Says the same of the last `count` quads added, once they are written: what draws quads whose corners
+    /// it works out one by one can keep their bounds as it goes. Quads of an earlier run are not told of.
+    void Bounded(std::size_t count, const Bounds& area);
     void AddQuad(const Transform& transform, const Bounds& area, const Bounds& uv, Pixel tint);
     /// Writes what `AddQuad` adds into four of the vertices that `AddQuads` handed out.
     static void PlaceQuad(std::span<Vertex> quad, const Transform& transform, const Bounds& area,

@@ -17,6 +17,13 @@ std::array<Vector2, 4> CornersOf(const Bounds& area) {
 
 std::vector<Vector2> CounterClockwise(const Transform& transform, std::span<const Vector2> polygon) {
     std::vector<Vector2> placed;
+    CounterClockwise(transform, polygon, placed);
+    return placed;
+}
+
+void CounterClockwise(const Transform& transform, std::span<const Vector2> polygon,
+                      std::vector<Vector2>& placed) {
+    placed.clear();
     placed.reserve(polygon.size());
     float doubleArea = 0;
     for (std::size_t index = 0; index < polygon.size(); ++index) {
@@ -24,7 +31,6 @@ std::vector<Vector2> CounterClockwise(const Transform& transform, std::span<cons
         doubleArea += Cross(polygon[index], polygon[(index + 1) % polygon.size()]);
     }
     if ((doubleArea < 0) != transform.IsMirrored()) std::ranges::reverse(placed);
-    return placed;
 }
 
 } // namespace Saltwake::Engine

@@ -32,6 +32,9 @@ std::array<Vector2, 4> CornersOf(const Bounds& area);
 
 /// A polygon as `transform` places it, counter-clockwise whichever way it was written or mirrored.
 std::vector<Vector2> CounterClockwise(const Transform& transform, std::span<const Vector2> polygon);
+/// The same, written into `placed`, whose room is kept from one call to the next.
+void CounterClockwise(const Transform& transform, std::span<const Vector2> polygon,
+                      std::vector<Vector2>& placed);
 
 /// Positive when `second` points to the left of `first`.
 inline float Cross(Vector2 first, Vector2 second) {

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace Saltwake::Engine {
 namespace {
@@ -45,17 +46,29 @@ Vertex Light::VertexAt(Vector2 position, Vector2 outward, Pixel tint) const {
 /// The quad stays upright, to cover exactly the bounds that its shadows are clipped to.
 void Light::DrawPoint(Batcher& batcher, Pixel tint) const {
     const Transform worldToLocal = GetSceneObject().WorldTransform().Inverse();
-    std::ranges::transform(CornersOf(WorldBounds()), batcher.AddQuads(1).begin(), [&](Vector2 corner) {
-        return VertexAt(corner, worldToLocal.Apply(corner) / _radius, tint);
-    });
+    const Bounds area = WorldBounds();
+    // Its corners are the bounds' own, so the batcher need not read them back.
+    const bool upright = area.min.x <= area.max.x && area.min.y <= area.max.y;
+    std::ranges::transform(
+        CornersOf(area), (upright ? batcher.AddQuads(1, area) : batcher.AddQuads(1)).begin(),
+        [&](Vector2 corner) { return VertexAt(corner, worldToLocal.Apply(corner) / _radius, tint); });
 }
 
 void Light::DrawShape(Batcher& batcher, Pixel tint) const {
     constexpr int FanSteps = 4;
-    const std::vector<Vector2> polygon = CounterClockwise(GetSceneObject().WorldTransform(), _points);
+    // Drawing happens on the main thread alone, and draws no light within another.
+    static std::vector<Vector2> placed;
+    CounterClockwise(GetSceneObject().WorldTransform(), _points, placed);
+    const std::span<const Vector2> polygon = placed;
     if (polygon.empty()) return;
+    // What the corners cover, kept as they are worked out, so that the batcher need not read them back.
+    Vector2 low(std::numeric_limits<float>::infinity());
+    Vector2 high(-std::numeric_limits<float>::infinity());
     const auto around = [&](Vector2 point, Vector2 outward = {}) {
-        return VertexAt(point + outward * _falloffSize, outward, tint);
+        const Vector2 at = point + outward * _falloffSize;
+        low = glm::min(low, at);
+        high = glm::max(high, at);
+        return VertexAt(at, outward, tint);
     };
 
     // Each corner's vertices, and each edge's outward direction, are worked out once: the next edge and
@@ -83,6 +96,7 @@ void Light::DrawShape(Batcher& batcher, Pixel tint) const {
         }
         outward = next;
     }
+    if (low.x <= high.x && low.y <= high.y) batcher.Bounded(polygon.size() * (2 + FanSteps), {low, high});
 }
 
 void Light::Describe(Fields& fields) {

@@ -25,19 +25,22 @@ LightMap::~LightMap() = default;
 
 void LightMap::Prepare(Gpu& gpu, const Stage& stage, const Camera& camera, DrawSetup& setup) {
     const Bounds view = camera.WorldBounds();
-    std::vector<const Light*> lamps;
+    // Lamps without shadows share one draw call, so they go first, each group in the stage's order.
+    std::vector<const Light*>& lamps = _lamps;
+    lamps.clear();
+    _shadowed.clear();
     for (const Light* light : stage.Lights) {
         if (!camera.Sees(*light)) continue;
         if (light->Kind() == LightKind::Global) setup.GlobalLight = light->Emission();
-        else if (light->Intensity() > 0 && light->WorldBounds().Overlaps(view)) lamps.push_back(light);
+        else if (light->Intensity() > 0 && light->WorldBounds().Overlaps(view))
+            (light->ShadowStrength() <= 0 ? lamps : _shadowed).push_back(light);
     }
+    lamps.insert(lamps.end(), _shadowed.begin(), _shadowed.end());
     if (lamps.empty()) return;
 
     if (!_material) _material = Material::Create("Engine/Light");
     RenderTexture::Fit(_texture, Screen::Width() / ScreenPixelsPerTexel,
                        Screen::Height() / ScreenPixelsPerTexel);
-    // Lamps without shadows share one draw call.
-    std::ranges::stable_partition(lamps, [](const Light* lamp) { return lamp->ShadowStrength() <= 0; });
     _batcher.Begin(view);
     for (const Light* lamp : lamps) {
         if (lamp->ShadowStrength() > 0) AddShadows(*lamp, stage, camera);

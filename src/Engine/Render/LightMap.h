@@ -23,6 +23,9 @@ private:
     void AddShadows(const Light& lamp, const Stage& stage, const Camera& camera);
 
     Batcher _batcher;
+    /// Those in view, those without shadows first, and those with them: kept from frame to frame.
+    std::vector<const Light*> _lamps;
+    std::vector<const Light*> _shadowed;
     Ref<Material> _material;
     Ref<RenderTexture> _texture;
     Ref<RenderTexture> _softened;

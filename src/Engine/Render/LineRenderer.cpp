@@ -35,8 +35,8 @@ Bounds LineRenderer::WorldBounds() const {
     return {path.min - margin, path.max + margin};
 }
 
-std::vector<LineRenderer::Rib> LineRenderer::Ribs() const {
-    std::vector<Rib> ribs;
+void LineRenderer::Ribs(std::vector<Rib>& ribs) const {
+    ribs.clear();
     for (const Vector2& point : _points) {
         const Vector2 center = _inWorldSpace ? point : GetSceneObject().WorldTransform().Apply(point);
         if (ribs.empty()) {
@@ -50,7 +50,6 @@ std::vector<LineRenderer::Rib> LineRenderer::Ribs() const {
         last.Left = mitre / std::max(glm::dot(mitre, left), 1 / MaxMitre);
         ribs.push_back({center, left, last.Distance + glm::distance(center, last.Center)});
     }
-    return ribs;
 }
 
 /// `side` is 1 on the left edge and -1 on the right.
@@ -65,7 +64,8 @@ Vertex LineRenderer::VertexAt(const Rib& rib, float length, float side, float ex
 }
 
 void LineRenderer::Draw(Batcher& batcher) {
-    const std::vector<Rib> ribs = Ribs();
+    std::vector<Rib>& ribs = _ribs;
+    Ribs(ribs);
     batcher.SetState(_sprite ? &_sprite->GetTexture() : nullptr, Look());
     for (std::size_t index = 1; index < ribs.size(); ++index) {
         if (_sprite) DrawPictured(batcher, ribs[index - 1], ribs[index], ribs.back().Distance);

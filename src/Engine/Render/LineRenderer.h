@@ -36,7 +36,8 @@ private:
         float Distance = 0;
     };
 
-    std::vector<Rib> Ribs() const;
+    /// Writes the ribs of the line as it stands into `ribs`.
+    void Ribs(std::vector<Rib>& ribs) const;
     Vertex VertexAt(const Rib& rib, float length, float side, float extraWidth = 0) const;
     void DrawPlain(Batcher& batcher, const Rib& from, const Rib& to, float length) const;
     void DrawPictured(Batcher& batcher, const Rib& from, const Rib& to, float length) const;
@@ -49,6 +50,8 @@ private:
     std::optional<Color> _endColor;
     Ref<Sprite> _sprite;
     Stretch _stretch = Stretch::Sliced;
+    /// Kept from one draw to the next, so that drawing allocates nothing.
+    std::vector<Rib> _ribs;
 };
 
 } // namespace Saltwake::Engine

@@ -22,7 +22,10 @@ Bounds ShadowCaster::WorldBounds() const {
 }
 
 void ShadowCaster::DrawShadow(Batcher& batcher, Vector2 source, float reach, float strength) const {
-    const std::vector<Vector2> outline = CounterClockwise(GetSceneObject().WorldTransform(), _points);
+    // Drawing happens on the main thread alone, and draws no shadow within another.
+    static std::vector<Vector2> placed;
+    CounterClockwise(GetSceneObject().WorldTransform(), _points, placed);
+    const std::span<const Vector2> outline = placed;
     const std::size_t count = outline.size();
     const Pixel tint = Pixel::From({0, 0, 0, strength});
     const auto facesAway = [&](std::size_t edge) {

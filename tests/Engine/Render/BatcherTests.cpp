@@ -26,6 +26,8 @@ protected:
         float Y = 0;
         /// Added with its bounds.
         bool Bounded = false;
+        /// Its bounds told once it is written.
+        bool Told = false;
     };
 
     Batching() {
@@ -65,6 +67,7 @@ protected:
                 Batcher::PlaceQuad(batcher.AddQuads(1, area), {}, area, {{0, 0}, {1, 1}},
                                    Pixel{255, 255, 255, 255});
             else batcher.AddQuad({}, area, {{0, 0}, {1, 1}}, Pixel{255, 255, 255, 255});
+            if (square.Told) batcher.Bounded(1, area);
         }
         std::string runs;
         for (const Batcher::Batch& batch : batcher.Batches()) {
@@ -156,16 +159,19 @@ TEST_F(Batching, QuadsAddedWithTheirBoundsCoverARunAsThoseReadBackDo) {
         return Runs(squares);
     };
     const std::vector<Square> plain = Repeated(20, {{'a', 0}});
-    const std::vector<Square> bounded = Repeated(20, {{'a', 20, 0, true}});
     const std::vector<Square> far = Repeated(20, {{'a', 40}});
     const auto joined = [](std::vector<Square> one, const std::vector<Square>& other) {
         one.insert(one.end(), other.begin(), other.end());
         return one;
     };
-    EXPECT_EQ(runs(10, joined(plain, bounded)), "b1 a40 b1");
-    EXPECT_EQ(runs(30, joined(bounded, far)), "b1 a40 b1");
-    EXPECT_EQ(runs(30, joined(joined(plain, bounded), far)), "b1 a60 b1");
-    EXPECT_EQ(runs(50, joined(plain, bounded)), "b2 a40");
+    // Bounds given with the quads, or told once they are written.
+    for (const Square middle : {Square{'a', 20, 0, true}, Square{'a', 20, 0, false, true}}) {
+        const std::vector<Square> bounded = Repeated(20, {middle});
+        EXPECT_EQ(runs(10, joined(plain, bounded)), "b1 a40 b1");
+        EXPECT_EQ(runs(30, joined(bounded, far)), "b1 a40 b1");
+        EXPECT_EQ(runs(30, joined(joined(plain, bounded), far)), "b1 a60 b1");
+        EXPECT_EQ(runs(50, joined(plain, bounded)), "b2 a40");
+    }
 }
 
 TEST_F(Batching, LooksBackOverTwentyFourRunsAtMost) {
