@@ -1687,6 +1687,15 @@ protected:
         game.WaitUntil("the deck", [&] { return View().LastModeType() == ShipViewMode::PlayMode; });
     }
 
+    /// Starts a player who lies off Quamir aboard, as `patch` has her, and rows her ashore.
+    void AshoreInQuamir(std::string_view patch) {
+        game.WriteSave(GameDriver::Aboard(patch).ToText());
+        game.Start();
+        game.Begin();
+        TakeTheBoat("A", SectionName::Town);
+        ASSERT_EQ(Here(), "1");
+    }
+
     /// Walks to the boat and rows: ashore from the deck, aboard from an island.
     void TakeTheBoat(std::string_view key, SectionName to) {
         WalkUntil(key, [&] { return game.IsShown("BoatButton/Button"); }, 40);
@@ -1995,19 +2004,14 @@ protected:
 class TheStoryBackInQuamir : public TheStory {
 protected:
     void LaunchInQuamir() {
-        game.WriteSave(GameDriver::Aboard(R"({
+        AshoreInQuamir(R"({
             "traveling": {"x": 13.5, "y": 12.5},
             "heroes": {"captain": {"status": 2, "slots": {"weapon": {"p": "items.cutlass1", "k": "1"}}}},
             "items": {"cutlass1": {"c": {"1": {"e": 2}}, "lid": 1},
                       "ironOre": {"c": {"1": {"amount": 3}}, "lid": 1}},
             "inventory": {"items": ["healthPotion", "1", "staminaTonic", "1", "cutlass1", "1", "ironOre", "1"]},
             "simple-resources": {"gold": {"amount": 1640}},
-            "random": {"enchant": {"seed": 32730}}})")
-                           .ToText());
-        game.Start();
-        game.Begin();
-        TakeTheBoat("A", SectionName::Town);
-        ASSERT_EQ(Here(), "1");
+            "random": {"enchant": {"seed": 32730}}})");
     }
 };
 
@@ -2025,7 +2029,7 @@ TEST_F(TheStoryBackInQuamir, ACaptainWhoHonesOnMeetsAnAttemptInVainAndOneThatCos
 class TheStoryAtTheShipyard : public TheStory {
 protected:
     void LaunchInQuamir() {
-        game.WriteSave(GameDriver::Aboard(R"({
+        AshoreInQuamir(R"({
             "traveling": {"x": 13.5, "y": 12.5},
             "ship-upgrades": {"kuhlman": {"level": 1}, "deck": {"level": 1}, "hull": {"level": 1},
                               "flashlight": {"level": 1}},
@@ -2034,12 +2038,7 @@ protected:
             "items": {"cutlass1": {"c": {"1": {"e": 2}}, "lid": 1},
                       "wood": {"c": {"1": {"amount": 10}}, "lid": 1}},
             "inventory": {"items": ["healthPotion", "1", "staminaTonic", "1", "cutlass1", "1", "wood", "1"]},
-            "simple-resources": {"gold": {"amount": 430}}})")
-                           .ToText());
-        game.Start();
-        game.Begin();
-        TakeTheBoat("A", SectionName::Town);
-        ASSERT_EQ(Here(), "1");
+            "simple-resources": {"gold": {"amount": 430}}})");
     }
 };
 
