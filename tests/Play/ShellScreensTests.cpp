@@ -95,6 +95,9 @@ TEST_F(ShellScreens, SettingsTakeEffectAndHoldAfterANewStart) {
     ChooseRussian();
     EXPECT_EQ(TextOf("TapToBeginText"), "Поднять паруса");
     EXPECT_FALSE(Scenes::FindObject("MusicSlider"));
+    // Looked at again, the settings show the language that the player chose.
+    OpenSettings();
+    EXPECT_EQ(TextOf("LangDropdown/Label"), "Русский");
 
     game.Quit();
     game.Start();

@@ -92,6 +92,7 @@ constexpr std::string_view StoryWindows[] = {
     "GachaTutorialOverlay",
     "DesintegrationTutorialOverlay",
     "QuickSlotsTutorialOverlay",
+    "QuickSlotsUpgradeTutorialOverlay",
     "PortalTutorialOverlay",
     // Inside the windows.
     "MoreHeroInfoUI",
@@ -115,13 +116,14 @@ constexpr std::string_view StoryWindows[] = {
 
 /// Those of the windows above and of `EveryWindow` that the crews beside the story meet, below, at points of
 /// its road where the story itself goes on: the defeat and the lesson after it, which the story's own crew
-/// never lives, and the enchanter's rarer ends, for which its pay leaves no room before the Petrel is
-/// fitted out.
+/// never lives, the enchanter's rarer ends, for which its pay leaves no room before the Petrel is fitted
+/// out, and the hold's lesson, which needs gold that the fitting out has spent.
 constexpr std::string_view MetBeside[] = {
     "DefeatWindowUI",
     "DeathTutorialOverlay",
     "EnchantmentOverlayNeutralUI",
     "EnchantmentOverlayFailUI",
+    "QuickSlotsUpgradeTutorialOverlay",
 };
 
 /// A new player, from the first start on, with keys, taps, holds and drags only. The models and the scene
@@ -1308,6 +1310,10 @@ protected:
 
     /// Walks along the quay to the shipyard at its end, and fits the next level of a part of the ship.
     void FitAtTheShipyard(std::string_view part, std::string_view picture) {
+        FitAtTheShipyardAnd(part, picture, [] {});
+    }
+    /// The same, with `then` once the part is fitted, before the shipyard closes.
+    void FitAtTheShipyardAnd(std::string_view part, std::string_view picture, FunctionRef<void()> then) {
         WalkUntil(
             HeroX() < 28 ? "D" : "A",
             [&] { return std::abs(HeroX() - 28) < 1 && game.IsShown("Use/Button"); }, 40);
@@ -1336,6 +1342,8 @@ protected:
         game.WaitUntil("the new part", [&] { return slot->GetShipUpgrade().Level() > level; });
         game.Wait(0.5f);
         game.Screenshot(fmt::format("Story/{}Fitted", picture));
+        then();
+        if (HasFatalFailure()) return;
         game.Tap("ShipyardWindow/Frame/CloseButton");
         game.WaitUntilGone("ShipyardWindow");
     }
@@ -1663,6 +1671,15 @@ protected:
         game.WaitUntil("the deck", [&] { return View().LastModeType() == ShipViewMode::PlayMode; });
     }
 
+    /// Starts a player who lies off Quamir aboard, as `patch` has her, and rows her ashore.
+    void AshoreInQuamir(std::string_view patch) {
+        game.WriteSave(GameDriver::Aboard(patch).ToText());
+        game.Start();
+        game.Begin();
+        TakeTheBoat(SectionName::Town);
+        ASSERT_EQ(Here(), "1");
+    }
+
     /// Walks to the boat and rows: ashore from the deck, aboard from an island.
     void TakeTheBoat(SectionName to) {
         if (const std::string missed = WalkToTheBoat(game); !missed.empty()) {
@@ -1974,19 +1991,14 @@ protected:
 class TheStoryBackInQuamir : public TheStory {
 protected:
     void LaunchInQuamir() {
-        game.WriteSave(GameDriver::Aboard(R"({
+        AshoreInQuamir(R"({
             "traveling": {"x": 13.5, "y": 12.5},
             "heroes": {"captain": {"status": 2, "slots": {"weapon": {"p": "items.cutlass1", "k": "1"}}}},
             "items": {"cutlass1": {"c": {"1": {"e": 2}}, "lid": 1},
                       "ironOre": {"c": {"1": {"amount": 3}}, "lid": 1}},
             "inventory": {"items": ["healthPotion", "1", "staminaTonic", "1", "cutlass1", "1", "ironOre", "1"]},
             "simple-resources": {"gold": {"amount": 1640}},
-            "random": {"enchant": {"seed": 32730}}})")
-                           .ToText());
-        game.Start();
-        game.Begin();
-        TakeTheBoat(SectionName::Town);
-        ASSERT_EQ(Here(), "1");
+            "random": {"enchant": {"seed": 32730}}})");
     }
 };
 
@@ -1997,6 +2009,42 @@ TEST_F(TheStoryBackInQuamir, ACaptainWhoHonesOnMeetsAnAttemptInVainAndOneThatCos
     if (HasFatalFailure()) return;
     EXPECT_TRUE(windows.Saw("EnchantmentOverlayNeutralUI"));
     EXPECT_TRUE(windows.Saw("EnchantmentOverlayFailUI"));
+}
+
+/// The story's captain back in Quamir once the Petrel is fitted out, with what the fitting out left of her
+/// gold and a pack of timber from the shop: enough for the hold's first level.
+class TheStoryAtTheShipyard : public TheStory {
+protected:
+    void LaunchInQuamir() {
+        AshoreInQuamir(R"({
+            "traveling": {"x": 13.5, "y": 12.5},
+            "ship-upgrades": {"kuhlman": {"level": 1}, "deck": {"level": 1}, "hull": {"level": 1},
+                              "flashlight": {"level": 1}},
+            "heroes": {"captain": {"status": 2, "exp": 1300, "slots": {"weapon": {"p": "items.cutlass1", "k": "1"}}},
+                       "samurai": {"status": 2, "exp": 500}},
+            "items": {"cutlass1": {"c": {"1": {"e": 2}}, "lid": 1},
+                      "wood": {"c": {"1": {"amount": 10}}, "lid": 1}},
+            "inventory": {"items": ["healthPotion", "1", "staminaTonic", "1", "cutlass1", "1", "wood", "1"]},
+            "simple-resources": {"gold": {"amount": 430}}})");
+    }
+};
+
+TEST_F(TheStoryAtTheShipyard, ACaptainWhoFitsTheHoldLearnsOfItsQuickSlots) {
+    LaunchInQuamir();
+    if (HasFatalFailure()) return;
+    FitAtTheShipyardAnd("stock", "Hold", [&] {
+        // The hold's first level tells what it opens, over the shipyard.
+        game.WaitFor("QuickSlotsUpgradeTutorialOverlay/Box/Buttons/ApproveButton");
+        game.Wait(0.4f);
+        Picture("HoldLesson");
+        game.Tap("QuickSlotsUpgradeTutorialOverlay/Box/Buttons/ApproveButton");
+        game.WaitUntilGone("QuickSlotsUpgradeTutorialOverlay");
+        game.Wait(0.5f);
+    });
+    if (HasFatalFailure()) return;
+    EXPECT_TRUE(windows.Saw("QuickSlotsUpgradeTutorialOverlay"));
+    EXPECT_EQ(Gold(), 430 - 150);
+    EXPECT_EQ(Held("wood"), 10 - 8);
 }
 
 TEST_F(TheStoryOffBeaconHead, ACrewWithoutTheHoningAndTheFlasksFallsInTheLighthouseAndIsShownItsDefeat) {
