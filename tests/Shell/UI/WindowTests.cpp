@@ -354,6 +354,33 @@ TEST_F(Windows, OneShownAgainAfterAHideAnswersTapsAgain) {
     EXPECT_EQ(logbook->taps, 1);
 }
 
+TEST_F(Windows, OneWhoseShowOrHideWasCutAnswersTapsOnceShownAgain) {
+    // A window hidden at once in the middle of its show.
+    const auto logbook = ui.CreateWindow(New<LogbookUI>());
+    logbook->Tapped = [](LogbookUI&) {};
+    Step(2);
+    ui.HideWindow<LogbookUI>(true);
+    Settle();
+    ui.ShowWindow<LogbookUI>();
+    Settle();
+    EXPECT_EQ(logbook->Visibility(), 1);
+    TapClose(*logbook);
+    EXPECT_EQ(logbook->taps, 1);
+    ui.CloseAllUIObjects();
+    Step();
+
+    // A list's cell, shown again while it fades out.
+    const auto lesson = ui.CreateUiObject(New<LessonUI>(), canvas);
+    Settle();
+    ui.HideUiObject(lesson.Get());
+    Step(2);
+    ui.ShowUiObject(lesson.Get());
+    Settle();
+    EXPECT_TRUE(lesson->GetSceneObject().IsActive());
+    TapClose(*lesson);
+    EXPECT_EQ(lesson->taps, 1);
+}
+
 TEST_F(Windows, TheOneBelowReturnsWhenTheNewOneIsClosedBeforeItShows) {
     const auto logbook = Open<LogbookUI>();
     const auto chart = ui.CreateWindow(New<ChartUI>());
