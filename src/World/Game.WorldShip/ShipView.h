@@ -28,9 +28,6 @@ class ShipBuildingCollection;
 class ShipUpgrade;
 struct TravelingHandlerArgs;
 } // namespace Saltwake::Models
-namespace Saltwake::Zelmo {
-class ITimer;
-}
 namespace Saltwake::World {
 class BoatMapPointInteractiveObject;
 class InteractiveObjectBase;
@@ -134,7 +131,6 @@ private:
     Routine CreateRoutine();
     void OnStartMoving(const CoreParams&);
     void OnFinishMoving(const CoreParams&);
-    void OnPortalLessonTimer(ITimer&);
     void OnContinueMoving(const CoreParams&) { ShipIsMoving(); }
     void OnPauseMoving(const CoreParams&) { ShipIsStanding(); }
     void OnCellChange(const CoreParams&, const TravelingHandlerArgs& args);
@@ -217,8 +213,6 @@ private:
 
     int _seed = 0;
     Ref<AfterWarpUI> _afterWarpUI;
-    /// The gate's lesson waits for the voyage's banner on the deck to go.
-    Ref<ITimer> _portalLessonTimer;
     std::vector<std::string> _loadedAssets;
     bool _canBeDropped = false;
     bool _created = false;
