@@ -11,6 +11,7 @@
 #include "World/Game.World/UI/Modals/ModalWindows.h"
 #include "World/Game.WorldEncounter/Rooms/RoomView.h"
 #include "World/Game.WorldEncounter/Teleports/EncounterTeleports.h"
+#include "World/Game.WorldShip/ShipModeEntrances.h"
 #include "World/Game.WorldShip/ShipModes.h"
 #include "tests/Play/Encounter/EncounterGameTest.h"
 #include "tests/Play/Whole/RandomPlay.h"

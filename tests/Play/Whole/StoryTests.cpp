@@ -1985,7 +1985,7 @@ protected:
                            .ToText());
         game.Start();
         game.Begin();
-        TakeTheBoat("A", SectionName::Town);
+        TakeTheBoat(SectionName::Town);
         ASSERT_EQ(Here(), "1");
     }
 };
