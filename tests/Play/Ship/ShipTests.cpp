@@ -5,6 +5,7 @@
 #include "Model/Game.Models/Player.h"
 #include "Model/Game.Models/Traveling/Traveling.h"
 #include "Runtime/SharedUtils/Services/Locator.h"
+#include "Shell/Game/Common/Splash/SplashComponent.h"
 #include "Shell/Game/Localization/Locale.h"
 #include "Shell/Game/Sections/ActiveSections.h"
 #include "Shell/Game/Sequences/SequenceCloseButton.h"
@@ -19,6 +20,7 @@
 #include "World/Game.WorldShip/WorldShipSection.h"
 #include "tests/Play/Support/GameTest.h"
 #include "tests/Play/Whole/WholeGame.h"
+#include "tests/Support/LogCapture.h"
 
 #include <cmath>
 
@@ -184,6 +186,35 @@ TEST_F(OnTheShip, TheBoatOffersItsButtonAgainAfterAComicReadWhileTheHeroStandsBy
     game.WaitFor("BoatButton/Button", 2);
     EXPECT_NEAR(HeroPosition().x, stands.x, 0.1f) << "she has not walked away and back";
     game.Restart();
+}
+
+TEST_F(OnTheShip, AGameClosedWhileTheCurtainSlidesLogsNoError) {
+    // The curtain comes down over the deck as the boat leaves, and goes up over the island: the game is
+    // closed in the middle of either slide.
+    for (const bool down : {true, false}) {
+        SCOPED_TRACE(down ? "coming down" : "going up");
+        game.WriteSave(
+            GameDriver::Aboard(R"({"traveling": {"x": 19.1, "y": 9.5, "epx": 19.1, "epy": 9.5, "f": true}})")
+                .ToText());
+        game.Start();
+        game.Begin();
+        ASSERT_EQ(WalkToTheBoat(game), "");
+        LogCapture log;
+        game.Tap("BoatButton/Button");
+        SplashComponent& curtain = SplashComponent::Instance();
+        if (down) {
+            game.WaitUntil("the curtain comes down", [&] { return !curtain.CanvasDisabled(); }, 10);
+        } else {
+            bool revealing = false;
+            curtain.RevealStarted.Add([&] { revealing = true; });
+            game.WaitUntil("the curtain goes up", [&] { return revealing; }, 20);
+            game.Step(3);
+            ASSERT_FALSE(curtain.CanvasDisabled()) << "the curtain is up already";
+        }
+        game.Step(2);
+        game.Quit();
+        EXPECT_THAT(log.TakeErrors(), testing::IsEmpty());
+    }
 }
 
 TEST_F(OnTheShip, AVoyageUnderWayGoesOnAtCruiseSpeedOnEntryAndLeavesNoPauseBehind) {
