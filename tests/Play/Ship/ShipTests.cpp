@@ -41,6 +41,15 @@ protected:
         const auto* controller = hero ? As<HeroController>(hero->Controller().Get()) : nullptr;
         return controller && controller->InWater;
     }
+    /// At rest off the strand, the hero walked to the boat; empty when its button is on show.
+    std::string StartByTheBoat() {
+        game.WriteSave(
+            GameDriver::Aboard(R"({"traveling": {"x": 19.1, "y": 9.5, "epx": 19.1, "epy": 9.5, "f": true}})")
+                .ToText());
+        game.Start();
+        game.Begin();
+        return WalkToTheBoat(game);
+    }
     bool PauseNoted() { return SaveDataService::CheckKey("Map", Traveling::PrimaryKey, Traveling::PauseKey); }
 };
 
@@ -166,12 +175,7 @@ TEST_F(OnTheShip, TheNameOfALandingDueAfterTheChartIsNotToldAshoreWhenTheBoatLea
 /// A comic suspends the deck, which closes the HUD's buttons of what the hero stands by; once it has
 /// closed, they are offered again where she still stands, as the boat's is.
 TEST_F(OnTheShip, TheBoatOffersItsButtonAgainAfterAComicReadWhileTheHeroStandsByIt) {
-    game.WriteSave(
-        GameDriver::Aboard(R"({"traveling": {"x": 19.1, "y": 9.5, "epx": 19.1, "epy": 9.5, "f": true}})")
-            .ToText());
-    game.Start();
-    game.Begin();
-    ASSERT_EQ(WalkToTheBoat(game), "");
+    ASSERT_EQ(StartByTheBoat(), "");
     OpenAComicFromTheArchive(game);
     const auto comic = [] { return Scenes::FindComponent<SequenceMainComponent>() != nullptr; };
     game.Wait(1);
@@ -188,17 +192,14 @@ TEST_F(OnTheShip, TheBoatOffersItsButtonAgainAfterAComicReadWhileTheHeroStandsBy
     game.Restart();
 }
 
+/// A game closed while the curtain slides lets the slide go with the rest of what runs: the section switch
+/// that waits for it does not go on against a game half gone.
 TEST_F(OnTheShip, AGameClosedWhileTheCurtainSlidesLogsNoError) {
     // The curtain comes down over the deck as the boat leaves, and goes up over the island: the game is
     // closed in the middle of either slide.
     for (const bool down : {true, false}) {
         SCOPED_TRACE(down ? "coming down" : "going up");
-        game.WriteSave(
-            GameDriver::Aboard(R"({"traveling": {"x": 19.1, "y": 9.5, "epx": 19.1, "epy": 9.5, "f": true}})")
-                .ToText());
-        game.Start();
-        game.Begin();
-        ASSERT_EQ(WalkToTheBoat(game), "");
+        ASSERT_EQ(StartByTheBoat(), "");
         LogCapture log;
         game.Tap("BoatButton/Button");
         SplashComponent& curtain = SplashComponent::Instance();
