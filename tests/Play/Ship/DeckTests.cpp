@@ -17,7 +17,10 @@
 #include "Shell/Game/UI/CanvasUIObject.h"
 #include "Shell/Game/UI/UIManager.h"
 #include "Shell/Game/UI/UIRegistry.h"
+#include "World/Game.World/InteractiveObjects/InteractiveObjectsUI.h"
+#include "World/Game.World/InteractiveObjects/UiWindowInteractiveObject.h"
 #include "World/Game.World/Party/HeroPartyView.h"
+#include "World/Game.World/UI/Hud/WorldScreenTypes.h"
 #include "World/Game.World/UI/Workshop/ProductionWindowUI.h"
 #include "World/Game.WorldShip/Buildings/ShipBuildingWindowUI.h"
 #include "World/Game.WorldShip/Deck/NewBuildingUI.h"
@@ -294,6 +297,61 @@ TEST_F(OnTheDeck, ABuildingBesideTheEditorsPostOpensItsWindowByItsButton) {
         "the smelter's window",
         [] { return UIManager::Instance().CheckWindowExists<World::ProductionWindowUI>(); }, 3);
     EXPECT_EQ(View().LastModeType(), ShipViewMode::PlayMode) << "the post's button was not the one tapped";
+    game.Restart();
+}
+
+TEST_F(OnTheDeck, ACabinPutOnTheGardensRoofOffersItsOwnButtonToAHeroWhoClimbsToItsDoor) {
+    StartWith(R"({"ship-upgrades": {"deck": {"level": 2}}, "ship-buildings": {
+        "Garden": {"built": true, "installed": true, "x": 15, "y": 0, "grade": "0"},
+        "Cabin": {"built": true, "installed": false, "grade": "0"}}})");
+    OpenEditor();
+    game.Tap("Actions/BuildButton");
+    Panel();
+    game.Tap("NewBuilding/BuildButton");
+    game.WaitFor("ApplyBuildingPosition/ApproveButton");
+    auto* placing = As<ShipNewBuildingMode>(View().CurrentMode());
+    ASSERT_NE(placing, nullptr);
+    // Onto the garden's roof, three cells up: a drag, and another where the first fell short.
+    for (int drag = 0; drag < 4; ++drag) {
+        const ShipBuildingViewBase& moving = *placing->NewBuilding();
+        if (moving.CellX() == 15 && moving.CellY() == 3) break;
+        const Vector2 centre = moving.Rect().Center();
+        const Vector2 by(float(15 - moving.CellX()) + 0.3f, float(3 - moving.CellY()) + 0.3f);
+        game.Drag(OnScreen(centre), OnScreen(centre + by), 0.6f);
+        game.Step(2);
+    }
+    ASSERT_EQ(placing->NewBuilding()->CellX(), 15);
+    ASSERT_EQ(placing->NewBuilding()->CellY(), 3);
+    game.Tap("ApplyBuildingPosition/ApproveButton");
+    game.Step();
+    ShipBuilding& cabin = Building("Cabin");
+    ASSERT_TRUE(cabin.Installed());
+    game.Wait(1);
+    game.Tap("WindowContent/CloseButton");
+    game.WaitUntil("the deck", [&] { return View().LastModeType() == ShipViewMode::PlayMode; }, 3);
+
+    const auto& door = Deref(Deref(Deref(ViewOf(cabin).GameObject()).Find("Use"))
+                                 .GetComponent<World::UiWindowInteractiveObject>());
+    const Vector3 at = door.GetSceneObject().Position();
+    const auto offered = [&] {
+        const auto* row = UIManager::Instance().GetScreenUIObject<World::InteractiveObjectsUI>(
+            World::WorldScreenTypes::InteractiveObjects);
+        return row != nullptr && row->FindButton(door) != nullptr;
+    };
+    InputSimulator::KeyDown("D");
+    game.WaitUntil("the cabin's door", [&] { return View().Party().Position().x > at.x - 0.3f; }, 20);
+    InputSimulator::KeyUp("D");
+    game.Wait(0.5f);
+    game.Screenshot("Ship/UnderTheCabin");
+    EXPECT_FALSE(offered()) << "the door stands a floor up";
+    // Up onto the garden's roof, on which the cabin stands.
+    for (int jump = 0; jump < 4 && !offered(); ++jump) {
+        game.PressKey("Space", 0.4f);
+        game.Wait(1);
+    }
+    game.Screenshot("Ship/AtTheCabinsDoor");
+    ASSERT_TRUE(offered()) << "the hero stands at " << View().Party().Position().x << ", "
+                           << View().Party().Position().y << "; the door at " << at.x << ", " << at.y;
     game.Restart();
 }
 

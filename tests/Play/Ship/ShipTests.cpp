@@ -5,6 +5,7 @@
 #include "Model/Game.Models/Player.h"
 #include "Model/Game.Models/Traveling/Traveling.h"
 #include "Runtime/SharedUtils/Services/Locator.h"
+#include "Shell/Game/Common/Splash/SplashComponent.h"
 #include "Shell/Game/Localization/Locale.h"
 #include "Shell/Game/Sections/ActiveSections.h"
 #include "Shell/Game/Sequences/SequenceCloseButton.h"
@@ -19,6 +20,7 @@
 #include "World/Game.WorldShip/WorldShipSection.h"
 #include "tests/Play/Support/GameTest.h"
 #include "tests/Play/Whole/WholeGame.h"
+#include "tests/Support/LogCapture.h"
 
 #include <cmath>
 
@@ -38,6 +40,15 @@ protected:
         const CharacterView* hero = Locator::Resolve<WorldLevelData>()->Hero();
         const auto* controller = hero ? As<HeroController>(hero->Controller().Get()) : nullptr;
         return controller && controller->InWater;
+    }
+    /// At rest off the strand, the hero walked to the boat; empty when its button is on show.
+    std::string StartByTheBoat() {
+        game.WriteSave(
+            GameDriver::Aboard(R"({"traveling": {"x": 19.1, "y": 9.5, "epx": 19.1, "epy": 9.5, "f": true}})")
+                .ToText());
+        game.Start();
+        game.Begin();
+        return WalkToTheBoat(game);
     }
     bool PauseNoted() { return SaveDataService::CheckKey("Map", Traveling::PrimaryKey, Traveling::PauseKey); }
 };
@@ -164,12 +175,7 @@ TEST_F(OnTheShip, TheNameOfALandingDueAfterTheChartIsNotToldAshoreWhenTheBoatLea
 /// A comic suspends the deck, which closes the HUD's buttons of what the hero stands by; once it has
 /// closed, they are offered again where she still stands, as the boat's is.
 TEST_F(OnTheShip, TheBoatOffersItsButtonAgainAfterAComicReadWhileTheHeroStandsByIt) {
-    game.WriteSave(
-        GameDriver::Aboard(R"({"traveling": {"x": 19.1, "y": 9.5, "epx": 19.1, "epy": 9.5, "f": true}})")
-            .ToText());
-    game.Start();
-    game.Begin();
-    ASSERT_EQ(WalkToTheBoat(game), "");
+    ASSERT_EQ(StartByTheBoat(), "");
     OpenAComicFromTheArchive(game);
     const auto comic = [] { return Scenes::FindComponent<SequenceMainComponent>() != nullptr; };
     game.Wait(1);
@@ -184,6 +190,32 @@ TEST_F(OnTheShip, TheBoatOffersItsButtonAgainAfterAComicReadWhileTheHeroStandsBy
     game.WaitFor("BoatButton/Button", 2);
     EXPECT_NEAR(HeroPosition().x, stands.x, 0.1f) << "she has not walked away and back";
     game.Restart();
+}
+
+/// A game closed while the curtain slides lets the slide go with the rest of what runs: the section switch
+/// that waits for it does not go on against a game half gone.
+TEST_F(OnTheShip, AGameClosedWhileTheCurtainSlidesLogsNoError) {
+    // The curtain comes down over the deck as the boat leaves, and goes up over the island: the game is
+    // closed in the middle of either slide.
+    for (const bool down : {true, false}) {
+        SCOPED_TRACE(down ? "coming down" : "going up");
+        ASSERT_EQ(StartByTheBoat(), "");
+        LogCapture log;
+        game.Tap("BoatButton/Button");
+        SplashComponent& curtain = SplashComponent::Instance();
+        if (down) {
+            game.WaitUntil("the curtain comes down", [&] { return !curtain.CanvasDisabled(); }, 10);
+        } else {
+            bool revealing = false;
+            curtain.RevealStarted.Add([&] { revealing = true; });
+            game.WaitUntil("the curtain goes up", [&] { return revealing; }, 20);
+            game.Step(3);
+            ASSERT_FALSE(curtain.CanvasDisabled()) << "the curtain is up already";
+        }
+        game.Step(2);
+        game.Quit();
+        EXPECT_THAT(log.TakeErrors(), testing::IsEmpty());
+    }
 }
 
 TEST_F(OnTheShip, AVoyageUnderWayGoesOnAtCruiseSpeedOnEntryAndLeavesNoPauseBehind) {

@@ -40,7 +40,11 @@ void SplashComponent::OnCreate() {
 }
 
 void SplashComponent::OnDestroy() {
-    CancelSlide();
+    // A slide cancelled here would run its listeners, and so a section switch that waits for the curtain
+    // would go on against a game that is half gone. When the game closes, the slide is left to the end of
+    // every running future, which calls no listener.
+    if (_quitting) _future = nullptr;
+    else CancelSlide();
     for (Signal<>* signal : {&CurtainStarted, &Curtained, &RevealStarted, &Revealed}) signal->Clear();
 }
 

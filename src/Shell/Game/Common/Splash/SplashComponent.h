@@ -48,6 +48,7 @@ public:
     void Describe(Fields& fields) override;
     void OnCreate() override;
     void OnDestroy() override;
+    void OnApplicationQuit() override { _quitting = true; }
 
 private:
     Ref<IFuture> Slide(Vector2 from, Vector2 to);
@@ -66,6 +67,7 @@ private:
     Ref<IFuture> _future;
     bool _canvasDisabled = false;
     bool _isCurtained = false;
+    bool _quitting = false;
 };
 
 } // namespace Saltwake::Game
