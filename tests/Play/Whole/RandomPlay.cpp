@@ -850,12 +850,56 @@ void RandomPlay::WalkToAnObject() {
     const Weak<World::InteractiveObjectBase> target =
         objects[std::discrete_distribution<size_t>(weights.begin(), weights.end())(_random)];
     const bool unseen = !Seen(*target);
+    const float x = target->GetSceneObject().Position().x;
     Note(fmt::format("walk to {}", target->GetSceneObject().Path()));
     const std::string kind = KindOf(*target);
     ++_tally.Walked[kind];
     ++_tally.Walks;
-    std::string_view missed;
-    const bool reached = WalkTo(target, missed);
+    // With the keys, turning back when it walked past. A hero that gets no closer jumps, as over a step or
+    // onto a ledge; it gives up on one that gets no closer after that, and on an object that it cannot reach
+    // in time.
+    std::string_view held;
+    const float giveUp = Time::Now() + WalkPatience;
+    float checkAt = Time::Now() + StuckTime;
+    float closest = std::numeric_limits<float>::max();
+    float closestAtCheck = closest;
+    bool jumped = false;
+    bool reached = false;
+    std::string_view missed = "out of time";
+    while (Time::Now() < giveUp) {
+        const World::CharacterView* hero = TheHero();
+        if (!hero || !target || !CurtainIsDown() || TheComic() || AWindowIsUp()) {
+            missed = "interrupted";
+            break;
+        }
+        const float away = x - hero->View()->Position().x;
+        if (std::abs(away) < target->Distance() * 0.7f) {
+            reached = true;
+            break;
+        }
+        closest = std::min(closest, std::abs(away));
+        if (Time::Now() >= checkAt) {
+            if (closestAtCheck - closest < StuckDistance && !jumped) {
+                jumped = true;
+                _game.PressKey("Space", 0.3f);
+            } else if (closestAtCheck - closest < StuckDistance) {
+                Note(fmt::format("the hero got no closer than {:.1f} at {:.1f}, {:.1f}", std::abs(away),
+                                 hero->View()->Position().x, hero->View()->Position().y));
+                missed = "no closer";
+                break;
+            }
+            closestAtCheck = closest;
+            checkAt = Time::Now() + StuckTime;
+        }
+        const std::string_view key = away > 0 ? "D" : "A";
+        if (key != held) {
+            if (!held.empty()) InputSimulator::KeyUp(held);
+            InputSimulator::KeyDown(key);
+            held = key;
+        }
+        _game.Step();
+    }
+    if (!held.empty()) InputSimulator::KeyUp(held);
     // One that it could not reach is not sought first again.
     const std::string path = target ? target->GetSceneObject().Path() : std::string();
     if (!reached) {
@@ -887,76 +931,6 @@ void RandomPlay::WalkToAnObject() {
         _usedKinds.insert(kind);
     }
     ++_tally.Used[kind];
-}
-
-bool RandomPlay::WalkTo(const Weak<World::InteractiveObjectBase>& target, std::string_view& missed) {
-    // With the keys, turning back when it walked past. A hero that gets no closer jumps, as over a step or
-    // onto a ledge; it gives up on one that gets no closer after that, and on an object that it cannot reach
-    // in time. Under an object that stands a floor up (a building put on another's roof) it jumps up to it,
-    // and over one a floor down it drops through the planks; a few times, then it takes what it has.
-    constexpr float ClimbEvery = 1;
-    constexpr int Climbs = 4;
-    const float x = target->GetSceneObject().Position().x;
-    std::string_view held;
-    const auto hold = [&](std::string_view key) {
-        if (key == held) return;
-        if (!held.empty()) InputSimulator::KeyUp(held);
-        if (!key.empty()) InputSimulator::KeyDown(key);
-        held = key;
-    };
-    const float giveUp = Time::Now() + WalkPatience;
-    float checkAt = Time::Now() + StuckTime;
-    float climbAt = Time::Now();
-    int climbs = 0;
-    float closest = std::numeric_limits<float>::max();
-    float closestAtCheck = closest;
-    bool jumped = false;
-    bool reached = false;
-    missed = "out of time";
-    while (Time::Now() < giveUp) {
-        const World::CharacterView* hero = TheHero();
-        if (!hero || !target || !CurtainIsDown() || TheComic() || AWindowIsUp()) {
-            missed = "interrupted";
-            break;
-        }
-        const Vector2 offset(target->GetSceneObject().Position() - hero->View()->Position());
-        const float away = x - hero->View()->Position().x;
-        if (std::abs(away) < target->Distance() * 0.7f) {
-            if (glm::length(offset) <= target->Distance() || climbs == Climbs) {
-                reached = true;
-                break;
-            }
-            hold("");
-            if (Time::Now() >= climbAt) {
-                ++climbs;
-                climbAt = Time::Now() + ClimbEvery;
-                if (offset.y > 0) _game.PressKey("Space", 0.4f);
-                else _game.DropThroughPlanks();
-                checkAt = Time::Now() + StuckTime;
-                continue;
-            }
-            _game.Step();
-            continue;
-        }
-        closest = std::min(closest, std::abs(away));
-        if (Time::Now() >= checkAt) {
-            if (closestAtCheck - closest < StuckDistance && !jumped) {
-                jumped = true;
-                _game.PressKey("Space", 0.3f);
-            } else if (closestAtCheck - closest < StuckDistance) {
-                Note(fmt::format("the hero got no closer than {:.1f} at {:.1f}, {:.1f}", std::abs(away),
-                                 hero->View()->Position().x, hero->View()->Position().y));
-                missed = "no closer";
-                break;
-            }
-            closestAtCheck = closest;
-            checkAt = Time::Now() + StuckTime;
-        }
-        hold(away > 0 ? "D" : "A");
-        _game.Step();
-    }
-    hold("");
-    return reached;
 }
 
 bool RandomPlay::UseWhatIsOffered(const World::InteractiveObjectBase* object) {

@@ -97,9 +97,6 @@ public:
 
     /// Acts until that much of the game's time has passed.
     void PlayFor(float seconds);
-    /// Walks to the object, as a walk to one of the place's objects does, until the hero is within its reach
-    /// or the walk ends short; true when it reached it, else `missed` says why.
-    bool WalkTo(const Weak<World::InteractiveObjectBase>& target, std::string_view& missed);
     const Tally& Counts() const { return _tally; }
     /// What the last few actions were, for the report of a failure.
     std::string LastActions() const;
