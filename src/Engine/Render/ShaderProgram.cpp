@@ -111,7 +111,7 @@ struct ShaderProgram::Pending {
 
 const ShaderProgram::Locations* ShaderProgram::Use(const std::vector<ShaderProperty>& properties) {
     if (_pending) {
-        // Built ahead and not yet done: waited for now.
+        // Built ahead, and the build has not ended: wait for it here.
         DrawingThread::Current()->Complete();
         UseOnceBuilt(properties);
     }
