@@ -433,6 +433,15 @@ vec4 Shade() {
     EXPECT_EQ(resting("#rest _A"), std::vector<int>{0});
     for (const char* wrong : {"#rest", "#rest _D", "#rest _Color", "#rest _B"})
         EXPECT_THROW(resting(wrong), FormatError) << wrong;
+
+    // A variant's program is kept by its bits beside the light map's, which leaves room for 30.
+    const auto many = [](int count) {
+        std::string source;
+        for (int n = 0; n < count; ++n) source += fmt::format("#property _P{} float 0\n#rest _P{}\n", n, n);
+        return Shader(source + "#pass alpha\nvec4 Shade() { return Texel(); }\n").Resting().size();
+    };
+    EXPECT_EQ(many(30), 30u);
+    EXPECT_THROW(many(31), FormatError);
 }
 
 TEST_F(Shaders, AllThatShipCompile) {
