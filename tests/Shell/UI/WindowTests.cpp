@@ -509,6 +509,22 @@ TEST_F(Windows, OneThatFailsToCloseStillGivesBackTheOneBelowAndLetsTheRestClose)
     EXPECT_THAT(ui.UIObjects(), IsEmpty());
     EXPECT_EQ(canvas->ChildCount(), 0);
     EXPECT_EQ(Mix(), clear);
+
+    // So does the game's end, which drops them all: each failing one is tried once.
+    const auto lesson = ui.CreateUiObject(New<LessonUI>(), canvas);
+    ui.CreateUiObject(New<FailingPanelUI>(When::Dropping), canvas);
+    const auto chart = Open<ChartUI>();
+    ui.CreateWindow(New<FailingWindowUI>(When::Dropping));
+    Settle();
+    trace.clear();
+    EXPECT_THROW(ui.DropAllUI(), ContentError);
+    EXPECT_THAT(TakeTrace(), testing::UnorderedElementsAre("Lesson dropped", "Row dropped", "Row dropped",
+                                                           "Chart dropped"));
+    EXPECT_FALSE(lesson->Alive());
+    EXPECT_FALSE(chart->Alive());
+    EXPECT_THAT(ui.Windows(), IsEmpty());
+    EXPECT_THAT(ui.UIObjects(), IsEmpty());
+    EXPECT_EQ(Mix(), clear);
 }
 
 TEST_F(Windows, OneWhosePanelFailsToDropStillGoesWithItsOtherPanels) {

@@ -376,15 +376,29 @@ void UIManager::CloseAllUIObjects(AnySceneObject parentCanvas) {
 }
 
 void UIManager::DropAllUI() {
-    if (_mainScreen) _mainScreen->Drop();
+    // One whose drop fails is tried once, and keeps none of the others: all go, and then the first failure
+    // is passed on.
+    FirstFailure failure;
+    std::vector<Ref<IUIObject>> failed;
+    const auto drop = [&](IUIObject& uiObject) {
+        failure.Run([&] {
+            try {
+                uiObject.Drop();
+            } catch (...) {
+                failed.emplace_back(&uiObject);
+                throw;
+            }
+        });
+    };
+    if (_mainScreen) drop(*_mainScreen);
     // One that goes may make others as it goes, as a window does that rebuilds its view when a panel of it
     // is dropped before it: those go too, or nothing would ever drop them.
-    const auto dropFreeObjects = [this] {
+    const auto dropFreeObjects = [&] {
         for (int pass = 0; pass < 8; ++pass) {
             bool dropped = false;
             for (const Ref<IUIObject>& uiObject : Snapshot(_uiObjects)) {
-                if (!uiObject->Alive()) continue;
-                uiObject->Drop();
+                if (!uiObject->Alive() || Contains(failed, uiObject)) continue;
+                drop(*uiObject);
                 dropped = true;
             }
             if (!dropped) return;
@@ -392,12 +406,13 @@ void UIManager::DropAllUI() {
     };
     dropFreeObjects();
     const std::vector<Ref<WindowInfo>> windows = _windows;
-    for (auto entry = windows.rbegin(); entry != windows.rend(); ++entry) (*entry)->Window->Drop();
+    for (auto entry = windows.rbegin(); entry != windows.rend(); ++entry) drop(*(*entry)->Window);
     dropFreeObjects();
     _uiObjects.clear();
 
     *this = {};
     if (!windows.empty()) RestoreAudio();
+    failure.Rethrow();
 }
 
 // The main screen.
