@@ -423,6 +423,25 @@ vec4 Shade() {
     Seen(0, 0);
     EXPECT_THAT(Seen(0, 0), Shows("#ff00ff"));
 
+    // A variant that cannot be built is told of once, and the program of every material draws on.
+    LogCapture log;
+    Write("Shaders/RestingBroken.glsl", R"(#property _Gain float 1
+#rest _Gain
+#pass alpha
+vec4 Shade() {
+#ifdef AT_REST_Gain
+    return undeclaredThing;
+#else
+    return vec4(0, 0, _Gain, 1) * vColor;
+#endif
+})");
+    Spawn(R"({"SpriteRenderer": {"Sprite": "White", "Material": {"Shader": "RestingBroken"}, "Order": 1}})");
+    for (int frame = 0; frame < 3; ++frame) EXPECT_THAT(Seen(0, 0), Shows("#00f")) << frame;
+    using testing::HasSubstr;
+    EXPECT_THAT(log.TakeErrors(),
+                testing::ElementsAre(testing::AllOf(HasSubstr("RestingBroken"), HasSubstr("variant 2"),
+                                                    HasSubstr("undeclaredThing"))));
+
     const auto resting = [](std::string_view rest) {
         const Shader parsed(fmt::format("#property _A float 0\n#property _Color color 1 1 1 1\n#tint _Color\n"
                                         "#property _B vector 1 2 3 4\n#carry _B\n{}\n"
