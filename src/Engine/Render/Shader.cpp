@@ -103,7 +103,9 @@ void Shader::AddResting(const std::string& property) {
     if (Carries(index) || index == _tintIndex)
         throw FormatError(fmt::format("\"{}\" reaches the shader otherwise and cannot rest", property));
     if (Contains(_resting, index)) return;
-    if (_resting.size() == 31) throw FormatError("At most 31 properties rest");
+    // A variant's bits, with the light map's beside them, name its program in 32 bits: one for the tint and
+    // one for the light map leave 30.
+    if (_resting.size() == 30) throw FormatError("At most 30 properties rest");
     _resting.push_back(index);
 }
 

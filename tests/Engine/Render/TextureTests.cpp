@@ -423,6 +423,25 @@ vec4 Shade() {
     Seen(0, 0);
     EXPECT_THAT(Seen(0, 0), Shows("#ff00ff"));
 
+    // A variant that cannot be built is told of once, and the program of every material draws on.
+    LogCapture log;
+    Write("Shaders/RestingBroken.glsl", R"(#property _Gain float 1
+#rest _Gain
+#pass alpha
+vec4 Shade() {
+#ifdef AT_REST_Gain
+    return undeclaredThing;
+#else
+    return vec4(0, 0, _Gain, 1) * vColor;
+#endif
+})");
+    Spawn(R"({"SpriteRenderer": {"Sprite": "White", "Material": {"Shader": "RestingBroken"}, "Order": 1}})");
+    for (int frame = 0; frame < 3; ++frame) EXPECT_THAT(Seen(0, 0), Shows("#00f")) << frame;
+    using testing::HasSubstr;
+    EXPECT_THAT(log.TakeErrors(),
+                testing::ElementsAre(testing::AllOf(HasSubstr("RestingBroken"), HasSubstr("variant 2"),
+                                                    HasSubstr("undeclaredThing"))));
+
     const auto resting = [](std::string_view rest) {
         const Shader parsed(fmt::format("#property _A float 0\n#property _Color color 1 1 1 1\n#tint _Color\n"
                                         "#property _B vector 1 2 3 4\n#carry _B\n{}\n"
@@ -433,6 +452,15 @@ vec4 Shade() {
     EXPECT_EQ(resting("#rest _A"), std::vector<int>{0});
     for (const char* wrong : {"#rest", "#rest _D", "#rest _Color", "#rest _B"})
         EXPECT_THROW(resting(wrong), FormatError) << wrong;
+
+    // A variant's program is kept by its bits beside the light map's, which leaves room for 30.
+    const auto many = [](int count) {
+        std::string source;
+        for (int n = 0; n < count; ++n) source += fmt::format("#property _P{} float 0\n#rest _P{}\n", n, n);
+        return Shader(source + "#pass alpha\nvec4 Shade() { return Texel(); }\n").Resting().size();
+    };
+    EXPECT_EQ(many(30), 30u);
+    EXPECT_THROW(many(31), FormatError);
 }
 
 TEST_F(Shaders, AllThatShipCompile) {

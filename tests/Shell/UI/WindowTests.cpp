@@ -509,6 +509,72 @@ TEST_F(Windows, OneThatFailsToCloseStillGivesBackTheOneBelowAndLetsTheRestClose)
     EXPECT_THAT(ui.UIObjects(), IsEmpty());
     EXPECT_EQ(canvas->ChildCount(), 0);
     EXPECT_EQ(Mix(), clear);
+
+    // So does the game's end, which drops them all: each failing one is tried once.
+    const auto lesson = ui.CreateUiObject(New<LessonUI>(), canvas);
+    ui.CreateUiObject(New<FailingPanelUI>(When::Dropping), canvas);
+    const auto chart = Open<ChartUI>();
+    ui.CreateWindow(New<FailingWindowUI>(When::Dropping));
+    Settle();
+    trace.clear();
+    EXPECT_THROW(ui.DropAllUI(), ContentError);
+    EXPECT_THAT(TakeTrace(), testing::UnorderedElementsAre("Lesson dropped", "Row dropped", "Row dropped",
+                                                           "Chart dropped"));
+    EXPECT_FALSE(lesson->Alive());
+    EXPECT_FALSE(chart->Alive());
+    EXPECT_THAT(ui.Windows(), IsEmpty());
+    EXPECT_THAT(ui.UIObjects(), IsEmpty());
+    EXPECT_EQ(Mix(), clear);
+}
+
+TEST_F(Windows, OneWhosePanelFailsToDropStillGoesWithItsOtherPanels) {
+    using When = FailsWhen;
+    struct Case {
+        std::string_view name;
+        /// Opens what holds the failing panel and a plain row.
+        std::function<Ref<IUIObject>()> open;
+        std::function<void(IUIObject&)> close;
+    };
+    const auto logbook = [&] {
+        const auto window = Open<LogbookUI>();
+        // Panels are closed last made first: the failing one goes before the page.
+        window->CreateChild<WidgetUI>(window->RectTransform(), "Page");
+        window->CreateChild<FailingPanelUI>(window->RectTransform(), When::Dropping);
+        Settle();
+        trace.clear();
+        return Ref<IUIObject>(window);
+    };
+    const auto lesson = [&] {
+        const auto made = ui.CreateUiObject(New<LessonUI>(), canvas);
+        ui.CreateUiObject(New<WidgetUI>("Page"), made->GetSceneObject(), made.Get());
+        ui.CreateUiObject(New<FailingPanelUI>(When::Dropping), made->GetSceneObject(), made.Get());
+        Settle();
+        trace.clear();
+        return Ref<IUIObject>(made);
+    };
+    const std::vector<Case> cases{
+        {"a window closed", logbook, [&](IUIObject&) { ui.CloseWindow<LogbookUI>(); }},
+        {"a free object closed", lesson, [&](IUIObject& made) { ui.CloseUiObject(&made); }},
+        {"a window in a teardown", logbook,
+         [&](IUIObject&) { EXPECT_THROW(ui.CloseAllUIObjects(), ContentError); }},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        LogCapture log;
+        const Ref<IUIObject> holder = test.open();
+        test.close(*holder);
+        Settle();
+        EXPECT_THAT(TakeTrace(), testing::IsSupersetOf({"Page dropped"})) << "the other panel goes too";
+        EXPECT_FALSE(holder->Alive()) << "what held it is dropped, and runs no loop on a gone template";
+        EXPECT_THAT(ui.Windows(), IsEmpty());
+        EXPECT_THAT(ui.UIObjects(), IsEmpty());
+        EXPECT_EQ(canvas->ChildCount(), 0);
+        std::vector<std::string> errors = log.TakeErrors();
+        if (test.name != "a window in a teardown")
+            EXPECT_THAT(errors, ElementsAre(HasSubstr("The offer has no price")));
+        ui.CloseAllUIObjects();
+        trace.clear();
+    }
 }
 
 TEST_F(Windows, ATeardownRestoresTheAudioOnceNoneIsShown) {

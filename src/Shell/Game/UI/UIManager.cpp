@@ -43,6 +43,26 @@ void RestoreAudio() {
     SetAmbienceCutoff(AmbienceUINormalCutoff);
 }
 
+/// Runs each step to its end whatever the others do, and keeps the first failure to pass on once all have
+/// run: one object whose drop fails must not keep the others.
+class FirstFailure {
+public:
+    template <class F>
+    void Run(F&& step) {
+        try {
+            step();
+        } catch (...) {
+            if (!_failure) _failure = std::current_exception();
+        }
+    }
+    void Rethrow() const {
+        if (_failure) std::rethrow_exception(_failure);
+    }
+
+private:
+    std::exception_ptr _failure;
+};
+
 } // namespace
 
 UIManager& UIManager::Instance() {
@@ -73,9 +93,13 @@ void UIManager::Dismantle(IUIObject& uiObject) {
     // Its scene object goes even where its own drop fails part of the way, so that nothing of it is left on
     // the screen to catch taps once the manager has let go of it.
     const ScopeExit destroy([&] { Log::Guarded([&] { uiObject.GetSceneObject().Destroy(); }); });
-    DestroyDependentObjects(uiObject);
+    // A panel whose drop fails still leaves its holder to be dropped, or the holder would run its loops on
+    // a template that is gone.
+    FirstFailure failure;
+    failure.Run([&] { DestroyDependentObjects(uiObject); });
     RemoveInteractable(uiObject);
-    uiObject.Drop();
+    failure.Run([&] { uiObject.Drop(); });
+    failure.Rethrow();
 }
 
 void UIManager::DismantleUnmade(IUIObject& uiObject) {
@@ -277,8 +301,8 @@ void UIManager::SetUiObjectIndex(IUIObject* uiObject, int index) {
 void UIManager::CloseUiObject(IUIObject* uiObject, bool immediately) {
     const Ref<IUIObject> closing = uiObject;
     if (std::exchange(closing->_isClosing, true) && !immediately) return;
+    // Its panels go with it, in its dismantling.
     RunBound(closing->Hide(immediately), *closing)->AddListener(FutureCompletionState::Done, [this, closing] {
-        DestroyDependentObjects(*closing);
         RemoveFromDependents(*closing);
         CloseUiObjectImmediately(*closing);
     });
@@ -306,13 +330,15 @@ void UIManager::CloseAllDependentUIObjects(IUIObject* uiObject) {
 
 void UIManager::DestroyDependentObjects(IUIObject& parent) {
     // Looked up anew each time, because a child's drop may close others.
+    FirstFailure failure;
     while (_dependentUIObjects.contains(&parent) && !_dependentUIObjects[&parent].empty()) {
         UIObjectList& children = _dependentUIObjects[&parent];
         const Ref<IUIObject> child = children.back();
         children.pop_back();
-        CloseUiObjectImmediately(*child);
+        failure.Run([&] { CloseUiObjectImmediately(*child); });
     }
     _dependentUIObjects.erase(&parent);
+    failure.Rethrow();
 }
 
 // Teardown.
@@ -332,41 +358,47 @@ void UIManager::CloseAllUIObjects(AnySceneObject parentCanvas) {
     };
 
     // One whose drop fails does not keep the others: all go, and then the first failure is passed on.
-    std::exception_ptr failure;
-    const auto close = [&failure](auto closing) {
-        try {
-            closing();
-        } catch (...) {
-            if (!failure) failure = std::current_exception();
-        }
-    };
-
+    FirstFailure failure;
     for (const Ref<IUIObject>& uiObject : Snapshot(_uiObjects)) {
         if (ForgetIfInconsistent(*uiObject)) RemoveFirst(_uiObjects, uiObject);
-        else if (isOnCanvas(*uiObject)) close([&] { CloseUiObjectImmediately(*uiObject); });
+        else if (isOnCanvas(*uiObject)) failure.Run([&] { CloseUiObjectImmediately(*uiObject); });
     }
 
     bool hasRemovedWindow = false;
     for (const Ref<WindowInfo>& entry : Snapshot(_windows)) {
         if (ForgetIfInconsistent(*entry->Window)) RemoveFirst(_windows, entry);
-        else if (isOnCanvas(*entry->Window)) close([&] { CloseWindowImmediately(*entry); });
+        else if (isOnCanvas(*entry->Window)) failure.Run([&] { CloseWindowImmediately(*entry); });
         else continue;
         hasRemovedWindow = true;
     }
     if (hasRemovedWindow) RestoreAudioIfAllHidden();
-    if (failure) std::rethrow_exception(failure);
+    failure.Rethrow();
 }
 
 void UIManager::DropAllUI() {
-    if (_mainScreen) _mainScreen->Drop();
+    // One whose drop fails is tried once, and keeps none of the others: all go, and then the first failure
+    // is passed on.
+    FirstFailure failure;
+    std::vector<Ref<IUIObject>> failed;
+    const auto drop = [&](IUIObject& uiObject) {
+        failure.Run([&] {
+            try {
+                uiObject.Drop();
+            } catch (...) {
+                failed.emplace_back(&uiObject);
+                throw;
+            }
+        });
+    };
+    if (_mainScreen) drop(*_mainScreen);
     // One that goes may make others as it goes, as a window does that rebuilds its view when a panel of it
     // is dropped before it: those go too, or nothing would ever drop them.
-    const auto dropFreeObjects = [this] {
+    const auto dropFreeObjects = [&] {
         for (int pass = 0; pass < 8; ++pass) {
             bool dropped = false;
             for (const Ref<IUIObject>& uiObject : Snapshot(_uiObjects)) {
-                if (!uiObject->Alive()) continue;
-                uiObject->Drop();
+                if (!uiObject->Alive() || Contains(failed, uiObject)) continue;
+                drop(*uiObject);
                 dropped = true;
             }
             if (!dropped) return;
@@ -374,12 +406,13 @@ void UIManager::DropAllUI() {
     };
     dropFreeObjects();
     const std::vector<Ref<WindowInfo>> windows = _windows;
-    for (auto entry = windows.rbegin(); entry != windows.rend(); ++entry) (*entry)->Window->Drop();
+    for (auto entry = windows.rbegin(); entry != windows.rend(); ++entry) drop(*(*entry)->Window);
     dropFreeObjects();
     _uiObjects.clear();
 
     *this = {};
     if (!windows.empty()) RestoreAudio();
+    failure.Rethrow();
 }
 
 // The main screen.

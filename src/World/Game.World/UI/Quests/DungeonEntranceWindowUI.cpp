@@ -123,13 +123,6 @@ void DungeonSlotUI::OnInitialize() {
 }
 
 void DungeonSlotUI::OnSlotButtonClick() {
-    // Once a door was chosen the window goes, and a second tap while it fades leads nowhere: the floor is
-    // entered and the section switched once.
-    const auto& windows = UIManager::Instance().Windows();
-    if (std::ranges::none_of(windows, [](const Ref<WindowInfo>& window) {
-            return window->Type == typeid(DungeonEntranceWindowUI) && window->Window->IsShowed();
-        }))
-        return;
     if (!_worldDungeon->CheckDungeonSlotRequirement(_slotKey)) return;
     if (Rests(PathUtil::GetModel<DungeonSlot>(*GlobalState::Context(), _slotPath))) return;
     _worldDungeon->EnterToSlot(_slotKey);
