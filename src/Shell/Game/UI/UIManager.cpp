@@ -1,5 +1,6 @@
 #include "Shell/Game/UI/UIManager.h"
 
+#include "Base/FirstFailure.h"
 #include "Base/Lists.h"
 #include "Base/Log.h"
 #include "Base/ScopeExit.h"
@@ -15,7 +16,6 @@
 #include "Shell/Game/UI/UIRegistry.h"
 
 #include <algorithm>
-#include <exception>
 
 namespace Saltwake::Game {
 namespace {
@@ -73,9 +73,12 @@ void UIManager::Dismantle(IUIObject& uiObject) {
     // Its scene object goes even where its own drop fails part of the way, so that nothing of it is left on
     // the screen to catch taps once the manager has let go of it.
     const ScopeExit destroy([&] { Log::Guarded([&] { uiObject.GetSceneObject().Destroy(); }); });
-    DestroyDependentObjects(uiObject);
+    // Nor does a child whose drop fails keep its parent alive.
+    FirstFailure failure;
+    failure.Run([&] { DestroyDependentObjects(uiObject); });
     RemoveInteractable(uiObject);
-    uiObject.Drop();
+    failure.Run([&] { uiObject.Drop(); });
+    failure.Rethrow();
 }
 
 void UIManager::DismantleUnmade(IUIObject& uiObject) {
@@ -130,6 +133,8 @@ Routine UIManager::ShowWindowInternal(Ref<WindowInfo> entry, bool hidePrevWindow
         co_yield hiding;
     }
     co_yield New<CoroutineFuture>(entry->Window->Show(immediately))->Run();
+    // A hide that began meanwhile, as by a close, has the last word.
+    if (!entry->Window->IsShowed()) co_return;
     GEvent::Call(UIShowWindowEnd, entry->Window);
     // A listener may have closed the window, and nothing would restore the audio after that.
     if (!entry->Window->Alive()) co_return;
@@ -139,6 +144,7 @@ Routine UIManager::ShowWindowInternal(Ref<WindowInfo> entry, bool hidePrevWindow
 
 Routine UIManager::HideWindowInternal(Ref<WindowInfo> entry, bool immediately) {
     co_yield New<CoroutineFuture>(entry->Window->Hide(immediately))->Run();
+    if (entry->Window->IsShowed()) co_return;
     entry->IsHidden = true;
     entry->Window->GetUIManager().RestoreAudioIfAllHidden();
 }
@@ -278,9 +284,13 @@ void UIManager::CloseUiObject(IUIObject* uiObject, bool immediately) {
     const Ref<IUIObject> closing = uiObject;
     if (std::exchange(closing->_isClosing, true) && !immediately) return;
     RunBound(closing->Hide(immediately), *closing)->AddListener(FutureCompletionState::Done, [this, closing] {
-        DestroyDependentObjects(*closing);
+        // As a window: it is let go of even where its drop fails, and the failure is told, not thrown into
+        // the future that ended.
+        FirstFailure failure;
+        failure.Run([&] { DestroyDependentObjects(*closing); });
         RemoveFromDependents(*closing);
-        CloseUiObjectImmediately(*closing);
+        failure.Run([&] { CloseUiObjectImmediately(*closing); });
+        Log::Guarded([&] { failure.Rethrow(); });
     });
 }
 
@@ -305,14 +315,17 @@ void UIManager::CloseAllDependentUIObjects(IUIObject* uiObject) {
 }
 
 void UIManager::DestroyDependentObjects(IUIObject& parent) {
-    // Looked up anew each time, because a child's drop may close others.
+    // Looked up anew each time, because a child's drop may close others. One that fails keeps none of its
+    // siblings.
+    FirstFailure failure;
     while (_dependentUIObjects.contains(&parent) && !_dependentUIObjects[&parent].empty()) {
         UIObjectList& children = _dependentUIObjects[&parent];
         const Ref<IUIObject> child = children.back();
         children.pop_back();
-        CloseUiObjectImmediately(*child);
+        failure.Run([&] { CloseUiObjectImmediately(*child); });
     }
     _dependentUIObjects.erase(&parent);
+    failure.Rethrow();
 }
 
 // Teardown.
@@ -332,41 +345,35 @@ void UIManager::CloseAllUIObjects(AnySceneObject parentCanvas) {
     };
 
     // One whose drop fails does not keep the others: all go, and then the first failure is passed on.
-    std::exception_ptr failure;
-    const auto close = [&failure](auto closing) {
-        try {
-            closing();
-        } catch (...) {
-            if (!failure) failure = std::current_exception();
-        }
-    };
-
+    FirstFailure failure;
     for (const Ref<IUIObject>& uiObject : Snapshot(_uiObjects)) {
         if (ForgetIfInconsistent(*uiObject)) RemoveFirst(_uiObjects, uiObject);
-        else if (isOnCanvas(*uiObject)) close([&] { CloseUiObjectImmediately(*uiObject); });
+        else if (isOnCanvas(*uiObject)) failure.Run([&] { CloseUiObjectImmediately(*uiObject); });
     }
 
     bool hasRemovedWindow = false;
     for (const Ref<WindowInfo>& entry : Snapshot(_windows)) {
         if (ForgetIfInconsistent(*entry->Window)) RemoveFirst(_windows, entry);
-        else if (isOnCanvas(*entry->Window)) close([&] { CloseWindowImmediately(*entry); });
+        else if (isOnCanvas(*entry->Window)) failure.Run([&] { CloseWindowImmediately(*entry); });
         else continue;
         hasRemovedWindow = true;
     }
     if (hasRemovedWindow) RestoreAudioIfAllHidden();
-    if (failure) std::rethrow_exception(failure);
+    failure.Rethrow();
 }
 
 void UIManager::DropAllUI() {
-    if (_mainScreen) _mainScreen->Drop();
+    // Everything goes, whatever fails on the way, and then the first failure is passed on.
+    FirstFailure failure;
+    if (_mainScreen) failure.Run([&] { _mainScreen->Drop(); });
     // One that goes may make others as it goes, as a window does that rebuilds its view when a panel of it
     // is dropped before it: those go too, or nothing would ever drop them.
-    const auto dropFreeObjects = [this] {
+    const auto dropFreeObjects = [&] {
         for (int pass = 0; pass < 8; ++pass) {
             bool dropped = false;
             for (const Ref<IUIObject>& uiObject : Snapshot(_uiObjects)) {
                 if (!uiObject->Alive()) continue;
-                uiObject->Drop();
+                failure.Run([&] { uiObject->Drop(); });
                 dropped = true;
             }
             if (!dropped) return;
@@ -374,12 +381,14 @@ void UIManager::DropAllUI() {
     };
     dropFreeObjects();
     const std::vector<Ref<WindowInfo>> windows = _windows;
-    for (auto entry = windows.rbegin(); entry != windows.rend(); ++entry) (*entry)->Window->Drop();
+    for (auto entry = windows.rbegin(); entry != windows.rend(); ++entry)
+        failure.Run([&] { (*entry)->Window->Drop(); });
     dropFreeObjects();
     _uiObjects.clear();
 
     *this = {};
     if (!windows.empty()) RestoreAudio();
+    failure.Rethrow();
 }
 
 // The main screen.
@@ -414,9 +423,12 @@ IUIScreen* UIManager::CloseMainScreen(const std::type_info& type, bool immediate
     }
     RunBound(screen->HideUIObjects(immediately), *screen)
         ->AddListener(FutureCompletionState::Done, [this, screen] {
-            DestroyDependentObjects(*screen);
-            screen->Drop();
-            _mainScreen = nullptr;
+            // It is gone even where its drop fails, or no section could make another.
+            const ScopeExit forget([&] { _mainScreen = nullptr; });
+            FirstFailure failure;
+            failure.Run([&] { DestroyDependentObjects(*screen); });
+            failure.Run([&] { screen->Drop(); });
+            failure.Rethrow();
         });
     return _mainScreen;
 }
