@@ -39,6 +39,8 @@ public:
 
     /// Raises `Clicked` if a player could.
     void Click();
+    /// The mouse rests on it, so that it is lit.
+    bool IsHovered() const { return _isHovered; }
 
     bool StaysWhenDisabled() const override { return true; }
     void Enter(UIContext& context) override;

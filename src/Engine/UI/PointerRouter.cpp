@@ -3,6 +3,7 @@
 #include "Base/Log.h"
 #include "Engine/Input/Input.h"
 #include "Engine/UI/Canvas.h"
+#include "Engine/UI/OpacityGroup.h"
 #include "Engine/UI/TextField.h"
 #include "Engine/UI/UISystem.h"
 
@@ -38,6 +39,30 @@ void PointerRouter::Receivers::Send(PointerEventKind kind, const PointerEvent& e
             Log::Guarded([&] { element->OnPointer(kind, event); });
         }
     }
+}
+
+bool PointerRouter::Receivers::CanBeReached() const {
+    const auto isOn = [](const UIElement* element) { return element && element->IsActiveAndEnabled(); };
+    if (!Owner || !Owner->IsActiveInHierarchy() || std::ranges::none_of(Elements, isOn)) return false;
+    // As the draw list sees it: the nearest canvas that is off, or that sorts on its own, says whether the
+    // owner is shown.
+    bool isShownDecided = false;
+    for (const UIRect* rect = UIRect::Find(*Owner); rect; rect = rect->Parent()) {
+        for (UIElement* element : rect->Elements()) {
+            if (!element) continue;
+            if (!isOn(element)) {
+                if (As<Canvas>(element) && !isShownDecided) return false;
+                continue;
+            }
+            if (const auto* group = As<OpacityGroup>(element);
+                group && !(group->Answers() && group->TakesInput()))
+                return false;
+            if (const auto* canvas = As<Canvas>(element);
+                canvas && (canvas->IsRoot() || canvas->OverridesSorting()))
+                isShownDecided = true;
+        }
+    }
+    return true;
 }
 
 bool PointerRouter::IsPressing(int64_t pointerId) const {
@@ -111,7 +136,9 @@ void PointerRouter::UpdateMouse() {
     const Vector2 position = Input::PointerPosition();
     const bool hasMoved = std::exchange(_mousePosition, position) != position;
     if (!std::ranges::all_of(Input::Touches(), &Touch::IsMouse)) return Hover({}, {});
-    if (!hasMoved && !Input::WasPointerReleased() && Input::Wheel() == Vector2()) return;
+    // Under a still pointer, what it hovers is looked at again only once that can no longer be reached.
+    const bool isStale = !_hovered.Elements.empty() && !_hovered.CanBeReached();
+    if (!hasMoved && !Input::WasPointerReleased() && Input::Wheel() == Vector2() && !isStale) return;
 
     UISystem::Hit hit = _system.HitTest(position);
     if (!hit.Answers) hit.Target = nullptr;
@@ -121,7 +148,9 @@ void PointerRouter::UpdateMouse() {
 }
 
 void PointerRouter::Hover(Receivers receivers, const PointerEvent& event) {
-    if (receivers.Owner == _hovered.Owner) return;
+    // The same object goes on being hovered; one that is gone is forgotten.
+    if (receivers.Owner && receivers.Owner == _hovered.Owner) return;
+    if (receivers.Elements.empty() && _hovered.Elements.empty()) return;
     std::exchange(_hovered, std::move(receivers)).Send(Exit, event);
     _hovered.Send(Enter, event);
 }

@@ -30,6 +30,9 @@ private:
 
         static Receivers Find(SceneObject* from, PointerEventKind kind);
         void Send(PointerEventKind kind, const PointerEvent& event) const;
+        /// Whether the pointer could still reach them where they are: they have not been switched off, nor
+        /// hidden with their canvas, nor have they stopped answering, as the controls of a closing window do.
+        bool CanBeReached() const;
     };
 
     /// One pointer, from its press to its release.

@@ -5,6 +5,7 @@
 #include "Engine/UI/DropDown.h"
 #include "Engine/UI/Image.h"
 #include "Engine/UI/ImmediateGui.h"
+#include "Engine/UI/OpacityGroup.h"
 #include "Engine/UI/PointerTrigger.h"
 #include "Engine/UI/ScrollView.h"
 #include "Engine/UI/Slider.h"
@@ -196,6 +197,36 @@ TEST_F(Widgets, AListObeysTheWheelTheThumbAndCodeButStandsStillWhenDisabled) {
     MoveTo({640, 200});
     EXPECT_NEAR(Scrolled(), 1600, 0.01f);
     EXPECT_FALSE(UISystem::Instance().IsPointerOverUI({640, 600}));
+}
+
+TEST_F(Widgets, AStillMouseLetsGoOfWhatItCanNoLongerReachAndFindsWhatLayBelow) {
+    Show(R"({"+Below": {"Button": {}, "Rect": "400x200"},
+             "+Panel": {"Canvas": {"Order": 1}, "OpacityGroup": {}, "+Go": {"Button": {}, "Rect": "200x56"}}})");
+    const Button& go = Get<Button>("Go");
+    const auto hoverGo = [&] {
+        InputSimulator::MouseMove({10, 10});
+        Step();
+        InputSimulator::MouseMove(Middle("Go"));
+        Step();
+        ASSERT_TRUE(go.IsHovered());
+    };
+    hoverGo();
+    Get<OpacityGroup>("Panel").SetAnswers(false);
+    Step();
+    EXPECT_FALSE(go.IsHovered()) << "the button of a window that is closing";
+    Get<OpacityGroup>("Panel").SetAnswers(true);
+
+    hoverGo();
+    Get<Canvas>("Panel").SetEnabled(false);
+    Step();
+    EXPECT_FALSE(go.IsHovered()) << "the button of a window that is hidden";
+    EXPECT_TRUE(Get<Button>("Below").IsHovered());
+    Get<Canvas>("Panel").SetEnabled(true);
+
+    hoverGo();
+    Node("Panel").Destroy();
+    Step(2);
+    EXPECT_TRUE(Get<Button>("Below").IsHovered()) << "what a window that is gone covered";
 }
 
 TEST_F(Widgets, AViewWithoutLimitsLeavesItsContentWhereverItIsPut) {

@@ -53,6 +53,35 @@ TEST_F(BehaviourTest, DropUnInitialisesThenCancelsBoundFuturesThenNotifies) {
     EXPECT_FAILS_WITH(owner->LoopOn(Loops::Update, Note("A")), "It is Dead");
 }
 
+TEST_F(BehaviourTest, ADropThatThrowsIsRefusedAndLeavesTheObjectAsItWas) {
+    // As a view does that has to let go of its assets in its own way first.
+    struct Guarded final : LoopBehaviour {
+        explicit Guarded(std::string& out) : trace(out) {
+            LoopOn(Loops::Update, [this] { trace += "runs "; });
+        }
+        void OnDrop() override {
+            if (!mayDrop) throw InvalidOperationError("Needs to use DropAsync()");
+            LoopBehaviour::OnDrop();
+        }
+        std::string& trace;
+        bool mayDrop = false;
+    };
+    const auto view = New<Guarded>(trace);
+    view->Dropped.Add(Note("dropped "));
+    const auto waiting = FutureExtension::Bind(New<WaitFuture>(10.f)->Run(), view);
+
+    EXPECT_FAILS_WITH(view->Drop(), "Needs to use DropAsync()");
+    EXPECT_TRUE(view->Alive());
+    EXPECT_FALSE(view->DropProcessing());
+    EXPECT_FALSE(waiting->HasEnded());
+    EXPECT_EQ(Pass(), "runs ");
+
+    view->mayDrop = true;
+    view->Drop();
+    EXPECT_EQ(Pass(), "dropped ");
+    EXPECT_TRUE(waiting->IsCancelled());
+}
+
 TEST_F(BehaviourTest, DropLeavesABoundPromiseRunning) {
     const auto owner = TracedTransit();
     const auto promise = New<WaitFuture>(1.f);

@@ -200,5 +200,21 @@ TEST_F(MainScreen, ClosingItTakesEveryPartAlong) {
                     "You are trying to close empty MainScreen: " + FullTypeName(typeid(DeckScreenUI))));
 }
 
+struct BrokenScreenUI final : Traced<ScreenUIObject<EmptyView, Parts>> {
+    static constexpr UIPrefabAttribute Prefab{"Trial/Deck"};
+    BrokenScreenUI() : Traced("Broken") {}
+    void OnDrop() override { throw ContentError("The deck is gone"); }
+};
+
+TEST_F(MainScreen, OneWhoseDropFailsIsGoneAllTheSameAndAnotherCanBeMade) {
+    RegisterUI<BrokenScreenUI>("Deck");
+    ui.CloseMainScreen<DeckScreenUI>(true);
+    const auto broken = ui.CreateMainScreen(New<BrokenScreenUI>(), canvas);
+    EXPECT_FAILS_WITH(ui.CloseMainScreen<BrokenScreenUI>(true), "The deck is gone");
+    EXPECT_FALSE(broken->Alive());
+    EXPECT_FALSE(ui.HasMainScreen());
+    EXPECT_TRUE(ui.CreateMainScreen(New<DeckScreenUI>(), canvas));
+}
+
 } // namespace
 } // namespace Saltwake::Game

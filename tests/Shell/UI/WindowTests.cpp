@@ -7,6 +7,8 @@
 #include "Engine/UI/OpacityGroup.h"
 #include "Engine/UI/UISystem.h"
 #include "Runtime/AssetsManagement/AssetManager.h"
+#include "Runtime/ZelmoFrameworkV2/Behaviours/FutureExtension.h"
+#include "Runtime/ZelmoFrameworkV2/LoopFutures/WaitFuture.h"
 #include "Shell/Game/Audio/AudioMixerGroups.h"
 #include "tests/Shell/UI/UIFrameworkTest.h"
 
@@ -79,6 +81,9 @@ private:
 
 enum class FailsWhen { Initializing, Dropping, Both };
 
+/// Raised by the tests, and heard by FailingUI.
+const std::string Errand = GEvent::GetUniqueCategory();
+
 /// A window, or a free object, that fails on the way: in its initialisation, after it has made a child, or
 /// in its drop, before its base's; or in both, as a drop may that meets what was never made.
 template <class TBase>
@@ -90,11 +95,18 @@ public:
 
     explicit FailingUI(When when = When::Initializing) : Traced<TBase>("Failing"), _when(when) {}
 
+    /// What it does while it is open: each frame, and on each Errand.
+    int ticks = 0;
+    int errands = 0;
+
 private:
     void OnInitialize() override {
         Traced<TBase>::OnInitialize();
         this->template CreateChild<WidgetUI>(this->RectTransform(), "Row");
         if (_when != When::Dropping) throw ContentError("The offer has no price");
+        this->LoopOn(Loops::Update, [this] { ++ticks; });
+        this->Play();
+        GEvent::Attach(Errand, [this] { ++errands; }, this);
     }
     void OnDrop() override {
         if (_when == When::Dropping) throw ContentError("The offer has no price");
@@ -402,16 +414,101 @@ TEST_F(Windows, OneCanOpenItsSuccessorAndCloseItself) {
     EXPECT_EQ(Mix(), muffled);
 }
 
-TEST_F(Windows, AShowAndAHideDoNotStopEachOther) {
+TEST_F(Windows, OneClosedMidShowNeverSaysItHasShown) {
     const auto logbook = ui.CreateWindow(New<LogbookUI>());
     Step(2);
     trace.clear();
     logbook->Close();
     EXPECT_FALSE(logbook->IsShowed());
     Settle();
-    EXPECT_THAT(TakeTrace(), ElementsAre("Logbook hiding", "Logbook shown", "Logbook UIShowWindowEnd",
-                                         "Logbook hidden", "Logbook dropped", "UICloseWindow"));
+    EXPECT_THAT(TakeTrace(),
+                ElementsAre("Logbook hiding", "Logbook hidden", "Logbook dropped", "UICloseWindow"));
     EXPECT_EQ(Mix(), clear);
+}
+
+TEST_F(Windows, ShowsAndHidesThatOverlapLeaveOnTheScreenWhatTheLastOneSaid) {
+    struct Turn {
+        bool show;
+        bool immediately;
+    };
+    struct Order {
+        std::string_view name;
+        bool startsShown;
+        std::vector<Turn> turns;
+    };
+    constexpr Turn show{true, false}, showAtOnce{true, true}, hide{false, false}, hideAtOnce{false, true};
+    const std::vector<Order> orders{
+        {"a show mid-hide", true, {hide, show}},
+        {"a show at once mid-hide", true, {hide, showAtOnce}},
+        {"a hide mid-show", false, {show, hide}},
+        {"a hide at once mid-show", false, {show, hideAtOnce}},
+        {"a hide mid-show mid-hide", true, {hide, show, hide}},
+        {"a hide at once mid-show mid-hide", true, {hide, show, hideAtOnce}},
+        {"a show mid-hide mid-show", false, {show, hide, show}},
+        {"a show at once mid-hide mid-show", false, {show, hide, showAtOnce}},
+    };
+    // How much of it is seen, and whether its controls answer.
+    const auto onScreen = [](const IUIObject& object) {
+        const SceneObject& root = object.GetSceneObject();
+        const bool isOn = root.IsActive() && root.GetComponent<Canvas>()->IsEnabled();
+        return isOn ? root.GetComponent<OpacityGroup>()->Alpha() : 0.f;
+    };
+    for (const Order& order : orders) {
+        for (const bool isWindow : {false, true}) {
+            SCOPED_TRACE(fmt::format("{}, {}", order.name, isWindow ? "a window" : "a free object"));
+            const Ref<IUIObject> object =
+                isWindow ? Ref<IUIObject>(New<LogbookUI>()) : Ref<IUIObject>(New<LessonUI>());
+            ui.CreateUiObject(object, canvas, nullptr, true);
+            if (!order.startsShown) ui.HideUiObject(object.Get(), true);
+            Settle();
+            trace.clear();
+            for (const Turn& turn : order.turns) {
+                if (turn.show) ui.ShowUiObject(object.Get(), turn.immediately);
+                else ui.HideUiObject(object.Get(), turn.immediately);
+                Step(2);
+            }
+            Settle();
+
+            const bool shown = order.turns.back().show;
+            EXPECT_EQ(object->IsShowed(), shown);
+            EXPECT_EQ(onScreen(*object), shown ? 1 : 0);
+            EXPECT_EQ(object->GetSceneObject().GetComponent<OpacityGroup>()->Answers(), shown);
+            const std::vector<std::string> steps = TakeTrace();
+            ASSERT_FALSE(steps.empty());
+            EXPECT_THAT(steps.back(), testing::EndsWith(shown ? " shown" : " hidden"));
+            // A free object that starts hidden is off while its first show would play, so that show ends at
+            // once and overlaps nothing.
+            if (isWindow || order.startsShown) {
+                EXPECT_EQ(std::ranges::count_if(steps,
+                                                [](const std::string& step) {
+                                                    return step.ends_with(" shown") ||
+                                                           step.ends_with(" hidden");
+                                                }),
+                          1)
+                    << "only the last one finishes";
+            }
+            ui.CloseAllUIObjects();
+            Step();
+        }
+    }
+}
+
+TEST_F(Windows, AStillMouseLeavesNoLightOnTheButtonOfOneThatClosesOrHides) {
+    for (const bool closes : {true, false}) {
+        SCOPED_TRACE(closes ? "closed, as by a key" : "hidden at once");
+        const auto logbook = Open<LogbookUI>();
+        const Button& button = *logbook->View().CloseButton;
+        InputSimulator::MouseMove(button.GetRect().WorldBounds().Center());
+        Step();
+        ASSERT_TRUE(button.IsHovered());
+        if (closes) ui.CloseWindow<LogbookUI>();
+        else ui.HideWindow<LogbookUI>(true);
+        Step();
+        EXPECT_FALSE(button.IsHovered());
+        ui.CloseAllUIObjects();
+        InputSimulator::MouseMove({});
+        Step();
+    }
 }
 
 TEST_F(Windows, TheKitsButtonsClick) {
@@ -575,6 +672,52 @@ TEST_F(Windows, OneWhosePanelFailsToDropStillGoesWithItsOtherPanels) {
         ui.CloseAllUIObjects();
         trace.clear();
     }
+}
+
+TEST_F(Windows, OneWhoseDropFailsEndsAllTheSameAndNothingOfItRunsOn) {
+    LogCapture log;
+    const auto endsWhole = [&](const auto& failing, const std::function<void()>& close) {
+        int dropped = 0;
+        failing->Dropped.Add([&](IDroppableObject&) { ++dropped; });
+        const auto waiting = FutureExtension::Bind(New<WaitFuture>(10.f)->Run(), failing.Get());
+        Step();
+        ASSERT_GT(failing->ticks, 0);
+        close();
+        Settle();
+        const int ticks = failing->ticks;
+        Step(3);
+        GEvent::Call(Errand);
+        EXPECT_FALSE(failing->Alive());
+        EXPECT_EQ(dropped, 1);
+        EXPECT_TRUE(waiting->IsCancelled());
+        EXPECT_EQ(failing->ticks, ticks);
+        EXPECT_EQ(failing->errands, 0);
+        EXPECT_THAT(log.TakeErrors(), ElementsAre(HasSubstr("The offer has no price")));
+        EXPECT_EQ(canvas->ChildCount(), 0);
+    };
+    endsWhole(ui.CreateWindow(New<FailingWindowUI>(FailsWhen::Dropping)),
+              [&] { ui.CloseWindow<FailingWindowUI>(); });
+    const auto panel = ui.CreateUiObject(New<FailingPanelUI>(FailsWhen::Dropping), canvas);
+    endsWhole(panel, [&] { ui.CloseUiObject(panel.Get()); });
+
+    // Nor does a child that fails keep its siblings or its parent.
+    const auto parent = ui.CreateUiObject(New<WidgetUI>("Parent"), canvas);
+    const auto early = parent->CreateChild<WidgetUI>(canvas, "Early");
+    const auto failing = parent->CreateChild<FailingPanelUI>(canvas, FailsWhen::Dropping);
+    endsWhole(failing, [&] { parent->Close(); });
+    EXPECT_FALSE(early->Alive());
+    EXPECT_FALSE(parent->Alive());
+    EXPECT_THAT(ui.UIObjects(), IsEmpty());
+
+    // Nor one that fails keep the others when everything goes.
+    ui.CreateUiObject(New<FailingPanelUI>(FailsWhen::Dropping), canvas);
+    const auto widget = ui.CreateUiObject(New<WidgetUI>("Widget"), canvas);
+    const auto logbook = Open<LogbookUI>();
+    EXPECT_THROW(ui.DropAllUI(), ContentError);
+    EXPECT_FALSE(widget->Alive());
+    EXPECT_FALSE(logbook->Alive());
+    EXPECT_THAT(ui.Windows(), IsEmpty());
+    EXPECT_THAT(ui.UIObjects(), IsEmpty());
 }
 
 TEST_F(Windows, ATeardownRestoresTheAudioOnceNoneIsShown) {

@@ -219,6 +219,44 @@ TEST_F(InteractiveObjects, ButtonsComeBackAfterACutSceneClosedThem) {
     EXPECT_EQ(Row->FindButton(portal), nullptr) << "a disabled object takes its button away";
 }
 
+TEST_F(InteractiveObjects, AnObjectHasAButtonExactlyWhileItsButtonIsOpen) {
+    auto& portal = Put<PortalInteractiveObject>(R"("PortalInteractiveObject": {})");
+    const auto particlesPlay = [&] {
+        return Deref(portal.GetSceneObject().GetComponentInChildren<ParticleEmitter>()).IsPlaying();
+    };
+    MoveHero(Stand);
+    Step(2);
+    ASSERT_NE(Row->FindButton(portal), nullptr);
+    EXPECT_TRUE(portal.HasButton());
+
+    // The row is switched off and on again as it stands.
+    Row->OnActivate(false);
+    EXPECT_FALSE(ButtonOf(portal).IsActive());
+    EXPECT_TRUE(portal.HasButton());
+    Row->OnActivate(true);
+    EXPECT_TRUE(ButtonOf(portal).IsActive());
+
+    // A cut-scene closes the buttons, and a dialog meanwhile does not light the object up again.
+    WorldExtensions::Instance().Suspended();
+    Step();
+    EXPECT_EQ(Row->FindButton(portal), nullptr);
+    EXPECT_FALSE(portal.HasButton());
+    GEvent::Call(DialogComponentBase::Start);
+    GEvent::Call(DialogComponentBase::Finish);
+    Step();
+    EXPECT_FALSE(particlesPlay());
+
+    WorldExtensions::Instance().Resumed();
+    Step();
+    ASSERT_NE(Row->FindButton(portal), nullptr);
+    EXPECT_TRUE(portal.HasButton());
+
+    // The row goes with the HUD.
+    Row->Close();
+    Step();
+    EXPECT_FALSE(portal.HasButton());
+}
+
 TEST_F(InteractiveObjects, ADoorSwingsOpenAndChangesTheCameras) {
     Spawn(R"({"name": "InsideVirtualCamera", "VirtualCamera": {"Priority": 6}})");
     auto& door = Put<BuildingDoorInteractiveObject>(

@@ -3,6 +3,8 @@
 #include "Base/ScopeExit.h"
 #include "Runtime/Futures/FutureWatcher.h"
 
+#include <exception>
+
 namespace Saltwake::Zelmo {
 
 FutureWatcher& DroppableObjectBase::Binder() {
@@ -16,7 +18,18 @@ void DroppableObjectBase::Drop() {
 
     _dropProcessing = _inOnDrop = true;
     const ScopeExit finish([this] { _dropProcessing = _inOnDrop = false; });
-    OnDrop();
+    std::exception_ptr failure;
+    try {
+        OnDrop();
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    if (failure && !EndAfterFailedDrop()) std::rethrow_exception(failure);
+    End();
+    if (failure) std::rethrow_exception(failure);
+}
+
+void DroppableObjectBase::End() {
     _alive = _inOnDrop = false;
     if (_futureWatcher) _futureWatcher->CancelFutures();
     Dropped(*this);

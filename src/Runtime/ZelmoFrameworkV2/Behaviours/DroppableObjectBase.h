@@ -42,9 +42,20 @@ public:
 
 protected:
     /// Lets go of what the object owns. It is still alive here. An override also calls its base class's.
+    ///
+    /// One that throws refuses the drop: the object stays alive, as a view does that has to be let go of in
+    /// another way, and a later Drop tries again. A class whose objects must end all the same says so in
+    /// EndAfterFailedDrop.
     virtual void OnDrop() {}
 
+    /// After OnDrop has thrown: lets go of what the failed drop may have left undone, and gives true when the
+    /// object is then to end as if the drop had worked, before the failure goes on. It must not throw.
+    virtual bool EndAfterFailedDrop() { return false; }
+
 private:
+    /// Marks it dead, cancels its futures and tells its listeners.
+    void End();
+
     Ref<FutureWatcher> _futureWatcher;
     bool _alive = true;
     bool _dropProcessing = false;

@@ -16,7 +16,13 @@ void AnimationComponentUI::PrepareShowAnimation() {
 }
 
 void AnimationComponentUI::SkipShowAnimation() {
+    _animation->Stop();
     PoseShowAt(1);
+}
+
+void AnimationComponentUI::SkipHideAnimation() {
+    // A show's clip may switch the canvas on as it plays.
+    _animation->Stop();
 }
 
 void AnimationComponentUI::PoseShowAt(float normalizedTime) {

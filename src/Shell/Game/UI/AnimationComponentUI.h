@@ -19,8 +19,11 @@ public:
 
     /// Takes the show's first pose without playing it.
     virtual void PrepareShowAnimation() {}
-    /// For an immediate show: undoes the pose that an earlier hide has left.
+    /// For an immediate show: cuts short a hide that is still playing, and undoes the pose that a hide has
+    /// left.
     virtual void SkipShowAnimation() {}
+    /// For an immediate hide: cuts short a show that is still playing, which would show the object again.
+    virtual void SkipHideAnimation() {}
 
     void OnStart() final { OnInitialization(); }
 
@@ -39,6 +42,7 @@ public:
     Routine PlayHideAnimation() override { return Play(_hideAnimation); }
     void PrepareShowAnimation() override;
     void SkipShowAnimation() override;
+    void SkipHideAnimation() override;
 
     void Describe(Fields& fields) override;
 

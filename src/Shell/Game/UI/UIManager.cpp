@@ -1,5 +1,6 @@
 #include "Shell/Game/UI/UIManager.h"
 
+#include "Base/FirstFailure.h"
 #include "Base/Lists.h"
 #include "Base/Log.h"
 #include "Base/ScopeExit.h"
@@ -15,7 +16,6 @@
 #include "Shell/Game/UI/UIRegistry.h"
 
 #include <algorithm>
-#include <exception>
 
 namespace Saltwake::Game {
 namespace {
@@ -42,26 +42,6 @@ void RestoreAudio() {
     SetAmbienceVolume(DefaultAmbienceVolume());
     SetAmbienceCutoff(AmbienceUINormalCutoff);
 }
-
-/// Runs each step to its end whatever the others do, and keeps the first failure to pass on once all have
-/// run: one object whose drop fails must not keep the others.
-class FirstFailure {
-public:
-    template <class F>
-    void Run(F&& step) {
-        try {
-            step();
-        } catch (...) {
-            if (!_failure) _failure = std::current_exception();
-        }
-    }
-    void Rethrow() const {
-        if (_failure) std::rethrow_exception(_failure);
-    }
-
-private:
-    std::exception_ptr _failure;
-};
 
 } // namespace
 
@@ -93,8 +73,7 @@ void UIManager::Dismantle(IUIObject& uiObject) {
     // Its scene object goes even where its own drop fails part of the way, so that nothing of it is left on
     // the screen to catch taps once the manager has let go of it.
     const ScopeExit destroy([&] { Log::Guarded([&] { uiObject.GetSceneObject().Destroy(); }); });
-    // A panel whose drop fails still leaves its holder to be dropped, or the holder would run its loops on
-    // a template that is gone.
+    // Nor does a child whose drop fails keep its parent alive.
     FirstFailure failure;
     failure.Run([&] { DestroyDependentObjects(uiObject); });
     RemoveInteractable(uiObject);
@@ -154,6 +133,8 @@ Routine UIManager::ShowWindowInternal(Ref<WindowInfo> entry, bool hidePrevWindow
         co_yield hiding;
     }
     co_yield New<CoroutineFuture>(entry->Window->Show(immediately))->Run();
+    // A hide that began meanwhile, as by a close, has the last word.
+    if (!entry->Window->IsShowed()) co_return;
     GEvent::Call(UIShowWindowEnd, entry->Window);
     // A listener may have closed the window, and nothing would restore the audio after that.
     if (!entry->Window->Alive()) co_return;
@@ -163,6 +144,7 @@ Routine UIManager::ShowWindowInternal(Ref<WindowInfo> entry, bool hidePrevWindow
 
 Routine UIManager::HideWindowInternal(Ref<WindowInfo> entry, bool immediately) {
     co_yield New<CoroutineFuture>(entry->Window->Hide(immediately))->Run();
+    if (entry->Window->IsShowed()) co_return;
     entry->IsHidden = true;
     entry->Window->GetUIManager().RestoreAudioIfAllHidden();
 }
@@ -304,7 +286,9 @@ void UIManager::CloseUiObject(IUIObject* uiObject, bool immediately) {
     // Its panels go with it, in its dismantling.
     RunBound(closing->Hide(immediately), *closing)->AddListener(FutureCompletionState::Done, [this, closing] {
         RemoveFromDependents(*closing);
-        CloseUiObjectImmediately(*closing);
+        // As a window: it is let go of even where its drop fails, and the failure is told, not thrown into
+        // the future that ended.
+        Log::Guarded([&] { CloseUiObjectImmediately(*closing); });
     });
 }
 
@@ -329,7 +313,8 @@ void UIManager::CloseAllDependentUIObjects(IUIObject* uiObject) {
 }
 
 void UIManager::DestroyDependentObjects(IUIObject& parent) {
-    // Looked up anew each time, because a child's drop may close others.
+    // Looked up anew each time, because a child's drop may close others. One that fails keeps none of its
+    // siblings.
     FirstFailure failure;
     while (_dependentUIObjects.contains(&parent) && !_dependentUIObjects[&parent].empty()) {
         UIObjectList& children = _dependentUIObjects[&parent];
@@ -376,29 +361,17 @@ void UIManager::CloseAllUIObjects(AnySceneObject parentCanvas) {
 }
 
 void UIManager::DropAllUI() {
-    // One whose drop fails is tried once, and keeps none of the others: all go, and then the first failure
-    // is passed on.
+    // Everything goes, whatever fails on the way, and then the first failure is passed on.
     FirstFailure failure;
-    std::vector<Ref<IUIObject>> failed;
-    const auto drop = [&](IUIObject& uiObject) {
-        failure.Run([&] {
-            try {
-                uiObject.Drop();
-            } catch (...) {
-                failed.emplace_back(&uiObject);
-                throw;
-            }
-        });
-    };
-    if (_mainScreen) drop(*_mainScreen);
+    if (_mainScreen) failure.Run([&] { _mainScreen->Drop(); });
     // One that goes may make others as it goes, as a window does that rebuilds its view when a panel of it
     // is dropped before it: those go too, or nothing would ever drop them.
     const auto dropFreeObjects = [&] {
         for (int pass = 0; pass < 8; ++pass) {
             bool dropped = false;
             for (const Ref<IUIObject>& uiObject : Snapshot(_uiObjects)) {
-                if (!uiObject->Alive() || Contains(failed, uiObject)) continue;
-                drop(*uiObject);
+                if (!uiObject->Alive()) continue;
+                failure.Run([&] { uiObject->Drop(); });
                 dropped = true;
             }
             if (!dropped) return;
@@ -406,7 +379,8 @@ void UIManager::DropAllUI() {
     };
     dropFreeObjects();
     const std::vector<Ref<WindowInfo>> windows = _windows;
-    for (auto entry = windows.rbegin(); entry != windows.rend(); ++entry) drop(*(*entry)->Window);
+    for (auto entry = windows.rbegin(); entry != windows.rend(); ++entry)
+        failure.Run([&] { (*entry)->Window->Drop(); });
     dropFreeObjects();
     _uiObjects.clear();
 
@@ -447,9 +421,12 @@ IUIScreen* UIManager::CloseMainScreen(const std::type_info& type, bool immediate
     }
     RunBound(screen->HideUIObjects(immediately), *screen)
         ->AddListener(FutureCompletionState::Done, [this, screen] {
-            DestroyDependentObjects(*screen);
-            screen->Drop();
-            _mainScreen = nullptr;
+            // It is gone even where its drop fails, or no section could make another.
+            const ScopeExit forget([&] { _mainScreen = nullptr; });
+            FirstFailure failure;
+            failure.Run([&] { DestroyDependentObjects(*screen); });
+            failure.Run([&] { screen->Drop(); });
+            failure.Rethrow();
         });
     return _mainScreen;
 }

@@ -1,5 +1,7 @@
 #include "Shell/Game/UI/UIObject.h"
 
+#include "Base/FirstFailure.h"
+#include "Base/Log.h"
 #include "Engine/UI/Button.h"
 #include "Engine/UI/OpacityGroup.h"
 #include "Model/BLFrameworkV3/Core/Event.h"
@@ -27,19 +29,32 @@ void UIObjectBase::OnDrop() {
     ControlLoopBehaviour::OnDrop();
 }
 
+bool UIObjectBase::EndAfterFailedDrop() {
+    // The drop of a subclass stopped short of this class's. The manager lets go of the object all the same,
+    // so what the drop did not reach ends here: none of its loops, handlers or futures may run on against
+    // parts of it that are gone.
+    Log::Guarded([this] { EndSubscriptions(); });
+    Showed.Clear();
+    Hidden.Clear();
+    if (_sceneObject) Log::Guarded([this] { _sceneObject->Destroy(); });
+    Log::Guarded([this] { ControlLoopBehaviour::OnDrop(); });
+    return true;
+}
+
 // Both routines look whether the object is still alive, because it does not always own the future that runs
 // them: a window is hidden by the one that opens over it, and a part of the main screen by the screen.
 
 Routine UIObjectBase::Show(bool immediately) {
     if (_isShowed || !Alive()) co_return;
     _isShowed = true;
+    const int turn = ++_turn;
     SetAnswersTaps(true);
     OnShowStart();
-    if (_animationComponent && Alive()) {
+    if (_animationComponent && Alive() && turn == _turn) {
         if (immediately) _animationComponent->SkipShowAnimation();
         else co_yield New<CoroutineFuture>(_animationComponent->PlayShowAnimation())->Run();
     }
-    if (!Alive()) co_return;
+    if (!Alive() || turn != _turn) co_return;
     SetActive(true);
     OnShowFinish();
     CallShowedEvent();
@@ -48,13 +63,15 @@ Routine UIObjectBase::Show(bool immediately) {
 Routine UIObjectBase::Hide(bool immediately) {
     if (!_isShowed || !Alive()) co_return;
     _isShowed = false;
+    const int turn = ++_turn;
     // A second tap while it fades out must not act again.
     SetAnswersTaps(false);
     OnHideStart();
-    if (_animationComponent && Alive() && !immediately) {
-        co_yield New<CoroutineFuture>(_animationComponent->PlayHideAnimation())->Run();
+    if (_animationComponent && Alive() && turn == _turn) {
+        if (immediately) _animationComponent->SkipHideAnimation();
+        else co_yield New<CoroutineFuture>(_animationComponent->PlayHideAnimation())->Run();
     }
-    if (!Alive()) co_return;
+    if (!Alive() || turn != _turn) co_return;
     SetActive(false);
     OnHideFinish();
     CallHiddenEvent();
@@ -103,9 +120,12 @@ void UIObjectBase::AddSubscription(const Object* source, Action end) {
 }
 
 void UIObjectBase::EndSubscriptions() {
+    // One that fails does not keep the others.
+    FirstFailure failure;
     for (const Subscription& subscription : std::exchange(_subscriptions, {})) {
-        if (subscription.Source) subscription.End();
+        if (subscription.Source) failure.Run(subscription.End);
     }
+    failure.Rethrow();
 }
 
 void UIObjectBase::DetachOnDrop(const BL::EventBinder& binder) {

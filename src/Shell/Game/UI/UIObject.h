@@ -63,8 +63,9 @@ public:
     /// From the start of its closing: closing it again changes nothing, unless that is done at once.
     bool IsClosing() const { return _isClosing; }
 
-    /// The object is switched on or off only after its animation. A show and a hide do not stop each other:
-    /// the one that ends last decides.
+    /// The object is switched on or off only after its animation. A show or a hide that begins while the
+    /// other still waits has the last word: the earlier one then ends without its switch, its finishing hook
+    /// and its event, so that the object ends as IsShowed says.
     Routine Show(bool immediately);
     Routine Hide(bool immediately);
     virtual void SetActive(bool isActive);
@@ -79,6 +80,8 @@ protected:
 
     void OnInitialize() override;
     void OnDrop() override;
+    /// Nothing would ever drop it again, so it ends all the same.
+    bool EndAfterFailedDrop() final;
     virtual void OnShowStart() {}
     virtual void OnShowFinish() {}
     virtual void OnHideStart() {}
@@ -149,6 +152,9 @@ private:
     Weak<AnimationUIBase> _animationComponent;
     Weak<IUIObject> _parentUIObject;
     std::vector<Subscription> _subscriptions;
+    /// Counts the shows and hides that have begun, so that one that waited can tell whether another came
+    /// after.
+    int _turn = 0;
     bool _isShowed = false;
     bool _isWindow = false;
     bool _isClosing = false;

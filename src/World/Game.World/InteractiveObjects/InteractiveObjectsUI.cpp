@@ -111,11 +111,30 @@ void InteractiveObjectsUI::OnStay(Object* argument) {
 void InteractiveObjectsUI::ShowButton(InteractiveObjectBase& object,
                                       Ref<InteractiveObjectButtonUIBase> button) {
     object.PlayParticles(true);
-    GetUIManager().CreateUiObject(button, View().Container.Get());
+    try {
+        GetUIManager().CreateUiObject(button, View().Container.Get());
+    } catch (...) {
+        object.PlayParticles(false);
+        throw;
+    }
+    if (!button->Alive()) {
+        object.PlayParticles(false);
+        return;
+    }
+    // However it goes, by a cut-scene or with the HUD, the object no longer has it.
+    Listen(button, &IDroppableObject::Dropped, {this, &InteractiveObjectsUI::OnButtonDropped});
     _objects.push_back({&object, std::move(button)});
     SortButtons();
     object.PlayParticles(true);
     object.SetHasButton(true);
+}
+
+void InteractiveObjectsUI::OnButtonDropped(IDroppableObject& button) {
+    // An object that has been given a new one meanwhile keeps its mark.
+    const auto found = std::ranges::find_if(_objects, [&](const Entry& entry) {
+        return static_cast<IDroppableObject*>(entry.Button.Get()) == &button;
+    });
+    if (found != _objects.end()) found->Object->SetHasButton(false);
 }
 
 void InteractiveObjectsUI::OnRemove(Object* argument) {

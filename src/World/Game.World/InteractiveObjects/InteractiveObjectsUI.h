@@ -25,6 +25,7 @@ public:
     /// For every cut-scene: closes the buttons that are still open. The objects get new ones when they ask,
     /// and those that the hero still stands by once the cut-scene is over get them then.
     void CloseAllButtons();
+    /// Switches every open button on or off, leaving it open.
     void OnActivate(bool activate);
 
     /// The button shown for the object, if any.
@@ -49,6 +50,7 @@ private:
     /// Whether the object has a button that is still open. A closed one is forgotten.
     bool IsMapped(const InteractiveObjectBase& object);
     void ShowButton(InteractiveObjectBase& object, Ref<InteractiveObjectButtonUIBase> button);
+    void OnButtonDropped(IDroppableObject& button);
     void SortButtons();
 
     std::vector<Entry> _objects;
