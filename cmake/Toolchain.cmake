@@ -72,11 +72,14 @@ endif()
 
 # Paths are hashed relative to the checkout, so that several checkouts share one cache. A precompiled
 # header holds absolute paths, so ccache goes by the checksum that saltwake_headers writes beside it.
+# ccache must not be sloppy about the times of the included files: a header that changes while a file
+# that includes it compiles would leave an entry that gives the object of the old header for the new one,
+# to every checkout that shares the cache.
 find_program(SALTWAKE_CCACHE ccache)
 if(SALTWAKE_CCACHE)
     set(CMAKE_CXX_COMPILER_LAUNCHER
         env CCACHE_BASEDIR=${PROJECT_SOURCE_DIR} CCACHE_NOHASHDIR=1 CCACHE_DEPEND=1 CCACHE_PCH_EXTSUM=1
-        CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime ${SALTWAKE_CCACHE})
+        CCACHE_SLOPPINESS=pch_defines,time_macros ${SALTWAKE_CCACHE})
     add_compile_options(-fdebug-compilation-dir=.)
     # CMake's own spelling also names the header, by an absolute path that ccache leaves as it is.
     set(CMAKE_CXX_COMPILE_OPTIONS_USE_PCH -Xclang -include-pch -Xclang <PCH_FILE>)

@@ -27,6 +27,9 @@ class HeroPartyView;
 
 namespace Saltwake::WorldShip {
 
+/// How long the voyage's banner on the deck stays once the ship has arrived.
+constexpr float VoyageBannerAfterArrival = 2;
+
 class ShipModeBase;
 class ShipView;
 

@@ -27,6 +27,7 @@
 #include "Runtime/Futures/CompositeFuture.h"
 #include "Runtime/SharedUtils/Services/Locator.h"
 #include "Runtime/ZelmoFrameworkV2/Loops/Loops.h"
+#include "Runtime/ZelmoFrameworkV2/Timers/TimerUtil.h"
 #include "Shell/Game/Audio/AudioSourcePool.h"
 #include "Shell/Game/Common/GUI/CameraHelper.h"
 #include "Shell/Game/Common/GUI/CanvasHelper.h"
@@ -456,6 +457,7 @@ void ShipView::OnEnterWarpMapMode(Object* obj) {
 // -----------------------------------------------------------------------------------------
 
 void ShipView::OnStartMoving(const CoreParams&) {
+    if (_portalLessonTimer) std::exchange(_portalLessonTimer, nullptr)->Drop();
     CreateRoute();
     if (MapTileDescription* tile = _traveling->BlockingTile()) {
         const auto* view = ViewBag::Find<MapTileViewDescription>(*tile);
@@ -468,7 +470,17 @@ void ShipView::OnStartMoving(const CoreParams&) {
 
 void ShipView::OnFinishMoving(const CoreParams&) {
     ShipIsStanding();
-    TryShowPortalTutorialOverlay();
+    // On the deck the voyage's banner still tells of the arrival for a while; the lesson comes after it.
+    if (_portalLessonTimer) std::exchange(_portalLessonTimer, nullptr)->Drop();
+    if (_lastModeType != ShipViewMode::PlayMode) return TryShowPortalTutorialOverlay();
+    _portalLessonTimer = TimerUtil::Create(Loops::Update, VoyageBannerAfterArrival,
+                                           {this, &ShipView::OnPortalLessonTimer}, /*once=*/true,
+                                           /*callInCurrentFrame=*/false);
+}
+
+void ShipView::OnPortalLessonTimer(ITimer&) {
+    _portalLessonTimer = nullptr;
+    if (Alive()) TryShowPortalTutorialOverlay();
 }
 
 void ShipView::OnCellChange(const CoreParams&, const TravelingHandlerArgs& args) {
@@ -503,6 +515,7 @@ void ShipView::OnHideMapPoint(const CoreParams& params) {
 // --------------------------------------------------------------------------------------------------
 
 Ref<IFuture> ShipView::DropAsync() {
+    if (_portalLessonTimer) std::exchange(_portalLessonTimer, nullptr)->Drop();
     if (_afterWarpUI) std::exchange(_afterWarpUI, nullptr)->Drop();
     if (_backgroundObject) std::exchange(_backgroundObject, nullptr)->Destroy();
     for (const Ref<BackgroundCaseBase>& backgroundCase : _route) backgroundCase->Drop();

@@ -28,6 +28,9 @@ class ShipBuildingCollection;
 class ShipUpgrade;
 struct TravelingHandlerArgs;
 } // namespace Saltwake::Models
+namespace Saltwake::Zelmo {
+class ITimer;
+}
 namespace Saltwake::World {
 class BoatMapPointInteractiveObject;
 class InteractiveObjectBase;
@@ -131,6 +134,7 @@ private:
     Routine CreateRoutine();
     void OnStartMoving(const CoreParams&);
     void OnFinishMoving(const CoreParams&);
+    void OnPortalLessonTimer(ITimer&);
     void OnContinueMoving(const CoreParams&) { ShipIsMoving(); }
     void OnPauseMoving(const CoreParams&) { ShipIsStanding(); }
     void OnCellChange(const CoreParams&, const TravelingHandlerArgs& args);
@@ -213,6 +217,8 @@ private:
 
     int _seed = 0;
     Ref<AfterWarpUI> _afterWarpUI;
+    /// The gate's lesson waits for the voyage's banner on the deck to go.
+    Ref<ITimer> _portalLessonTimer;
     std::vector<std::string> _loadedAssets;
     bool _canBeDropped = false;
     bool _created = false;

@@ -3,6 +3,7 @@
 #include "Model/Game.Models/BlEntityId.h"
 #include "Model/Game.Models/Heroes/Hero.h"
 #include "Model/Game.Models/Inventory/Inventory.h"
+#include "Model/Game.Models/MapPoints/MapPoint.h"
 #include "Model/Game.Models/Parties/CurrentHeroParty.h"
 #include "Model/Game.Models/Parties/HeroParty.h"
 #include "Model/Game.Models/Player.h"
@@ -11,7 +12,9 @@
 #include "Shell/Game/Localization/Locale.h"
 #include "Shell/Game/UI/UIManager.h"
 #include "World/Game.World/UI/Hud/HudLinks.h"
+#include "World/Game.World/UI/Modals/ModalWindows.h"
 #include "World/Game.World/UI/Shop/ShopWindowUI.h"
+#include "World/Game.WorldShip/Chart/VoyageNotices.h"
 #include "tests/Play/Support/GameTest.h"
 #include "tests/Shell/Support/StandInServer.h"
 
@@ -134,7 +137,30 @@ TEST_F(PortalLesson, TheShipThatReachesAWarpGateIsToldOfThemOnce) {
     game.Begin();
     Traveling& ship = game.GetPlayer().GetChild<Traveling>(BlEntityId::Traveling);
     ship.Start(ship.PosX(), ship.PosY(), 9.5f, 21.5f);
-    game.WaitFor("PortalTutorialOverlay", 30);
+    game.WaitUntil("the arrival", [&] { return ship.IsFinished(); }, 30);
+    // The voyage's banner tells of the arrival first; the lesson comes once it has gone, never over it.
+    const auto bannerUp = [] {
+        for (const Ref<IUIObject>& object : UIManager::Instance().UIObjects())
+            if (auto* banner = As<WorldShip::ShipTravelingProgressUI>(object.Get()))
+                return Deref(banner->GetSceneObject().Find("ContentContainer")).IsActiveInHierarchy();
+        return false;
+    };
+    const auto lessonMade = [] {
+        for (const Ref<IUIObject>& object : UIManager::Instance().UIObjects())
+            if (As<World::PortalTutorialOverlay>(object.Get())) return true;
+        return false;
+    };
+    EXPECT_TRUE(bannerUp());
+    bool overlapped = false;
+    game.WaitUntil(
+        "the lesson",
+        [&] {
+            const bool lesson = lessonMade();
+            overlapped |= lesson && bannerUp();
+            return lesson && game.IsShown("PortalTutorialOverlay/Box");
+        },
+        5);
+    EXPECT_FALSE(overlapped);
     game.Wait(0.6f);
     game.Screenshot("Party/PortalLesson_en");
     game.ExpectDarkens("PortalTutorialOverlay/Dim");

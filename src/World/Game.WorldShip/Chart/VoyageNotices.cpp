@@ -109,7 +109,7 @@ void ShipTravelingProgressUI::OnFrame() {
 
 void ShipTravelingProgressUI::OnFinished(const CoreParams&) {
     if (_hideTimer) _hideTimer->Drop();
-    const float delay = GetSceneObject().IsActive() ? 2.f : 0.f;
+    const float delay = GetSceneObject().IsActive() ? VoyageBannerAfterArrival : 0.f;
     _hideTimer =
         TimerUtil::Create(Loops::Update, delay, {this, &ShipTravelingProgressUI::OnHideTimer}, true, false);
 }
