@@ -64,6 +64,8 @@ namespace {
 
 /// How long the curtain may stay before the game counts as stuck.
 constexpr float CurtainPatience = 30;
+/// After this many voyages in a row that failed on the way to a place, it is sailed for only at its turn.
+constexpr int VoyageRetries = 2;
 /// How long the hero walks towards an object before it gives up (a wall, a gap, a ladder in the way).
 constexpr float WalkPatience = 20;
 /// A hero that got no closer than this in that much time is stuck, and the walk ends.
@@ -262,7 +264,10 @@ bool Closes(const SceneObject& object) {
         "CloseButton",           "BackButton",          "CancelButton", "BackgroundButton", "Veil",
         "TransparentBackButton", "RunAwayButton/Button"};
     const std::string path = object.Path();
-    return std::ranges::any_of(Closers, [&](std::string_view closer) { return path.ends_with(closer); });
+    // And those named for what they close, as the cabin's legend's.
+    const std::string_view name = object.Name();
+    return (name.starts_with("Close") && name.ends_with("Button")) ||
+           std::ranges::any_of(Closers, [&](std::string_view closer) { return path.ends_with(closer); });
 }
 
 /// Buttons that end the game or wipe the captain, which is not what a soak looks for: the main menu's exit,
@@ -850,56 +855,12 @@ void RandomPlay::WalkToAnObject() {
     const Weak<World::InteractiveObjectBase> target =
         objects[std::discrete_distribution<size_t>(weights.begin(), weights.end())(_random)];
     const bool unseen = !Seen(*target);
-    const float x = target->GetSceneObject().Position().x;
     Note(fmt::format("walk to {}", target->GetSceneObject().Path()));
     const std::string kind = KindOf(*target);
     ++_tally.Walked[kind];
     ++_tally.Walks;
-    // With the keys, turning back when it walked past. A hero that gets no closer jumps, as over a step or
-    // onto a ledge; it gives up on one that gets no closer after that, and on an object that it cannot reach
-    // in time.
-    std::string_view held;
-    const float giveUp = Time::Now() + WalkPatience;
-    float checkAt = Time::Now() + StuckTime;
-    float closest = std::numeric_limits<float>::max();
-    float closestAtCheck = closest;
-    bool jumped = false;
-    bool reached = false;
-    std::string_view missed = "out of time";
-    while (Time::Now() < giveUp) {
-        const World::CharacterView* hero = TheHero();
-        if (!hero || !target || !CurtainIsDown() || TheComic() || AWindowIsUp()) {
-            missed = "interrupted";
-            break;
-        }
-        const float away = x - hero->View()->Position().x;
-        if (std::abs(away) < target->Distance() * 0.7f) {
-            reached = true;
-            break;
-        }
-        closest = std::min(closest, std::abs(away));
-        if (Time::Now() >= checkAt) {
-            if (closestAtCheck - closest < StuckDistance && !jumped) {
-                jumped = true;
-                _game.PressKey("Space", 0.3f);
-            } else if (closestAtCheck - closest < StuckDistance) {
-                Note(fmt::format("the hero got no closer than {:.1f} at {:.1f}, {:.1f}", std::abs(away),
-                                 hero->View()->Position().x, hero->View()->Position().y));
-                missed = "no closer";
-                break;
-            }
-            closestAtCheck = closest;
-            checkAt = Time::Now() + StuckTime;
-        }
-        const std::string_view key = away > 0 ? "D" : "A";
-        if (key != held) {
-            if (!held.empty()) InputSimulator::KeyUp(held);
-            InputSimulator::KeyDown(key);
-            held = key;
-        }
-        _game.Step();
-    }
-    if (!held.empty()) InputSimulator::KeyUp(held);
+    std::string_view missed;
+    const bool reached = WalkTo(target, missed);
     // One that it could not reach is not sought first again.
     const std::string path = target ? target->GetSceneObject().Path() : std::string();
     if (!reached) {
@@ -931,6 +892,81 @@ void RandomPlay::WalkToAnObject() {
         _usedKinds.insert(kind);
     }
     ++_tally.Used[kind];
+}
+
+bool RandomPlay::WalkTo(const Weak<World::InteractiveObjectBase>& target, std::string_view& missed) {
+    // With the keys, turning back when it walked past. A hero that gets no closer jumps, as over a step or
+    // onto a ledge; it gives up on one that gets no closer after that, and on an object that it cannot reach
+    // in time. Under an object that stands a floor up (a building put on another's roof) it jumps up to it,
+    // and over one a floor down it drops through the planks; a few times, then it gives up on it as on one
+    // out of its reach, which it then seeks less.
+    constexpr float ClimbEvery = 1;
+    constexpr int Climbs = 4;
+    const float x = target->GetSceneObject().Position().x;
+    std::string_view held;
+    const auto hold = [&](std::string_view key) {
+        if (key == held) return;
+        if (!held.empty()) InputSimulator::KeyUp(held);
+        if (!key.empty()) InputSimulator::KeyDown(key);
+        held = key;
+    };
+    const float giveUp = Time::Now() + WalkPatience;
+    float checkAt = Time::Now() + StuckTime;
+    float climbAt = Time::Now();
+    int climbs = 0;
+    float closest = std::numeric_limits<float>::max();
+    float closestAtCheck = closest;
+    bool jumped = false;
+    bool reached = false;
+    missed = "out of time";
+    while (Time::Now() < giveUp) {
+        const World::CharacterView* hero = TheHero();
+        if (!hero || !target || !CurtainIsDown() || TheComic() || AWindowIsUp()) {
+            missed = "interrupted";
+            break;
+        }
+        const Vector2 offset(target->GetSceneObject().Position() - hero->View()->Position());
+        const float away = x - hero->View()->Position().x;
+        if (std::abs(away) < target->Distance() * 0.7f) {
+            if (glm::length(offset) <= target->Distance()) {
+                reached = true;
+                break;
+            }
+            if (climbs == Climbs) {
+                missed = "out of its reach";
+                break;
+            }
+            hold("");
+            if (Time::Now() >= climbAt) {
+                ++climbs;
+                climbAt = Time::Now() + ClimbEvery;
+                if (offset.y > 0) _game.PressKey("Space", 0.4f);
+                else _game.DropThroughPlanks();
+                checkAt = Time::Now() + StuckTime;
+                continue;
+            }
+            _game.Step();
+            continue;
+        }
+        closest = std::min(closest, std::abs(away));
+        if (Time::Now() >= checkAt) {
+            if (closestAtCheck - closest < StuckDistance && !jumped) {
+                jumped = true;
+                _game.PressKey("Space", 0.3f);
+            } else if (closestAtCheck - closest < StuckDistance) {
+                Note(fmt::format("the hero got no closer than {:.1f} at {:.1f}, {:.1f}", std::abs(away),
+                                 hero->View()->Position().x, hero->View()->Position().y));
+                missed = "no closer";
+                break;
+            }
+            closestAtCheck = closest;
+            checkAt = Time::Now() + StuckTime;
+        }
+        hold(away > 0 ? "D" : "A");
+        _game.Step();
+    }
+    hold("");
+    return reached;
 }
 
 bool RandomPlay::UseWhatIsOffered(const World::InteractiveObjectBase* object) {
@@ -1361,17 +1397,25 @@ void RandomPlay::SailSomewhere() {
             if (Reaches(place)) _bag.push_back(place);
         std::ranges::shuffle(_bag, _random);
     }
-    // Of those, first one whose section it has not been to yet.
+    // Of those, first one whose section it has not been to yet; but not one whose voyages have failed on
+    // the way again and again (a crew that falls on the strand each time before the grotto's door): that
+    // one waits for its own turn in the bag, while the others have theirs.
     const auto unvisited = [&](std::string_view place) {
         return !_tally.Sections.contains(std::string(EnumName(SectionOf(place))));
     };
-    if (const auto first = std::ranges::find_if(_bag.rbegin(), _bag.rend(), unvisited); first != _bag.rend())
-        std::iter_swap(first, _bag.rbegin());
+    const auto failedInARow = [&](std::string_view place) {
+        const auto failed = _failedVoyages.find(std::string(place));
+        return failed == _failedVoyages.end() ? 0 : failed->second;
+    };
+    const auto first = std::ranges::find_if(_bag.rbegin(), _bag.rend(), [&](std::string_view place) {
+        return unvisited(place) && failedInARow(place) < VoyageRetries;
+    });
+    if (first != _bag.rend()) std::iter_swap(first, _bag.rbegin());
     // Until the end of an encounter that a way leads to has come up, some of the voyages go there besides:
     // to the first victory a third at first, and more the longer it has played without one, up to three in
     // four; and to a fight beyond the crew, once it has played a while without a fall, the more the longer
     // it has, up to half. Not to an encounter that rests after a victory, whose door the chart would not
-    // open.
+    // open. Each voyage there that failed on the way in a row halves that.
     std::vector<const Way*> ends;
     float toEnds = 0;
     for (const Way& way : Ways()) {
@@ -1380,9 +1424,10 @@ void RandomPlay::SailSomewhere() {
         const auto* point = As<EncounterMapPoint>(
             &_game.GetPlayer().GetChild<MapPointCollection>(BlEntityId::MapPoints)[way.Place]);
         if (point && point->InCooldown()) continue;
-        const float chance = way.Window == DefeatWindow
-                                 ? std::clamp(1 - FallEagerness / Eagerness(), 0.f, 0.5f)
-                                 : std::min(1 - 2 / (3 * Eagerness()), 0.75f);
+        const float chance =
+            (way.Window == DefeatWindow ? std::clamp(1 - FallEagerness / Eagerness(), 0.f, 0.5f)
+                                        : std::min(1 - 2 / (3 * Eagerness()), 0.75f)) /
+            float(1 << std::min(failedInARow(way.Place), 8));
         if (chance <= 0) continue;
         ends.push_back(&way);
         toEnds = std::max(toEnds, chance);
@@ -1406,10 +1451,14 @@ void RandomPlay::SailSomewhere() {
     if (!end && !back) _bag.pop_back();
     Note(fmt::format("sail to {}", next));
     if (!Voyage(next)) {
-        // A place of the bag that it did not get to has its turn again at the end of the round.
-        if (!end && !back && Reaches(next)) _bag.insert(_bag.begin(), *std::ranges::find(Destinations, next));
+        // A place of the bag that it did not get to has its turn again at the end of the round, unless it
+        // failed that often in a row: then at its turn in the next.
+        const int failed = ++_failedVoyages[next];
+        if (!end && !back && Reaches(next) && failed < VoyageRetries)
+            _bag.insert(_bag.begin(), *std::ranges::find(Destinations, next));
         return;
     }
+    _failedVoyages.erase(next);
     ++_tally.Voyages;
     ++_tally.VoyagesTo[std::string(next)];
     _sectionSince = Time::Now();
@@ -1441,23 +1490,33 @@ bool RandomPlay::Missed(std::string_view to, std::string_view why) {
 }
 
 bool RandomPlay::CloseWhatIsUp() {
+    // The closers on show at the last tap of one, by their paths.
+    std::set<std::string> tapped;
     for (int tap = 0; tap < 12 && AWindowIsUp(); ++tap) {
         std::vector<Vector2> closers;
+        std::set<std::string> paths;
         for (Button* button : Scenes::FindComponents<Button>()) {
             SceneObject& object = button->GetSceneObject();
             // And the way out of an end's window, which leaves the encounter.
             const bool leaves = object.Name() == "ExitButton" && !EndsTheGame(object);
             if (!button->IsInteractable() || !(Closes(object) || leaves) || RunsAway(object)) continue;
-            if (const UISystem::TapPoint point = UISystem::Instance().FindTapPoint(object); point.Point)
+            if (const UISystem::TapPoint point = UISystem::Instance().FindTapPoint(object); point.Point) {
                 closers.push_back(*point.Point);
+                paths.insert(object.Path());
+            }
         }
-        // What has no button that closes it (an end's window, a reward, a dialog) is worked, the window on
-        // top of the stack first, as a player gets through it.
-        if (closers.empty()) UseAControl(TopWindow());
-        else {
+        // What has no button that closes it (an end's window, a reward, a dialog), or where the tap on one
+        // left the same closers on show (a veil that only keeps taps from what lies below, over a panel
+        // closed by its own button), is worked, the window on top of the stack first, as a player gets
+        // through it.
+        if (closers.empty() || paths == tapped) {
+            UseAControl(TopWindow());
+            tapped.clear();
+        } else {
             Note("close what is up");
             ++_tally.Buttons;
             _game.TapAt(closers[Below(int(closers.size()))]);
+            tapped = std::move(paths);
         }
         Wait(0.5f);
     }
