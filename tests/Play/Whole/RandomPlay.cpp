@@ -107,6 +107,8 @@ constexpr float WayPatience = 8;
 /// After this long in windows, where the place has an object not seen yet, a window's closers weigh as much
 /// as when they were new, and more after that.
 constexpr float WindowPatience = 30;
+/// And anywhere, after this long in windows in which nothing has come up for the first time.
+constexpr float StalePatience = 20;
 /// The longer it has played, the more eagerly it seeks what it has not met yet: once more each this many
 /// seconds of the game's time.
 constexpr float EagernessTime = 300;
@@ -286,6 +288,13 @@ bool SetsACourse(const SceneObject& object) {
     const std::string path = object.Path();
     return path.ends_with("ShipMapWindow/GoButton") || path.ends_with("InfoIsland/Body/GoToButton");
 }
+
+/// The windows that the main menu's entries open, by the entries' buttons.
+constexpr std::pair<std::string_view, std::string_view> MenuEntries[] = {
+    {"CharacterButton", "CharacterWindowUI"}, {"CreateTeamButton", "CreatePartyWindowUI"},
+    {"InventoryButton", "InventoryWindowUI"}, {"QuestsButton", "QuestsWindowUI"},
+    {"ArchiveButton", "ComicsWindowUI"},      {"ShopButton", "ShopWindowUI"},
+    {"ShipMapButton", "ShipMapWindowUI"},     {"SettingsButton", "SettingsWindowUI"}};
 
 /// The button that runs from an encounter.
 bool RunsAway(const SceneObject& object) {
@@ -468,7 +477,11 @@ bool RandomPlay::AWindowIsUp() const {
 
 bool RandomPlay::Seen(const World::InteractiveObjectBase& object) const {
     // An object that opens a window, once that window came up, whoever opened it, and the windows on the
-    // ways that begin in it; another once used.
+    // ways that begin in it; another once used. What takes the party elsewhere (the boat, the door of an
+    // encounter or of another place) shows nothing of the place: the voyages go by it.
+    if (As<World::BoatMapPointInteractiveObject>(&object) || As<World::MapPointInteractiveObject>(&object) ||
+        As<WorldLocation::LocationToEncounterInteractiveObject>(&object))
+        return true;
     const std::string kind = KindOf(object);
     if (std::ranges::any_of(Ways(),
                             [&](const Way& way) { return way.Object == kind && !Opened(way.Window); }))
@@ -614,17 +627,25 @@ void RandomPlay::Act() {
     // In an encounter it makes for the exit, room by room, fighting on the way: in one that it came to for
     // its end, as often as it does anything else there.
     const float cross = !inAWindow && encounter ? Seeking() ? 1.2f : 0.4f : 0.f;
+    // It opens the main menu the more often, the more of the windows that its entries open have not come
+    // up yet.
+    const float unopened =
+        float(std::ranges::count_if(MenuEntries, [&](const auto& entry) { return !Opened(entry.second); }));
+    const float menu = 0.08f * (1 + unopened / 2);
     // On the chart it now and then looks at one of its places, whose foes and loot it then shows: more
     // often, the longer it has played, until the window of a foe has come up.
     const float chart =
         TheChart() ? 0.15f * (Opened("EnemyInfoOverlayUI") ? 1.f : std::min(Eagerness(), 4.f)) : 0.f;
     // In an encounter, with a foe near, it rarely opens a window: the fight goes on meanwhile; and where the
     // place has an object that it has not seen, it opens the HUD's windows half as often as elsewhere.
-    const float windows = (encounter && EnemyNear() ? 0.2f : 1.f) * (walk > 0 && UnseenHere() ? 0.5f : 1.f);
+    // There it plays the hero's keys half as often, too.
+    const bool toSee = walk > 0 && UnseenHere();
+    const float windows = (encounter && EnemyNear() ? 0.2f : 1.f) * (toSee ? 0.5f : 1.f);
+    const float keys = toSee ? 0.15f : 0.30f;
     const std::array<float, 10> weights =
         inAWindow ? std::array{0.70f, 0.10f, 0.05f, 0.05f, 0.f, 0.f, 0.f, 0.10f, 0.f, chart}
                   : std::array{0.30f * windows, 0.08f * windows, 0.04f, 0.04f, walk,
-                               fight,           0.08f * windows, 0.30f, cross, 0.f};
+                               fight,           menu * windows,  keys,  cross, 0.f};
     // A comic that has been read a while is closed before anything else.
     const int action =
         ReadTheComic() ? Read : std::discrete_distribution<int>(weights.begin(), weights.end())(_random);
@@ -724,6 +745,8 @@ void RandomPlay::UseAControl(const SceneObject* within) {
     const bool unseenHere = UnseenHere();
     const bool seeking = Seeking();
     const std::string inFocus = focus ? focus->Path() + "/" : std::string();
+    const float inWindows = Time::Now() - _noWindowAt;
+    const float stale = Time::Now() - std::max(_noWindowAt, _newAt);
     const auto offer = [&](SceneObject& object, Kind kind) {
         if (within && !object.IsWithin(*within)) return;
         const UISystem::TapPoint tap = UISystem::Instance().FindTapPoint(object);
@@ -735,9 +758,11 @@ void RandomPlay::UseAControl(const SceneObject* within) {
         const float share = kind != Kind::Button ? 0.25f : closes ? 0.3f : 1.f;
         const float focused = focus && object.Path().starts_with(inFocus) ? FocusWeight : 1.f;
         // Where the place has an object that it has not seen, the longer windows have kept it from the place,
-        // the likelier it closes them, however often it has closed them before.
+        // the likelier it closes them, however often it has closed them before; and anywhere, the longer
+        // nothing new has come up in them.
         const float leaving =
-            closes && unseenHere ? share * (Time::Now() - _noWindowAt) / WindowPatience : 0.f;
+            closes ? share * std::max(unseenHere ? inWindows / WindowPatience : 0.f, stale / StalePatience)
+                   : 0.f;
         weights.push_back(std::max(focused * Weight(object, share), leaving));
     };
     for (Button* button : Scenes::FindComponents<Button>()) {
@@ -1044,7 +1069,11 @@ void RandomPlay::ChooseFromTheMenu() {
         const UISystem::TapPoint entry = UISystem::Instance().FindTapPoint(object);
         if (!entry.Point) continue;
         entries.emplace_back(&object, *entry.Point);
-        weights.push_back(Weight(object, 1));
+        // Rather one whose window has not come up yet.
+        const auto opens = std::ranges::find(MenuEntries, object.Name(),
+                                             &std::pair<std::string_view, std::string_view>::first);
+        const bool unopened = opens != std::end(MenuEntries) && !Opened(opens->second);
+        weights.push_back(Weight(object, 1) * (unopened ? WayWeight : 1.f));
     }
     if (entries.empty()) return;
     const auto [entry, point] =
@@ -1343,6 +1372,7 @@ void RandomPlay::NoteWindows() {
         if (!now.insert(&type).second || _windows.contains(&type)) return;
         if (++_tally.Windows[TypeName(type)] > 1) return;
         _tally.FirstOpened[TypeName(type)] = Time::Now();
+        _newAt = Time::Now();
         // The first of its kind: the outermost of those that came up together has the focus.
         const std::string path = object.GetSceneObject().Path();
         if (newest.empty() || path.size() < newest.size()) {
@@ -1490,33 +1520,41 @@ bool RandomPlay::Missed(std::string_view to, std::string_view why) {
 }
 
 bool RandomPlay::CloseWhatIsUp() {
-    // The closers on show at the last tap of one, by their paths.
-    std::set<std::string> tapped;
+    // A closer whose tap left the same closers on show (a veil that only keeps taps from what lies below,
+    // over a panel closed by its own button; a window's dimmed back) is not tapped again while they stay.
+    std::set<std::string> inVain;
+    std::set<std::string> before;
+    std::string last;
     for (int tap = 0; tap < 12 && AWindowIsUp(); ++tap) {
-        std::vector<Vector2> closers;
-        std::set<std::string> paths;
+        std::vector<std::pair<Vector2, std::string>> closers;
+        std::set<std::string> shown;
         for (Button* button : Scenes::FindComponents<Button>()) {
             SceneObject& object = button->GetSceneObject();
             // And the way out of an end's window, which leaves the encounter.
             const bool leaves = object.Name() == "ExitButton" && !EndsTheGame(object);
             if (!button->IsInteractable() || !(Closes(object) || leaves) || RunsAway(object)) continue;
             if (const UISystem::TapPoint point = UISystem::Instance().FindTapPoint(object); point.Point) {
-                closers.push_back(*point.Point);
-                paths.insert(object.Path());
+                shown.insert(object.Path());
+                closers.emplace_back(*point.Point, object.Path());
             }
         }
-        // What has no button that closes it (an end's window, a reward, a dialog), or where the tap on one
-        // left the same closers on show (a veil that only keeps taps from what lies below, over a panel
-        // closed by its own button), is worked, the window on top of the stack first, as a player gets
-        // through it.
-        if (closers.empty() || paths == tapped) {
+        if (!last.empty() && shown == before) inVain.insert(last);
+        else if (shown != before) inVain.clear();
+        before = shown;
+        last.clear();
+        std::erase_if(closers, [&](const auto& closer) { return inVain.contains(closer.second); });
+        // What has no button that closes it (an end's window, a reward, a dialog), or none that did, is
+        // worked, the window on top of the stack first, as a player gets through it.
+        if (closers.empty()) {
             UseAControl(TopWindow());
-            tapped.clear();
+            inVain.clear();
+            before.clear();
         } else {
             Note("close what is up");
             ++_tally.Buttons;
-            _game.TapAt(closers[Below(int(closers.size()))]);
-            tapped = std::move(paths);
+            const auto& [point, path] = closers[Below(int(closers.size()))];
+            _game.TapAt(point);
+            last = path;
         }
         Wait(0.5f);
     }

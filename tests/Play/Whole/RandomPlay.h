@@ -233,6 +233,8 @@ private:
     std::optional<float> _drankAt;
     /// When no window was up, last.
     float _noWindowAt = 0;
+    /// When a window or UI object last came up for the first time.
+    float _newAt = 0;
     /// What it has learnt of the encounter that it crosses, as a player remembers the rooms of a floor.
     struct Crossing {
         /// The encounter: its map point, and its number among the player's.
