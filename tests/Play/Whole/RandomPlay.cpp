@@ -628,10 +628,10 @@ void RandomPlay::Act() {
     // its end, as often as it does anything else there.
     const float cross = !inAWindow && encounter ? Seeking() ? 1.2f : 0.4f : 0.f;
     // It opens the main menu the more often, the more of the windows that its entries open have not come
-    // up yet.
+    // up yet; but not in an encounter, which it crosses.
     const float unopened =
         float(std::ranges::count_if(MenuEntries, [&](const auto& entry) { return !Opened(entry.second); }));
-    const float menu = 0.08f * (1 + unopened / 2);
+    const float menu = 0.08f * (encounter ? 1 : 1 + unopened / 2);
     // On the chart it now and then looks at one of its places, whose foes and loot it then shows: more
     // often, the longer it has played, until the window of a foe has come up.
     const float chart =
