@@ -64,6 +64,8 @@ namespace {
 
 /// How long the curtain may stay before the game counts as stuck.
 constexpr float CurtainPatience = 30;
+/// After this many voyages in a row that failed on the way to a place, it is sailed for only at its turn.
+constexpr int VoyageRetries = 2;
 /// How long the hero walks towards an object before it gives up (a wall, a gap, a ladder in the way).
 constexpr float WalkPatience = 20;
 /// A hero that got no closer than this in that much time is stuck, and the walk ends.
@@ -105,6 +107,8 @@ constexpr float WayPatience = 8;
 /// After this long in windows, where the place has an object not seen yet, a window's closers weigh as much
 /// as when they were new, and more after that.
 constexpr float WindowPatience = 30;
+/// And anywhere, after this long in windows in which nothing has come up for the first time.
+constexpr float StalePatience = 20;
 /// The longer it has played, the more eagerly it seeks what it has not met yet: once more each this many
 /// seconds of the game's time.
 constexpr float EagernessTime = 300;
@@ -262,7 +266,10 @@ bool Closes(const SceneObject& object) {
         "CloseButton",           "BackButton",          "CancelButton", "BackgroundButton", "Veil",
         "TransparentBackButton", "RunAwayButton/Button"};
     const std::string path = object.Path();
-    return std::ranges::any_of(Closers, [&](std::string_view closer) { return path.ends_with(closer); });
+    // And those named for what they close, as the cabin's legend's.
+    const std::string_view name = object.Name();
+    return (name.starts_with("Close") && name.ends_with("Button")) ||
+           std::ranges::any_of(Closers, [&](std::string_view closer) { return path.ends_with(closer); });
 }
 
 /// Buttons that end the game or wipe the captain, which is not what a soak looks for: the main menu's exit,
@@ -281,6 +288,13 @@ bool SetsACourse(const SceneObject& object) {
     const std::string path = object.Path();
     return path.ends_with("ShipMapWindow/GoButton") || path.ends_with("InfoIsland/Body/GoToButton");
 }
+
+/// The windows that the main menu's entries open, by the entries' buttons.
+constexpr std::pair<std::string_view, std::string_view> MenuEntries[] = {
+    {"CharacterButton", "CharacterWindowUI"}, {"CreateTeamButton", "CreatePartyWindowUI"},
+    {"InventoryButton", "InventoryWindowUI"}, {"QuestsButton", "QuestsWindowUI"},
+    {"ArchiveButton", "ComicsWindowUI"},      {"ShopButton", "ShopWindowUI"},
+    {"ShipMapButton", "ShipMapWindowUI"},     {"SettingsButton", "SettingsWindowUI"}};
 
 /// The button that runs from an encounter.
 bool RunsAway(const SceneObject& object) {
@@ -463,7 +477,11 @@ bool RandomPlay::AWindowIsUp() const {
 
 bool RandomPlay::Seen(const World::InteractiveObjectBase& object) const {
     // An object that opens a window, once that window came up, whoever opened it, and the windows on the
-    // ways that begin in it; another once used.
+    // ways that begin in it; another once used. What takes the party elsewhere (the boat, the door of an
+    // encounter or of another place) shows nothing of the place: the voyages go by it.
+    if (As<World::BoatMapPointInteractiveObject>(&object) || As<World::MapPointInteractiveObject>(&object) ||
+        As<WorldLocation::LocationToEncounterInteractiveObject>(&object))
+        return true;
     const std::string kind = KindOf(object);
     if (std::ranges::any_of(Ways(),
                             [&](const Way& way) { return way.Object == kind && !Opened(way.Window); }))
@@ -609,17 +627,25 @@ void RandomPlay::Act() {
     // In an encounter it makes for the exit, room by room, fighting on the way: in one that it came to for
     // its end, as often as it does anything else there.
     const float cross = !inAWindow && encounter ? Seeking() ? 1.2f : 0.4f : 0.f;
+    // It opens the main menu the more often, the more of the windows that its entries open have not come
+    // up yet; but not in an encounter, which it crosses.
+    const float unopened =
+        float(std::ranges::count_if(MenuEntries, [&](const auto& entry) { return !Opened(entry.second); }));
+    const float menu = 0.08f * (encounter ? 1 : 1 + unopened / 2);
     // On the chart it now and then looks at one of its places, whose foes and loot it then shows: more
     // often, the longer it has played, until the window of a foe has come up.
     const float chart =
         TheChart() ? 0.15f * (Opened("EnemyInfoOverlayUI") ? 1.f : std::min(Eagerness(), 4.f)) : 0.f;
     // In an encounter, with a foe near, it rarely opens a window: the fight goes on meanwhile; and where the
     // place has an object that it has not seen, it opens the HUD's windows half as often as elsewhere.
-    const float windows = (encounter && EnemyNear() ? 0.2f : 1.f) * (walk > 0 && UnseenHere() ? 0.5f : 1.f);
+    // There it plays the hero's keys half as often, too.
+    const bool toSee = walk > 0 && UnseenHere();
+    const float windows = (encounter && EnemyNear() ? 0.2f : 1.f) * (toSee ? 0.5f : 1.f);
+    const float keys = toSee ? 0.15f : 0.30f;
     const std::array<float, 10> weights =
         inAWindow ? std::array{0.70f, 0.10f, 0.05f, 0.05f, 0.f, 0.f, 0.f, 0.10f, 0.f, chart}
                   : std::array{0.30f * windows, 0.08f * windows, 0.04f, 0.04f, walk,
-                               fight,           0.08f * windows, 0.30f, cross, 0.f};
+                               fight,           menu * windows,  keys,  cross, 0.f};
     // A comic that has been read a while is closed before anything else.
     const int action =
         ReadTheComic() ? Read : std::discrete_distribution<int>(weights.begin(), weights.end())(_random);
@@ -719,6 +745,8 @@ void RandomPlay::UseAControl(const SceneObject* within) {
     const bool unseenHere = UnseenHere();
     const bool seeking = Seeking();
     const std::string inFocus = focus ? focus->Path() + "/" : std::string();
+    const float inWindows = Time::Now() - _noWindowAt;
+    const float stale = Time::Now() - std::max(_noWindowAt, _newAt);
     const auto offer = [&](SceneObject& object, Kind kind) {
         if (within && !object.IsWithin(*within)) return;
         const UISystem::TapPoint tap = UISystem::Instance().FindTapPoint(object);
@@ -730,9 +758,11 @@ void RandomPlay::UseAControl(const SceneObject* within) {
         const float share = kind != Kind::Button ? 0.25f : closes ? 0.3f : 1.f;
         const float focused = focus && object.Path().starts_with(inFocus) ? FocusWeight : 1.f;
         // Where the place has an object that it has not seen, the longer windows have kept it from the place,
-        // the likelier it closes them, however often it has closed them before.
+        // the likelier it closes them, however often it has closed them before; and anywhere, the longer
+        // nothing new has come up in them.
         const float leaving =
-            closes && unseenHere ? share * (Time::Now() - _noWindowAt) / WindowPatience : 0.f;
+            closes ? share * std::max(unseenHere ? inWindows / WindowPatience : 0.f, stale / StalePatience)
+                   : 0.f;
         weights.push_back(std::max(focused * Weight(object, share), leaving));
     };
     for (Button* button : Scenes::FindComponents<Button>()) {
@@ -850,56 +880,12 @@ void RandomPlay::WalkToAnObject() {
     const Weak<World::InteractiveObjectBase> target =
         objects[std::discrete_distribution<size_t>(weights.begin(), weights.end())(_random)];
     const bool unseen = !Seen(*target);
-    const float x = target->GetSceneObject().Position().x;
     Note(fmt::format("walk to {}", target->GetSceneObject().Path()));
     const std::string kind = KindOf(*target);
     ++_tally.Walked[kind];
     ++_tally.Walks;
-    // With the keys, turning back when it walked past. A hero that gets no closer jumps, as over a step or
-    // onto a ledge; it gives up on one that gets no closer after that, and on an object that it cannot reach
-    // in time.
-    std::string_view held;
-    const float giveUp = Time::Now() + WalkPatience;
-    float checkAt = Time::Now() + StuckTime;
-    float closest = std::numeric_limits<float>::max();
-    float closestAtCheck = closest;
-    bool jumped = false;
-    bool reached = false;
-    std::string_view missed = "out of time";
-    while (Time::Now() < giveUp) {
-        const World::CharacterView* hero = TheHero();
-        if (!hero || !target || !CurtainIsDown() || TheComic() || AWindowIsUp()) {
-            missed = "interrupted";
-            break;
-        }
-        const float away = x - hero->View()->Position().x;
-        if (std::abs(away) < target->Distance() * 0.7f) {
-            reached = true;
-            break;
-        }
-        closest = std::min(closest, std::abs(away));
-        if (Time::Now() >= checkAt) {
-            if (closestAtCheck - closest < StuckDistance && !jumped) {
-                jumped = true;
-                _game.PressKey("Space", 0.3f);
-            } else if (closestAtCheck - closest < StuckDistance) {
-                Note(fmt::format("the hero got no closer than {:.1f} at {:.1f}, {:.1f}", std::abs(away),
-                                 hero->View()->Position().x, hero->View()->Position().y));
-                missed = "no closer";
-                break;
-            }
-            closestAtCheck = closest;
-            checkAt = Time::Now() + StuckTime;
-        }
-        const std::string_view key = away > 0 ? "D" : "A";
-        if (key != held) {
-            if (!held.empty()) InputSimulator::KeyUp(held);
-            InputSimulator::KeyDown(key);
-            held = key;
-        }
-        _game.Step();
-    }
-    if (!held.empty()) InputSimulator::KeyUp(held);
+    std::string_view missed;
+    const bool reached = WalkTo(target, missed);
     // One that it could not reach is not sought first again.
     const std::string path = target ? target->GetSceneObject().Path() : std::string();
     if (!reached) {
@@ -931,6 +917,81 @@ void RandomPlay::WalkToAnObject() {
         _usedKinds.insert(kind);
     }
     ++_tally.Used[kind];
+}
+
+bool RandomPlay::WalkTo(const Weak<World::InteractiveObjectBase>& target, std::string_view& missed) {
+    // With the keys, turning back when it walked past. A hero that gets no closer jumps, as over a step or
+    // onto a ledge; it gives up on one that gets no closer after that, and on an object that it cannot reach
+    // in time. Under an object that stands a floor up (a building put on another's roof) it jumps up to it,
+    // and over one a floor down it drops through the planks; a few times, then it gives up on it as on one
+    // out of its reach, which it then seeks less.
+    constexpr float ClimbEvery = 1;
+    constexpr int Climbs = 4;
+    const float x = target->GetSceneObject().Position().x;
+    std::string_view held;
+    const auto hold = [&](std::string_view key) {
+        if (key == held) return;
+        if (!held.empty()) InputSimulator::KeyUp(held);
+        if (!key.empty()) InputSimulator::KeyDown(key);
+        held = key;
+    };
+    const float giveUp = Time::Now() + WalkPatience;
+    float checkAt = Time::Now() + StuckTime;
+    float climbAt = Time::Now();
+    int climbs = 0;
+    float closest = std::numeric_limits<float>::max();
+    float closestAtCheck = closest;
+    bool jumped = false;
+    bool reached = false;
+    missed = "out of time";
+    while (Time::Now() < giveUp) {
+        const World::CharacterView* hero = TheHero();
+        if (!hero || !target || !CurtainIsDown() || TheComic() || AWindowIsUp()) {
+            missed = "interrupted";
+            break;
+        }
+        const Vector2 offset(target->GetSceneObject().Position() - hero->View()->Position());
+        const float away = x - hero->View()->Position().x;
+        if (std::abs(away) < target->Distance() * 0.7f) {
+            if (glm::length(offset) <= target->Distance()) {
+                reached = true;
+                break;
+            }
+            if (climbs == Climbs) {
+                missed = "out of its reach";
+                break;
+            }
+            hold("");
+            if (Time::Now() >= climbAt) {
+                ++climbs;
+                climbAt = Time::Now() + ClimbEvery;
+                if (offset.y > 0) _game.PressKey("Space", 0.4f);
+                else _game.DropThroughPlanks();
+                checkAt = Time::Now() + StuckTime;
+                continue;
+            }
+            _game.Step();
+            continue;
+        }
+        closest = std::min(closest, std::abs(away));
+        if (Time::Now() >= checkAt) {
+            if (closestAtCheck - closest < StuckDistance && !jumped) {
+                jumped = true;
+                _game.PressKey("Space", 0.3f);
+            } else if (closestAtCheck - closest < StuckDistance) {
+                Note(fmt::format("the hero got no closer than {:.1f} at {:.1f}, {:.1f}", std::abs(away),
+                                 hero->View()->Position().x, hero->View()->Position().y));
+                missed = "no closer";
+                break;
+            }
+            closestAtCheck = closest;
+            checkAt = Time::Now() + StuckTime;
+        }
+        hold(away > 0 ? "D" : "A");
+        _game.Step();
+    }
+    hold("");
+    return reached;
 }
 
 bool RandomPlay::UseWhatIsOffered(const World::InteractiveObjectBase* object) {
@@ -1008,7 +1069,11 @@ void RandomPlay::ChooseFromTheMenu() {
         const UISystem::TapPoint entry = UISystem::Instance().FindTapPoint(object);
         if (!entry.Point) continue;
         entries.emplace_back(&object, *entry.Point);
-        weights.push_back(Weight(object, 1));
+        // Rather one whose window has not come up yet.
+        const auto opens = std::ranges::find(MenuEntries, object.Name(),
+                                             &std::pair<std::string_view, std::string_view>::first);
+        const bool unopened = opens != std::end(MenuEntries) && !Opened(opens->second);
+        weights.push_back(Weight(object, 1) * (unopened ? WayWeight : 1.f));
     }
     if (entries.empty()) return;
     const auto [entry, point] =
@@ -1307,6 +1372,7 @@ void RandomPlay::NoteWindows() {
         if (!now.insert(&type).second || _windows.contains(&type)) return;
         if (++_tally.Windows[TypeName(type)] > 1) return;
         _tally.FirstOpened[TypeName(type)] = Time::Now();
+        _newAt = Time::Now();
         // The first of its kind: the outermost of those that came up together has the focus.
         const std::string path = object.GetSceneObject().Path();
         if (newest.empty() || path.size() < newest.size()) {
@@ -1361,17 +1427,25 @@ void RandomPlay::SailSomewhere() {
             if (Reaches(place)) _bag.push_back(place);
         std::ranges::shuffle(_bag, _random);
     }
-    // Of those, first one whose section it has not been to yet.
+    // Of those, first one whose section it has not been to yet; but not one whose voyages have failed on
+    // the way again and again (a crew that falls on the strand each time before the grotto's door): that
+    // one waits for its own turn in the bag, while the others have theirs.
     const auto unvisited = [&](std::string_view place) {
         return !_tally.Sections.contains(std::string(EnumName(SectionOf(place))));
     };
-    if (const auto first = std::ranges::find_if(_bag.rbegin(), _bag.rend(), unvisited); first != _bag.rend())
-        std::iter_swap(first, _bag.rbegin());
+    const auto failedInARow = [&](std::string_view place) {
+        const auto failed = _failedVoyages.find(std::string(place));
+        return failed == _failedVoyages.end() ? 0 : failed->second;
+    };
+    const auto first = std::ranges::find_if(_bag.rbegin(), _bag.rend(), [&](std::string_view place) {
+        return unvisited(place) && failedInARow(place) < VoyageRetries;
+    });
+    if (first != _bag.rend()) std::iter_swap(first, _bag.rbegin());
     // Until the end of an encounter that a way leads to has come up, some of the voyages go there besides:
     // to the first victory a third at first, and more the longer it has played without one, up to three in
     // four; and to a fight beyond the crew, once it has played a while without a fall, the more the longer
     // it has, up to half. Not to an encounter that rests after a victory, whose door the chart would not
-    // open.
+    // open. Each voyage there that failed on the way in a row halves that.
     std::vector<const Way*> ends;
     float toEnds = 0;
     for (const Way& way : Ways()) {
@@ -1380,9 +1454,10 @@ void RandomPlay::SailSomewhere() {
         const auto* point = As<EncounterMapPoint>(
             &_game.GetPlayer().GetChild<MapPointCollection>(BlEntityId::MapPoints)[way.Place]);
         if (point && point->InCooldown()) continue;
-        const float chance = way.Window == DefeatWindow
-                                 ? std::clamp(1 - FallEagerness / Eagerness(), 0.f, 0.5f)
-                                 : std::min(1 - 2 / (3 * Eagerness()), 0.75f);
+        const float chance =
+            (way.Window == DefeatWindow ? std::clamp(1 - FallEagerness / Eagerness(), 0.f, 0.5f)
+                                        : std::min(1 - 2 / (3 * Eagerness()), 0.75f)) /
+            float(1 << std::min(failedInARow(way.Place), 8));
         if (chance <= 0) continue;
         ends.push_back(&way);
         toEnds = std::max(toEnds, chance);
@@ -1406,10 +1481,14 @@ void RandomPlay::SailSomewhere() {
     if (!end && !back) _bag.pop_back();
     Note(fmt::format("sail to {}", next));
     if (!Voyage(next)) {
-        // A place of the bag that it did not get to has its turn again at the end of the round.
-        if (!end && !back && Reaches(next)) _bag.insert(_bag.begin(), *std::ranges::find(Destinations, next));
+        // A place of the bag that it did not get to has its turn again at the end of the round, unless it
+        // failed that often in a row: then at its turn in the next.
+        const int failed = ++_failedVoyages[next];
+        if (!end && !back && Reaches(next) && failed < VoyageRetries)
+            _bag.insert(_bag.begin(), *std::ranges::find(Destinations, next));
         return;
     }
+    _failedVoyages.erase(next);
     ++_tally.Voyages;
     ++_tally.VoyagesTo[std::string(next)];
     _sectionSince = Time::Now();
@@ -1441,23 +1520,41 @@ bool RandomPlay::Missed(std::string_view to, std::string_view why) {
 }
 
 bool RandomPlay::CloseWhatIsUp() {
+    // A closer whose tap left the same closers on show (a veil that only keeps taps from what lies below,
+    // over a panel closed by its own button; a window's dimmed back) is not tapped again while they stay.
+    std::set<std::string> inVain;
+    std::set<std::string> before;
+    std::string last;
     for (int tap = 0; tap < 12 && AWindowIsUp(); ++tap) {
-        std::vector<Vector2> closers;
+        std::vector<std::pair<Vector2, std::string>> closers;
+        std::set<std::string> shown;
         for (Button* button : Scenes::FindComponents<Button>()) {
             SceneObject& object = button->GetSceneObject();
             // And the way out of an end's window, which leaves the encounter.
             const bool leaves = object.Name() == "ExitButton" && !EndsTheGame(object);
             if (!button->IsInteractable() || !(Closes(object) || leaves) || RunsAway(object)) continue;
-            if (const UISystem::TapPoint point = UISystem::Instance().FindTapPoint(object); point.Point)
-                closers.push_back(*point.Point);
+            if (const UISystem::TapPoint point = UISystem::Instance().FindTapPoint(object); point.Point) {
+                shown.insert(object.Path());
+                closers.emplace_back(*point.Point, object.Path());
+            }
         }
-        // What has no button that closes it (an end's window, a reward, a dialog) is worked, the window on
-        // top of the stack first, as a player gets through it.
-        if (closers.empty()) UseAControl(TopWindow());
-        else {
+        if (!last.empty() && shown == before) inVain.insert(last);
+        else if (shown != before) inVain.clear();
+        before = shown;
+        last.clear();
+        std::erase_if(closers, [&](const auto& closer) { return inVain.contains(closer.second); });
+        // What has no button that closes it (an end's window, a reward, a dialog), or none that did, is
+        // worked, the window on top of the stack first, as a player gets through it.
+        if (closers.empty()) {
+            UseAControl(TopWindow());
+            inVain.clear();
+            before.clear();
+        } else {
             Note("close what is up");
             ++_tally.Buttons;
-            _game.TapAt(closers[Below(int(closers.size()))]);
+            const auto& [point, path] = closers[Below(int(closers.size()))];
+            _game.TapAt(point);
+            last = path;
         }
         Wait(0.5f);
     }

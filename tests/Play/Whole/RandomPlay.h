@@ -28,7 +28,8 @@ bool IsAStatedRefusal(const std::string& error);
 /// scroll, drop-downs and sliders), rather those that it has used least, which opens and closes windows
 /// and works what is inside them; taps, holds and drags anywhere, and the keys of the hero, held for a
 /// while. Now and then it walks the hero to one of the objects of the place (a workbench, a quest board, the
-/// boiler, a door), rather one whose window it has not seen yet, and mostly taps the button that it offers;
+/// boiler, a door), rather one whose window it has not seen yet, jumping up to one a floor up and dropping
+/// through the planks to one a floor down, and mostly taps the button that it offers;
 /// now and then it goes for an enemy and fights it; in an encounter it clears the room it stands in and goes
 /// on through one of its doors or by its teleport, rather one not taken yet and one that leads away from
 /// where the floor begins, or out by the exit where the room has one; it remembers where the doors that it
@@ -37,7 +38,8 @@ bool IsAStatedRefusal(const std::string& error);
 /// and now and then it sails to another place, as a player does (out of an encounter by running away, to the
 /// boat, the chart's Go, the deck while the ship is under way, the boat again and the place's door), so that
 /// every section and every window has its turn; a voyage that fails on the way (a window that stays, a walk
-/// that ends short) is tried again a while later. Now and then it goes to an encounter for its end, first to
+/// that ends short) is tried again a while later, and after a second in a row only at its turn among the
+/// places. Now and then it goes to an encounter for its end, first to
 /// win one (the more often, the longer it has not; a hurt crew, as after a fall, heals at the town's healer
 /// first, and drinks from its slot when low in the fight) and then, once it has played a while without a
 /// fall, to a fight beyond the crew, where it stays and fights, drinking nothing, until that end has come up.
@@ -97,6 +99,9 @@ public:
 
     /// Acts until that much of the game's time has passed.
     void PlayFor(float seconds);
+    /// Walks to the object, as a walk to one of the place's objects does, until the hero is within its reach
+    /// or the walk ends short; true when it reached it, else `missed` says why.
+    bool WalkTo(const Weak<World::InteractiveObjectBase>& target, std::string_view& missed);
     const Tally& Counts() const { return _tally; }
     /// What the last few actions were, for the report of a failure.
     std::string LastActions() const;
@@ -228,6 +233,8 @@ private:
     std::optional<float> _drankAt;
     /// When no window was up, last.
     float _noWindowAt = 0;
+    /// When a window or UI object last came up for the first time.
+    float _newAt = 0;
     /// What it has learnt of the encounter that it crosses, as a player remembers the rooms of a floor.
     struct Crossing {
         /// The encounter: its map point, and its number among the player's.
@@ -244,6 +251,9 @@ private:
     Crossing _crossing;
     /// How often the ship did not get to each place that it sailed for, by the place's key.
     std::map<std::string, int> _unreached;
+    /// How many voyages in a row failed on the way to each place (a window that stayed, a walk that ended
+    /// short, a crew that fell), by the place's key, until one gets there.
+    std::map<std::string, int> _failedVoyages;
     /// Whether the ship is under way on a voyage of its own, while it plays on the deck.
     bool _atSea = false;
     /// How often each control was used, by its path without the numbers of list cells.

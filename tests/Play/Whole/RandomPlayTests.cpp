@@ -5,8 +5,11 @@
 #include "Model/Game.Models/Levels/RoomDescription.h"
 #include "Shell/Game/Sequences/SequenceMainComponent.h"
 #include "Shell/Game/UI/UIManager.h"
+#include "World/Game.World/InteractiveObjects/InteractiveObjectsUI.h"
 #include "World/Game.World/InteractiveObjects/MapPointInteractiveObjects.h"
+#include "World/Game.World/InteractiveObjects/UiWindowInteractiveObject.h"
 #include "World/Game.World/Section/WorldExtensions.h"
+#include "World/Game.World/UI/Hud/WorldScreenTypes.h"
 #include "World/Game.World/UI/MiniMap/MiniMapUI.h"
 #include "World/Game.World/UI/Modals/ModalWindows.h"
 #include "World/Game.WorldEncounter/Rooms/RoomView.h"
@@ -135,6 +138,43 @@ TEST_F(RandomPlayer, WalksDownFromTheChartToTheBoat) {
                         boat->GetSceneObject().Position().y;
     EXPECT_GT(above, boat->Distance()) << "she stands on the roof, above the boat's reach";
     EXPECT_EQ(WalkToTheBoat(game, 30), "");
+}
+
+/// The deck editor puts a building on another's roof, as the cabin on the garden's: the cabin's door stands
+/// a floor above the garden's, out of reach from the deck. The walk to it jumps up onto the roof, where the
+/// cabin offers its own button, and the walk back to the garden drops through the planks again.
+TEST_F(RandomPlayer, ClimbsToADoorOnAnotherBuildingsRoofAndDropsBack) {
+    game.WriteSave(GameDriver::Aboard(R"({"ship-upgrades": {"deck": {"level": 2}}, "ship-buildings": {
+        "Garden": {"built": true, "installed": true, "x": 15, "y": 0, "grade": "0"},
+        "Cabin": {"built": true, "installed": true, "x": 15, "y": 3, "grade": "0"}}})")
+                       .ToText());
+    game.Start();
+    game.Begin();
+    const auto door = [](std::string_view building) -> World::UiWindowInteractiveObject* {
+        for (World::UiWindowInteractiveObject* object :
+             Scenes::FindComponents<World::UiWindowInteractiveObject>())
+            if (object->GetSceneObject().Path().find(fmt::format("/{}/Use", building)) != std::string::npos)
+                return object;
+        return nullptr;
+    };
+    const auto offered = [](const World::InteractiveObjectBase& object) {
+        const auto* row = UIManager::Instance().GetScreenUIObject<World::InteractiveObjectsUI>(
+            World::WorldScreenTypes::InteractiveObjects);
+        return row != nullptr && row->FindButton(object) != nullptr;
+    };
+    RandomPlay play(game, 3, /*sectionStay=*/1000);
+    for (const std::string_view building : {"Cabin", "Garden"}) {
+        SCOPED_TRACE(building);
+        World::UiWindowInteractiveObject* target = door(building);
+        ASSERT_NE(target, nullptr);
+        std::string_view missed;
+        EXPECT_TRUE(play.WalkTo(Weak<World::InteractiveObjectBase>(target), missed)) << missed;
+        game.Wait(0.5f);
+        const Vector3 at = Locator::Resolve<World::WorldLevelData>()->Hero()->View()->Position();
+        const Vector3 to = target->GetSceneObject().Position();
+        EXPECT_TRUE(offered(*target)) << fmt::format(
+            "the hero stands at {:.1f}, {:.1f}; the door at {:.1f}, {:.1f}", at.x, at.y, to.x, to.y);
+    }
 }
 
 /// Some rooms lead on only down through the planks of their floor or by a teleport: the lighthouse's strand
