@@ -146,6 +146,8 @@ TEST_F(DungeonEntrancePlay, ADoorWhoseEncounterRestsAfterAVictoryStaysShutUntilI
     Open();
     game.Screenshot("Dungeon/Entrance_Resting");
     EXPECT_FALSE(Deref(game.Find("Slot1/SlotButton").GetComponent<Button>()).IsInteractable());
+    EXPECT_TRUE(game.IsShown("Slot1/RestNote")) << "the door says why it stays shut";
+    EXPECT_FALSE(game.IsShown("Slot2/RestNote"));
     // A tap on it neither fails nor leaves: the point would refuse the entry.
     game.Tap("Slot1/SlotButton");
     game.Wait(0.3f);

@@ -4,6 +4,7 @@
 #include "Engine/Scene/Fields.h"
 #include "Engine/Scene/SceneObject.h"
 #include "Engine/UI/Button.h"
+#include "Engine/UI/Text.h"
 #include "Engine/UI/UISystem.h"
 #include "Model/Game.Models/Inventory/Inventory.h"
 #include "Model/Game.Models/Player.h"
@@ -259,6 +260,9 @@ TEST_F(OnTheDeck, AStoredBuildingGoesBackOnlyWhereItOverlapsNothingAndCostsNothi
     game.Step(2);
     EXPECT_TRUE(placing->HasIntersection());
     EXPECT_FALSE(game.Find("ApplyBuildingPosition/ApproveButton").GetComponent<Button>()->IsInteractable());
+    EXPECT_EQ(game.Find("ApplyBuildingPosition/Hint").GetComponent<Engine::Text>()->GetText(),
+              "Мешает другая постройка")
+        << "the bar says why it cannot be placed";
     game.Wait(1);
     game.Screenshot("Ship/PlacingBlocked_ru");
 
@@ -267,6 +271,8 @@ TEST_F(OnTheDeck, AStoredBuildingGoesBackOnlyWhereItOverlapsNothingAndCostsNothi
     game.Step(2);
     EXPECT_FALSE(placing->HasIntersection());
     EXPECT_TRUE(game.Find("ApplyBuildingPosition/ApproveButton").GetComponent<Button>()->IsInteractable());
+    EXPECT_EQ(game.Find("ApplyBuildingPosition/Hint").GetComponent<Engine::Text>()->GetText(),
+              "Перетащите постройку на место");
     game.Tap("ApplyBuildingPosition/ApproveButton");
     game.Step();
     ShipBuilding& cabin = Building("Cabin");

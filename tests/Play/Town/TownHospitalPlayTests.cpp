@@ -53,7 +53,7 @@ TEST_F(TownHospitalPlay, TheLanternHealsTheWoundedCaptainFreelyWhileSheIsNew) {
     // Healing is free below the fifth level, and free healing starts no wait.
     EXPECT_EQ(game.GetPlayer().GetChild<HeroHospital>(BlEntityId::Hospital).LastMs(), 0);
     EXPECT_TRUE(IsLit());
-    EXPECT_EQ(Clock(), "00:00");
+    EXPECT_EQ(Clock(), "Ready") << "a ready station says so in words";
 
     // Hurt again, she comes back, and it heals her again.
     Captain().SetHealth(50);

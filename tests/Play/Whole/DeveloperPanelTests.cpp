@@ -7,6 +7,7 @@
 #include "Model/Game.Models/Resources/SimpleResource.h"
 #include "Model/Game.Models/Triggers/Trigger.h"
 #include "Shell/Game/Common/GlobalState.h"
+#include "Shell/Game/Screens/StartLoadingScreenComponent.h"
 #include "Shell/Game/Services/SaveDataService.h"
 #include "tests/Play/Support/GameTest.h"
 
@@ -144,6 +145,17 @@ TEST_F(DeveloperPanel, ItsSkipsLeadPastThePartsOfTheTutorialAndItsResetsStartThe
     EXPECT_EQ(Here(), "tutorial");
     EXPECT_EQ(Gold(), 100);
     EXPECT_FALSE(Quest("tutorialStep1").Completed());
+}
+
+TEST_F(DeveloperPanel, ASkipFromTheStartScreenTakesTheStartScreenAway) {
+    game.Start();
+    Press("Skip2Town");
+    if (HasFatalFailure()) return;
+    game.WaitForSection(SectionName::Town);
+    game.Wait(0.5f);
+    EXPECT_EQ(Here(), "1");
+    EXPECT_FALSE(game.IsShown("BeginButton")) << "nothing of the start screen stands over the town";
+    EXPECT_FALSE(StartLoadingScreenComponent::Instance().IsStartScreenShown());
 }
 
 } // namespace

@@ -49,8 +49,9 @@ TEST_F(StartScreen, ItsButtonsComeAfterTheLoadAndARestartLocksThem) {
     GEvent::Call(GlobalEvents::Restart);
     RestartLoops();
     EXPECT_FALSE(Shown("StartScreen") || begin.IsInteractable());
-    AuthMethodConstants::SetAuthMethod("google");
     Host.ShowStartScreen(true);
+    EXPECT_FALSE(Shown("GoogleButton")) << "after a restart it waits for the load as the others do";
+    AuthMethodConstants::SetAuthMethod("google");
     Host.CompleteLoadingProgress();
     EXPECT_TRUE(begin.IsInteractable());
     EXPECT_FALSE(Shown("GoogleButton"));

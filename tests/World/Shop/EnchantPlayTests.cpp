@@ -154,6 +154,8 @@ TEST_F(EnchantPlay, WithTooLittleGoldTheItemIsGreyedAndAHoldTakesNothing) {
     SceneObject& button = Within(window, "CreateButton");
     EXPECT_TRUE(button.IsActive());
     EXPECT_FALSE(button.GetComponent<Button>()->IsInteractable());
+    EXPECT_EQ(Deref(Part(window, "ShortNote").Find("Label")).GetComponent<Text>()->GetText(),
+              "Not enough gold");
 
     HoldCreate(window, 1.5f);
     EXPECT_EQ(axe.Enchantment(), 0);
@@ -175,6 +177,9 @@ TEST_F(EnchantPlay, TheLastMaterialsSpentGreyTheItemAndTheListKeepsItsOrder) {
     EXPECT_EQ(Held("ironOre"), 0);
     EXPECT_TRUE(window.Selected()->IsGrayedOut());
     EXPECT_FALSE(Within(window, "CreateButton").GetComponent<Button>()->IsInteractable());
+    ASSERT_TRUE(Part(window, "ShortNote").IsActive()) << "the greyed button says why";
+    EXPECT_EQ(Deref(Part(window, "ShortNote").Find("Label")).GetComponent<Text>()->GetText(),
+              "Not enough materials");
     std::vector<InventoryItem*> after;
     for (const auto& [item, cell] : window.ItemsList()->GetItemSlots()) after.push_back(item);
     EXPECT_EQ(after, order);

@@ -45,6 +45,17 @@ struct ShopPlay : ShopTest {
 
     void TapCard(std::string_view offerKey) { Tap(Within(Card(offerKey), "Button")); }
 
+    /// The line beside a greyed button that says why, shown or not.
+    static SceneObject& ShortNote(const IUIObject& owner) {
+        for (UIRect* rect : owner.GetSceneObject().GetComponentsInChildren<UIRect>(true)) {
+            if (rect->GetSceneObject().Name() == "ShortNote") return rect->GetSceneObject();
+        }
+        throw InvalidOperationError(fmt::format("No ShortNote in {}", owner.GetSceneObject().Path()));
+    }
+    static std::string ShortNoteText(const IUIObject& owner) {
+        return Deref(ShortNote(owner).Find("Label")).GetComponent<Engine::Text>()->GetText();
+    }
+
     /// The summoning board, opened by taps from a shop that was not open.
     GachaWindowUI* OpenSummoning() {
         OpenShop();
@@ -180,6 +191,8 @@ TEST_F(ShopPlay, AnOfferIsPaidInWhatItsPriceNamesAndNothingIsTakenWithoutIt) {
               SharedIcons::Find("Icon_Gold"))
         << "the price is shown in gold";
     EXPECT_TRUE(Node("ConfirmButton").GetComponent<Button>()->IsInteractable());
+    EXPECT_FALSE(ShortNote(*Find<ItemBuyOverlayUI>()).IsActive())
+        << "a price that can be paid needs no excuse";
     Tap("ConfirmButton");
     EXPECT_EQ(Resource("gold").GetAmount(), 380);
     EXPECT_EQ(Resource("arkanite").GetAmount(), 5);
@@ -192,11 +205,23 @@ TEST_F(ShopPlay, AnOfferIsPaidInWhatItsPriceNamesAndNothingIsTakenWithoutIt) {
     TapCard("lanternKey");
     ASSERT_TRUE(Find<ItemBuyOverlayUI>());
     EXPECT_FALSE(Node("ConfirmButton").GetComponent<Button>()->IsInteractable());
+    EXPECT_TRUE(ShortNote(*Find<ItemBuyOverlayUI>()).IsActive()) << "the greyed button says why";
+    EXPECT_EQ(ShortNoteText(*Find<ItemBuyOverlayUI>()), "Not enough lantern tokens");
     Tap(Within(*Find<ItemBuyOverlayUI>(), "CancelButton"));
     Resource("ad").Set(3);
     TapCard("lanternKey");
     Tap("ConfirmButton");
     EXPECT_EQ(Resource("ad").GetAmount(), 0);
+    EXPECT_EQ(SentCommands().size(), 2u);
+    Tap(Within(*Find<RewardOverlayUI>(), "ConfirmButton"));
+
+    // A pack dearer than the arkanite held says so beside its greyed Buy.
+    Tap("PacksButton");
+    TapCard("starterPack");
+    auto* box = Find<BoxShopWindowUI>();
+    ASSERT_TRUE(box);
+    EXPECT_FALSE(Within(*box, "ConfirmButton").GetComponent<Button>()->IsInteractable());
+    EXPECT_EQ(ShortNoteText(*box), "Not enough arkanite");
     EXPECT_EQ(SentCommands().size(), 2u);
 }
 

@@ -138,6 +138,9 @@ TEST_F(WorkshopPlay, WithTooLittleOrNoFreeSlotNothingIsTakenOrStarted) {
     EXPECT_TRUE(ingot.IsGrayedOut());
     Tap(ingot.GetSceneObject());
     EXPECT_FALSE(Node("StartButton").GetComponent<Button>()->IsInteractable());
+    EXPECT_EQ(Deref(Node("ShortNote").Find("Label")).GetComponent<Engine::Text>()->GetText(),
+              "Not enough materials")
+        << "the greyed button says why";
     EXPECT_FALSE(IsShown("ProgressBarPanel")) << "no amount to choose";
     EXPECT_EQ(Node("ItemsCount").GetComponent<Engine::Text>()->GetText(), "<color=#FF7070>0</color>");
     Tap("StartButton");

@@ -168,6 +168,8 @@ TEST_F(CharacterWindowTest, LevelsUpWithChosenBooksAndChargesWhatItShowed) {
     EXPECT_FALSE(
         Deref(Node(window, std::string(Panel) + "LevelUpView/Bottom/LevelUpButton").GetComponent<Button>())
             .IsInteractable());
+    const std::string note = std::string(Panel) + "LevelUpView/Bottom/ShortNote";
+    EXPECT_EQ(TextOf(window, note + "/Label"), "Choose the books to read") << "the greyed button says why";
 
     // A small book, then a large one that carries the captain far past the cap: the plus stops there, and
     // what is shown is what is charged.
@@ -176,6 +178,7 @@ TEST_F(CharacterWindowTest, LevelsUpWithChosenBooksAndChargesWhatItShowed) {
     Tap((*panel.BookCells().Find(&small))->GetSceneObject());
     Tap(Node(window, std::string(Panel) + "LevelUpView/Counting/PlusButton"));
     EXPECT_FALSE(Node(window, std::string(Panel) + "LevelUpView/Level/MaxIcon").IsActive());
+    EXPECT_FALSE(Node(window, note).IsActive()) << "nothing to excuse";
     Tap((*panel.BookCells().Find(&large))->GetSceneObject());
     Tap(Node(window, std::string(Panel) + "LevelUpView/Counting/PlusButton"));
     EXPECT_TRUE(Node(window, std::string(Panel) + "LevelUpView/Level/MaxIcon").IsActive());

@@ -1,9 +1,11 @@
 #include "Engine/Animation/Animator.h"
+#include "Engine/Application.h"
 #include "Engine/Render/ParticleEmitter.h"
 #include "Engine/UI/WorldText.h"
 #include "Model/Game.Models/Heroes/Hero.h"
 #include "Model/Game.Models/Heroes/HeroHospital.h"
 #include "Model/Game.Models/Resources/SimpleResource.h"
+#include "Shell/Game/Localization/Locale.h"
 #include "World/Game.World/Level/ZakZakComponents.h"
 #include "tests/World/Support/WorldTest.h"
 
@@ -38,7 +40,7 @@ protected:
 TEST_F(HeroHospitalStation, AVisitWhenNobodyIsHurtOnlySaysSo) {
     ASSERT_TRUE(station);
     EXPECT_TRUE(IsLit());
-    EXPECT_EQ(Clock(), "00:00");
+    EXPECT_EQ(Clock(), "Ready") << "a ready station says so in words";
     EXPECT_FALSE(ZakZak::Heal());
     EXPECT_EQ(ZakZak::Hospital().LastMs(), 0);
 }
@@ -55,6 +57,17 @@ TEST_F(HeroHospitalStation, AHealingPutsOutTheLampAndStartsTheClock) {
 
     Wounded();
     EXPECT_THROW(ZakZak::Heal(), InvalidOperationError) << "the hospital refuses before its time";
+
+    // Its time up, the station is lit and says so again, in the player's language.
+    Application::Current().GetVirtualClock()->Advance(5 * 60);
+    StepSeconds(0.4f);
+    EXPECT_TRUE(IsLit());
+    EXPECT_EQ(Clock(), "Ready");
+    Screenshot("HeroHospital_Ready", Vector2(station->Position()) + Vector2(0, 1.2f), 2.5f);
+    Await(Locale::LoadLocale("ru"));
+    EXPECT_EQ(Clock(), "Готов");
+    Screenshot("HeroHospital_Ready_ru", Vector2(station->Position()) + Vector2(0, 1.2f), 2.5f);
+    Await(Locale::LoadLocale("en"));
 }
 
 TEST_F(HeroHospitalStation, AnyStartedMinuteCountsWhole) {

@@ -25,6 +25,7 @@ public:
 
     /// Showing also resets it.
     void ShowStartScreen(bool isShow);
+    bool IsStartScreenShown() const;
     /// A future, not yet run, that is done when the player has pressed the begin button.
     Ref<IFuture> WaitStartScreenClick();
 
@@ -40,7 +41,6 @@ public:
     void OnDestroy() override;
 
 private:
-    bool IsStartScreenShown() const;
     void OnRestart();
     void OnDownloadStart();
     void OnDownloadComplete();

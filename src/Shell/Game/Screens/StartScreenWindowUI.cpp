@@ -110,8 +110,10 @@ void StartScreenWindowUI::ShowMode(Mode mode) {
     View().LoadingPanel->SetActive(mode == Mode::Load);
     View().DownloadingPanel->SetActive(mode == Mode::Download);
     View().Percentage->GetSceneObject().SetActive(mode == Mode::Download);
+    // All three wait for the load; after a restart the sign-in button would stand over the prologue.
     View().BeginButton->GetSceneObject().SetActive(false);
     View().SettingsButton->GetSceneObject().SetActive(false);
+    View().GoogleButton->GetSceneObject().SetActive(false);
 }
 
 void StartScreenWindowUI::Update() {

@@ -114,7 +114,14 @@ void ZakZakTimerComponent::OnHeal(const CoreParams&) {
 }
 
 void ZakZakTimerComponent::ShowCooldown() {
-    const std::string text = FormatCooldown(_heroHospital->LastMs());
+    // A ready station says so in words: a clock at naught reads as one that has stopped.
+    const int remainingMs = _heroHospital->LastMs();
+    if (remainingMs <= 0) {
+        if (_worldText) _worldText->SetKey(std::string(ReadyKey));
+        else if (_text) _text->SetKey(std::string(ReadyKey));
+        return;
+    }
+    const std::string text = FormatCooldown(remainingMs);
     if (_worldText) _worldText->SetText(text);
     else if (_text) _text->SetText(text);
 }

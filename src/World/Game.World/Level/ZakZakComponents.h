@@ -53,10 +53,14 @@ private:
     Weak<Animator> _animator;
 };
 
-/// The station's clock: hours and minutes until the hospital is ready, any started minute counting whole.
+/// The station's clock: hours and minutes until the hospital is ready, any started minute counting whole, and
+/// the word "Ready" while it is.
 class ZakZakTimerComponent final : public WaitForInitializationComponent {
 public:
-    /// "00:00" while the hospital is ready.
+    /// The locale key of what the plate says while the hospital is ready.
+    static constexpr std::string_view ReadyKey = "HeroHospital_Ready";
+
+    /// "00:00" for no time left.
     static std::string FormatCooldown(int remainingMs);
 
     void OnUpdate() override;

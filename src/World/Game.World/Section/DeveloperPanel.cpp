@@ -11,6 +11,7 @@
 #include "Runtime/SharedUtils/Services/Locator.h"
 #include "Shell/Game/Common/GlobalEvents.h"
 #include "Shell/Game/Common/GlobalState.h"
+#include "Shell/Game/Screens/StartLoadingScreenComponent.h"
 #include "Shell/Game/Services/Communication/Commands/MapPointCommands.h"
 #include "Shell/Game/Services/Communication/Commands/Requests.h"
 #include "Shell/Game/Services/Communication/CommunicationService.h"
@@ -39,6 +40,9 @@ MapPoint& GetMapPoint(std::string_view key) {
 
 void GoTo(MapPoint& point) {
     EnterMapPointCommand::Create(point);
+    // From the start screen, as its Begin button would: left up, it stood over the place skipped to.
+    StartLoadingScreenComponent& screens = StartLoadingScreenComponent::Instance();
+    if (screens.IsStartScreenShown()) screens.ShowStartScreen(false);
     TransitionManager::Switch(SectionsUtils::MapPointType2SectionName(point.Description().Type));
 }
 

@@ -7,8 +7,6 @@
 
 namespace Saltwake::World::SimpleResourcesViewUtil {
 
-namespace {
-
 std::string GetCost(std::string_view resourceKey, int price, int playerAmount) {
     if (playerAmount == CurrentAmount) {
         auto& resources =
@@ -17,8 +15,6 @@ std::string GetCost(std::string_view resourceKey, int price, int playerAmount) {
     }
     return playerAmount < price ? fmt::format("<color=#FF7070>{}</color>", price) : std::to_string(price);
 }
-
-} // namespace
 
 std::string GetGoldCost(int price, int playerAmount) {
     return GetCost("gold", price, playerAmount);

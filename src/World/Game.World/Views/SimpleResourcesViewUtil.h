@@ -10,6 +10,8 @@ namespace Saltwake::World::SimpleResourcesViewUtil {
 /// For `playerAmount`: whatever the player holds now.
 constexpr int CurrentAmount = -1;
 
+/// Of the simple resource `resourceKey` ("gold", "arkanite", "keys", "ad").
+std::string GetCost(std::string_view resourceKey, int price, int playerAmount = CurrentAmount);
 std::string GetGoldCost(int price, int playerAmount = CurrentAmount);
 std::string GetArkaniteCost(int price, int playerAmount = CurrentAmount);
 std::string GetKeysCost(int price, int playerAmount = CurrentAmount);

@@ -307,6 +307,7 @@ void NewBuildingUI::OnDrop() {
 void ApplyBuildingOverlayUIView::Describe(Fields& fields) {
     fields.Required("CancelButton", CancelButton);
     fields.Required("ApproveButton", ApproveButton);
+    fields.Required("Hint", Hint);
 }
 
 ApplyBuildingOverlayUI::ApplyBuildingOverlayUI(ShipView& shipView) : _shipView(&shipView) {}
@@ -320,8 +321,11 @@ void ApplyBuildingOverlayUI::OnInitialize() {
 }
 
 void ApplyBuildingOverlayUI::OnTick() {
-    if (ShipNewBuildingMode* mode = NewMode(*_shipView))
-        View().ApproveButton->SetInteractable(!mode->HasIntersection());
+    ShipNewBuildingMode* mode = NewMode(*_shipView);
+    if (!mode) return;
+    const bool blocked = mode->HasIntersection();
+    View().ApproveButton->SetInteractable(!blocked);
+    View().Hint->SetKey(blocked ? "ApplyBuilding_Blocked" : "ApplyBuilding_Hint");
 }
 
 void ApplyBuildingOverlayUI::OnApprove() {

@@ -143,6 +143,8 @@ private:
 struct ApplyBuildingOverlayUIView : Component, IView {
     Weak<Button> CancelButton;
     Weak<Button> ApproveButton;
+    /// What to do, or why Approve is greyed.
+    Weak<Engine::Text> Hint;
 
     void Describe(Fields& fields) override;
 };

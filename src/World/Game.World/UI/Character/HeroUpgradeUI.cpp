@@ -12,8 +12,10 @@
 #include "Model/Game.Models/Resources/ResourceRules.h"
 #include "Model/Game.Models/Resources/SimpleResource.h"
 #include "Shell/Game/Common/GlobalState.h"
+#include "World/Game.World/Texts/RequirementParser.h"
 #include "World/Game.World/UI/Shared/HeroSlotUI.h"
 #include "World/Game.World/UI/Shared/PriceItemsUI.h"
+#include "World/Game.World/UI/Shared/ShortfallNote.h"
 #include "World/Game.World/Views/SimpleResourcesViewUtil.h"
 
 #include <algorithm>
@@ -74,6 +76,7 @@ void HeroLevelUpInfoUIView::Describe(Fields& fields) {
     fields.Required("Counter", Counter);
     fields.Required("AutoButton", AutoButton);
     fields.Required("LevelUpButton", LevelUpButton);
+    fields.Required("ShortNote", ShortNote);
 }
 
 void HeroUpgradeInfoUIView::Describe(Fields& fields) {
@@ -93,6 +96,7 @@ void HeroUpgradeInfoUIView::Describe(Fields& fields) {
     fields.Required("GoldRoot", GoldRoot);
     fields.Required("GoldAmount", GoldAmount);
     fields.Required("UpgradeHeroButton", UpgradeHeroButton);
+    fields.Required("ShortNote", ShortNote);
 }
 
 void HeroUpgradeUIView::Describe(Fields& fields) {
@@ -247,6 +251,12 @@ void HeroUpgradeUI::UpdateLevelUpHeroNewInfo() {
 
     view.AutoButton->SetInteractable(!(hero.IsMaxGrade() && hero.Level() == hero.LevelCap()));
     view.LevelUpButton->SetInteractable(levelsPlus >= 1 && gold >= cost);
+    std::string reason;
+    if (room == 0) reason = "LevelUp_AtCap";
+    else if (selection.empty()) reason = "LevelUp_ChooseBooks";
+    else if (levelsPlus < 1) reason = "LevelUp_TooLittle";
+    else if (gold < cost) reason = ShortfallNote::OfResource("gold");
+    ShortfallNote::Show(*view.ShortNote, reason);
 }
 
 void HeroUpgradeUI::UpdateExperienceBooks() {
@@ -419,6 +429,11 @@ void HeroUpgradeUI::UpdateUpgradePrice() {
         _upgradeMatsUI.push_back(cell);
     }
     view.UpgradeHeroButton->SetInteractable(next.Price->Check() && next.Requirement->Check());
+    if (!next.Requirement->Check())
+        ShortfallNote::ShowComposed(*view.ShortNote, [requirement = next.Requirement] {
+            return RequirementParser::ParseRequirement(requirement.Get());
+        });
+    else ShortfallNote::Show(*view.ShortNote, ShortfallNote::Of(*next.Price));
 }
 
 void HeroUpgradeUI::OnUpgradeHeroButtonClick() {

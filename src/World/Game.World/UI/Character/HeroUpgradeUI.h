@@ -53,6 +53,8 @@ struct HeroLevelUpInfoUIView : Component {
     Weak<Engine::Text> Counter;
     Weak<Engine::Button> AutoButton;
     Weak<Engine::Button> LevelUpButton;
+    /// Why the button is greyed, when it is.
+    Weak<SceneObject> ShortNote;
 
     void Describe(Fields& fields) override;
 };
@@ -74,6 +76,8 @@ struct HeroUpgradeInfoUIView : Component {
     Weak<SceneObject> GoldRoot;
     Weak<Engine::Text> GoldAmount;
     Weak<Engine::Button> UpgradeHeroButton;
+    /// Why the button is greyed, when it is.
+    Weak<SceneObject> ShortNote;
 
     void Describe(Fields& fields) override;
 };

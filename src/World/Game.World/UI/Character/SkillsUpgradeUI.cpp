@@ -24,6 +24,7 @@
 #include "World/Game.World/UI/Shared/RareMarkers.h"
 #include "World/Game.World/UI/Shared/SharedIcons.h"
 #include "World/Game.World/UI/Shared/SharedItemUIBase.h"
+#include "World/Game.World/UI/Shared/ShortfallNote.h"
 #include "World/Game.World/ViewDescriptions/EquipItemViewDescription.h"
 
 namespace Saltwake::World {
@@ -112,6 +113,7 @@ void SkillUpgradeOverlayUIView::Describe(Fields& fields) {
     fields.Required("CloseButton", CloseButton);
     fields.Required("CancelButton", CancelButton);
     fields.Required("ConfirmButton", ConfirmButton);
+    fields.Required("ShortNote", ShortNote);
 }
 
 void SkillsUpgradeUIView::Describe(Fields& fields) {
@@ -265,6 +267,7 @@ void SkillUpgradeOverlayUI::UpdateState(ItemSlot& slot) {
                [this](SharedInventoryItemUIBase& cell) { ItemClicked(cell); });
     }
     View().ConfirmButton->SetInteractable(next.Price->Check());
+    ShortfallNote::Show(*View().ShortNote, ShortfallNote::Of(*next.Price));
 }
 
 void SkillUpgradeOverlayUI::OnConfirmButtonClick() {

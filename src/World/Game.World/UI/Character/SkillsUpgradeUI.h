@@ -118,6 +118,8 @@ struct SkillUpgradeOverlayUIView : Component, IView {
     Weak<Engine::Button> CloseButton;
     Weak<Engine::Button> CancelButton;
     Weak<Engine::Button> ConfirmButton;
+    /// Why the level cannot be bought, when it cannot.
+    Weak<SceneObject> ShortNote;
 
     void Describe(Fields& fields) override;
 };

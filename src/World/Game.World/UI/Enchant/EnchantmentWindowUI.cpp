@@ -29,6 +29,7 @@
 #include "World/Game.World/UI/Shared/InfoOverlays.h"
 #include "World/Game.World/UI/Shared/ItemsUI.h"
 #include "World/Game.World/UI/Shared/SharedItemUIBase.h"
+#include "World/Game.World/UI/Shared/ShortfallNote.h"
 #include "World/Game.World/ViewDescriptions/EquipItemViewDescription.h"
 #include "World/Game.World/Views/ItemsViewUtil.h"
 #include "World/Game.World/Views/SimpleResourcesViewUtil.h"
@@ -62,6 +63,7 @@ void EnchantmentWindowUIView::Describe(Fields& fields) {
     fields.Required("ButtonsPanel", ButtonsPanel);
     fields.Required("InfoLevelDowngradePanel", InfoLevelDowngradePanel);
     fields.Required("MaxLevelPanel", MaxLevelPanel);
+    fields.Required("ShortNote", ShortNote);
     fields.Required("InfoOverlay", InfoOverlay);
     fields.Required("OverlayContainer", OverlayContainer);
     fields.Optional("NothingPanel", NothingPanel);
@@ -92,9 +94,15 @@ float EnchantmentWindowUI::ItemsMultiplier(const EquipItem& item) {
 }
 
 bool EnchantmentWindowUI::IsAffordable(const EquipItem& item) {
+    return ShortfallOf(item).empty();
+}
+
+std::string EnchantmentWindowUI::ShortfallOf(const EquipItem& item) {
     const EnchantTagPriceDescription& price = item.GetEnchantTagPriceDescription();
-    return item.CheckResourcesAmount(price, GoldMultiplier(item)) &&
-           item.CheckItemsAmount(price, ItemsMultiplier(item));
+    // The window shows the resource part of the price as gold.
+    if (!item.CheckResourcesAmount(price, GoldMultiplier(item))) return ShortfallNote::OfResource("gold");
+    if (!item.CheckItemsAmount(price, ItemsMultiplier(item))) return std::string(ShortfallNote::MaterialsKey);
+    return {};
 }
 
 void EnchantmentWindowUI::OnInitialize() {
@@ -237,6 +245,7 @@ void EnchantmentWindowUI::UpdateButtons() {
     const bool nothing = !_currentSelectedItemUI;
     if (view.NothingPanel) view.NothingPanel->SetActive(nothing);
     view.ResourcesPanel->SetActive(!nothing);
+    view.ShortNote->SetActive(false);
     if (nothing) {
         view.InfoLevelDowngradePanel->SetActive(false);
         view.CreateButton->GetSceneObject().SetActive(false);
@@ -256,6 +265,7 @@ void EnchantmentWindowUI::UpdateButtons() {
         [value = std::to_string(rollback)] { return Locale::GetString(DowngradeText) + value; });
     view.CreateButton->GetSceneObject().SetActive(true);
     view.CreateButton->SetInteractable(!_currentSelectedItemUI->IsGrayedOut());
+    if (_currentSelectedItemUI->IsGrayedOut()) ShortfallNote::Show(*view.ShortNote, ShortfallOf(item));
     view.MaxLevelPanel->SetActive(false);
 }
 

@@ -42,6 +42,8 @@ struct EnchantmentWindowUIView : Component, IView {
     Weak<SceneObject> ButtonsPanel;
     Weak<SceneObject> InfoLevelDowngradePanel;
     Weak<SceneObject> MaxLevelPanel;
+    /// Why the button is greyed, when it is.
+    Weak<SceneObject> ShortNote;
     Weak<SceneObject> InfoOverlay;
     Weak<UIRect> OverlayContainer;
     /// Says that there is nothing to enchant; may be absent.
@@ -88,6 +90,8 @@ public:
     static float ItemsMultiplier(const EquipItem& item);
     /// Whether the player can pay for one attempt now.
     static bool IsAffordable(const EquipItem& item);
+    /// The key of what the item's next attempt lacks, or "".
+    static std::string ShortfallOf(const EquipItem& item);
 
 private:
     void OnInitialize() override;

@@ -105,6 +105,7 @@ void DungeonEntranceWindowUI::OnCloseButtonClick() {
 void DungeonSlotUIView::Describe(Fields& fields) {
     fields.Required("ProgressText", ProgressText);
     fields.Required("SlotButton", SlotButton);
+    fields.Required("RestNote", RestNote);
 }
 
 DungeonSlotUI::DungeonSlotUI(WorldDungeon& worldDungeon, std::string slotPath)
@@ -119,7 +120,9 @@ void DungeonSlotUI::OnInitialize() {
     OnClick(View().SlotButton, {this, &DungeonSlotUI::OnSlotButtonClick});
     // A door still closed says so by its button too, not only by its lock; and so does one whose encounter
     // rests after a victory.
-    View().SlotButton->SetInteractable(_worldDungeon->CheckDungeonSlotRequirement(_slotKey) && !Rests(slot));
+    const bool open = _worldDungeon->CheckDungeonSlotRequirement(_slotKey);
+    View().SlotButton->SetInteractable(open && !Rests(slot));
+    View().RestNote->SetActive(open && Rests(slot));
 }
 
 void DungeonSlotUI::OnSlotButtonClick() {

@@ -55,6 +55,8 @@ private:
 struct DungeonSlotUIView : Component, IView {
     Weak<Engine::Text> ProgressText;
     Weak<Button> SlotButton;
+    /// Says why an open door's button is greyed while its encounter rests after a victory.
+    Weak<SceneObject> RestNote;
     void Describe(Fields& fields) override;
 };
 

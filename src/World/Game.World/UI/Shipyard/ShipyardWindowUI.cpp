@@ -37,6 +37,7 @@
 #include "World/Game.World/UI/Shared/InfoOverlays.h"
 #include "World/Game.World/UI/Shared/PriceItemsUI.h"
 #include "World/Game.World/UI/Shared/SharedItemUIBase.h"
+#include "World/Game.World/UI/Shared/ShortfallNote.h"
 #include "World/Game.World/ViewDescriptions/RecipeItemViewDescription.h"
 #include "World/Game.World/ViewDescriptions/ShipUpgradeViewDescription.h"
 #include "World/Game.World/Views/SimpleResourcesViewUtil.h"
@@ -130,6 +131,7 @@ void ShipyardWindowUIView::Describe(Fields& fields) {
     fields.Required("LockedReputationPanel", LockedReputationPanel);
     fields.Required("LockedRecipePanel", LockedRecipePanel);
     fields.Required("MaxLevelPanel", MaxLevelPanel);
+    fields.Required("ShortNote", ShortNote);
     fields.Required("GoldPricePanel", GoldPricePanel);
     fields.Required("InfoOverlay", InfoOverlay);
     fields.Required("OverlayContainer", OverlayContainer);
@@ -336,6 +338,7 @@ void ShipyardWindowUI::UpdateButtons() {
     ShipyardWindowUIView& view = View();
     const ShipUpgrade& upgrade = _currentSLotUI->GetShipUpgrade();
     if (upgrade.IsLevelMax()) {
+        view.ShortNote->SetActive(false);
         view.CreateButton->GetSceneObject().SetActive(false);
         view.MaxLevelPanel->SetActive(true);
     } else {
@@ -344,6 +347,9 @@ void ShipyardWindowUI::UpdateButtons() {
         const bool passes = Passes(next.Requirement);
         view.CreateButton->GetSceneObject().SetActive(passes);
         if (passes) view.CreateButton->SetInteractable(CanPay(next.Price));
+        // What keeps it from passing has a panel of its own; what it cannot pay is told here.
+        ShortfallNote::Show(*view.ShortNote,
+                            passes && !CanPay(next.Price) ? ShortfallNote::Of(*next.Price) : "");
     }
     view.CreateButtonText->SetKey(upgrade.Level() == 0 ? "Shipyard_Button_Install"
                                                        : "Shipyard_Button_Upgrade");

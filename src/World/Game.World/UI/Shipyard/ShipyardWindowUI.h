@@ -86,6 +86,8 @@ struct ShipyardWindowUIView : Component, IView {
     Weak<SceneObject> LockedReputationPanel;
     Weak<SceneObject> LockedRecipePanel;
     Weak<SceneObject> MaxLevelPanel;
+    /// Why the button is greyed, when the upgrade cannot be paid for.
+    Weak<SceneObject> ShortNote;
     Weak<SceneObject> GoldPricePanel;
     Weak<SceneObject> InfoOverlay;
     Weak<UIRect> OverlayContainer;

@@ -19,6 +19,7 @@
 #include "World/Game.World/UI/Shared/RewardItemsUI.h"
 #include "World/Game.World/UI/Shared/SharedIcons.h"
 #include "World/Game.World/UI/Shared/SharedItemInfoUI.h"
+#include "World/Game.World/UI/Shared/ShortfallNote.h"
 #include "World/Game.World/Views/RewardPreview.h"
 #include "World/Game.World/Views/RewardsViewUtil.h"
 #include "World/Game.World/Views/SimpleResourcesViewUtil.h"
@@ -43,6 +44,8 @@ void ItemBuyOverlayUIView::Describe(Fields& fields) {
     fields.Required("Name", Name);
     fields.Required("PriceAmount", PriceAmount);
     fields.Required("Icon", Icon);
+    fields.Required("PriceChip", PriceChip);
+    fields.Required("ShortNote", ShortNote);
 }
 
 ItemBuyOverlayUI::ItemBuyOverlayUI(std::vector<Ref<IReward>> rewards, Ref<IPrice> price, IAShopOffer& offer,
@@ -57,16 +60,22 @@ void ItemBuyOverlayUI::OnInitialize() {
     OnClick(view.CancelButton.Get(), {this, &ItemBuyOverlayUI::OnCancelButtonClick});
 
     if (auto* price = As<SimpleResourcePrice>(_price.Get())) {
-        view.PriceAmount->SetText(std::to_string(price->GetAmount()));
+        SimpleResource& paid = price->Resource();
+        view.PriceAmount->SetText(
+            SimpleResourcesViewUtil::GetCost(paid.Key(), price->GetAmount(), paid.GetAmount()));
         // The icon of what is paid, as on the card: gold must not look like arkanite.
-        const auto& resource = ViewBag::Get<SimpleResourceViewDescription>(price->Resource().Description());
+        const auto& resource = ViewBag::Get<SimpleResourceViewDescription>(paid.Description());
         view.Icon->SetSprite(SharedIcons::Find(resource.Icon));
     } else {
+        // No amount to show: the button says what it does, on the button's own face.
         view.PriceAmount->SetKey("Shop_Text_Buy");
         view.Icon->GetSceneObject().SetActive(false);
+        view.PriceChip->GetComponent<Engine::Image>()->SetEnabled(false);
     }
     // Whatever the price is paid in; a temporary offer is never sold.
-    view.ConfirmButton->SetInteractable(!Is<IAShopTemporaryOffer>(_offer.Get()) && _price->Check());
+    const bool payable = _price->Check();
+    view.ConfirmButton->SetInteractable(!Is<IAShopTemporaryOffer>(_offer.Get()) && payable);
+    ShortfallNote::Show(*view.ShortNote, payable ? "" : ShortfallNote::Of(*_price));
 
     if (!_rewards.empty())
         view.Name->SetComposed(
@@ -108,6 +117,7 @@ void BoxShopWindowUIView::Describe(Fields& fields) {
     fields.Required("ArkaniteAmount", ArkaniteAmount);
     fields.Required("ArkanitePrice", ArkanitePrice);
     fields.Required("BoxImage", BoxImage);
+    fields.Required("ShortNote", ShortNote);
 }
 
 BoxShopWindowUI::BoxShopWindowUI(std::vector<Ref<IReward>> rewards, Ref<IPrice> price, IAShopOffer& offer,
@@ -136,10 +146,12 @@ void BoxShopWindowUI::OnInitialize() {
 
     const int arkanite = Resource("arkanite").GetAmount();
     view.ArkaniteAmount->SetText(std::to_string(arkanite));
-    view.ArkanitePrice->SetText(std::to_string(_price->GetAmount()));
+    view.ArkanitePrice->SetText(SimpleResourcesViewUtil::GetArkaniteCost(_price->GetAmount(), arkanite));
     _offerView.Name.ShowIn(*view.PackName);
     if (!_offerView.Image.empty()) view.BoxImage->SetSprite(SharedIcons::Find(*_atlas, _offerView.Image));
-    view.ConfirmButton->SetInteractable(_price->GetAmount() <= arkanite);
+    const bool payable = _price->GetAmount() <= arkanite;
+    view.ConfirmButton->SetInteractable(payable);
+    ShortfallNote::Show(*view.ShortNote, payable ? "" : ShortfallNote::OfResource("arkanite"));
 
     _rewardsUI = GetUIManager().CreateUiObjectOn(
         New<RewardItemsUI>(_rewards, *_itemsContainer, false, true, true, false), *_itemsContainer, this);
@@ -195,6 +207,7 @@ void KeyBuyOverlayUIView::Describe(Fields& fields) {
     fields.Required("Run10Text", Run10Text);
     fields.Required("PriceAmount", PriceAmount);
     fields.Required("KeysAmount", KeysAmount);
+    fields.Required("ShortNote", ShortNote);
 }
 
 KeyBuyOverlayUI::KeyBuyOverlayUI(IAShopGachaOffer& offer, int runsAmount)
@@ -217,6 +230,7 @@ void KeyBuyOverlayUI::OnInitialize() {
     const int arkanite = Resource("arkanite").GetAmount();
     view.PriceAmount->SetText(SimpleResourcesViewUtil::GetArkaniteCost(cost, arkanite));
     _arkaniteNotEnough = arkanite < cost;
+    ShortfallNote::Show(*view.ShortNote, _arkaniteNotEnough ? ShortfallNote::OfResource("arkanite") : "");
     view.Run1Text->SetActive(_runsAmount == 1);
     view.Run10Text->SetActive(_runsAmount > 1);
 }

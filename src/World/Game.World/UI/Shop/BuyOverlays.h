@@ -27,6 +27,9 @@ struct ItemBuyOverlayUIView : Component, IView {
     Weak<Engine::Text> Name;
     Weak<Engine::Text> PriceAmount;
     Weak<Engine::Image> Icon;
+    Weak<SceneObject> PriceChip;
+    /// Why the offer cannot be bought, when it cannot.
+    Weak<SceneObject> ShortNote;
 
     void Describe(Fields& fields) override;
 };
@@ -67,6 +70,9 @@ struct BoxShopWindowUIView : Component, IView {
     Weak<Engine::Text> ArkaniteAmount;
     Weak<Engine::Text> ArkanitePrice;
     Weak<Engine::Image> BoxImage;
+
+    /// Why the pack cannot be bought, when it cannot.
+    Weak<SceneObject> ShortNote;
 
     void Describe(Fields& fields) override;
 };
@@ -112,6 +118,9 @@ struct KeyBuyOverlayUIView : Component, IView {
     Weak<SceneObject> Run10Text;
     Weak<Engine::Text> PriceAmount;
     Weak<Engine::Text> KeysAmount;
+
+    /// Says that the arkanite is short, so that Buy leads to the arkanite first.
+    Weak<SceneObject> ShortNote;
 
     void Describe(Fields& fields) override;
 };

@@ -39,6 +39,7 @@
 #include "World/Game.World/UI/Shared/InfoOverlays.h"
 #include "World/Game.World/UI/Shared/RewardOverlayUI.h"
 #include "World/Game.World/UI/Shared/SharedItemUIBase.h"
+#include "World/Game.World/UI/Shared/ShortfallNote.h"
 #include "World/Game.World/UI/Workshop/WorkshopAmountChooser.h"
 #include "World/Game.World/UI/Workshop/WorkshopUtil.h"
 #include "World/Game.World/ViewDescriptions/InventoryItemViewDescription.h"
@@ -75,6 +76,7 @@ void CraftWindowUIView::Describe(Fields& fields) {
     fields.Required("ResourcePanel", ResourcePanel);
     fields.Required("LockedPanel", LockedPanel);
     fields.Required("LockedBluePrintPanel", LockedBluePrintPanel);
+    fields.Required("ShortNote", ShortNote);
     fields.Required("ButtonsPanel", ButtonsPanel);
     fields.Required("CloseButton", CloseButton);
     fields.Required("CreateButton", CreateButton);
@@ -258,6 +260,13 @@ void CraftWindowUI::UpdateCreateButton() {
     // In 64 bits, so that no amount is large enough to wrap around into an affordable price.
     const bool payable = GoldAmount() >= int64_t{_recipeGoldPrice} * _amount.Count();
     View().CreateButton->SetInteractable(!grayed && payable);
+    // A locked recipe says what it waits for in its own panel.
+    const bool locked = _currentSelectedRecipeUI && _currentSelectedRecipeUI->IsLocked();
+    std::string reason;
+    if (!_currentSelectedRecipeUI || locked) reason = "";
+    else if (grayed) reason = ShortfallNote::MaterialsKey;
+    else if (!payable) reason = ShortfallNote::OfResource("gold");
+    ShortfallNote::Show(*View().ShortNote, reason);
 }
 
 void CraftWindowUI::OnItemsCountChanged(int newCount) {

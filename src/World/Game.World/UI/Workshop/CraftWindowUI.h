@@ -61,6 +61,8 @@ struct CraftWindowUIView : Component, IView {
     Weak<Engine::Text> LockDescription;
     Weak<Engine::Image> CreateButtonProgress;
     Weak<Engine::Image> BuildingImage;
+    /// Why the button is greyed, when it is.
+    Weak<SceneObject> ShortNote;
     Ref<AudioClip> CraftSound;
     Ref<AudioClip> CraftDoneSound;
 

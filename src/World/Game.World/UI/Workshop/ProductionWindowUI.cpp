@@ -17,6 +17,7 @@
 #include "World/Game.World/UI/Hud/UIActivityController.h"
 #include "World/Game.World/UI/Hud/WorldScreenTypes.h"
 #include "World/Game.World/UI/Shared/RewardOverlayUI.h"
+#include "World/Game.World/UI/Shared/ShortfallNote.h"
 #include "World/Game.World/ViewDescriptions/ShipBuildingViewDescription.h"
 #include "World/Game.World/Views/ItemsViewUtil.h"
 
@@ -54,6 +55,7 @@ void ProductionWindowUIView::Describe(Fields& fields) {
     fields.Required("ResourcePanel", ResourcePanel);
     fields.Required("EmptyRecipePanel", EmptyRecipePanel);
     fields.Required("LockedPanel", LockedPanel);
+    fields.Required("ShortNote", ShortNote);
     fields.Required("ButtonsPanel", ButtonsPanel);
     fields.Required("StopOverlay", StopOverlay);
     fields.Required("FullQueueProduction", FullQueueProduction);
@@ -201,6 +203,8 @@ void ProductionWindowUI::UpdateState(SharedInventoryItemUIBase& itemUI) {
     UpdateSlider();
     UpdateTime();
     view.StartButton->SetInteractable(!itemUI.IsGrayedOut());
+    // A locked recipe hides the buttons and says what it waits for; an open one is greyed for its materials.
+    ShortfallNote::Show(*view.ShortNote, itemUI.IsGrayedOut() && !locked ? ShortfallNote::MaterialsKey : "");
 }
 
 void ProductionWindowUI::UpdateCraftingItemSlot(const InventoryItemDescription& itemDescription) {

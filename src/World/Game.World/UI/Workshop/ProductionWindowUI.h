@@ -37,6 +37,8 @@ struct ProductionWindowUIView : Component, IView {
     Weak<SceneObject> ResourcePanel;
     Weak<SceneObject> EmptyRecipePanel;
     Weak<SceneObject> LockedPanel;
+    /// Why Start is greyed, when it is.
+    Weak<SceneObject> ShortNote;
     Weak<SceneObject> ButtonsPanel;
     Weak<SceneObject> StopOverlay;
     Weak<SceneObject> FullQueueProduction;
