@@ -141,6 +141,11 @@ TEST_F(WorkshopPlay, WithTooLittleOrNoFreeSlotNothingIsTakenOrStarted) {
     EXPECT_EQ(Deref(Node("ShortNote").Find("Label")).GetComponent<Engine::Text>()->GetText(),
               "Not enough materials")
         << "the greyed button says why";
+    // The queue has no Start, so nothing there is short of materials; back in the recipes it is again.
+    Tap("QueueButton");
+    EXPECT_FALSE(IsShown("ShortNote")) << "beside the queue's buttons";
+    Tap("RecipesButton");
+    EXPECT_TRUE(IsShown("ShortNote"));
     EXPECT_FALSE(IsShown("ProgressBarPanel")) << "no amount to choose";
     EXPECT_EQ(Node("ItemsCount").GetComponent<Engine::Text>()->GetText(), "<color=#FF7070>0</color>");
     Tap("StartButton");

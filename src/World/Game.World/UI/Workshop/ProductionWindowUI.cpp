@@ -400,6 +400,8 @@ void ProductionWindowUI::UpdateButtons() {
                            (canTakeOnlyWhenAllItemsDone || GetReadyItemsAmount(*selected) == 0);
     view.StopButton->GetSceneObject().SetActive(_isQueueMode && stoppable);
     view.StartButton->GetSceneObject().SetActive(!_isQueueMode);
+    // The note tells why the chosen recipe's Start is greyed, and the queue shows no Start.
+    if (_isQueueMode) view.ShortNote->SetActive(false);
 }
 
 void ProductionWindowUI::TakeInto(ProductionSlot& slot, OrderedMap<InventoryItem*, int>& taken) {
