@@ -19,6 +19,8 @@
 #include "Shell/Game/Audio/AudioMixerGroups.h"
 #include "Shell/Game/Common/GlobalState.h"
 #include "Shell/Game/Localization/Locale.h"
+#include "Shell/Game/Screens/StartLoadingScreenComponent.h"
+#include "Shell/Game/Screens/StartScreenWindowUI.h"
 #include "Shell/Game/Sections/ActiveSections.h"
 #include "Shell/Game/Sections/SectionBase.h"
 #include "Shell/Game/Sequences/SequenceImageComponent.h"
@@ -105,6 +107,10 @@ TEST_F(TheComic, PlaysAtStartScrollsAndClosesWhenItsButtonIsHeld) {
     game.LaunchGame();
     WaitForComic();
     EXPECT_FALSE(game.IsShown("BeginButton"));
+    // The comic covers the screen: none of the start screen's lines stands over its pictures.
+    StartLoadingScreenComponent& screens = StartLoadingScreenComponent::Instance();
+    EXPECT_FALSE(screens.IsStartScreenShown());
+    EXPECT_FALSE(screens.StartScreen().GetSceneObject().IsActiveInHierarchy());
     EXPECT_TRUE(IsPanelShown("Storm"));
     EXPECT_FALSE(IsPanelShown("Shore"));
     game.Screenshot("Comics/Wreck_Start");
@@ -131,6 +137,8 @@ TEST_F(TheComic, PlaysAtStartScrollsAndClosesWhenItsButtonIsHeld) {
 
     CloseByHolding();
     game.WaitForStartScreen();
+    EXPECT_TRUE(game.IsShown("GameVersion")) << "the start screen is back once the comic has closed";
+    game.Wait(1); // as it fades in
     game.Screenshot("Comics/StartScreenAfterComic");
 }
 
