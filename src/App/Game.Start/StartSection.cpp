@@ -131,10 +131,20 @@ Routine StartSection::DownloadStartResources() {
 void StartSection::PlayComic() {
     const auto comic = New<SequenceLoader>(_comixAddressable);
     comic->Finished.Add(Action::Weakly(this, &StartSection::OnComicFinished));
-    comic->Load();
+    _isComicPlaying = true;
+    comic->Load()->AddListener(FutureCompletionState::Done,
+                               FutureListener::Weakly(this, &StartSection::OnComicShown));
+}
+
+void StartSection::OnComicShown() {
+    // The comic's pictures are drawn below every canvas, so the start screen's lines would stand over them.
+    // It comes back when the comic has closed. One that could not be played has finished already.
+    if (_isComicPlaying) StartLoadingScreenComponent::Instance().ShowStartScreen(false);
 }
 
 void StartSection::OnComicFinished() {
+    StartLoadingScreenComponent& screens = StartLoadingScreenComponent::Instance();
+    if (std::exchange(_isComicPlaying, false) && !screens.IsStartScreenShown()) screens.ShowStartScreen(true);
     _startFuture = FutureUtil::Coroutine(OnFinish());
     _startFuture->Run();
 }

@@ -28,6 +28,7 @@ private:
     Routine GameStart();
     Routine DownloadStartResources();
     void PlayComic();
+    void OnComicShown();
     void OnComicFinished();
     Routine OnFinish();
     Routine PrepareWorld();
@@ -37,6 +38,8 @@ private:
     /// Up to the comic, and then again from its end.
     Ref<IFuture> _startFuture;
     Ref<IFuture> _downloadCoroutine;
+    /// From the comic's start to its end; the start screen is out of sight once it is on the screen.
+    bool _isComicPlaying = false;
 };
 
 } // namespace Saltwake::StartScene

@@ -2,6 +2,7 @@
 #include "Engine/Audio/AudioSource.h"
 #include "Engine/Input/InputSimulator.h"
 #include "Engine/Render/Camera.h"
+#include "Engine/Render/ParticleEmitter.h"
 #include "Engine/Scene/ComponentRegistry.h"
 #include "Engine/Scene/Scene.h"
 #include "Engine/Scene/Time.h"
@@ -12,6 +13,7 @@
 #include "Model/Game.Models/Player.h"
 #include "Model/Game.Models/Triggers/Trigger.h"
 #include "Runtime/AssetsManagement/AssetManager.h"
+#include "Runtime/SharedUtils/Services/Locator.h"
 #include "Runtime/ZelmoFrameworkV2/LoopFutures/WaitFuture.h"
 #include "Runtime/ZelmoFrameworkV2/Loops/EngineLoop.h"
 #include "Runtime/ZelmoFrameworkV2/Loops/EngineLoopManager.h"
@@ -19,6 +21,8 @@
 #include "Shell/Game/Audio/AudioMixerGroups.h"
 #include "Shell/Game/Common/GlobalState.h"
 #include "Shell/Game/Localization/Locale.h"
+#include "Shell/Game/Screens/StartLoadingScreenComponent.h"
+#include "Shell/Game/Screens/StartScreenWindowUI.h"
 #include "Shell/Game/Sections/ActiveSections.h"
 #include "Shell/Game/Sections/SectionBase.h"
 #include "Shell/Game/Sequences/SequenceImageComponent.h"
@@ -26,6 +30,10 @@
 #include "Shell/Game/Sequences/SequenceMainComponent.h"
 #include "Shell/Game/Sequences/SequenceSceneDisabler.h"
 #include "Shell/Game/Services/Communication/Commands/MapPointCommands.h"
+#include "World/Game.World/Characters/_Base/CharacterView.h"
+#include "World/Game.World/Characters/_Base/CharacterViewMappingBase.h"
+#include "World/Game.World/InteractiveObjects/InteractiveObjectBase.h"
+#include "World/Game.World/WorldLevelData.h"
 #include "World/Game.WorldTown/WorldTownSection.h"
 #include "tests/Play/Support/GameTest.h"
 #include "tests/Shell/Support/TestSection.h"
@@ -105,6 +113,10 @@ TEST_F(TheComic, PlaysAtStartScrollsAndClosesWhenItsButtonIsHeld) {
     game.LaunchGame();
     WaitForComic();
     EXPECT_FALSE(game.IsShown("BeginButton"));
+    // The comic covers the screen: none of the start screen's lines stands over its pictures.
+    StartLoadingScreenComponent& screens = StartLoadingScreenComponent::Instance();
+    EXPECT_FALSE(screens.IsStartScreenShown());
+    EXPECT_FALSE(screens.StartScreen().GetSceneObject().IsActiveInHierarchy());
     EXPECT_TRUE(IsPanelShown("Storm"));
     EXPECT_FALSE(IsPanelShown("Shore"));
     game.Screenshot("Comics/Wreck_Start");
@@ -131,6 +143,8 @@ TEST_F(TheComic, PlaysAtStartScrollsAndClosesWhenItsButtonIsHeld) {
 
     CloseByHolding();
     game.WaitForStartScreen();
+    EXPECT_TRUE(game.IsShown("GameVersion")) << "the start screen is back once the comic has closed";
+    game.Wait(1); // as it fades in
     game.Screenshot("Comics/StartScreenAfterComic");
 }
 
@@ -180,6 +194,39 @@ TEST_F(TheComic, FreezesTheRunningSectionsAndResumesThemAsTheyWere) {
     game.WaitUntil("the section's wait", [&] { return errand->IsDone(); });
     EXPECT_NEAR(doneAt - finishedAt, 1, 0.05f) << "It goes on from where it stood";
     game.Screenshot("Comics/SectionAfterComic");
+}
+
+TEST_F(TheComic, PutsOutTheGlowOfTheButtonsThatItClosesAndTheNewButtonsLightItAgain) {
+    BeginInTown();
+    // Up to the enchanter on the quay, whose button lights up the place where he stands.
+    const auto heroX = [] {
+        return Deref(Locator::Resolve<World::WorldLevelData>()->Hero()).View()->Position().x;
+    };
+    InputSimulator::KeyDown("D");
+    game.WaitUntil("the enchanter", [&] { return std::abs(heroX() - 11.3f) < 0.8f; }, 12);
+    InputSimulator::KeyUp("D");
+    game.WaitFor("Use/Button");
+    World::InteractiveObjectBase* enchanter = nullptr;
+    for (World::InteractiveObjectBase* object : Scenes::FindComponents<World::InteractiveObjectBase>())
+        if (object->HasButton()) enchanter = object;
+    ASSERT_NE(enchanter, nullptr);
+    const auto glows = [&] {
+        const auto* particles = enchanter->GetSceneObject().GetComponentInChildren<ParticleEmitter>();
+        return particles && particles->IsPlaying();
+    };
+    ASSERT_TRUE(glows());
+
+    const auto loader = New<SequenceLoader>("Sequences/Prologue6");
+    loader->Load();
+    WaitForComic();
+    EXPECT_FALSE(enchanter->HasButton());
+    EXPECT_FALSE(glows()) << "nothing of a closed button plays on through the comic";
+    CloseByHolding();
+    game.WaitFor("Use/Button");
+    EXPECT_TRUE(enchanter->HasButton());
+    EXPECT_TRUE(glows());
+    game.Wait(0.5f);
+    game.Screenshot("Comics/EnchanterAfterComic");
 }
 
 TEST_F(TheComic, AFingerScrollsTheComicAndClosesItByHoldingItsButton) {

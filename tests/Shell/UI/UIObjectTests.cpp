@@ -24,6 +24,43 @@ TEST_F(FreeObjects, ChildrenCloseBeforeTheirParentLastFirst) {
     EXPECT_THAT(ui.DependentUIObjects(), IsEmpty());
 }
 
+TEST_F(FreeObjects, OneThatGoesWithoutItsParentIsNoLongerHeldByIt) {
+    // As the settings that the menu opens on the current canvas: a teardown of that canvas closes them
+    // while the menu, on the world's canvas, stays.
+    const auto world = Spawn(R"({"use": "UI/Kit#Canvas", "name": "World"})");
+    const struct {
+        std::string_view name;
+        std::function<void(WidgetUI& panel)> end;
+    } cases[] = {
+        {"a teardown of its canvas", [&](WidgetUI&) { ui.CloseAllUIObjects(canvas); }},
+        {"its template gone",
+         [&](WidgetUI& panel) {
+             panel.GetSceneObject().Destroy();
+             Step();
+             LogCapture log;
+             ui.CloseAllUIObjects(canvas);
+             EXPECT_THAT(log.TakeErrors(), ElementsAre("UIManager error: WidgetUI is not consistent"));
+         }},
+    };
+    for (const auto& [name, end] : cases) {
+        SCOPED_TRACE(name);
+        const auto menu = ui.CreateUiObject(New<WidgetUI>("Menu"), world);
+        const auto own = menu->CreateChild<WidgetUI>(menu->RectTransform(), "Own");
+        Weak<WidgetUI> settings = menu->CreateChild<WidgetUI>(canvas, "Settings").Get();
+        trace.clear();
+        end(*settings);
+        EXPECT_THAT(TakeTrace(), ElementsAre("Settings dropped"));
+        EXPECT_THAT(ui.DependentUIObjects().at(menu), ElementsAre(own));
+        Step();
+        EXPECT_FALSE(settings) << "nothing holds it any longer";
+
+        menu->Close();
+        EXPECT_THAT(TakeTrace(), ElementsAre("Menu hiding", "Menu hidden", "Own dropped", "Menu dropped"));
+        EXPECT_THAT(ui.UIObjects(), IsEmpty());
+        EXPECT_THAT(ui.DependentUIObjects(), IsEmpty());
+    }
+}
+
 TEST_F(FreeObjects, ClosingOneThatIsGoneRunsNoHook) {
     const auto parent = ui.CreateUiObject(New<WidgetUI>("Parent"), canvas);
     const auto child = parent->CreateChild<WidgetUI>(canvas, "Child");

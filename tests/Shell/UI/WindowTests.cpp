@@ -79,13 +79,14 @@ private:
     }
 };
 
-enum class FailsWhen { Initializing, Dropping, Both };
+enum class FailsWhen { Initializing, Dropping, Both, Never };
 
 /// Raised by the tests, and heard by FailingUI.
 const std::string Errand = GEvent::GetUniqueCategory();
 
 /// A window, or a free object, that fails on the way: in its initialisation, after it has made a child, or
-/// in its drop, before its base's; or in both, as a drop may that meets what was never made.
+/// in its drop, before its base's; or in both, as a drop may that meets what was never made; or never, for
+/// what it does while it is open.
 template <class TBase>
 class FailingUI final : public Traced<TBase> {
 public:
@@ -103,7 +104,7 @@ private:
     void OnInitialize() override {
         Traced<TBase>::OnInitialize();
         this->template CreateChild<WidgetUI>(this->RectTransform(), "Row");
-        if (_when != When::Dropping) throw ContentError("The offer has no price");
+        if (_when == When::Initializing || _when == When::Both) throw ContentError("The offer has no price");
         this->LoopOn(Loops::Update, [this] { ++ticks; });
         this->Play();
         GEvent::Attach(Errand, [this] { ++errands; }, this);
@@ -720,6 +721,52 @@ TEST_F(Windows, OneWhoseDropFailsEndsAllTheSameAndNothingOfItRunsOn) {
     EXPECT_THAT(ui.UIObjects(), IsEmpty());
 }
 
+TEST_F(Windows, OneWhoseTemplateWentBehindTheManagersBackRunsOnNoMore) {
+    using When = FailsWhen;
+    const auto other = Spawn(R"({"use": "UI/Kit#Canvas", "name": "Other"})");
+    const auto runsOnNoMore = [&](const auto& gone, const std::function<void()> teardown) {
+        const auto aside = ui.CreateUiObject(New<WidgetUI>("Aside"), other, gone.Get());
+        const auto waiting = FutureExtension::Bind(New<WaitFuture>(10.f)->Run(), gone.Get());
+        Step();
+        ASSERT_GT(gone->ticks, 0);
+        gone->GetSceneObject().Destroy();
+        Step();
+        const int ticks = gone->ticks;
+        teardown();
+        Step(3);
+        GEvent::Call(Errand);
+        EXPECT_EQ(gone->ticks, ticks);
+        EXPECT_EQ(gone->errands, 0);
+        EXPECT_TRUE(waiting->IsCancelled());
+        EXPECT_FALSE(gone->Alive());
+        EXPECT_FALSE(aside->Alive()) << "its panel elsewhere goes with it";
+        EXPECT_THAT(ui.Windows(), IsEmpty());
+        EXPECT_THAT(ui.UIObjects(), IsEmpty());
+        EXPECT_THAT(ui.DependentUIObjects(), IsEmpty());
+    };
+    // Told once, with the row inside it; a drop that stumbles over the parts that are gone is no second
+    // error.
+    const auto toldOnce = [](LogCapture& log) {
+        EXPECT_THAT(log.TakeErrors(),
+                    testing::UnorderedElementsAre(
+                        testing::AllOf(HasSubstr("FailingUI"), HasSubstr("is not consistent")),
+                        "UIManager error: WidgetUI is not consistent"));
+    };
+    for (const When when : {When::Never, When::Dropping}) {
+        SCOPED_TRACE(when == When::Never ? "a plain one" : "one whose drop fails");
+        LogCapture log;
+        runsOnNoMore(ui.CreateUiObject(New<FailingPanelUI>(when), canvas),
+                     [&] { ui.CloseAllUIObjects(canvas); });
+        toldOnce(log);
+        const std::vector<std::string> warnings = log.TakeWarnings();
+        if (when == When::Never) EXPECT_THAT(warnings, IsEmpty());
+        else EXPECT_THAT(warnings, ElementsAre(HasSubstr("The offer has no price")));
+    }
+    LogCapture log;
+    runsOnNoMore(ui.CreateWindow(New<FailingWindowUI>(When::Never)), [&] { ui.CloseAllUIObjects(); });
+    toldOnce(log);
+}
+
 TEST_F(Windows, ATeardownRestoresTheAudioOnceNoneIsShown) {
     Open<LogbookUI>();
     const auto other = Spawn(R"({"use": "UI/Kit#Canvas", "name": "Other"})");
@@ -757,7 +804,7 @@ TEST_F(Windows, NamedElementsAreSwitchedInEveryOpenOneAndLeaveWithIt) {
     Step();
     ui.CloseAllUIObjects();
     EXPECT_THAT(log.TakeErrors(), ElementsAre("UIManager error: LogbookUI is not consistent"));
-    EXPECT_TRUE(logbook->Alive());
+    EXPECT_FALSE(logbook->Alive());
     EXPECT_TRUE(ui.InteractableUIElements().empty());
     EXPECT_THAT(ui.Windows(), IsEmpty());
 }

@@ -236,11 +236,14 @@ TEST_F(InteractiveObjects, AnObjectHasAButtonExactlyWhileItsButtonIsOpen) {
     Row->OnActivate(true);
     EXPECT_TRUE(ButtonOf(portal).IsActive());
 
-    // A cut-scene closes the buttons, and a dialog meanwhile does not light the object up again.
+    // A cut-scene closes the buttons and puts the particles out, and a dialog meanwhile does not light the
+    // object up again.
+    EXPECT_TRUE(particlesPlay());
     WorldExtensions::Instance().Suspended();
     Step();
     EXPECT_EQ(Row->FindButton(portal), nullptr);
     EXPECT_FALSE(portal.HasButton());
+    EXPECT_FALSE(particlesPlay()) << "they would glow on through the comic, and after it without a button";
     GEvent::Call(DialogComponentBase::Start);
     GEvent::Call(DialogComponentBase::Finish);
     Step();
@@ -250,6 +253,7 @@ TEST_F(InteractiveObjects, AnObjectHasAButtonExactlyWhileItsButtonIsOpen) {
     Step();
     ASSERT_NE(Row->FindButton(portal), nullptr);
     EXPECT_TRUE(portal.HasButton());
+    EXPECT_TRUE(particlesPlay()) << "the new button lights them again";
 
     // The row goes with the HUD.
     Row->Close();

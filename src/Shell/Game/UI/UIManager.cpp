@@ -285,7 +285,6 @@ void UIManager::CloseUiObject(IUIObject* uiObject, bool immediately) {
     if (std::exchange(closing->_isClosing, true) && !immediately) return;
     // Its panels go with it, in its dismantling.
     RunBound(closing->Hide(immediately), *closing)->AddListener(FutureCompletionState::Done, [this, closing] {
-        RemoveFromDependents(*closing);
         // As a window: it is let go of even where its drop fails, and the failure is told, not thrown into
         // the future that ended.
         Log::Guarded([&] { CloseUiObjectImmediately(*closing); });
@@ -295,6 +294,8 @@ void UIManager::CloseUiObject(IUIObject* uiObject, bool immediately) {
 void UIManager::CloseUiObjectImmediately(IUIObject& uiObject) {
     const Ref<IUIObject> closing = &uiObject;
     const ScopeExit leave([&] { RemoveFirst(_uiObjects, closing); });
+    // One that goes without its parent, as in a teardown of its own canvas, is not closed again with it.
+    RemoveFromDependents(uiObject);
     Dismantle(uiObject);
 }
 
@@ -331,9 +332,27 @@ void UIManager::DestroyDependentObjects(IUIObject& parent) {
 bool UIManager::ForgetIfInconsistent(IUIObject& uiObject) {
     if (Weak(&uiObject.GetSceneObject())) return false;
     Log::Error("UIManager error: {} is not consistent", TypeName(typeid(uiObject)));
+    const Ref<IUIObject> forgotten = &uiObject;
+    RemoveFromDependents(uiObject);
+    RemoveFirst(_uiObjects, forgotten);
+
+    // Nothing of it may run on over a template that is gone: its panels go as they would with it, each
+    // found out as this one was when its own template went too, and its drop ends its loops, handlers and
+    // futures.
+    while (_dependentUIObjects.contains(&uiObject) && !_dependentUIObjects[&uiObject].empty()) {
+        UIObjectList& children = _dependentUIObjects[&uiObject];
+        const Ref<IUIObject> child = children.back();
+        children.pop_back();
+        if (!ForgetIfInconsistent(*child)) Log::Guarded([&] { CloseUiObjectImmediately(*child); });
+    }
     _dependentUIObjects.erase(&uiObject);
     RemoveInteractable(uiObject);
-    uiObject.EndSubscriptions();
+    // The drop may stumble over the parts that are gone, which has just been told.
+    try {
+        uiObject.Drop();
+    } catch (const std::exception& error) {
+        Log::Warning("{} was dropped without its template: {}", TypeName(typeid(uiObject)), error.what());
+    }
     return true;
 }
 
@@ -342,15 +361,17 @@ void UIManager::CloseAllUIObjects(AnySceneObject parentCanvas) {
         return !canvas || uiObject.GetSceneObject().Parent() == canvas;
     };
 
-    // One whose drop fails does not keep the others: all go, and then the first failure is passed on.
+    // One whose drop fails does not keep the others: all go, and then the first failure is passed on. One
+    // that has gone with an earlier one, as its panel, is passed over.
     FirstFailure failure;
     for (const Ref<IUIObject>& uiObject : Snapshot(_uiObjects)) {
-        if (ForgetIfInconsistent(*uiObject)) RemoveFirst(_uiObjects, uiObject);
-        else if (isOnCanvas(*uiObject)) failure.Run([&] { CloseUiObjectImmediately(*uiObject); });
+        if (!Contains(_uiObjects, uiObject) || ForgetIfInconsistent(*uiObject)) continue;
+        if (isOnCanvas(*uiObject)) failure.Run([&] { CloseUiObjectImmediately(*uiObject); });
     }
 
     bool hasRemovedWindow = false;
     for (const Ref<WindowInfo>& entry : Snapshot(_windows)) {
+        if (!Contains(_windows, entry)) continue;
         if (ForgetIfInconsistent(*entry->Window)) RemoveFirst(_windows, entry);
         else if (isOnCanvas(*entry->Window)) failure.Run([&] { CloseWindowImmediately(*entry); });
         else continue;

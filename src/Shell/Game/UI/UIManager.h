@@ -204,7 +204,8 @@ private:
     void Dismantle(IUIObject& uiObject);
     /// The same for one whose initialisation failed, where a failing drop is only logged.
     void DismantleUnmade(IUIObject& uiObject);
-    /// If its scene object was destroyed behind the manager's back, lets go of all that belongs to it.
+    /// If its scene object was destroyed behind the manager's back, tells of it and lets go of all that
+    /// belongs to it: its panels are closed and it is dropped, so that nothing of it runs on.
     bool ForgetIfInconsistent(IUIObject& uiObject);
 
     WindowInfo* FindEntry(const std::type_info& type) const;

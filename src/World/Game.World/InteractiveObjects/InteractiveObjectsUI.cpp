@@ -130,11 +130,14 @@ void InteractiveObjectsUI::ShowButton(InteractiveObjectBase& object,
 }
 
 void InteractiveObjectsUI::OnButtonDropped(IDroppableObject& button) {
-    // An object that has been given a new one meanwhile keeps its mark.
+    // An object that has been given a new one meanwhile keeps its mark and its particles. Any other no
+    // longer glows: not through a cut-scene, and not after it, when it may have no button to offer.
     const auto found = std::ranges::find_if(_objects, [&](const Entry& entry) {
         return static_cast<IDroppableObject*>(entry.Button.Get()) == &button;
     });
-    if (found != _objects.end()) found->Object->SetHasButton(false);
+    if (found == _objects.end()) return;
+    found->Object->SetHasButton(false);
+    found->Object->PlayParticles(false);
 }
 
 void InteractiveObjectsUI::OnRemove(Object* argument) {
