@@ -449,10 +449,7 @@ TEST_P(CharacterWindowGallery, EveryPanelFitsTheScreenAndItsTextsFitTheirPlaces)
     Inspect("Comics");
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, CharacterWindowGallery,
-                         testing::Values(Showing{1280, 720, "en"}, Showing{1280, 720, "ru"},
-                                         Showing{1280, 960, "en"}, Showing{1280, 960, "ru"},
-                                         Showing{1680, 720, "en"}, Showing{1680, 720, "ru"}),
+INSTANTIATE_TEST_SUITE_P(Screens, CharacterWindowGallery, testing::ValuesIn(TallAndWideShowings()),
                          ShowingName);
 
 } // namespace
