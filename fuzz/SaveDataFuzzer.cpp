@@ -17,8 +17,8 @@
 #include "Shell/Game/Services/SaveDataService.h"
 #include "Shell/Game/ViewDescriptions/ViewBag.h"
 #include "World/Game.World/UI/MiniMap/MiniMapSharedSource.h"
+#include "World/Game.WorldShip/FakeMapPoints.h"
 #include "World/Game.WorldShip/MapTileViewDescription.h"
-#include "World/Game.WorldShip/RouteScenery.h"
 #include "fuzz/Support/FuzzGame.h"
 
 #include <fmt/format.h>

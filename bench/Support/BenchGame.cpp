@@ -97,7 +97,6 @@ void CurtainWatch::SlideStarted() {
 }
 
 void CurtainWatch::SlideEnded() {
-    if (_slideStart) _sliding += _clock.Seconds() - *_slideStart;
     _slideStart.reset();
 }
 

@@ -44,8 +44,6 @@ public:
     const std::vector<double>& Hidden() const { return _hidden; }
     /// What the main thread spent on a processor in each of those times.
     const std::vector<double>& HiddenWork() const { return _hiddenWork; }
-    /// All the slides, in and out, so far.
-    double SlidingSeconds() const { return _sliding; }
     /// True from a slide's start until the screen is hidden or shown.
     bool IsSliding() const { return _slideStart.has_value(); }
     /// When the curtain last began to open, in seconds since the process started.
@@ -63,7 +61,6 @@ private:
     std::vector<double> _hiddenWork;
     std::vector<double> _hidden;
     std::optional<double> _lastOpening;
-    double _sliding = 0;
     Stopwatch _clock;
 };
 

@@ -145,14 +145,6 @@ std::vector<std::uint8_t> Bitmap::DecodeSqueezedPng(std::string_view bytes) {
     });
 }
 
-Bitmap Bitmap::LoadPng(const std::filesystem::path& path) {
-    try {
-        return DecodePng(Files::Read(path));
-    } catch (const FormatError& error) {
-        throw FormatError(fmt::format("{}: {}", path.string(), error.what()));
-    }
-}
-
 std::string Bitmap::EncodePng() const {
     PrepareDecoder();
     const Surface surface =

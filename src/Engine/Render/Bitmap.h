@@ -55,8 +55,6 @@ public:
     /// The same in the form of `ClearRuns::Squeeze`, made from the decoder's rows: no other copy of the
     /// whole picture is made on the way. Safe on any thread.
     static std::vector<std::uint8_t> DecodeSqueezedPng(std::string_view bytes);
-    /// Its errors name the file.
-    static Bitmap LoadPng(const std::filesystem::path& path);
     std::string EncodePng() const;
     void SavePng(const std::filesystem::path& path) const;
 

@@ -1,129 +1,22 @@
 #include "World/Game.WorldShip/RouteScenery.h"
 
 #include "Base/Errors.h"
-#include "Base/Numbers.h"
-#include "Base/Strings.h"
 #include "Engine/Scene/SceneObject.h"
 #include "Model/Game.Models/MapPoints/WarpMapPoint.h"
 #include "Model/Game.Models/Traveling/Traveling.h"
 #include "Model/Game.Models/Traveling/TravelingDescription.h"
-#include "Runtime/ZelmoFrameworkV2/Events/GEvent.h"
 #include "Shell/Game/Components/TagComponent.h"
-#include "Shell/Game/Services/SaveDataService.h"
-#include "Shell/Game/Utils/ShortGuidUtil.h"
 #include "Shell/Game/ViewDescriptions/MapPointViewDescription.h"
 #include "Shell/Game/ViewDescriptions/ViewBag.h"
 #include "World/Game.World/Level/Parallax/ParallaxComponents.h"
-#include "World/Game.World/Level/Weather/WeatherControllerComponent.h"
-#include "World/Game.WorldShip/MapTileViewDescription.h"
+#include "World/Game.WorldShip/FakeMapPoints.h"
+#include "World/Game.WorldShip/IntersectionUtil.h"
 #include "World/Game.WorldShip/SeaBackgroundComponents.h"
 
 #include <algorithm>
 #include <cmath>
 
 namespace Saltwake::WorldShip {
-
-namespace IntersectionUtil {
-
-std::pair<Vector2, Vector2> GetIntersectPoints(float x0, float y0, float r0, float px1, float py1, float px2,
-                                               float py2) {
-    if (std::abs(px2 - px1) < 0.0001f) {
-        const float d = r0 * r0 - (px1 - x0) * (px1 - x0);
-        if (d < 0) return {NoPoint, NoPoint};
-        return {{px1, y0 + std::sqrt(d)}, {px1, y0 - std::sqrt(d)}};
-    }
-    return GetIntersectPointsInner(x0, y0, r0, px1, py1, px2, py2);
-}
-
-std::pair<Vector2, Vector2> GetIntersectPointsInner(float x0, float y0, float r0, float px1, float py1,
-                                                    float px2, float py2) {
-    const float m = (py2 - py1) / (px2 - px1);
-    const float k = py1 - m * px1;
-    const float a = m * m + 1;
-    const float b = 2 * m * (k - y0) - 2 * x0;
-    const float c = x0 * x0 - r0 * r0 + (k - y0) * (k - y0);
-    const float d = b * b - 4 * a * c;
-    if (d < 0) return {NoPoint, NoPoint};
-    const float x1 = (-b - std::sqrt(d)) / (2 * a);
-    const float x2 = (-b + std::sqrt(d)) / (2 * a);
-    return {{x1, k + m * x1}, {x2, k + m * x2}};
-}
-
-bool IsInsideCircle(float cx, float cy, float cr, float px, float py) {
-    return glm::length(Vector2(px - cx, py - cy)) < cr;
-}
-
-bool GetVectorsIntersection(Vector2 s1, Vector2 e1, Vector2 s2, Vector2 e2, Vector2& point) {
-    const float t = ((s1.y - s2.y) * (e2.x - s2.x) - (s1.x - s2.x) * (e2.y - s2.y)) /
-                    ((e1.x - s1.x) * (e2.y - s2.y) - (e1.y - s1.y) * (e2.x - s2.x));
-    if (t >= 0 && t <= 1) {
-        point = s1 + (e1 - s1) * t;
-        return true;
-    }
-    point = {0, 0};
-    return false;
-}
-
-std::vector<Vector2> GetVectorIntersectionWithBounds(Vector2 start, Vector2 end, Vector2 min, Vector2 max) {
-    const Vector2 center = (min + max) * 0.5f;
-    const Vector2 half = (max - min) * 0.55f;
-    const std::pair<Vector2, Vector2> edges[] = {{{min.x, min.y}, {max.x, min.y}},
-                                                 {{max.x, min.y}, {max.x, max.y}},
-                                                 {{max.x, max.y}, {min.x, max.y}},
-                                                 {{min.x, max.y}, {min.x, min.y}}};
-    std::vector<Vector2> points;
-    for (const auto& [from, to] : edges) {
-        Vector2 point;
-        if (!GetVectorsIntersection(start, end, from, to, point)) continue;
-        if (std::abs(point.x - center.x) <= half.x && std::abs(point.y - center.y) <= half.y)
-            points.push_back(point);
-    }
-    return points;
-}
-
-} // namespace IntersectionUtil
-
-BlockerMapPoint::BlockerMapPoint(std::string guid, float x, float y, std::string asset,
-                                 std::string blockingTilePath, std::string blockingTileKey)
-    : _x(x), _y(y), _asset(std::move(asset)), _blockingTilePath(std::move(blockingTilePath)),
-      _blockingTileKey(std::move(blockingTileKey)), _guid(guid.empty() ? ShortGuidUtil::Generate() : guid) {}
-
-Ref<BlockerMapPoint> BlockerMapPoint::Read(IContext& context, std::string guid, std::string_view savedText) {
-    const std::vector<std::string> parts = Strings::Split(savedText, '^');
-    if (parts.size() < 3) return nullptr;
-    const std::optional<float> x = Numbers::TryParseFloat(parts[0]);
-    const std::optional<float> y = Numbers::TryParseFloat(parts[1]);
-    if (!x || !y || !std::isfinite(*x) || !std::isfinite(*y)) return nullptr;
-    Ref<MapTileDescription> tile;
-    try {
-        tile = PathUtil::GetDescription<MapTileDescription>(context, parts[2]);
-    } catch (const Error&) {
-        // The path leads to nothing in the game data, or to something other than a tile.
-        return nullptr;
-    }
-    const MapTileViewDescription* view = tile ? ViewBag::Find<MapTileViewDescription>(*tile) : nullptr;
-    if (!view) return nullptr;
-    return New<BlockerMapPoint>(std::move(guid), *x, *y, view->BlockingPrefab, parts[2], tile->Key());
-}
-
-std::string BlockerMapPoint::SaveText() const {
-    return Numbers::ToFixed(_x, 3) + "^" + Numbers::ToFixed(_y, 3) + "^" + _blockingTilePath;
-}
-
-void BlockerMapPoint::ShowOnMap() {
-    SaveDataService::CreateKey(Area, PrimaryKey, _guid, SaveText());
-}
-
-void BlockerMapPoint::HideOnMap() {
-    SaveDataService::DeleteKey(Area, PrimaryKey, _guid);
-    GEvent::Call(WeatherControllerComponent::BlockingTileResetWeather);
-}
-
-void BlockerMapPoint::Finish() {
-    if (!_blockingTileKey.empty())
-        GEvent::Call(WeatherControllerComponent::BlockingTileChangeWeather,
-                     New<Box<std::string>>(_blockingTileKey).Get());
-}
 
 BackgroundCaseBase::BackgroundCaseBase(Traveling& traveling, IMapPoint& mapPoint, Vector2 p1, Vector2 p2,
                                        Spawner spawner)

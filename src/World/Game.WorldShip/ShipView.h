@@ -6,6 +6,7 @@
 #include "Runtime/ZelmoFrameworkV2/Behaviours/LoopBehaviour.h"
 #include "Shell/Game/Common/GUI/GUIBehaviour.h"
 #include "Shell/Game/UI/UIObject.h"
+#include "World/Game.WorldShip/FakeMapPoints.h"
 #include "World/Game.WorldShip/RouteScenery.h"
 #include "World/Game.WorldShip/ShipLinks.h"
 

@@ -47,6 +47,14 @@ protected:
     }
     World::CharacterView& Hero() { return Deref(Locator::Resolve<World::WorldLevelData>()->Hero()); }
     Vector3 HeroPosition() { return Hero().View()->Position(); }
+
+    /// Walks to one side until the party is in another room, as `WalkUntil` does; false if it is not after
+    /// `seconds`.
+    bool WalkIntoNextRoom(std::string_view key = "D", float seconds = 30, bool fighting = false) {
+        const EncounterRoom* start = Running().CurrentRoom();
+        WalkUntil(key, [&] { return Running().CurrentRoom() != start; }, seconds, fighting);
+        return Running().CurrentRoom() != start;
+    }
 };
 
 } // namespace Saltwake::Play

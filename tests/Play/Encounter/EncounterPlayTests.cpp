@@ -37,14 +37,6 @@ using namespace WorldEncounter;
 /// The rooms, teleports and boss of the encounters, walked with the keys.
 class EncounterPlay : public EncounterGameTest {
 protected:
-    /// Walks to one side with the keys, jumping whenever the hero stops, until the party is in another
-    /// room. Gives up after `seconds`.
-    bool WalkIntoNextRoom(std::string_view key, float seconds = 30, bool fighting = false) {
-        const EncounterRoom* start = Running().CurrentRoom();
-        WalkUntil(key, [&] { return Running().CurrentRoom() != start; }, seconds, fighting);
-        return Running().CurrentRoom() != start;
-    }
-
     /// A picture of the window in both languages; in Russian no English word is left and every text fits.
     void LookInBothLanguages(std::string_view name, std::string_view window) {
         game.Screenshot(fmt::format("Encounter/{}", name));
@@ -64,26 +56,6 @@ protected:
         const auto& rooms = Running().Rooms();
         for (size_t i = 1; i < rooms.size(); ++i) ASSERT_TRUE(WalkIntoNextRoom("D", 40, /*fighting=*/true));
         WalkUntil("D", [&] { return game.IsShown("InteractiveObjects/Exit"); }, 20);
-    }
-
-    /// Walks, jumping where the hero stops and swinging on the way when `fighting`.
-    void WalkUntil(std::string_view key, FunctionRef<bool()> done, float seconds, bool fighting = false) {
-        InputSimulator::KeyDown(key);
-        float lastX = HeroPosition().x;
-        for (float time = 0; time < seconds && !done(); time += 0.3f) {
-            if (fighting && EnemyAhead()) {
-                InputSimulator::KeyUp(key);
-                for (int swing = 0; swing < 40 && EnemyAhead(); ++swing) game.PressKey("Alt", 0.3f);
-                game.Wait(1.5f); // the loot flies to the party
-                InputSimulator::KeyDown(key);
-            }
-            game.Wait(0.3f);
-            const float x = HeroPosition().x;
-            if (std::abs(x - lastX) < 0.2f) game.PressKey("Space", 0.35f);
-            lastX = x;
-        }
-        InputSimulator::KeyUp(key);
-        game.Step();
     }
 };
 

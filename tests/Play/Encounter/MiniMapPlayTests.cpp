@@ -44,21 +44,6 @@ protected:
         for (const Pixel& pixel : mask.Pixels()) seen += pixel.a > 0;
         return seen;
     }
-
-    /// Walks to the right, jumping where the hero stops, until the party is in another room.
-    bool WalkIntoNextRoom() {
-        const EncounterRoom* start = Running().CurrentRoom();
-        InputSimulator::KeyDown("D");
-        float lastX = HeroPosition().x;
-        for (float time = 0; time < 30 && Running().CurrentRoom() == start; time += 0.3f) {
-            game.Wait(0.3f);
-            if (std::abs(HeroPosition().x - lastX) < 0.2f) game.PressKey("Space", 0.35f);
-            lastX = HeroPosition().x;
-        }
-        InputSimulator::KeyUp("D");
-        game.Step();
-        return Running().CurrentRoom() != start;
-    }
 };
 
 TEST_F(MiniMapPlay, TheSmallMapFollowsTheHeroAndATapOpensTheFullOne) {

@@ -151,28 +151,8 @@ protected:
         game.Begin();
     }
 
-    /// Walks to the right, swinging at whatever stands in the way and jumping where the hero stops, for at
-    /// most `seconds` of the game's time.
-    void FightOnUntil(FunctionRef<bool()> done, float seconds) {
-        InputSimulator::KeyDown("D");
-        float lastX = HeroPosition().x;
-        for (float time = 0; time < seconds && !done(); time += 0.3f) {
-            if (EnemyAhead()) {
-                InputSimulator::KeyUp("D");
-                for (int swing = 0; swing < 40 && EnemyAhead() && time < seconds; ++swing, time += 0.3f)
-                    game.PressKey("Alt", 0.3f);
-                game.Wait(1.5f); // the loot flies to the party
-                time += 1.5f;
-                InputSimulator::KeyDown("D");
-            }
-            game.Wait(0.3f);
-            const float x = HeroPosition().x;
-            if (std::abs(x - lastX) < 0.2f) game.PressKey("Space", 0.35f);
-            lastX = x;
-        }
-        InputSimulator::KeyUp("D");
-        game.Step();
-    }
+    /// Walks to the right, swinging at whatever stands in the way and jumping where the hero stops.
+    void FightOnUntil(FunctionRef<bool()> done, float seconds) { WalkUntil("D", done, seconds, true); }
 
     int Dead() {
         int dead = 0;

@@ -64,16 +64,7 @@ protected:
 
     /// Walks with a key for a while, jumping whenever the hero stops.
     void Walk(std::string_view key, float seconds) {
-        InputSimulator::KeyDown(key);
-        float lastX = HeroPosition().x;
-        for (float time = 0; time < seconds; time += 0.3f) {
-            game.Wait(0.3f);
-            const float x = HeroPosition().x;
-            if (std::abs(x - lastX) < 0.2f) game.PressKey("Space", 0.35f);
-            lastX = x;
-        }
-        InputSimulator::KeyUp(key);
-        game.Step();
+        WalkUntil(key, [] { return false; }, seconds);
     }
 
     static SceneObject& Find(std::string_view scene, std::string_view path) {

@@ -139,14 +139,7 @@ TEST_F(OnTheChart, AnIslandIsPickedSailedToLandedOnAndLeftByBoat) {
     game.Screenshot("Chart/Ashore_en");
 
     // And back by the boat at the jetty, which bobs at its mooring and pulls away with the party.
-    game.WaitUntil(
-        "the jetty",
-        [&] {
-            if (game.IsShown("BoatButton/Button")) return true;
-            game.PressKey("A", 0.2f);
-            return false;
-        },
-        20);
+    game.WalkUntilShown("BoatButton/Button", "A", 20);
     game.Wait(0.3f);
     game.Screenshot("Chart/Jetty_en");
     game.Tap("BoatButton/Button");
@@ -345,14 +338,7 @@ TEST_F(OnTheChart, TheShipWarpsFromOneWokenGateToAnother) {
     ASSERT_EQ(Ship().FindMapPoint(), &Point("gateWest"));
 
     // The gates' chart is opened at the bow.
-    game.WaitUntil(
-        "the gates' button",
-        [&] {
-            if (game.IsShown("WarpModeButton/Button")) return true;
-            game.PressKey("D", 0.2f);
-            return false;
-        },
-        30);
+    game.WalkUntilShown("WarpModeButton/Button", "D", 30);
     game.Tap("WarpModeButton/Button");
     game.WaitFor("ShipMapWindow/CloseButton");
     game.Wait(0.5f);

@@ -142,15 +142,19 @@ void GameDriver::DropThroughPlanks() {
     Wait(1);
 }
 
-void GameDriver::TakeTheBoat(SectionName arrival) {
+void GameDriver::WalkUntilShown(std::string_view button, std::string_view key, float patience) {
     WaitUntil(
-        "the boat's button",
+        fmt::format("\"{}\"", button),
         [&] {
-            if (IsShown("BoatButton/Button")) return true;
-            PressKey("A", 0.2f);
+            if (IsShown(button)) return true;
+            PressKey(key, 0.2f);
             return false;
         },
-        20);
+        patience);
+}
+
+void GameDriver::TakeTheBoat(SectionName arrival) {
+    WalkUntilShown("BoatButton/Button", "A", 20);
     Tap("BoatButton/Button");
     WaitForSection(arrival);
 }

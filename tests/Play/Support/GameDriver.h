@@ -53,6 +53,8 @@ public:
 
     /// Until it is initialised and the curtain is gone.
     void WaitForSection(SectionName name);
+    /// Holds the key a moment at a time, walking the hero, until the button is on show.
+    void WalkUntilShown(std::string_view button, std::string_view key, float patience);
     /// Walks astern until the boat offers its button, taps it and waits for the section it rows to.
     void TakeTheBoat(SectionName arrival);
     /// Waits for the overlay with that message, and taps its OK.

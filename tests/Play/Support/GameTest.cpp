@@ -1,5 +1,6 @@
 #include "tests/Play/Support/GameTest.h"
 
+#include "Engine/Input/InputSimulator.h"
 #include "Model/Game.Models/Enemies/Enemy.h"
 #include "Runtime/SharedUtils/Services/Locator.h"
 #include "World/Game.World/Characters/_Base/CharacterView.h"
@@ -7,6 +8,13 @@
 #include "World/Game.World/WorldLevelData.h"
 
 namespace Saltwake::Play {
+namespace {
+
+float HeroX() {
+    return Deref(Locator::Resolve<World::WorldLevelData>()->Hero()).View()->Position().x;
+}
+
+} // namespace
 
 bool GameTest::EnemyAhead() {
     const Ref<World::WorldLevelData> level = Locator::Resolve<World::WorldLevelData>();
@@ -18,6 +26,25 @@ bool GameTest::EnemyAhead() {
         if (std::abs(at.x - hero.x) < 1.8f && std::abs(at.y - hero.y) < 1.5f) return true;
     }
     return false;
+}
+
+void GameTest::WalkUntil(std::string_view key, FunctionRef<bool()> done, float seconds, bool fighting) {
+    InputSimulator::KeyDown(key);
+    float lastX = HeroX();
+    for (float time = 0; time < seconds && !done(); time += 0.3f) {
+        if (fighting && EnemyAhead()) {
+            InputSimulator::KeyUp(key);
+            for (int swing = 0; swing < 40 && EnemyAhead(); ++swing) game.PressKey("Alt", 0.3f);
+            game.Wait(1.5f);
+            InputSimulator::KeyDown(key);
+        }
+        game.Wait(0.3f);
+        const float x = HeroX();
+        if (std::abs(x - lastX) < 0.2f) game.PressKey("Space", 0.35f);
+        lastX = x;
+    }
+    InputSimulator::KeyUp(key);
+    game.Step();
 }
 
 } // namespace Saltwake::Play

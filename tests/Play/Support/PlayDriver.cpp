@@ -210,11 +210,6 @@ void PlayDriver::PressKey(std::string_view key, float seconds) {
     Step();
 }
 
-void PlayDriver::Type(std::string_view text) {
-    InputSimulator::Type(text);
-    Step();
-}
-
 Bitmap PlayDriver::Screenshot(std::string_view name) {
     Bitmap picture = SavePicture(name);
     for (const Text* text : UISystem::Instance().FindOverflowingTexts()) {

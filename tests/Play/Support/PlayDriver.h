@@ -78,7 +78,6 @@ public:
     void TapAt(Vector2 point, float seconds = FrameTime);
     void Drag(Vector2 from, Vector2 to, float seconds = 0.25f);
     void PressKey(std::string_view key, float seconds = FrameTime);
-    void Type(std::string_view text);
 
     /// Saves the screen as "screenshots/<name>.png" in the build folder. A text on it that does not
     /// fit its rectangle fails the test.

@@ -290,12 +290,6 @@ TEST_F(ScreenEffects, AnEffectThatIsOffOrIdleCostsNoDrawingOfItsOwn) {
     }
 }
 
-} // namespace
-} // namespace Saltwake::Game
-
-namespace Saltwake::Game {
-namespace {
-
 using Outlines = ScreenEffects;
 
 TEST_F(Outlines, RefuseAFrameThatReachesTheFarEdgeOfTheirTextureWhichLeavesRoomForTheBlur) {
@@ -346,12 +340,6 @@ TEST_F(Outlines, HoldOnlyTheFrameCopiedLast) {
     crate->GetComponent<SpriteRenderer>()->SetSprite(Assets::Load<Sprite>("Effects/Block"));
     EXPECT_EQ(heldTexels(), 192 * 192);
 }
-
-} // namespace
-} // namespace Saltwake::Game
-
-namespace Saltwake::Game {
-namespace {
 
 using Ripples = ScreenEffectTest;
 

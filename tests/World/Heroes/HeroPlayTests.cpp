@@ -138,14 +138,6 @@ TEST_F(HeroPlay, AHeroWhoDiesAnywhereHandsTheControlsToTheNext) {
     }
 }
 
-} // namespace
-} // namespace Saltwake::World
-
-namespace Saltwake::World {
-namespace {
-
-namespace S = HeroStateNames;
-
 TEST_F(HeroPlay, TheMageSoarsWhileTheJumpIsHeldAndTheStaminaLastsAndThenRestsForASecond) {
     StartPlayer("{}", R"({"heroes": {"mage": {"status": 1}},
         "hero-parties": {"0": {"set": ["heroes.mage", "", ""]}}})");

@@ -391,12 +391,6 @@ TEST_F(HeroStateEffects, AStateAppliesItsEnterEffectOnEachEntryAndItsExitEffectO
     EXPECT_EQ(captain.Health(), health) << "states without such settings apply nothing";
 }
 
-} // namespace
-} // namespace Saltwake::World
-
-namespace Saltwake::World {
-namespace {
-
 struct HeroLooks : WorldTest {
     HeroLooks() : WorldTest(DisplayMode::Offscreen) {}
 };

@@ -476,12 +476,6 @@ TEST_F(HudButtons, TheMenuCoversThreePartsTakesNamesOfPlainLettersAndCopiesTheId
     EXPECT_TRUE(IsShown(Part<ResourcesUI>(Resources)));
 }
 
-} // namespace
-} // namespace Saltwake::World
-
-namespace Saltwake::World {
-namespace {
-
 using HealthBars = ParkingPlace;
 
 TEST_F(HealthBars, AnEnemysBarShowsFromItsFirstWoundAndGoesWithItsDeath) {

@@ -5,6 +5,7 @@
 #include "Model/Game.Models/Traveling/TravelingDescription.h"
 #include "Shell/Game/Services/SaveDataService.h"
 #include "Shell/Game/ViewDescriptions/ViewBag.h"
+#include "World/Game.WorldShip/FakeMapPoints.h"
 #include "World/Game.WorldShip/MapTileViewDescription.h"
 #include "World/Game.WorldShip/RouteScenery.h"
 #include "World/Game.WorldShip/ShipTravelingService.h"

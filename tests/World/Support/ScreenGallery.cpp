@@ -33,6 +33,12 @@ const std::vector<Showing>& StandardShowings() {
     return showings;
 }
 
+const std::vector<Showing>& TallAndWideShowings() {
+    static const std::vector<Showing> showings{{1280, 720, "en"}, {1280, 720, "ru"}, {1280, 960, "en"},
+                                               {1280, 960, "ru"}, {1680, 720, "en"}, {1680, 720, "ru"}};
+    return showings;
+}
+
 void ResizeScreen(const Showing& showing) {
     if (Window* window = Window::Current()) window->Resize(showing.Width, showing.Height);
     else Screen::SetSize(showing.Width, showing.Height);

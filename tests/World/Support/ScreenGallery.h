@@ -27,6 +27,8 @@ inline std::string ShowingName(const testing::TestParamInfo<Showing>& info) {
 
 /// Three shapes of screen (the usual one, an old squarer one and a very wide one), each in both languages.
 const std::vector<Showing>& StandardShowings();
+/// The usual shape of screen, a taller one (4:3) and a wider one, each in both languages.
+const std::vector<Showing>& TallAndWideShowings();
 
 /// Gives the screen the showing's size: the window's where there is one, else the headless screen's.
 void ResizeScreen(const Showing& showing);

@@ -378,12 +378,6 @@ TEST(CharacterWindowTexts, GroupThousandsAndRoundBonuses) {
     EXPECT_EQ(BonusPercentText(0.004f), "(0 %)");
 }
 
-} // namespace
-} // namespace Saltwake::World
-
-namespace Saltwake::World {
-namespace {
-
 /// Opens the hero screen and each of its panels in both languages and three shapes of screen, checks that
 /// every text fits and nothing leaves the screen, and leaves the pictures for a person to look at.
 class CharacterWindowGallery : public CharacterWindowTest, public testing::WithParamInterface<Showing> {
@@ -449,10 +443,7 @@ TEST_P(CharacterWindowGallery, EveryPanelFitsTheScreenAndItsTextsFitTheirPlaces)
     Inspect("Comics");
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, CharacterWindowGallery,
-                         testing::Values(Showing{1280, 720, "en"}, Showing{1280, 720, "ru"},
-                                         Showing{1280, 960, "en"}, Showing{1280, 960, "ru"},
-                                         Showing{1680, 720, "en"}, Showing{1680, 720, "ru"}),
+INSTANTIATE_TEST_SUITE_P(Screens, CharacterWindowGallery, testing::ValuesIn(TallAndWideShowings()),
                          ShowingName);
 
 } // namespace

@@ -167,12 +167,6 @@ TEST_F(Lessons, ASecondTapOfTheDeathLessonWhileItClosesLeadsNowhereElse) {
     }
 }
 
-} // namespace
-} // namespace Saltwake::World
-
-namespace Saltwake::World {
-namespace {
-
 /// The greeting and every lesson in both languages; every text fits, and the pictures stay for a person.
 class GreetingGallery : public NewHeroes, public testing::WithParamInterface<const char*> {
 protected:

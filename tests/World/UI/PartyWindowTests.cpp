@@ -388,12 +388,6 @@ TEST_F(PartySkillRow, TellsOfTheTappedSkillAndWhatItsNextLevelWaitsFor) {
     EXPECT_TRUE(isArchers);
 }
 
-} // namespace
-} // namespace Saltwake::World
-
-namespace Saltwake::World {
-namespace {
-
 struct Look {
     const char* Language;
     bool FullBag;

@@ -461,11 +461,7 @@ TEST_P(QuestsWindowGallery, ShowsTheQuestLog) {
     Inspect("Empty");
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, QuestsWindowGallery,
-                         testing::Values(Showing{1280, 960, "en"}, Showing{1280, 720, "en"},
-                                         Showing{1680, 720, "en"}, Showing{1280, 960, "ru"},
-                                         Showing{1280, 720, "ru"}, Showing{1680, 720, "ru"}),
-                         ShowingName);
+INSTANTIATE_TEST_SUITE_P(Screens, QuestsWindowGallery, testing::ValuesIn(TallAndWideShowings()), ShowingName);
 
 } // namespace
 } // namespace Saltwake::World

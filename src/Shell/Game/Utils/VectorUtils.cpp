@@ -1,5 +1,7 @@
 #include "Shell/Game/Utils/VectorUtils.h"
 
+#include "Model/Game.Models/Geometry/BLIntersectionUtil.h"
+
 namespace Saltwake::Game {
 namespace {
 
@@ -33,11 +35,7 @@ float VectorExtensions::FullAngle(Vector2 from, Vector2 to) {
 
 std::optional<Vector2> VectorMathHelper::GetVectorsIntersection(Vector2 start1, Vector2 end1, Vector2 start2,
                                                                 Vector2 end2) {
-    const float divisor = Cross(end1 - start1, end2 - start2);
-    if (divisor == 0) return std::nullopt;
-    const float along = Cross(end2 - start2, start1 - start2) / divisor;
-    if (along >= 0 && along <= 1) return start1 + (end1 - start1) * along;
-    return std::nullopt;
+    return BLIntersectionUtil::GetVectorsIntersection(start1, end1, start2, end2);
 }
 
 Vector3 SmoothDampUtility::SmoothDamp(Vector3 current, Vector3 target, Vector3& lastStep, float maxSpeed,
