@@ -130,6 +130,9 @@ struct Way {
     std::string_view After = {};
     /// A way that is a voyage to the encounter of this map point, where it stays a good while and fights.
     std::string_view Place = {};
+    /// A way that begins on the HUD of an encounter, and nowhere else: the fight that it came for does not
+    /// put it out of favour there.
+    bool InEncounters = false;
 };
 
 const std::vector<Way>& Ways() {
@@ -186,7 +189,7 @@ const std::vector<Way>& Ways() {
         {"InfoOverlayUI",
          {"/MainMenuButton", "MainMenu/*/SettingsButton", "SettingsWindow/*/AddGoogleButton"}},
         // The small map of an encounter opens the full one.
-        {"FullMiniMapUI", {"/ShowFullMapButton"}},
+        {"FullMiniMapUI", {"/ShowFullMapButton"}, {}, {}, {}, true},
         // The chart, an entry of the menu, shows the foes of the place under its sight.
         {"EnemyInfoOverlayUI",
          {"/MainMenuButton", "/ShipMapButton", "ShipMapWindow/*EnemiesContainer/*SlotButton"}},
@@ -207,6 +210,17 @@ const std::vector<Way>& Ways() {
 bool IsOpen(const Way& way, const RandomPlay::Tally& tally) {
     return !tally.Windows.contains(std::string(way.Window)) &&
            (way.After.empty() || tally.Windows.contains(std::string(way.After)));
+}
+
+/// How many ways to a window that has not come up yet begin on a button of the HUD: in an encounter those
+/// that only its HUD offers (its small map); elsewhere the others, but the main menu's, whose entries have a
+/// favour of their own.
+int WaysFromTheHud(const RandomPlay::Tally& tally, bool encounter) {
+    return int(std::ranges::count_if(Ways(), [&](const Way& way) {
+        if (!IsOpen(way, tally) || way.Controls.empty() || !way.Controls.front().starts_with('/'))
+            return false;
+        return encounter ? way.InEncounters : !way.InEncounters && way.Controls.front() != "/MainMenuButton";
+    }));
 }
 
 /// The places that its voyages go to, which between them open every play section: the deck, the town, the
@@ -511,13 +525,14 @@ float RandomPlay::Weight(const SceneObject& control, float share) const {
     const float times = used == _usedControls.end() ? 0.f : float(used->second);
     const float least = share / ((1 + times) * (1 + times));
     // But what is on the way to a window that has not come up yet stays in favour for a good while; not in
-    // an encounter that it came to for its end, though, where the fights come first.
-    if (Seeking()) return least;
+    // an encounter that it came to for its end, though, where the fights come first, but for a way that
+    // only an encounter offers, which it can take nowhere else.
+    const bool seeking = Seeking();
     // The farther along its way a control is, the likelier: a player who has come that far goes on.
     const std::string path = control.Path();
     size_t along = 0;
     for (const Way& way : Ways()) {
-        if (!IsOpen(way, _tally)) continue;
+        if (!IsOpen(way, _tally) || (seeking && !way.InEncounters)) continue;
         for (size_t step = 0; step < way.Controls.size(); ++step)
             if (Matches(path, way.Controls[step])) along = std::max(along, step + 1);
     }
@@ -640,12 +655,29 @@ void RandomPlay::Act() {
     // place has an object that it has not seen, it opens the HUD's windows half as often as elsewhere.
     // There it plays the hero's keys half as often, too.
     const bool toSee = walk > 0 && UnseenHere();
-    const float windows = (encounter && EnemyNear() ? 0.2f : 1.f) * (toSee ? 0.5f : 1.f);
+    const bool foeNear = encounter && EnemyNear();
+    const float windows = (foeNear ? 0.2f : 1.f) * (toSee ? 0.5f : 1.f);
     const float keys = toSee ? 0.15f : 0.30f;
+    // It works the HUD's controls the more often, the more of the ways to windows that have not come up
+    // yet begin on them; in an encounter, between its fights, those that only an encounter's HUD offers,
+    // the more often the longer it has played: a player who has not looked at the full map of a floor yet
+    // does so on the way between its rooms.
+    const int fromTheHud = inAWindow ? 0 : WaysFromTheHud(_tally, encounter);
+    const float hud = fromTheHud == 0 ? 0.f
+                      : encounter     ? foeNear ? 0.f : 0.15f * std::min(Eagerness(), 3.f)
+                                      : 0.05f * float(fromTheHud) * windows;
     const std::array<float, 10> weights =
         inAWindow ? std::array{0.70f, 0.10f, 0.05f, 0.05f, 0.f, 0.f, 0.f, 0.10f, 0.f, chart}
-                  : std::array{0.30f * windows, 0.08f * windows, 0.04f, 0.04f, walk,
-                               fight,           menu * windows,  keys,  cross, 0.f};
+                  : std::array{0.30f * windows + hud,
+                               0.08f * windows,
+                               0.04f,
+                               0.04f,
+                               walk,
+                               fight,
+                               menu * windows,
+                               keys,
+                               cross,
+                               0.f};
     // A comic that has been read a while is closed before anything else.
     const int action =
         ReadTheComic() ? Read : std::discrete_distribution<int>(weights.begin(), weights.end())(_random);

@@ -45,7 +45,9 @@ bool IsAStatedRefusal(const std::string& error);
 /// fall, to a fight beyond the crew, where it stays and fights, drinking nothing, until that end has come up.
 /// What holds the hero still while it is up (a window, the main menu, the full map, a lesson, a dialog) it
 /// works before it walks, and closes the sooner, the longer windows keep it from an object of the place that
-/// it has not seen, or from the fight that it came for; with a foe near in an encounter it rarely opens one.
+/// it has not seen, or from the fight that it came for. It taps the HUD's buttons the more often, the more of
+/// the windows that they lead to have not come up; with a foe near in an encounter it rarely opens one, but
+/// between the fights it works the encounter's HUD the more often until its full map has come up.
 class RandomPlay {
 public:
     struct Tally {

@@ -154,7 +154,7 @@ protected:
 TEST_F(Soak, SixMinutesOfRandomInputBreakNothing) {
     // Shorter stays, so that every section has its turn in six minutes although an encounter is stayed in
     // until it is won.
-    PlayFor(6, 22, /*windows=*/27, /*sectionStay=*/12);
+    PlayFor(6, 22, /*windows=*/28, /*sectionStay=*/12);
 }
 
 /// Run by hand: --gtest_also_run_disabled_tests --gtest_filter=Soak.DISABLED_*, with SALTWAKE_SOAK_SEED for
