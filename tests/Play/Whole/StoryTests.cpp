@@ -1699,8 +1699,6 @@ TEST_F(TheStory, ANewPlayerIsLedFromTheComicToTheShipTheChartAndThePlaces) {
     game.LaunchGame();
     ReadTheComic("Shore");
     game.WaitForStartScreen();
-    // The start screen fades back in as the comic closes; its picture is of the screen at rest.
-    game.Wait(1);
     game.Screenshot("Story/StartScreen");
     game.Tap("BeginButton");
     PlayTheShore();
