@@ -56,6 +56,8 @@ private:
     std::vector<Gesture> _gestures;
     Receivers _hovered;
     Vector2 _mousePosition;
+    /// `UIElement::PointerArrangement` when the mouse was last looked at.
+    int _pointerArrangement = 0;
 };
 
 } // namespace Saltwake::Engine
