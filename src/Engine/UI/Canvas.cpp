@@ -99,6 +99,7 @@ void Canvas::OnAttach() {
 void Canvas::OnParentChanged() {
     if (!IsRoot()) ReleaseRect();
     UpdateRole();
+    MarkPointerArrangementChanged();
 }
 
 void Canvas::OnElementEnabled() {
@@ -107,6 +108,12 @@ void Canvas::OnElementEnabled() {
 
 void Canvas::OnElementDisabled() {
     UpdateRole();
+}
+
+void Canvas::OnElementFieldChanged(const void* field) {
+    // As a clip or the editor sets them.
+    if (field == &_sortingOrder || field == &_sortingLayerId || field == &_overridesSorting)
+        MarkPointerArrangementChanged();
 }
 
 void CanvasScaler::SetMatchMode(ScreenMatch mode) {

@@ -2,6 +2,8 @@
 
 #include "Engine/UI/UIElement.h"
 
+#include <utility>
+
 namespace Saltwake::Engine {
 
 class Camera;
@@ -26,11 +28,11 @@ public:
 
     /// Such a canvas also escapes the masks around it.
     bool OverridesSorting() const { return _overridesSorting; }
-    void SetOverridesSorting(bool overrides) { _overridesSorting = overrides; }
+    void SetOverridesSorting(bool overrides) { Reorder(_overridesSorting, overrides); }
     int SortingLayerId() const { return _sortingLayerId; }
-    void SetSortingLayerId(int id) { _sortingLayerId = id; }
+    void SetSortingLayerId(int id) { Reorder(_sortingLayerId, id); }
     int SortingOrder() const { return _sortingOrder; }
-    void SetSortingOrder(int order) { _sortingOrder = order; }
+    void SetSortingOrder(int order) { Reorder(_sortingOrder, order); }
 
     /// For a root: how many pixels a unit of its rectangles covers while nothing is scaled.
     float RestingDensity() const;
@@ -46,8 +48,14 @@ public:
     void OnParentChanged() override;
     void OnElementEnabled() override;
     void OnElementDisabled() override;
+    void OnElementFieldChanged(const void* field) override;
+    bool ArrangesPointer() const override { return true; }
 
 private:
+    template <class T>
+    void Reorder(T& field, T value) {
+        if (std::exchange(field, value) != value) MarkPointerArrangementChanged();
+    }
     Canvas* Outer() const;
     /// Joins or leaves the roots, as its flags and ancestors now ask.
     void UpdateRole();

@@ -12,8 +12,14 @@ void OpacityGroup::SetAlpha(float alpha) {
 }
 
 void OpacityGroup::SetAnswers(bool answers) {
-    if (answers != _answers) MarkChanged();
+    if (answers == _answers) return;
+    MarkChanged();
+    MarkPointerArrangementChanged();
     _answers = answers;
+}
+
+void OpacityGroup::OnElementFieldChanged(const void* field) {
+    if (field == &_answers || field == &_takesInput) MarkPointerArrangementChanged();
 }
 
 void OpacityGroup::Enter(UIContext& context) {

@@ -17,6 +17,8 @@ public:
 
     void Enter(UIContext& context) override;
     void Describe(Fields& fields) override;
+    bool ArrangesPointer() const override { return true; }
+    void OnElementFieldChanged(const void* field) override;
 
 private:
     float _alpha = 1;

@@ -135,9 +135,19 @@ void PointerRouter::End(Gesture& gesture, const Touch* touch) {
 void PointerRouter::UpdateMouse() {
     const Vector2 position = Input::PointerPosition();
     const bool hasMoved = std::exchange(_mousePosition, position) != position;
-    if (!std::ranges::all_of(Input::Touches(), &Touch::IsMouse)) return Hover({}, {});
-    // Under a still pointer, what it hovers is looked at again only once that can no longer be reached.
-    const bool isStale = !_hovered.Elements.empty() && !_hovered.CanBeReached();
+    if (!std::ranges::all_of(Input::Touches(), &Touch::IsMouse)) {
+        // Where a finger lifted is no mouse: nothing lights there until the mouse moves.
+        _isMouseOver = false;
+        return Hover({}, {});
+    }
+    _isMouseOver = _isMouseOver || hasMoved || !Input::Touches().empty();
+    // Under a still mouse, what it hovers is looked at again only once that can no longer be reached, or
+    // once something that stops the pointer has come, gone or been reordered: a panel may have opened over
+    // it.
+    const int arrangement = UIElement::PointerArrangement();
+    const bool isRearranged = std::exchange(_pointerArrangement, arrangement) != arrangement;
+    const bool isStale =
+        (isRearranged && _isMouseOver) || (!_hovered.Elements.empty() && !_hovered.CanBeReached());
     if (!hasMoved && !Input::WasPointerReleased() && Input::Wheel() == Vector2() && !isStale) return;
 
     UISystem::Hit hit = _system.HitTest(position);

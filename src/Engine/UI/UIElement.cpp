@@ -2,6 +2,20 @@
 
 namespace Saltwake::Engine {
 
+namespace {
+
+int pointerArrangement = 0;
+
+} // namespace
+
+int UIElement::PointerArrangement() {
+    return pointerArrangement;
+}
+
+void UIElement::MarkPointerArrangementChanged() {
+    ++pointerArrangement;
+}
+
 void UIElement::OnAttach() {
     _rect = &UIRect::Of(GetSceneObject());
     _rect->_elements.emplace_back(this);
@@ -10,11 +24,13 @@ void UIElement::OnAttach() {
 
 void UIElement::OnEnable() {
     MarkChanged();
+    if (ArrangesPointer()) MarkPointerArrangementChanged();
     OnElementEnabled();
 }
 
 void UIElement::OnDisable() {
     MarkChanged();
+    if (ArrangesPointer()) MarkPointerArrangementChanged();
     OnElementDisabled();
 }
 

@@ -38,6 +38,10 @@ public:
     /// takes its kind.
     virtual bool Takes(PointerEventKind) const { return false; }
     virtual void OnPointer(PointerEventKind, const PointerEvent&) {}
+    /// Grows whenever what stops the pointer, or the order in which it does, may have changed: an
+    /// element that blocks, a canvas or a group switched on or off, a canvas reordered, a group that
+    /// starts or stops answering. It stands still while only looks and places change.
+    static int PointerArrangement();
 
     void OnAttach() override;
     void OnEnable() final;
@@ -47,6 +51,9 @@ public:
 protected:
     /// What it paints, or how it changes the context, is about to change.
     void MarkChanged() const { _rect->MarkChanged(); }
+    static void MarkPointerArrangementChanged();
+    /// Whether switching it on or off may change what the pointer meets.
+    virtual bool ArrangesPointer() const { return BlocksPointer(); }
 
     virtual void OnElementEnabled() {}
     virtual void OnElementDisabled() {}

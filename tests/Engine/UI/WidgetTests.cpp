@@ -229,6 +229,56 @@ TEST_F(Widgets, AStillMouseLetsGoOfWhatItCanNoLongerReachAndFindsWhatLayBelow) {
     EXPECT_TRUE(Get<Button>("Below").IsHovered()) << "what a window that is gone covered";
 }
 
+TEST_F(Widgets, AStillMouseMovesToWhatComesOverItAndBackWhenThatGoes) {
+    // A notice or a window that opens over the pointer by itself, and a canvas that is raised over it.
+    Show(R"({"+Below": {"Button": {}, "Rect": "400x200"},
+             "+Panel": {"active": false, "Canvas": {"Order": 1}, "OpacityGroup": {},
+                        "+Go": {"Button": {}, "Rect": "200x56"}},
+             "+Notice": {"active": false, "Image": "Panel", "Rect": "300x100"},
+             "+Front": {"Canvas": {"Order": 2}, "+Other": {"Button": {}, "Rect": "400x200"}},
+             "+Back": {"Canvas": {"Order": -1}, "+Raised": {"Button": {}, "Rect": "400x200"}}})");
+    const Button& below = Get<Button>("Below");
+    const Button& go = Get<Button>("Go");
+    Node("Front").SetActive(false);
+    InputSimulator::MouseMove(Middle("Below"));
+    Step();
+    ASSERT_TRUE(below.IsHovered());
+
+    Node("Panel").SetActive(true);
+    Step();
+    EXPECT_FALSE(below.IsHovered()) << "a panel that opened over it";
+    EXPECT_TRUE(go.IsHovered());
+    Get<OpacityGroup>("Panel").SetAnswers(false);
+    Step();
+    EXPECT_FALSE(go.IsHovered());
+    Get<OpacityGroup>("Panel").SetAnswers(true);
+    Step();
+    EXPECT_TRUE(go.IsHovered()) << "a window that has finished showing";
+    EXPECT_FALSE(below.IsHovered());
+    Node("Panel").SetActive(false);
+    Step();
+    EXPECT_TRUE(below.IsHovered()) << "what the panel covered";
+
+    Node("Notice").SetActive(true);
+    Step();
+    EXPECT_FALSE(below.IsHovered()) << "a notice that only stops the pointer";
+    Node("Notice").Destroy();
+    Step(2);
+    EXPECT_TRUE(below.IsHovered());
+
+    Get<Canvas>("Back").SetSortingOrder(1);
+    Step();
+    EXPECT_TRUE(Get<Button>("Raised").IsHovered()) << "a canvas raised over it";
+    EXPECT_FALSE(below.IsHovered());
+    Node("Front").SetActive(true);
+    Step();
+    EXPECT_TRUE(Get<Button>("Other").IsHovered()) << "a canvas that came in front";
+    Get<Canvas>("Front").SetEnabled(false);
+    Get<Canvas>("Back").SetSortingOrder(-1);
+    Step();
+    EXPECT_TRUE(below.IsHovered());
+}
+
 TEST_F(Widgets, AViewWithoutLimitsLeavesItsContentWhereverItIsPut) {
     Show(R"({"ScrollView": {"Direction": "Both", "Limits": "None"}, "+Map": {"Rect": "100 at 50,50"}})");
     Press({100, 100});
