@@ -5,6 +5,7 @@
 
 #include <csignal>
 #include <fcntl.h>
+#include <fmt/ranges.h>
 #include <poll.h>
 #include <random>
 #include <set>
@@ -321,13 +322,18 @@ TEST(KilledGame, DISABLED_PlaysInTheFolderItIsGiven) {
         noted = now;
         Files::Write(fs::path(user) / ClockMark, fmt::format("{:.1f}", Time::Now()));
     };
-    // The errors that random play may meet are the soak's business; this one looks only at the save.
     LogCapture log;
     game.Start();
     const fs::path mark = fs::path(user) / LoadedMark;
     Files::Write(mark, "0");
     game.Begin();
-    // It sails often, so that the save changes often, and tells how often.
+    // Whatever moment the last child was killed at, its save loads without a word of complaint; a child that
+    // meets one ends, and the parent shows its log.
+    const std::vector<std::string> loading = log.TakeErrors();
+    ASSERT_TRUE(loading.empty()) << "the save loaded with errors:\n"
+                                 << fmt::format("{}", fmt::join(loading, "\n"));
+    // The errors that random play may meet after that are the soak's business; this one looks only at the
+    // save. It sails often, so that the save changes often, and tells how often.
     RandomPlay play(game, uint32_t(std::stoul(std::getenv(SeedVariable))), /*sectionStay=*/4);
     const float end = Time::Now() + (check ? 10 : 3600);
     while (Time::Now() < end) {
