@@ -1,12 +1,14 @@
 #pragma once
 
 #include "Engine/Input/InputSimulator.h"
+#include "Model/Game.Models/Characters/EquipmentUtil.h"
 #include "Model/Game.Models/Characters/ICharacter.h"
 #include "Model/Game.Models/Encounters/CurrentEncounter.h"
 #include "Model/Game.Models/Encounters/Encounter.h"
 #include "Model/Game.Models/Encounters/EncounterRoom.h"
 #include "Model/Game.Models/Enemies/Enemy.h"
 #include "Model/Game.Models/Items/DropItem.h"
+#include "Model/Game.Models/Items/EquipItem.h"
 #include "Model/Game.Models/Levels/RoomDescription.h"
 #include "Model/Game.Models/Player.h"
 #include "Runtime/SharedUtils/Services/Locator.h"
@@ -84,7 +86,28 @@ public:
         return nearest;
     }
 
-    /// Goes at whatever stands in the way and swings until it falls, for at most `seconds`.
+    /// The living foes, passed by or not, within `reach` to either side of the hero and near its floor.
+    int Near(float reach) {
+        const Vector3 hero = HeroPosition();
+        int count = 0;
+        for (const auto& [model, view] : Level().Enemies) {
+            if (model->IsDead() || !view->View()) continue;
+            const Vector3 at = view->View()->Position();
+            if (std::abs(at.x - hero.x) < reach && std::abs(at.y - hero.y) < 2.5f) ++count;
+        }
+        return count;
+    }
+
+    /// Whether the hero's power attack is charged: its mana fills the skill's cost, as the slot's glow
+    /// shows.
+    bool PowerAttackIsReady() {
+        const EquipItem* skill = EquipmentUtil::FindMagic(Hero().Model());
+        return skill && skill->IsReady();
+    }
+
+    /// Goes at whatever stands in the way and swings until it falls, for at most `seconds`. A pack of three
+    /// or more is drawn out by falling back toward where the hero came in, so that it comes on one by one;
+    /// two or more within reach, or the boss, take the power attack once it is charged.
     void Fight(float seconds = 90) {
         int harmless = 0;
         World::CharacterView* last = nullptr;
@@ -92,19 +115,29 @@ public:
             Check();
             LookForTheBossFight();
             if (!Locator::Resolve<World::WorldLevelData>() || !Level().Hero()) return;
+            if (BetweenBlows) BetweenBlows();
+            if (!Locator::Resolve<World::WorldLevelData>() || !Level().Hero()) return;
             World::CharacterView* foe = Foe();
             if (!foe) return;
             if (foe != last) harmless = 0;
             last = foe;
-            if (BetweenBlows) BetweenBlows();
             const float dx = foe->View()->Position().x - HeroPosition().x;
             const char* toward = dx < 0 ? "A" : "D";
+            const bool boss = foe->Model().GetCharacterSubType() == CharacterSubType::Boss;
+            if (!boss && FallBack(dx)) continue;
             if (std::abs(dx) > 1.3f) {
                 _game.PressKey(toward, 0.3f);
                 if (++harmless > 20) _passedBy.insert(foe);
                 continue;
             }
             const int health = foe->Model().Health();
+            if ((boss || Near(3.5f) >= 2) && PowerAttackIsReady()) {
+                // The charge runs through the pack and stuns what it strikes.
+                _game.PressKey(toward, 2 * PlayDriver::FrameTime);
+                _game.PressKey("Q", 0.1f);
+                _game.Wait(0.6f);
+                continue;
+            }
             if (harmless > 0 && harmless % 5 == 0) {
                 // A shield in front: over it, and at its back.
                 InputSimulator::KeyDown(toward);
@@ -118,9 +151,32 @@ public:
             _game.PressKey(toward, 2 * PlayDriver::FrameTime);
             _game.PressKey("Alt", 0.3f);
             harmless = foe->Model().Health() < health ? 0 : harmless + 1;
-            if (harmless > 20 && foe->Model().GetCharacterSubType() != CharacterSubType::Boss)
-                _passedBy.insert(foe);
+            if (harmless > 20 && !boss) _passedBy.insert(foe);
         }
+    }
+
+    /// With three or more foes about the hero, runs a little way back toward where it came into the room,
+    /// away from a pack that stands the other way, and turns to meet the first that follows. A pack between
+    /// the hero and the way in, or a hero already back there, is fought where it stands. `dx` is how far
+    /// the nearest foe stands to the side.
+    bool FallBack(float dx) {
+        if (_fallBacks >= MaxFallBacks || Near(4) < 3) return false;
+        const float back = _cameIn.x - HeroPosition().x;
+        if (std::abs(back) < 2 || (back < 0) == (dx < 0)) return false;
+        ++_fallBacks;
+        const char* away = back < 0 ? "A" : "D";
+        InputSimulator::KeyDown(away);
+        float lastX = HeroPosition().x;
+        for (float time = 0; time < 1.2f && std::abs(_cameIn.x - HeroPosition().x) > 1.5f; time += 0.15f) {
+            _game.Wait(0.15f);
+            Check();
+            // Over what stands in the way back.
+            if (std::abs(HeroPosition().x - lastX) < 0.05f) _game.PressKey("Space", 0.3f);
+            lastX = HeroPosition().x;
+        }
+        InputSimulator::KeyUp(away);
+        _game.PressKey(away[0] == 'A' ? "D" : "A", 2 * PlayDriver::FrameTime);
+        return true;
     }
 
     /// The boss's fight is on: its bar stands, and the barriers hold the party in the arena.
@@ -263,6 +319,8 @@ private:
             ASSERT_NE(onward, Onward.end()) << "the lighthouse has no room " << key;
             const Checker::RoomWalk walk(room.Description.Node());
             walker.Enter(walk, {static_cast<float>(room.X), static_cast<float>(-room.Y), 0});
+            _cameIn = HeroPosition();
+            _fallBacks = 0;
             if (key == "caveArena") {
                 // The fight opens as the party comes near, and the barriers keep it in until the archer
                 // falls.
@@ -314,6 +372,10 @@ private:
     std::string _fellIn;
     const Enemy* _boss = nullptr;
     std::set<World::CharacterView*> _passedBy;
+    /// Where the hero came into the current room, and how often it has fallen back there from a pack.
+    Vector3 _cameIn{};
+    int _fallBacks = 0;
+    static constexpr int MaxFallBacks = 6;
     bool _sawTheBossFight = false;
     std::vector<std::string> _rooms;
 };
