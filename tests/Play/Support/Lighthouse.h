@@ -66,7 +66,7 @@ public:
     const std::vector<std::string>& Rooms() const { return _rooms; }
 
     /// The living enemy to deal with: the boss once it is near, else the nearest on the hero's floor within a
-    /// short run. One that the sword cannot reach from there is passed by.
+    /// short run, or a bird just over the head. One that the sword cannot reach from there is passed by.
     World::CharacterView* Foe() {
         const Vector3 hero = HeroPosition();
         World::CharacterView* nearest = nullptr;
@@ -78,7 +78,8 @@ public:
             const float dy = std::abs(at.y - hero.y);
             const bool boss = model->GetCharacterSubType() == CharacterSubType::Boss;
             if (boss && dx < 30 && dy < 12) return view.Get();
-            if (dx < 6 && dy < 1.5f && dx < best) {
+            const bool overhead = at.y > hero.y && at.y - hero.y < 3.5f && dx < 2.5f;
+            if (dx < 6 && (dy < 1.5f || overhead) && dx < best) {
                 best = dx;
                 nearest = view.Get();
             }
@@ -107,7 +108,7 @@ public:
 
     /// Goes at whatever stands in the way and swings until it falls, for at most `seconds`. A pack of three
     /// or more is drawn out by falling back toward where the hero came in, so that it comes on one by one;
-    /// two or more within reach, or the boss, take the power attack once it is charged.
+    /// two or more within reach, an elite or the boss take the power attack once it is charged.
     void Fight(float seconds = 90) {
         int harmless = 0;
         World::CharacterView* last = nullptr;
@@ -125,19 +126,20 @@ public:
             const char* toward = dx < 0 ? "A" : "D";
             const bool boss = foe->Model().GetCharacterSubType() == CharacterSubType::Boss;
             if (!boss && FallBack(dx)) continue;
+            const bool strong = boss || foe->Model().GetCharacterSubType() == CharacterSubType::Elite;
+            if (std::abs(dx) < 3 && (strong || Near(3.5f) >= 2) && PowerAttackIsReady()) {
+                // The charge runs into the pack, or the one that hits hard, and stuns what it strikes.
+                _game.PressKey(toward, 2 * PlayDriver::FrameTime);
+                _game.PressKey("Q", 0.1f);
+                _game.Wait(0.6f);
+                continue;
+            }
             if (std::abs(dx) > 1.3f) {
                 _game.PressKey(toward, 0.3f);
                 if (++harmless > 20) _passedBy.insert(foe);
                 continue;
             }
             const int health = foe->Model().Health();
-            if ((boss || Near(3.5f) >= 2) && PowerAttackIsReady()) {
-                // The charge runs through the pack and stuns what it strikes.
-                _game.PressKey(toward, 2 * PlayDriver::FrameTime);
-                _game.PressKey("Q", 0.1f);
-                _game.Wait(0.6f);
-                continue;
-            }
             if (harmless > 0 && harmless % 5 == 0) {
                 // A shield in front: over it, and at its back.
                 InputSimulator::KeyDown(toward);
@@ -149,16 +151,18 @@ public:
                 continue;
             }
             _game.PressKey(toward, 2 * PlayDriver::FrameTime);
+            // A bird over the head is struck from a jump.
+            if (foe->View()->Position().y - HeroPosition().y > 1.2f) _game.PressKey("Space", 0.15f);
             _game.PressKey("Alt", 0.3f);
             harmless = foe->Model().Health() < health ? 0 : harmless + 1;
             if (harmless > 20 && !boss) _passedBy.insert(foe);
         }
     }
 
-    /// With three or more foes about the hero, runs a little way back toward where it came into the room,
-    /// away from a pack that stands the other way, and turns to meet the first that follows. A pack between
-    /// the hero and the way in, or a hero already back there, is fought where it stands. `dx` is how far
-    /// the nearest foe stands to the side.
+    /// With three or more foes about the hero, runs back to where it came into the room, away from a pack
+    /// that stands the other way, and turns to meet the first that follows: the quick ones come on ahead of
+    /// the slow, and what cannot climb stays below. A pack between the hero and the way in, or a hero
+    /// already back there, is fought where it stands. `dx` is how far the nearest foe stands to the side.
     bool FallBack(float dx) {
         if (_fallBacks >= MaxFallBacks || Near(4) < 3) return false;
         const float back = _cameIn.x - HeroPosition().x;
@@ -167,7 +171,7 @@ public:
         const char* away = back < 0 ? "A" : "D";
         InputSimulator::KeyDown(away);
         float lastX = HeroPosition().x;
-        for (float time = 0; time < 1.2f && std::abs(_cameIn.x - HeroPosition().x) > 1.5f; time += 0.15f) {
+        for (float time = 0; time < 4 && std::abs(_cameIn.x - HeroPosition().x) > 1.5f; time += 0.15f) {
             _game.Wait(0.15f);
             Check();
             // Over what stands in the way back.
@@ -228,37 +232,46 @@ public:
         ASSERT_TRUE(walker.Go(Checker::ThresholdOf(doorSide, {door->X, door->Y}), 90))
             << "stuck in " << room.Description.Key() << " at " << walker.Here().first << ", "
             << walker.Here().second;
-        const EncounterRoom* from = Running().CurrentRoom();
+        // The walk to the threshold may already have run on through the door.
+        const EncounterRoom* from = &room;
         if (side == "down") {
-            // Down through the door's planks, and again from the planks that may lie over them.
+            // Down through the door's planks, and again through the planks that may lie under them, from
+            // where the hero landed: back to the door only when it did not go down at all.
             for (int drop = 0; drop < 4 && Running().CurrentRoom() == from; ++drop) {
+                const float before = HeroPosition().y;
                 _game.DropThroughPlanks();
-                if (Running().CurrentRoom() == from)
+                if (Running().CurrentRoom() == from && HeroPosition().y > before - 0.5f)
                     walker.Go(Checker::ThresholdOf(doorSide, {door->X, door->Y}), 20);
             }
             ASSERT_NE(Running().CurrentRoom(), from) << "no way down from " << room.Description.Key();
             _game.Wait(0.3f);
             return;
         }
+        // Out through the door, over a step that stands before it or up through it. A foe that knocks the
+        // hero back from it is fought on the way to the threshold again.
         const char* outward = side == "left" ? "A" : "D";
-        InputSimulator::KeyDown(outward);
-        float lastX = HeroPosition().x;
-        int still = 0;
-        _game.WaitUntil(
-            "the next room",
-            [&] {
+        for (int attempt = 0; attempt < 4 && Running().CurrentRoom() == from; ++attempt) {
+            if (attempt > 0)
+                ASSERT_TRUE(walker.Go(Checker::ThresholdOf(doorSide, {door->X, door->Y}), 30))
+                    << "stuck in " << room.Description.Key() << " at " << walker.Here().first << ", "
+                    << walker.Here().second << ", on the way back to its door";
+            InputSimulator::KeyDown(outward);
+            float lastX = HeroPosition().x;
+            int still = 0;
+            for (float time = 0; time < 5 && Running().CurrentRoom() == from; time += PlayDriver::FrameTime) {
+                _game.Step();
                 Check();
-                if (Running().CurrentRoom() != from) return true;
-                // Up through the door, or over a step that stands before it.
                 if (side == "up" || ++still > 20) {
                     _game.PressKey("Space", 0.3f);
                     still = 0;
                 }
                 if (std::abs(HeroPosition().x - lastX) > 0.05f) still = 0;
                 lastX = HeroPosition().x;
-                return false;
-            },
-            8);
+            }
+            if (Running().CurrentRoom() == from) InputSimulator::KeyUp(outward);
+        }
+        ASSERT_NE(Running().CurrentRoom(), from)
+            << "no way out of " << room.Description.Key() << " through its door " << side;
         _game.Wait(0.4f); // well into the room
         InputSimulator::KeyUp(outward);
         _game.Wait(0.3f);

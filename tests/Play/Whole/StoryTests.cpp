@@ -650,7 +650,7 @@ protected:
     /// Once a fight is over, as a player tops up before the next: the captain back for the climbs, and
     /// flasks until the hero is above two thirds, waiting for each to cool down; beyond that, one while it
     /// would not be wasted and more are left than the three kept for the archer.
-    void RecoverAfterAFight() {
+    void RecoverAfterAFight(LighthouseWalk& road) {
         // With the flasks gone, not while the next fight would send her off again at once.
         const Hero& captain = HeroCalled("captain");
         if (Held("healthPotion") > 0 || captain.Health() * 2 >= captain.MaxHealth() || !FitterThan(captain))
@@ -662,8 +662,10 @@ protected:
             if (!low && (hero->MaxHealth() - hero->Health() < FlaskHeals || Held("healthPotion") <= 3))
                 return;
             if (!FlaskIsReady() && !low) return;
-            game.WaitUntil("the flask to cool down", [&] { return FlaskIsReady() || Fallen(); }, 10);
-            if (Fallen()) return;
+            // Not while a foe comes on.
+            game.WaitUntil(
+                "the flask to cool down", [&] { return FlaskIsReady() || Fallen() || road.Near(6) > 0; }, 10);
+            if (!FlaskIsReady() || Fallen()) return;
             Drink();
             game.Wait(0.4f);
         }
@@ -1510,7 +1512,7 @@ protected:
         // Down the cave to the archer, with flasks and the crew's turns, and up to the lamp. The cave's
         // climbs are made by the captain while she stands; the crew takes turns in its fights.
         road.BetweenBlows = [&] { DrinkWhenHurt(); };
-        road.AfterFight = [&] { RecoverAfterAFight(); };
+        road.AfterFight = [&] { RecoverAfterAFight(road); };
         road.AfterBoss = [&] { CallIn("captain"); };
         _fightingAt = "lighthouse";
         road.Cross([&] { return Fallen(); });

@@ -67,10 +67,17 @@ public:
                 continue;
             }
             if (!way && !_walk->IsInside(here.first, here.second)) {
-                // Still in the doorway of the room before: on into this one.
+                // Still in the doorway of the room before, or beyond it: on into this one, over a step that
+                // stands in the way.
                 const char* key = KeyOf(here.first < 0 ? 1 : -1);
+                const float x = Local().x;
                 InputSimulator::KeyDown(key);
                 Step(18);
+                if (std::abs(Local().x - x) < 0.1f) {
+                    InputSimulator::KeyDown("Space");
+                    Step(18);
+                    InputSimulator::KeyUp("Space");
+                }
                 InputSimulator::KeyUp(key);
                 Settle();
                 continue;
