@@ -1,12 +1,14 @@
 #pragma once
 
 #include "Engine/Input/InputSimulator.h"
+#include "Model/Game.Models/Characters/EquipmentUtil.h"
 #include "Model/Game.Models/Characters/ICharacter.h"
 #include "Model/Game.Models/Encounters/CurrentEncounter.h"
 #include "Model/Game.Models/Encounters/Encounter.h"
 #include "Model/Game.Models/Encounters/EncounterRoom.h"
 #include "Model/Game.Models/Enemies/Enemy.h"
 #include "Model/Game.Models/Items/DropItem.h"
+#include "Model/Game.Models/Items/EquipItem.h"
 #include "Model/Game.Models/Levels/RoomDescription.h"
 #include "Model/Game.Models/Player.h"
 #include "Runtime/SharedUtils/Services/Locator.h"
@@ -64,7 +66,7 @@ public:
     const std::vector<std::string>& Rooms() const { return _rooms; }
 
     /// The living enemy to deal with: the boss once it is near, else the nearest on the hero's floor within a
-    /// short run. One that the sword cannot reach from there is passed by.
+    /// short run, or a bird just over the head. One that the sword cannot reach from there is passed by.
     World::CharacterView* Foe() {
         const Vector3 hero = HeroPosition();
         World::CharacterView* nearest = nullptr;
@@ -76,7 +78,8 @@ public:
             const float dy = std::abs(at.y - hero.y);
             const bool boss = model->GetCharacterSubType() == CharacterSubType::Boss;
             if (boss && dx < 30 && dy < 12) return view.Get();
-            if (dx < 6 && dy < 1.5f && dx < best) {
+            const bool overhead = at.y > hero.y && at.y - hero.y < 3.5f && dx < 2.5f;
+            if (dx < 6 && (dy < 1.5f || overhead) && dx < best) {
                 best = dx;
                 nearest = view.Get();
             }
@@ -84,7 +87,28 @@ public:
         return nearest;
     }
 
-    /// Goes at whatever stands in the way and swings until it falls, for at most `seconds`.
+    /// The living foes, passed by or not, within `reach` to either side of the hero and near its floor.
+    int Near(float reach) {
+        const Vector3 hero = HeroPosition();
+        int count = 0;
+        for (const auto& [model, view] : Level().Enemies) {
+            if (model->IsDead() || !view->View()) continue;
+            const Vector3 at = view->View()->Position();
+            if (std::abs(at.x - hero.x) < reach && std::abs(at.y - hero.y) < 2.5f) ++count;
+        }
+        return count;
+    }
+
+    /// Whether the hero's power attack is charged: its mana fills the skill's cost, as the slot's glow
+    /// shows.
+    bool PowerAttackIsReady() {
+        const EquipItem* skill = EquipmentUtil::FindMagic(Hero().Model());
+        return skill && skill->IsReady();
+    }
+
+    /// Goes at whatever stands in the way and swings until it falls, for at most `seconds`. A pack of three
+    /// or more is drawn out by falling back toward where the hero came in, so that it comes on one by one;
+    /// two or more within reach, an elite or the boss take the power attack once it is charged.
     void Fight(float seconds = 90) {
         int harmless = 0;
         World::CharacterView* last = nullptr;
@@ -92,13 +116,24 @@ public:
             Check();
             LookForTheBossFight();
             if (!Locator::Resolve<World::WorldLevelData>() || !Level().Hero()) return;
+            if (BetweenBlows) BetweenBlows();
+            if (!Locator::Resolve<World::WorldLevelData>() || !Level().Hero()) return;
             World::CharacterView* foe = Foe();
             if (!foe) return;
             if (foe != last) harmless = 0;
             last = foe;
-            if (BetweenBlows) BetweenBlows();
             const float dx = foe->View()->Position().x - HeroPosition().x;
             const char* toward = dx < 0 ? "A" : "D";
+            const bool boss = foe->Model().GetCharacterSubType() == CharacterSubType::Boss;
+            if (!boss && FallBack(dx)) continue;
+            const bool strong = boss || foe->Model().GetCharacterSubType() == CharacterSubType::Elite;
+            if (std::abs(dx) < 3 && (strong || Near(3.5f) >= 2) && PowerAttackIsReady()) {
+                // The charge runs into the pack, or the one that hits hard, and stuns what it strikes.
+                _game.PressKey(toward, 2 * PlayDriver::FrameTime);
+                _game.PressKey("Q", 0.1f);
+                _game.Wait(0.6f);
+                continue;
+            }
             if (std::abs(dx) > 1.3f) {
                 _game.PressKey(toward, 0.3f);
                 if (++harmless > 20) _passedBy.insert(foe);
@@ -116,11 +151,36 @@ public:
                 continue;
             }
             _game.PressKey(toward, 2 * PlayDriver::FrameTime);
+            // A bird over the head is struck from a jump.
+            if (foe->View()->Position().y - HeroPosition().y > 1.2f) _game.PressKey("Space", 0.15f);
             _game.PressKey("Alt", 0.3f);
             harmless = foe->Model().Health() < health ? 0 : harmless + 1;
-            if (harmless > 20 && foe->Model().GetCharacterSubType() != CharacterSubType::Boss)
-                _passedBy.insert(foe);
+            if (harmless > 20 && !boss) _passedBy.insert(foe);
         }
+    }
+
+    /// With three or more foes about the hero, runs back to where it came into the room, away from a pack
+    /// that stands the other way, and turns to meet the first that follows: the quick ones come on ahead of
+    /// the slow, and what cannot climb stays below. A pack between the hero and the way in, or a hero
+    /// already back there, is fought where it stands. `dx` is how far the nearest foe stands to the side.
+    bool FallBack(float dx) {
+        if (_fallBacks >= MaxFallBacks || Near(4) < 3) return false;
+        const float back = _cameIn.x - HeroPosition().x;
+        if (std::abs(back) < 2 || (back < 0) == (dx < 0)) return false;
+        ++_fallBacks;
+        const char* away = back < 0 ? "A" : "D";
+        InputSimulator::KeyDown(away);
+        float lastX = HeroPosition().x;
+        for (float time = 0; time < 4 && std::abs(_cameIn.x - HeroPosition().x) > 1.5f; time += 0.15f) {
+            _game.Wait(0.15f);
+            Check();
+            // Over what stands in the way back.
+            if (std::abs(HeroPosition().x - lastX) < 0.05f) _game.PressKey("Space", 0.3f);
+            lastX = HeroPosition().x;
+        }
+        InputSimulator::KeyUp(away);
+        _game.PressKey(away[0] == 'A' ? "D" : "A", 2 * PlayDriver::FrameTime);
+        return true;
     }
 
     /// The boss's fight is on: its bar stands, and the barriers hold the party in the arena.
@@ -172,37 +232,46 @@ public:
         ASSERT_TRUE(walker.Go(Checker::ThresholdOf(doorSide, {door->X, door->Y}), 90))
             << "stuck in " << room.Description.Key() << " at " << walker.Here().first << ", "
             << walker.Here().second;
-        const EncounterRoom* from = Running().CurrentRoom();
+        // The walk to the threshold may already have run on through the door.
+        const EncounterRoom* from = &room;
         if (side == "down") {
-            // Down through the door's planks, and again from the planks that may lie over them.
+            // Down through the door's planks, and again through the planks that may lie under them, from
+            // where the hero landed: back to the door only when it did not go down at all.
             for (int drop = 0; drop < 4 && Running().CurrentRoom() == from; ++drop) {
+                const float before = HeroPosition().y;
                 _game.DropThroughPlanks();
-                if (Running().CurrentRoom() == from)
+                if (Running().CurrentRoom() == from && HeroPosition().y > before - 0.5f)
                     walker.Go(Checker::ThresholdOf(doorSide, {door->X, door->Y}), 20);
             }
             ASSERT_NE(Running().CurrentRoom(), from) << "no way down from " << room.Description.Key();
             _game.Wait(0.3f);
             return;
         }
+        // Out through the door, over a step that stands before it or up through it. A foe that knocks the
+        // hero back from it is fought on the way to the threshold again.
         const char* outward = side == "left" ? "A" : "D";
-        InputSimulator::KeyDown(outward);
-        float lastX = HeroPosition().x;
-        int still = 0;
-        _game.WaitUntil(
-            "the next room",
-            [&] {
+        for (int attempt = 0; attempt < 4 && Running().CurrentRoom() == from; ++attempt) {
+            if (attempt > 0)
+                ASSERT_TRUE(walker.Go(Checker::ThresholdOf(doorSide, {door->X, door->Y}), 30))
+                    << "stuck in " << room.Description.Key() << " at " << walker.Here().first << ", "
+                    << walker.Here().second << ", on the way back to its door";
+            InputSimulator::KeyDown(outward);
+            float lastX = HeroPosition().x;
+            int still = 0;
+            for (float time = 0; time < 5 && Running().CurrentRoom() == from; time += PlayDriver::FrameTime) {
+                _game.Step();
                 Check();
-                if (Running().CurrentRoom() != from) return true;
-                // Up through the door, or over a step that stands before it.
                 if (side == "up" || ++still > 20) {
                     _game.PressKey("Space", 0.3f);
                     still = 0;
                 }
                 if (std::abs(HeroPosition().x - lastX) > 0.05f) still = 0;
                 lastX = HeroPosition().x;
-                return false;
-            },
-            8);
+            }
+            if (Running().CurrentRoom() == from) InputSimulator::KeyUp(outward);
+        }
+        ASSERT_NE(Running().CurrentRoom(), from)
+            << "no way out of " << room.Description.Key() << " through its door " << side;
         _game.Wait(0.4f); // well into the room
         InputSimulator::KeyUp(outward);
         _game.Wait(0.3f);
@@ -263,6 +332,8 @@ private:
             ASSERT_NE(onward, Onward.end()) << "the lighthouse has no room " << key;
             const Checker::RoomWalk walk(room.Description.Node());
             walker.Enter(walk, {static_cast<float>(room.X), static_cast<float>(-room.Y), 0});
+            _cameIn = HeroPosition();
+            _fallBacks = 0;
             if (key == "caveArena") {
                 // The fight opens as the party comes near, and the barriers keep it in until the archer
                 // falls.
@@ -314,6 +385,10 @@ private:
     std::string _fellIn;
     const Enemy* _boss = nullptr;
     std::set<World::CharacterView*> _passedBy;
+    /// Where the hero came into the current room, and how often it has fallen back there from a pack.
+    Vector3 _cameIn{};
+    int _fallBacks = 0;
+    static constexpr int MaxFallBacks = 6;
     bool _sawTheBossFight = false;
     std::vector<std::string> _rooms;
 };

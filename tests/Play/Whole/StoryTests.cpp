@@ -39,13 +39,16 @@
 #include "Shell/Game/Sequences/SequenceImageComponent.h"
 #include "Shell/Game/Sequences/SequenceMainComponent.h"
 #include "Shell/Game/UI/UIManager.h"
+#include "World/Game.World/Characters/Player/HeroController.h"
 #include "World/Game.World/Characters/_Base/CharacterView.h"
 #include "World/Game.World/Characters/_Base/CharacterViewMappingBase.h"
+#include "World/Game.World/Party/HeroPartyView.h"
 #include "World/Game.World/UI/Character/CharacterWindowUI.h"
 #include "World/Game.World/UI/Character/ComicsWindowUI.h"
 #include "World/Game.World/UI/Character/HeroUpgradeUI.h"
 #include "World/Game.World/UI/Character/SkillsUpgradeUI.h"
 #include "World/Game.World/UI/Enchant/EnchantmentWindowUI.h"
+#include "World/Game.World/UI/Hud/HeroSelectUI.h"
 #include "World/Game.World/UI/Inventory/InventoryUseConsumableWindowUI.h"
 #include "World/Game.World/UI/Inventory/InventoryWindowUI.h"
 #include "World/Game.World/UI/Party/CreatePartyWindowUI.h"
@@ -581,38 +584,94 @@ protected:
     static float Played() { return static_cast<float>(Time::FrameCount()) * PlayDriver::FrameTime; }
     float _drankAt = -1000;
 
-    /// Drinks from the first quick slot, as a player does whose hero is badly hurt, and while the flask's
-    /// cooldown runs or with the flasks gone calls a fresher hero of the party in.
-    void DrinkWhenHurt(bool mayCallAnother = true) {
-        const Hero* hero = CurrentHero();
-        if (!hero || hero->Health() * 3 >= hero->MaxHealth()) return;
+    /// Whether a flask can be drunk now: one is left, the first quick slot holds it, and it has cooled down
+    /// since the last.
+    bool FlaskIsReady() {
         const float cooldown =
             static_cast<float>(CastTo<UseItemDescription>(Item("healthPotion")).CooldownMs) / 1000 + 0.3f;
-        if (Held("healthPotion") > 0 && game.IsShown("ConsumablesSlots/Slots/Slot1/Button") &&
-            Played() - _drankAt > cooldown) {
-            game.Tap("ConsumablesSlots/Slots/Slot1/Button");
-            _drankAt = Played();
-            return;
-        }
-        if (!mayCallAnother) return;
-        for (int slot = 1; slot <= 3; ++slot) {
-            const std::string button = fmt::format("HeroSlots/Slot{}/Button", slot);
-            if (!game.IsShown(button)) continue;
-            game.Tap(button);
-            const Hero* now = CurrentHero();
-            if (now && now != hero && now->Health() * 2 > now->MaxHealth()) return;
-        }
+        return Held("healthPotion") > 0 && game.IsShown("ConsumablesSlots/Slots/Slot1/Button") &&
+               Played() - _drankAt > cooldown;
+    }
+    void Drink() {
+        game.Tap("ConsumablesSlots/Slots/Slot1/Button");
+        _drankAt = Played();
     }
 
-    /// Calls a hero of the party in with the HUD's slot, when it is not the one in play and stands.
+    /// As a player whose hero is hurt: below half, a fitter hero of the party called in to take a turn, and
+    /// with none, below two thirds, a flask from the first quick slot when it is ready.
+    void DrinkWhenHurt() {
+        const Hero* hero = CurrentHero();
+        if (!hero || hero->Health() * 3 >= hero->MaxHealth() * 2) return;
+        if (hero->Health() * 2 < hero->MaxHealth())
+            if (const Hero* fitter = FitterThan(*hero)) {
+                CallIn(fitter->Key());
+                if (CurrentHero() != hero) return;
+            }
+        if (FlaskIsReady()) Drink();
+    }
+
+    /// Another hero of the party who stands above half and better than `hero`, for their share of health.
+    const Hero* FitterThan(const Hero& hero) {
+        for (const auto& link :
+             ThePlayer().GetChild<CurrentHeroParty>(BlEntityId::CurrentParty).Current().Characters())
+            if (const Hero* other = link.Get();
+                other && other != &hero && !other->IsDead() && other->Health() * 2 > other->MaxHealth() &&
+                other->Health() * hero.MaxHealth() > hero.Health() * other->MaxHealth())
+                return other;
+        return nullptr;
+    }
+
+    /// Whether the HUD's slots take a switch now: the hero stands, runs, turns or crouches rather than
+    /// striking, jumping or reeling, and the last switch has settled.
+    bool SwitchIsAllowed() {
+        const Ref<WorldLevelData> level = Locator::Resolve<WorldLevelData>();
+        if (!level || !level->Hero() || !level->HeroParty || level->HeroParty->SelectCooldown > 0)
+            return false;
+        const auto* controller = As<World::HeroController>(level->Hero()->Controller().Get());
+        return controller && controller->CanSwitchHero();
+    }
+
+    /// Calls a hero of the party in with the HUD's slot, when it is not the one in play and stands: lets go
+    /// of the keys and waits for a moment when the switch is allowed rather than tapping into a refusal.
     void CallIn(std::string_view who) {
-        for (int slot = 1; slot <= 3 && CurrentHero() && CurrentHero()->Key() != who; ++slot) {
-            const std::string button = fmt::format("HeroSlots/Slot{}/Button", slot);
-            if (!game.IsShown(button)) continue;
-            game.Tap(button);
-            game.Wait(0.5f);
+        if (!CurrentHero() || CurrentHero()->Key() == who || HeroCalled(who).IsDead()) return;
+        const auto* bar = FindUI<World::HeroSelectUI>("HeroSelect");
+        if (!bar) return;
+        std::string button;
+        for (const Ref<World::HeroSelectUISlot>& slot : bar->Slots())
+            if (slot->GetHero().Key() == who) button = fmt::format("HeroSlots/Slot{}/Button", slot->Index());
+        if (button.empty() || !game.IsShown(button)) return;
+        for (float waited = 0; waited < 2 && !SwitchIsAllowed(); waited += PlayDriver::FrameTime) game.Step();
+        if (!SwitchIsAllowed()) return;
+        game.Tap(button);
+        game.Wait(0.3f);
+    }
+
+    /// Once a fight is over, as a player tops up before the next: the captain back for the climbs, and
+    /// flasks until the hero is above two thirds, waiting for each to cool down; beyond that, one while it
+    /// would not be wasted and more are left than the three kept for the archer.
+    void RecoverAfterAFight(LighthouseWalk& road) {
+        // With the flasks gone, not while the next fight would send her off again at once.
+        const Hero& captain = HeroCalled("captain");
+        if (Held("healthPotion") > 0 || captain.Health() * 2 >= captain.MaxHealth() || !FitterThan(captain))
+            CallIn("captain");
+        for (int flask = 0; flask < 4; ++flask) {
+            const Hero* hero = CurrentHero();
+            if (!hero || Held("healthPotion") == 0) return;
+            const bool low = hero->Health() * 3 < hero->MaxHealth() * 2;
+            if (!low && (hero->MaxHealth() - hero->Health() < FlaskHeals || Held("healthPotion") <= 3))
+                return;
+            if (!FlaskIsReady() && !low) return;
+            // Not while a foe comes on.
+            game.WaitUntil(
+                "the flask to cool down", [&] { return FlaskIsReady() || Fallen() || road.Near(6) > 0; }, 10);
+            if (!FlaskIsReady() || Fallen()) return;
+            Drink();
+            game.Wait(0.4f);
         }
     }
+    /// What a flask gives back.
+    static constexpr int FlaskHeals = 40;
 
     /// Walks with a key, swinging at whatever stands in the way and jumping where the hero stops.
     void FightOnUntil(std::string_view key, FunctionRef<bool()> done, float seconds) {
@@ -1453,18 +1512,7 @@ protected:
         // Down the cave to the archer, with flasks and the crew's turns, and up to the lamp. The cave's
         // climbs are made by the captain while she stands; the crew takes turns in its fights.
         road.BetweenBlows = [&] { DrinkWhenHurt(); };
-        road.AfterFight = [&] {
-            // Back to the captain for the climbs, once she is fit to go on; the slots take a moment after a
-            // change before they answer again.
-            const Hero& captain = HeroCalled("captain");
-            const Hero* current = CurrentHero();
-            if (!current || current == &captain || captain.IsDead()) return;
-            if (captain.Health() * 3 < captain.MaxHealth() && current->Health() > captain.Health()) return;
-            for (float waited = 0; waited < 6 && CurrentHero() != &captain; waited += 0.3f) {
-                CallIn("captain");
-                if (CurrentHero() != &HeroCalled("captain")) game.Wait(0.3f);
-            }
-        };
+        road.AfterFight = [&] { RecoverAfterAFight(road); };
         road.AfterBoss = [&] { CallIn("captain"); };
         _fightingAt = "lighthouse";
         road.Cross([&] { return Fallen(); });
@@ -1945,14 +1993,17 @@ TEST_F(TheStory, ANewPlayerIsLedFromTheComicToTheShipTheChartAndThePlaces) {
 /// random streams lay the cave out with the den, its hardest room, as the story meets it.
 class TheStoryOffBeaconHead : public TheStory {
 protected:
-    /// The story's own crew honed its cutlass twice and holds eight flasks here.
+    /// The story's own crew honed its cutlass twice, holds eight flasks here, and has Isamu beside the
+    /// captain.
     struct Crew {
         int Honing = 2;
         int Flasks = 8;
+        bool Isamu = true;
     };
 
     void LaunchOffBeaconHead(Crew crew) {
-        game.WriteSave(GameDriver::Aboard(fmt::format(R"({{
+        game.WriteSave(
+            GameDriver::Aboard(fmt::format(R"({{
             "traveling": {{"x": 26.5, "y": 34.5}},
             "ship-upgrades": {{"flashlight": {{"level": 1}}, "hull": {{"level": 1}}}},
             "heroes": {{
@@ -1962,11 +2013,11 @@ protected:
                        "cutlass1": {{"c": {{"1": {{"e": {}}}}}, "lid": 1}},
                        "healthPotion": {{"c": {{"1": {{"amount": {}}}}}, "lid": 1}}}},
             "inventory": {{"items": ["healthPotion", "1", "staminaTonic", "1", "tutorial1", "1", "cutlass1", "1"]}},
-            "hero-parties": {{"0": {{"set": ["heroes.captain", "", "heroes.samurai"],
+            "hero-parties": {{"0": {{"set": ["heroes.captain", "", "{}"],
                                     "slots": {{"0": {{"p": "items.healthPotion", "k": "1"}}}}}}}},
             "random": {{"encounter": {{"seed": 507848}}, "rooms": {{"seed": 642462}}, "spawn": {{"seed": 792965}}}}}})",
-                                                      crew.Honing, crew.Flasks))
-                           .ToText());
+                                           crew.Honing, crew.Flasks, crew.Isamu ? "heroes.samurai" : ""))
+                .ToText());
         game.Start();
         game.Begin();
         Hero& captain = HeroCalled("captain");
@@ -2047,17 +2098,20 @@ TEST_F(TheStoryAtTheShipyard, ACaptainWhoFitsTheHoldLearnsOfItsQuickSlots) {
     EXPECT_EQ(Held("wood"), 10 - 8);
 }
 
-TEST_F(TheStoryOffBeaconHead, ACrewWithoutTheHoningAndTheFlasksFallsInTheLighthouseAndIsShownItsDefeat) {
-    LaunchOffBeaconHead({.Honing = 0, .Flasks = 0});
+TEST_F(TheStoryOffBeaconHead,
+       ACaptainAloneWithoutTheHoningAndTheFlasksFallsInTheLighthouseAndIsShownItsDefeat) {
+    // Fought as the story's crew fights, but with half its strength: no Isamu to take turns, the cutlass
+    // as the shop sold it, and nothing to drink.
+    LaunchOffBeaconHead({.Honing = 0, .Flasks = 0, .Isamu = false});
     if (HasFatalFailure()) return;
     LighthouseWalk road{game};
     _mayFall = true;
     StormTheLighthouse(road);
     if (HasFatalFailure()) return;
-    ASSERT_TRUE(Fallen()) << "the weaker crew came through "
+    ASSERT_TRUE(Fallen()) << "the captain alone came through "
                           << fmt::format("{}", fmt::join(road.Rooms(), ", "));
-    EXPECT_FALSE(road.Rooms().empty()) << "the crew fell on the strand, before the lighthouse";
-    fmt::print("the weaker crew fell in {}\n", road.FellIn());
+    EXPECT_FALSE(road.Rooms().empty()) << "the captain fell on the strand, before the lighthouse";
+    fmt::print("the captain alone fell in {}\n", road.FellIn());
     game.WaitFor("DefeatWindow", 5);
     game.Wait(0.6f);
     Picture("Defeat");

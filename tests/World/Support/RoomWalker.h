@@ -60,11 +60,24 @@ public:
             // The feet may stand at the edge of a cell that the map counts as the next one.
             for (const int nudge : {-1, 1})
                 if (!way) way = _walk->Way({here.first + nudge, here.second}, to);
+            if (!way && !_walk->IsInside(here.first, here.second) &&
+                _walk->IsInside(here.first, here.second + 2)) {
+                // Still on the planks of the doorway above, over this room's roof: down through them.
+                DropThrough();
+                continue;
+            }
             if (!way && !_walk->IsInside(here.first, here.second)) {
-                // Still in the doorway of the room before: on into this one.
+                // Still in the doorway of the room before, or beyond it: on into this one, over a step that
+                // stands in the way.
                 const char* key = KeyOf(here.first < 0 ? 1 : -1);
+                const float x = Local().x;
                 InputSimulator::KeyDown(key);
                 Step(18);
+                if (std::abs(Local().x - x) < 0.1f) {
+                    InputSimulator::KeyDown("Space");
+                    Step(18);
+                    InputSimulator::KeyUp("Space");
+                }
                 InputSimulator::KeyUp(key);
                 Settle();
                 continue;
@@ -130,21 +143,23 @@ private:
         Step();
     }
 
+    /// Down through the platform under the feet: a jump while crouching.
+    void DropThrough() {
+        InputSimulator::KeyDown("S");
+        Step(6);
+        InputSimulator::KeyDown("Space");
+        Step(6);
+        InputSimulator::KeyUp("Space");
+        Step(12);
+        InputSimulator::KeyUp("S");
+        Settle();
+    }
+
     /// The first move of the plan: a drop through a platform, a jump, or a run along the floor for as long as
     /// the plan goes that way on it, with the jump that ends it taken at speed.
     void Make(const std::vector<RoomWalk::Move>& way) {
         const RoomWalk::Move& move = way.front();
-        if (move.ThroughPlatform) {
-            InputSimulator::KeyDown("S");
-            Step(6);
-            InputSimulator::KeyDown("Space");
-            Step(6);
-            InputSimulator::KeyUp("Space");
-            Step(12);
-            InputSimulator::KeyUp("S");
-            Settle();
-            return;
-        }
+        if (move.ThroughPlatform) return DropThrough();
         if (move.Rise > 0) return Jump(move, /*running=*/false);
         if (move.Steps == 0) return Settle();
         size_t last = 0;
