@@ -66,7 +66,8 @@ public:
     const std::vector<std::string>& Rooms() const { return _rooms; }
 
     /// The living enemy to deal with: the boss once it is near, else the nearest on the hero's floor within a
-    /// short run, or a bird just over the head. One that the sword cannot reach from there is passed by.
+    /// short run, or one just over the head, such as a bird. One that the sword cannot reach from there is
+    /// passed by.
     World::CharacterView* Foe() {
         const Vector3 hero = HeroPosition();
         World::CharacterView* nearest = nullptr;
@@ -99,8 +100,8 @@ public:
         return count;
     }
 
-    /// Whether the hero's power attack is charged: its mana fills the skill's cost, as the slot's glow
-    /// shows.
+    /// Whether the hero's power attack is charged: its mana fills the skill's cost, as the power attack's
+    /// button shows, and the skill has cooled down.
     bool PowerAttackIsReady() {
         const EquipItem* skill = EquipmentUtil::FindMagic(Hero().Model());
         return skill && skill->IsReady();
@@ -128,7 +129,8 @@ public:
             if (!boss && FallBack(dx)) continue;
             const bool strong = boss || foe->Model().GetCharacterSubType() == CharacterSubType::Elite;
             if (std::abs(dx) < 3 && (strong || Near(3.5f) >= 2) && PowerAttackIsReady()) {
-                // The charge runs into the pack, or the one that hits hard, and stuns what it strikes.
+                // Into the pack, or at the one that hits hard: the captain's charge stuns what it strikes,
+                // Isamu's fire burns what stands about him.
                 _game.PressKey(toward, 2 * PlayDriver::FrameTime);
                 _game.PressKey("Q", 0.1f);
                 _game.Wait(0.6f);
@@ -151,7 +153,7 @@ public:
                 continue;
             }
             _game.PressKey(toward, 2 * PlayDriver::FrameTime);
-            // A bird over the head is struck from a jump.
+            // A foe over the head is struck from a jump.
             if (foe->View()->Position().y - HeroPosition().y > 1.2f) _game.PressKey("Space", 0.15f);
             _game.PressKey("Alt", 0.3f);
             harmless = foe->Model().Health() < health ? 0 : harmless + 1;

@@ -598,7 +598,7 @@ protected:
     }
 
     /// As a player whose hero is hurt: below half, a fitter hero of the party called in to take a turn, and
-    /// with none, below two thirds, a flask from the first quick slot when it is ready.
+    /// failing that, below two thirds, a flask from the first quick slot when it is ready.
     void DrinkWhenHurt() {
         const Hero* hero = CurrentHero();
         if (!hero || hero->Health() * 3 >= hero->MaxHealth() * 2) return;
@@ -621,8 +621,8 @@ protected:
         return nullptr;
     }
 
-    /// Whether the HUD's slots take a switch now: the hero stands, runs, turns or crouches rather than
-    /// striking, jumping or reeling, and the last switch has settled.
+    /// Whether the HUD's slots take a switch now: the hero stands, runs, turns, crouches or swims rather
+    /// than striking, jumping or reeling, and the last switch has settled.
     bool SwitchIsAllowed() {
         const Ref<WorldLevelData> level = Locator::Resolve<WorldLevelData>();
         if (!level || !level->Hero() || !level->HeroParty || level->HeroParty->SelectCooldown > 0)
@@ -631,8 +631,8 @@ protected:
         return controller && controller->CanSwitchHero();
     }
 
-    /// Calls a hero of the party in with the HUD's slot, when it is not the one in play and stands: lets go
-    /// of the keys and waits for a moment when the switch is allowed rather than tapping into a refusal.
+    /// Calls a hero of the party in with the HUD's slot, when it is not the one in play and stands: waits
+    /// up to two seconds for a moment when the switch is allowed rather than tapping into a refusal.
     void CallIn(std::string_view who) {
         if (!CurrentHero() || CurrentHero()->Key() == who || HeroCalled(who).IsDead()) return;
         const auto* bar = FindUI<World::HeroSelectUI>("HeroSelect");
