@@ -101,7 +101,8 @@ void CharacterControllerBase::CastProbes(int group, uint32_t layerMask, float di
     for (const Probe& probe : ProbeDataOf(*this, group)) {
         if (!HasSide(wanted, probe.Side)) continue;
         if (distance < 0) distance = glm::length(probe.Direction);
-        const Vector2 origin = probe.Object->Position();
+        // The group holds its probes' objects, which were whole when it took them.
+        const Vector2 origin = probe.Object.Held()->Position();
         if (!goOn(_neighbourhood.RaycastAll(origin, probe.Direction, distance + addDistance, layerMask,
                                             ProbeHits)))
             return;

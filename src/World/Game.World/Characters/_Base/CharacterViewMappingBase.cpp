@@ -32,7 +32,7 @@ CharacterViewMappingBase::RaycastsGroup::RaycastsGroup(SceneObject& root) : _roo
 }
 
 bool CharacterViewMappingBase::RaycastsGroup::IsActive() const {
-    return _root->IsActive();
+    return _root.Held()->IsActive();
 }
 
 void CharacterViewMappingBase::RaycastsGroup::SetActive(bool active) {
@@ -97,8 +97,11 @@ void CharacterViewMappingBase::FindWeapons() {
 
 void CharacterViewMappingBase::AddCollider(int idx, std::string_view path) {
     const SceneObject* holder = RootView->Find(path);
-    if (Collider* collider = holder ? holder->GetComponent<Collider>() : nullptr)
-        _colliders.Add(idx, collider);
+    Collider* collider = holder ? holder->GetComponent<Collider>() : nullptr;
+    if (!collider) return;
+    _colliders.Add(idx, collider);
+    if (idx >= 0 && static_cast<size_t>(idx) < _collidersByIdx.size())
+        _collidersByIdx[static_cast<size_t>(idx)] = collider;
 }
 
 void CharacterViewMappingBase::AddHitColliderGroup(int idx, std::string_view path) {
@@ -235,6 +238,9 @@ void CharacterViewMappingBase::ResetAnimator() {
 }
 
 Collider& CharacterViewMappingBase::GetCollider(int colliderIdx) const {
+    if (colliderIdx >= 0 && static_cast<size_t>(colliderIdx) < _collidersByIdx.size()) {
+        if (Collider* collider = _collidersByIdx[static_cast<size_t>(colliderIdx)]) return *collider;
+    }
     return *_colliders.At(colliderIdx);
 }
 

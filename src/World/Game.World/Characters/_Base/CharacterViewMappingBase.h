@@ -150,6 +150,9 @@ private:
     void OnAnimatorUpdate();
 
     OrderedMap<int, Ref<Collider>> _colliders;
+    /// Those of the small indices, which the movement asks for in every step, without hashing. The map
+    /// holds them, whole.
+    std::array<Collider*, 4> _collidersByIdx{};
     OrderedMap<int, Ref<SceneObject>> _hitColliderGroups;
     OrderedMap<int, RaycastsGroup> _raycastsGroups;
     /// The groups of the small indices, by index, so that a query finds its group without hashing.
