@@ -3,6 +3,7 @@
 #include "World/Game.World/Projectiles/Emitters.h"
 
 #include "Base/Log.h"
+#include "Base/Prefetch.h"
 #include "Engine/Animation/Animator.h"
 #include "Engine/Audio/AudioSource.h"
 #include "Engine/Render/Renderer.h"
@@ -37,6 +38,14 @@ bool CharacterViewMappingBase::RaycastsGroup::IsActive() const {
 
 void CharacterViewMappingBase::RaycastsGroup::SetActive(bool active) {
     _root->SetActive(active);
+}
+
+void CharacterViewMappingBase::RaycastsGroup::Prefetch() const {
+    // A probe's placement is worked out again after each move of the character, which reads the first two
+    // lines of its object and of each one above it.
+    constexpr size_t PlacementBytes = 128;
+    Saltwake::Prefetch(_root.Held(), PlacementBytes);
+    for (const Probe& probe : Probes) Saltwake::Prefetch(probe.Object.Held(), PlacementBytes);
 }
 
 CharacterViewMappingBase::CharacterViewMappingBase(SceneObject& root)

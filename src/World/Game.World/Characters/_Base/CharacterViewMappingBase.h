@@ -53,6 +53,8 @@ public:
 
         bool IsActive() const;
         void SetActive(bool active);
+        /// Asks for its root's and its probes' objects without waiting for them.
+        void Prefetch() const;
 
     private:
         Ref<SceneObject> _root;
