@@ -79,7 +79,8 @@ void CharacterControllerBase::KeepNeighbourhood() {
     const CharacterViewMappingBase& view = *Character->View();
     // The tick's queries go through the groups one probe after another, and wait on memory for each; asked
     // for together here, their objects arrive together.
-    for (const auto& [index, group] : view.RaycastsGroups()) group.Prefetch();
+    view.PrefetchMovement(CurrentColliderIdx);
+    _neighbourhood.Prefetch();
     const Vector2 at = view.Position();
     if (_neighbourhood.IsCurrent() && std::abs(at.x - _gatheredAt.x) <= Drift &&
         std::abs(at.y - _gatheredAt.y) <= Drift)

@@ -40,10 +40,15 @@ void CharacterViewMappingBase::RaycastsGroup::SetActive(bool active) {
     _root->SetActive(active);
 }
 
+namespace {
+
+/// A placement is worked out again after each move of the character, which reads the first two lines of the
+/// object and of each one above it.
+constexpr size_t PlacementBytes = 128;
+
+} // namespace
+
 void CharacterViewMappingBase::RaycastsGroup::Prefetch() const {
-    // A probe's placement is worked out again after each move of the character, which reads the first two
-    // lines of its object and of each one above it.
-    constexpr size_t PlacementBytes = 128;
     Saltwake::Prefetch(_root.Held(), PlacementBytes);
     for (const Probe& probe : Probes) Saltwake::Prefetch(probe.Object.Held(), PlacementBytes);
 }
@@ -110,7 +115,7 @@ void CharacterViewMappingBase::AddCollider(int idx, std::string_view path) {
     if (!collider) return;
     _colliders.Add(idx, collider);
     if (idx >= 0 && static_cast<size_t>(idx) < _collidersByIdx.size())
-        _collidersByIdx[static_cast<size_t>(idx)] = collider;
+        _collidersByIdx[static_cast<size_t>(idx)] = {collider, &collider->GetSceneObject()};
 }
 
 void CharacterViewMappingBase::AddHitColliderGroup(int idx, std::string_view path) {
@@ -248,7 +253,7 @@ void CharacterViewMappingBase::ResetAnimator() {
 
 Collider& CharacterViewMappingBase::GetCollider(int colliderIdx) const {
     if (colliderIdx >= 0 && static_cast<size_t>(colliderIdx) < _collidersByIdx.size()) {
-        if (Collider* collider = _collidersByIdx[static_cast<size_t>(colliderIdx)]) return *collider;
+        if (Collider* collider = _collidersByIdx[static_cast<size_t>(colliderIdx)].Collider) return *collider;
     }
     return *_colliders.At(colliderIdx);
 }
@@ -263,6 +268,18 @@ void CharacterViewMappingBase::EnableHitColliderGroup(int idx, bool enable) {
 
 void CharacterViewMappingBase::DisableAllHitCollidersGroup() {
     for (const auto& [idx, group] : _hitColliderGroups) group->SetActive(false);
+}
+
+void CharacterViewMappingBase::PrefetchMovement(int colliderIdx) const {
+    if (colliderIdx >= 0 && static_cast<size_t>(colliderIdx) < _collidersByIdx.size()) {
+        const HeldCollider& held = _collidersByIdx[static_cast<size_t>(colliderIdx)];
+        Prefetch(held.Collider, sizeof(Collider));
+        Prefetch(held.Object, PlacementBytes);
+    }
+    // The lists of probes first, so that they arrive together, then the objects that they name.
+    for (const auto& [idx, group] : _raycastsGroups)
+        Prefetch(group.Probes.data(), group.Probes.size() * sizeof(RaycastsGroup::Probe));
+    for (const auto& [idx, group] : _raycastsGroups) group.Prefetch();
 }
 
 CharacterViewMappingBase::RaycastsGroup* CharacterViewMappingBase::GetRaycastsGroup(int raycastsGroupIdx) {
