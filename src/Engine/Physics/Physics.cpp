@@ -1,5 +1,6 @@
 #include "Engine/Physics/Physics.h"
 
+#include "Base/Prefetch.h"
 #include "Engine/Physics/Collider.h"
 #include "Engine/Physics/PhysicsWorld.h"
 #include "Engine/Physics/Shape.h"
@@ -111,6 +112,10 @@ void RayNeighbourhood::Gather(const Bounds& area, float reach, uint32_t layerMas
 bool RayNeighbourhood::IsCurrent() const {
     const PhysicsWorld* world = PhysicsWorld::Find();
     return world && world->IsCurrent(*this);
+}
+
+void RayNeighbourhood::Prefetch() const {
+    Saltwake::Prefetch(_entries.data(), _entries.size() * sizeof(Entry));
 }
 
 std::span<RayHit> RayNeighbourhood::RaycastAll(Vector2 origin, Vector2 direction, float length,

@@ -49,6 +49,8 @@ public:
     void Gather(const Bounds& area, float reach, uint32_t layerMask);
     /// Whether it holds the colliders of its area as they are now.
     bool IsCurrent() const;
+    /// Asks for what it holds without waiting for it, ahead of a run of rays.
+    void Prefetch() const;
     /// As `Physics::RaycastAll` with a buffer.
     std::span<RayHit> RaycastAll(Vector2 origin, Vector2 direction, float length, ColliderFilter filter,
                                  std::span<RayHit> buffer) const;

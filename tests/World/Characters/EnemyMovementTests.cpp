@@ -107,6 +107,16 @@ TEST_F(EnemyMovement, ProbesFindNothingWhenTheyAreAbsentOrSwitchedOff) {
     EXPECT_EQ(CharacterCommonLogic::GetColliderBelow(enemy), nullptr);
 }
 
+TEST_F(EnemyMovement, AMovementBoxIsFoundByItsIndexAndOneThatTheTemplateLacksIsAnError) {
+    CharacterView& enemy = Start("Simple", {});
+    const CharacterViewMappingBase& view = *enemy.View();
+    EXPECT_EQ(view.GetCollider(ColliderIdx::Common).GetSceneObject().Name(), "MoveCollider");
+    EXPECT_EQ(view.GetCollider(ColliderIdx::Push).GetSceneObject().Name(), "PushCollider");
+    EXPECT_EQ(&view.GetActiveCollider(), &view.GetCollider(ColliderIdx::Common));
+    for (const int lacking : {ColliderIdx::Slide, -1, 7})
+        EXPECT_THROW(view.GetCollider(lacking), KeyNotFoundError) << lacking;
+}
+
 TEST_F(EnemyMovement, AFixedEnemySpringsBackEvenInLongFrames) {
     CharacterView& enemy = Start("Fixed", {0, 1.5f, 0});
     EXPECT_EQ(PlaceOf(enemy).y, 0);

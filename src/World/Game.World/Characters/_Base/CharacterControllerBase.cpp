@@ -77,6 +77,10 @@ void CharacterControllerBase::KeepNeighbourhood() {
     constexpr uint32_t LevelMask =
         LayerUtil::GetLayerMask({GameLayers::Ground, GameLayers::Platform, GameLayers::Water});
     const CharacterViewMappingBase& view = *Character->View();
+    // The tick's queries go through the groups one probe after another, and wait on memory for each; asked
+    // for together here, their objects arrive together.
+    view.PrefetchMovement(CurrentColliderIdx);
+    _neighbourhood.Prefetch();
     const Vector2 at = view.Position();
     if (_neighbourhood.IsCurrent() && std::abs(at.x - _gatheredAt.x) <= Drift &&
         std::abs(at.y - _gatheredAt.y) <= Drift)
@@ -101,7 +105,8 @@ void CharacterControllerBase::CastProbes(int group, uint32_t layerMask, float di
     for (const Probe& probe : ProbeDataOf(*this, group)) {
         if (!HasSide(wanted, probe.Side)) continue;
         if (distance < 0) distance = glm::length(probe.Direction);
-        const Vector2 origin = probe.Object->Position();
+        // The group holds its probes' objects, which were whole when it took them.
+        const Vector2 origin = probe.Object.Held()->Position();
         if (!goOn(_neighbourhood.RaycastAll(origin, probe.Direction, distance + addDistance, layerMask,
                                             ProbeHits)))
             return;

@@ -152,7 +152,8 @@ public:
     /// called it holds nothing, and every ray is cast as usual.
     const RayNeighbourhood& Neighbourhood() const { return _neighbourhood; }
     /// Gathers the neighbourhood about the character's probes anew, unless it has moved little since the
-    /// last time and the level about it has not changed.
+    /// last time and the level about it has not changed. A tick begins with it, so it also asks for what
+    /// the tick's queries read of the view ahead of them.
     void KeepNeighbourhood();
 
 protected:

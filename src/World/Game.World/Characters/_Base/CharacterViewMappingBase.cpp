@@ -3,6 +3,7 @@
 #include "World/Game.World/Projectiles/Emitters.h"
 
 #include "Base/Log.h"
+#include "Base/Prefetch.h"
 #include "Engine/Animation/Animator.h"
 #include "Engine/Audio/AudioSource.h"
 #include "Engine/Render/Renderer.h"
@@ -32,11 +33,24 @@ CharacterViewMappingBase::RaycastsGroup::RaycastsGroup(SceneObject& root) : _roo
 }
 
 bool CharacterViewMappingBase::RaycastsGroup::IsActive() const {
-    return _root->IsActive();
+    return _root.Held()->IsActive();
 }
 
 void CharacterViewMappingBase::RaycastsGroup::SetActive(bool active) {
     _root->SetActive(active);
+}
+
+namespace {
+
+/// A placement is worked out again after each move of the character, which reads the first two lines of the
+/// object and of each one above it.
+constexpr size_t PlacementBytes = 128;
+
+} // namespace
+
+void CharacterViewMappingBase::RaycastsGroup::Prefetch() const {
+    Saltwake::Prefetch(_root.Held(), PlacementBytes);
+    for (const Probe& probe : Probes) Saltwake::Prefetch(probe.Object.Held(), PlacementBytes);
 }
 
 CharacterViewMappingBase::CharacterViewMappingBase(SceneObject& root)
@@ -97,8 +111,11 @@ void CharacterViewMappingBase::FindWeapons() {
 
 void CharacterViewMappingBase::AddCollider(int idx, std::string_view path) {
     const SceneObject* holder = RootView->Find(path);
-    if (Collider* collider = holder ? holder->GetComponent<Collider>() : nullptr)
-        _colliders.Add(idx, collider);
+    Collider* collider = holder ? holder->GetComponent<Collider>() : nullptr;
+    if (!collider) return;
+    _colliders.Add(idx, collider);
+    if (idx >= 0 && static_cast<size_t>(idx) < _collidersByIdx.size())
+        _collidersByIdx[static_cast<size_t>(idx)] = {collider, &collider->GetSceneObject()};
 }
 
 void CharacterViewMappingBase::AddHitColliderGroup(int idx, std::string_view path) {
@@ -235,6 +252,9 @@ void CharacterViewMappingBase::ResetAnimator() {
 }
 
 Collider& CharacterViewMappingBase::GetCollider(int colliderIdx) const {
+    if (colliderIdx >= 0 && static_cast<size_t>(colliderIdx) < _collidersByIdx.size()) {
+        if (Collider* collider = _collidersByIdx[static_cast<size_t>(colliderIdx)].Collider) return *collider;
+    }
     return *_colliders.At(colliderIdx);
 }
 
@@ -248,6 +268,18 @@ void CharacterViewMappingBase::EnableHitColliderGroup(int idx, bool enable) {
 
 void CharacterViewMappingBase::DisableAllHitCollidersGroup() {
     for (const auto& [idx, group] : _hitColliderGroups) group->SetActive(false);
+}
+
+void CharacterViewMappingBase::PrefetchMovement(int colliderIdx) const {
+    if (colliderIdx >= 0 && static_cast<size_t>(colliderIdx) < _collidersByIdx.size()) {
+        const HeldCollider& held = _collidersByIdx[static_cast<size_t>(colliderIdx)];
+        Prefetch(held.Collider, sizeof(Collider));
+        Prefetch(held.Object, PlacementBytes);
+    }
+    // The lists of probes first, so that they arrive together, then the objects that they name.
+    for (const auto& [idx, group] : _raycastsGroups)
+        Prefetch(group.Probes.data(), group.Probes.size() * sizeof(RaycastsGroup::Probe));
+    for (const auto& [idx, group] : _raycastsGroups) group.Prefetch();
 }
 
 CharacterViewMappingBase::RaycastsGroup* CharacterViewMappingBase::GetRaycastsGroup(int raycastsGroupIdx) {

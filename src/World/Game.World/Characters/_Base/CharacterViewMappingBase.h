@@ -53,6 +53,8 @@ public:
 
         bool IsActive() const;
         void SetActive(bool active);
+        /// Asks for its root's and its probes' objects without waiting for them.
+        void Prefetch() const;
 
     private:
         Ref<SceneObject> _root;
@@ -121,6 +123,9 @@ public:
     /// Null when there is none.
     RaycastsGroup* GetRaycastsGroup(int raycastsGroupIdx);
     const OrderedMap<int, RaycastsGroup>& RaycastsGroups() const { return _raycastsGroups; }
+    /// Asks for what a step of the movement reads of the view without waiting for it: the groups with their
+    /// probes, and the collider of the index with its object.
+    void PrefetchMovement(int colliderIdx) const;
 
     // The outline. While it is locked, the other three do nothing.
     void LockGaussianStroke(bool lockState) { _gaussianLock = lockState; }
@@ -150,6 +155,13 @@ private:
     void OnAnimatorUpdate();
 
     OrderedMap<int, Ref<Collider>> _colliders;
+    /// A collider that the map holds, whole, and its object.
+    struct HeldCollider {
+        Collider* Collider = nullptr;
+        const SceneObject* Object = nullptr;
+    };
+    /// Those of the small indices, which the movement asks for in every step, without hashing.
+    std::array<HeldCollider, 4> _collidersByIdx{};
     OrderedMap<int, Ref<SceneObject>> _hitColliderGroups;
     OrderedMap<int, RaycastsGroup> _raycastsGroups;
     /// The groups of the small indices, by index, so that a query finds its group without hashing.
