@@ -215,9 +215,13 @@ void Animator::ShowPose() {
 
 void Animator::Notify(BehaviourHook hook) {
     if (!_state || _state->Behaviours.empty()) return;
+    const std::vector<Ref<StateBehaviour>>* behaviours = _behaviours.Find(_state);
+    if (!behaviours) return;
     const unsigned visit = _visit;
     const AnimatorStateInfo info = CurrentState();
-    for (const Ref<StateBehaviour>& behaviour : _behaviours.GetOr(_state)) {
+    // Walked in place rather than copied each time: only entering or leaving a state changes the lists,
+    // and that ends the walk before it reads them again.
+    for (const Ref<StateBehaviour>& behaviour : *behaviours) {
         Log::Guarded([&] { (behaviour.Get()->*hook)(*this, info); });
         if (_visit != visit) return;
     }

@@ -46,7 +46,7 @@ void Component::Reconcile() {
 void Component::SetRunning(bool running) {
     if (_running == running) return;
     _running = running;
-    if (_type->Uses(Hook::TransformChanged)) _sceneObject->_transformWatchers += running ? 1 : -1;
+    if (_type->Uses(Hook::TransformChanged)) _sceneObject->SetWatching(running);
     if (running) {
         Scheduler::Join(*this);
         Call(&Component::OnEnable);

@@ -4,6 +4,7 @@
 #include "Engine/Scene/Scheduler.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <deque>
 #include <numbers>
@@ -65,9 +66,7 @@ void SceneObject::SetLayer(int layer) {
     // Colliders are filed by layer, and file themselves again whenever their placement goes stale; one
     // that is stale already hears of the new layer all the same, as it is filed by it.
     if (!_stale) return MarkStale();
-    for (const auto& component : _components)
-        if (component->_running && component->GetType().Uses(Hook::TransformChanged))
-            component->Call(&Component::OnTransformChanged);
+    TellWatchers();
 }
 
 void SceneObject::SetActive(bool active) {
@@ -287,13 +286,46 @@ void SceneObject::MarkStale() {
         for (const auto& child : _children)
             if (!child.Held()->_stale) child.Held()->MarkStale();
     }
-    if (_transformWatchers == 0) return;
+    if (_transformWatchers != 0) TellWatchers();
+}
+
+namespace {
+
+constexpr std::size_t WatcherPlaces = 64;
+
+bool Watches(const Component& component) {
+    return component.IsActiveAndEnabled() && component.GetType().Uses(Hook::TransformChanged);
+}
+
+} // namespace
+
+void SceneObject::TellWatchers() {
     // Components too are held whole.
-    for (const auto& held : _components) {
-        Component& component = *held.Held();
-        if (component._running && component.GetType().Uses(Hook::TransformChanged))
-            component.Call(&Component::OnTransformChanged);
+    const auto tell = [](Component& component) {
+        if (Watches(component)) component.Call(&Component::OnTransformChanged);
+    };
+    if (_components.size() > WatcherPlaces) {
+        for (const auto& held : _components) tell(*held.Held());
+        return;
     }
+    // The places are read afresh after each call, which may switch a later component on or off.
+    for (std::size_t place = 0; place < _components.size(); ++place) {
+        const std::uint64_t ahead = _watcherPlaces >> place;
+        if (ahead == 0) return;
+        place += static_cast<std::size_t>(std::countr_zero(ahead));
+        tell(*_components[place].Held());
+    }
+}
+
+void SceneObject::SetWatching(bool watching) {
+    _transformWatchers = static_cast<std::int16_t>(_transformWatchers + (watching ? 1 : -1));
+    FindWatcherPlaces();
+}
+
+void SceneObject::FindWatcherPlaces() {
+    _watcherPlaces = 0;
+    for (std::size_t place = 0; place < std::min(_components.size(), WatcherPlaces); ++place)
+        if (Watches(*_components[place].Held())) _watcherPlaces |= std::uint64_t{1} << place;
 }
 
 void SceneObject::RefreshTransform() const {
@@ -329,6 +361,8 @@ void SceneObject::Forget(Component& component) {
     component._doomed = true;
     component.ExpireWeakHandles();
     std::erase_if(_components, [&](const auto& held) { return held.Get() == &component; });
+    // Those after it have moved up a place.
+    if (_transformWatchers != 0) FindWatcherPlaces();
 }
 
 Component* SceneObject::GetComponent(const ComponentType& type) const {

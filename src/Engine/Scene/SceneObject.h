@@ -195,6 +195,12 @@ private:
     void CollectSubtree(std::vector<Ref<SceneObject>>& objects);
     void MarkStale();
     void RefreshTransform() const;
+    /// Calls `OnTransformChanged` on the running components that take it, in their order.
+    void TellWatchers();
+    /// Counts a component taking `OnTransformChanged` that has just started or stopped running.
+    void SetWatching(bool watching);
+    /// Finds again which places in the list hold running components that take `OnTransformChanged`.
+    void FindWatcherPlaces();
     /// Bit for bit: a zero that turns negative is a change too.
     static bool IsSame(Vector3 left, Vector3 right) { return std::memcmp(&left, &right, sizeof left) == 0; }
 
@@ -229,6 +235,9 @@ private:
     /// Whether it is among its parent's children; a destroyed object leaves them but keeps its parent.
     bool _listed = false;
     std::vector<Ref<Component>> _components;
+    /// A bit for each of the first places in `_components` that holds a running component taking
+    /// `OnTransformChanged`, so that marking the object stale reaches for those components alone.
+    std::uint64_t _watcherPlaces = 0;
     PositionDriver* _positionDriver = nullptr;
     /// Set on the hidden object whose children are a scene's roots.
     Scene* _sceneOfRoots = nullptr;

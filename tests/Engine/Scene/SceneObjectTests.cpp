@@ -149,6 +149,63 @@ TEST_F(SceneObjects, ChildrenFollowAParentMovedAgainWhicheverOfThemWereReadBetwe
     EXPECT_THAT(leaf.Position(), IsAt(71, 1));
 }
 
+/// Notes its name when it is told that its object moved, and may switch another component then.
+struct Listener : Component {
+    static inline std::string Heard;
+    char Name = '?';
+    Component* Toggles = nullptr;
+
+    void OnTransformChanged() override {
+        Heard += Name;
+        if (Toggles) Toggles->SetEnabled(!Toggles->IsEnabled());
+    }
+};
+
+struct Plain : Component {};
+
+TEST_F(SceneObjects, AMoveIsToldToTheRunningWatchersInTheirOrderAsEachIsReached) {
+    const auto object = SceneObject::Create("Ship");
+    const auto listener = [&](char name) -> Listener& {
+        Listener& added = object->AddComponent<Listener>();
+        added.Name = name;
+        return added;
+    };
+    const auto move = [&] {
+        object->Position();
+        Listener::Heard.clear();
+        object->SetLocalPosition(object->LocalPosition() + Vector3(1, 0, 0));
+        return Listener::Heard;
+    };
+    Listener& a = listener('a');
+    object->AddComponent<Plain>();
+    Listener& b = listener('b');
+    Listener& c = listener('c');
+    EXPECT_EQ(move(), "abc");
+    b.SetEnabled(false);
+    EXPECT_EQ(move(), "ac");
+    a.DestroyNow();
+    EXPECT_EQ(move(), "c");
+    b.SetEnabled(true);
+    EXPECT_EQ(move(), "bc");
+
+    // A watcher that switches a later one off, or on again, is followed by it as it is then.
+    b.Toggles = &c;
+    EXPECT_EQ(move(), "b");
+    EXPECT_EQ(move(), "bc");
+    b.Toggles = nullptr;
+
+    // Far down a long list, and back within the first places as those before it leave.
+    std::vector<Plain*> plains;
+    for (int count = 0; count < 70; ++count) plains.push_back(&object->AddComponent<Plain>());
+    listener('d');
+    EXPECT_EQ(move(), "bcd");
+    for (int count = 0; count < 20; ++count) plains[static_cast<std::size_t>(count)]->DestroyNow();
+    EXPECT_EQ(move(), "bcd");
+    Listener::Heard.clear();
+    object->SetLayer(3);
+    EXPECT_EQ(Listener::Heard, "bcd") << "a stale object hears of its new layer";
+}
+
 TEST_F(SceneObjects, DestroyedChildrenLeaveAtOnceAndCanBeReadUntilTheFrameEnds) {
     const auto root = Spawn(R"({"position": [5, 0], "+A": {"+Inner": {}}, "+B": {}, "+C": {}, "+D": {}})");
     const Watcher& watcher = root->AddComponent<Watcher>();
