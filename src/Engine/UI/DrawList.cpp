@@ -7,6 +7,7 @@
 #include "Engine/UI/UIPainter.h"
 #include "Engine/UI/UISystem.h"
 
+#include <algorithm>
 #include <array>
 #include <span>
 #include <tuple>
@@ -68,7 +69,12 @@ void DrawList::Sort() {
         _runs[run].End =
             run + 1 < _runs.size() ? _runs[run + 1].Index : static_cast<std::uint32_t>(_places.size());
     }
-    std::ranges::stable_sort(_runs, {}, rank);
+    // The runs are few and nearly in order, as the same canvases come in the same order from frame to
+    // frame: each goes after its equals among those before it, and nothing is allocated.
+    for (auto run = _runs.begin() + 1; run != _runs.end(); ++run) {
+        const auto place = std::ranges::upper_bound(_runs.begin(), run, rank(*run), {}, rank);
+        std::rotate(place, run, run + 1);
+    }
 
     _sorted.clear();
     _places.clear();
