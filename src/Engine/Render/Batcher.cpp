@@ -8,13 +8,16 @@
 #include <algorithm>
 #include <cstring>
 #include <glm/gtc/packing.hpp>
+#include <utility>
 
 namespace Saltwake::Engine {
 namespace {
 
 bool DrawAlike(DrawState state, const DrawState& other) {
-    if (state.Look && other.Look && state.Look->LooksLike(*other.Look)) state.Look = other.Look;
-    return state == other;
+    // The rest of the state first: telling two materials apart reads both of their values.
+    Material* const look = std::exchange(state.Look, other.Look);
+    if (state != other) return false;
+    return look == other.Look || (look && other.Look && look->LooksLike(*other.Look));
 }
 
 } // namespace

@@ -23,6 +23,9 @@ constexpr float DebugLinePixels = 1.5f;
 /// Less than the driver's compiler reads of its code to compile one draw state, and more than the frames
 /// of a scene touch for the first time.
 constexpr std::size_t CompilerCodeBytes = 8u << 20;
+/// How often the resident size is read when no program was built: the driver's compiling a draw state
+/// is seen a few frames late, and a frame does not pay for a system call.
+constexpr int ResidentCheckFrames = 16;
 
 } // namespace
 
@@ -66,10 +69,16 @@ void Graphics::OnFrameEnd() {
 
 void Graphics::ReleaseReadCode() {
     const bool built = ShaderProgram::ReleaseCompiler();
-    const std::size_t resident = MappedPages::ResidentFileBytes();
     // By the end of the frame after a release, what the frames run has come back.
-    if (std::exchange(_releasedLastFrame, false)) _readCodeBytes = resident;
-    if (!built && resident < _readCodeBytes + CompilerCodeBytes) return;
+    if (std::exchange(_releasedLastFrame, false)) {
+        _readCodeBytes = MappedPages::ResidentFileBytes();
+        _framesToResidentCheck = ResidentCheckFrames;
+    }
+    if (!built) {
+        if (--_framesToResidentCheck > 0) return;
+        _framesToResidentCheck = ResidentCheckFrames;
+        if (MappedPages::ResidentFileBytes() < _readCodeBytes + CompilerCodeBytes) return;
+    }
     MappedPages::Release();
     _releasedLastFrame = true;
 }

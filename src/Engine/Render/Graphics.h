@@ -104,6 +104,8 @@ private:
     /// What was resident of mapped files at the end of the frame after the last release.
     std::size_t _readCodeBytes = 0;
     bool _releasedLastFrame = false;
+    /// Frames until the resident size is read again.
+    int _framesToResidentCheck = 0;
     /// What cameras draw into while passes or grades need to read it back; else empty.
     Ref<RenderTexture> _picture;
     Ref<Material> _gradeMaterial;

@@ -1,5 +1,6 @@
 #include "Engine/Render/LightMap.h"
 
+#include "Base/Prefetch.h"
 #include "Engine/Platform/Screen.h"
 #include "Engine/Render/Camera.h"
 #include "Engine/Render/Graphics.h"
@@ -17,6 +18,8 @@ constexpr int ScreenPixelsPerTexel = 4;
 constexpr int LampPass = 0;
 constexpr int ShadowPass = 1;
 constexpr int SofteningPass = 2;
+/// How many lights ahead of the one being read the walk asks for their objects.
+constexpr std::size_t LookAhead = 8;
 
 } // namespace
 
@@ -29,7 +32,12 @@ void LightMap::Prepare(Gpu& gpu, const Stage& stage, const Camera& camera, DrawS
     std::vector<const Light*>& lamps = _lamps;
     lamps.clear();
     _shadowed.clear();
-    for (const Light* light : stage.Lights) {
+    const std::vector<Light*>& lights = stage.Lights;
+    for (std::size_t index = 0; index < lights.size(); ++index) {
+        // Each light, and a while later its object, is asked for some way ahead of the one being read.
+        if (index + 2 * LookAhead < lights.size()) Prefetch(lights[index + 2 * LookAhead], 64);
+        if (index + LookAhead < lights.size()) Prefetch(&lights[index + LookAhead]->GetSceneObject(), 64);
+        const Light* light = lights[index];
         if (!camera.Sees(*light)) continue;
         if (light->Kind() == LightKind::Global) setup.GlobalLight = light->Emission();
         else if (light->Intensity() > 0 && light->WorldBounds().Overlaps(view))

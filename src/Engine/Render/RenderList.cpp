@@ -85,7 +85,12 @@ void RenderList::Sort() {
 
 void RenderList::Draw(Batcher& batcher, std::uint32_t layerMask) const {
     for (std::size_t index = 0; index < _entries.size(); ++index) {
-        if (index + LookAhead < _entries.size()) Prefetch(_entries[index + LookAhead].Item, 3 * 64);
+        if (index + LookAhead < _entries.size()) {
+            const Entry& ahead = _entries[index + LookAhead];
+            // The object's layer and placement are read first, then the renderer.
+            Prefetch(ahead.Object, 64);
+            Prefetch(ahead.Item, 3 * 64);
+        }
         const Entry& entry = _entries[index];
         Renderer* renderer = entry.Item;
         if (!renderer || (layerMask >> entry.Object->Layer() & 1) == 0) continue;

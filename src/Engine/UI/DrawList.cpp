@@ -7,6 +7,7 @@
 #include "Engine/UI/UIPainter.h"
 #include "Engine/UI/UISystem.h"
 
+#include <algorithm>
 #include <array>
 #include <span>
 #include <tuple>
@@ -68,7 +69,12 @@ void DrawList::Sort() {
         _runs[run].End =
             run + 1 < _runs.size() ? _runs[run + 1].Index : static_cast<std::uint32_t>(_places.size());
     }
-    std::ranges::stable_sort(_runs, {}, rank);
+    // The runs are few and nearly in order, as the same canvases come in the same order from frame to
+    // frame: each goes after its equals among those before it, and nothing is allocated.
+    for (auto run = _runs.begin() + 1; run != _runs.end(); ++run) {
+        const auto place = std::ranges::upper_bound(_runs.begin(), run, rank(*run), {}, rank);
+        std::rotate(place, run, run + 1);
+    }
 
     _sorted.clear();
     _places.clear();
@@ -90,8 +96,11 @@ void DrawList::Visit(const UIRect& rect, const UIContext& context, int depth) {
 void DrawList::VisitPanel(const UIRect& rect, const UIContext& context) {
     const PaintRecord::Key from{context, _root, _root->RestingDensity(),
                                 UISystem::Instance().LanguageRevision(), GlyphAtlas::Instance().Generation()};
-    if (const PaintRecord* kept = rect._kept.get();
-        kept && kept->IsWhole && !rect._changed && kept->From == from) {
+    // The rectangle is at hand; what it kept is another load, spared while it has changed.
+    PaintRecord* kept = rect._kept.get();
+    const bool holdsStill = !rect._changed && kept && kept->From == from;
+    if (holdsStill && kept->IsWhole) {
+        kept->Changing = false;
         Push({.Root = _root, .Context = context, .Replays = true, .Panel = &rect});
         return;
     }
@@ -106,13 +115,18 @@ void DrawList::VisitPanel(const UIRect& rect, const UIContext& context) {
         rect._changed = true;
         return;
     }
-    if (!rect._kept) rect._kept = std::make_unique<PaintRecord>();
-    PaintRecord& record = *rect._kept;
+    if (!kept) kept = (rect._kept = std::make_unique<PaintRecord>()).get();
+    PaintRecord& record = *kept;
+    // One that lists nothing is whole as it is. One that changed in the frame before as well, as what
+    // flies or fills up does, would be written down only to be let go: it is written down once it
+    // holds still.
+    const bool writes = first == _entries.size() || holdsStill || !record.Changing;
+    record.Changing = !holdsStill;
     record.From = from;
+    record.IsWhole = first == _entries.size();
+    if (!writes) return;
     record.Runs.clear();
     record.Vertices.clear();
-    // One that lists nothing is whole as it is; the others are written down as they are painted.
-    record.IsWhole = first == _entries.size();
     for (std::size_t index = first; index < _entries.size(); ++index) _entries[index].Panel = &rect;
 }
 
@@ -175,11 +189,13 @@ void DrawList::VisitChildren(const UIRect& rect, const UIContext& context, int d
         view = Bounds{clip.min - CullMargin, clip.max + CullMargin};
     }
 
-    // Every child's object, and then every child's rectangle, is asked for before any is visited.
+    // Every child's object, and then every child's rectangle, is asked for before any is visited. A
+    // child is whole before its parent holds it, so its lifetime need not be read.
     const auto& children = object.Children();
-    for (const Ref<SceneObject>& child : children) Prefetch(child.Get(), sizeof(SceneObject));
-    for (const Ref<SceneObject>& child : children) Prefetch(UIRect::Find(*child), sizeof(UIRect));
-    for (const Ref<SceneObject>& child : children) {
+    for (const Ref<SceneObject>& child : children) Prefetch(child.Held(), sizeof(SceneObject));
+    for (const Ref<SceneObject>& child : children) Prefetch(UIRect::Find(*child.Held()), sizeof(UIRect));
+    for (const Ref<SceneObject>& held : children) {
+        const SceneObject* child = held.Held();
         const UIRect* member = UIRect::Find(*child);
         if (!member || !child->IsActive()) continue;
         if (view && !member->IgnoresLayout()) {

@@ -33,6 +33,8 @@ struct PaintRecord {
     } From;
     /// It holds all that was painted with `From`.
     bool IsWhole = false;
+    /// Its panel had changed when it was last listed.
+    bool Changing = false;
 };
 
 /// Turns what elements paint, in their own space, into tinted and clipped quads in the world.

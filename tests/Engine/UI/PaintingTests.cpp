@@ -209,6 +209,32 @@ TEST_F(Painting, APanelIsPaintedAfreshWhileSomethingInItMovesWithTime) {
     EXPECT_EQ(DrawList::PaintCount() - painted, 1);
 }
 
+TEST_F(Painting, APanelThatChangesInEveryFrameIsKeptOnceItHoldsStill) {
+    const auto place = [](int step) { Get<UIRect>("Dot").SetAnchoredPosition({40.0f + 10 * step, -20}); };
+    std::vector<Bitmap> fresh;
+    for (int step = 0; step < 4; ++step) {
+        Show(TwoPanels);
+        place(step);
+        fresh.push_back(Graphics::Instance().Screenshot());
+        Node("Hud").DestroyNow();
+    }
+    Show(TwoPanels);
+    for (int frame = 0; frame < 3; ++frame) Graphics::Instance().Screenshot();
+    for (int step = 0; step < 4; ++step) {
+        SCOPED_TRACE(step);
+        place(step);
+        const int painted = DrawList::PaintCount();
+        EXPECT_TRUE(AreSame(Graphics::Instance().Screenshot(), fresh[step]));
+        EXPECT_GT(DrawList::PaintCount() - painted, 1);
+    }
+    // Written down in the first frame that it holds still, and laid as it was written from then on.
+    for (int frame = 0; frame < 3; ++frame)
+        EXPECT_TRUE(AreSame(Graphics::Instance().Screenshot(), fresh.back()));
+    const int painted = DrawList::PaintCount();
+    EXPECT_TRUE(AreSame(Graphics::Instance().Screenshot(), fresh.back()));
+    EXPECT_EQ(DrawList::PaintCount() - painted, 1);
+}
+
 TEST(Painter, LaysARecordAgainAsItWasWhenTheSamePaintingThenRecordsItAfresh) {
     UIPainter painter;
     PaintRecord record;
