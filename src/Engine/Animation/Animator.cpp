@@ -219,8 +219,8 @@ void Animator::Notify(BehaviourHook hook) {
     if (!behaviours) return;
     const unsigned visit = _visit;
     const AnimatorStateInfo info = CurrentState();
-    // Walked in place rather than copied each time: only entering or leaving a state changes the lists,
-    // and that ends the walk before it reads them again.
+    // Walked in place rather than copied each time: only entering a state adds a list and only a new
+    // controller drops them, and both leave the state first, which ends the walk before it reads on.
     for (const Ref<StateBehaviour>& behaviour : *behaviours) {
         Log::Guarded([&] { (behaviour.Get()->*hook)(*this, info); });
         if (_visit != visit) return;

@@ -300,20 +300,24 @@ bool Watches(const Component& component) {
 } // namespace
 
 void SceneObject::TellWatchers() {
-    // Components too are held whole.
-    const auto tell = [](Component& component) {
+    // Components are held whole, so their lifetimes need no look. Those that a call adds are not told of
+    // this change, and the list is read by place, as a call may also destroy one.
+    const std::size_t count = _components.size();
+    const auto tell = [&](std::size_t place) {
+        Component& component = *_components[place].Held();
         if (Watches(component)) component.Call(&Component::OnTransformChanged);
     };
-    if (_components.size() > WatcherPlaces) {
-        for (const auto& held : _components) tell(*held.Held());
+    if (count > WatcherPlaces) {
+        for (std::size_t place = 0; place < std::min(count, _components.size()); ++place) tell(place);
         return;
     }
     // The places are read afresh after each call, which may switch a later component on or off.
-    for (std::size_t place = 0; place < _components.size(); ++place) {
+    for (std::size_t place = 0; place < count; ++place) {
         const std::uint64_t ahead = _watcherPlaces >> place;
         if (ahead == 0) return;
         place += static_cast<std::size_t>(std::countr_zero(ahead));
-        tell(*_components[place].Held());
+        if (place >= count) return;
+        tell(place);
     }
 }
 

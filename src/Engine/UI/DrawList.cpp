@@ -96,7 +96,7 @@ void DrawList::Visit(const UIRect& rect, const UIContext& context, int depth) {
 void DrawList::VisitPanel(const UIRect& rect, const UIContext& context) {
     const PaintRecord::Key from{context, _root, _root->RestingDensity(),
                                 UISystem::Instance().LanguageRevision(), GlyphAtlas::Instance().Generation()};
-    // The rectangle is at hand; what it kept is another load, spared while it has changed.
+    // The rectangle is at hand; what it kept is another load, put off while the rectangle has changed.
     PaintRecord* kept = rect._kept.get();
     const bool holdsStill = !rect._changed && kept && kept->From == from;
     if (holdsStill && kept->IsWhole) {

@@ -149,15 +149,18 @@ TEST_F(SceneObjects, ChildrenFollowAParentMovedAgainWhicheverOfThemWereReadBetwe
     EXPECT_THAT(leaf.Position(), IsAt(71, 1));
 }
 
-/// Notes its name when it is told that its object moved, and may switch another component then.
+/// Notes its name when it is told that its object moved, and may switch another component then, or add
+/// one more of its kind.
 struct Listener : Component {
     static inline std::string Heard;
     char Name = '?';
     Component* Toggles = nullptr;
+    char Adds = 0;
 
     void OnTransformChanged() override {
         Heard += Name;
         if (Toggles) Toggles->SetEnabled(!Toggles->IsEnabled());
+        if (Adds) GetSceneObject().AddComponent<Listener>().Name = std::exchange(Adds, 0);
     }
 };
 
@@ -204,6 +207,26 @@ TEST_F(SceneObjects, AMoveIsToldToTheRunningWatchersInTheirOrderAsEachIsReached)
     Listener::Heard.clear();
     object->SetLayer(3);
     EXPECT_EQ(Listener::Heard, "bcd") << "a stale object hears of its new layer";
+}
+
+TEST_F(SceneObjects, AWatcherAddedWhileAMoveIsToldHearsOnlyOfTheNextMove) {
+    // First, in the last of the places that are marked, and last of a long list that has to grow for it.
+    for (const int before : {0, 63, 127}) {
+        SCOPED_TRACE(before);
+        const auto object = SceneObject::Create("Ship");
+        for (int count = 0; count < before; ++count) object->AddComponent<Plain>();
+        Listener& adder = object->AddComponent<Listener>();
+        adder.Name = 'a';
+        adder.Adds = 'n';
+        const auto move = [&] {
+            object->Position();
+            Listener::Heard.clear();
+            object->SetLocalPosition(object->LocalPosition() + Vector3(1, 0, 0));
+            return Listener::Heard;
+        };
+        EXPECT_EQ(move(), "a");
+        EXPECT_EQ(move(), "an");
+    }
 }
 
 TEST_F(SceneObjects, DestroyedChildrenLeaveAtOnceAndCanBeReadUntilTheFrameEnds) {

@@ -46,6 +46,12 @@ namespace {
 /// object and of each one above it.
 constexpr size_t PlacementBytes = 128;
 
+/// The slot of a small index in a table by index, or null for an index past the table.
+template <class Table>
+auto* SlotOf(Table& table, int idx) {
+    return idx >= 0 && static_cast<size_t>(idx) < table.size() ? &table[static_cast<size_t>(idx)] : nullptr;
+}
+
 } // namespace
 
 void CharacterViewMappingBase::RaycastsGroup::Prefetch() const {
@@ -114,8 +120,7 @@ void CharacterViewMappingBase::AddCollider(int idx, std::string_view path) {
     Collider* collider = holder ? holder->GetComponent<Collider>() : nullptr;
     if (!collider) return;
     _colliders.Add(idx, collider);
-    if (idx >= 0 && static_cast<size_t>(idx) < _collidersByIdx.size())
-        _collidersByIdx[static_cast<size_t>(idx)] = {collider, &collider->GetSceneObject()};
+    if (HeldCollider* held = SlotOf(_collidersByIdx, idx)) *held = {collider, &collider->GetSceneObject()};
 }
 
 void CharacterViewMappingBase::AddHitColliderGroup(int idx, std::string_view path) {
@@ -133,8 +138,7 @@ CharacterViewMappingBase::RaycastsGroup& CharacterViewMappingBase::AddRaycastsGr
     // Adding may have moved the groups added before.
     _raycastsGroupsByIdx.fill(nullptr);
     for (auto& [idx, group] : _raycastsGroups) {
-        if (idx >= 0 && static_cast<size_t>(idx) < _raycastsGroupsByIdx.size())
-            _raycastsGroupsByIdx[static_cast<size_t>(idx)] = &group;
+        if (RaycastsGroup** slot = SlotOf(_raycastsGroupsByIdx, idx)) *slot = &group;
     }
     return added;
 }
@@ -252,9 +256,8 @@ void CharacterViewMappingBase::ResetAnimator() {
 }
 
 Collider& CharacterViewMappingBase::GetCollider(int colliderIdx) const {
-    if (colliderIdx >= 0 && static_cast<size_t>(colliderIdx) < _collidersByIdx.size()) {
-        if (Collider* collider = _collidersByIdx[static_cast<size_t>(colliderIdx)].Collider) return *collider;
-    }
+    if (const HeldCollider* held = SlotOf(_collidersByIdx, colliderIdx); held && held->Collider)
+        return *held->Collider;
     return *_colliders.At(colliderIdx);
 }
 
@@ -271,10 +274,9 @@ void CharacterViewMappingBase::DisableAllHitCollidersGroup() {
 }
 
 void CharacterViewMappingBase::PrefetchMovement(int colliderIdx) const {
-    if (colliderIdx >= 0 && static_cast<size_t>(colliderIdx) < _collidersByIdx.size()) {
-        const HeldCollider& held = _collidersByIdx[static_cast<size_t>(colliderIdx)];
-        Prefetch(held.Collider, sizeof(Collider));
-        Prefetch(held.Object, PlacementBytes);
+    if (const HeldCollider* held = SlotOf(_collidersByIdx, colliderIdx)) {
+        Prefetch(held->Collider, sizeof(Collider));
+        Prefetch(held->Object, PlacementBytes);
     }
     // The lists of probes first, so that they arrive together, then the objects that they name.
     for (const auto& [idx, group] : _raycastsGroups)
@@ -283,8 +285,7 @@ void CharacterViewMappingBase::PrefetchMovement(int colliderIdx) const {
 }
 
 CharacterViewMappingBase::RaycastsGroup* CharacterViewMappingBase::GetRaycastsGroup(int raycastsGroupIdx) {
-    if (raycastsGroupIdx >= 0 && static_cast<size_t>(raycastsGroupIdx) < _raycastsGroupsByIdx.size())
-        return _raycastsGroupsByIdx[static_cast<size_t>(raycastsGroupIdx)];
+    if (RaycastsGroup* const* slot = SlotOf(_raycastsGroupsByIdx, raycastsGroupIdx)) return *slot;
     return _raycastsGroups.Find(raycastsGroupIdx);
 }
 
