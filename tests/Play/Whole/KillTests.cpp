@@ -216,14 +216,17 @@ void Keep(const fs::path& user, int kill, uint32_t seed) {
 }
 
 /// SIGKILL at random moments of the start-up and of play; each next start loads what the last one left,
-/// through the game's own load path, and plays on. The count is `SALTWAKE_KILLS`, 8 unless set.
+/// through the game's own load path, and plays on. The count is `SALTWAKE_KILLS`, 8 unless set; the moments,
+/// seeds and voyages come from the series `SALTWAKE_KILL_SERIES`, 22 unless set, so that several processes,
+/// each with a series of its own, kill at moments that none of the others does.
 TEST(KilledGame, AtRandomMomentsAlwaysLeavesASaveThatLoads) {
     const char* chosen = std::getenv("SALTWAKE_KILLS");
     const int kills = chosen ? std::stoi(chosen) : 8;
+    const char* series = std::getenv("SALTWAKE_KILL_SERIES");
     const TemporaryFolder home;
     const fs::path user = home.Path() / "user";
     Files::Write(user / "data/data.json", GameDriver::Aboard().ToText());
-    std::mt19937 random(22);
+    std::mt19937 random(series ? uint32_t(std::stoul(series)) : 22);
     int afterTheLoad = 0;
     int duringASave = 0;
     int playing = 0;
