@@ -5,15 +5,14 @@
 #include "Engine/Render/Texture.h"
 
 #include <algorithm>
-#include <atomic>
 #include <cstring>
 #include <fmt/format.h>
 
 namespace Saltwake::Engine {
 namespace {
 
-/// Materials are loaded on workers as well.
-std::atomic<std::uint64_t> lastRevision{0};
+/// Materials, like all assets, are made and changed on the main thread.
+std::uint64_t lastRevision = 0;
 
 /// Bit for bit, so that a zero turning negative counts as a change: a shader can tell them apart.
 bool IsSame(const Vector4& left, const Vector4& right) {
@@ -112,7 +111,7 @@ void Material::SetTexture(std::string_view property, Ref<Texture> texture) {
 }
 
 void Material::Revise() {
-    _revision = lastRevision.fetch_add(1, std::memory_order_relaxed) + 1;
+    _revision = ++lastRevision;
 }
 
 bool Material::LooksLike(const Material& other) const {
