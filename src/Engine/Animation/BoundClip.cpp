@@ -56,7 +56,9 @@ void BoundClip::Pose(double time, bool isBackward) const {
         const int last = CountOf(_frames) - 1;
         const int step = std::min(Numbers::Truncate(progress * static_cast<float>(_frames.size())), last);
         const Ref<Sprite>& frame = At(_frames, isBackward ? last - step : step);
-        if (_renderer->GetSprite() != frame) _renderer->SetSprite(frame);
+        // Sprites are whole before anything holds them: comparing the handles' targets need not ask their
+        // lifetimes, which lie elsewhere.
+        if (_renderer->GetSprite().Held() != frame.Held()) _renderer->SetSprite(frame);
     }
     for (const Channel& channel : _channels) {
         channel.Property.Write(channel.Source->Evaluate(isBackward ? 1 - progress : progress));

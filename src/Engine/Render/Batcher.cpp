@@ -64,6 +64,7 @@ void Batcher::Begin(const Bounds& view) {
     _state = {};
     _tint.reset();
     _carried.reset();
+    _foldedRevision = 0;
     _clip.reset();
     _batches.clear();
     _extents.clear();
@@ -84,11 +85,16 @@ std::vector<Vertex> Batcher::HandOver(std::vector<Vertex> replacement) {
 }
 
 void Batcher::SetState(Texture* texture, Material* material, int pass) {
-    if (_tint || _carried) FoldTint();
     _state.Picture = texture;
     _state.Look = material;
     _state.Pass = static_cast<std::uint8_t>(pass);
     _state.Opaque = false;
+    // The material of the state before, unchanged, gives the same tint and carried value: the quads of
+    // both take them together, and its values need not be read again.
+    const std::uint64_t revision = material ? material->Revision() : 0;
+    if (revision == _foldedRevision) return;
+    _foldedRevision = revision;
+    if (_tint || _carried) FoldTint();
     _tint.reset();
     _carried.reset();
     if (material && material->FoldsTint()) {

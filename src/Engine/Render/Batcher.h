@@ -226,6 +226,8 @@ private:
     std::optional<Pixel> _tint;
     /// The value that the state's material has its vertices carry.
     std::optional<std::array<std::uint16_t, 4>> _carried;
+    /// The revision of the material that `_tint` and `_carried` were taken from, 0 for none.
+    std::uint64_t _foldedRevision = 0;
     /// Only grows, so that a frame does not pay for constructing vertices.
     mutable std::vector<Vertex> _vertices;
     std::size_t _vertexCount = 0;

@@ -5,10 +5,19 @@
 #include "Engine/Render/Texture.h"
 
 #include <algorithm>
+#include <cstring>
 #include <fmt/format.h>
 
 namespace Saltwake::Engine {
 namespace {
+
+/// Materials, like all assets, are made and changed on the main thread.
+std::uint64_t lastRevision = 0;
+
+/// Bit for bit, so that a zero turning negative counts as a change: a shader can tell them apart.
+bool IsSame(const Vector4& left, const Vector4& right) {
+    return std::memcmp(&left, &right, sizeof left) == 0;
+}
 
 Vector4 VectorOf(Color color) {
     return {color.r, color.g, color.b, color.a};
@@ -42,6 +51,7 @@ Ref<Material> Material::Parse(const Json& json) {
             const int index = shader.IndexOf(key);
             if (index < 0) throw KeyNotFoundError("The shader has no such property");
             material->_values[index] = ReadValue(shader.Properties()[index], value);
+            material->Revise();
         } catch (const Error& error) {
             throw FormatError(fmt::format("\"{}\": {}", key, error.what()));
         }
@@ -51,6 +61,7 @@ Ref<Material> Material::Parse(const Json& json) {
 
 Material::Material(Ref<Shader> shader) : _shader(std::move(shader)) {
     for (const ShaderProperty& property : _shader->Properties()) _values.push_back({property.Default});
+    Revise();
 }
 
 Material::~Material() = default;
@@ -58,6 +69,7 @@ Material::~Material() = default;
 Ref<Material> Material::Clone() const {
     const Ref<Material> copy = New<Material>(_shader);
     copy->_values = _values;
+    copy->Revise();
     return copy;
 }
 
@@ -85,11 +97,21 @@ void Material::SetColor(std::string_view property, Color value) {
 }
 
 void Material::SetVector(std::string_view property, Vector4 value) {
-    if (const int index = _shader->IndexOf(property); index >= 0) _values[index].Numbers = value;
+    const int index = _shader->IndexOf(property);
+    if (index < 0 || IsSame(_values[index].Numbers, value)) return;
+    _values[index].Numbers = value;
+    Revise();
 }
 
 void Material::SetTexture(std::string_view property, Ref<Texture> texture) {
-    if (const int index = _shader->IndexOf(property); index >= 0) _values[index].Picture = std::move(texture);
+    const int index = _shader->IndexOf(property);
+    if (index < 0 || _values[index].Picture == texture) return;
+    _values[index].Picture = std::move(texture);
+    Revise();
+}
+
+void Material::Revise() {
+    _revision = ++lastRevision;
 }
 
 bool Material::LooksLike(const Material& other) const {

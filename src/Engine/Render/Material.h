@@ -4,6 +4,7 @@
 #include "Base/Math.h"
 #include "Engine/Assets/Assets.h"
 
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -32,7 +33,8 @@ public:
     ~Material() override;
 
     Ref<Material> Clone() const;
-    Shader& GetShader() const { return *_shader; }
+    /// Never empty: a material is made with its shader.
+    Shader& GetShader() const { return *_shader.Held(); }
     bool Has(std::string_view property) const;
 
     float GetFloat(std::string_view property) const { return GetVector(property).x; }
@@ -48,6 +50,10 @@ public:
 
     /// In the order of the shader's properties.
     const std::vector<Value>& Values() const { return _values; }
+    /// Taken anew whenever a value changes, and never the same for two materials, nor 0: what was worked
+    /// out from a material's values holds for as long as its revision stays, and one revision compared
+    /// tells that without reading them.
+    std::uint64_t Revision() const { return _revision; }
     /// Equal in all that is set once for a draw call: the tint that the vertices hold and the property
     /// that they carry aside.
     bool LooksLike(const Material& other) const;
@@ -58,8 +64,11 @@ public:
     Color Tint() const;
 
 private:
+    void Revise();
+
     Ref<Shader> _shader;
     std::vector<Value> _values;
+    std::uint64_t _revision = 0;
 };
 
 /// A field that takes a material's address, or a material written out in place.

@@ -28,7 +28,11 @@ Lighting LightingOf(SortingLayer layer) {
 
 RenderList::Key RenderList::KeyOf(const Renderer& renderer) {
     return {(static_cast<std::int64_t>(renderer._sortingLayer) << 32) + renderer._sortingOrder,
-            -RankOf(renderer.GetSceneObject().Position().z), renderer._tieBreak};
+            NearnessOf(renderer.GetSceneObject()), renderer._tieBreak};
+}
+
+std::int32_t RenderList::NearnessOf(const SceneObject& object) {
+    return -RankOf(object.Position().z);
 }
 
 void RenderList::Add(Renderer& renderer) {
@@ -66,8 +70,13 @@ void RenderList::Sort() {
         const std::uint32_t version = entry.Object->TransformVersion();
         if (version == entry.Version && !entry.Unplaced) continue;
         entry.Version = version;
+        // Only a renderer's own changes reach the rest of its place, and they leave it unplaced: an entry
+        // whose object alone moved need not reach for the renderer.
+        Key place = entry.Place;
+        if (entry.Unplaced) place = KeyOf(*entry.Item);
+        else place.Nearness = NearnessOf(*entry.Object);
         entry.Unplaced = false;
-        if (const Key place = KeyOf(*entry.Item); place != entry.Place) {
+        if (place != entry.Place) {
             Entry moved = entry;
             moved.Place = place;
             entry.Item = nullptr;
@@ -76,11 +85,30 @@ void RenderList::Sort() {
     }
     if (_moved.empty()) return;
 
-    std::erase_if(_entries, [](const Entry& entry) { return !entry.Item; });
     std::ranges::sort(_moved, {}, &Entry::Place);
-    const auto firstMoved = _entries.insert(_entries.end(), _moved.begin(), _moved.end());
-    std::ranges::inplace_merge(_entries, firstMoved, {}, &Entry::Place);
-    CloseGaps();
+    MergeMoved();
+}
+
+void RenderList::MergeMoved() {
+    // They fit in as many as the list holds, so the list keeps the room that `Add` goes by.
+    _merged.clear();
+    _merged.reserve(_entries.capacity());
+    auto moved = _moved.begin();
+    const auto takeMoved = [&] {
+        moved->Item->_listIndex = static_cast<int>(_merged.size());
+        _merged.push_back(*moved++);
+    };
+    for (std::size_t index = 0; index < _entries.size(); ++index) {
+        const Entry& kept = _entries[index];
+        if (!kept.Item) continue;
+        // On a tie the one that stayed goes first.
+        while (moved != _moved.end() && moved->Place < kept.Place) takeMoved();
+        // A renderer's index is its entry's place, so only those that shift are written to.
+        if (_merged.size() != index) kept.Item->_listIndex = static_cast<int>(_merged.size());
+        _merged.push_back(kept);
+    }
+    while (moved != _moved.end()) takeMoved();
+    std::swap(_entries, _merged);
 }
 
 void RenderList::Draw(Batcher& batcher, std::uint32_t layerMask) const {

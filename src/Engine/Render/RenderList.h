@@ -46,10 +46,15 @@ private:
     };
 
     static Key KeyOf(const Renderer& renderer);
+    static std::int32_t NearnessOf(const SceneObject& object);
     void CloseGaps();
+    /// Puts the sorted `_moved` back among the entries that kept their order, closing the gaps.
+    void MergeMoved();
 
     std::vector<Entry> _entries;
     std::vector<Entry> _moved;
+    /// Where `MergeMoved` writes the list, kept so that merging allocates nothing.
+    std::vector<Entry> _merged;
 };
 
 } // namespace Saltwake::Engine

@@ -31,6 +31,7 @@ void Renderer::OnFieldChanged(const void* field) {
 
 void Renderer::OnReuse() {
     _tieBreak = renderersSoFar++ % LosesTies | (_tieBreak & LosesTies);
+    PlaceChanged();
     _ownsMaterial = false;
 }
 

@@ -47,8 +47,8 @@ public:
 protected:
     Renderer();
 
-    /// For `Batcher::SetState`.
-    Material* Look() const { return _material.Value.Get(); }
+    /// For `Batcher::SetState`. A material is whole before a renderer can hold it.
+    Material* Look() const { return _material.Value.Held(); }
     /// Draws after its equals. Without this the trails and bodies of a hundred projectiles would
     /// alternate, each in a draw call of its own.
     void LoseTies();

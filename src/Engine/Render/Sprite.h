@@ -48,7 +48,8 @@ public:
     Sprite(Ref<Texture> texture, Vector2 pivot, float pixelsPerUnit);
     ~Sprite() override;
 
-    Texture& GetTexture() const { return *_texture; }
+    /// Never empty: a sprite is made within its texture.
+    Texture& GetTexture() const { return *_texture.Held(); }
     const SpriteLayout& Layout() const { return _layout; }
     /// The area in fractions of the texture.
     const Bounds& Uv() const { return _uv; }

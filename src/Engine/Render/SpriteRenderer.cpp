@@ -60,7 +60,8 @@ bool SpriteRenderer::CoversMuchOf(const Bounds& view) const {
 }
 
 void SpriteRenderer::Draw(Batcher& batcher) {
-    const Sprite* sprite = _sprite;
+    // A sprite is whole before a renderer can hold it.
+    const Sprite* sprite = _sprite.Held();
     if (!sprite || _tint.a == 0) return;
     batcher.SetState(&sprite->GetTexture(), Look());
     if (sprite->Layout().Opaque && _tint.a == 255 && CoversMuchOf(batcher.View())) batcher.PromiseOpaque();

@@ -3,6 +3,7 @@
 #include "Engine/Render/Texture.h"
 #include "tests/Engine/Support/EngineTest.h"
 
+#include <glm/gtc/packing.hpp>
 #include <map>
 
 namespace Saltwake::Engine {
@@ -185,6 +186,51 @@ TEST_F(Batching, LooksBackOverTwentyFourRunsAtMost) {
     EXPECT_TRUE(Runs(between(23)).starts_with("a2 b1 d1"));
     EXPECT_TRUE(Runs(between(24)).starts_with("a1 b1 d1"));
     EXPECT_TRUE(Runs(between(24)).ends_with("d1 a1"));
+}
+
+using BatchingMaterials = EngineTest;
+
+TEST_F(BatchingMaterials, TintAndCarryAMaterialsValuesAsTheyStandEachTimeItIsSet) {
+    const Ref<Material> burst = Material::Create("Sprite/Burst");
+    const Ref<Material> lit = Material::Create("Sprite/Lit");
+    Batcher batcher;
+    batcher.Begin({{-10, -10}, {10, 10}});
+    const auto add = [&](Material* material) {
+        batcher.SetState(nullptr, material);
+        batcher.AddQuad({}, {{0, 0}, {1, 1}}, {{0, 0}, {1, 1}}, Pixel{255, 255, 255, 255});
+    };
+    add(burst);
+    // Set again unchanged, after a change, after a change back, after a value set as it was, and after
+    // another material and none.
+    add(burst);
+    burst->SetColor("_Color", {1, 0, 0, 1});
+    burst->SetFloat("_HUE", 90);
+    add(burst);
+    burst->SetColor("_Color", {1, 1, 1, 1});
+    add(burst);
+    burst->SetFloat("_HUE", 90);
+    add(burst);
+    lit->SetColor("_Color", {0, 0, 1, 1});
+    add(lit);
+    add(nullptr);
+    add(burst);
+
+    const std::span<const Vertex> vertices = batcher.Vertices();
+    ASSERT_EQ(vertices.size(), 8u * 4);
+    const auto quad = [&](int index) { return vertices[index * 4 + 2]; };
+    const std::uint16_t ninety = glm::packHalf1x16(90);
+    const Pixel white{255, 255, 255, 255};
+    const Pixel red{255, 0, 0, 255};
+    const Pixel blue{0, 0, 255, 255};
+    const struct {
+        Pixel Tint;
+        std::uint16_t Hue;
+    } wanted[] = {{white, 0},      {white, 0}, {red, ninety}, {white, ninety},
+                  {white, ninety}, {blue, 0},  {white, 0},    {white, ninety}};
+    for (int index = 0; index < 8; ++index) {
+        EXPECT_EQ(quad(index).Tint, wanted[index].Tint) << index;
+        EXPECT_EQ(quad(index).Carried[0], wanted[index].Hue) << index;
+    }
 }
 
 } // namespace

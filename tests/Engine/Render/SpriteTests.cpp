@@ -48,6 +48,31 @@ TEST_F(Sprites, TakeTheirPlaceAgainWhenAParentMovesOrAClipWritesTheirOrder) {
     EXPECT_THAT(Seen(0, 0), Shows("#0f0"));
 }
 
+TEST_F(Sprites, AreFoundInTheirListAfterOthersMovedPastThem) {
+    // Five stacked squares, the last one made on top. Leaving the list and changing order find a renderer
+    // by its place in it, which the moves before have shifted.
+    std::vector<SpriteRenderer*> squares;
+    for (const char* color : {"#f00", "#0f0", "#00f", "#ff0", "#0ff"}) {
+        squares.push_back(
+            Spawn(fmt::format(R"({{"SpriteRenderer": {{"Sprite": "White", "Color": "{}"}}}})", color))
+                ->GetComponent<SpriteRenderer>());
+    }
+    EXPECT_THAT(Seen(0, 0), Shows("#0ff"));
+    squares[4]->GetSceneObject().SetPosition({0, 0, 1});
+    squares[0]->GetSceneObject().SetPosition({0, 0, -1});
+    EXPECT_THAT(Seen(0, 0), Shows("#f00"));
+    squares[0]->SetEnabled(false);
+    EXPECT_THAT(Seen(0, 0), Shows("#ff0"));
+    squares[3]->SetSortingOrder(-1);
+    EXPECT_THAT(Seen(0, 0), Shows("#00f"));
+    squares[2]->GetSceneObject().Destroy();
+    EXPECT_THAT(Seen(0, 0), Shows("#0f0"));
+    squares[1]->GetSceneObject().SetPosition({0, 0, 2});
+    EXPECT_THAT(Seen(0, 0), Shows("#0ff"));
+    squares[0]->SetEnabled(true);
+    EXPECT_THAT(Seen(0, 0), Shows("#f00"));
+}
+
 TEST_F(Sprites, AreTintedBlendedAndAdded) {
     Spawn(R"({"scale": 6, "SpriteRenderer": {"Sprite": "White", "Color": "#004080"},
         "+Veil": {"position": [-0.25, 0], "scale": 0.2, "SpriteRenderer": {"Sprite": "White", "Color": "#ff000080", "Order": 1}},
