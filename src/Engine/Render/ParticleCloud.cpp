@@ -1,6 +1,7 @@
 #include "Engine/Render/ParticleCloud.h"
 
 #include "Base/Numbers.h"
+#include "Base/Prefetch.h"
 #include "Engine/Render/LifeTables.h"
 #include "Engine/Render/Sprite.h"
 
@@ -8,6 +9,7 @@
 #include <array>
 #include <cmath>
 #include <limits>
+#include <utility>
 
 namespace Saltwake::Engine {
 namespace {
@@ -298,14 +300,23 @@ void ParticleCloud::Fill(const Transform& emitter, Color tint) {
 }
 
 void ParticleCloud::Hand(Batcher& batcher, Material* material) const {
-    // Each quad is written straight into the batcher's vertices.
+    // Each quad is written straight into the batcher's vertices. A worker wrote the quads last, so that
+    // reading them waits on another core: they are asked for while the batcher's state is set, and then
+    // some way ahead of the copy.
+    constexpr std::size_t QuadsAhead = 8;
     constexpr std::uint16_t One = Vertex::LocalOne;
     const ParticleQuads::Quad* quad = _quads.Quads.data();
+    const ParticleQuads::Quad* const last = quad + _quads.Quads.size();
     const std::array<Vector2, 4>* const uvs = _quads.Uvs.data();
+    Prefetch(_quads.Runs.data(), sizeof(ParticleQuads::Run));
+    Prefetch(quad, std::min(_quads.Quads.size(), QuadsAhead) * sizeof(ParticleQuads::Quad));
+    Prefetch(uvs, sizeof(*uvs));
     for (const ParticleQuads::Run& run : _quads.Runs) {
         batcher.SetState(run.Picture, material);
         Vertex* out = batcher.AddQuads(run.Count, run.Area).data();
         for (const ParticleQuads::Quad* const end = quad + run.Count; quad != end; ++quad, out += 4) {
+            if (std::cmp_greater(last - quad, QuadsAhead))
+                Prefetch(quad + QuadsAhead, sizeof(ParticleQuads::Quad));
             const ParticleQuads::Quad here = *quad;
             const std::array<Vector2, 4>& uv = uvs[here.Look];
             out[0] = {here.Corners[0], uv[0], here.Tint, 0, 0};

@@ -88,6 +88,12 @@ bool ParticleEmitter::IsStopped() const {
 
 void ParticleEmitter::Settle() const {
     if (!_ticket) return;
+    // A step that has ended needs nothing more of the workers' records, which another core wrote last. One
+    // that threw never says that it has ended, and is taken back through the pool, which logs the error.
+    if (_stepped.load(std::memory_order_acquire)) {
+        _ticket = {};
+        return;
+    }
     // The workers outlive every scene, so that a ticket never outlives them.
     if (WorkerPool* workers = WorkerPool::Find()) workers->Finish(_ticket);
 }
@@ -157,6 +163,7 @@ void ParticleEmitter::OnLateUpdate() {
     if (WorkerPool* workers = WorkerPool::Find()) {
         // Weighed by what it has to move and draw, and the little that every cloud costs.
         constexpr int CloudWeight = 16;
+        _stepped.store(false, std::memory_order_relaxed);
         _ticket = workers->Queue(&ParticleEmitter::Step, this, _cloud.Count() + CloudWeight);
     } else {
         Step(this);
@@ -167,10 +174,12 @@ void ParticleEmitter::Step(void* emitter) {
     ParticleEmitter& self = *static_cast<ParticleEmitter*>(emitter);
     ParticleCloud& cloud = self._cloud;
     cloud.Update(self._deltaTime, self._place);
-    if (!self._fills || cloud.Count() == 0) return;
-    cloud.Fill(self._place);
-    self._bounds = cloud.WorldBounds(self._place);
-    self._filled = true;
+    if (self._fills && cloud.Count() > 0) {
+        cloud.Fill(self._place);
+        self._bounds = cloud.WorldBounds(self._place);
+        self._filled = true;
+    }
+    self._stepped.store(true, std::memory_order_release);
 }
 
 void ParticleEmitter::OnReuse() {

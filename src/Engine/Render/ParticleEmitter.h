@@ -72,6 +72,8 @@ private:
     bool _fills = false;
     /// The step has filled the cloud's quads and worked out its bounds for `_place` in `_filledFrame`.
     bool _filled = false;
+    /// The step that the ticket names has ended; beside what it wrote, so that taking it back reads no more.
+    std::atomic<bool> _stepped = false;
     std::int64_t _filledFrame = -1;
     Bounds _bounds;
     ParticleCloud _cloud;
