@@ -29,6 +29,11 @@ protected:
             std::ranges::count_if(picture.Pixels(), [](Pixel pixel) { return pixel.r > 128; }));
     }
 
+    /// Changes `TwoPanels` by `change(step)` in each of `steps` frames in a row, each frame the same as
+    /// one painted afresh, and then holds it still until it is laid as it was kept. The elements painted
+    /// in each of the frames that changed.
+    std::vector<int> PaintWhileChanging(const std::function<void(int)>& change, int steps);
+
     /// Every kind of change that may reach what a panel of `TwoPanels`, or a part of one, painted.
     std::vector<std::pair<std::string_view, std::function<void()>>> Changes() {
         return {
@@ -163,6 +168,33 @@ bool AreSame(const Bitmap& one, const Bitmap& other) {
     return std::ranges::equal(one.Pixels(), other.Pixels());
 }
 
+std::vector<int> Painting::PaintWhileChanging(const std::function<void(int)>& change, int steps) {
+    std::vector<Bitmap> fresh;
+    for (int step = 0; step < steps; ++step) {
+        Show(TwoPanels);
+        change(step);
+        fresh.push_back(Graphics::Instance().Screenshot());
+        Node("Hud").DestroyNow();
+    }
+    Show(TwoPanels);
+    for (int frame = 0; frame < 3; ++frame) Graphics::Instance().Screenshot();
+    std::vector<int> painted;
+    for (int step = 0; step < steps; ++step) {
+        SCOPED_TRACE(step);
+        change(step);
+        const int before = DrawList::PaintCount();
+        EXPECT_TRUE(AreSame(Graphics::Instance().Screenshot(), fresh[step]));
+        painted.push_back(DrawList::PaintCount() - before);
+    }
+    // Written down in the first frame that it holds still, and laid as it was written from then on.
+    for (int frame = 0; frame < 3; ++frame)
+        EXPECT_TRUE(AreSame(Graphics::Instance().Screenshot(), fresh.back()));
+    const int before = DrawList::PaintCount();
+    EXPECT_TRUE(AreSame(Graphics::Instance().Screenshot(), fresh.back()));
+    EXPECT_EQ(DrawList::PaintCount() - before, 1);
+    return painted;
+}
+
 TEST_F(Painting, AKeptPanelFollowsEveryChangeBelowAndAroundIt) {
     for (const auto& [name, change] : Changes()) {
         SCOPED_TRACE(name);
@@ -262,58 +294,17 @@ TEST_F(Painting, APanelIsPaintedAfreshWhileSomethingInItMovesWithTime) {
 
 TEST_F(Painting, APanelThatChangesInEveryFrameIsKeptOnceItHoldsStill) {
     const auto place = [](int step) { Get<UIRect>("Dot").SetAnchoredPosition({40.0f + 10 * step, -20}); };
-    std::vector<Bitmap> fresh;
-    for (int step = 0; step < 4; ++step) {
-        Show(TwoPanels);
-        place(step);
-        fresh.push_back(Graphics::Instance().Screenshot());
-        Node("Hud").DestroyNow();
-    }
-    Show(TwoPanels);
-    for (int frame = 0; frame < 3; ++frame) Graphics::Instance().Screenshot();
-    for (int step = 0; step < 4; ++step) {
-        SCOPED_TRACE(step);
-        place(step);
-        const int painted = DrawList::PaintCount();
-        EXPECT_TRUE(AreSame(Graphics::Instance().Screenshot(), fresh[step]));
-        EXPECT_GT(DrawList::PaintCount() - painted, 1);
-    }
-    // Written down in the first frame that it holds still, and laid as it was written from then on.
-    for (int frame = 0; frame < 3; ++frame)
-        EXPECT_TRUE(AreSame(Graphics::Instance().Screenshot(), fresh.back()));
-    const int painted = DrawList::PaintCount();
-    EXPECT_TRUE(AreSame(Graphics::Instance().Screenshot(), fresh.back()));
-    EXPECT_EQ(DrawList::PaintCount() - painted, 1);
+    for (const int painted : PaintWhileChanging(place, 4)) EXPECT_GT(painted, 1);
 }
 
 TEST_F(Painting, WhileOneBarOfAPanelFillsTheRestOfThePanelIsLaidAsItWasKept) {
     const auto fill = [](int step) {
         Get<Image>("Bar").SetFillAmount(0.2f + 0.1f * static_cast<float>(step));
     };
-    std::vector<Bitmap> fresh;
-    for (int step = 0; step < 5; ++step) {
-        Show(TwoPanels);
-        fill(step);
-        fresh.push_back(Graphics::Instance().Screenshot());
-        Node("Hud").DestroyNow();
-    }
-    Show(TwoPanels);
-    for (int frame = 0; frame < 3; ++frame) Graphics::Instance().Screenshot();
-    for (int step = 0; step < 5; ++step) {
-        SCOPED_TRACE(step);
-        fill(step);
-        const int painted = DrawList::PaintCount();
-        EXPECT_TRUE(AreSame(Graphics::Instance().Screenshot(), fresh[step]));
-        // Once the parts beside the bar have held still for a frame, only the canvas, the panel's group
-        // and the bar are painted.
-        if (step >= 2) EXPECT_EQ(DrawList::PaintCount() - painted, 3);
-    }
-    // When the bar holds still, the panel is written down whole again, with what its parts kept.
-    for (int frame = 0; frame < 3; ++frame)
-        EXPECT_TRUE(AreSame(Graphics::Instance().Screenshot(), fresh.back()));
-    const int painted = DrawList::PaintCount();
-    EXPECT_TRUE(AreSame(Graphics::Instance().Screenshot(), fresh.back()));
-    EXPECT_EQ(DrawList::PaintCount() - painted, 1);
+    // Once the parts beside the bar have held still for a frame, only the canvas, the panel's group and
+    // the bar are painted.
+    const std::vector<int> painted = PaintWhileChanging(fill, 5);
+    EXPECT_THAT(std::span(painted).subspan(2), testing::Each(3));
 }
 
 TEST(Painter, LaysARecordAgainAsItWasWhenTheSamePaintingThenRecordsItAfresh) {
