@@ -18,8 +18,9 @@ namespace {
 
 /// How far a cell's badges and glow may stick out of it and still be painted while it is clipped.
 constexpr float CullMargin = 32;
-/// How far below a root canvas's rectangle the panels lie that keep what they paint: the HUD's bars,
-/// buttons and map, each under the one object that holds them all.
+/// How far below a root canvas's rectangle the first rectangles lie that keep what they paint: the
+/// HUD's panels of bars, buttons and map, each under the one object that holds them all. Those below them
+/// keep theirs as well, for the frames in which the panel around them changes.
 constexpr int PanelDepth = 2;
 
 int paintCount = 0;
@@ -89,11 +90,11 @@ void DrawList::Sort() {
 }
 
 void DrawList::Visit(const UIRect& rect, const UIContext& context, int depth) {
-    if (_keepsPanels && depth == PanelDepth && !_inPanel) VisitPanel(rect, context);
+    if (_keepsPanels && depth >= PanelDepth) VisitKept(rect, context, depth);
     else VisitRect(rect, context, depth);
 }
 
-void DrawList::VisitPanel(const UIRect& rect, const UIContext& context) {
+void DrawList::VisitKept(const UIRect& rect, const UIContext& context, int depth) {
     const PaintRecord::Key from{context, _root, _root->RestingDensity(),
                                 UISystem::Instance().LanguageRevision(), GlyphAtlas::Instance().Generation()};
     // The rectangle is at hand; what it kept is another load, put off while the rectangle has changed.
@@ -101,17 +102,16 @@ void DrawList::VisitPanel(const UIRect& rect, const UIContext& context) {
     const bool holdsStill = !rect._changed && kept && kept->From == from;
     if (holdsStill && kept->IsWhole) {
         kept->Changing = false;
-        Push({.Root = _root, .Context = context, .Replays = true, .Panel = &rect});
+        if (!kept->Runs.empty()) Push({.Root = _root, .Context = context, .Kept = kept});
         return;
     }
 
     const std::size_t first = _entries.size();
-    _isSteady = true;
-    _inPanel = true;
-    VisitRect(rect, context, PanelDepth);
-    _inPanel = false;
-    // What moves with time is listed afresh in every frame.
-    if (!_isSteady) {
+    const bool isSteadyAround = std::exchange(_isSteady, true);
+    VisitRect(rect, context, depth);
+    const bool isSteady = std::exchange(_isSteady, isSteadyAround && _isSteady);
+    // What moves with time is listed afresh in every frame, and so is all around it.
+    if (!isSteady) {
         rect._changed = true;
         return;
     }
@@ -127,6 +127,8 @@ void DrawList::VisitPanel(const UIRect& rect, const UIContext& context) {
     if (!writes) return;
     record.Runs.clear();
     record.Vertices.clear();
+    // What it holds is written down with it, and what was kept below it is copied in: a rectangle
+    // below that was to be written down as well is listed afresh the next time that it is needed.
     for (std::size_t index = first; index < _entries.size(); ++index) _entries[index].Panel = &rect;
 }
 
@@ -152,7 +154,7 @@ void DrawList::VisitRect(const UIRect& rect, UIContext context, int depth) {
     const auto forEachElement = [&](auto action) {
         for (UIElement* element : listed) action(*element);
     };
-    if (_inPanel) {
+    if (_keepsPanels && depth >= PanelDepth) {
         // A canvas within sorts on its own, and a button that is switched off may be let go unseen.
         if (rect.GetCanvas()) _isSteady = false;
         forEachElement([&](const UIElement& element) {
@@ -230,15 +232,15 @@ void DrawList::Paint(UIPainter& painter, float pixelsPerUnit) const {
     for (const Entry& entry : _entries) {
         if (entry.Panel != recording) {
             endRecording();
-            if (entry.Replays) {
-                painter.Replay(*entry.Panel->_kept);
-                continue;
-            }
             if (entry.Panel) {
                 recording = entry.Panel;
                 isFaultless = true;
                 painter.BeginRecording(*recording->_kept);
             }
+        }
+        if (entry.Kept) {
+            painter.Replay(*entry.Kept);
+            continue;
         }
         if (!entry.Paints || entry.Context.Tint.a <= 0) continue;
         painter.BeginElement(entry.Element->GetRect(), entry.Context,

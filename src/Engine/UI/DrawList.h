@@ -11,25 +11,27 @@ class Canvas;
 class UIElement;
 class UIPainter;
 class UIRect;
+struct PaintRecord;
 
 /// The elements of some canvases from the back to the front, each with its context: the one order
 /// that both painting and hit testing go by. It holds until the scene changes.
 ///
-/// Listed for the screen, a panel (a rectangle two below a root canvas) that holds nothing that moves
+/// Listed for the screen, a rectangle two or more below a root canvas that holds nothing that moves
 /// with time is written down as it is painted; while nothing below marks it, it then has one entry
-/// that lays what was written.
+/// that lays what was written. So where one bar of a panel fills, the panel's other parts are laid as
+/// they were, and only the path down to the bar is listed and painted.
 class DrawList {
 public:
     struct Entry {
-        /// Null in the entry of the probe and in that of a kept panel.
+        /// Null in the entry of the probe and in that of a kept rectangle.
         UIElement* Element = nullptr;
         const Canvas* Root = nullptr;
         UIContext Context;
         bool Paints = true;
         bool Blocks = false;
-        /// It stands for the whole panel, which paints what it kept.
-        bool Replays = false;
-        /// The panel that it belongs to, while that is being written down.
+        /// What a kept rectangle painted, which the entry lays in place of all that it holds.
+        const PaintRecord* Kept = nullptr;
+        /// The outermost rectangle that it belongs to, while that is being written down.
         const UIRect* Panel = nullptr;
 
         /// `point` is in the world of the entry's canvas.
@@ -60,7 +62,7 @@ private:
     };
 
     void Visit(const UIRect& rect, const UIContext& context, int depth);
-    void VisitPanel(const UIRect& rect, const UIContext& context);
+    void VisitKept(const UIRect& rect, const UIContext& context, int depth);
     void VisitRect(const UIRect& rect, UIContext context, int depth);
     void VisitChildren(const UIRect& rect, const UIContext& context, int depth);
     void Push(const Entry& entry);
@@ -75,9 +77,9 @@ private:
     bool _rootOnScreen = false;
     const UIRect* _probe = nullptr;
     bool _keepsPanels = false;
-    /// Within a panel: whether all that it holds so far paints alike from frame to frame.
+    /// Within a rectangle that may be kept: whether all that it holds so far paints alike from frame to
+    /// frame.
     bool _isSteady = true;
-    bool _inPanel = false;
 };
 
 } // namespace Saltwake::Engine

@@ -312,8 +312,7 @@ void UIPainter::EndRecording() {
 
 void UIPainter::Replay(const PaintRecord& record) {
     EndRun();
-    // What is being written down cannot hold what is laid from elsewhere.
-    if (_recording) std::exchange(_recording, nullptr)->IsWhole = false;
+    // What is being written down takes a copy, as it may outlive the record laid.
     for (const PaintRecord::Run& run : record.Runs)
         Lay(run.Picture, run.Look, {&record.Vertices, run.First, run.Count}, run.Area);
 }

@@ -86,7 +86,7 @@ public:
     /// What is painted from here on is also written down, until `EndRecording`.
     void BeginRecording(PaintRecord& record);
     void EndRecording();
-    /// Lays again what was written down, as if it were painted now.
+    /// Lays again what was written down, as if it were painted now: a record being written takes it too.
     void Replay(const PaintRecord& record);
 
 private:

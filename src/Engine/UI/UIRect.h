@@ -84,8 +84,8 @@ public:
     /// How many times this process has measured or arranged a rectangle.
     static int LayoutCount();
 
-    /// For elements: what this rectangle or one below it paints may have changed. A panel of the
-    /// screen that nothing below has marked since its last frame is painted as it was then.
+    /// For elements: what this rectangle or one below it paints may have changed. A rectangle of a
+    /// screen's panel that nothing below has marked since its last frame is laid as it was painted then.
     void MarkChanged() {
         for (UIRect* rect = this; rect && !rect->_changed; rect = rect->Parent()) rect->_changed = true;
     }
@@ -151,7 +151,8 @@ private:
     Weak<Canvas> _canvas;
     Weak<LayoutGroup> _layout;
     std::vector<Weak<UIElement>> _elements;
-    /// For a panel of the screen: what it painted the last time, while nothing has changed.
+    /// For a panel of the screen and each rectangle in it: what it painted the last time, while nothing
+    /// has changed.
     mutable std::unique_ptr<PaintRecord> _kept;
 };
 

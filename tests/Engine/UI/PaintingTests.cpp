@@ -28,6 +28,45 @@ protected:
         return static_cast<int>(
             std::ranges::count_if(picture.Pixels(), [](Pixel pixel) { return pixel.r > 128; }));
     }
+
+    /// Changes `TwoPanels` by `change(step)` in each of `steps` frames in a row, each frame the same as
+    /// one painted afresh, and then holds it still until it is laid as it was kept. The elements painted
+    /// in each of the frames that changed.
+    std::vector<int> PaintWhileChanging(const std::function<void(int)>& change, int steps);
+
+    /// Every kind of change that may reach what a panel of `TwoPanels`, or a part of one, painted.
+    std::vector<std::pair<std::string_view, std::function<void()>>> Changes() {
+        return {
+            {"a fill", [] { Get<Image>("Bar").SetFillAmount(0.75f); }},
+            {"a colour", [] { Get<Image>("Back").SetColor(Color::White()); }},
+            {"a sprite", [] { Get<Image>("One").SetSprite(Get<Image>("Dot").GetSprite()); }},
+            {"a text", [] { Get<Text>("Count").SetText("98"); }},
+            {"a text's colour", [] { Get<Text>("Count").SetColor(Color(1, 0, 0, 1)); }},
+            {"the characters shown", [] { Get<Text>("Count").SetMaxVisibleCharacters(1); }},
+            {"the language",
+             [] { UISystem::Instance().SetTranslator([](const std::string&) { return "Привет"; }); }},
+            {"an object switched off", [] { Node("Two").SetActive(false); }},
+            {"an object switched on", [] { Node("Three").SetActive(true); }},
+            {"an element switched off", [] { Get<Image>("Back").SetEnabled(false); }},
+            {"the order", [] { Node("Bar").SetSiblingIndex(0); }},
+            {"a rectangle's size", [] { Get<UIRect>("Back").SetSizeDelta({100, 40}); }},
+            {"a rectangle's place", [] { Get<UIRect>("Dot").SetAnchoredPosition({60, -60}); }},
+            {"the whole HUD moved", [] { Node("Hud").SetLocalPosition({10, 20, 0}); }},
+            {"a turn", [] { Node("One").SetLocalRotation(45); }},
+            {"a scale", [] { Node("Row").SetLocalScale({2, 2, 1}); }},
+            {"the opacity", [] { Get<OpacityGroup>("Bars").SetAlpha(0.5f); }},
+            {"a clip", [] { Get<UIRect>("Hole").SetSizeDelta({90, 90}); }},
+            {"a mask's shape", [] { Get<Mask>("Hole").SetShape(Get<Image>("Dot").GetSprite()); }},
+            {"a button's look", [] { Get<Button>("Press").SetInteractable(false); }},
+            {"a child added", [this] { Spawn(R"({"Rect": 30, "Image": "Solid"})", &Node("Map")); }},
+            {"a child destroyed", [] { Node("Dot").DestroyNow(); }},
+            {"a child taken to the other panel", [] { Node("Dot").SetParent(&Node("Bars"), false); }},
+            {"an animated colour",
+             [] { FieldBinding::Find(Get<Image>("Back"), "Color.g").SetNumbers(std::array{1.0f}); }},
+            {"an animated place",
+             [] { FieldBinding::Find(Get<UIRect>("Dot"), "Position.x").SetNumbers(std::array{-90.0f}); }},
+        };
+    }
 };
 
 TEST_F(Painting, FillsMasksAndOpacityLeaveExactlyTheRightPixels) {
@@ -129,38 +168,35 @@ bool AreSame(const Bitmap& one, const Bitmap& other) {
     return std::ranges::equal(one.Pixels(), other.Pixels());
 }
 
+std::vector<int> Painting::PaintWhileChanging(const std::function<void(int)>& change, int steps) {
+    std::vector<Bitmap> fresh;
+    for (int step = 0; step < steps; ++step) {
+        Show(TwoPanels);
+        change(step);
+        fresh.push_back(Graphics::Instance().Screenshot());
+        Node("Hud").DestroyNow();
+    }
+    Show(TwoPanels);
+    for (int frame = 0; frame < 3; ++frame) Graphics::Instance().Screenshot();
+    std::vector<int> painted;
+    for (int step = 0; step < steps; ++step) {
+        SCOPED_TRACE(step);
+        change(step);
+        const int before = DrawList::PaintCount();
+        EXPECT_TRUE(AreSame(Graphics::Instance().Screenshot(), fresh[step]));
+        painted.push_back(DrawList::PaintCount() - before);
+    }
+    // Written down in the first frame that it holds still, and laid as it was written from then on.
+    for (int frame = 0; frame < 3; ++frame)
+        EXPECT_TRUE(AreSame(Graphics::Instance().Screenshot(), fresh.back()));
+    const int before = DrawList::PaintCount();
+    EXPECT_TRUE(AreSame(Graphics::Instance().Screenshot(), fresh.back()));
+    EXPECT_EQ(DrawList::PaintCount() - before, 1);
+    return painted;
+}
+
 TEST_F(Painting, AKeptPanelFollowsEveryChangeBelowAndAroundIt) {
-    const std::pair<std::string_view, std::function<void()>> changes[] = {
-        {"a fill", [] { Get<Image>("Bar").SetFillAmount(0.75f); }},
-        {"a colour", [] { Get<Image>("Back").SetColor(Color::White()); }},
-        {"a sprite", [] { Get<Image>("One").SetSprite(Get<Image>("Dot").GetSprite()); }},
-        {"a text", [] { Get<Text>("Count").SetText("98"); }},
-        {"a text's colour", [] { Get<Text>("Count").SetColor(Color(1, 0, 0, 1)); }},
-        {"the characters shown", [] { Get<Text>("Count").SetMaxVisibleCharacters(1); }},
-        {"the language",
-         [] { UISystem::Instance().SetTranslator([](const std::string&) { return "Привет"; }); }},
-        {"an object switched off", [] { Node("Two").SetActive(false); }},
-        {"an object switched on", [] { Node("Three").SetActive(true); }},
-        {"an element switched off", [] { Get<Image>("Back").SetEnabled(false); }},
-        {"the order", [] { Node("Bar").SetSiblingIndex(0); }},
-        {"a rectangle's size", [] { Get<UIRect>("Back").SetSizeDelta({100, 40}); }},
-        {"a rectangle's place", [] { Get<UIRect>("Dot").SetAnchoredPosition({60, -60}); }},
-        {"the whole HUD moved", [] { Node("Hud").SetLocalPosition({10, 20, 0}); }},
-        {"a turn", [] { Node("One").SetLocalRotation(45); }},
-        {"a scale", [] { Node("Row").SetLocalScale({2, 2, 1}); }},
-        {"the opacity", [] { Get<OpacityGroup>("Bars").SetAlpha(0.5f); }},
-        {"a clip", [] { Get<UIRect>("Hole").SetSizeDelta({90, 90}); }},
-        {"a mask's shape", [] { Get<Mask>("Hole").SetShape(Get<Image>("Dot").GetSprite()); }},
-        {"a button's look", [] { Get<Button>("Press").SetInteractable(false); }},
-        {"a child added", [this] { Spawn(R"({"Rect": 30, "Image": "Solid"})", &Node("Map")); }},
-        {"a child destroyed", [] { Node("Dot").DestroyNow(); }},
-        {"a child taken to the other panel", [] { Node("Dot").SetParent(&Node("Bars"), false); }},
-        {"an animated colour",
-         [] { FieldBinding::Find(Get<Image>("Back"), "Color.g").SetNumbers(std::array{1.0f}); }},
-        {"an animated place",
-         [] { FieldBinding::Find(Get<UIRect>("Dot"), "Position.x").SetNumbers(std::array{-90.0f}); }},
-    };
-    for (const auto& [name, change] : changes) {
+    for (const auto& [name, change] : Changes()) {
         SCOPED_TRACE(name);
         Show(TwoPanels);
         for (int frame = 0; frame < 3; ++frame) Graphics::Instance().Screenshot();
@@ -183,6 +219,53 @@ TEST_F(Painting, AKeptPanelFollowsEveryChangeBelowAndAroundIt) {
         const Bitmap fresh = Graphics::Instance().Screenshot();
         EXPECT_FALSE(AreSame(changed, before));
         for (const Bitmap* picture : {&changed, &next, &kept}) EXPECT_TRUE(AreSame(*picture, fresh));
+        Node("Hud").DestroyNow();
+        UISystem::Instance().SetTranslator({});
+    }
+}
+
+TEST_F(Painting, APartKeptWhileItsPanelChangesFollowsEveryChangeBelowAndAroundIt) {
+    // A spot in each panel that blinks in every frame, so that the panels are listed afresh in each
+    // and their other parts are kept on their own.
+    const auto show = [this] {
+        Show(TwoPanels);
+        for (const char* panel : {"Bars", "Map"}) {
+            Spawn(fmt::format(R"({{"name": "Blink{}", "Rect": "bottom-left 10", "Image": "Solid"}})", panel),
+                  &Node(panel));
+        }
+    };
+    const auto blink = [](int frame) {
+        for (const char* name : {"BlinkBars", "BlinkMap"})
+            Get<Image>(name).SetColor(frame % 2 == 0 ? Color::White() : Color(0.5f, 0.5f, 0.5f, 1));
+    };
+    for (const auto& [name, change] : Changes()) {
+        SCOPED_TRACE(name);
+        show();
+        for (int frame = 0; frame < 3; ++frame) {
+            blink(frame);
+            Graphics::Instance().Screenshot();
+        }
+        blink(3);
+        const int painted = DrawList::PaintCount();
+        const Bitmap before = Graphics::Instance().Screenshot();
+        ASSERT_EQ(DrawList::PaintCount() - painted, 5)
+            << "The canvas, and in each panel its own element and the spot, are painted; the rest is kept";
+
+        std::vector<Bitmap> changed;
+        change();
+        for (int frame = 4; frame < 7; ++frame) {
+            blink(frame);
+            changed.push_back(Graphics::Instance().Screenshot());
+        }
+        Node("Hud").DestroyNow();
+        show();
+        change();
+        for (int frame = 4; frame < 7; ++frame) {
+            SCOPED_TRACE(frame);
+            blink(frame);
+            EXPECT_TRUE(AreSame(changed[frame - 4], Graphics::Instance().Screenshot()));
+        }
+        EXPECT_FALSE(AreSame(changed[1], before));
         Node("Hud").DestroyNow();
         UISystem::Instance().SetTranslator({});
     }
@@ -211,28 +294,17 @@ TEST_F(Painting, APanelIsPaintedAfreshWhileSomethingInItMovesWithTime) {
 
 TEST_F(Painting, APanelThatChangesInEveryFrameIsKeptOnceItHoldsStill) {
     const auto place = [](int step) { Get<UIRect>("Dot").SetAnchoredPosition({40.0f + 10 * step, -20}); };
-    std::vector<Bitmap> fresh;
-    for (int step = 0; step < 4; ++step) {
-        Show(TwoPanels);
-        place(step);
-        fresh.push_back(Graphics::Instance().Screenshot());
-        Node("Hud").DestroyNow();
-    }
-    Show(TwoPanels);
-    for (int frame = 0; frame < 3; ++frame) Graphics::Instance().Screenshot();
-    for (int step = 0; step < 4; ++step) {
-        SCOPED_TRACE(step);
-        place(step);
-        const int painted = DrawList::PaintCount();
-        EXPECT_TRUE(AreSame(Graphics::Instance().Screenshot(), fresh[step]));
-        EXPECT_GT(DrawList::PaintCount() - painted, 1);
-    }
-    // Written down in the first frame that it holds still, and laid as it was written from then on.
-    for (int frame = 0; frame < 3; ++frame)
-        EXPECT_TRUE(AreSame(Graphics::Instance().Screenshot(), fresh.back()));
-    const int painted = DrawList::PaintCount();
-    EXPECT_TRUE(AreSame(Graphics::Instance().Screenshot(), fresh.back()));
-    EXPECT_EQ(DrawList::PaintCount() - painted, 1);
+    for (const int painted : PaintWhileChanging(place, 4)) EXPECT_GT(painted, 1);
+}
+
+TEST_F(Painting, WhileOneBarOfAPanelFillsTheRestOfThePanelIsLaidAsItWasKept) {
+    const auto fill = [](int step) {
+        Get<Image>("Bar").SetFillAmount(0.2f + 0.1f * static_cast<float>(step));
+    };
+    // Once the parts beside the bar have held still for a frame, only the canvas, the panel's group and
+    // the bar are painted.
+    const std::vector<int> painted = PaintWhileChanging(fill, 5);
+    EXPECT_THAT(std::span(painted).subspan(2), testing::Each(3));
 }
 
 TEST(Painter, LaysARecordAgainAsItWasWhenTheSamePaintingThenRecordsItAfresh) {
