@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Base/Object.h"
+#include "Base/Prefetch.h"
 
 #include <array>
 #include <cstring>
@@ -116,6 +117,13 @@ public:
 
     /// True for a weak delegate that lost its target, and for any whose target failed to construct.
     bool IsTargetGone() const { return _callee.isOwning ? !_callee.owned : _callee.IsGone(); }
+
+    /// Asks for the target's lifetime, which a call looks at first, and for the target, without waiting
+    /// for either: a walk over many delegates asks for those of the next few while it calls one.
+    void Prefetch() const {
+        Saltwake::Prefetch(_callee.isOwning ? _callee.owned.Identity() : _callee.watched.Identity(), 1);
+        Saltwake::Prefetch(_callee.target, 1);
+    }
 
     explicit operator bool() const { return _call != nullptr; }
     bool operator==(const Delegate& other) const { return _callee == other._callee; }

@@ -118,6 +118,9 @@ public:
         return _target;
     }
 
+    /// Tells targets apart even after they are gone: it is never reused while this handle exists.
+    const void* Identity() const { return _lifetime; }
+
 private:
     template <class>
     friend class Ref;

@@ -52,6 +52,7 @@ SceneObject::~SceneObject() {
     for (const auto& child : _children) {
         child->_parent = nullptr;
         child->_listed = false;
+        child->ForgetScales();
     }
 }
 
@@ -272,9 +273,25 @@ void SceneObject::SetRotation(float degrees) {
 }
 
 Vector3 SceneObject::Scale() const {
-    if (!Parent()) return _scale;
-    const Vector3 outer = _parent->Scale();
-    return {outer.x * _scale.x, outer.y * _scale.y, outer.z * _scale.z};
+    // Asked of the same objects many times a frame, below parents that mostly stay where they are.
+    const bool keeps = !_stale && !_doomed;
+    if (keeps && _scaleVersion == _transformVersion) return _worldScale;
+    Vector3 scale = _scale;
+    if (const SceneObject* parent = Parent()) {
+        const Vector3 outer = parent->Scale();
+        scale = {outer.x * _scale.x, outer.y * _scale.y, outer.z * _scale.z};
+    }
+    if (keeps) {
+        _worldScale = scale;
+        _scaleVersion = _transformVersion;
+    }
+    return scale;
+}
+
+void SceneObject::ForgetScales() {
+    // One short of the placement's version never matches it.
+    _scaleVersion = _transformVersion - 1;
+    for (const auto& child : _children) child->ForgetScales();
 }
 
 void SceneObject::MarkStale() {

@@ -195,6 +195,8 @@ private:
     void CollectSubtree(std::vector<Ref<SceneObject>>& objects);
     void MarkStale();
     void RefreshTransform() const;
+    /// Makes the world scales kept below this object, which has lost its parent, be worked out again.
+    void ForgetScales();
     /// Calls `OnTransformChanged` on the running components that take it, in their order.
     void TellWatchers();
     /// Counts a component taking `OnTransformChanged` that has just started or stopped running.
@@ -230,6 +232,11 @@ private:
     Vector3 _scale{1, 1, 1};
 
     float _rotation = 0;
+    /// The world scale as `Scale` last worked it out, and the placement's version that it holds for: an
+    /// object that has not gone stale since is still below the same scales, as every change of a scale or
+    /// a parent marks what it moves stale. Not for doomed objects, which may have left their parents.
+    mutable std::uint32_t _scaleVersion = 0;
+    mutable Vector3 _worldScale{1, 1, 1};
     bool _doomed = false;
     bool _finished = false;
     /// Whether it is among its parent's children; a destroyed object leaves them but keeps its parent.

@@ -1,5 +1,6 @@
 #include "Engine/Scene/Scheduler.h"
 
+#include "Base/Prefetch.h"
 #include "Engine/Scene/SceneObject.h"
 
 #include <algorithm>
@@ -105,7 +106,15 @@ void Scheduler::Run(Hook hook) {
     const FrameList& list = frameLists[static_cast<int>(hook)];
     // Those who join during the pass wait for the next one.
     const std::size_t count = list.Members.size();
+    // Components lie apart and have gone cold in the wait for the last frame: each awake one is asked for
+    // some calls ahead, so that its load overlaps the calls before it.
+    constexpr std::size_t LookAhead = 4;
+    const auto askFor = [&](std::size_t index) {
+        if (const FrameMember ahead = list.Members[index]; ahead.Awake()) Prefetch(ahead.Member, 2 * 64);
+    };
+    for (std::size_t index = 0; index < std::min(count, LookAhead); ++index) askFor(index);
     for (std::size_t index = 0; index < count; ++index) {
+        if (index + LookAhead < count) askFor(index + LookAhead);
         // Read afresh each time: a call may wake, put to sleep or add members.
         const FrameMember member = list.Members[index];
         if (member.Awake()) member.Member->Call(list.Method);

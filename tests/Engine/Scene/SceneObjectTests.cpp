@@ -149,6 +149,45 @@ TEST_F(SceneObjects, ChildrenFollowAParentMovedAgainWhicheverOfThemWereReadBetwe
     EXPECT_THAT(leaf.Position(), IsAt(71, 1));
 }
 
+TEST_F(SceneObjects, AWorldScaleFollowsEveryChangeAboveItAfterItWasRead) {
+    const auto root = Spawn(R"({"scale": [2, 2], "+A": {"scale": [3, 1], "+Leaf": {"scale": [-1, 5]}},
+        "+B": {"scale": [0.5, 4]}})");
+    SceneObject& a = *root->Find("A");
+    SceneObject& leaf = *root->Find("A/Leaf");
+    // Each change comes after the leaf's placement and scale were read, so that they are kept.
+    const auto read = [&] {
+        leaf.Position();
+        return leaf.Scale();
+    };
+    EXPECT_THAT(read(), IsAt(-6, 10));
+    EXPECT_THAT(read(), IsAt(-6, 10));
+    root->SetLocalScale({1, 1, 1});
+    EXPECT_THAT(read(), IsAt(-3, 5));
+    a.SetParent(root->Find("B"), false);
+    EXPECT_THAT(read(), IsAt(-1.5, 20));
+    root->SetLocalScale({2, 2, 2});
+    EXPECT_THAT(leaf.Scale(), IsAt(-3, 40)) << "read while stale";
+    EXPECT_THAT(read(), IsAt(-3, 40));
+
+    // A destroyed object has left its parent's children, but is below it until the frame ends.
+    a.Destroy();
+    root->SetLocalScale({1, 1, 1});
+    EXPECT_THAT(read(), IsAt(-1.5, 20));
+
+    // One whose parent is freed has none left.
+    Ref<SceneObject> loose = New<SceneObject>("Loose");
+    loose->SetLocalScale({4, 4, 1});
+    const Ref<SceneObject> child = SceneObject::Create("Child", loose.Get());
+    const Ref<SceneObject> grandchild = SceneObject::Create("Grandchild", child.Get());
+    grandchild->SetLocalScale({1, 3, 1});
+    grandchild->Position();
+    EXPECT_THAT(grandchild->Scale(), IsAt(4, 12));
+    loose = nullptr;
+    Object::Collect();
+    EXPECT_EQ(child->Parent(), nullptr);
+    EXPECT_THAT(grandchild->Scale(), IsAt(1, 3));
+}
+
 /// Notes its name when it is told that its object moved, and may switch another component then, or add
 /// one more of its kind.
 struct Listener : Component {

@@ -1,6 +1,7 @@
 #include "Runtime/ZelmoFrameworkV2/Loops/EngineLoop.h"
 
 #include "Base/Lists.h"
+#include "Base/Prefetch.h"
 #include "Runtime/Futures/Future.h"
 #include "Runtime/ZelmoFrameworkV2/Behaviours/LoopBehaviour.h"
 
@@ -122,8 +123,28 @@ std::vector<EngineLoop::Member>::iterator EngineLoop::Find(EngineLoopSession& se
                                                                               : session.toProcess.end();
 }
 
+namespace {
+
+/// How many members ahead of its call what a member's action reads first is asked for. The behaviour and
+/// the action, which name it, are asked for twice as far ahead, so that they have come by then.
+constexpr size_t LookAhead = 4;
+
+} // namespace
+
+void EngineLoop::AskFor(const Member& member) {
+    if (!member.awake) return;
+    Prefetch(&member.behaviour.Held()->_callActions, 1);
+    Prefetch(member.action, sizeof(Action));
+}
+
 void EngineLoop::Walk(const EngineLoopSession& session, const std::vector<Member>& members) const {
+    // Behaviours, their actions and the objects that those call on each lie apart, and the wait for the
+    // last frame has let them go cold: asked for some members ahead, their loads overlap the calls before.
+    for (size_t index = 0; index < std::min(members.size(), 2 * LookAhead); ++index) AskFor(members[index]);
     for (size_t index = 0; index < members.size() && !session.destroyed; ++index) {
+        if (index + 2 * LookAhead < members.size()) AskFor(members[index + 2 * LookAhead]);
+        if (index + LookAhead < members.size() && members[index + LookAhead].awake)
+            members[index + LookAhead].action->Prefetch();
         // Those that are paused are passed by without reaching for them.
         const Member& member = members[index];
         if (!member.awake) continue;

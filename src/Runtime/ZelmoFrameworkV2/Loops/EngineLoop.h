@@ -63,6 +63,8 @@ private:
     void CallSyncedActions(EngineLoopSession& session);
     void CallBehaviours(EngineLoopSession& session);
     void Walk(const EngineLoopSession& session, const std::vector<Member>& members) const;
+    /// Asks for what the walk reads of an awake member, without waiting for it.
+    static void AskFor(const Member& member);
     void ApplyLeaves(EngineLoopSession& session) const;
     /// The behaviour's place among those to process, or their end.
     std::vector<Member>::iterator Find(EngineLoopSession& session, const LoopBehaviour& behaviour) const;
