@@ -83,6 +83,8 @@ private:
 
     void PlayFor(float deltaTime);
     void SelectClip();
+    /// `_clip`, which only New makes, without asking its lifetime whether it is there.
+    BoundClip& Playing() const;
     void ShowPose();
     void Notify(BehaviourHook hook);
 
