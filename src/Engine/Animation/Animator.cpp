@@ -71,8 +71,9 @@ void Animator::SetValue(AnimatorKey name, double value) {
 
 AnimatorStateInfo Animator::CurrentState() const {
     if (!_state) return {_controller ? _controller->DefaultState().NameHash : 0};
-    return {_state->NameHash, static_cast<float>(_time), _state->Speed, _clip->GetClip().IsLooping(),
-            _clip->Length(),  _clip->FrameRate()};
+    const BoundClip& clip = Playing();
+    return {_state->NameHash, static_cast<float>(_time), _state->Speed, clip.GetClip().IsLooping(),
+            clip.Length(),    clip.FrameRate()};
 }
 
 bool Animator::HasState(AnimatorKey state) const {
@@ -106,14 +107,14 @@ void Animator::TakeTransitions() {
         // reads has changed. Conditions on the time are read afresh each time.
         _settled.reset();
         if (!_controller->WhensReadTime() && !_state->TransitionsReadTime)
-            _settled = Settled{_valuesVersion, _visit, _clip->GetClip().IsLooping(), _time >= 1};
+            _settled = Settled{_valuesVersion, _visit, Playing().GetClip().IsLooping(), _time >= 1};
         return;
     }
 }
 
 bool Animator::IsSettled() const {
     return _settled && _state && _settled->ValuesVersion == _valuesVersion && _settled->Visit == _visit &&
-           _settled->IsLooping == _clip->GetClip().IsLooping() && _settled->IsPastEnd == (_time >= 1);
+           _settled->IsLooping == Playing().GetClip().IsLooping() && _settled->IsPastEnd == (_time >= 1);
 }
 
 bool Animator::TakeAnyStateTransition() {
@@ -149,7 +150,7 @@ bool Animator::TakeOwnTransition() {
 bool Animator::HasRunItsCourse() const {
     const Condition& when = _state->When;
     if (when.IsNever() || when.Holds(_values, _time)) return false;
-    if (when.HasTrigger()) return _time >= 1 && !_clip->GetClip().IsLooping();
+    if (when.HasTrigger()) return _time >= 1 && !Playing().GetClip().IsLooping();
     return _time >= 1 || !_state->Holds;
 }
 
@@ -184,10 +185,10 @@ void Animator::PlayFor(float deltaTime) {
     const unsigned visit = _visit;
     const bool isFirstStep = std::exchange(_isFirstStep, false);
     const double from = _time;
-    _time += std::max(deltaTime * _speed, 0.0f) * std::abs(_state->Speed) / _clip->Length();
+    _time += std::max(deltaTime * _speed, 0.0f) * std::abs(_state->Speed) / Playing().Length();
 
     ShowPose();
-    if (_visit == visit) _clip->RaiseEvents(from, _time, isFirstStep);
+    if (_visit == visit) Playing().RaiseEvents(from, _time, isFirstStep);
     if (_visit == visit) Notify(&StateBehaviour::OnStateUpdate);
 }
 
@@ -203,14 +204,21 @@ void Animator::SelectClip() {
     _selected = &original;
 }
 
+BoundClip& Animator::Playing() const {
+    BoundClip* clip = _clip.Held();
+    if (!clip) ThrowNullReference();
+    return *clip;
+}
+
 void Animator::ShowPose() {
-    const Ref<BoundClip> clip = _clip;
+    // Not held by a Ref of its own: an object stays whole for the whole call, whatever lets go of it.
+    BoundClip& clip = Playing();
     const bool isBackward = _state->Speed < 0;
-    if (_posedClip != clip) {
-        if (const Ref<BoundClip> previous = std::exchange(_posedClip, clip)) previous->Restore();
-        clip->Remember();
+    if (_posedClip.Held() != &clip) {
+        if (const Ref<BoundClip> previous = std::exchange(_posedClip, _clip)) previous->Restore();
+        clip.Remember();
     }
-    clip->Pose(_time, isBackward);
+    clip.Pose(_time, isBackward);
 }
 
 void Animator::Notify(BehaviourHook hook) {

@@ -83,9 +83,12 @@ private:
 
     void PlayFor(float deltaTime);
     void SelectClip();
+    /// `_clip`, which only New makes, without asking its lifetime whether it is there.
+    BoundClip& Playing() const;
     void ShowPose();
     void Notify(BehaviourHook hook);
 
+    // What an advance reads lies together, ahead of the tables that only a change of state or clip looks in.
     Ref<AnimatorController> _controller;
     Ref<SpriteAtlas> _atlas;
     float _speed = 1;
@@ -93,11 +96,6 @@ private:
     std::vector<double> _values;
     /// Moves whenever a parameter takes another value.
     uint64_t _valuesVersion = 0;
-    OrderedMap<std::string, Ref<Clip>> _overrides;
-    /// By the controller's clip; made when first played.
-    OrderedMap<const Clip*, Ref<BoundClip>> _boundClips;
-    /// By state; made when first entered.
-    OrderedMap<const AnimatorState*, std::vector<Ref<StateBehaviour>>> _behaviours;
 
     const AnimatorState* _state = nullptr;
     /// The state whose "when" led here, perhaps by way of "to". It does not pull back while it holds.
@@ -122,6 +120,12 @@ private:
     bool _isFirstStep = false;
     bool _isAdvancing = false;
     bool _isLeaving = false;
+
+    OrderedMap<std::string, Ref<Clip>> _overrides;
+    /// By the controller's clip; made when first played.
+    OrderedMap<const Clip*, Ref<BoundClip>> _boundClips;
+    /// By state; made when first entered.
+    OrderedMap<const AnimatorState*, std::vector<Ref<StateBehaviour>>> _behaviours;
 };
 
 } // namespace Saltwake::Engine

@@ -41,17 +41,18 @@ void BoundClip::BindFrames(const SpriteAtlas* skin) {
 }
 
 float BoundClip::Length() const {
-    const float ofFrames = static_cast<float>(_frames.size()) / _clip->FrameRate();
-    return _clip->FixedLength().value_or(_frames.empty() ? 1 : ofFrames);
+    const Clip& clip = GetClip();
+    const float ofFrames = static_cast<float>(_frames.size()) / clip.FrameRate();
+    return clip.FixedLength().value_or(_frames.empty() ? 1 : ofFrames);
 }
 
 float BoundClip::FrameRate() const {
-    return _frames.empty() ? _clip->FrameRate() : static_cast<float>(_frames.size()) / Length();
+    return _frames.empty() ? GetClip().FrameRate() : static_cast<float>(_frames.size()) / Length();
 }
 
 void BoundClip::Pose(double time, bool isBackward) const {
     const float progress =
-        Math::Clamp01(static_cast<float>(_clip->IsLooping() ? time - std::floor(time) : time));
+        Math::Clamp01(static_cast<float>(GetClip().IsLooping() ? time - std::floor(time) : time));
     if (_renderer) {
         const int last = CountOf(_frames) - 1;
         const int step = std::min(Numbers::Truncate(progress * static_cast<float>(_frames.size())), last);
@@ -74,14 +75,15 @@ void BoundClip::Restore() const {
 }
 
 void BoundClip::RaiseEvents(double from, double to, bool isFirstStep) const {
-    if (_clip->Events().empty()) return;
+    const Clip& clip = GetClip();
+    if (clip.Events().empty()) return;
     // After a leap over many passes, only the last few are made up for.
     constexpr int MaxPasses = 4;
-    const int lastPass = _clip->IsLooping() ? Numbers::FloorToInt(to) : 0;
+    const int lastPass = clip.IsLooping() ? Numbers::FloorToInt(to) : 0;
     const int64_t firstPass =
-        _clip->IsLooping() ? std::max<int64_t>(Numbers::FloorToInt(from), int64_t{lastPass} - MaxPasses) : 0;
+        clip.IsLooping() ? std::max<int64_t>(Numbers::FloorToInt(from), int64_t{lastPass} - MaxPasses) : 0;
     for (int64_t pass = firstPass; pass <= lastPass; ++pass) {
-        for (const Clip::Event& event : _clip->Events()) {
+        for (const Clip::Event& event : clip.Events()) {
             const double time = static_cast<double>(pass) + event.Time;
             if ((isFirstStep ? time >= from : time > from) && time <= to) Raise(event.Name);
         }
@@ -89,7 +91,7 @@ void BoundClip::RaiseEvents(double from, double to, bool isFirstStep) const {
 }
 
 void BoundClip::RaiseExitEvents() const {
-    for (const std::string& event : _clip->ExitEvents()) Raise(event);
+    for (const std::string& event : GetClip().ExitEvents()) Raise(event);
 }
 
 void BoundClip::Raise(std::string_view event) const {

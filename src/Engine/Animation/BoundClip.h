@@ -19,7 +19,8 @@ public:
     BoundClip(Ref<Clip> clip, SceneObject& root, const SpriteAtlas* skin,
               FunctionRef<void(std::string_view)> report);
 
-    Clip& GetClip() const { return *_clip; }
+    /// Never asks the clip's lifetime: the constructor has read the clip, so it is there.
+    Clip& GetClip() const { return *_clip.Held(); }
     /// Seconds; always above 0.
     float Length() const;
     /// The number of frames shown in a second.

@@ -6,11 +6,8 @@
 
 namespace Saltwake::FSM {
 
-FsmCompositeAction::FsmCompositeAction(FsmState& state) : _state(state) {}
-
-void FsmCompositeAction::Add(FsmActionBase& action) {
-    _actions.emplace_back(&action);
-}
+FsmCompositeAction::FsmCompositeAction(FsmState& state, std::span<const Ref<FsmActionBase>> actions)
+    : _state(state), _actions(actions) {}
 
 void FsmCompositeAction::Enter() {
     SubscribeAll();

@@ -4,7 +4,7 @@
 #include "Base/Signal.h"
 #include "Runtime/FSM.Runtime/Library.h"
 
-#include <vector>
+#include <span>
 
 namespace Saltwake::FSM {
 
@@ -13,15 +13,15 @@ class FsmState;
 
 /// The actions of a state that run together. Made for one activation of its group; the state may forget it
 /// in the middle of any of its operations. Only its state enters and ticks it, so the state is there
-/// whenever those read it.
+/// whenever those read it, and so are the actions, which the state owns and never changes.
 class FsmCompositeAction final : public Object {
 public:
     /// Raised when the last action has finished, or by Finish.
     Signal<> Finished;
 
-    explicit FsmCompositeAction(FsmState& state);
+    /// `actions` lie in the state's own list.
+    FsmCompositeAction(FsmState& state, std::span<const Ref<FsmActionBase>> actions);
 
-    void Add(FsmActionBase& action);
     void Enter();
     void Tick(float deltaTime);
 
@@ -34,7 +34,7 @@ private:
     void OnActionFinish();
 
     FsmState& _state;
-    std::vector<Ref<FsmActionBase>> _actions;
+    std::span<const Ref<FsmActionBase>> _actions;
     bool _finished = false;
 };
 

@@ -68,11 +68,8 @@ void FsmState::ParallelBehaviour() {
 
 void FsmState::RunGroup(size_t first, size_t end) {
     if (_compositeAction) _compositeAction->Finished.Remove({this, &FsmState::OnActionFinish});
-    _compositeAction = New<FsmCompositeAction>(*this);
+    _compositeAction = New<FsmCompositeAction>(*this, std::span(_actions).subspan(first, end - first));
     _compositeAction->Finished.Add({this, &FsmState::OnActionFinish});
-    for (size_t index = first; index < end; ++index) {
-        _compositeAction->Add(*_actions[index]);
-    }
     _compositeAction->Enter();
 }
 

@@ -3,6 +3,7 @@
 #include "Base/Lists.h"
 #include "Model/BLFrameworkV3/Core/SerializeUtil.h"
 #include "Model/Game.Models/Characters/ICharacter.h"
+#include "Model/Game.Models/Effects/EffectCalculatorCollection.h"
 #include "Model/Game.Models/Effects/EffectCalculatorFactory.h"
 
 namespace Saltwake::Models {
@@ -76,8 +77,13 @@ void EffectCalculator::OnEffectDestroyed(IModel& model) {
     UpdateDisabledEffects(effect.Description().Source);
 }
 
-void EffectCalculator::OnEffectsChanged() {
+void EffectCalculator::MarkToCopy() {
     _needsToBeCopied = true;
+    if (EffectCalculatorCollection* collection = _collection.Get()) collection->Wake(_position);
+}
+
+void EffectCalculator::OnEffectsChanged() {
+    MarkToCopy();
     _needsToCalculate = true;
     _effectsBySource.clear();
     for (const auto& [name, source] : Description().Sources) {
@@ -117,12 +123,18 @@ void EffectCalculator::Tick(int64_t unixTimeMs) {
     }
 }
 
+void EffectCalculator::WakeFromNowOn(EffectCalculatorCollection& collection, size_t position) {
+    _collection = &collection;
+    _position = position;
+    if (HasToTick()) collection.Wake(position);
+}
+
 void EffectCalculator::RemoveAllTemporaryEffects(bool includeBuff) {
     for (Effect* effect : Snapshot(_effects)) {
         const EffectDescription& description = effect->Description();
         if (!description.Permanent && (!description.Buff || includeBuff)) effect->Destroy();
     }
-    _needsToBeCopied = true;
+    MarkToCopy();
     _needsToCalculate = true;
 }
 

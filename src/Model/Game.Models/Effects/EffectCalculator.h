@@ -5,6 +5,8 @@
 
 namespace Saltwake::Models {
 
+class EffectCalculatorCollection;
+
 struct SourceDescription {
     /// Whether the effects of the source compete by their rate instead of adding up.
     bool Rate = false;
@@ -62,6 +64,11 @@ public:
     /// Writes the answer into a request that has been reset, and uses up the "once" effects.
     void Calculate(CalculatorResultBase& request);
     void Tick(int64_t unixTimeMs);
+    /// Whether a tick has anything to do: effects to walk, or a change to them that it has not taken yet.
+    bool HasToTick() const { return _needsToBeCopied || !_effectsCopy.empty(); }
+    /// Tells the collection, by the calculator's position in it, whenever the calculator comes to have
+    /// something to tick.
+    void WakeFromNowOn(EffectCalculatorCollection& collection, size_t position);
     void RemoveAllTemporaryEffects(bool includeBuff);
 
     std::vector<Effect*> Find(const EffectDescription& description) const;
@@ -121,6 +128,8 @@ protected:
 
 private:
     void Hold(Effect& effect);
+    /// The next tick walks a fresh copy of the effects.
+    void MarkToCopy();
     void OnEffectsChanged();
     void OnEffectDestroyed(IModel& model);
     void UseUpOnceEffects();
@@ -131,6 +140,8 @@ private:
     /// What `Tick` walks, because ticking adds and destroys effects.
     std::vector<Link<Effect>> _effectsCopy;
     Weak<ICharacter> _owner;
+    Weak<EffectCalculatorCollection> _collection;
+    size_t _position = 0;
     bool _needsToBeCopied = false;
     bool _needsToCalculate = false;
 };

@@ -23,6 +23,9 @@ void EffectCalculatorCollection::OnInitialize() {
         entry = &calculator;
         _calculators.emplace_back(&calculator);
     }
+    _awake.assign(_calculators.size(), false);
+    for (size_t position = 0; position < _calculators.size(); ++position)
+        _calculators[position]->WakeFromNowOn(*this, position);
 
     if (!_character) return;
     auto& items = GetContext().GetChild<ItemCollection>(BlEntityId::Items);
@@ -95,7 +98,13 @@ void EffectCalculatorCollection::RemoveAllTemporaryEffects(bool includeBuff) {
 }
 
 void EffectCalculatorCollection::Tick(int64_t unixTime) {
-    for (EffectCalculator* calculator : _calculators) calculator->Tick(unixTime);
+    // A calculator woken by the tick of one before it is ticked in the same pass, as when all were.
+    for (size_t position = 0; position < _calculators.size(); ++position) {
+        if (!_awake[position]) continue;
+        EffectCalculator& calculator = *_calculators[position];
+        calculator.Tick(unixTime);
+        _awake[position] = calculator.HasToTick();
+    }
 }
 
 Json EffectCalculatorCollection::Serialize() {

@@ -46,7 +46,10 @@ public:
     std::vector<Effect*> FindTemporaryEffects() const;
 
     void RemoveAllTemporaryEffects(bool includeBuff);
+    /// Ticks the calculators that have anything to tick, in key order.
     void Tick(int64_t unixTime);
+    /// For the calculator at that position in key order, which has come to have something to tick.
+    void Wake(size_t position) { _awake[position] = true; }
 
     /// Leaves out the calculators that hold nothing.
     Json Serialize() override;
@@ -65,6 +68,9 @@ private:
     Weak<ICharacter> _character;
     /// In key order.
     std::vector<Ref<EffectCalculator>> _calculators;
+    /// By position in `_calculators`: those that have something to tick. A character has some forty
+    /// calculators, most of them without effects, and a tick reads none of those.
+    std::vector<bool> _awake;
     std::array<EffectCalculator*, EffectTypeCount> _calcByType = {};
 };
 

@@ -75,8 +75,9 @@ void FsmComponent::Launch() {
 
 void FsmComponent::Tick() {
     if (!_run) return Launch();
-    _fsm->Tick(EngineLoopManager::GetLoopTime(_lastLoop)->DeltaTime());
-    if (_fsm) _fsm->SetDebugMode(RuntimeDebug);
+    // Held, since the machine is one that New made: a running one is there, and only a drop takes it away.
+    _fsm.Held()->Tick(EngineLoopManager::GetLoopTime(_lastLoop)->DeltaTime());
+    if (Fsm* fsm = _fsm.Held()) fsm->SetDebugMode(RuntimeDebug);
 }
 
 void FsmComponent::StopFsm() {

@@ -116,8 +116,9 @@ ViewEffectCollectionBase* ViewEffectsManager::FindCollection(const EffectCalcula
 }
 
 void ViewEffectsManager::Tick() {
+    // Both of each pair are held, so their lifetimes need no asking: a frame's walk reads only what it must.
     for (const auto& [calc, collection] : _collections) {
-        if (calc->EffectCount() > 0) collection->Tick();
+        if (calc.Held()->EffectCount() > 0) collection.Held()->Tick();
     }
 }
 

@@ -174,7 +174,9 @@ void ProjectileView::OnProjectileUpdate() {
         return;
     }
     const float dt = LTime::DeltaTime();
-    MoveBehaviourBase& moving = *_movingBehaviour;
+    // Every shot, every frame: the flight is asked whether it is set, not whether it lives, which it does
+    // while it is held, since New made it.
+    MoveBehaviourBase& moving = Deref(_movingBehaviour.Held());
 
     moving.Move(dt);
     if (!Alive()) return;
@@ -260,7 +262,8 @@ void ProjectileView::OnProjectileUpdate() {
 
 void ProjectileView::CalcPositionAndCollide(Vector3 pos) {
     if (!_go) return;
-    const float angle = _movingBehaviour ? _movingBehaviour->Angle : _go->Rotation();
+    const MoveBehaviourBase* moving = _movingBehaviour.Held();
+    const float angle = moving ? moving->Angle : _go->Rotation();
     const Vector2 offset = Math::Rotated(_collider->Offset(), _go->Rotation());
     const Vector2 centre = Vector2(pos) + offset;
     std::vector<Collider*> found;

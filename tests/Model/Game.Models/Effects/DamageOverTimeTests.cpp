@@ -38,6 +38,17 @@ TEST_F(DamageOverTime, MissedTicksAreMadeUpForUntilTheEnd) {
     EXPECT_EQ(Running("dot"), 0);
 }
 
+TEST_F(DamageOverTime, OneThatComesAfterTheLastHasEndedActsToo) {
+    Begin(Entries);
+    Apply("dot", Captain(), Dummy());
+    EXPECT_EQ(LossOver(60'000), 12);
+    EXPECT_EQ(LossOver(60'000), 0);
+    Apply("dot", Captain(), Dummy());
+    EXPECT_EQ(LossOver(2500), 6);
+    SaveAndReload();
+    EXPECT_EQ(LossOver(60'000), 6);
+}
+
 TEST_F(DamageOverTime, BlockingAndParryingKeepItOff) {
     Begin(Entries);
     for (const char* guard : {"block", "parry"}) {

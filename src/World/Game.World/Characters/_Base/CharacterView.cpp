@@ -65,9 +65,11 @@ void CharacterView::SendMessage(std::string_view message, Object* argument) {
     Message(*this, message, MessageHash(message), argument);
 }
 
+// Every frame for every character: the parts are asked whether they are set, not whether they live, which
+// they do while they are held.
 void CharacterView::OnUpdate() {
-    if (_viewEffectsManager) _viewEffectsManager->Tick();
-    if (_isActive && _controller) _controller->Tick();
+    if (ViewEffectsManager* effects = _viewEffectsManager.Held()) effects->Tick();
+    if (CharacterControllerBase* controller = _controller.Held(); _isActive && controller) controller->Tick();
 }
 
 void CharacterView::OnDied() {

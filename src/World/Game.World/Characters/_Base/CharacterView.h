@@ -32,7 +32,8 @@ public:
 
     static int MessageHash(std::string_view message);
 
-    ICharacter& Model() const { return *_model; }
+    /// Held from the start, so its lifetime needs no asking.
+    ICharacter& Model() const { return *_model.Held(); }
     const CharacterViewDescription& ViewDescription() const { return *_viewDescription; }
     // These three are empty before they are set and after the drop.
     const Ref<CharacterViewMappingBase>& View() const { return _view; }
