@@ -104,6 +104,7 @@ private:
     std::unique_ptr<LightMap> _lightMap;
     /// What was resident of mapped files at the end of the frame after the last release.
     std::size_t _readCodeBytes = 0;
+    /// Whether the pages of the files that the program started with have been given back.
     bool _releasedOnce = false;
     bool _releasedLastFrame = false;
     /// Frames until the resident size is read again.
