@@ -2,7 +2,9 @@
 
 #include "Base/Log.h"
 
+#include <algorithm>
 #include <deque>
+#include <iterator>
 #include <utility>
 
 namespace Saltwake::Engine {
@@ -32,7 +34,9 @@ void Operation::RunQueued(std::optional<std::chrono::milliseconds> budget) {
         if (budget && std::chrono::steady_clock::now() - start >= *budget) break;
     }
     draining = false;
-    for (auto& operation : std::exchange(dueNextFrame, {})) due.push_back(std::move(operation));
+    // Moved over rather than exchanged for a new list, which would allocate every frame.
+    std::ranges::move(dueNextFrame, std::back_inserter(due));
+    dueNextFrame.clear();
 }
 
 void Operation::AbandonQueued() {

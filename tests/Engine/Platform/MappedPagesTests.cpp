@@ -1,20 +1,23 @@
 #include "Engine/Platform/MappedPages.h"
+#include "tests/Engine/Support/PageMap.h"
 #include "tests/Engine/Support/TemporaryFolder.h"
 #include "tests/Support/Expect.h"
 
 #include <fcntl.h>
 #include <sys/mman.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstring>
 #include <fstream>
 
 namespace Saltwake::Engine {
 namespace {
 
-constexpr std::uint64_t Present = std::uint64_t{1} << 63;
-constexpr std::uint64_t Swapped = std::uint64_t{1} << 62;
-constexpr std::uint64_t OfFile = std::uint64_t{1} << 61;
+constexpr std::uint64_t Present = PagePresent;
+constexpr std::uint64_t Swapped = PageSwapped;
+constexpr std::uint64_t OfFile = PageOfFile;
 
 TEST(MappedPagesTest, ListsTheMappingsOfFilesThatCannotBeWritten) {
     const std::string maps = "7f00a0000000-7f00a0200000 r-xp 00000000 08:01 1234    /usr/lib/libcode.so\n"
@@ -33,9 +36,11 @@ TEST(MappedPagesTest, ListsTheMappingsOfFilesThatCannotBeWritten) {
     EXPECT_EQ(found[0].Begin, 0x7f00a0000000u);
     EXPECT_EQ(found[0].End, 0x7f00a0200000u);
     EXPECT_EQ(found[0].Path, "/usr/lib/libcode.so");
+    EXPECT_EQ(found[0].File, (FileId{"08:01", 1234}));
     // Read-only now, though the loader may have written it: its pages tell.
     EXPECT_EQ(found[1].Begin, 0x7f00a0200000u);
     EXPECT_EQ(found[2].Path, "/home/a b/font face.ttf");
+    EXPECT_EQ(found[2].File, (FileId{"08:01", 55}));
 }
 
 TEST(MappedPagesTest, CountsTheFilesPagesAndRefusesAMappingWithPagesOfItsOwn) {
@@ -86,13 +91,15 @@ protected:
         return sum;
     }
 
-    static std::uint64_t PageEntry(const void* address) {
-        const int pagemap = open("/proc/self/pagemap", O_RDONLY | O_CLOEXEC);
-        std::uint64_t entry = 0;
-        pread(pagemap, &entry, sizeof entry,
-              static_cast<off_t>(reinterpret_cast<std::uintptr_t>(address) / PageBytes * sizeof entry));
-        close(pagemap);
-        return entry;
+    /// The file of the mapping that begins at `address`, as the system lists it.
+    static FileId FileAt(const void* address) {
+        std::ifstream maps("/proc/self/maps");
+        const std::string text{std::istreambuf_iterator<char>(maps), std::istreambuf_iterator<char>()};
+        for (const FileMapping& mapping : MappedPages::ReadOnlyMappings(text)) {
+            if (mapping.Begin == reinterpret_cast<std::uintptr_t>(address)) return mapping.File;
+        }
+        ADD_FAILURE() << "Not mapped";
+        return {};
     }
 
     static inline const auto PageBytes = static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
@@ -111,19 +118,40 @@ TEST_F(MappedFileTest, GivesBackPagesOnlyReadAndKeepsThoseWritten) {
     std::memset(written + PageBytes, 'z', PageBytes);
     ASSERT_EQ(mprotect(written, Pages * PageBytes, PROT_READ), 0);
     Touch(written);
-    ASSERT_NE(PageEntry(read) & Present, 0u);
+    ASSERT_NE(PageMapEntry(read) & Present, 0u);
 
     EXPECT_GE(MappedPages::Release(), Pages * PageBytes);
     for (int page = 0; page < Pages; ++page)
-        EXPECT_EQ(PageEntry(read + page * PageBytes) & Present, 0u) << page;
+        EXPECT_EQ(PageMapEntry(read + page * PageBytes) & Present, 0u) << page;
     for (int page = 0; page < Pages; ++page)
-        EXPECT_NE(PageEntry(written + page * PageBytes) & Present, 0u) << page;
+        EXPECT_NE(PageMapEntry(written + page * PageBytes) & Present, 0u) << page;
 
     // Both read as before: the one from the file again, the other from its own pages.
     EXPECT_EQ(Touch(read), sum);
     EXPECT_EQ(read[3 * PageBytes], 'd');
     EXPECT_EQ(written[PageBytes + 17], 'z');
     EXPECT_EQ(written[2 * PageBytes], 'c');
+}
+
+TEST_F(MappedFileTest, KeepsThePagesOfTheFilesAskedAndOfThoseThatTheProgramStartedWith) {
+    const char* read = Map(PROT_READ);
+    Touch(read);
+    const FileId file = FileAt(read);
+    // The test's own file, mapped later, is not among those that the program started with; the program is.
+    const std::span<const FileId> starting = MappedPages::StartingFiles();
+    EXPECT_EQ(std::ranges::find(starting, file), starting.end());
+    struct stat program{};
+    ASSERT_EQ(stat("/proc/self/exe", &program), 0);
+    EXPECT_TRUE(std::ranges::any_of(starting,
+                                    [&](const FileId& started) { return started.Inode == program.st_ino; }));
+
+    const FileId kept[] = {file};
+    MappedPages::Release(kept);
+    for (int page = 0; page < Pages; ++page)
+        EXPECT_NE(PageMapEntry(read + page * PageBytes) & Present, 0u) << page;
+    MappedPages::Release(starting);
+    for (int page = 0; page < Pages; ++page)
+        EXPECT_EQ(PageMapEntry(read + page * PageBytes) & Present, 0u) << page;
 }
 
 TEST(MappedPagesTest, TellsWhatIsResidentOfFilesAsTheKernelCountsIt) {
