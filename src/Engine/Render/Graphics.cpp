@@ -79,8 +79,8 @@ void Graphics::ReleaseReadCode() {
         _framesToResidentCheck = ResidentCheckFrames;
         if (MappedPages::ResidentFileBytes() < _readCodeBytes + CompilerCodeBytes) return;
     }
-    // The first release also gives back what starting read of the program's own files. After it, what comes
-    // in of those is what the frames run, which they would only fault in again.
+    // The first release also gives back what the start read in of the program's own files. After it, what
+    // comes in of those is what the frames run, which they would only fault in again.
     MappedPages::Release(std::exchange(_releasedOnce, true) ? MappedPages::StartingFiles()
                                                             : std::span<const FileId>());
     _releasedLastFrame = true;
