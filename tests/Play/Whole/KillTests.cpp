@@ -288,7 +288,8 @@ TEST(KilledGame, AtRandomMomentsAlwaysLeavesASaveThatLoads) {
                 "saves\n",
                 kills, afterTheLoad, duringASave, saves.size());
     EXPECT_GE(afterTheLoad, playing) << "the kills came in the middle of play";
-    EXPECT_GT(saves.size(), size_t(kills / 3)) << "the game saved as it was played";
+    // A kill during the start-up leaves the save as it found it, so only the kills in play count here.
+    EXPECT_GT(saves.size(), size_t(playing / 3)) << "the game saved as it was played";
 
     // The last save loads and plays on, and the game ends as it should.
     EXPECT_TRUE(Succeeded(PlayOn(user, random()))) << Tail(home.Path() / "child.log");
