@@ -33,9 +33,9 @@ namespace {
 using namespace World;
 
 /// The first room of the lighthouse's encounter with the party of three, `enemies` enemies of five kinds
-/// about it and `projectiles` shots in flight, kept so: whoever falls is healed, and each shot that ends is
-/// fired again. The HUD is up, the screen is 1280x720, every frame is drawn, and the game's clock moves a
-/// sixtieth of a second a frame.
+/// about it and `projectiles` shots in flight, kept so: the hurt are healed, the fallen replaced, and each
+/// shot that ends is fired again. The HUD is up, the screen is 1280x720, every frame is drawn, and the game's
+/// clock moves a sixtieth of a second a frame.
 class ReferenceFight {
 public:
     static constexpr std::string_view EnemyKinds[] = {"deckhand", "harpooner", "bulwark", "skitter",
@@ -103,15 +103,31 @@ private:
             if (!model->IsDead()) _shooters.push_back(model);
         }
         _shooters.insert(_shooters.end(), models.begin(), models.end());
-        int ordering = 20000;
-        for (size_t index = 0; index < models.size(); ++index) {
-            const float side = index % 2 == 0 ? 1.0f : -1.0f;
-            const Vector3 at = _centre + Vector3(side * (2.5f + static_cast<float>(index % 12) * 0.6f),
-                                                 1.5f + static_cast<float>(index / 12) * 0.3f, 0);
-            const Ref<CharacterView> enemy = CharacterFactory::CreateEnemy(*models[index], at, ordering);
-            ordering += enemy->View()->SortingOrderLimit;
-            _level->Enemies.Add(models[index], enemy);
-            enemy->SetActive(true);
+        for (Enemy* model : models) Place(*model);
+    }
+
+    /// Stands an enemy by the party: on either side in turn, twelve to a row, each row a little higher.
+    void Place(Enemy& model) {
+        const size_t index = _placed++;
+        const float side = index % 2 == 0 ? 1.0f : -1.0f;
+        const Vector3 at = _centre + Vector3(side * (2.5f + static_cast<float>(index % 12) * 0.6f),
+                                             1.5f + static_cast<float>(index / 12) * 0.3f, 0);
+        const Ref<CharacterView> enemy = CharacterFactory::CreateEnemy(model, at, _ordering);
+        _ordering += enemy->View()->SortingOrderLimit;
+        _level->Enemies.Add(&model, enemy);
+        enemy->SetActive(true);
+    }
+
+    /// A fresh enemy in the place of each shooter that fell: the healing comes every fourth frame, and a hit
+    /// can fell an enemy between two. Every kind was loaded when the fight began, so nothing waits here.
+    void ReplaceFallen() {
+        Player& player = _game.GetPlayer();
+        for (ICharacter*& shooter : _shooters) {
+            if (!shooter->IsDead()) continue;
+            const std::string& kind = _enemyKinds[_replaced++ % _enemyKinds.size()];
+            Enemy& fresh = player.GetChild<EnemyCollection>(BlEntityId::Enemies)[kind].AddChild();
+            Place(fresh);
+            shooter = &fresh;
         }
     }
 
@@ -141,6 +157,7 @@ private:
         for (const auto& [model, view] : _level->Enemies) {
             if (!model->IsDead()) model->ChangeHealth(model->MaxHealth());
         }
+        ReplaceFallen();
     }
 
     BenchGame& _game;
@@ -153,6 +170,9 @@ private:
     std::vector<ICharacter*> _shooters;
     int _shot = 0;
     int _frame = 0;
+    size_t _placed = 0;
+    size_t _replaced = 0;
+    int _ordering = 20000;
 };
 
 /// Keeps what each draw call of the measured frames drew with and where, and writes it to a file, one call a
