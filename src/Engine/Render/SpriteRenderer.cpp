@@ -43,6 +43,7 @@ void SpriteRenderer::SetSize(Vector2 size) {
 void SpriteRenderer::Refresh() {
     _tint = Pixel::Premultiplied(_color);
     _area = {};
+    _boundsHold = false;
     if (!_sprite) return;
     const Bounds& own = _sprite->LocalBounds();
     const Vector2 scale = Size() / own.Size() * Vector2(_flipX ? -1 : 1, _flipY ? -1 : 1);
@@ -50,7 +51,15 @@ void SpriteRenderer::Refresh() {
 }
 
 Bounds SpriteRenderer::WorldBounds() const {
-    return BoundsOf(GetSceneObject().WorldTransform(), _area);
+    // Most sprites stand still, and a camera asks for the bounds of each every frame.
+    const SceneObject& object = GetSceneObject();
+    const std::uint32_t version = object.TransformVersion();
+    if (!_boundsHold || version != _boundsVersion) {
+        _bounds = BoundsOf(object.WorldTransform(), _area);
+        _boundsVersion = version;
+        _boundsHold = true;
+    }
+    return _bounds;
 }
 
 bool SpriteRenderer::CoversMuchOf(const Bounds& view) const {

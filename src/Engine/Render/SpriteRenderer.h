@@ -40,6 +40,11 @@ private:
     Ref<Sprite> _sprite;
     /// Derived from the fields. On a flipped axis min and max have changed places.
     Bounds _area;
+    /// `_area` placed in the world, for the object's placement of `_boundsVersion`, unless the area has
+    /// changed since.
+    mutable Bounds _bounds;
+    mutable std::uint32_t _boundsVersion = 0;
+    mutable bool _boundsHold = false;
     Pixel _tint{255, 255, 255, 255};
     Stretch _stretch = Stretch::Sliced;
     bool _flipX = false;

@@ -92,6 +92,20 @@ TEST_F(Sprites, StandUprightAndFollowFlipsAndTurns) {
     EXPECT_THAT(Seen(0.25f, 0.25f), Shows("#00f"));
 }
 
+TEST_F(Sprites, AreCulledByTheirSizeAndPlaceOfTheFrame) {
+    const auto holder = Spawn(R"({"position": [6, 0], "+Sprite": {"SpriteRenderer": {"Sprite": "White"}}})");
+    SpriteRenderer& sprite = *holder->GetComponentInChildren<SpriteRenderer>();
+    EXPECT_THAT(Seen(3.5f, 0), Shows("#000"));
+    // Grown into the view and out of it again where it stands.
+    sprite.SetSize({6, 1});
+    EXPECT_THAT(Seen(3.5f, 0), Shows("#fff"));
+    sprite.SetSize({1, 1});
+    EXPECT_THAT(Seen(3.5f, 0), Shows("#000"));
+    // Brought in by its parent alone.
+    holder->SetPosition({3.5f, 0, 0});
+    EXPECT_THAT(Seen(3.5f, 0), Shows("#fff"));
+}
+
 TEST_F(Sprites, OfAnAtlasKeepTheirPivotAndTheirBorder) {
     Write("Kit.atlas", R"({"pages": ["Corners.png"], "sprites": {
         "Red": {"page": 0, "rect": [0, 0, 32, 32], "pivot": [0, 32], "pixelsPerUnit": 16, "points": {"Tip": [32, 0]}},
