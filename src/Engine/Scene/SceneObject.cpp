@@ -71,7 +71,8 @@ void SceneObject::SetLayer(int layer) {
 }
 
 void SceneObject::SetActive(bool active) {
-    if (std::exchange(_active, active) == active) return;
+    if (_active == active) return;
+    _active = active;
     RefreshActivity();
     if (_parent) _parent->NotifyChildrenChanged();
 }
@@ -95,7 +96,8 @@ void SceneObject::RefreshActivity() {
 void SceneObject::SpreadActivity(std::vector<Component*>& affected) {
     const bool supported = _parent ? _parent->_activeInHierarchy : _sceneOfRoots != nullptr;
     const bool active = _active && !_doomed && supported;
-    if (std::exchange(_activeInHierarchy, active) == active) return;
+    if (_activeInHierarchy == active) return;
+    _activeInHierarchy = active;
     for (const auto& component : _components) affected.push_back(component.Get());
     for (const auto& child : _children) child->SpreadActivity(affected);
 }
@@ -130,6 +132,7 @@ void SceneObject::DestroyNow() {
     for (const auto& object : objects) {
         while (!object->_components.empty()) object->Forget(*object->_components.back());
         object->_children.clear();
+        object->_freshChildren = 0;
         object->_parent = nullptr;
         object->_listed = false;
         object->_sceneOfRoots = nullptr;
@@ -174,8 +177,7 @@ void SceneObject::MoveUnder(SceneObject& parent, bool keepWorldPlacement) {
 
     parent._children.emplace_back(this);
     LeaveParent();
-    _parent = &parent;
-    _listed = true;
+    ListUnder(parent);
     if (parent._doomed) Doom();
     MarkStale();
     NotifyParentChanged();
@@ -190,8 +192,21 @@ void SceneObject::MoveUnder(SceneObject& parent, bool keepWorldPlacement) {
     RefreshActivity();
 }
 
+void SceneObject::ListUnder(SceneObject& parent) {
+    _parent = &parent;
+    _listed = true;
+    if (!_stale) ++parent._freshChildren;
+}
+
+void SceneObject::Unlist() {
+    if (!_listed) return;
+    _listed = false;
+    if (!_stale) --_parent->_freshChildren;
+}
+
 void SceneObject::LeaveParent() {
-    if (!_parent || !std::exchange(_listed, false)) return;
+    if (!_parent || !_listed) return;
+    Unlist();
     const auto place = PlaceAmong(_parent->_children, this);
     if (place == _parent->_children.end()) return;
     _parent->_children.erase(place);
@@ -295,13 +310,21 @@ void SceneObject::ForgetScales() {
 }
 
 void SceneObject::MarkStale() {
-    if (std::exchange(_stale, true)) return;
-    if (!_childrenStale) {
-        // Set first: a hook that a child's mark calls may work one of them out again.
-        _childrenStale = true;
-        // Children are held whole, so their lifetimes need no look.
-        for (const auto& child : _children)
-            if (!child.Held()->_stale) child.Held()->MarkStale();
+    if (_stale) return;
+    if (_listed) --_parent->_freshChildren;
+    MarkSubtreeStale();
+}
+
+void SceneObject::MarkSubtreeStale() {
+    _stale = true;
+    // A stale child has nothing fresh below it, so the walk ends with the last fresh child. The count is
+    // read afresh, as a hook that a child's mark calls may work any of them out again. Children are held
+    // whole, so their lifetimes need no look.
+    for (std::size_t index = 0; _freshChildren != 0 && index < _children.size(); ++index) {
+        SceneObject& child = *_children[index].Held();
+        if (child._stale) continue;
+        --_freshChildren;
+        child.MarkSubtreeStale();
     }
     if (_transformWatchers != 0) TellWatchers();
 }
@@ -356,7 +379,7 @@ void SceneObject::RefreshTransform() const {
     _world = _parent ? _parent->WorldTransform() * local : local;
     _stale = false;
     // The parent's first line has just been read.
-    if (_parent && _parent->_childrenStale) _parent->_childrenStale = false;
+    if (_listed) ++_parent->_freshChildren;
     ++_transformVersion;
 }
 

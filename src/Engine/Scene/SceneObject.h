@@ -193,7 +193,13 @@ private:
     void SpreadActivity(std::vector<Component*>& affected);
     void Doom();
     void CollectSubtree(std::vector<Ref<SceneObject>>& objects);
+    /// Puts it in the count of its new parent, whose children the caller has put it among.
+    void ListUnder(SceneObject& parent);
+    /// Takes it out of the count of its parent, whose children the caller takes it from.
+    void Unlist();
     void MarkStale();
+    /// Marks the object and what is below it stale, once it has been counted out of its parent.
+    void MarkSubtreeStale();
     void RefreshTransform() const;
     /// Makes the world scales kept below this object, which has lost its parent, be worked out again.
     void ForgetScales();
@@ -209,18 +215,20 @@ private:
     // What the frame's walks read lies first: marking stale and reading a fresh placement touch the first
     // line of the object (the object is aligned to lines), working a placement out the second as well.
     /// Whenever an object is stale, so is everything below it.
-    mutable bool _stale = true;
-    bool _active = true;
-    bool _activeInHierarchy = false;
-    std::uint8_t _layer = 0;
+    mutable bool _stale : 1 = true;
+    bool _active : 1 = true;
+    bool _activeInHierarchy : 1 = false;
     /// Whether this is the hidden object whose children are a scene's roots.
     bool _holdsRoots : 1 = false;
     /// Whether it has a position driver.
     bool _driven : 1 = false;
-    /// Whether every child is stale already, so that marking this one stale need not look at them. A
-    /// child that is worked out again clears it; it may be clear while all are stale.
-    mutable bool _childrenStale : 1 = true;
+    /// Whether it is among its parent's children; a destroyed object leaves them but keeps its parent.
+    bool _listed : 1 = false;
+    std::uint8_t _layer = 0;
     std::int16_t _transformWatchers = 0;
+    /// How many of its children are not stale: a child counts itself in as it is worked out again and out
+    /// as it goes stale or leaves, so that marking this object stale stops after the last of them.
+    mutable std::uint32_t _freshChildren = 0;
     mutable std::uint32_t _transformVersion = 0;
     mutable Transform _world;
 
@@ -239,8 +247,6 @@ private:
     mutable Vector3 _worldScale{1, 1, 1};
     bool _doomed = false;
     bool _finished = false;
-    /// Whether it is among its parent's children; a destroyed object leaves them but keeps its parent.
-    bool _listed = false;
     std::vector<Ref<Component>> _components;
     /// A bit for each of the first places in `_components` that holds a running component taking
     /// `OnTransformChanged`, so that marking the object stale reaches for those components alone.

@@ -39,8 +39,8 @@ struct TreeAssembly::Pool {
         if (spares.size() <= waiting) return nullptr;
         Ref<SceneObject> spare = spares.front();
         spares.erase(spares.begin());
+        spare->Unlist();
         spare->_parent = nullptr;
-        spare->_listed = false;
         return spare;
     }
 };
@@ -149,15 +149,18 @@ struct TreeAssembly::Cloning {
                 part = New<SceneObject>(node._name);
                 CopyShape(node, *part);
             }
-            part->_parent = &copy;
-            part->_listed = true;
+            part->ListUnder(copy);
             children.insert(children.begin() + static_cast<std::ptrdiff_t>(index), part);
         }
         // What was put under it since goes, as it would with the copy.
         while (copy._children.size() > original._children.size()) {
             const Ref<SceneObject> extra = copy._children.back();
-            if (extra->_doomed) copy._children.pop_back();
-            else extra->Destroy();
+            if (extra->_doomed) {
+                extra->Unlist();
+                copy._children.pop_back();
+            } else {
+                extra->Destroy();
+            }
         }
         return true;
     }
@@ -234,8 +237,7 @@ Ref<SceneObject> TreeAssembly::Renew(const SceneObject& original, Pool& pool) {
 
 SceneObject& TreeAssembly::AddChild(SceneObject& parent, std::string name) {
     SceneObject& child = *parent._children.emplace_back(New<SceneObject>(std::move(name)));
-    child._parent = &parent;
-    child._listed = true;
+    child.ListUnder(parent);
     return child;
 }
 

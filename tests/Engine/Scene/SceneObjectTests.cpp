@@ -1,5 +1,9 @@
 #include "tests/Engine/Scene/Probe.h"
 
+#include <cmath>
+#include <numbers>
+#include <random>
+
 namespace Saltwake::Engine {
 namespace {
 
@@ -147,6 +151,74 @@ TEST_F(SceneObjects, ChildrenFollowAParentMovedAgainWhicheverOfThemWereReadBetwe
     root->SetLocalPosition({70, 0, 0});
     EXPECT_THAT(a.Position(), IsAt(71, 0));
     EXPECT_THAT(leaf.Position(), IsAt(71, 1));
+}
+
+MATCHER_P(IsNear, expected, "") {
+    *result_listener << "which is " << arg.x << ", " << arg.y << " rather than " << expected.x << ", "
+                     << expected.y;
+    const auto near = [](float left, float right) {
+        return std::abs(left - right) <= 1e-4f * (1 + std::abs(right));
+    };
+    return near(arg.x, expected.x) && near(arg.y, expected.y);
+}
+
+/// The world position that the local placements from the root down give.
+Vector3 PositionFromLocals(const SceneObject& object) {
+    Transform world;
+    for (const SceneObject* at = &object; at; at = at->Parent()) {
+        const double radians = at->LocalRotation() * std::numbers::pi / 180;
+        const auto cos = static_cast<float>(std::cos(radians));
+        const auto sin = static_cast<float>(std::sin(radians));
+        const Vector3 scale = at->LocalScale();
+        world =
+            Transform{{cos * scale.x, sin * scale.x}, {-sin * scale.y, cos * scale.y}, at->LocalPosition()} *
+            world;
+    }
+    return world.Origin;
+}
+
+TEST_F(SceneObjects, EveryObjectFollowsItsAncestorsHoweverTheTreeWasReadAndRearrangedBetween) {
+    // Marking a parent stale passes by the children that are stale already, and stops after the last one
+    // that is not: whatever reads, moves, rearranges or destroys them, none may be left behind.
+    std::minstd_rand random(7);
+    const auto pick = [&](int count) { return static_cast<int>(random() % static_cast<unsigned>(count)); };
+    const auto coordinate = [&] { return static_cast<float>(pick(41) - 20) / 4; };
+    std::vector<Ref<SceneObject>> objects;
+    const auto make = [&] {
+        SceneObject* parent =
+            objects.empty() || pick(4) == 0 ? nullptr : objects[pick(static_cast<int>(objects.size()))].Get();
+        const Ref<SceneObject> object = SceneObject::Create(fmt::format("O{}", objects.size()), parent);
+        object->SetLocalPosition({coordinate(), coordinate(), 0});
+        // Some work themselves out again as soon as they hear that they moved, while their parent is marked.
+        if (pick(4) == 0) object->AddComponent<Reader>();
+        return object;
+    };
+    for (int count = 0; count < 12; ++count) objects.push_back(make());
+
+    for (int step = 0; step < 4000; ++step) {
+        SCOPED_TRACE(step);
+        SceneObject& object = *objects[pick(static_cast<int>(objects.size()))];
+        SceneObject& other = *objects[pick(static_cast<int>(objects.size()))];
+        switch (pick(9)) {
+        case 0: object.SetLocalPosition({coordinate(), coordinate(), 0}); break;
+        case 1: object.SetPosition({coordinate(), coordinate(), 0}); break;
+        case 2: object.SetLocalRotation(static_cast<float>(pick(8) * 45)); break;
+        case 3: object.SetLocalScale({pick(2) == 0 ? -1.0f : 2.0f, 1, 1}); break;
+        case 4:
+            if (!other.IsWithin(object)) object.SetParent(pick(3) == 0 ? nullptr : &other, pick(2) == 0);
+            break;
+        case 5: object.SetSiblingIndex(pick(4)); break;
+        case 6:
+            object.Destroy();
+            Step();
+            std::erase_if(objects, [](const Ref<SceneObject>& held) { return held->IsDoomed(); });
+            while (objects.size() < 12) objects.push_back(make());
+            break;
+        default: ASSERT_THAT(object.Position(), IsNear(PositionFromLocals(object))) << object.Path();
+        }
+    }
+    for (const auto& object : objects)
+        EXPECT_THAT(object->Position(), IsNear(PositionFromLocals(*object))) << object->Path();
 }
 
 TEST_F(SceneObjects, AWorldScaleFollowsEveryChangeAboveItAfterItWasRead) {

@@ -1,9 +1,12 @@
 #include "Engine/Render/Material.h"
 #include "Engine/Render/SpriteRenderer.h"
 #include "Engine/Render/Texture.h"
+#include "Engine/Scene/FieldBinding.h"
 #include "Shell/Game/VisualEffects/Materials/BlinkValueComponent.h"
 #include "Shell/Game/VisualEffects/Materials/MaterialDrivers.h"
 #include "tests/Shell/Support/ShellTest.h"
+
+#include <array>
 
 #include <fmt/format.h>
 
@@ -53,12 +56,41 @@ TEST_F(MaterialDrivers, WriteTheirOwnCopyOnceAtTheStartAndThenOnlyWhileRuntimeIs
     driver.Fade = 0.2f;
     Step();
     EXPECT_EQ(SharedOf(one).GetFloat("_Fade"), 0.5f) << "not every frame";
-    driver.Runtime = true;
+    driver.SetRuntime(true);
     Step();
     EXPECT_EQ(SharedOf(one).GetFloat("_Fade"), 0.2f);
     EXPECT_EQ(SharedOf(other).GetFloat("_Fade"), 0.5f) << "the other object keeps its own";
     EXPECT_EQ(Assets::Load<Material>("Materials/Character")->GetFloat("_Fade"), 1)
         << "and the asset is untouched";
+
+    // However it is switched, the driver writes exactly while it is on.
+    const auto writes = [&](float fade) {
+        driver.Fade = fade;
+        Step();
+        return SharedOf(one).GetFloat("_Fade") == fade;
+    };
+    driver.SetRuntime(false);
+    EXPECT_FALSE(writes(0.3f));
+    driver.SetEnabled(false);
+    driver.SetRuntime(true);
+    driver.SetEnabled(true);
+    EXPECT_TRUE(writes(0.4f)) << "switched on while the driver was off";
+    driver.SetEnabled(false);
+    driver.SetRuntime(false);
+    driver.SetEnabled(true);
+    EXPECT_FALSE(writes(0.5f)) << "switched off while the driver was off";
+    FieldBinding::Find(driver, "runtime").Set(true);
+    EXPECT_TRUE(writes(0.6f)) << "by a clip";
+    FieldBinding::Find(driver, "runtime").SetNumbers(std::array{0.0f});
+    EXPECT_FALSE(writes(0.7f)) << "by a clip";
+
+    const Ref<SceneObject> late = Spawn(ghost);
+    Driver<CharacterLitMaterialComponent>(late).SetRuntime(true);
+    Driver<CharacterLitMaterialComponent>(late).Fade = 0.1f;
+    Step();
+    Driver<CharacterLitMaterialComponent>(late).Fade = 0.9f;
+    Step();
+    EXPECT_EQ(SharedOf(late).GetFloat("_Fade"), 0.9f) << "switched on before it started";
 }
 
 TEST_F(MaterialDrivers, ACharacterWithoutEmissionShowsNoEmissionMapAndOneWithItKeepsTheMaterialsOwn) {
@@ -87,16 +119,16 @@ TEST_F(MaterialDrivers, ABlinkFlashesTheValueAndBringsItBackOverItsTimeEachTimeI
         auto& blink = *lamp->GetComponent<BlinkValueComponent>();
         for (int round = 0; round < 2; ++round) {
             Step();
-            EXPECT_TRUE(driver.Runtime);
+            EXPECT_TRUE(driver.Runtime());
             StepSeconds(0.25f - FrameTime);
             EXPECT_NEAR(driver.Value(), (100 + value) / 2, 2);
             // The driver writes before the blink moves on, so the material is a frame behind.
             EXPECT_NEAR(SharedOf(lamp).GetFloat("_Value"), (100 + value) / 2, 4);
             StepSeconds(0.25f);
             EXPECT_EQ(driver.Value(), value);
-            EXPECT_TRUE(driver.Runtime) << "for one frame more, to apply the last value";
+            EXPECT_TRUE(driver.Runtime()) << "for one frame more, to apply the last value";
             Step();
-            EXPECT_FALSE(driver.Runtime);
+            EXPECT_FALSE(driver.Runtime());
             EXPECT_EQ(SharedOf(lamp).GetFloat("_Value"), value);
             // It plays again when it is enabled again.
             blink.SetEnabled(false);

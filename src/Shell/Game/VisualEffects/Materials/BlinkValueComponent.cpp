@@ -19,7 +19,7 @@ void BlinkValueComponent::OnCreate() {
 void BlinkValueComponent::OnEnable() {
     _phase = Phase::Blinking;
     _elapsed = 0;
-    _driver->Runtime = true;
+    _driver->SetRuntime(true);
 }
 
 void BlinkValueComponent::OnLateUpdate() {
@@ -33,7 +33,7 @@ void BlinkValueComponent::OnLateUpdate() {
 
 void BlinkValueComponent::Rest() {
     _phase = Phase::Resting;
-    if (_driver) _driver->Runtime = false;
+    if (_driver) _driver->SetRuntime(false);
 }
 
 } // namespace Saltwake::Game

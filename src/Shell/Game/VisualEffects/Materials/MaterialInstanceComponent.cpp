@@ -2,6 +2,7 @@
 
 #include "Engine/Render/Renderer.h"
 #include "Engine/Scene/Fields.h"
+#include "Engine/Scene/Scheduler.h"
 
 namespace Saltwake::Game {
 namespace {
@@ -38,11 +39,34 @@ void MaterialInstanceComponent::SetColor(Color color) {
 }
 
 void MaterialInstanceComponent::Describe(Fields& fields) {
-    fields.Optional("runtime", Runtime);
+    fields.Optional("runtime", _runtime);
+}
+
+void MaterialInstanceComponent::SetRuntime(bool runtime) {
+    _runtime = runtime;
+    AwakeWhileRuntime();
+}
+
+void MaterialInstanceComponent::AwakeWhileRuntime() {
+    // One that has not started, or is switched off, takes the flag as it starts or is switched on again.
+    Scheduler::SetAwake(*this, Hook::LateUpdate, _runtime);
+}
+
+void MaterialInstanceComponent::OnEnable() {
+    AwakeWhileRuntime();
+}
+
+void MaterialInstanceComponent::OnStart() {
+    ApplyRuntime();
+    AwakeWhileRuntime();
 }
 
 void MaterialInstanceComponent::OnLateUpdate() {
-    if (Runtime) ApplyRuntime();
+    if (_runtime) ApplyRuntime();
+}
+
+void MaterialInstanceComponent::OnFieldChanged(const void* field) {
+    if (field == &_runtime) AwakeWhileRuntime();
 }
 
 void MaterialInstanceComponent::OnDestroy() {

@@ -14,8 +14,9 @@ namespace Saltwake::Game {
 /// to the copy once when it starts, and after that only while `Runtime` is on.
 class MaterialInstanceComponent : public Component {
 public:
-    /// Whoever animates the fields sets this for as long as the animation runs.
-    bool Runtime = false;
+    /// Whoever animates the fields switches this on for as long as the animation runs.
+    bool Runtime() const { return _runtime; }
+    void SetRuntime(bool runtime);
 
     /// The kind's main value, which a blink animates.
     virtual float Value() const = 0;
@@ -34,9 +35,11 @@ public:
 
     /// Declares "runtime" for clips to animate; a template cannot start with it on.
     void Describe(Fields& fields) override;
-    void OnLoaded() override { Runtime = false; }
-    void OnStart() override { ApplyRuntime(); }
+    void OnLoaded() override { _runtime = false; }
+    void OnEnable() override;
+    void OnStart() override;
     void OnLateUpdate() override;
+    void OnFieldChanged(const void* field) override;
     void OnDestroy() override;
 
 protected:
@@ -44,7 +47,11 @@ protected:
     ~MaterialInstanceComponent() override;
 
 private:
+    /// The late update has nothing to do while `Runtime` is off, so it sleeps meanwhile.
+    void AwakeWhileRuntime();
+
     Ref<Material> _material;
+    bool _runtime = false;
 };
 
 } // namespace Saltwake::Game
