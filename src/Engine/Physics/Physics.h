@@ -10,6 +10,7 @@
 namespace Saltwake::Engine {
 
 class Collider;
+class Shape;
 
 /// Which colliders a query sees. A plain mask converts to a filter that includes triggers.
 struct ColliderFilter {
@@ -63,6 +64,8 @@ private:
 
     struct Entry {
         Collider* Filed = nullptr;
+        /// The collider's own, held here so that a ray's test reads it without reaching through the collider.
+        const Shape* Outline = nullptr;
         Bounds Area;
         int Layer = 0;
     };

@@ -392,7 +392,7 @@ void PhysicsWorld::Gather(RayNeighbourhood& near, const Bounds& area, float reac
     if (!(reach >= 0) || !LayerGrid::Covers(covered.min) || !LayerGrid::Covers(covered.max)) return;
     ForEachTree(layerMask, [&](b2DynamicTree& tree, int layer) {
         const auto take = [&](Collider& collider) {
-            near._entries.push_back({&collider, collider._filedArea, layer});
+            near._entries.push_back({&collider, collider._shape.get(), collider._filedArea, layer});
         };
         if (const LayerGrid* grid = GridOf(layer)) return grid->Gather(covered, take);
         TreeVisitor visitor{[&](int proxy) { take(*static_cast<Collider*>(tree.GetUserData(proxy))); }};
@@ -436,7 +436,7 @@ std::span<RayHit> PhysicsWorld::CastNearest(const RayNeighbourhood& near, Vector
         if (!entry.Area.Overlaps(swept) || (filter.LayerMask >> entry.Layer & 1) == 0) continue;
         Collider* collider = entry.Filed;
         if (!filter.IncludesTriggers && collider->IsTrigger()) continue;
-        const auto crossing = collider->_shape->Cast(origin, unit, reach);
+        const auto crossing = entry.Outline->Cast(origin, unit, reach);
         if (!crossing || !(crossing->Distance > -1 && crossing->Distance <= Math::Infinity)) continue;
         const RayHit hit{collider, crossing->Point, crossing->Normal, crossing->Distance,
                          reach > 0 ? crossing->Distance / reach : 0};

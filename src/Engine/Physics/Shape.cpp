@@ -156,12 +156,14 @@ const b2Shape& Shape::Piece(size_t index) const {
     return _polygons[index];
 }
 
+// The pieces are asked by their own class rather than through Box2D's base, so that the many rays of a frame,
+// each testing a piece or two, make no call through a table.
 bool Shape::Contains(Vector2 point) const {
     if (!_bounds.Contains(point)) return false;
-    for (size_t i = 0; i < PieceCount(); ++i) {
-        if (Piece(i).TestPoint(InPlace, ToBox2D(point))) return true;
-    }
-    return false;
+    if (_circle) return _circle->b2CircleShape::TestPoint(InPlace, ToBox2D(point));
+    return std::ranges::any_of(_polygons, [&](const b2PolygonShape& piece) {
+        return piece.b2PolygonShape::TestPoint(InPlace, ToBox2D(point));
+    });
 }
 
 Vector2 Shape::ClosestPoint(Vector2 point) const {
@@ -187,12 +189,18 @@ std::optional<Shape::Crossing> Shape::Cast(Vector2 origin, Vector2 direction, fl
     // Far from the world's origin this is not quite `direction`, and Box2D measures in it.
     const Vector2 step = FromBox2D(ray.p2 - ray.p1);
     std::optional<Crossing> nearest;
-    for (size_t i = 0; i < PieceCount(); ++i) {
-        b2RayCastOutput output;
-        if (!Piece(i).RayCast(&output, ray, InPlace, 0)) continue;
+    b2RayCastOutput output;
+    const auto take = [&] {
         ray.maxFraction = output.fraction;
         const Vector2 travel = step * output.fraction;
         nearest = {origin + travel, FromBox2D(output.normal), glm::length(travel)};
+    };
+    if (_circle) {
+        if (_circle->b2CircleShape::RayCast(&output, ray, InPlace, 0)) take();
+        return nearest;
+    }
+    for (const b2PolygonShape& piece : _polygons) {
+        if (piece.b2PolygonShape::RayCast(&output, ray, InPlace, 0)) take();
     }
     return nearest;
 }

@@ -277,6 +277,7 @@ void ProjectileView::CalcPositionAndCollide(Vector3 pos) {
     _go->SetPosition(pos);
     if (_scaledTrail) _scaledTrail->SetPosition(pos);
     if (_trail) _trail->SetPosition(pos);
+    if (count == 0) return;
 
     // Weak, because a hit can destroy what was found; in place, because a shot tests every frame.
     std::array<Weak<Collider>, ResultSlots> results;

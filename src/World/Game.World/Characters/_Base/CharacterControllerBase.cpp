@@ -98,9 +98,9 @@ void CharacterControllerBase::KeepNeighbourhood() {
     _gatheredAt = at;
 }
 
+template <class GoOn>
 void CharacterControllerBase::CastProbes(int group, uint32_t layerMask, float distance, float addDistance,
-                                         RaycastSides sides,
-                                         FunctionRef<bool(std::span<const RayHit>)> goOn) {
+                                         RaycastSides sides, GoOn goOn) {
     const unsigned wanted = SideBits(sides);
     for (const Probe& probe : ProbeDataOf(*this, group)) {
         if (!HasSide(wanted, probe.Side)) continue;

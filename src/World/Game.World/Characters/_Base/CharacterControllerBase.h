@@ -165,9 +165,11 @@ private:
     Vector2 _gatheredAt;
 
     std::span<const Ref<RaycastComponent>> ProbesOf(int group) const;
-    /// Hands over the hits of one probe after another, for as long as `goOn` says so.
+    /// Hands over the hits of one probe after another, for as long as `goOn(hits)` says so. A template, so
+    /// that the few callers' handling of each probe's hits is part of its loop; they all lie in the source.
+    template <class GoOn>
     void CastProbes(int group, uint32_t layerMask, float distance, float addDistance, RaycastSides sides,
-                    FunctionRef<bool(std::span<const RayHit>)> goOn);
+                    GoOn goOn);
 };
 
 } // namespace Saltwake::World
