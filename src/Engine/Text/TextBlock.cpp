@@ -206,6 +206,8 @@ void TextBlock::AddLayer(Vector2 offset, float outline, std::optional<Color> col
 float TextBlock::SteppedDensity(float resting, float actual) {
     constexpr float StepsPerDoubling = 2;
     constexpr float Slack = 0.3f;
+    // What nothing magnifies, nearly every text of a frame, is drawn at its resting density.
+    if (actual == resting) return resting;
     const float steps = std::ceil(std::log2(actual / resting) * StepsPerDoubling - Slack);
     return resting * std::exp2(Math::Clamp(steps, -4.0f, 4.0f) / StepsPerDoubling);
 }
