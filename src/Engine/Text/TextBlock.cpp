@@ -21,12 +21,18 @@ constexpr float LinkDepth = 0.4f;
 /// In the units of the box.
 constexpr float FitTolerance = 0.5f;
 
-/// The texts shaped last, for those that come again and again: a hit's damage, a count, a timer's
-/// seconds. A shaping depends on nothing but the text and the fonts, so a copy of one is as good as
-/// the text shaped anew.
+/// The short texts shaped last, for those that come again and again: a hit's damage, a count, a
+/// timer's seconds. A shaping depends on nothing but the text and the fonts, so a copy of one is as
+/// good as the text shaped anew.
 class RecentShapes {
 public:
     ShapedText Shape(const std::string& text, bool readsTags, const Font& regular, const Font& bold) {
+        const auto shape = [&] {
+            return ShapedText(readsTags ? RichText::Parse(text) : RichText::Plain(text), regular, bold);
+        };
+        // A long text seldom comes again word for word, and would hold much memory.
+        if (text.size() > LongestKept) return shape();
+
         // A font's serial is never another's, even after it is gone.
         const Key key{text, readsTags, regular.Serial(), bold.Serial()};
         // The entries are large and mostly out of the cache: their hashes and ages are looked at first.
@@ -40,8 +46,7 @@ public:
             }
             if (_lastUses[index] < _lastUses[oldest]) oldest = index;
         }
-        _entries[oldest] = {
-            key, ShapedText(readsTags ? RichText::Parse(text) : RichText::Plain(text), regular, bold)};
+        _entries[oldest] = {key, shape()};
         _hashes[oldest] = hash;
         _lastUses[oldest] = ++_uses;
         return _entries[oldest].Shaped;
@@ -49,6 +54,8 @@ public:
 
 private:
     static constexpr std::size_t Size = 64;
+    /// In bytes.
+    static constexpr std::size_t LongestKept = 48;
 
     struct Key {
         std::string Text;
