@@ -4,7 +4,10 @@
 #include "Base/Numbers.h"
 #include "Engine/Text/GlyphAtlas.h"
 
+#include <array>
 #include <cmath>
+#include <cstdint>
+#include <functional>
 
 namespace Saltwake::Engine {
 
@@ -17,6 +20,62 @@ constexpr float LinkDepth = 0.4f;
 
 /// In the units of the box.
 constexpr float FitTolerance = 0.5f;
+
+/// The short texts shaped last, for those that come again and again: a hit's damage, a count, a
+/// timer's seconds. A shaping depends on nothing but the text and the fonts, so a copy of one is as
+/// good as the text shaped anew.
+class RecentShapes {
+public:
+    ShapedText Shape(const std::string& text, bool readsTags, const Font& regular, const Font& bold) {
+        const auto shape = [&] {
+            return ShapedText(readsTags ? RichText::Parse(text) : RichText::Plain(text), regular, bold);
+        };
+        // A long text seldom comes again word for word, and would hold much memory.
+        if (text.size() > LongestKept) return shape();
+
+        // A font's serial is never another's, even after it is gone.
+        const Key key{text, readsTags, regular.Serial(), bold.Serial()};
+        // The entries are large and mostly out of the cache: their hashes and ages are looked at first.
+        const std::size_t hash = std::hash<std::string>()(text) ^ (std::size_t{key.Regular} << 1) ^
+                                 (std::size_t{key.Bold} << 17) ^ (readsTags ? 1 : 0);
+        std::size_t oldest = 0;
+        for (std::size_t index = 0; index < Size; ++index) {
+            if (_lastUses[index] != 0 && _hashes[index] == hash && _entries[index].From == key) {
+                _lastUses[index] = ++_uses;
+                return _entries[index].Shaped;
+            }
+            if (_lastUses[index] < _lastUses[oldest]) oldest = index;
+        }
+        _entries[oldest] = {key, shape()};
+        _hashes[oldest] = hash;
+        _lastUses[oldest] = ++_uses;
+        return _entries[oldest].Shaped;
+    }
+
+private:
+    static constexpr std::size_t Size = 64;
+    /// In bytes.
+    static constexpr std::size_t LongestKept = 48;
+
+    struct Key {
+        std::string Text;
+        bool ReadsTags = false;
+        std::uint32_t Regular = 0;
+        std::uint32_t Bold = 0;
+
+        bool operator==(const Key&) const = default;
+    };
+    struct Entry {
+        Key From;
+        ShapedText Shaped;
+    };
+
+    std::array<std::size_t, Size> _hashes{};
+    /// 0 where an entry holds nothing yet.
+    std::array<std::uint64_t, Size> _lastUses{};
+    std::array<Entry, Size> _entries;
+    std::uint64_t _uses = 0;
+};
 
 } // namespace
 
@@ -44,10 +103,9 @@ void TextBlock::SetBox(Vector2 size) {
 }
 
 const ShapedText& TextBlock::Shaped() {
-    if (!_shaped) {
-        _shaped.emplace(_format.ReadsTags ? RichText::Parse(_text) : RichText::Plain(_text), *_format.Regular,
-                        BoldFont());
-    }
+    // Texts, like the glyph atlas, live on the main thread.
+    static RecentShapes recent;
+    if (!_shaped) _shaped = recent.Shape(_text, _format.ReadsTags, *_format.Regular, BoldFont());
     return *_shaped;
 }
 
@@ -206,6 +264,8 @@ void TextBlock::AddLayer(Vector2 offset, float outline, std::optional<Color> col
 float TextBlock::SteppedDensity(float resting, float actual) {
     constexpr float StepsPerDoubling = 2;
     constexpr float Slack = 0.3f;
+    // What nothing magnifies, nearly every text of a frame, is drawn at its resting density.
+    if (actual == resting) return resting;
     const float steps = std::ceil(std::log2(actual / resting) * StepsPerDoubling - Slack);
     return resting * std::exp2(Math::Clamp(steps, -4.0f, 4.0f) / StepsPerDoubling);
 }

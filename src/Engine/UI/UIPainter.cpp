@@ -266,12 +266,19 @@ void UIPainter::Lay(Texture* picture, Material* look, const Piece& piece, const 
 UIPainter::Layer& UIPainter::FindLayer(Texture* picture, Material* look, const Bounds& area) {
     // The earliest layer that nothing after it keeps the run from: cards of a row whose parts take
     // turns between two textures then share two layers, not two a card.
-    const auto overlaps = [&](const Bounds& other) { return SharesArea(other, area); };
+    const auto blocks = [&](const Layer& layer) {
+        const auto overlaps = [&](const Bounds& other) { return SharesArea(other, area); };
+        return SharesArea(layer.Extent, area) && std::ranges::any_of(layer.Areas, overlaps);
+    };
+    // Only a layer of the run's picture can take it: the walk back ends at the first of those, and none
+    // is walked when no layer has it. Most runs then weigh the areas of a layer or two, not of all.
+    const std::span layers = std::span(_layers).first(_layerCount);
+    const auto first = std::ranges::find(layers, picture, &Layer::Picture);
     Layer* found = nullptr;
-    for (size_t i = _layerCount; i-- > 0;) {
-        Layer& layer = _layers[i];
-        if (layer.Picture == picture && SameLook(layer.Look, look)) found = &layer;
-        if (SharesArea(layer.Extent, area) && std::ranges::any_of(layer.Areas, overlaps)) break;
+    for (auto layer = layers.end(); layer != first;) {
+        --layer;
+        if (layer->Picture == picture && SameLook(layer->Look, look)) found = &*layer;
+        if (layer == first || blocks(*layer)) break;
     }
     if (found) return *found;
     if (_layerCount == _layers.size()) _layers.emplace_back();

@@ -72,6 +72,20 @@ TEST_F(Typesetting, ATextFitsTheSizeThatItPrefers) {
     EXPECT_FALSE(block.Overflows());
 }
 
+TEST_F(Typesetting, ATextThatComesAgainIsShapedOnceForEachFontAndWayOfReadingTags) {
+    EXPECT_EQ(Set("<b>Шторм 12</b>", {}).CharacterCount(), 8);
+    const int shapings = ShapedText::ShapeCount();
+    TextBlock again = Set("<b>Шторм 12</b>", {});
+    EXPECT_EQ(again.CharacterCount(), 8);
+    EXPECT_EQ(ShapedText::ShapeCount(), shapings);
+
+    TextBlock plain = Set("<b>Шторм 12</b>", {}, {.ReadsTags = false});
+    EXPECT_EQ(plain.CharacterCount(), 15);
+    TextBlock bold = Set("<b>Шторм 12</b>", {}, {.Bold = Assets::Load<Font>("Fonts/OpenSans-ExtraBold")});
+    EXPECT_GT(bold.PreferredWidth(), again.PreferredWidth());
+    EXPECT_EQ(ShapedText::ShapeCount(), shapings + 2);
+}
+
 TEST_F(Typesetting, ItShrinksRatherThanSplitAWordAndAdmitsWhenThatIsNotEnough) {
     TextBlock block = Set("Упорядочить", {110, 100}, {.Size = 24, .MinSize = 12});
     EXPECT_THAT(block.FittedSize(), testing::AllOf(testing::Lt(24), testing::Gt(12)));
