@@ -244,7 +244,7 @@ TEST_F(RandomCrossing, GoesDownThroughThePlanksAndOnByTheTeleport) {
                                           "heroes": {"captain": {"status": 1, "exp": 46500}}})")
                        .ToText());
     EnterEncounter("lighthouse");
-    RandomPlay play(game, 2, /*sectionStay=*/1000);
+    RandomPlay play(game, 3, /*sectionStay=*/1000);
     for (const auto& [from, onward] :
          {std::pair{"coastSinkhole", "caveShaft"}, {"caveWell", "caveLanding"}}) {
         Enter(from);
