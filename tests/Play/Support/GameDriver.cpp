@@ -14,6 +14,7 @@
 #include "Shell/Game/Screens/NotificationsComponent.h"
 #include "Shell/Game/Sections/ActiveSections.h"
 #include "Shell/Game/Transitions/TransitionManager.h"
+#include "tests/Engine/Support/DropThrough.h"
 
 #include <thread>
 
@@ -134,11 +135,7 @@ void GameDriver::WaitForSection(SectionName name) {
 }
 
 void GameDriver::DropThroughPlanks() {
-    InputSimulator::KeyDown("S");
-    Step(6);
-    PressKey("Space", 0.1f);
-    Wait(0.3f);
-    InputSimulator::KeyUp("S");
+    DropThroughThePlatform([this](int frames) { Step(frames); });
     Wait(1);
 }
 

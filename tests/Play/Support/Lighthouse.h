@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Engine/Input/InputSimulator.h"
+#include "Engine/Scene/Time.h"
 #include "Model/Game.Models/Characters/EquipmentUtil.h"
 #include "Model/Game.Models/Characters/ICharacter.h"
 #include "Model/Game.Models/Encounters/CurrentEncounter.h"
@@ -260,7 +261,9 @@ public:
             InputSimulator::KeyDown(outward);
             float lastX = HeroPosition().x;
             int still = 0;
-            for (float time = 0; time < 5 && Running().CurrentRoom() == from; time += PlayDriver::FrameTime) {
+            // Five seconds of the game's time, the jumps on the way counted with the rest.
+            for (const float until = Time::Now() + 5;
+                 Time::Now() < until && Running().CurrentRoom() == from;) {
                 _game.Step();
                 Check();
                 if (side == "up" || ++still > 20) {

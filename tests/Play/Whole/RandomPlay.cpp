@@ -713,6 +713,7 @@ void RandomPlay::Act() {
     Wait(Uniform(0, 0.5f));
     NoteWindows();
     NoteWhatIsUnseenHere();
+    LookAtTheClosers();
     if (!AWindowIsUp()) _noWindowAt = Time::Now();
 
     const float now = Time::Now();
@@ -771,6 +772,8 @@ void RandomPlay::UseAControl(const SceneObject* within) {
         Vector2 Point;
         Kind What;
     };
+    // A closer that did nothing the last time is left alone while the same closers stay on show.
+    LookAtTheClosers();
     std::vector<Shown> shown;
     std::vector<float> weights;
     const SceneObject* focus = Time::Now() < _focusUntil ? _focus.Get() : nullptr;
@@ -799,7 +802,8 @@ void RandomPlay::UseAControl(const SceneObject* within) {
     };
     for (Button* button : Scenes::FindComponents<Button>()) {
         SceneObject& object = button->GetSceneObject();
-        if (button->IsInteractable() && !Avoids(object)) offer(object, Kind::Button);
+        if (button->IsInteractable() && !Avoids(object) && !_closersInVain.contains(object.Path()))
+            offer(object, Kind::Button);
     }
     for (ScrollView* list : Scenes::FindComponents<ScrollView>()) offer(list->GetSceneObject(), Kind::Scroll);
     for (DropDown* choice : Scenes::FindComponents<DropDown>())
@@ -834,17 +838,21 @@ void RandomPlay::UseAControl(const SceneObject* within) {
     const Shown chosen = shown[std::discrete_distribution<size_t>(weights.begin(), weights.end())(_random)];
     const bool usedBefore = _usedControls[ControlKey(*chosen.Object)]++ > 0;
     switch (chosen.What) {
-    case Kind::Button:
+    case Kind::Button: {
         ++_tally.Tapped[chosen.Object->Name()];
         NoteWaySteps(*chosen.Object);
         Note("button " + chosen.Object->Path());
         ++_tally.Buttons;
         // Most taps are quick, more so on a button not tapped before; a button that counts how long it is
         // held, with a trigger of its own, is mostly held for long enough.
-        if (chosen.Object->GetComponentInChildren<PointerTrigger>() && Chance(0.8f))
-            return _game.TapAt(chosen.Point, Uniform(1.2f, 3));
-        return _game.TapAt(chosen.Point,
-                           Chance(usedBefore ? 0.3f : 0.1f) ? Uniform(0.5f, 2.5f) : PlayDriver::FrameTime);
+        const float hold = chosen.Object->GetComponentInChildren<PointerTrigger>() && Chance(0.8f)
+                               ? Uniform(1.2f, 3)
+                           : Chance(usedBefore ? 0.3f : 0.1f) ? Uniform(0.5f, 2.5f)
+                                                              : PlayDriver::FrameTime;
+        if (_closersShown.contains(chosen.Object->Path()))
+            return TapACloser(chosen.Point, chosen.Object->Path(), hold);
+        return _game.TapAt(chosen.Point, hold);
+    }
     case Kind::Scroll: {
         // A flick one way or the other, along either axis: a list scrolls along its own.
         const float along = Uniform(-300, 300);
@@ -1551,44 +1559,50 @@ bool RandomPlay::Missed(std::string_view to, std::string_view why) {
     return false;
 }
 
-bool RandomPlay::CloseWhatIsUp() {
-    // A closer whose tap left the same closers on show (a veil that only keeps taps from what lies below,
-    // over a panel closed by its own button; a window's dimmed back) is not tapped again while they stay.
-    std::set<std::string> inVain;
-    std::set<std::string> before;
-    std::string last;
-    for (int tap = 0; tap < 12 && AWindowIsUp(); ++tap) {
-        std::vector<std::pair<Vector2, std::string>> closers;
-        std::set<std::string> shown;
-        for (Button* button : Scenes::FindComponents<Button>()) {
-            SceneObject& object = button->GetSceneObject();
-            // And the way out of an end's window, which leaves the encounter.
-            const bool leaves = object.Name() == "ExitButton" && !EndsTheGame(object);
-            if (!button->IsInteractable() || !(Closes(object) || leaves) || RunsAway(object)) continue;
-            if (const UISystem::TapPoint point = UISystem::Instance().FindTapPoint(object); point.Point) {
-                shown.insert(object.Path());
-                closers.emplace_back(*point.Point, object.Path());
-            }
+std::vector<std::pair<Vector2, std::string>> RandomPlay::LookAtTheClosers() {
+    std::vector<std::pair<Vector2, std::string>> closers;
+    std::set<std::string> shown;
+    for (Button* button : Scenes::FindComponents<Button>()) {
+        SceneObject& object = button->GetSceneObject();
+        // And the way out of an end's window, which leaves the encounter.
+        const bool leaves = object.Name() == "ExitButton" && !EndsTheGame(object);
+        if (!button->IsInteractable() || !(Closes(object) || leaves) || RunsAway(object)) continue;
+        if (const UISystem::TapPoint point = UISystem::Instance().FindTapPoint(object); point.Point) {
+            shown.insert(object.Path());
+            closers.emplace_back(*point.Point, object.Path());
         }
-        if (!last.empty() && shown == before) inVain.insert(last);
-        else if (shown != before) inVain.clear();
-        before = shown;
-        last.clear();
-        std::erase_if(closers, [&](const auto& closer) { return inVain.contains(closer.second); });
+    }
+    if (shown != _closersShown) _closersInVain.clear();
+    _closersShown = std::move(shown);
+    std::erase_if(closers, [&](const auto& closer) { return _closersInVain.contains(closer.second); });
+    return closers;
+}
+
+void RandomPlay::TapACloser(Vector2 point, const std::string& path, float seconds) {
+    const std::set<std::string> before = _closersShown;
+    _game.TapAt(point, seconds);
+    // What it closes is gone by then: the same closers still on show mean that it closed nothing.
+    Wait(0.5f);
+    LookAtTheClosers();
+    if (_closersShown == before) _closersInVain.insert(path);
+}
+
+bool RandomPlay::CloseWhatIsUp() {
+    for (int tap = 0; tap < 12 && AWindowIsUp(); ++tap) {
+        const auto closers = LookAtTheClosers();
         // What has no button that closes it (an end's window, a reward, a dialog), or none that did, is
-        // worked, the window on top of the stack first, as a player gets through it.
+        // worked, the window on top of the stack first, as a player gets through it; the closers that did
+        // nothing stay untapped there too, until what it worked changes the closers on show.
         if (closers.empty()) {
             UseAControl(TopWindow());
-            inVain.clear();
-            before.clear();
+            Wait(0.5f);
         } else {
-            Note("close what is up");
-            ++_tally.Buttons;
             const auto& [point, path] = closers[Below(int(closers.size()))];
-            _game.TapAt(point);
-            last = path;
+            Note("close with " + path);
+            ++_tally.Buttons;
+            ++_tally.Tapped[path.substr(path.rfind('/') + 1)];
+            TapACloser(point, path);
         }
-        Wait(0.5f);
     }
     return !AWindowIsUp();
 }

@@ -45,7 +45,8 @@ bool IsAStatedRefusal(const std::string& error);
 /// fall, to a fight beyond the crew, where it stays and fights, drinking nothing, until that end has come up.
 /// What holds the hero still while it is up (a window, the main menu, the full map, a lesson, a dialog) it
 /// works before it walks, and closes the sooner, the longer windows keep it from an object of the place that
-/// it has not seen, or from the fight that it came for. It taps the HUD's buttons the more often, the more of
+/// it has not seen, or from the fight that it came for; a closer whose tap left the same closers on show it
+/// leaves alone while they stay. It taps the HUD's buttons the more often, the more of
 /// the windows that they lead to have not come up; with a foe near in an encounter it rarely opens one, but
 /// between the fights it works the encounter's HUD the more often until its full map has come up.
 class RandomPlay {
@@ -104,6 +105,9 @@ public:
     /// Walks to the object, as a walk to one of the place's objects does, until the hero is within its reach
     /// or the walk ends short; true when it reached it, else `missed` says why.
     bool WalkTo(const Weak<World::InteractiveObjectBase>& target, std::string_view& missed);
+    /// Taps the buttons that close what holds the hero (a window, the menu, the full map, a lesson) until
+    /// nothing does; false when something still does after a dozen.
+    bool CloseWhatIsUp();
     const Tally& Counts() const { return _tally; }
     /// What the last few actions were, for the report of a failure.
     std::string LastActions() const;
@@ -142,8 +146,14 @@ private:
     World::CharacterView* NearestEnemy(float within, const EncounterRoom* room = nullptr) const;
     bool EnemyNear() const;
 
-    /// Uses one of the controls on show: of those inside `within`, when it is given and one of them is.
+    /// Uses one of the controls on show: of those inside `within`, when it is given and one of them is;
+    /// never a closer tapped in vain while the same closers stay on show.
     void UseAControl(const SceneObject* within = nullptr);
+    /// The buttons on show that close what they stand in, and an end's way out, with where a tap reaches
+    /// them: but for those tapped in vain while the same closers have stayed on show since.
+    std::vector<std::pair<Vector2, std::string>> LookAtTheClosers();
+    /// Taps a closer for that long, and looks again once what it closes has had the time to go.
+    void TapACloser(Vector2 point, const std::string& path, float seconds = PlayDriver::FrameTime);
     /// Closes a comic that has been read for a while; true when that was the action.
     bool ReadTheComic();
     void PlayTheHero();
@@ -179,9 +189,6 @@ private:
     /// under way, and into an encounter by its door. False, and the step that failed is told, when it did
     /// not get there.
     bool Voyage(std::string_view to);
-    /// Taps the buttons that close what holds the hero (a window, the menu, the full map, a lesson) until
-    /// nothing does; false when something still does after a dozen.
-    bool CloseWhatIsUp();
     /// What holds the hero, by name, for the report of a voyage that it stopped.
     std::string WhatIsUp() const;
     /// The boat's button, walked to and tapped, and the section that it rows to.
@@ -260,6 +267,11 @@ private:
     bool _atSea = false;
     /// How often each control was used, by its path without the numbers of list cells.
     std::map<std::string, int> _usedControls;
+    /// The closers on show when it last looked, by their paths, and those whose taps left the same closers
+    /// on show (a veil that only keeps taps from what lies below, over a panel closed by its own button; a
+    /// window's dimmed back), which it leaves alone while those stay.
+    std::set<std::string> _closersShown;
+    std::set<std::string> _closersInVain;
 };
 
 } // namespace Saltwake::Play

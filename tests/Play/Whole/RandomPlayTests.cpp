@@ -117,6 +117,41 @@ TEST_F(RandomPlayer, ClosesWhatHoldsTheHeroBeforeItWalksOn) {
     }
 }
 
+/// The boiler's help lies over its window behind a veil that keeps taps from what is below and closes
+/// nothing; the help's own button is not one of the closers. Once the veil has been tapped in vain it is
+/// left alone while the same closers stay on show, whether the player closes what is up or plays on in the
+/// window, and also where it works the window instead. The player stays the same from round to round, so
+/// that its taps wear the help's button and the window grows stale, which makes closers the likelier.
+TEST_F(RandomPlayer, LeavesAVeilAloneOnceItClosedNothing) {
+    game.Start();
+    game.Begin();
+    InputSimulator::KeyDown("A");
+    game.WaitUntil("the boiler", [&] { return game.IsShown("Use/Button"); }, 8);
+    InputSimulator::KeyUp("A");
+    RandomPlay play(game, 17, /*sectionStay=*/1000);
+    const auto veils = [&] {
+        const auto tapped = play.Counts().Tapped.find("Veil");
+        return tapped == play.Counts().Tapped.end() ? 0 : tapped->second;
+    };
+    for (int round = 0; round < 8; ++round) {
+        const bool closing = round % 2 == 0;
+        SCOPED_TRACE(fmt::format("round {}, {}", round, closing ? "closing what is up" : "playing on"));
+        game.Tap("Use/Button");
+        game.WaitFor("BoilerWindow");
+        game.Tap("QuestionButton");
+        ASSERT_TRUE(game.IsShown("BoilerInfoOverlay"));
+        const int before = veils();
+        const float since = Time::Now();
+        if (closing) EXPECT_TRUE(play.CloseWhatIsUp()) << play.LastActions();
+        else
+            while (game.IsShown("BoilerInfoOverlay") && Time::Now() < since + 60) play.Act();
+        EXPECT_FALSE(game.IsShown("BoilerInfoOverlay")) << play.LastActions();
+        EXPECT_LE(veils() - before, 1) << "in " << Time::Now() - since << " s\n" << play.LastActions();
+        ASSERT_TRUE(play.CloseWhatIsUp()) << play.LastActions();
+        game.Wait(0.5f);
+    }
+}
+
 /// On a deck grown to twice its first length the roof over the stern, where the chart stands, lies above the
 /// boat, out of its reach: from the chart the walk to the boat goes down to it.
 TEST_F(RandomPlayer, WalksDownFromTheChartToTheBoat) {
@@ -209,7 +244,7 @@ TEST_F(RandomCrossing, GoesDownThroughThePlanksAndOnByTheTeleport) {
                                           "heroes": {"captain": {"status": 1, "exp": 46500}}})")
                        .ToText());
     EnterEncounter("lighthouse");
-    RandomPlay play(game, 2, /*sectionStay=*/1000);
+    RandomPlay play(game, 3, /*sectionStay=*/1000);
     for (const auto& [from, onward] :
          {std::pair{"coastSinkhole", "caveShaft"}, {"caveWell", "caveLanding"}}) {
         Enter(from);

@@ -151,11 +151,32 @@ protected:
     LogCapture log;
 };
 
-TEST_F(Soak, SixMinutesOfRandomInputBreakNothing) {
+/// A seed of the six minutes, and how many kinds of EveryWindow it opens at the least: two fewer than its
+/// course opens (30, 28 and 28), so that a change elsewhere that moves the course a little is no failure.
+struct SixMinutes {
+    uint32_t Seed;
+    size_t LeastWindows;
+
+    friend void PrintTo(const SixMinutes& six, std::ostream* out) {
+        *out << "seed " << six.Seed << ", at least " << six.LeastWindows << " kinds of window";
+    }
+};
+
+class SixMinutesSoak : public Soak, public testing::WithParamInterface<SixMinutes> {};
+
+TEST_P(SixMinutesSoak, OfRandomInputBreakNothing) {
     // Shorter stays, so that every section has its turn in six minutes although an encounter is stayed in
     // until it is won.
-    PlayFor(6, 22, /*windows=*/28, /*sectionStay=*/12);
+    PlayFor(6, GetParam().Seed, GetParam().LeastWindows, /*sectionStay=*/12);
 }
+
+/// Run one by hand with --gtest_filter='Soak/*Seed22', with SALTWAKE_SOAK_SEED for another seed held to
+/// that one's least.
+INSTANTIATE_TEST_SUITE_P(Soak, SixMinutesSoak,
+                         testing::Values(SixMinutes{22, 28}, SixMinutes{23, 26}, SixMinutes{24, 26}),
+                         [](const testing::TestParamInfo<SixMinutes>& seed) {
+                             return fmt::format("Seed{}", seed.param.Seed);
+                         });
 
 /// Run by hand: --gtest_also_run_disabled_tests --gtest_filter=Soak.DISABLED_*, with SALTWAKE_SOAK_SEED for
 /// another seed.

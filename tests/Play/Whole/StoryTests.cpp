@@ -8,6 +8,7 @@
 #include "Engine/Scene/Time.h"
 #include "Engine/UI/UISystem.h"
 #include "Model/BLFrameworkV3/Core/PathUtil.h"
+#include "Model/Game.Models/Effects/Kinds/HealingEffects.h"
 #include "Model/Game.Models/Encounters/CurrentEncounter.h"
 #include "Model/Game.Models/Encounters/Encounter.h"
 #include "Model/Game.Models/Enemies/Enemy.h"
@@ -659,7 +660,7 @@ protected:
             const Hero* hero = CurrentHero();
             if (!hero || Held("healthPotion") == 0) return;
             const bool low = hero->Health() * 3 < hero->MaxHealth() * 2;
-            if (!low && (hero->MaxHealth() - hero->Health() < FlaskHeals || Held("healthPotion") <= 3))
+            if (!low && (hero->MaxHealth() - hero->Health() < FlaskHeals() || Held("healthPotion") <= 3))
                 return;
             if (!FlaskIsReady() && !low) return;
             // Not while a foe comes on.
@@ -670,8 +671,14 @@ protected:
             game.Wait(0.4f);
         }
     }
-    /// What a flask gives back.
-    static constexpr int FlaskHeals = 40;
+    /// What a flask gives back: the health of the heal that it puts on whoever drinks it.
+    int FlaskHeals() {
+        const auto& flask = CastTo<UseItemDescription>(Item("healthPotion"));
+        return Deref(PathUtil::GetDescription<HealingEffectDescription>(
+                         ThePlayer(), flask.GetEffects(EffectGroupType::Auto).at(0))
+                         .Get())
+            .Amount;
+    }
 
     /// Walks with a key, swinging at whatever stands in the way and jumping where the hero stops.
     void FightOnUntil(std::string_view key, FunctionRef<bool()> done, float seconds) {

@@ -3,6 +3,7 @@
 #include "Checker/RoomWalk.h"
 #include "Engine/Input/InputSimulator.h"
 #include "World/Game.World/Characters/_Base/CharacterControllerBase.h"
+#include "tests/Engine/Support/DropThrough.h"
 
 #include <functional>
 
@@ -143,15 +144,9 @@ private:
         Step();
     }
 
-    /// Down through the platform under the feet: a jump while crouching.
+    /// Down through the platform under the feet, and onto what lies below.
     void DropThrough() {
-        InputSimulator::KeyDown("S");
-        Step(6);
-        InputSimulator::KeyDown("Space");
-        Step(6);
-        InputSimulator::KeyUp("Space");
-        Step(12);
-        InputSimulator::KeyUp("S");
+        Engine::DropThroughThePlatform([this](int frames) { Step(frames); });
         Settle();
     }
 
