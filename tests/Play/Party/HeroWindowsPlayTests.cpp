@@ -9,7 +9,11 @@
 #include "Model/Game.Models/Inventory/Inventory.h"
 #include "Model/Game.Models/ItemSlots/ItemSlot.h"
 #include "Model/Game.Models/Items/EquipItem.h"
+#include "Model/Game.Models/MapPoints/CurrentMapPoint.h"
+#include "Model/Game.Models/MapPoints/MapPoint.h"
 #include "Model/Game.Models/MapPoints/MapPointCollection.h"
+#include "Model/Game.Models/Parties/CurrentHeroParty.h"
+#include "Model/Game.Models/Parties/HeroParty.h"
 #include "Model/Game.Models/Player.h"
 #include "Model/Game.Models/Resources/SimpleResource.h"
 #include "Model/Game.Models/Story/Comics.h"
@@ -49,6 +53,7 @@ protected:
     const InventoryItemDescription& Item(std::string_view path) {
         return *PathUtil::GetDescription<InventoryItemDescription>(Model(), path);
     }
+    HeroParty& Party() { return Model().GetChild<CurrentHeroParty>(BlEntityId::CurrentParty).Current(); }
     SimpleResource& Resource(std::string_view key) {
         return Model().GetChild<SimpleResourceCollection>(BlEntityId::SimpleResources)[std::string(key)];
     }
@@ -239,6 +244,71 @@ TEST_P(HeroWindowsPlayInEachLanguage, TheCrewIsDressedRaisedAndTaughtByTapsAndPa
 }
 
 INSTANTIATE_TEST_SUITE_P(, HeroWindowsPlayInEachLanguage, testing::Values("en", "ru"),
+                         [](const auto& info) { return std::string(info.param); });
+
+/// The crew in the vault's hall, away from the ship and the towns, in each language.
+class HeroWindowsInTheHall : public HeroWindowsPlay, public testing::WithParamInterface<std::string_view> {
+protected:
+    void SetUp() override {
+        server.SetPlayer(GameDriver::Aboard(R"({"heroes": {"tinker": {"status": 1}, "samurai": {"status": 1}},
+                                                "current-map-point": {"current": "map-points.vault",
+                                                                      "prev": "map-points.ship"},
+                                                "traveling": {"x": 34.5, "y": 13.5}})")
+                             .ToText());
+        game.Configure(JsonObject{{"Server", server.Url(StandInServer::Game)}});
+    }
+
+    /// Fails unless the notice over the windows tells the text of `key`, readable and whole.
+    void ExpectNotice(std::string_view key, std::string_view look) {
+        game.Wait(0.2f);
+        ASSERT_TRUE(game.IsShown("WindowNotification")) << key;
+        EXPECT_EQ(Deref(game.Find("WindowNotificationText").GetComponent<Engine::Text>()).GetText(),
+                  Locale::GetString(std::string(key)));
+        game.Screenshot(fmt::format("Heroes/{}_{}", look, GetParam()));
+        for (const Engine::Text* text : UISystem::Instance().FindOverflowingTexts())
+            ADD_FAILURE() << text->GetSceneObject().Path() << " overflows";
+        // The notice goes by itself, as it does over every window.
+        game.Wait(2.5f);
+        EXPECT_FALSE(game.IsShown("WindowNotification"));
+    }
+};
+
+TEST_P(HeroWindowsInTheHall, GearAndThePartyStayAsTheyAreAndANoticeSaysWhy) {
+    game.Start();
+    game.Begin();
+    ASSERT_EQ(Deref(Player::GetCurrentMapPoint(Model()).Current()).Key(), "vault");
+    if (GetParam() != "en") {
+        const Ref<IFuture> language = Locale::LoadLocale(std::string(GetParam()))->Run();
+        game.Await("the texts", [&] { return language->IsDone(); });
+    }
+    Bag().PutItems(Item("items.coat1"), 1);
+    Sent();
+
+    OpenFromTheMainMenu("MainMenu/CharacterButton", "CharacterWindow");
+    TapAndSettle("ChestSlot/SlotButton");
+    TapAndSettle("Picker/AddButton");
+    EXPECT_EQ(Worn("captain", ItemSlotType::Chest), nullptr);
+    EXPECT_TRUE(game.IsShown("Picker/AddButton")) << "the picker stays, so that nothing seems done";
+    ExpectNotice("Characters_GearOnlyAboard", "HallGear");
+    TapAndSettle("Picker/BackButton");
+    game.Tap("CharacterWindow/CloseButton");
+    game.WaitUntilGone("CharacterWindow");
+
+    OpenFromTheMainMenu("MainMenu/CreateTeamButton", "CreateTeam");
+    const std::array<Hero*, 3> before = {Party().Characters()[0].Get(), Party().Characters()[1].Get(),
+                                         Party().Characters()[2].Get()};
+    game.Tap("Position3/AddHeroButton");
+    game.WaitFor("SlotsRoot/Bottom/AddButton");
+    TapAndSettle("SlotsRoot/Bottom/AddButton");
+    EXPECT_EQ(Party().Characters()[2].Get(), before[2]);
+    ExpectNotice("CreateParty_PlaceError", "HallParty");
+    EXPECT_EQ(Sent(), std::vector<std::string>{}) << "nothing changed, so nothing is sent";
+    game.Tap("CreateTeam/Frame/CloseButton");
+    game.WaitUntilGone("CreateTeam");
+    game.Restart();
+}
+
+INSTANTIATE_TEST_SUITE_P(, HeroWindowsInTheHall, testing::Values("en", "ru"),
                          [](const auto& info) { return std::string(info.param); });
 
 TEST_F(HeroWindowsPlay, AnOpenComicIsWatchedAndItsRewardTakenFromTheArchive) {

@@ -214,7 +214,10 @@ private:
     void UpdatePartiesStatuses();
     void UpdatePartiesHeader();
     void SwitchParty(int index);
-    void SetHeroAtChooserPlace();
+    /// False when the place refuses it.
+    bool SetHeroAtChooserPlace();
+    /// Tells the player, and is true, where heroes cannot join or leave a party.
+    bool RefusedHere();
     void UpdateWeaponRack(Hero& hero);
     void CloseSelectHeroPanel();
     void CloseSelectItemPanel();
