@@ -1,6 +1,7 @@
 #include "Engine/Input/InputSimulator.h"
 #include "Engine/Scene/Scene.h"
 #include "Engine/UI/Text.h"
+#include "Engine/UI/UIRect.h"
 #include "Engine/UI/UISystem.h"
 #include "Model/BLFrameworkV3/Core/PathUtil.h"
 #include "Model/BLFrameworkV3/Essentials/Requirement.h"
@@ -12,8 +13,6 @@
 #include "Model/Game.Models/MapPoints/CurrentMapPoint.h"
 #include "Model/Game.Models/MapPoints/MapPoint.h"
 #include "Model/Game.Models/MapPoints/MapPointCollection.h"
-#include "Model/Game.Models/Parties/CurrentHeroParty.h"
-#include "Model/Game.Models/Parties/HeroParty.h"
 #include "Model/Game.Models/Player.h"
 #include "Model/Game.Models/Resources/SimpleResource.h"
 #include "Model/Game.Models/Story/Comics.h"
@@ -27,8 +26,10 @@
 #include "World/Game.World/UI/Character/EquipmentWindowUI.h"
 #include "World/Game.World/UI/Character/HeroUpgradeUI.h"
 #include "World/Game.World/UI/Character/SkillsUpgradeUI.h"
+#include "World/Game.World/UI/Inventory/InventoryWindowUI.h"
 #include "World/Game.World/UI/Shared/HeroSlotUI.h"
 #include "World/Game.World/UI/Shared/ItemsUI.h"
+#include "World/Game.World/UI/Shared/SharedItemUIBase.h"
 #include "tests/Play/Support/GameTest.h"
 #include "tests/Shell/Support/StandInServer.h"
 
@@ -53,7 +54,6 @@ protected:
     const InventoryItemDescription& Item(std::string_view path) {
         return *PathUtil::GetDescription<InventoryItemDescription>(Model(), path);
     }
-    HeroParty& Party() { return Model().GetChild<CurrentHeroParty>(BlEntityId::CurrentParty).Current(); }
     SimpleResource& Resource(std::string_view key) {
         return Model().GetChild<SimpleResourceCollection>(BlEntityId::SimpleResources)[std::string(key)];
     }
@@ -257,23 +257,9 @@ protected:
                              .ToText());
         game.Configure(JsonObject{{"Server", server.Url(StandInServer::Game)}});
     }
-
-    /// Fails unless the notice over the windows tells the text of `key`, readable and whole.
-    void ExpectNotice(std::string_view key, std::string_view look) {
-        game.Wait(0.2f);
-        ASSERT_TRUE(game.IsShown("WindowNotification")) << key;
-        EXPECT_EQ(Deref(game.Find("WindowNotificationText").GetComponent<Engine::Text>()).GetText(),
-                  Locale::GetString(std::string(key)));
-        game.Screenshot(fmt::format("Heroes/{}_{}", look, GetParam()));
-        for (const Engine::Text* text : UISystem::Instance().FindOverflowingTexts())
-            ADD_FAILURE() << text->GetSceneObject().Path() << " overflows";
-        // The notice goes by itself, as it does over every window.
-        game.Wait(2.5f);
-        EXPECT_FALSE(game.IsShown("WindowNotification"));
-    }
 };
 
-TEST_P(HeroWindowsInTheHall, GearAndThePartyStayAsTheyAreAndANoticeSaysWhy) {
+TEST_P(HeroWindowsInTheHall, APotionNobodyNeedsIsRefusedInANoticeDrawnOverTheInventory) {
     game.Start();
     game.Begin();
     ASSERT_EQ(Deref(Player::GetCurrentMapPoint(Model()).Current()).Key(), "vault");
@@ -281,30 +267,47 @@ TEST_P(HeroWindowsInTheHall, GearAndThePartyStayAsTheyAreAndANoticeSaysWhy) {
         const Ref<IFuture> language = Locale::LoadLocale(std::string(GetParam()))->Run();
         game.Await("the texts", [&] { return language->IsDone(); });
     }
-    Bag().PutItems(Item("items.coat1"), 1);
+    InventoryItem& potions = Bag().PutItems(Item("items.healthPotion"), 1);
+    const int held = potions.GetAmount();
     Sent();
 
-    OpenFromTheMainMenu("MainMenu/CharacterButton", "CharacterWindow");
-    TapAndSettle("ChestSlot/SlotButton");
-    TapAndSettle("Picker/AddButton");
-    EXPECT_EQ(Worn("captain", ItemSlotType::Chest), nullptr);
-    EXPECT_TRUE(game.IsShown("Picker/AddButton")) << "the picker stays, so that nothing seems done";
-    ExpectNotice("Characters_GearOnlyAboard", "HallGear");
-    TapAndSettle("Picker/BackButton");
-    game.Tap("CharacterWindow/CloseButton");
-    game.WaitUntilGone("CharacterWindow");
+    game.WaitFor("InventoryButtonGO");
+    game.Tap("InventoryButtonGO");
+    game.WaitFor("InventoryWindow/ConsumableButton");
+    TapAndSettle("InventoryWindow/ConsumableButton");
+    World::SharedInventoryItemUIBase* cell = nullptr;
+    for (const auto& each : Open<World::InventoryWindowUI>().Items().At(ItemCategory::Consumable))
+        if (each->Item() == &potions) cell = each.Get();
+    ASSERT_TRUE(cell);
+    TapOn(cell->GetSceneObject());
+    game.Tap("InventoryWindow/UseButton");
+    game.WaitFor("InventoryUseConsumableWindow/UseButton");
+    game.Wait(0.5f);
+    TapAndSettle("InventoryUseConsumableWindow/UseButton");
+    EXPECT_EQ(potions.GetAmount(), held) << "every hero is at full health";
 
-    OpenFromTheMainMenu("MainMenu/CreateTeamButton", "CreateTeam");
-    const std::array<Hero*, 3> before = {Party().Characters()[0].Get(), Party().Characters()[1].Get(),
-                                         Party().Characters()[2].Get()};
-    game.Tap("Position3/AddHeroButton");
-    game.WaitFor("SlotsRoot/Bottom/AddButton");
-    TapAndSettle("SlotsRoot/Bottom/AddButton");
-    EXPECT_EQ(Party().Characters()[2].Get(), before[2]);
-    ExpectNotice("CreateParty_PlaceError", "HallParty");
-    EXPECT_EQ(Sent(), std::vector<std::string>{}) << "nothing changed, so nothing is sent";
-    game.Tap("CreateTeam/Frame/CloseButton");
-    game.WaitUntilGone("CreateTeam");
+    ASSERT_TRUE(game.IsShown("WindowNotification")) << "the notice is missing, faded or behind the window";
+    EXPECT_EQ(Deref(game.Find("WindowNotificationText").GetComponent<Engine::Text>()).GetText(),
+              Locale::GetString("Inventory_Notification_Healing"));
+    // The notice lies over the window, and nothing of the window is in front of it.
+    const UIRect& notice = UIRect::Of(game.Find("WindowNotification"));
+    const Vector2 centre = notice.WorldBounds().Center();
+    const UISystem::Hit under = UISystem::Instance().HitTest(centre);
+    ASSERT_TRUE(under) << "the window should lie under the notice";
+    EXPECT_TRUE(under.Target->IsWithin(game.Find("InventoryUseConsumableWindow")) ||
+                under.Target->IsWithin(notice.GetSceneObject()))
+        << under.Target->Path();
+    EXPECT_FALSE(UISystem::Instance().IsCovered(notice, centre)) << "the window hides the notice";
+    game.Screenshot(fmt::format("Heroes/HallPotionNotice_{}", GetParam()));
+    // It goes by itself.
+    game.Wait(2.5f);
+    EXPECT_FALSE(game.IsShown("WindowNotification"));
+
+    TapAndSettle("InventoryUseConsumableWindow/CancelButton");
+    game.WaitFor("InventoryWindow/CloseButton");
+    game.Tap("InventoryWindow/CloseButton");
+    game.WaitUntilGone("InventoryWindow");
+    EXPECT_EQ(Sent(), std::vector<std::string>{}) << "nothing was used, so nothing is sent";
     game.Restart();
 }
 

@@ -468,6 +468,10 @@ bool IsAStatedRefusal(const std::string& error) {
         // error notice is shown.
         std::regex("^Ошибка аутентификации: "),
         std::regex("^GetAuthKey cancelled$"),
+        // Parties and gear change only aboard or in a town: elsewhere the model refuses and the tap ends
+        // there.
+        std::regex("HeroParty::(Set|Unset)PartyMember/Not on ship"),
+        std::regex("ItemSlot::(Equip|UnEquip|Exchange)/Is not safe place"),
     };
     return std::ranges::any_of(Refusals,
                                [&](const std::regex& known) { return std::regex_search(error, known); });

@@ -3,19 +3,15 @@
 #include "Base/Errors.h"
 #include "Engine/Scene/Fields.h"
 #include "Model/BLFrameworkV3/Essentials/Requirement.h"
-#include "Model/Game.Models/BlEntityId.h"
 #include "Model/Game.Models/Heroes/Hero.h"
 #include "Model/Game.Models/Inventory/Inventory.h"
 #include "Model/Game.Models/ItemSlots/ItemSlot.h"
 #include "Model/Game.Models/Items/EquipItem.h"
-#include "Model/Game.Models/MapPoints/CurrentMapPoint.h"
 #include "Runtime/AssetsManagement/AssetManager.h"
 #include "Shell/Game/Audio/AudioSourcePool.h"
-#include "Shell/Game/Common/GlobalState.h"
 #include "Shell/Game/Localization/Locale.h"
 #include "Shell/Game/UI/UIManager.h"
 #include "Shell/Game/ViewDescriptions/ViewBag.h"
-#include "World/Game.World/UI/Hud/HudNotificationsUI.h"
 #include "World/Game.World/UI/Shared/ItemsUI.h"
 #include "World/Game.World/UI/Shared/SharedItemInfoUI.h"
 #include "World/Game.World/ViewDescriptions/CharacterViewDescription.h"
@@ -33,10 +29,6 @@ Hero* WearerOf(const EquipItem& item) {
 
 bool SlotIsOpen(const ItemSlot& slot) {
     return slot.Description().Requirement->Check();
-}
-
-bool IsSafePlace() {
-    return GlobalState::Context()->GetChild<CurrentMapPoint>(BlEntityId::CurrentMapPoint).IsSafePlace();
 }
 
 } // namespace
@@ -186,16 +178,7 @@ void EquipmentWindowUI::PlayWearSound(const EquipItem& item) {
         AudioSourcePool::Instance().Play(clip, 1, 0);
 }
 
-bool EquipmentWindowUI::RefusedHere() {
-    // Gear changes only aboard or in a town, where the slots take it: elsewhere they would refuse, so the
-    // player is told why instead of being left with a tap that did nothing.
-    if (IsSafePlace()) return false;
-    HudNotificationsUI::TellOverWindows(GetUIManager(), Locale::GetString("Characters_GearOnlyAboard"));
-    return true;
-}
-
 void EquipmentWindowUI::OnAddButtonClick() {
-    if (RefusedHere()) return;
     auto& chosen = dynamic_cast<EquipItem&>(*_currentSelectedItem);
     ItemSlot& slot = HeroSlot();
     // A slot that is still closed takes nothing, and then nothing is to be heard or told.
@@ -210,7 +193,6 @@ void EquipmentWindowUI::OnAddButtonClick() {
 }
 
 void EquipmentWindowUI::OnTakeOffButtonClick() {
-    if (RefusedHere()) return;
     ItemSlot& slot = HeroSlot();
     EquipItem* item = slot.GetItem();
     slot.UnEquip();
@@ -221,7 +203,6 @@ void EquipmentWindowUI::OnTakeOffButtonClick() {
 }
 
 void EquipmentWindowUI::OnChangeButtonClick() {
-    if (RefusedHere()) return;
     auto& chosen = dynamic_cast<EquipItem&>(*_currentSelectedItem);
     Hero* wearer = WearerOf(chosen);
     const LocalizedText* name =

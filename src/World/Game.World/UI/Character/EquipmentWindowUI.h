@@ -58,8 +58,6 @@ public:
     InventoryItemsUI* ItemsList() const { return _inventoryItemsUI.Get(); }
 
     void OnBackButtonClick();
-    /// Tells the player, and is true, where gear cannot be changed.
-    bool RefusedHere();
     void OnAddButtonClick();
     void OnChangeButtonClick();
     void OnTakeOffButtonClick();

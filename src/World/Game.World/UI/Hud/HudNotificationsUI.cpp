@@ -147,11 +147,6 @@ void HudNotificationsUI::ShowWindowNotification(const std::string& text) {
          *view.WindowNotificationText, text);
 }
 
-void HudNotificationsUI::TellOverWindows(UIManager& manager, const std::string& text) {
-    if (auto* notices = manager.GetScreenUIObject<HudNotificationsUI>(WorldScreenTypes::HudNotification))
-        notices->ShowWindowNotification(text);
-}
-
 void HudNotificationsUI::ShowQuestNotifications(bool show) {
     const auto& forward = HudLinks::Instance().QuestNotifications.Show;
     if (_questHudNotifications && forward) forward(*_questHudNotifications, show);

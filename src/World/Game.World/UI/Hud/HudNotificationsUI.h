@@ -14,9 +14,6 @@ class IFuture;
 namespace Saltwake::Models {
 class Enemy;
 }
-namespace Saltwake::Game {
-class UIManager;
-}
 
 namespace Saltwake::World {
 
@@ -46,8 +43,6 @@ public:
     void TryShowNotificationMessage(const std::string& type, const std::string& notification);
     void ShowScreenNotification(const std::string& text);
     void ShowWindowNotification(const std::string& text);
-    /// Shows why a window's action is refused here, in the notice over the windows, if the HUD is up.
-    static void TellOverWindows(UIManager& manager, const std::string& text);
 
     void ShowQuestNotifications(bool show);
     void SuspendQuestNotifications();

@@ -4,7 +4,6 @@
 #include "Model/Game.Models/Heroes/Hero.h"
 #include "Model/Game.Models/ItemSlots/ItemSlot.h"
 #include "Model/Game.Models/Items/EquipItem.h"
-#include "Model/Game.Models/MapPoints/CurrentMapPoint.h"
 #include "Model/Game.Models/Parties/CurrentHeroParty.h"
 #include "Model/Game.Models/Player.h"
 #include "Shell/Game/Common/GlobalState.h"
@@ -12,7 +11,6 @@
 #include "Shell/Game/UI/UIManager.h"
 #include "Shell/Game/ViewDescriptions/ViewBag.h"
 #include "Shell/Game/VisualEffects/CharacterUiAnimation.h"
-#include "World/Game.World/UI/Hud/HudNotificationsUI.h"
 #include "World/Game.World/UI/Services/UIStateUpdateService.h"
 #include "World/Game.World/UI/Shared/HeroSlotUI.h"
 #include "World/Game.World/ViewDescriptions/CharacterViewDescription.h"
@@ -191,11 +189,8 @@ void CreatePartyWindowUI::UpdateSkillsButtons() {
 }
 
 void CreatePartyWindowUI::OnAddButtonClick() {
-    if (_currentSelectedHeroSlot) {
-        if (!SetHeroAtChooserPlace()) return;
-    } else if (_currentSelectedItemSlot) {
-        AddItemAction(_currentSelectedItemIndex);
-    }
+    if (_currentSelectedHeroSlot) SetHeroAtChooserPlace();
+    else if (_currentSelectedItemSlot) AddItemAction(_currentSelectedItemIndex);
     RaiseAdd();
 }
 
@@ -204,30 +199,17 @@ void CreatePartyWindowUI::OnChangeButtonClick() {
     else if (_currentSelectedItemSlot) ChangeItemAction(_currentSelectedItemIndex);
 }
 
-bool CreatePartyWindowUI::RefusedHere() {
-    // Heroes join and leave a party only aboard or in a town, where the party takes them: elsewhere it would
-    // refuse, so the player is told why instead of being left with a tap that did nothing.
-    if (GlobalState::Context()->GetChild<CurrentMapPoint>(BlEntityId::CurrentMapPoint).IsSafePlace())
-        return false;
-    View().HeroErrorDescription->SetActive(false);
-    HudNotificationsUI::TellOverWindows(GetUIManager(), Locale::GetString("CreateParty_PlaceError"));
-    return true;
-}
-
-bool CreatePartyWindowUI::SetHeroAtChooserPlace() {
-    if (RefusedHere()) return false;
+void CreatePartyWindowUI::SetHeroAtChooserPlace() {
     Hero& hero = _currentSelectedHeroSlot->GetHero();
     const int place = _currentSelectedHeroIndex;
     _currentEditedParty->Set(place, hero);
     ShowHero(hero, place);
     CloseSelectHeroPanel();
     UpdateSkillSlots();
-    return true;
 }
 
 void CreatePartyWindowUI::OnDeleteButtonClick() {
     if (_currentSelectedHeroSlot) {
-        if (RefusedHere()) return;
         if (_currentEditedParty.Get() == &_currentHeroParty->Current() && _currentEditedParty->Count() == 1) {
             RestartPopup(*View().HeroErrorDescription);
             return;

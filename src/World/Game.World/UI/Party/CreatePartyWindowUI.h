@@ -214,10 +214,7 @@ private:
     void UpdatePartiesStatuses();
     void UpdatePartiesHeader();
     void SwitchParty(int index);
-    /// False when the place refuses it.
-    bool SetHeroAtChooserPlace();
-    /// Tells the player, and is true, where heroes cannot join or leave a party.
-    bool RefusedHere();
+    void SetHeroAtChooserPlace();
     void UpdateWeaponRack(Hero& hero);
     void CloseSelectHeroPanel();
     void CloseSelectItemPanel();
