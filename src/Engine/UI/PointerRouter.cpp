@@ -142,10 +142,13 @@ void PointerRouter::UpdateMouse() {
     }
     _isMouseOver = _isMouseOver || hasMoved || !Input::Touches().empty();
     // Under a still mouse, what it hovers is looked at again only once that can no longer be reached, or
-    // once something that stops the pointer has come, gone or been reordered: a panel may have opened over
-    // it.
+    // once something that stops the pointer has come, gone, been reordered, moved or changed its size: a
+    // panel may have opened over it, or slid or grown under it.
     const int arrangement = UIElement::PointerArrangement();
-    const bool isRearranged = std::exchange(_pointerArrangement, arrangement) != arrangement;
+    const int placement = UIRect::PointerPlacement();
+    const bool isReordered = std::exchange(_pointerArrangement, arrangement) != arrangement;
+    const bool isMoved = std::exchange(_pointerPlacement, placement) != placement;
+    const bool isRearranged = isReordered || isMoved;
     const bool isStale =
         (isRearranged && _isMouseOver) || (!_hovered.Elements.empty() && !_hovered.CanBeReached());
     if (!hasMoved && !Input::WasPointerReleased() && Input::Wheel() == Vector2() && !isStale) return;

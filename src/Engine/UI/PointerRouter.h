@@ -56,8 +56,9 @@ private:
     std::vector<Gesture> _gestures;
     Receivers _hovered;
     Vector2 _mousePosition;
-    /// `UIElement::PointerArrangement` when the mouse was last looked at.
+    /// `UIElement::PointerArrangement` and `UIRect::PointerPlacement` when the mouse was last looked at.
     int _pointerArrangement = 0;
+    int _pointerPlacement = 0;
     /// The pointer is the mouse, which has moved since a finger last touched.
     bool _isMouseOver = false;
 };

@@ -3,6 +3,7 @@
 #include "Engine/Render/Batcher.h"
 #include "Engine/Scene/Fields.h"
 #include "Engine/UI/LayoutGroup.h"
+#include "Engine/UI/UIElement.h"
 #include "Engine/UI/UIPainter.h"
 
 namespace Saltwake::Engine {
@@ -12,6 +13,7 @@ namespace {
 using enum LayoutAxis;
 
 int layoutCount = 0;
+int pointerPlacement = 0;
 
 int IndexOf(LayoutAxis axis) {
     return static_cast<int>(axis);
@@ -138,10 +140,26 @@ void UIRect::Resolve() {
 
     if (std::exchange(_resolvedPivot, _pivot) == _pivot && _size == oldSize) return;
     MarkChanged();
+    MarkPlacementChanged();
     for (const Ref<SceneObject>& child : object.Children()) {
         if (UIRect* rect = Find(*child)) rect->Resolve();
     }
     OnResized(oldSize);
+}
+
+void UIRect::OnTransformChanged() {
+    MarkChanged();
+    MarkPlacementChanged();
+}
+
+void UIRect::MarkPlacementChanged() const {
+    // Only where the pointer could stop: what merely paints may move every frame at no cost to the mouse.
+    for (const Weak<UIElement>& element : _elements) {
+        if (element && element->TakesPart() && element->BlocksPointer()) {
+            ++pointerPlacement;
+            return;
+        }
+    }
 }
 
 void UIRect::OnResized(Vector2 oldSize) {
@@ -215,6 +233,10 @@ void UIRect::OnPositionAssigned() {
 
 int UIRect::LayoutCount() {
     return layoutCount;
+}
+
+int UIRect::PointerPlacement() {
+    return pointerPlacement;
 }
 
 LayoutGroup* UIRect::OwnLayout() const {

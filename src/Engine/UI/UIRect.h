@@ -83,6 +83,10 @@ public:
     void InvalidateContent();
     /// How many times this process has measured or arranged a rectangle.
     static int LayoutCount();
+    /// Grows whenever a rectangle that stops the pointer may have moved, turned or changed its size, by
+    /// itself or with an object above it, as a panel that slides or grows does. It stands still while
+    /// nothing of the kind moves, so that a still mouse looks again only then at what it hovers.
+    static int PointerPlacement();
 
     /// For elements: what this rectangle or one below it paints may have changed. A rectangle of a
     /// screen's panel that nothing below has marked since its last frame is laid as it was painted then.
@@ -102,7 +106,7 @@ public:
     void OnChildrenChanged() override;
     void OnFieldChanged(const void* field) override;
     void OnPositionAssigned() override;
-    void OnTransformChanged() override { MarkChanged(); }
+    void OnTransformChanged() override;
 
 private:
     friend class Canvas;
@@ -113,6 +117,7 @@ private:
     Bounds AnchorArea() const;
     void Resolve();
     void OnResized(Vector2 oldSize);
+    void MarkPlacementChanged() const;
     void FixChangedSides(Vector2 oldSizeDelta);
 
     LayoutSize MeasureContent(LayoutAxis axis);

@@ -229,6 +229,38 @@ TEST_F(Widgets, AStillMouseLetsGoOfWhatItCanNoLongerReachAndFindsWhatLayBelow) {
     EXPECT_TRUE(Get<Button>("Below").IsHovered()) << "what a window that is gone covered";
 }
 
+TEST_F(Widgets, AStillMouseLightsWhatSlidesGrowsOrSwellsUnderItAndLetsGoOfWhatLeaves) {
+    // A drawer that slides in, a row that grows, and a button that swells as it shows.
+    Show(R"({"+Drawer": {"Rect": "200x56", "+Go": {"Button": {}}}})");
+    const Button& go = Get<Button>("Go");
+    UIRect& drawer = Get<UIRect>("Drawer");
+    const Vector2 pointer = Middle("Go") + Vector2(300, 0);
+    InputSimulator::MouseMove(pointer);
+    Step();
+    ASSERT_FALSE(go.IsHovered());
+
+    drawer.SetAnchoredPosition({300, 0});
+    Step();
+    EXPECT_TRUE(go.IsHovered()) << "slid under it";
+    drawer.SetAnchoredPosition({0, 0});
+    Step();
+    EXPECT_FALSE(go.IsHovered()) << "slid away";
+
+    drawer.SetSize({720, 56});
+    Step();
+    EXPECT_TRUE(go.IsHovered()) << "grew under it";
+    drawer.SetSize({200, 56});
+    Step();
+    EXPECT_FALSE(go.IsHovered()) << "shrank away";
+
+    Node("Drawer").SetLocalScale({4, 1, 1});
+    Step();
+    EXPECT_TRUE(go.IsHovered()) << "swelled under it";
+    Node("Drawer").SetLocalScale({1, 1, 1});
+    Step();
+    EXPECT_FALSE(go.IsHovered());
+}
+
 TEST_F(Widgets, AStillMouseMovesToWhatComesOverItAndBackWhenThatGoes) {
     // A notice or a window that opens over the pointer by itself, and a canvas that is raised over it.
     Show(R"({"+Below": {"Button": {}, "Rect": "400x200"},

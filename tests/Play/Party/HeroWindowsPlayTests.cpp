@@ -1,6 +1,7 @@
 #include "Engine/Input/InputSimulator.h"
 #include "Engine/Scene/Scene.h"
 #include "Engine/UI/Text.h"
+#include "Engine/UI/UIRect.h"
 #include "Engine/UI/UISystem.h"
 #include "Model/BLFrameworkV3/Core/PathUtil.h"
 #include "Model/BLFrameworkV3/Essentials/Requirement.h"
@@ -9,6 +10,8 @@
 #include "Model/Game.Models/Inventory/Inventory.h"
 #include "Model/Game.Models/ItemSlots/ItemSlot.h"
 #include "Model/Game.Models/Items/EquipItem.h"
+#include "Model/Game.Models/MapPoints/CurrentMapPoint.h"
+#include "Model/Game.Models/MapPoints/MapPoint.h"
 #include "Model/Game.Models/MapPoints/MapPointCollection.h"
 #include "Model/Game.Models/Player.h"
 #include "Model/Game.Models/Resources/SimpleResource.h"
@@ -23,8 +26,10 @@
 #include "World/Game.World/UI/Character/EquipmentWindowUI.h"
 #include "World/Game.World/UI/Character/HeroUpgradeUI.h"
 #include "World/Game.World/UI/Character/SkillsUpgradeUI.h"
+#include "World/Game.World/UI/Inventory/InventoryWindowUI.h"
 #include "World/Game.World/UI/Shared/HeroSlotUI.h"
 #include "World/Game.World/UI/Shared/ItemsUI.h"
+#include "World/Game.World/UI/Shared/SharedItemUIBase.h"
 #include "tests/Play/Support/GameTest.h"
 #include "tests/Shell/Support/StandInServer.h"
 
@@ -239,6 +244,74 @@ TEST_P(HeroWindowsPlayInEachLanguage, TheCrewIsDressedRaisedAndTaughtByTapsAndPa
 }
 
 INSTANTIATE_TEST_SUITE_P(, HeroWindowsPlayInEachLanguage, testing::Values("en", "ru"),
+                         [](const auto& info) { return std::string(info.param); });
+
+/// The crew in the vault's hall, away from the ship and the towns, in each language.
+class HeroWindowsInTheHall : public HeroWindowsPlay, public testing::WithParamInterface<std::string_view> {
+protected:
+    void SetUp() override {
+        server.SetPlayer(GameDriver::Aboard(R"({"heroes": {"tinker": {"status": 1}, "samurai": {"status": 1}},
+                                                "current-map-point": {"current": "map-points.vault",
+                                                                      "prev": "map-points.ship"},
+                                                "traveling": {"x": 34.5, "y": 13.5}})")
+                             .ToText());
+        game.Configure(JsonObject{{"Server", server.Url(StandInServer::Game)}});
+    }
+};
+
+TEST_P(HeroWindowsInTheHall, APotionNobodyNeedsIsRefusedInANoticeDrawnOverTheInventory) {
+    game.Start();
+    game.Begin();
+    ASSERT_EQ(Deref(Player::GetCurrentMapPoint(Model()).Current()).Key(), "vault");
+    if (GetParam() != "en") {
+        const Ref<IFuture> language = Locale::LoadLocale(std::string(GetParam()))->Run();
+        game.Await("the texts", [&] { return language->IsDone(); });
+    }
+    InventoryItem& potions = Bag().PutItems(Item("items.healthPotion"), 1);
+    const int held = potions.GetAmount();
+    Sent();
+
+    game.WaitFor("InventoryButtonGO");
+    game.Tap("InventoryButtonGO");
+    game.WaitFor("InventoryWindow/ConsumableButton");
+    TapAndSettle("InventoryWindow/ConsumableButton");
+    World::SharedInventoryItemUIBase* cell = nullptr;
+    for (const auto& each : Open<World::InventoryWindowUI>().Items().At(ItemCategory::Consumable))
+        if (each->Item() == &potions) cell = each.Get();
+    ASSERT_TRUE(cell);
+    TapOn(cell->GetSceneObject());
+    game.Tap("InventoryWindow/UseButton");
+    game.WaitFor("InventoryUseConsumableWindow/UseButton");
+    game.Wait(0.5f);
+    TapAndSettle("InventoryUseConsumableWindow/UseButton");
+    EXPECT_EQ(potions.GetAmount(), held) << "every hero is at full health";
+
+    ASSERT_TRUE(game.IsShown("WindowNotification")) << "the notice is missing, faded or behind the window";
+    EXPECT_EQ(Deref(game.Find("WindowNotificationText").GetComponent<Engine::Text>()).GetText(),
+              Locale::GetString("Inventory_Notification_Healing"));
+    // The notice lies over the window, and nothing of the window is in front of it.
+    const UIRect& notice = UIRect::Of(game.Find("WindowNotification"));
+    const Vector2 centre = notice.WorldBounds().Center();
+    const UISystem::Hit under = UISystem::Instance().HitTest(centre);
+    ASSERT_TRUE(under) << "the window should lie under the notice";
+    EXPECT_TRUE(under.Target->IsWithin(game.Find("InventoryUseConsumableWindow")) ||
+                under.Target->IsWithin(notice.GetSceneObject()))
+        << under.Target->Path();
+    EXPECT_FALSE(UISystem::Instance().IsCovered(notice, centre)) << "the window hides the notice";
+    game.Screenshot(fmt::format("Heroes/HallPotionNotice_{}", GetParam()));
+    // It goes by itself.
+    game.Wait(2.5f);
+    EXPECT_FALSE(game.IsShown("WindowNotification"));
+
+    TapAndSettle("InventoryUseConsumableWindow/CancelButton");
+    game.WaitFor("InventoryWindow/CloseButton");
+    game.Tap("InventoryWindow/CloseButton");
+    game.WaitUntilGone("InventoryWindow");
+    EXPECT_EQ(Sent(), std::vector<std::string>{}) << "nothing was used, so nothing is sent";
+    game.Restart();
+}
+
+INSTANTIATE_TEST_SUITE_P(, HeroWindowsInTheHall, testing::Values("en", "ru"),
                          [](const auto& info) { return std::string(info.param); });
 
 TEST_F(HeroWindowsPlay, AnOpenComicIsWatchedAndItsRewardTakenFromTheArchive) {

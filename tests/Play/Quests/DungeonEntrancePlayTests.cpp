@@ -59,8 +59,8 @@ protected:
     std::string Here() { return Deref(Player::GetCurrentMapPoint(game.GetPlayer()).Current()).Key(); }
 
     /// Leaves a picture of the window, and fails for each text that does not fit its place.
-    void LookAt(std::string_view language) {
-        game.Screenshot(fmt::format("Dungeon/Entrance_{}", language));
+    void LookAt(std::string_view language, std::string_view state = "") {
+        game.Screenshot(fmt::format("Dungeon/Entrance_{}{}", state, language));
         for (const Text* text : UISystem::Instance().FindOverflowingTexts())
             ADD_FAILURE() << language << ": " << text->GetSceneObject().Path() << " overflows";
     }
@@ -144,10 +144,19 @@ TEST_F(DungeonEntrancePlay, ADoorWhoseEncounterRestsAfterAVictoryStaysShutUntilI
     EnterHall(R"({"slots": {"1": {"com": true, "mp": "map-points.vault1"}}})",
               fmt::format(R"({{"vault1": {{"x": 34.5, "y": 13.5, "cd": {}}}}})", rested));
     Open();
-    game.Screenshot("Dungeon/Entrance_Resting");
     EXPECT_FALSE(Deref(game.Find("Slot1/SlotButton").GetComponent<Button>()).IsInteractable());
     EXPECT_TRUE(game.IsShown("Slot1/RestNote")) << "the door says why it stays shut";
     EXPECT_FALSE(game.IsShown("Slot2/RestNote"));
+    // The floor counts as half explored, as every floor whose encounter was drawn does, so the note says
+    // nothing that the figure below it would deny.
+    EXPECT_EQ(Deref(game.Find("Slot1/Progress").GetComponent<Text>()).GetText(), "50%");
+    EXPECT_EQ(Deref(game.Find("Slot1/RestNote/Label").GetComponent<Text>()).GetText(),
+              Locale::GetString("Dungeon_Resting"));
+    LookAt("en", "Resting_");
+    const Ref<IFuture> russian = Locale::LoadLocale("ru")->Run();
+    game.Await("the Russian texts", [&] { return russian->IsDone(); });
+    game.Wait(0.3f);
+    LookAt("ru", "Resting_");
     // A tap on it neither fails nor leaves: the point would refuse the entry.
     game.Tap("Slot1/SlotButton");
     game.Wait(0.3f);

@@ -256,8 +256,8 @@ void CharacterViewMappingBase::ResetAnimator() {
 }
 
 Collider& CharacterViewMappingBase::GetCollider(int colliderIdx) const {
-    if (const HeldCollider* held = SlotOf(_collidersByIdx, colliderIdx); held && held->Collider)
-        return *held->Collider;
+    if (const HeldCollider* held = SlotOf(_collidersByIdx, colliderIdx); held && held->Component)
+        return *held->Component;
     return *_colliders.At(colliderIdx);
 }
 
@@ -275,7 +275,7 @@ void CharacterViewMappingBase::DisableAllHitCollidersGroup() {
 
 void CharacterViewMappingBase::PrefetchMovement(int colliderIdx) const {
     if (const HeldCollider* held = SlotOf(_collidersByIdx, colliderIdx)) {
-        Prefetch(held->Collider, sizeof(Collider));
+        Prefetch(held->Component, sizeof(Collider));
         Prefetch(held->Object, PlacementBytes);
     }
     // The lists of probes first, so that they arrive together, then the objects that they name.

@@ -155,9 +155,9 @@ private:
     void OnAnimatorUpdate();
 
     OrderedMap<int, Ref<Collider>> _colliders;
-    /// A collider that the map holds, whole, and its object.
+    /// A collider component that the map holds, whole, and the object that it sits on.
     struct HeldCollider {
-        Collider* Collider = nullptr;
+        Collider* Component = nullptr;
         const SceneObject* Object = nullptr;
     };
     /// Those of the small indices, which the movement asks for in every step, without hashing.

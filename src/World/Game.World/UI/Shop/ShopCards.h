@@ -104,6 +104,8 @@ private:
     void UpdateBadges();
     void UpdateRarity();
     void UpdatePrice();
+    /// In red while the player holds less than it.
+    void ShowPriceAmount();
     void UpdateState();
     void ShowAmountLeft();
 
