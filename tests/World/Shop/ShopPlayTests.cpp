@@ -1,6 +1,5 @@
 #include "Engine/Application.h"
 #include "Engine/Platform/Preferences.h"
-#include "Engine/Render/Graphics.h"
 #include "Model/Game.Models/Inventory/Inventory.h"
 #include "Model/Game.Models/Shops/IAShop.h"
 #include "Model/Game.Models/Shops/IAShopGachaOffer.h"
@@ -129,27 +128,6 @@ TEST_F(ShopPlay, WithTooLittleToPayNothingIsTaken) {
     EXPECT_EQ(Resource("arkanite").GetAmount(), 5);
     EXPECT_EQ(Resource("gold").GetAmount(), 100);
     EXPECT_TRUE(SentCommands().empty());
-}
-
-TEST_F(ShopPlay, ACardsPriceIsRedWhileThePlayerHoldsTooLittleAndTurnsBackOnceHeHoldsEnough) {
-    Resource("arkanite").Set(5);
-    OpenShop();
-    Tap("ResourcesButton");
-    const auto price = [&] {
-        return Within(Card("goldPouch"), "PriceAmountText").GetComponent<Engine::Text>()->GetText();
-    };
-    StepSeconds(0.5f);
-    const auto folder = Application::BakedContentRoot().parent_path() / "screenshots";
-    std::filesystem::create_directories(folder);
-    Graphics::Instance().Screenshot().SavePng(folder / "Shop_ShortPrice.png");
-    EXPECT_EQ(price(), "<color=#FF7070>10</color>");
-    Resource("arkanite").Set(10);
-    Step();
-    EXPECT_EQ(price(), "10") << "exactly enough pays";
-    TapCard("goldPouch");
-    Tap("ConfirmButton");
-    ASSERT_EQ(Resource("arkanite").GetAmount(), 0);
-    EXPECT_EQ(price(), "<color=#FF7070>10</color>") << "as the purchase left it";
 }
 
 TEST_F(ShopPlay, ASummoningRunPaysAKeyWalksTheBoardAndShowsTheWin) {

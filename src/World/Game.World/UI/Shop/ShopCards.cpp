@@ -37,7 +37,6 @@
 #include "World/Game.World/ViewDescriptions/RecipeItemViewDescription.h"
 #include "World/Game.World/Views/RewardPreview.h"
 #include "World/Game.World/Views/RewardsViewUtil.h"
-#include "World/Game.World/Views/SimpleResourcesViewUtil.h"
 
 namespace Saltwake::World {
 
@@ -209,19 +208,9 @@ void ShopCardBaseUI::UpdateRarity() {
 void ShopCardBaseUI::UpdatePrice() {
     auto* price = As<SimpleResourcePrice>(_offer->Description().Price.Get());
     if (!price) return;
-    SimpleResource& paid = price->Resource();
-    ShowPriceAmount();
-    const auto& resource = ViewBag::Get<SimpleResourceViewDescription>(paid.Description());
+    View().PriceAmountText->SetText(std::to_string(price->GetAmount()));
+    const auto& resource = ViewBag::Get<SimpleResourceViewDescription>(price->Resource().Description());
     View().PriceIcon->SetSprite(SharedIcons::Find(*_atlas, resource.Icon));
-    // What the player holds changes while the shop is open (a purchase, a reward), and the red with it.
-    Observe(paid, paid.Categories().Changed, &ShopCardBaseUI::ShowPriceAmount);
-}
-
-void ShopCardBaseUI::ShowPriceAmount() {
-    auto& price = CastTo<SimpleResourcePrice>(*_offer->Description().Price);
-    SimpleResource& paid = price.Resource();
-    View().PriceAmountText->SetText(
-        SimpleResourcesViewUtil::GetCost(paid.Key(), price.GetAmount(), paid.GetAmount()));
 }
 
 void ShopCardBaseUI::ShowAmountLeft() {

@@ -104,8 +104,6 @@ private:
     void UpdateBadges();
     void UpdateRarity();
     void UpdatePrice();
-    /// In red while the player holds less than it.
-    void ShowPriceAmount();
     void UpdateState();
     void ShowAmountLeft();
 
