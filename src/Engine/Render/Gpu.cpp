@@ -24,6 +24,14 @@ constexpr std::array<GLuint, 6> QuadCorners{0, 1, 2, 0, 2, 3};
 /// Shaders animate in single precision, which gets coarse in a long session unless their clock wraps.
 constexpr double ShaderClockPeriod = 3600;
 
+/// The storages that vertices are lent in from the start, each of a size that a batcher of a full fight frame
+/// fits in: growing one in the middle of a scene takes fresh pages that the kernel zeroes, some milliseconds
+/// for the frame that outgrew it. The reference fight lends three a frame, of some 10,000, 1,600 and 2,100
+/// vertices (the last every third frame); with one list in flight while the next is recorded, that is six
+/// storages. 16,384 vertices leave the largest room for more figures and effects: 3 MiB in all.
+constexpr std::size_t StartingStorages = 6;
+constexpr std::size_t StartingVertices = 16384;
+
 const void* AtOffset(std::size_t bytes) {
     return reinterpret_cast<const void*>(bytes);
 }
@@ -252,6 +260,8 @@ Gpu::Gpu(Window& window) : _window(window), _thread(std::make_unique<DrawingThre
         throw;
     }
     GpuName::BeginContext();
+    _lent.resize(StartingStorages);
+    for (LentVertices& lent : _lent) lent.Storage.resize(StartingVertices);
     for (std::size_t index = 0; const Color color : {Color::White(), Color::Black(), Color::Clear()}) {
         _plainTextures[index] = New<Texture>(Bitmap(1, 1, Pixel::From(color)));
         _plainTextures[index++]->SetFilter(TextureFilter::Point);
@@ -392,12 +402,12 @@ std::span<Vertex> Gpu::Lend(Batcher& batcher) {
     };
     LentVertices* spare = nullptr;
     for (LentVertices& lent : _lent) {
-        if (lent.List < _thread->Finished() && (!spare || rank(lent) > rank(*spare))) spare = &lent;
+        if (lent.FreeFrom <= _thread->Finished() && (!spare || rank(lent) > rank(*spare))) spare = &lent;
     }
     if (!spare) spare = &_lent.emplace_back();
     const std::size_t count = vertices.size();
     spare->Storage = batcher.HandOver(std::move(spare->Storage));
-    spare->List = _thread->Recording();
+    spare->FreeFrom = _thread->Recording() + 1;
     spare->Owner = &batcher;
     return {spare->Storage.data(), count};
 }

@@ -99,10 +99,10 @@ public:
     std::size_t LentBytes() const;
 
 private:
-    /// A batcher's storage that the drawing thread reads until the list recorded as `List` has run.
+    /// A batcher's storage that the drawing thread reads until every list numbered below `FreeFrom` has run.
     struct LentVertices {
         std::vector<Vertex> Storage;
-        std::uint64_t List = 0;
+        std::uint64_t FreeFrom = 0;
         /// Only compared: the batcher whose storage it was, which likely needs as much again.
         const Batcher* Owner = nullptr;
     };

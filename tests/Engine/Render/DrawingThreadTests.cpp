@@ -117,6 +117,7 @@ TEST_F(DrawingThreadRender, DrawsWithATextureReleasedWhileTheDrawThatUsesItIsPen
 
 TEST_F(DrawingThreadRender, LendsEachDrawsQuadsUntilTheyAreDrawnAndThenWritesTheNextIntoTheirStorage) {
     Gpu& gpu = Deref(Graphics::Instance().GetGpu());
+    const std::size_t starting = gpu.LentBytes();
     const char* colours[] = {"#f00", "#0f0", "#00f", "#ff0"};
     std::vector<Ref<RenderTexture>> targets;
     for (int target = 0; target < 4; ++target) targets.push_back(New<RenderTexture>(2, 2));
@@ -157,6 +158,8 @@ TEST_F(DrawingThreadRender, LendsEachDrawsQuadsUntilTheyAreDrawnAndThenWritesThe
     }
     EXPECT_GT(lent, 0u);
     EXPECT_EQ(gpu.LentBytes(), lent);
+    // Draws like these fit in the storages that it starts with.
+    EXPECT_EQ(lent, starting);
 }
 
 TEST_F(DrawingThreadRender, DrawsTheRunsGivenToAnEarlierRunInThatRunsCall) {
