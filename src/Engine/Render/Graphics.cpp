@@ -10,6 +10,7 @@
 #include "Engine/Render/Material.h"
 #include "Engine/Render/Registration.h"
 #include "Engine/Render/ScreenPass.h"
+#include "Engine/Render/Shader.h"
 #include "Engine/Render/SpriteMask.h"
 #include "Engine/Render/Texture.h"
 
@@ -98,6 +99,11 @@ void Graphics::Render(const Camera& camera) {
     if (!_gpu) return;
     _stage.Renderers.Sort();
     DrawCamera(camera, camera.Target());
+}
+
+void Graphics::BuildLikelyPrograms() {
+    if (!_gpu) return;
+    for (Shader* shader : Shader::Loaded()) Log::Guarded([shader] { shader->BuildLikelyPrograms(); });
 }
 
 void Graphics::DrawFrame() {

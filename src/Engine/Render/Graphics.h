@@ -59,6 +59,9 @@ public:
 
     /// Draws a camera into its target texture.
     void Render(const Camera& camera);
+    /// Has the drawing thread build, while a section is hidden as it loads, the programs that the shaders
+    /// loaded likely draw with, so that no frame of play waits for one or draws a material the slow way.
+    void BuildLikelyPrograms();
 
     void OnRender() override;
     void OnPresent() override;

@@ -13,6 +13,11 @@ namespace {
 
 constexpr std::string_view Folder = "Shaders/";
 
+std::vector<Shader*>& LoadedShaders() {
+    static std::vector<Shader*> shaders;
+    return shaders;
+}
+
 std::vector<std::string> WordsOf(std::string_view line) {
     std::vector<std::string> words = Strings::Split(Strings::Trim(line), ' ');
     std::erase(words, "");
@@ -44,9 +49,29 @@ Ref<Shader> Shader::Find(std::string_view name) {
 Shader::Shader(std::string_view source) {
     Parse(source);
     if (_passes.empty()) throw FormatError("A shader needs at least one #pass");
+    LoadedShaders().push_back(this);
 }
 
-Shader::~Shader() = default;
+Shader::~Shader() {
+    std::erase(LoadedShaders(), this);
+}
+
+std::span<Shader* const> Shader::Loaded() {
+    return LoadedShaders();
+}
+
+void Shader::BuildLikelyPrograms() {
+    std::uint32_t atRest = _tintIndex >= 0 ? 1 : 0;
+    for (std::size_t which = 0; which < _resting.size(); ++which) atRest |= std::uint32_t{2} << which;
+    std::vector<std::uint32_t> variants{0, atRest};
+    for (std::size_t which = 0; which < _resting.size(); ++which)
+        variants.push_back(atRest & ~(std::uint32_t{2} << which));
+    std::ranges::sort(variants);
+    variants.erase(std::ranges::unique(variants).begin(), variants.end());
+    for (int pass = 0; pass < PassCount(); ++pass) {
+        for (const std::uint32_t variant : variants) Program(pass, _lit, variant).UseOnceBuilt(_properties);
+    }
+}
 
 void Shader::Parse(std::string_view source) {
     for (const std::string& line : Strings::Split(source, '\n')) {

@@ -6,6 +6,7 @@
 
 #include <array>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -82,6 +83,14 @@ public:
     std::uint32_t VariantOf(const Material& material) const;
     /// For the `Gpu`: the program of a pass for a variant. That of variant 0 draws every material.
     ShaderProgram& Program(int pass, bool withLightMap, std::uint32_t variant = 0);
+
+    /// The shaders loaded now, in the order they were loaded.
+    static std::span<Shader* const> Loaded();
+    /// Has the drawing thread build, without waiting for it, the programs of each pass that its materials
+    /// likely draw with: the one for every material, the variant with the tint folded and every resting
+    /// property at its default, and each variant with one of those away from it (a figure that dissolves,
+    /// one recoloured). What else a material needs is built when it is first drawn.
+    void BuildLikelyPrograms();
 
 private:
     struct Pass {

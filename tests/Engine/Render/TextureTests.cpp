@@ -1,5 +1,6 @@
 #include "Engine/Render/Blit.h"
 #include "Engine/Render/BlockTexels.h"
+#include "Engine/Render/DrawingThread.h"
 #include "Engine/Render/Gpu.h"
 #include "Engine/Render/Material.h"
 #include "Engine/Render/Renderer.h"
@@ -361,6 +362,38 @@ TEST_F(Shaders, TheOutlineSpreadsAsFarAsItsBlur) {
     EXPECT_THAT(target->Read().At(16, 16), Shows("#f00"));
     EXPECT_GT(target->Read().At(21, 16).a, 30);
     EXPECT_EQ(target->Read().At(25, 16).a, 0);
+}
+
+TEST_F(Shaders, BuildAheadTheVariantsAtRestAndOnePropertyAwayFromIt) {
+    // Not what a shader may do, since resting must not change the picture: it shows which program drew.
+    Write("Shaders/Ahead.glsl", R"(#property _Gain float 1
+#property _Map texture black
+#property _Color color 1 1 1 1
+#tint _Color
+#rest _Gain _Map
+#pass alpha
+vec4 Shade() {
+#if defined(AT_REST_Gain) && defined(AT_REST_Map)
+    return vec4(0, 1, 0, 1) * vColor;
+#elif defined(AT_REST_Map)
+    return vec4(0, 0, 1, 1) * vColor;
+#else
+    return vec4(1, 0, 0, 1) * vColor;
+#endif
+})");
+    Material& material = Spawn(R"({"SpriteRenderer": {"Sprite": "White", "Material": {"Shader": "Ahead"}}})")
+                             ->GetComponent<Renderer>()
+                             ->OwnMaterial();
+    material.SetFloat("_Gain", 0.5f);
+    Graphics::Instance().BuildLikelyPrograms();
+    DrawingThread::Current()->Complete();
+    EXPECT_THAT(Seen(0, 0), Shows("#00f")) << "one away from rest, in the first frame";
+    material.SetFloat("_Gain", 1);
+    EXPECT_THAT(Seen(0, 0), Shows("#0f0")) << "all at rest";
+    material.SetFloat("_Gain", 0.5f);
+    material.SetTexture("_Map", Assets::Load<Texture>("White"));
+    EXPECT_THAT(Seen(0, 0), Shows("#f00"))
+        << "two away: built once it is drawn, the program for all meanwhile";
 }
 
 TEST_F(Shaders, CarryUpToFourNumbersInTheirVertices) {

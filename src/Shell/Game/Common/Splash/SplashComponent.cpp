@@ -1,6 +1,7 @@
 #include "Shell/Game/Common/Splash/SplashComponent.h"
 
 #include "Engine/ApplicationStatic.h"
+#include "Engine/Render/Graphics.h"
 #include "Engine/Scene/Fields.h"
 #include "Engine/UI/UIRect.h"
 #include "Shell/Game/Audio/AudioSourcePool.h"
@@ -68,6 +69,8 @@ Ref<IFuture> SplashComponent::CurtainScreen() {
 }
 
 Ref<IFuture> SplashComponent::RevealScreen(float wait, bool disableCanvas) {
+    // What was loaded behind the curtain draws its first frames without waiting for a program to be built.
+    if (Graphics* graphics = Graphics::Find()) graphics->BuildLikelyPrograms();
     CancelSlide();
     RevealStarted();
     if (!_canvas->IsActive()) return FutureUtil::DummyBreak()->Run();
