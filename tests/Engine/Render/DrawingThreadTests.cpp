@@ -148,18 +148,15 @@ TEST_F(DrawingThreadRender, LendsEachDrawsQuadsUntilTheyAreDrawnAndThenWritesThe
     for (int which = 0; which < 4; ++which)
         EXPECT_THAT(targets[which]->Read().At(1, 1), Shows(colours[which])) << which;
 
-    // Frame after frame, two draws a frame, the same storage goes round.
-    std::size_t lent = 0;
+    // Frame after frame, two draws a frame, the storages that it starts with go round: none is added and none
+    // grows, though the batcher's own first one may stand in for one of them.
+    EXPECT_GT(starting, 0u);
     for (int frame = 0; frame < 8; ++frame) {
         draw(frame % 2);
         draw(2 + frame % 2);
         gpu.Flush();
-        if (frame == 3) lent = gpu.LentBytes();
+        EXPECT_LE(gpu.LentBytes(), starting) << frame;
     }
-    EXPECT_GT(lent, 0u);
-    EXPECT_EQ(gpu.LentBytes(), lent);
-    // Draws like these fit in the storages that it starts with.
-    EXPECT_EQ(lent, starting);
 }
 
 TEST_F(DrawingThreadRender, DrawsTheRunsGivenToAnEarlierRunInThatRunsCall) {

@@ -364,16 +364,19 @@ TEST_F(Shaders, TheOutlineSpreadsAsFarAsItsBlur) {
     EXPECT_EQ(target->Read().At(25, 16).a, 0);
 }
 
-TEST_F(Shaders, BuildAheadTheVariantsAtRestAndOnePropertyAwayFromIt) {
-    // Not what a shader may do, since resting must not change the picture: it shows which program drew.
-    Write("Shaders/Ahead.glsl", R"(#property _Gain float 1
+/// The start of a shader whose gain and map rest, up to the body of its `Shade`.
+const std::string RestingGainAndMap = R"(#property _Gain float 1
 #property _Map texture black
 #property _Color color 1 1 1 1
 #tint _Color
 #rest _Gain _Map
 #pass alpha
 vec4 Shade() {
-#if defined(AT_REST_Gain) && defined(AT_REST_Map)
+)";
+
+TEST_F(Shaders, BuildAheadTheVariantsAtRestAndOnePropertyAwayFromIt) {
+    // Not what a shader may do, since resting must not change the picture: it shows which program drew.
+    Write("Shaders/Ahead.glsl", RestingGainAndMap + R"(#if defined(AT_REST_Gain) && defined(AT_REST_Map)
     return vec4(0, 1, 0, 1) * vColor;
 #elif defined(AT_REST_Map)
     return vec4(0, 0, 1, 1) * vColor;
@@ -423,14 +426,7 @@ TEST_F(Shaders, CarryUpToFourNumbersInTheirVertices) {
 
 TEST_F(Shaders, LeaveOutWhatRestsOnceTheDrawingThreadHasBuiltItAndDrawEveryMaterialMeanwhile) {
     // Not what a shader may do, since resting must not change the picture: it shows which program drew.
-    Write("Shaders/Resting.glsl", R"(#property _Gain float 1
-#property _Map texture black
-#property _Color color 1 1 1 1
-#tint _Color
-#rest _Gain _Map
-#pass alpha
-vec4 Shade() {
-#if defined(AT_REST_Gain) && defined(AT_REST_Map)
+    Write("Shaders/Resting.glsl", RestingGainAndMap + R"(#if defined(AT_REST_Gain) && defined(AT_REST_Map)
     return vec4(0, 1, 0, 1) * vColor * Premultiplied(_Color);
 #else
     return vec4(_Gain, 0, texture(_Map, vUv).b, 1) * vColor * Premultiplied(_Color);
