@@ -30,6 +30,8 @@ namespace Saltwake::Bootstrap {
 namespace {
 
 constexpr std::string_view SplashContent = "Scenes/Splash";
+/// The name of the scene that SplashContent loads.
+constexpr std::string_view SplashSceneName = "Splash";
 constexpr int AssetsKeptLoaded = 256;
 constexpr int PhoneFrameRate = 60;
 
@@ -57,7 +59,7 @@ Routine CrucialPart() {
 
 Routine InitializationCoroutine() {
     co_yield RunStep(CrucialPart());
-    co_yield New<WaitSceneFuture>(SectionBase::SplashName)->Run();
+    co_yield New<WaitSceneFuture>(std::string(SplashSceneName))->Run();
     StartSection::ActivateSpecialCamera(true);
     co_yield RunStep(NewVersionCheck());
     co_yield RunStep(AuthPart());

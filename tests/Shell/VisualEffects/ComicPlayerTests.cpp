@@ -1,4 +1,5 @@
 #include "Engine/Platform/Screen.h"
+#include "Engine/Render/Camera.h"
 #include "Engine/UI/UIRect.h"
 #include "Shell/Game/Sequences/SequenceCompanions.h"
 #include "Shell/Game/Sequences/SequenceImageComponent.h"
@@ -111,6 +112,16 @@ TEST_F(ComicPlayer, BlendsTheBackgroundTowardsAMarkerOverTheBandAndTakesItOncePa
         EXPECT_NEAR(back.Colors.Top.r, redness, 1e-3f) << playerX;
         EXPECT_NEAR(back.Colors.Bottom.g, redness, 1e-3f) << playerX;
     }
+}
+
+TEST_F(ComicPlayer, TheBackgroundCoversTheViewOfTheComicsCamera) {
+    const auto& back = *Deref(_root->Find("Comic/Back")).GetComponent<SequenceBackScreenComponent>();
+    const Camera& camera = *Deref(_root->Find("ComicCamera")).GetComponent<Camera>();
+    ASSERT_EQ(back.Cam(), &camera);
+    const Vector3 scale = back.GetSceneObject().LocalScale();
+    EXPECT_NEAR(scale.y, 2 * 5.625f, 1e-4f);
+    EXPECT_NEAR(scale.x, scale.y * camera.Aspect(), 1e-4f);
+    EXPECT_EQ(Vector2(back.GetSceneObject().Position()), Vector2(camera.GetSceneObject().Position()));
 }
 
 } // namespace

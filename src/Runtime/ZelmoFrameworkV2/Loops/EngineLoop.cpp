@@ -13,17 +13,17 @@ namespace Saltwake::Zelmo {
 
 /// What a loop holds from one restart to the next.
 struct EngineLoopSession {
-    bool destroyed = false;
+    bool Destroyed = false;
 
     /// Sorted by join number, because those only grow.
-    std::vector<EngineLoop::Member> toProcess;
-    std::vector<Ref<LoopBehaviour>> toAdd;
-    std::vector<Ref<LoopBehaviour>> toRemove;
+    std::vector<EngineLoop::Member> ToProcess;
+    std::vector<Ref<LoopBehaviour>> ToAdd;
+    std::vector<Ref<LoopBehaviour>> ToRemove;
 
-    std::vector<Action> actions;
+    std::vector<Action> Actions;
 
     /// Lets a pass skip the lock when nothing is queued.
-    std::atomic<int> actionsCount = 0;
+    std::atomic<int> ActionsCount = 0;
 };
 
 EngineLoop::EngineLoop(int number, Ref<ILoopTime> loopTime)
@@ -40,69 +40,69 @@ void EngineLoop::CallAllBehaviours() {
 }
 
 void EngineLoop::AddToLast(LoopBehaviour& behaviour) {
-    if (_session->destroyed) throw InvalidOperationError("Attempt to add to destroyed session");
-    _session->toAdd.emplace_back(&behaviour);
+    if (_session->Destroyed) throw InvalidOperationError("Attempt to add to destroyed session");
+    _session->ToAdd.emplace_back(&behaviour);
 }
 
 void EngineLoop::Remove(LoopBehaviour& behaviour) {
-    if (!RemoveFirst(_session->toAdd, &behaviour)) {
-        _session->toRemove.emplace_back(&behaviour);
+    if (!RemoveFirst(_session->ToAdd, &behaviour)) {
+        _session->ToRemove.emplace_back(&behaviour);
     }
 }
 
 void EngineLoop::SyncAction(Action action) {
     const std::scoped_lock lock(_syncRoot);
-    _session->actions.push_back(std::move(action));
-    ++_session->actionsCount;
+    _session->Actions.push_back(std::move(action));
+    ++_session->ActionsCount;
 }
 
 void EngineLoop::MarkLocalSessionAsDestroyed() {
-    _session->destroyed = true;
+    _session->Destroyed = true;
 }
 
 void EngineLoop::CreateNewLocalSessionIfDestroyed() {
-    if (!_session->destroyed) return;
+    if (!_session->Destroyed) return;
     auto session = std::make_shared<EngineLoopSession>();
     {
         const std::scoped_lock lock(_syncRoot);
         _session.swap(session);
     }
     ++_sessionNumber;
-    for (const Member& member : session->toProcess) member.behaviour->Strand(_number);
-    for (const auto& behaviour : session->toAdd) {
+    for (const Member& member : session->ToProcess) member.behaviour->Strand(_number);
+    for (const auto& behaviour : session->ToAdd) {
         if (behaviour) behaviour->Strand(_number);
     }
     Future::AbandonStranded();
 }
 
 void EngineLoop::CallSyncedActions(EngineLoopSession& session) {
-    if (session.actionsCount == 0) return;
+    if (session.ActionsCount == 0) return;
     std::vector<Action> actions;
     {
         const std::scoped_lock lock(_syncRoot);
-        actions.swap(session.actions);
-        session.actionsCount = 0;
+        actions.swap(session.Actions);
+        session.ActionsCount = 0;
     }
-    for (size_t next = 0; next < actions.size() && !session.destroyed; ++next) {
+    for (size_t next = 0; next < actions.size() && !session.Destroyed; ++next) {
         try {
             actions[next]();
         } catch (...) {
             // The others come from threads that wait for them, so they go first in the next pass.
             const std::scoped_lock lock(_syncRoot);
-            session.actions.insert(session.actions.begin(),
+            session.Actions.insert(session.Actions.begin(),
                                    std::make_move_iterator(actions.begin() + next + 1),
                                    std::make_move_iterator(actions.end()));
-            session.actionsCount = static_cast<int>(session.actions.size());
+            session.ActionsCount = static_cast<int>(session.Actions.size());
             throw;
         }
     }
 }
 
 void EngineLoop::CallBehaviours(EngineLoopSession& session) {
-    if (session.destroyed) return;
+    if (session.Destroyed) return;
     ApplyChanges(session);
-    Walk(session, session.toProcess);
-    while (!session.destroyed) {
+    Walk(session, session.ToProcess);
+    while (!session.Destroyed) {
         const std::vector<Member> callNow = ApplyChanges(session);
         if (callNow.empty()) return;
         Walk(session, callNow);
@@ -111,16 +111,16 @@ void EngineLoop::CallBehaviours(EngineLoopSession& session) {
 
 void EngineLoop::SetAwake(const LoopBehaviour& behaviour, bool awake) {
     // One that is still to join takes its flag as it joins.
-    if (const auto found = Find(*_session, behaviour); found != _session->toProcess.end())
+    if (const auto found = Find(*_session, behaviour); found != _session->ToProcess.end())
         found->awake = awake;
 }
 
 std::vector<EngineLoop::Member>::iterator EngineLoop::Find(EngineLoopSession& session,
                                                            const LoopBehaviour& behaviour) const {
     const auto found =
-        std::ranges::lower_bound(session.toProcess, behaviour.GetOrder(_number), {}, &Member::order);
-    return found != session.toProcess.end() && found->behaviour == &behaviour ? found
-                                                                              : session.toProcess.end();
+        std::ranges::lower_bound(session.ToProcess, behaviour.GetOrder(_number), {}, &Member::order);
+    return found != session.ToProcess.end() && found->behaviour == &behaviour ? found
+                                                                              : session.ToProcess.end();
 }
 
 namespace {
@@ -141,7 +141,7 @@ void EngineLoop::Walk(const EngineLoopSession& session, const std::vector<Member
     // Behaviours, their actions and the objects that those call on each lie apart, and the wait for the
     // last frame has let them go cold: asked for some members ahead, their loads overlap the calls before.
     for (size_t index = 0; index < std::min(members.size(), 2 * LookAhead); ++index) AskFor(members[index]);
-    for (size_t index = 0; index < members.size() && !session.destroyed; ++index) {
+    for (size_t index = 0; index < members.size() && !session.Destroyed; ++index) {
         if (index + 2 * LookAhead < members.size()) AskFor(members[index + 2 * LookAhead]);
         if (index + LookAhead < members.size() && members[index + LookAhead].awake)
             members[index + LookAhead].action->Prefetch();
@@ -157,27 +157,27 @@ void EngineLoop::Walk(const EngineLoopSession& session, const std::vector<Member
 }
 
 void EngineLoop::ApplyLeaves(EngineLoopSession& session) const {
-    for (const auto& leaver : session.toRemove) {
-        if (const auto found = Find(session, *leaver); found != session.toProcess.end()) {
-            session.toProcess.erase(found);
+    for (const auto& leaver : session.ToRemove) {
+        if (const auto found = Find(session, *leaver); found != session.ToProcess.end()) {
+            session.ToProcess.erase(found);
         }
     }
-    session.toRemove.clear();
+    session.ToRemove.clear();
 }
 
 std::vector<EngineLoop::Member> EngineLoop::ApplyChanges(EngineLoopSession& session) {
     ApplyLeaves(session);
     std::vector<Member> callNow;
-    for (const auto& newcomer : session.toAdd) {
+    for (const auto& newcomer : session.ToAdd) {
         // Empty when it joined from a constructor that went on to throw.
         if (!newcomer || !newcomer->Alive()) continue;
         const uint32_t order = _behaviourOrder++;
         newcomer->SetOrder(_number, order);
         const Member member{newcomer, &newcomer->GetAction(_number), order, newcomer->CallActions()};
-        session.toProcess.push_back(member);
+        session.ToProcess.push_back(member);
         if (newcomer->CallWhenAdded() && member.awake) callNow.push_back(member);
     }
-    session.toAdd.clear();
+    session.ToAdd.clear();
     return callNow;
 }
 

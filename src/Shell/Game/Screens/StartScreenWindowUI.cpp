@@ -1,5 +1,6 @@
 #include "Shell/Game/Screens/StartScreenWindowUI.h"
 
+#include "Base/Strings.h"
 #include "Base/UnsavedRandom.h"
 #include "Engine/Scene/Fields.h"
 #include "Runtime/ZelmoFrameworkV2/Loops/Loops.h"
@@ -48,23 +49,27 @@ void StartScreenWindowUI::OnDrop() {
 }
 
 void StartScreenWindowUI::SetInitialState() {
-    ShowMode(Mode::None);
+    ShowMode(NoneMode);
     View().GameVersion->SetComposed(
         [] { return Locale::GetString("Text_GameVersion") + BuildInfo::BuildNumber(); });
-    View().UserName->SetComposed([] { return AccountActions::AccountName(); });
     UpdateState();
+    UpdateUserName();
     // A restart has taken it off the loop.
     LoopOffAll();
     LoopOn(Loops::Update, {this, &StartScreenWindowUI::Update});
 }
 
 void StartScreenWindowUI::UpdateState() {
-    View().GoogleButtonText->SetKey("Text_SignWithGoogle");
-    View().TapToBeginText->SetKey("Text_TapToBegin");
+    View().GoogleButtonText->SetKey(std::string(SignWithGoogle));
+    View().TapToBeginText->SetKey(std::string(TapToBegin));
+}
+
+void StartScreenWindowUI::UpdateUserName() {
+    View().UserName->SetComposed([] { return AccountActions::AccountName(); });
 }
 
 void StartScreenWindowUI::SetLoadingModeToDownload(Ref<SemaphoreFuture> semaphore) {
-    BeginMode(Mode::Download, std::move(semaphore));
+    BeginMode(DownloadMode, std::move(semaphore));
 }
 
 void StartScreenWindowUI::CompleteDownloadingProgress() {
@@ -73,7 +78,7 @@ void StartScreenWindowUI::CompleteDownloadingProgress() {
 }
 
 void StartScreenWindowUI::SetLoadingModeToLoad(Ref<SemaphoreFuture> semaphore) {
-    BeginMode(Mode::Load, std::move(semaphore));
+    BeginMode(LoadMode, std::move(semaphore));
     ShuffleTips();
     _tipIndex = 0;
     _tipTime = _sweepTime = 0;
@@ -101,15 +106,15 @@ void StartScreenWindowUI::BeginMode(Mode mode, Ref<SemaphoreFuture> semaphore) {
 void StartScreenWindowUI::EndMode() {
     Pause();
     _progress = {};
-    _currentMode = Mode::None;
+    _currentMode = NoneMode;
 }
 
 void StartScreenWindowUI::ShowMode(Mode mode) {
     _currentMode = mode;
     ShowProgress(0);
-    View().LoadingPanel->SetActive(mode == Mode::Load);
-    View().DownloadingPanel->SetActive(mode == Mode::Download);
-    View().Percentage->GetSceneObject().SetActive(mode == Mode::Download);
+    View().LoadingPanel->SetActive(mode == LoadMode);
+    View().DownloadingPanel->SetActive(mode == DownloadMode);
+    View().Percentage->GetSceneObject().SetActive(mode == DownloadMode);
     // All three wait for the load; after a restart the sign-in button would stand over the prologue.
     View().BeginButton->GetSceneObject().SetActive(false);
     View().SettingsButton->GetSceneObject().SetActive(false);
@@ -117,8 +122,8 @@ void StartScreenWindowUI::ShowMode(Mode mode) {
 }
 
 void StartScreenWindowUI::Update() {
-    if (_currentMode == Mode::Download) ShowProgress(_progress.Fraction());
-    else if (_currentMode == Mode::Load) UpdateLoad(LTime::DeltaTime());
+    if (_currentMode == DownloadMode) ShowProgress(_progress.Fraction());
+    else if (_currentMode == LoadMode) UpdateLoad(LTime::DeltaTime());
 }
 
 void StartScreenWindowUI::UpdateLoad(float deltaTime) {
@@ -139,7 +144,7 @@ void StartScreenWindowUI::ShuffleTips() {
     std::ranges::sort(draws);
     _loadingPool.clear();
     for (const auto& [draw, number] : draws) {
-        _loadingPool.push_back(Locale::GetString("Loading_Text_" + std::to_string(number)));
+        _loadingPool.push_back(Locale::GetString(fmt::format("{}{}", LoadingText, number)));
     }
 }
 

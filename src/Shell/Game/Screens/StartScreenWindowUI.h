@@ -30,7 +30,12 @@ struct StartScreenWindowUIView : Component, IView {
 /// prepared, and then the buttons. It outlives restarts.
 class StartScreenWindowUI final : public UIObject<StartScreenWindowUIView> {
 public:
+    /// The tips are the texts of this prefix followed by 1 to TipCount.
+    static constexpr std::string_view LoadingText = "Loading_Text_";
     static constexpr int TipCount = 20;
+    // The keys of the two captions.
+    static constexpr std::string_view TapToBegin = "Text_TapToBegin";
+    static constexpr std::string_view SignWithGoogle = "Text_SignWithGoogle";
     /// Seconds from one tip to the next.
     static constexpr float Period = 2;
     /// Seconds of one sweep of the bar during a load.
@@ -51,7 +56,8 @@ public:
     Ref<IFuture> WaitApprove();
 
 private:
-    enum class Mode { None, Download, Load };
+    /// What the bar shows.
+    enum Mode { NoneMode, DownloadMode, LoadMode };
 
     void OnInitialize() override;
     void OnDrop() override;
@@ -59,6 +65,7 @@ private:
     void BeginMode(Mode mode, Ref<SemaphoreFuture> semaphore);
     void EndMode();
     void ShowMode(Mode mode);
+    void UpdateUserName();
     void Update();
     void UpdateLoad(float deltaTime);
     void ShuffleTips();
@@ -71,7 +78,7 @@ private:
     void OnGoogle();
     void OnRestart() { SetButtonsInteractable(false); }
 
-    Mode _currentMode = Mode::None;
+    Mode _currentMode = NoneMode;
     LoadingProgress _progress;
     bool _buttonClicked = false;
     std::vector<std::string> _loadingPool;

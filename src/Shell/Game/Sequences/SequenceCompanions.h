@@ -5,6 +5,7 @@
 #include "Engine/Scene/Component.h"
 #include "Shell/Game/Library.h"
 
+#include <string_view>
 #include <vector>
 
 namespace Saltwake::Engine {
@@ -44,6 +45,8 @@ public:
     BackScreenColors Colors;
 
     const BackScreenColors& StartColors() const { return _startColors; }
+    /// The camera whose view it covers.
+    Camera* Cam() const { return _camera.Get(); }
     void SetCam(Camera* camera);
 
     void Describe(Fields& fields) override { Colors.Describe(fields); }
@@ -52,6 +55,10 @@ public:
     void OnUpdate() override { Refresh(); }
 
 private:
+    /// The shader's properties of the first and the second colour.
+    static constexpr std::string_view ColorF = "_Color";
+    static constexpr std::string_view ColorS = "_Color1";
+
     void Refresh();
 
     BackScreenColors _startColors;

@@ -12,10 +12,10 @@ struct Unit {
     std::string_view SemiShortKey;
 };
 
-constexpr Unit Days{"Time_Day_Short", "Time_Day_SemiShort"};
-constexpr Unit Hours{"Time_Hour_Short", "Time_Hour_SemiShort"};
-constexpr Unit Minutes{"Time_Minute_Short", "Time_Minute_SemiShort"};
-constexpr Unit Seconds{"Time_Second_Short", "Time_Second_SemiShort"};
+constexpr Unit Days{DayKey, DayKey2};
+constexpr Unit Hours{HourKey, HourKey2};
+constexpr Unit Minutes{MinuteKey, MinuteKey2};
+constexpr Unit Seconds{SecondKey, SecondKey2};
 
 std::string Part(int64_t amount, const Unit& unit, bool semiShortNames) {
     return semiShortNames ? fmt::format("{} {}", amount, Locale::GetString(unit.SemiShortKey))

@@ -17,6 +17,16 @@ inline constexpr int Minute = 60;
 /// Milliseconds in a second.
 inline constexpr int MS = 1000;
 
+// The localisation keys of the unit names: short ones, and (with 2) semi-short ones.
+inline constexpr std::string_view DayKey = "Time_Day_Short";
+inline constexpr std::string_view DayKey2 = "Time_Day_SemiShort";
+inline constexpr std::string_view HourKey = "Time_Hour_Short";
+inline constexpr std::string_view HourKey2 = "Time_Hour_SemiShort";
+inline constexpr std::string_view MinuteKey = "Time_Minute_Short";
+inline constexpr std::string_view MinuteKey2 = "Time_Minute_SemiShort";
+inline constexpr std::string_view SecondKey = "Time_Second_Short";
+inline constexpr std::string_view SecondKey2 = "Time_Second_SemiShort";
+
 struct TimeParts {
     int64_t Days = 0;
     int64_t Hours = 0;

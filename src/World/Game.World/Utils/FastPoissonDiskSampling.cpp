@@ -10,49 +10,80 @@ namespace {
 
 constexpr float InvertRootTwo = 0.70710677f;
 
-/// The points of one sampling, in a grid whose cells are too small to hold two.
+/// What one sampling is asked for, and the grid it derives: its cells are too small to hold two points.
+struct Settings {
+    Settings(Vector2 bottomLeft, Vector2 topRight, float minimumDistance, int iterationPerPoint)
+        : BottomLeft(bottomLeft), TopRight(topRight), Center((bottomLeft + topRight) * 0.5f),
+          Dimension{bottomLeft, topRight}, MinimumDistance(minimumDistance),
+          IterationPerPoint(iterationPerPoint), CellSize(minimumDistance * InvertRootTwo),
+          GridWidth(Numbers::CeilToInt(Dimension.Width() / CellSize)),
+          GridHeight(Numbers::CeilToInt(Dimension.Height() / CellSize)) {}
+
+    Vector2 BottomLeft;
+    Vector2 TopRight;
+    Vector2 Center;
+    Bounds Dimension;
+    float MinimumDistance;
+    int IterationPerPoint;
+    float CellSize;
+    int GridWidth;
+    int GridHeight;
+};
+
+/// The points of one sampling so far.
+struct Bags {
+    explicit Bags(const Settings& settings)
+        : Grid(static_cast<size_t>(settings.GridWidth + 1) * (settings.GridHeight + 1)) {}
+
+    /// Row by row, (GridWidth + 1) cells to a row.
+    std::vector<std::optional<Vector2>> Grid;
+    /// In the order they were accepted.
+    std::vector<Vector2> SamplePoints;
+    /// Those that may still have room for a neighbour.
+    std::vector<Vector2> ActivePoints;
+};
+
 class Sampler {
 public:
-    Sampler(Bounds area, float minimumDistance)
-        : _area(area), _minimumDistance(minimumDistance), _cellSize(minimumDistance * InvertRootTwo),
-          _lastCell(Numbers::CeilToInt(area.Width() / _cellSize),
-                    Numbers::CeilToInt(area.Height() / _cellSize)),
-          _grid(static_cast<size_t>(_lastCell.x + 1) * (_lastCell.y + 1)) {}
+    explicit Sampler(const Settings& settings) : _settings(settings), _bags(settings) {}
 
-    std::vector<Vector2> Run(int iterationPerPoint) {
-        Accept(
-            {UnsavedRandom::Range(_area.min.x, _area.max.x), UnsavedRandom::Range(_area.min.y, _area.max.y)});
-        while (!_activePoints.empty()) {
-            const int index = UnsavedRandom::Range(0, CountOf(_activePoints));
+    std::vector<Vector2> Run() {
+        const Settings& s = _settings;
+        Accept({UnsavedRandom::Range(s.BottomLeft.x, s.TopRight.x),
+                UnsavedRandom::Range(s.BottomLeft.y, s.TopRight.y)});
+        std::vector<Vector2>& active = _bags.ActivePoints;
+        while (!active.empty()) {
+            const int index = UnsavedRandom::Range(0, CountOf(active));
             bool hasSpawned = false;
-            for (int attempt = 0; attempt < iterationPerPoint; ++attempt)
-                hasSpawned |= TryAround(_activePoints[index]);
-            if (!hasSpawned) _activePoints.erase(_activePoints.begin() + index);
+            for (int attempt = 0; attempt < s.IterationPerPoint; ++attempt)
+                hasSpawned |= TryAround(active[index]);
+            if (!hasSpawned) active.erase(active.begin() + index);
         }
-        return _samplePoints;
+        return std::move(_bags.SamplePoints);
     }
 
 private:
     bool TryAround(Vector2 center) {
         const float angle = UnsavedRandom::Range(0.0f, 2 * Math::Pi);
         // Drawing the square of the radius spreads the candidates evenly over the ring.
-        const float squared = _minimumDistance * _minimumDistance;
+        const float squared = _settings.MinimumDistance * _settings.MinimumDistance;
         const float radius = std::sqrt(UnsavedRandom::Range(squared, 4 * squared));
         const Vector2 point = center + Vector2(std::cos(angle), std::sin(angle)) * radius;
 
-        const bool isInside = _area.Contains(point) && point.x < _area.max.x && point.y < _area.max.y;
+        const Bounds& area = _settings.Dimension;
+        const bool isInside = area.Contains(point) && point.x < area.max.x && point.y < area.max.y;
         if (!isInside || IsCrowded(point)) return false;
         Accept(point);
         return true;
     }
 
     bool IsCrowded(Vector2 point) {
+        const float squared = _settings.MinimumDistance * _settings.MinimumDistance;
         const Vector2Int cell = CellOf(point);
-        for (int x = std::max(0, cell.x - 2); x <= std::min(_lastCell.x, cell.x + 2); ++x) {
-            for (int y = std::max(0, cell.y - 2); y <= std::min(_lastCell.y, cell.y + 2); ++y) {
+        for (int x = std::max(0, cell.x - 2); x <= std::min(_settings.GridWidth, cell.x + 2); ++x) {
+            for (int y = std::max(0, cell.y - 2); y <= std::min(_settings.GridHeight, cell.y + 2); ++y) {
                 const std::optional<Vector2>& other = Slot({x, y});
-                if (other && glm::dot(*other - point, *other - point) <= _minimumDistance * _minimumDistance)
-                    return true;
+                if (other && glm::dot(*other - point, *other - point) <= squared) return true;
             }
         }
         return false;
@@ -60,29 +91,28 @@ private:
 
     void Accept(Vector2 point) {
         Slot(CellOf(point)) = point;
-        _samplePoints.push_back(point);
-        _activePoints.push_back(point);
+        _bags.SamplePoints.push_back(point);
+        _bags.ActivePoints.push_back(point);
     }
 
-    Vector2Int CellOf(Vector2 point) const { return glm::floor((point - _area.min) / _cellSize); }
-    std::optional<Vector2>& Slot(Vector2Int cell) { return _grid.at(cell.y * (_lastCell.x + 1) + cell.x); }
+    Vector2Int CellOf(Vector2 point) const {
+        return glm::floor((point - _settings.BottomLeft) / _settings.CellSize);
+    }
+    std::optional<Vector2>& Slot(Vector2Int cell) {
+        return _bags.Grid.at(cell.y * (_settings.GridWidth + 1) + cell.x);
+    }
 
-    Bounds _area;
-    float _minimumDistance;
-    float _cellSize;
-    Vector2Int _lastCell;
-    std::vector<std::optional<Vector2>> _grid;
-    std::vector<Vector2> _samplePoints;
-    /// Those that may still have room for a neighbour.
-    std::vector<Vector2> _activePoints;
+    Settings _settings;
+    Bags _bags;
 };
 
 } // namespace
 
 std::vector<Vector2> Sampling(Vector2 bottomLeft, Vector2 topRight, float minimumDistance,
                               int iterationPerPoint) {
-    return Sampler({bottomLeft, topRight}, minimumDistance)
-        .Run(iterationPerPoint < 1 ? DefaultIterationPerPoint : iterationPerPoint);
+    return Sampler({bottomLeft, topRight, minimumDistance,
+                    iterationPerPoint < 1 ? DefaultIterationPerPoint : iterationPerPoint})
+        .Run();
 }
 
 } // namespace Saltwake::World::FastPoissonDiskSampling

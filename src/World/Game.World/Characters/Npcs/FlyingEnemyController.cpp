@@ -23,8 +23,8 @@ void FlyingEnemyController::InitializeSpin() {
 
 void FlyingEnemyController::Tick() {
     const float deltaTime = LTime::DeltaTime();
-    if (IsSpinning) Sway(deltaTime);
-    else if (_timeAccelerator > 0) Sway(-2 * deltaTime);
+    if (IsSpinning) Spin();
+    else if (_timeAccelerator > 0) StopSpin();
 
     CharacterViewMappingBase& view = *Character->View();
     view.SetPosition(view.Position() + Vector3(Velocity * deltaTime, 0));
@@ -34,8 +34,17 @@ void FlyingEnemyController::Tick() {
     Velocity.y = time > 0 ? Math::MoveTowards(Velocity.y, 0, MaxVerticalSpeed / time * deltaTime) : 0;
 }
 
-void FlyingEnemyController::Sway(float amplitudeChange) {
-    _timeAccelerator = Math::Clamp01(_timeAccelerator + amplitudeChange);
+void FlyingEnemyController::Spin() {
+    _timeAccelerator = std::min(_timeAccelerator + LTime::DeltaTime(), 1.0f);
+    Sway();
+}
+
+void FlyingEnemyController::StopSpin() {
+    _timeAccelerator = std::max(_timeAccelerator - 2 * LTime::DeltaTime(), 0.0f);
+    Sway();
+}
+
+void FlyingEnemyController::Sway() {
     _angle += LTime::DeltaTime() * _sinCosSpeed;
     const Vector3 offset{_timeAccelerator * std::cos(_angle) * _cosFactor,
                          _timeAccelerator * std::sin(_angle) * _sinFactor, 0};

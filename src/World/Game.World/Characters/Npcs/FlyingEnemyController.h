@@ -16,7 +16,12 @@ public:
 
 private:
     void OnInitializeController() override;
-    void Sway(float amplitudeChange);
+    /// Grows the sway in, over a second.
+    void Spin();
+    /// Lets the sway die down, over half a second.
+    void StopSpin();
+    /// Takes the sway a frame further along its ellipse, at its present amplitude.
+    void Sway();
 
     float _angle = 0;
     /// The sway's amplitude, from 0 to 1.
