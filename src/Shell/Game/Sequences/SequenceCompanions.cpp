@@ -62,8 +62,8 @@ void SequenceBackScreenComponent::OnCreate() {
 
 void SequenceBackScreenComponent::Refresh() {
     const Ref<Material> material = _renderer->SharedMaterial();
-    material->SetColor("_Color", Colors.Top);
-    material->SetColor("_Color1", Colors.Bottom);
+    material->SetColor(ColorF, Colors.Top);
+    material->SetColor(ColorS, Colors.Bottom);
     if (!_camera) return;
     const float height = 2 * _camera->OrthographicSize();
     GetSceneObject().SetPosition({Vector2(_camera->GetSceneObject().Position()), 0});
