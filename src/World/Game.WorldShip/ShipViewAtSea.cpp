@@ -42,8 +42,11 @@ namespace Saltwake::WorldShip {
 namespace {
 
 constexpr std::string_view ShipCanvas = "ShipCanvas";
-constexpr AnimatorKey GoKey{"Go"};
-constexpr AnimatorKey OnKey{"On"};
+/// The boat's flags: "On" while it hangs ready to row ashore, "Go" while the ship sails.
+constexpr AnimatorKey BoatGo{"Go"};
+constexpr AnimatorKey BoatOn{"On"};
+/// A moving part of the hull's flag while the ship sails.
+constexpr AnimatorKey ShipPartGo{"Go"};
 
 float Distance(Vector2 a, Vector2 b) {
     return glm::length(a - b);
@@ -135,14 +138,14 @@ void ShipView::LoadFakePoints() {
 
 void ShipView::ShipIsMoving() {
     if (BoatMechanismComponent* boat = _boatMechanismComponent.Get(); boat && boat->animator) {
-        boat->animator->SetBool(OnKey, false);
-        boat->animator->SetBool(GoKey, true);
+        boat->animator->SetBool(BoatOn, false);
+        boat->animator->SetBool(BoatGo, true);
     }
     for (const Weak<ShipPartComponent>& part : _shipPartComponents) {
         ShipPartComponent* component = part.Get();
         if (component && component->animator && !component->executeInternal &&
             component->GetSceneObject().IsActiveInHierarchy())
-            component->animator->SetBool(GoKey, true);
+            component->animator->SetBool(ShipPartGo, true);
     }
     if (_noseAlphaFuture) _noseAlphaFuture->Cancel();
     _noseAlphaFuture = Fade(_nosePartMaterials, 0, 1, 1);
@@ -155,12 +158,12 @@ void ShipView::ShipIsMoving() {
 
 void ShipView::ShipIsStanding() {
     BoatMechanismComponent* boat = _boatMechanismComponent.Get();
-    if (boat && boat->animator) boat->animator->SetBool(GoKey, false);
+    if (boat && boat->animator) boat->animator->SetBool(BoatGo, false);
     for (const Weak<ShipPartComponent>& part : _shipPartComponents) {
         ShipPartComponent* component = part.Get();
         if (component && component->animator && !component->executeInternal &&
             component->GetSceneObject().IsActiveInHierarchy())
-            component->animator->SetBool(GoKey, false);
+            component->animator->SetBool(ShipPartGo, false);
     }
     if (_noseAlphaFuture) {
         _noseAlphaFuture->Cancel();
@@ -183,7 +186,7 @@ void ShipView::ShipIsStanding() {
     MapPoint* point = _traveling->FindMapPoint();
     if (!point || point->Description().Type == MapPointType::Warp) return;
     if (Distance({point->X(), point->Y()}, {_traveling->EndPointX(), _traveling->EndPointY()}) > 0.5f) return;
-    if (boat && boat->animator) boat->animator->SetBool(OnKey, true);
+    if (boat && boat->animator) boat->animator->SetBool(BoatOn, true);
     if (boat && boat->splashClip) {
         const Vector3 boatPosition = boat->GetSceneObject().Position();
         const Vector3 partyPosition = _heroParty->Position();

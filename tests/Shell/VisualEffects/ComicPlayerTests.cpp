@@ -1,5 +1,6 @@
 #include "Engine/Platform/Screen.h"
 #include "Engine/Render/Camera.h"
+#include "Engine/Render/ParticleEmitter.h"
 #include "Engine/UI/UIRect.h"
 #include "Shell/Game/Sequences/SequenceCompanions.h"
 #include "Shell/Game/Sequences/SequenceImageComponent.h"
@@ -11,13 +12,18 @@ namespace {
 
 /// A strip whose panels stand at x = 0 (a picture sliding up, with a caption that follows it) and x = 20,
 /// with a background that turns red and green around x = 10. The reader's drag is the content's position.
+/// The near panels ask for the particle group 0 (and the first for a group 2 that the strip lacks), the far
+/// one for group 1.
 constexpr std::string_view Strip = R"({
-  "+Comic": {"SequenceMainComponent": {"canvasScaler": "ComicCanvas", "content": "Content", "cam": "ComicCamera", "backScreen": "Back"},
-    "+First": {"scale": [3, 4], "SpriteRenderer": "VFX/Shapes#Square", "SequenceImageComponent": {"up": true, "shaftsColor": "#ffcc80"}},
+  "+Comic": {"SequenceMainComponent": {"canvasScaler": "ComicCanvas", "content": "Content", "cam": "ComicCamera", "backScreen": "Back", "particleSystemRoot": "Particles"},
+    "+First": {"scale": [3, 4], "SpriteRenderer": "VFX/Shapes#Square", "SequenceImageComponent": {"up": true, "shaftsColor": "#ffcc80", "ps2": true}},
     "+Caption": {"position": [0, -1.5], "scale": [3, 1], "SpriteRenderer": "VFX/Shapes#Square", "SequenceImageComponent": {"master": "First"}},
-    "+Far": {"position": [20, 0], "scale": [3, 4], "SpriteRenderer": "VFX/Shapes#Square", "SequenceImageComponent": {}},
+    "+Far": {"position": [20, 0], "scale": [3, 4], "SpriteRenderer": "VFX/Shapes#Square", "SequenceImageComponent": {"ps0": false, "ps1": true}},
     "+Dusk": {"position": [10, 0], "SequenceBackScreenColorComponent": {"color": "#ff0000", "color1": "#00ff00"}},
     "+Back": {"SpriteRenderer": "VFX/Shapes#Square", "SequenceBackScreenComponent": {"color": "#000000", "color1": "#000000"}}},
+  "+Particles": {
+    "+0": {"ParticleEmitter": {"Sprites": ["VFX/Shapes#Glow"], "Rate": 8, "Lifetime": [2, 3]}},
+    "+1": {"ParticleEmitter": {"Sprites": ["VFX/Shapes#Glow"], "Rate": 8, "Lifetime": [2, 3]}}},
   "+ComicCamera": {"Camera": {"Size": 5.625, "Depth": 50}},
   "+ComicCanvas": {"use": "UI/Kit#Canvas", "Canvas": 2000,
     "+Content": {"Rect": "left 1280x200 pivot 0,0.5"},
@@ -69,6 +75,29 @@ TEST_F(ComicPlayer, ShowsThePanelsInItsBandAndACaptionOnlyOnceItsPictureIsHalfIn
     EXPECT_FALSE(Panel("Caption").IsShowed());
     StepSeconds(0.5f);
     EXPECT_FALSE(Panel("First").GetSceneObject().IsActive()) << "faded out";
+}
+
+TEST_F(ComicPlayer, PlaysTheParticleGroupsThatItsShownPanelsAskForAndStopsTheRest) {
+    const auto group = [this](std::string_view name) -> ParticleEmitter& {
+        return *Deref(_root->Find("Particles/" + std::string(name))).GetComponent<ParticleEmitter>();
+    };
+    EXPECT_TRUE(group("0").IsPlaying());
+    EXPECT_FALSE(group("1").IsPlaying());
+    StepSeconds(0.5f);
+    ASSERT_TRUE(Panel("Caption").IsShowed());
+
+    DragTo(-20);
+    Step();
+    EXPECT_TRUE(group("0").IsPlaying()) << "the caption still asks for it";
+    EXPECT_TRUE(group("1").IsPlaying());
+    StepSeconds(0.5f);
+    EXPECT_FALSE(group("0").IsPlaying());
+    EXPECT_TRUE(group("1").IsPlaying());
+
+    DragTo(0);
+    StepSeconds(0.5f);
+    EXPECT_TRUE(group("0").IsPlaying());
+    EXPECT_FALSE(group("1").IsPlaying());
 }
 
 TEST_F(ComicPlayer, SlidesAPanelInOnlyFromNothingAndNotWhenItComesBackHalfFaded) {

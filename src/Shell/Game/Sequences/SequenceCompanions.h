@@ -42,6 +42,10 @@ struct BackScreenColors {
 /// The gradient behind a comic's strip, on a sprite one unit square. It covers the view of its camera.
 class SequenceBackScreenComponent final : public Component {
 public:
+    /// The properties of "Custom/ColorBlending" that take the two colours.
+    static constexpr std::string_view ColorF = "_Color";
+    static constexpr std::string_view ColorS = "_Color1";
+
     BackScreenColors Colors;
 
     const BackScreenColors& StartColors() const { return _startColors; }
@@ -55,10 +59,6 @@ public:
     void OnUpdate() override { Refresh(); }
 
 private:
-    /// The shader's properties of the first and the second colour.
-    static constexpr std::string_view ColorF = "_Color";
-    static constexpr std::string_view ColorS = "_Color1";
-
     void Refresh();
 
     BackScreenColors _startColors;

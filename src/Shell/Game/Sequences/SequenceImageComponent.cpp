@@ -62,20 +62,20 @@ void SequenceImageComponent::Init() {
 
 void SequenceImageComponent::Show() {
     if (IsShowed() || (_master && _master->Progress01() < _showLinkTime)) return;
-    _state = State::Shown;
+    _state = State::ShowState;
     if (!_playOnShow.empty()) SoundPlayed(*this);
     _showOffset = Math::Approximately(_progress, 0) ? SlideDirection() : Vector2();
     GetSceneObject().SetActive(true);
 }
 
 void SequenceImageComponent::Hide() {
-    if (!_master || _master->Progress01() <= _hideLinkTime) _state = State::Hiding;
+    if (!_master || _master->Progress01() <= _hideLinkTime) _state = State::HideState;
 }
 
 void SequenceImageComponent::Tick(Vector3 cameraPosition) {
     if (!GetSceneObject().IsActive()) return;
     if (IsShowed()) _progress = std::min(_progress + Time::DeltaTime(), ProgressTime);
-    if (_state == State::Hiding) _progress -= Time::DeltaTime();
+    if (_state == State::HideState) _progress -= Time::DeltaTime();
     if (_progress < 0) {
         _progress = 0;
         _currentShowOffset = {};

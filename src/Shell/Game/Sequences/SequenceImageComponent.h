@@ -44,7 +44,7 @@ public:
     /// In the world. A slave has those of its host.
     float LeftBound() const { return Bound(-1); }
     float RightBound() const { return Bound(1); }
-    bool IsShowed() const { return _state == State::Shown; }
+    bool IsShowed() const { return _state == State::ShowState; }
     float Progress01() const { return _progress / ProgressTime; }
     SequenceImageComponent* Host() const { return _host; }
 
@@ -56,7 +56,7 @@ public:
     void OnDestroy() override { SoundPlayed.Clear(); }
 
 private:
-    enum class State { Initial, Shown, Hiding };
+    enum class State { Initial = 0, ShowState = 1, HideState = 2 };
 
     float Bound(float side) const;
     Vector2 SlideDirection() const;

@@ -210,13 +210,19 @@ void SequenceMainComponent::ShowOrHide(SequenceImageComponent& panel) {
 }
 
 void SequenceMainComponent::TickShafts(float cameraX) {
-    Vector3 target;
+    _colors.clear();
     for (const auto& panel : _panels) {
         if (!panel->IsShowed() || IsBlack(panel->ShaftsColor())) continue;
         const float remoteness = std::min(std::abs(cameraX - WorldX(*panel)) / _border, 1.0f);
-        target = glm::max(target, Desaturate(remoteness, panel->ShaftsColor()) * (1 - remoteness));
+        _colors.push_back(Desaturate(remoteness, panel->ShaftsColor()) * (1 - remoteness));
     }
-    SetShaftsColor(Math::MoveTowards(ShaftsColor(), target, ShaftsSpeed * Time::DeltaTime()));
+    SetShaftsColor(Math::MoveTowards(ShaftsColor(), MaxColor(), ShaftsSpeed * Time::DeltaTime()));
+}
+
+Vector3 SequenceMainComponent::MaxColor() const {
+    Vector3 max(0);
+    for (const Vector3& color : _colors) max = glm::max(max, color);
+    return max;
 }
 
 void SequenceMainComponent::TickBackScreen(float cameraX) {
@@ -231,13 +237,16 @@ void SequenceMainComponent::TickBackScreen(float cameraX) {
 
 void SequenceMainComponent::CollectAndPlayPS() {
     for (int group = 0; group < ParticleGroupCount; ++group) {
-        const bool isWanted = std::ranges::any_of(_panels, [&](const auto& panel) {
-            return panel->IsShowed() && panel->WantsParticleGroup(group);
-        });
-        for (const auto& emitter : _particleGroups[group]) {
-            if (isWanted) emitter->Play();
-            else emitter->Stop();
-        }
+        TryPsPlay(group, std::ranges::any_of(_panels, [&](const auto& panel) {
+                      return panel->IsShowed() && panel->WantsParticleGroup(group);
+                  }));
+    }
+}
+
+void SequenceMainComponent::TryPsPlay(int group, bool play) {
+    for (const auto& emitter : _particleGroups.at(group)) {
+        if (play) emitter->Play();
+        else emitter->Stop();
     }
 }
 

@@ -45,6 +45,9 @@ public:
     Signal<> Closed;
 
     bool IsClosed() const { return _isClosed; }
+    /// Per channel, the strongest of the shaft colours that the shown panels ask for this frame; black when
+    /// none does.
+    Vector3 MaxColor() const;
     /// False when setting up has failed.
     bool CanBeClosed() const { return _isSetUp; }
 
@@ -66,6 +69,8 @@ private:
     void TickShafts(float cameraX);
     void TickBackScreen(float cameraX);
     void CollectAndPlayPS();
+    /// Plays or stops every system of a particle group; those already so are left as they are.
+    void TryPsPlay(int group, bool play);
     void SetCurrentAmbientComponent();
 
     /// Half the width of the band on a 16:9 screen, in world units.
@@ -88,6 +93,8 @@ private:
     std::vector<Ref<SequenceBackScreenColorComponent>> _backColors;
     Weak<SequenceAmbientSoundComponent> _currentAmbient;
     std::array<std::vector<Ref<ParticleEmitter>>, ParticleGroupCount> _particleGroups;
+    /// The shaft colours of this frame, one for each shown panel that has one.
+    std::vector<Vector3> _colors;
     Vector3 _previousContentPosition;
     SequenceCloseButton _closeButton;
     Ref<SequencePanelSounds> _sounds;

@@ -53,7 +53,7 @@ void SequencePanelSounds::Tick() {
     for (PooledSource& pooled : _pool) {
         if (!pooled.Owner) continue;
         pooled.Source->SetVolume(pooled.Owner->Progress01() * 2);
-        if (!pooled.Source->IsPlaying()) pooled.Owner = nullptr;
+        if (!pooled.Source->IsPlaying()) ReturnSource(pooled);
     }
 }
 

@@ -32,7 +32,10 @@ private:
         Weak<SequenceImageComponent> Owner;
     };
 
+    /// The first free source, now the owner's; null when all are taken.
     AudioSource* TakeSource(SequenceImageComponent& owner);
+    /// Frees a source for the next panel.
+    static void ReturnSource(PooledSource& pooled) { pooled.Owner = nullptr; }
 
     std::array<PooledSource, 5> _pool;
     std::unordered_map<const SequenceImageComponent*, float> _lastTimePlayed;

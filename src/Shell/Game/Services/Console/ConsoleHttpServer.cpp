@@ -15,14 +15,14 @@ void AnswerWithState(const IncomingRequest& request) {
     else request.Respond({.Status = 503});
 }
 
-/// Runs on the listener's threads.
-void HandleIncomingConnection(IncomingRequest request) {
+/// The listener's threads hand each request that comes in to this.
+void HandleIncomingConnections(IncomingRequest request) {
     if (request.Path() == "/favicon.ico") request.Respond({.Status = 200});
     else EngineLoopManager::Sync(Loops::Timer, [request] { AnswerWithState(request); });
 }
 
 } // namespace
 
-ConsoleHttpServer::ConsoleHttpServer(int port) : _listener(port, &HandleIncomingConnection) {}
+ConsoleHttpServer::ConsoleHttpServer(int port) : _listener(port, &HandleIncomingConnections) {}
 
 } // namespace Saltwake::Game

@@ -71,7 +71,8 @@ int SimpleExecutor::JobsCount() const {
 void SimpleExecutor::Cancel() {
     {
         std::scoped_lock lock(_shared->mutex);
-        if (!_shared->cancellation.request_stop()) return;
+        // Also after a stop through `Cancellation`, which leaves the queue as it was.
+        _shared->cancellation.request_stop();
         _shared->jobs.clear();
     }
     _shared->wake.notify_all();
@@ -82,8 +83,8 @@ bool SimpleExecutor::IsBusy() const {
     return _shared->running || !_shared->jobs.empty();
 }
 
-bool SimpleExecutor::IsCancelled() const {
-    return _shared->cancellation.stop_requested();
+std::stop_source SimpleExecutor::Cancellation() const {
+    return _shared->cancellation;
 }
 
 } // namespace Saltwake::Game

@@ -27,8 +27,10 @@ public:
     /// Whether a job is queued or running.
     bool IsBusy() const;
 
+    /// Stops the thread and drops the jobs still queued; a job that is running completes.
     void Cancel();
-    bool IsCancelled() const;
+    /// The source whose cancellation stops the thread at its next wait; jobs are refused from then on.
+    std::stop_source Cancellation() const;
 
     /// What the thread and the executor share; the thread may outlive the executor.
     struct Shared;

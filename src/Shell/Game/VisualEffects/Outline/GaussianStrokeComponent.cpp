@@ -64,7 +64,7 @@ void GaussianStrokeComponent::OnLateUpdate() {
 
 bool GaussianStrokeComponent::CopyFrame(const Sprite& frame) {
     const SpriteLayout& layout = frame.Layout();
-    FitTexture(layout.PixelsPerUnit / PixelsPerUnit);
+    FitTexture(layout.PixelsPerUnit / PPU);
     const Vector2 room(_texture->Width(), _texture->Height());
     const Vector2 size = layout.Area.Size();
     if (size.x > room.x || size.y > room.y) return false;
@@ -128,7 +128,7 @@ void GaussianStrokeComponent::CropOutline() {
     SpriteLayout layout;
     layout.Area = whole.Intersection({_frameArea.min - reach, _frameArea.max + reach});
     layout.Pivot = _framePivot - layout.Area.min;
-    layout.PixelsPerUnit = PixelsPerUnit * _density;
+    layout.PixelsPerUnit = PPU * _density;
     _outline->SetSprite(New<Sprite>(_texture, std::move(layout)));
     _croppedForPower = BlurPower;
 }

@@ -18,10 +18,10 @@ namespace Saltwake::Game {
 
 /// A soft outline behind the sprite on its object. The sprite's frame is copied out of its atlas into a
 /// texture with room around it, which a child draws blurred. Sizes and the blur are in pixels of which
-/// `PixelsPerUnit` make a world unit, however dense the frames are.
+/// `PPU` make a world unit, however dense the frames are.
 class GaussianStrokeComponent final : public Component {
 public:
-    static constexpr float PixelsPerUnit = 32;
+    static constexpr float PPU = 32;
     /// Further from the main camera than this, the outline is not brought up to date.
     static constexpr float MaxDistance = 25;
 

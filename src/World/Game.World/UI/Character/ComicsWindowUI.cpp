@@ -103,12 +103,10 @@ void ComicsCardUI::OnInitialize() {
     PointerTrigger& trigger = *View().Trigger;
     Listen(&trigger, &PointerTrigger::Down, {this, &ComicsCardUI::OnButtonDown});
     Listen(&trigger, &PointerTrigger::Up, {this, &ComicsCardUI::OnButtonUp});
-    Listen(&trigger, &PointerTrigger::Scrolled, [this](const PointerEvent& event) { ButtonScrolled(event); });
-    Listen(&trigger, &PointerTrigger::DragBegan,
-           [this](const PointerEvent& event) { ButtonBeginDragged(event); });
+    Listen(&trigger, &PointerTrigger::Scrolled, {this, &ComicsCardUI::OnScroll});
+    Listen(&trigger, &PointerTrigger::DragBegan, {this, &ComicsCardUI::OnBeginDrag});
     Listen(&trigger, &PointerTrigger::Dragged, {this, &ComicsCardUI::OnDrag});
-    Listen(&trigger, &PointerTrigger::DragEnded,
-           [this](const PointerEvent& event) { ButtonEndDragged(event); });
+    Listen(&trigger, &PointerTrigger::DragEnded, {this, &ComicsCardUI::OnEndDrag});
     UpdateDownloadStatus();
     LoopOn(Loops::Update, {this, &ComicsCardUI::OnUpdate});
     Play();
@@ -165,6 +163,18 @@ void ComicsCardUI::OnDrag(const PointerEvent& event) {
     if (moved.x * moved.x + moved.y * moved.y > View().MaxDistanceSqr) OnButtonUp(event);
 }
 
+void ComicsCardUI::OnScroll(const PointerEvent& event) {
+    ButtonScrolled(event);
+}
+
+void ComicsCardUI::OnBeginDrag(const PointerEvent& event) {
+    ButtonBeginDragged(event);
+}
+
+void ComicsCardUI::OnEndDrag(const PointerEvent& event) {
+    ButtonEndDragged(event);
+}
+
 void ComicsCardUI::OnUpdate() {
     if (!View().Button->IsInteractable() || !_buttonPressed) return;
     _buttonPressedElapsed += LTime::DeltaTime();
@@ -214,13 +224,12 @@ void ComicsWindowUI::OnInitialize() {
     OnClick(View().DownloadButton, {this, &ComicsWindowUI::OnDownloadButtonClick});
     OnClick(View().TakeAllRewardButton, {this, &ComicsWindowUI::OnTakeAllRewardButtonClick});
     Listen(View().Volume1ButtonTrigger, &PointerTrigger::Clicked,
-           [this](const PointerEvent&) { OnVolumeButtonClick(1); });
+           {this, &ComicsWindowUI::OnVolume1ButtonClick});
     Listen(View().Volume2ButtonTrigger, &PointerTrigger::Clicked,
-           [this](const PointerEvent&) { OnVolumeButtonClick(2); });
+           {this, &ComicsWindowUI::OnVolume2ButtonClick});
     Listen(View().Volume3ButtonTrigger, &PointerTrigger::Clicked,
-           [this](const PointerEvent&) { OnVolumeButtonClick(3); });
-    Listen(View().ThreeDotsTrigger, &PointerTrigger::Clicked,
-           [this](const PointerEvent&) { OnThreeDotsClick(); });
+           {this, &ComicsWindowUI::OnVolume3ButtonClick});
+    Listen(View().ThreeDotsTrigger, &PointerTrigger::Clicked, {this, &ComicsWindowUI::OnThreeDotsClick});
 
     _atlas = AssetManager::GetAsset<SpriteAtlas>(UIAtlas);
     _comicsCollection = &GlobalState::Context()->GetChild<ComicsCollection>(BlEntityId::Comics);
@@ -271,7 +280,19 @@ void ComicsWindowUI::SelectTab(Engine::Button& tab) {
     tab.SetInteractable(false);
 }
 
-void ComicsWindowUI::OnVolumeButtonClick(int volume) {
+void ComicsWindowUI::OnVolume1ButtonClick(const PointerEvent&) {
+    ShowVolume(1);
+}
+
+void ComicsWindowUI::OnVolume2ButtonClick(const PointerEvent&) {
+    ShowVolume(2);
+}
+
+void ComicsWindowUI::OnVolume3ButtonClick(const PointerEvent&) {
+    ShowVolume(3);
+}
+
+void ComicsWindowUI::ShowVolume(int volume) {
     Engine::Button& tab = TabOf(volume);
     if (!tab.IsInteractable()) return;
     View().ComicsCardsContainer->GetSceneObject().SetActive(true);
@@ -285,7 +306,7 @@ void ComicsWindowUI::OnVolumeButtonClick(int volume) {
     UpdateButtons();
 }
 
-void ComicsWindowUI::OnThreeDotsClick() {
+void ComicsWindowUI::OnThreeDotsClick(const PointerEvent&) {
     if (!View().ThreeDotsButton->IsInteractable()) return;
     View().ComicsCardsContainer->GetSceneObject().SetActive(false);
     View().ComingSoon->SetActive(true);
@@ -309,7 +330,6 @@ void ComicsWindowUI::UpdateComicsCards() {
         return std::tuple(a.second->Volume, a.second->Chapter, a.second->Act) <
                std::tuple(b.second->Volume, b.second->Chapter, b.second->Act);
     });
-    ScrollView* scroll = View().CardsScrollRect.Get();
     for (const auto& [comic, view] : shown) {
         auto card = GetUIManager().CreateUiObject(New<ComicsCardUI>(*comic, *view, _atlas),
                                                   View().ComicsCardsContainer, this);
@@ -320,19 +340,30 @@ void ComicsWindowUI::UpdateComicsCards() {
         });
         Listen(card, &ComicsCardUI::ComicsFinished, [this] { SetActive(true); });
         Listen(card, &ComicsCardUI::ComicsNotDownloaded, [] {});
-        Listen(card, &ComicsCardUI::ButtonScrolled,
-               [scroll](const PointerEvent& event) { scroll->OnPointer(PointerEventKind::Scroll, event); });
-        Listen(card, &ComicsCardUI::ButtonBeginDragged, [scroll](const PointerEvent& event) {
-            scroll->OnPointer(PointerEventKind::BeginDrag, event);
-        });
-        Listen(card, &ComicsCardUI::ButtonDragged,
-               [scroll](const PointerEvent& event) { scroll->OnPointer(PointerEventKind::Drag, event); });
-        Listen(card, &ComicsCardUI::ButtonEndDragged,
-               [scroll](const PointerEvent& event) { scroll->OnPointer(PointerEventKind::EndDrag, event); });
+        Listen(card, &ComicsCardUI::ButtonScrolled, {this, &ComicsWindowUI::OnButtonScroll});
+        Listen(card, &ComicsCardUI::ButtonBeginDragged, {this, &ComicsWindowUI::OnButtonBeginDrag});
+        Listen(card, &ComicsCardUI::ButtonDragged, {this, &ComicsWindowUI::OnButtonDrag});
+        Listen(card, &ComicsCardUI::ButtonEndDragged, {this, &ComicsWindowUI::OnButtonEndDrag});
     }
     if (shown.size() < entries.size() || _currentVolume == _maxVolume)
         _endCardComicsUI =
             GetUIManager().CreateUiObject(New<EndCardComicsUI>(), View().ComicsCardsContainer, this);
+}
+
+void ComicsWindowUI::OnButtonScroll(const PointerEvent& event) {
+    View().CardsScrollRect->OnPointer(PointerEventKind::Scroll, event);
+}
+
+void ComicsWindowUI::OnButtonBeginDrag(const PointerEvent& event) {
+    View().CardsScrollRect->OnPointer(PointerEventKind::BeginDrag, event);
+}
+
+void ComicsWindowUI::OnButtonDrag(const PointerEvent& event) {
+    View().CardsScrollRect->OnPointer(PointerEventKind::Drag, event);
+}
+
+void ComicsWindowUI::OnButtonEndDrag(const PointerEvent& event) {
+    View().CardsScrollRect->OnPointer(PointerEventKind::EndDrag, event);
 }
 
 void ComicsWindowUI::UpdateButtons() {

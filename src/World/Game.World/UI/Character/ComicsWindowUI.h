@@ -73,7 +73,12 @@ public:
 
     void OnButtonDown(const PointerEvent& event);
     void OnButtonUp(const PointerEvent& event);
+    /// Beyond `MaxDistanceSqr` from the press, a drag lets the card go.
     void OnDrag(const PointerEvent& event);
+    /// These pass the gesture on, so that the list scrolls under the card.
+    void OnScroll(const PointerEvent& event);
+    void OnBeginDrag(const PointerEvent& event);
+    void OnEndDrag(const PointerEvent& event);
 
 private:
     void OnInitialize() override;
@@ -148,8 +153,16 @@ public:
 private:
     void OnInitialize() override;
     void OnDrop() override;
-    void OnVolumeButtonClick(int volume);
-    void OnThreeDotsClick();
+    void OnVolume1ButtonClick(const PointerEvent& event);
+    void OnVolume2ButtonClick(const PointerEvent& event);
+    void OnVolume3ButtonClick(const PointerEvent& event);
+    void OnThreeDotsClick(const PointerEvent& event);
+    /// A card's gesture, handed to the list of cards.
+    void OnButtonScroll(const PointerEvent& event);
+    void OnButtonBeginDrag(const PointerEvent& event);
+    void OnButtonDrag(const PointerEvent& event);
+    void OnButtonEndDrag(const PointerEvent& event);
+    void ShowVolume(int volume);
     void SelectTab(Engine::Button& tab);
     void OnUpdate();
     void UpdateComicsCards();

@@ -94,12 +94,12 @@ void InventoryWindowUI::OnInitialize() {
     _categoriesArrows.Set(ItemCategory::Quest, view.QuestSelection);
 
     OnClick(view.CloseButton.Get(), {this, &InventoryWindowUI::OnClose});
-    OnClick(view.EquipmentButton.Get(), [this] { ShowCategory(ItemCategory::Equipment, false); });
-    OnClick(view.ConsumableButton.Get(), [this] { ShowCategory(ItemCategory::Consumable, false); });
-    OnClick(view.MatsButton.Get(), [this] { ShowCategory(ItemCategory::Mats, false); });
-    OnClick(view.HeroUpgradeButton.Get(), [this] { ShowCategory(ItemCategory::HeroUpgrade, false); });
-    OnClick(view.CursedButton.Get(), [this] { ShowCategory(ItemCategory::Cursed, false); });
-    OnClick(view.QuestButton.Get(), [this] { ShowCategory(ItemCategory::Quest, false); });
+    OnClick(view.EquipmentButton.Get(), {this, &InventoryWindowUI::OnEquipmentClick});
+    OnClick(view.ConsumableButton.Get(), {this, &InventoryWindowUI::OnConsumableClick});
+    OnClick(view.MatsButton.Get(), {this, &InventoryWindowUI::OnMatsClick});
+    OnClick(view.HeroUpgradeButton.Get(), {this, &InventoryWindowUI::OnHeroUpgradeClick});
+    OnClick(view.CursedButton.Get(), {this, &InventoryWindowUI::OnCursedClick});
+    OnClick(view.QuestButton.Get(), {this, &InventoryWindowUI::OnQuestClick});
     OnClick(view.DeleteButton.Get(), {this, &InventoryWindowUI::OnDeleteClick});
     OnClick(view.UseButton.Get(), {this, &InventoryWindowUI::OnUseButtonClick});
 
@@ -136,6 +136,30 @@ void InventoryWindowUI::OnDrop() {
 
 void InventoryWindowUI::OnClose() {
     GetUIManager().CloseWindow(this, true, false);
+}
+
+void InventoryWindowUI::OnEquipmentClick() {
+    ShowCategory(ItemCategory::Equipment, false);
+}
+
+void InventoryWindowUI::OnConsumableClick() {
+    ShowCategory(ItemCategory::Consumable, false);
+}
+
+void InventoryWindowUI::OnMatsClick() {
+    ShowCategory(ItemCategory::Mats, false);
+}
+
+void InventoryWindowUI::OnHeroUpgradeClick() {
+    ShowCategory(ItemCategory::HeroUpgrade, false);
+}
+
+void InventoryWindowUI::OnCursedClick() {
+    ShowCategory(ItemCategory::Cursed, false);
+}
+
+void InventoryWindowUI::OnQuestClick() {
+    ShowCategory(ItemCategory::Quest, false);
 }
 
 void InventoryWindowUI::UpdateGold() {

@@ -78,6 +78,13 @@ private:
     void OnDrop() override;
 
     void OnClose();
+    /// The category tabs.
+    void OnEquipmentClick();
+    void OnConsumableClick();
+    void OnMatsClick();
+    void OnHeroUpgradeClick();
+    void OnCursedClick();
+    void OnQuestClick();
     void OnDeleteClick();
     void OnUseButtonClick();
     void OnSelect(SharedInventoryItemUIBase& cell);

@@ -113,7 +113,7 @@ MiniMapSharedSource::MiniMapSharedSource(Encounter& encounter) : _hash(encounter
     _copyMat = New<Material>(Shader::Find("Custom/TextureAreaCopy"));
     _scaleX = static_cast<float>(stamp->Width()) / static_cast<float>(_rect.Width);
     _scaleY = static_cast<float>(stamp->Height()) / static_cast<float>(_rect.Height);
-    _copyMat->SetTexture("_CopyTex", stamp);
+    _copyMat->SetTexture(CopyTexKey, stamp);
 
     if (const std::optional<std::string> bytes = SaveDataService::LoadMask(std::to_string(_hash))) {
         try {
@@ -126,7 +126,7 @@ MiniMapSharedSource::MiniMapSharedSource(Encounter& encounter) : _hash(encounter
             Log::Warning("The map's fog of encounter {} cannot be read: {}", _hash, error.what());
         }
     }
-    _clearMat->SetColor("_Color", Color::Clear());
+    _clearMat->SetColor(ColorKey, Color::Clear());
     Blit(nullptr, *_maskTexture, *_clearMat);
 }
 
@@ -159,7 +159,7 @@ Vector2 MiniMapSharedSource::MaskPoint(float x, float y) const {
 
 void MiniMapSharedSource::DrawMask(float x, float y) {
     const Vector2 point = MaskPoint(x, y);
-    _copyMat->SetVector("_AreaParams", {_scaleX, _scaleY, point.x, point.y});
+    _copyMat->SetVector(AreaParamsKey, {_scaleX, _scaleY, point.x, point.y});
     Blit(nullptr, *_maskTexture, *_copyMat);
 }
 

@@ -68,6 +68,11 @@ private:
 class MiniMapSharedSource final : public DroppableObjectBase {
 public:
     static constexpr std::string_view StampTexture = "FogOfWar/VisibleMask";
+    /// The properties of "Custom/TextureAreaCopy": the stamp, and its size and centre across the mask.
+    static constexpr std::string_view CopyTexKey = "_CopyTex";
+    static constexpr std::string_view AreaParamsKey = "_AreaParams";
+    /// The property of "Custom/TextureClear": the colour it fills with.
+    static constexpr std::string_view ColorKey = "_Color";
 
     /// For an encounter with at least one room.
     explicit MiniMapSharedSource(Encounter& encounter);

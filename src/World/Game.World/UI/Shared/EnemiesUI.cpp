@@ -160,7 +160,7 @@ void EnemyInfoUI::UpdateInfo(const EnemyDescription& enemyDescription) {
     View().Icon->GetSceneObject().SetActive(false);
     View().EnemyIcon->GetSceneObject().SetActive(true);
     View().EnemyIcon->SetSprite(SharedIcons::Find(*Atlas(), _enemyView->IconInfo));
-    SetDescription([view = _enemyView] { return view->Description(); });
+    SetDescriptionText([view = _enemyView] { return view->Description(); });
     SetRarity(EnemyRarity(enemyDescription));
     SetDefaultRarity();
     GetUIManager().CloseAllDependentUIObjects(this);

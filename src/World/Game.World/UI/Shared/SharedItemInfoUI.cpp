@@ -110,7 +110,7 @@ void SharedItemInfoUIBase::SetIcon(std::string_view name) {
     View().Icon->SetSprite(SharedIcons::Find(*_atlas, name));
 }
 
-void SharedItemInfoUIBase::SetDescription(std::function<std::string()> compose) {
+void SharedItemInfoUIBase::SetDescriptionText(std::function<std::string()> compose) {
     const bool shown = !Strings::Trim(compose()).empty();
     View().DescriptionText->SetComposed(std::move(compose));
     View().DescriptionText->GetSceneObject().SetActive(shown);
@@ -176,7 +176,7 @@ void SharedSimpleItemInfoUI::UpdateInfo(const InventoryItemDescription& itemDesc
     const auto& view = ViewBag::Get<InventoryItemViewDescription>(itemDesc);
     SetIcon(view.Icon);
     view.Name.ShowIn(*View().TopText);
-    SetDescription([&view] { return view.Description(); });
+    SetDescriptionText([&view] { return view.Description(); });
 }
 
 void SharedEquipmentItemInfoUI::UpdateInfo(const InventoryItemDescription& itemDesc, InventoryItem* item) {
@@ -193,7 +193,7 @@ void SharedEquipmentItemInfoUI::UpdateInfo(const InventoryItemDescription& itemD
     View().TopText->SetComposed([&view, enchantment] {
         return enchantment == 0 ? view.Name() : view.Name() + " +" + std::to_string(enchantment);
     });
-    SetDescription([&view, &description, item = Weak<EquipItem>(equipItem)] {
+    SetDescriptionText([&view, &description, item = Weak<EquipItem>(equipItem)] {
         return ItemsDataParser::Parse(view.Description(), description, item.Get());
     });
     SetIcon(view.Icon);
@@ -248,7 +248,7 @@ void SharedRecipeItemInfoUI::OnInitialize() {
     SharedItemInfoUIBase::OnInitialize();
     SetIcon(_viewDescription.Icon);
     _viewDescription.Name.ShowIn(*View().TopText);
-    SetDescription([&view = _viewDescription] { return view.Description(); });
+    SetDescriptionText([&view = _viewDescription] { return view.Description(); });
     _viewDescription.ItemType.ShowIn(*View().ItemType);
     View().BluePrintCell->SetActive(true);
     View().BluePrintImage->SetColor(RarityDescription().RecipeColor);

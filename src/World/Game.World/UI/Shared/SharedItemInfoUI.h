@@ -82,7 +82,7 @@ public:
 
     /// Shown only when it is not blank.
     /// The description follows the language; an empty one hides its box.
-    void SetDescription(std::function<std::string()> compose);
+    void SetDescriptionText(std::function<std::string()> compose);
     void SetDefaultRarity();
     /// The lines of where to get the item of that key; shop lines last.
     void UpdateSearchBlock(std::string_view key);

@@ -152,7 +152,7 @@ void CraftWindowUI::OnInitialize() {
     for (RecipeDescription& recipe : _workbench->Description().Recipes->GetSortedCollection()) {
         if (recipe.Requirement->Check()) open.push_back(&recipe);
     }
-    ShowRecipes(open, *view.RecipesContent);
+    InitializeRecipes(open, *view.RecipesContent);
     LoopOn(Loops::Update, {this, &CraftWindowUI::OnTick});
     Play();
 }

@@ -161,7 +161,7 @@ void ProductionWindowUI::OnInitialize() {
     std::vector<RecipeDescription*> recipes;
     for (RecipeDescription& recipe : _shipBuilding->Description().Recipes->GetSortedCollection())
         recipes.push_back(&recipe);
-    ShowRecipes(recipes, *view.RecipesContent);
+    InitializeRecipes(recipes, *view.RecipesContent);
     UpdateQueueTabButton();
     UpdateTabs();
     if (canTakeOnlyWhenAllItemsDone ? anyAllDone : anyReady) SetQueueMode();

@@ -32,7 +32,8 @@ void WorkshopWindowUIBase::OnDrop() {
     CanvasUIObjectBase::OnDrop();
 }
 
-void WorkshopWindowUIBase::ShowRecipes(const std::vector<RecipeDescription*>& recipes, UIRect& content) {
+void WorkshopWindowUIBase::InitializeRecipes(const std::vector<RecipeDescription*>& recipes,
+                                             UIRect& content) {
     std::vector<const InventoryItemDescription*> products;
     for (RecipeDescription* recipe : recipes) {
         const InventoryItemDescription& product = ItemsViewUtil::GetItemDescriptionFromRecipe(*recipe);

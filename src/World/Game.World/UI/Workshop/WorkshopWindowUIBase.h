@@ -24,7 +24,7 @@ class SharedMatItemUI;
 /// What the craft and production windows do alike: while open they hide the HUD's common parts and its
 /// resource bar; they list a bench's or a building's recipes, those that can be made first; they show the
 /// chosen recipe's product and materials in cells that open the item's info; and they wire the amount
-/// chooser's controls. A window fills the list with `ShowRecipes` and hears each newly chosen recipe
+/// chooser's controls. A window fills the list with `InitializeRecipes` and hears each newly chosen recipe
 /// through `UpdateState`.
 class WorkshopWindowUIBase : public CanvasUIObjectBase {
 public:
@@ -41,7 +41,7 @@ protected:
     virtual void UpdateState(SharedInventoryItemUIBase& itemUI) = 0;
 
     /// Lists these recipes' products under `content`, ranks them and chooses the first.
-    void ShowRecipes(const std::vector<RecipeDescription*>& recipes, UIRect& content);
+    void InitializeRecipes(const std::vector<RecipeDescription*>& recipes, UIRect& content);
     /// Ranks the listed recipes again, greying out and locking their cells, and shows them in that order.
     void UpdateRecipesSlots();
     /// The cell of the product under `content`, in place of the one before.
