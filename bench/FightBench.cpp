@@ -64,15 +64,11 @@ public:
 
     bool Failed() const { return _game.Failed() || !_level; }
 
-    /// Those of the room about the party; the other rooms' wait where they stand.
-    int LivingEnemies() const {
-        int living = 0;
-        for (const auto& [model, view] : _level->Enemies) {
-            if (model->IsDead() || !view->View()) continue;
-            const Vector3 at = view->View()->Position();
-            living += std::abs(at.x - _centre.x) < 12 && std::abs(at.y - _centre.y) < 7 ? 1 : 0;
-        }
-        return living;
+    /// The living among those that the fight keeps up, wherever they have gone: the room's own and those
+    /// that it placed, each fallen one in the place of the one that replaced it.
+    int KeptEnemies() const {
+        return static_cast<int>(
+            std::ranges::count_if(_kept, [](ICharacter* enemy) { return !enemy->IsDead(); }));
     }
 
     int Projectiles() const { return static_cast<int>(_flying.size()); }
@@ -88,10 +84,19 @@ public:
     }
 
 private:
+    /// Those of the room about the party; the other rooms' wait where they stand.
+    bool IsAboutParty(const CharacterView& enemy) const {
+        const Vector3 at = enemy.View()->Position();
+        return std::abs(at.x - _centre.x) < 12 && std::abs(at.y - _centre.y) < 7;
+    }
+
     void SpawnEnemies(int count) {
+        for (const auto& [model, view] : _level->Enemies) {
+            if (!model->IsDead() && view->View() && IsAboutParty(*view)) _kept.push_back(model);
+        }
         Player& player = _game.GetPlayer();
         std::vector<Enemy*> models;
-        for (int index = LivingEnemies(); index < count; ++index) {
+        for (auto index = std::ssize(_kept); index < count; ++index) {
             const std::string& kind = _enemyKinds[static_cast<size_t>(index) % _enemyKinds.size()];
             models.push_back(&player.GetChild<EnemyCollection>(BlEntityId::Enemies)[kind].AddChild());
         }
@@ -103,6 +108,7 @@ private:
             if (!model->IsDead()) _shooters.push_back(model);
         }
         _shooters.insert(_shooters.end(), models.begin(), models.end());
+        _kept.insert(_kept.end(), models.begin(), models.end());
         for (Enemy* model : models) Place(*model);
     }
 
@@ -127,6 +133,7 @@ private:
             const std::string& kind = _enemyKinds[_replaced++ % _enemyKinds.size()];
             Enemy& fresh = player.GetChild<EnemyCollection>(BlEntityId::Enemies)[kind].AddChild();
             Place(fresh);
+            std::ranges::replace(_kept, shooter, &fresh);
             shooter = &fresh;
         }
     }
@@ -167,7 +174,9 @@ private:
     std::vector<std::string> _enemyKinds;
     Ref<MovingBehaviourDescription> _flight;
     std::vector<Ref<ProjectileView>> _flying;
+    /// Every living enemy of the level, the other rooms' too.
     std::vector<ICharacter*> _shooters;
+    std::vector<ICharacter*> _kept;
     int _shot = 0;
     int _frame = 0;
     size_t _placed = 0;
@@ -323,7 +332,7 @@ void ReferenceFightFrames(benchmark::State& state) {
     state.counters["mainThreadDecodes"] = static_cast<double>(Texture::MainThreadDecodes() - decodesBefore);
     state.counters["rssAnon_MiB"] = ResidentMiB("RssAnon");
     state.counters["rssFile_MiB"] = ResidentMiB("RssFile");
-    state.counters["enemies"] = fight.LivingEnemies();
+    state.counters["enemies"] = fight.KeptEnemies();
     state.counters["projectiles"] = fight.Projectiles();
     game.Screenshot(fmt::format("bench/ReferenceFight-{}-{}", state.range(0), state.range(1)));
     game.Quit();

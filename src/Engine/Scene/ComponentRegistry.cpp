@@ -3,6 +3,7 @@
 #include "Base/TypeName.h"
 
 #include <map>
+#include <unordered_map>
 
 namespace Saltwake::Engine {
 namespace {
@@ -12,12 +13,20 @@ auto& Types() {
     return types;
 }
 
+/// The first in the order of names of those that each class is registered under.
+auto& Names() {
+    static std::unordered_map<const ComponentType*, std::string> names;
+    return names;
+}
+
 } // namespace
 
 void RegisterComponent(std::string_view name, const ComponentType& type) {
     const auto [entry, added] = Types().emplace(name, &type);
     if (!added && entry->second != &type)
         throw InvalidOperationError("Two component classes are registered as " + entry->first);
+    const auto [named, first] = Names().emplace(&type, name);
+    if (!first && name < named->second) named->second = name;
 }
 
 const ComponentType* FindComponentType(std::string_view name) {
@@ -26,9 +35,8 @@ const ComponentType* FindComponentType(std::string_view name) {
 }
 
 std::string NameOf(const ComponentType& type) {
-    for (const auto& [name, registered] : Types())
-        if (registered == &type) return name;
-    return TypeName(type.Class);
+    const auto named = Names().find(&type);
+    return named == Names().end() ? TypeName(type.Class) : named->second;
 }
 
 } // namespace Saltwake::Engine

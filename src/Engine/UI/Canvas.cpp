@@ -45,13 +45,22 @@ void Canvas::FitToScreen() {
     SceneObject& object = GetSceneObject();
     UIRect& rect = GetRect();
     const Vector2 screen = glm::max(Screen::Size(), 1.0f);
-    const CanvasScaler* scaler = object.GetComponent<CanvasScaler>();
+    const CanvasScaler* scaler = Scaler();
     const float scale = scaler && scaler->IsEnabled() ? scaler->ScaleFor(screen) : 1;
 
     rect._imposedSize = screen / scale;
     rect.Resolve();
     if (object.LocalScale() != Vector3(scale)) object.SetLocalScale(Vector3(scale));
     if (const Vector3 pivot{screen * rect.Pivot(), 0}; object.Position() != pivot) object.SetPosition(pivot);
+}
+
+const CanvasScaler* Canvas::Scaler() {
+    if (!_scalerKnown || (_scalerFound && (!_scaler || _scaler->IsDoomed()))) {
+        _scaler = GetSceneObject().GetComponent<CanvasScaler>();
+        _scalerKnown = true;
+        _scalerFound = static_cast<bool>(_scaler);
+    }
+    return _scaler.Get();
 }
 
 void Canvas::ReleaseRect() {
@@ -119,6 +128,11 @@ void Canvas::OnElementFieldChanged(const void* field) {
 void CanvasScaler::SetMatchMode(ScreenMatch mode) {
     _mode = mode;
     if (Canvas* canvas = GetSceneObject().GetComponent<Canvas>()) canvas->FitToScreen();
+}
+
+void CanvasScaler::OnAttach() {
+    // The canvas may have found none so far.
+    if (Canvas* canvas = GetSceneObject().GetComponent<Canvas>()) canvas->_scalerKnown = false;
 }
 
 float CanvasScaler::ScaleFor(Vector2 screenSize) const {

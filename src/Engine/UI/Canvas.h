@@ -7,6 +7,7 @@
 namespace Saltwake::Engine {
 
 class Camera;
+class CanvasScaler;
 
 enum class CanvasSpace { Screen, World };
 SALTWAKE_ENUM_NAMES(CanvasSpace, Screen, World)
@@ -52,6 +53,8 @@ public:
     bool ArrangesPointer() const override { return true; }
 
 private:
+    friend class CanvasScaler;
+
     template <class T>
     void Reorder(T& field, T value) {
         if (std::exchange(field, value) != value) MarkPointerArrangementChanged();
@@ -60,6 +63,8 @@ private:
     /// Joins or leaves the roots, as its flags and ancestors now ask.
     void UpdateRole();
     void ReleaseRect();
+    /// The scaler beside it, the one that GetComponent would find, which each layout asks for.
+    const CanvasScaler* Scaler();
 
     int _sortingOrder = 0;
     int _sortingLayerId = 0;
@@ -68,6 +73,10 @@ private:
     /// Through which a world canvas takes input.
     Weak<Camera> _camera;
     bool _actsAsRoot = false;
+    /// What Scaler found, looked for again once that is destroyed or another scaler joins the object.
+    Weak<CanvasScaler> _scaler;
+    bool _scalerKnown = false;
+    bool _scalerFound = false;
 };
 
 enum class ScreenMatch {
@@ -91,6 +100,7 @@ public:
     float ScaleFor(Vector2 screenSize) const;
 
     void Describe(Fields& fields) override;
+    void OnAttach() override;
 
 private:
     Vector2 _reference = DesignResolution;

@@ -10,7 +10,7 @@ Fsm::Fsm(const RawNode& node) {
     if (node.GetString("type") != "fsm-runtime") throw FormatError("FSM structure's error");
 
     for (const RawNode& input : node.GetNode("inputs").GetSortedCollection()) {
-        _inputs.push_back({input.GetString("title"), input.GetString("to")});
+        _inputs.push_back({input.GetString("title"), {input.GetString("to")}});
     }
     for (const RawNode& state : node.GetNode("states").GetSortedCollection()) {
         _states.Add(state.Key(), New<FsmState>(state, *this));
@@ -25,7 +25,7 @@ bool Fsm::StartWithEvent(std::string_view inputEventName, const Fsm* copyValuesF
         for (const auto& [key, object] : copyValuesFrom->_objects) BindObject(key, object);
     }
     _currentInputEventName = input->name;
-    if (input->to.empty()) return false;
+    if (input->to.guid.empty()) return false;
     ToState(input->to);
     return true;
 }
@@ -35,10 +35,18 @@ void Fsm::Tick(float deltaTime) {
 }
 
 void Fsm::ToState(std::string_view guid) {
-    const Ref<FsmState>& target = _states.At(guid);
+    ToState(*_states.At(guid));
+}
+
+void Fsm::ToState(FsmStateLink& link) {
+    if (!link.state) link.state = _states.At(link.guid).Get();
+    ToState(*link.state);
+}
+
+void Fsm::ToState(FsmState& target) {
     Cancel();
-    _current = target;
-    target->Enter();
+    _current = &target;
+    target.Enter();
 }
 
 void Fsm::Cancel() {

@@ -13,7 +13,7 @@ namespace Saltwake::FSM {
 /// A named way into a machine.
 struct FsmInputEvent {
     std::string name;
-    std::string to;
+    FsmStateLink to;
 };
 
 /// A state machine built from an "fsm-runtime" document. Its host binds the objects that the actions need,
@@ -39,6 +39,8 @@ public:
 
     /// Leaves the current state for the one with this key, which may be the same one.
     void ToState(std::string_view guid);
+    /// The same for a link of this machine's, which keeps the state for the next time.
+    void ToState(FsmStateLink& link);
 
     /// Exits the current state; the machine idles until it is started again.
     void Cancel();
@@ -70,6 +72,8 @@ public:
     void SetDebugMode(bool debug);
 
 private:
+    void ToState(FsmState& target);
+
     std::vector<FsmInputEvent> _inputs;
     OrderedMap<std::string, Ref<FsmState>> _states;
     OrderedMap<std::string, Ref<Object>> _objects;

@@ -27,7 +27,7 @@ void FsmActionBase::Timer::Cancel() {
 FsmActionBase::FsmActionBase(const RawNode& node)
     : _linked(node.GetBool("linked")), _cyclical(node.GetBool("cc")), _node(node) {
     for (const RawNode& target : node.GetNode("to").GetSortedCollection()) {
-        _to.Add(target.Key(), target.ToString());
+        _to.Add(target.Key(), {target.ToString()});
     }
 }
 
@@ -65,7 +65,7 @@ bool FsmActionBase::HasExitWith(std::string_view outputEventName) const {
 }
 
 bool FsmActionBase::ExitWithEvent(std::string_view outputEventName) {
-    const std::string* target = _to.Find(outputEventName);
+    FsmStateLink* target = _to.Find(outputEventName);
     if (!target || !IsStateActive()) return false;
     if (_fsm->DebugMode()) {
         FsmDebugEvent::Call(FsmDebugEvent::ExitWithEvent, New<FsmTransition>(_state, outputEventName));

@@ -72,8 +72,6 @@ public:
 
     const RawNode& Node() const { return _node; }
 
-    /// Target states by output event name.
-    const OrderedMap<std::string, std::string>& Exits() const { return _to; }
     bool HasExitWith(std::string_view outputEventName) const;
 
 protected:
@@ -103,7 +101,8 @@ private:
 
     Weak<Fsm> _fsm;
     RawNode _node;
-    OrderedMap<std::string, std::string> _to;
+    /// Target states by output event name.
+    OrderedMap<std::string, FsmStateLink> _to;
     std::vector<Timer> _timers;
     std::vector<Timer> _addTimers;
 };

@@ -10,7 +10,7 @@
 namespace Saltwake::FSM {
 
 FsmState::FsmState(const RawNode& node, Fsm& fsm)
-    : _fsm(&fsm), _parallel(node.GetBool("parallel")), _id(node.Key()), _finish(node.GetString("finish")) {
+    : _fsm(&fsm), _parallel(node.GetBool("parallel")), _id(node.Key()), _finish{node.GetString("finish")} {
     const RawNode actions = node.GetNode("actions");
     for (int index = 0; index < actions.NodesCount(); ++index) {
         _actions.push_back(FsmFactory::Create(actions.GetNode(index), fsm, *this));
@@ -84,7 +84,7 @@ void FsmState::OnActionFinish() {
 }
 
 void FsmState::ExitWithFinish() {
-    if (_finish.empty()) return;
+    if (_finish.guid.empty()) return;
     if (_fsm->DebugMode()) {
         FsmDebugEvent::Call(FsmDebugEvent::ExitWithEvent, New<FsmTransition>(this, "Finish"));
     }

@@ -12,6 +12,14 @@ namespace Saltwake::FSM {
 class Fsm;
 class FsmActionBase;
 class FsmCompositeAction;
+class FsmState;
+
+/// The key of a state to go to, and the state once the first transition by it has looked that up: a machine's
+/// states stand from its construction to its end.
+struct FsmStateLink {
+    std::string guid;
+    FsmState* state = nullptr;
+};
 
 /// One state of a machine, which owns it. It runs its actions all at once or group after group, and goes on
 /// to its "finish" state when they are done.
@@ -50,7 +58,7 @@ private:
     static inline int _globalUniqueId = 0;
 
     std::string _id;
-    std::string _finish;
+    FsmStateLink _finish;
     std::vector<Ref<FsmActionBase>> _actions;
     size_t _firstUnstarted = 0;
     int _uniqueId = 0;

@@ -6,8 +6,13 @@
 
 namespace Saltwake::World {
 
+WorldLevelData* WorldLevelData::Running() {
+    static Locator::Resolved<WorldLevelData> running;
+    return running.Get();
+}
+
 Ref<WorldLevelData> WorldLevelData::ResolveReady() {
-    const auto level = Locator::Resolve<WorldLevelData>();
+    WorldLevelData* level = Running();
     return level && level->HeroParty && level->HeroParty->IsReady() ? level : nullptr;
 }
 

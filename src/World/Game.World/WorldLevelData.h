@@ -26,6 +26,9 @@ public:
     /// Set first of all when the level shuts down. Whatever reads the hero every frame stops then.
     bool IsDestroying = false;
 
+    /// What `Locator::Resolve<WorldLevelData>()` finds, looked up again only once the registrations have
+    /// changed: for whatever asks on each shot or step.
+    static WorldLevelData* Running();
     /// The registry, if there is one and its party is ready. Most level components wait for this.
     static Ref<WorldLevelData> ResolveReady();
 

@@ -1,3 +1,4 @@
+#include "Engine/Scene/ComponentRegistry.h"
 #include "Engine/Scene/Scheduler.h"
 #include "tests/Engine/Scene/Probe.h"
 
@@ -16,6 +17,19 @@ struct Idle : Component {};
 
 static_assert(HooksOf<Idle>() == 0);
 static_assert(HooksOf<InheritingTicker>() == 1 << static_cast<int>(Hook::Update));
+
+struct Aliased : Component {};
+
+TEST(ComponentNames, AClassGoesByTheFirstOfItsNamesOrElseByItsOwn) {
+    RegisterComponent<Aliased>("Skiff");
+    RegisterComponent<Aliased>("Dinghy");
+    RegisterComponent<Aliased>("Skiff");
+    RegisterComponent<Aliased>("Punt");
+    EXPECT_EQ(NameOf(ComponentTypeOf<Aliased>()), "Dinghy");
+    EXPECT_EQ(FindComponentType("Punt"), &ComponentTypeOf<Aliased>());
+    EXPECT_THROW(RegisterComponent<Idle>("Punt"), InvalidOperationError);
+    EXPECT_THAT(NameOf(ComponentTypeOf<Idle>()), HasSubstr("Idle"));
+}
 
 TEST_F(LifeCycle, HooksComeInOrder) {
     const auto object = Spawn(R"({"name": "A", "Probe": {}, "+B": {"Probe": {}}})");

@@ -1,5 +1,6 @@
 #include "Engine/Platform/Screen.h"
 #include "Engine/Text/ShapedText.h"
+#include "Engine/UI/Canvas.h"
 #include "Engine/UI/OpacityGroup.h"
 #include "Engine/UI/Text.h"
 #include "tests/Engine/UI/UITest.h"
@@ -49,6 +50,22 @@ TEST_F(Layout, TheCanvasNeverGetsSmallerThanItsReferenceAndFollowsTheScreen) {
     Screen::SetSize(2560, 1080);
     Step();
     EXPECT_THAT(Place("Corner"), IsAt(2410, 930, 150, 150));
+}
+
+TEST_F(Layout, ACanvasFollowsAScalerThatJoinsOrLeavesIt) {
+    Screen::SetSize(2560, 1440);
+    const auto canvas = Spawn(R"({"Canvas": {}, "+Corner": {"Rect": "top-right 100"}})");
+    Step();
+    EXPECT_THAT(Place("Corner"), IsAt(2460, 1340, 100, 100));
+    canvas->AddComponent<CanvasScaler>();
+    Step();
+    EXPECT_THAT(Place("Corner"), IsAt(2360, 1240, 200, 200));
+    canvas->GetComponent<CanvasScaler>()->Destroy();
+    Step();
+    EXPECT_THAT(Place("Corner"), IsAt(2460, 1340, 100, 100));
+    canvas->AddComponent<CanvasScaler>().SetMatchMode(ScreenMatch::Expand);
+    Step();
+    EXPECT_THAT(Place("Corner"), IsAt(2360, 1240, 200, 200));
 }
 
 TEST_F(Layout, APositionSetOnTheObjectBecomesTheAnchoredPosition) {

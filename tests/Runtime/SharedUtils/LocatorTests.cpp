@@ -73,5 +73,37 @@ TEST_F(LocatorTest, DestroysServicesInOrderWhileAllCanStillBeResolved) {
     EXPECT_THROW(Locator::Get("Main"), KeyNotFoundError);
 }
 
+TEST_F(LocatorTest, AResolvedServiceFollowsEveryChangeOfTheRegistrations) {
+    Locator::Resolved<Compass> resolved;
+    const auto check = [&](std::string_view step) {
+        SCOPED_TRACE(step);
+        EXPECT_EQ(resolved.Get(), Locator::Resolve<Compass>().Get());
+    };
+    check("none");
+    const auto early = Add("Static");
+    const auto main = Add("Main");
+    const auto own = main->Register<Compass>();
+    check("registered");
+    const std::uint64_t revision = Locator::Revision();
+    EXPECT_EQ(resolved.Get(), own.Get());
+    EXPECT_EQ(Locator::Revision(), revision) << "Nothing was registered";
+
+    early->Register<Compass>();
+    check("registered in an earlier container");
+    early->Unregister<Compass>();
+    check("unregistered there again");
+    main->Register<Sextant>();
+    check("another type registered");
+    Locator::Unregister("Main", /*destroy=*/false);
+    check("its container unregistered");
+    main->Destroy();
+    Locator::Register(main);
+    check("its container destroyed and registered again");
+    early->Register<Compass>();
+    check("registered anew");
+    Locator::UnregisterAll(/*destroy=*/true);
+    check("all unregistered");
+}
+
 } // namespace
 } // namespace Saltwake::SharedUtils

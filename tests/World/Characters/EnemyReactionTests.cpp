@@ -108,6 +108,13 @@ TEST_F(EnemyReaction, ALongFallIsReportedAndEndsInOneSplash) {
     StepSeconds(2);
     EXPECT_EQ(InputOf(enemy), "InAir");
     EXPECT_EQ(splashes, 1);
+
+    // Switched off and on again, it makes no second splash.
+    enemy.View()->Root->SetActive(false);
+    Step();
+    enemy.View()->Root->SetActive(true);
+    StepSeconds(1);
+    EXPECT_EQ(splashes, 1);
 }
 
 TEST_F(EnemyReaction, ASummonedFlyerStartsByBeingSummoned) {

@@ -2,6 +2,7 @@
 
 #include "Base/TypeName.h"
 #include "Runtime/SharedUtils/Services/IDestroyable.h"
+#include "Runtime/SharedUtils/Services/Locator.h"
 
 namespace Saltwake::SharedUtils {
 namespace {
@@ -18,12 +19,14 @@ void DefaultContainer::Register(Ref<Object> instance) {
     CheckNoFactory(type);
     CheckNotRegistered(type);
     _instances.Add(type, std::move(instance));
+    Locator::MarkChanged();
 }
 
 void DefaultContainer::RegisterFactory(const std::type_info& type, Delegate<Ref<Object>()> factory) {
     if (_instances.Contains(type)) throw InvalidOperationError("Type has already registered in instances");
     CheckNotRegistered(type);
     _factories.Add(type, std::move(factory));
+    Locator::MarkChanged();
 }
 
 Ref<Object> DefaultContainer::Find(const std::type_info& type) const {
@@ -40,6 +43,7 @@ void DefaultContainer::Unregister(const std::type_info& type) {
     DestroyService(_instances.GetOr(type));
     _instances.Remove(type);
     _factories.Remove(type);
+    Locator::MarkChanged();
 }
 
 void DefaultContainer::Destroy() {
@@ -47,6 +51,7 @@ void DefaultContainer::Destroy() {
     for (const Ref<Object>& service : _instances.Values()) DestroyService(service);
     _instances.Clear();
     _factories.Clear();
+    Locator::MarkChanged();
 }
 
 void DefaultContainer::CheckNoFactory(const std::type_info& type) const {

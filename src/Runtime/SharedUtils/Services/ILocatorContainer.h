@@ -9,7 +9,8 @@
 namespace Saltwake::SharedUtils {
 
 /// A named set of services with one lifetime. Each exact type has one instance or one factory: a service is
-/// not found by its base class or interface.
+/// not found by its base class or interface. Each change of the registrations is told to
+/// Locator::MarkChanged.
 class ILocatorContainer {
 public:
     virtual ~ILocatorContainer() = default;

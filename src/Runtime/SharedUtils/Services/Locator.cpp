@@ -10,10 +10,15 @@ auto& Containers() {
     return containers;
 }
 
+// From 1, so that a Resolved that has never asked tells itself apart.
+std::uint64_t revision = 1;
+
 } // namespace
 
 Ref<ILocatorContainer> Locator::Register(Ref<ILocatorContainer> container) {
-    return Containers().Add(container->ContainerId(), container);
+    const Ref<ILocatorContainer>& added = Containers().Add(container->ContainerId(), container);
+    MarkChanged();
+    return added;
 }
 
 bool Locator::Contains(std::string_view id) {
@@ -27,6 +32,7 @@ Ref<ILocatorContainer> Locator::Get(std::string_view id) {
 void Locator::Unregister(std::string_view id, bool destroy) {
     if (destroy && Contains(id)) Get(id)->Destroy();
     Containers().Remove(id);
+    MarkChanged();
 }
 
 void Locator::Unregister(const ILocatorContainer& container, bool destroy) {
@@ -38,6 +44,15 @@ void Locator::UnregisterAll(bool destroy) {
         for (const auto& container : Containers().Values()) container->Destroy();
     }
     Containers().Clear();
+    MarkChanged();
+}
+
+std::uint64_t Locator::Revision() {
+    return revision;
+}
+
+void Locator::MarkChanged() {
+    ++revision;
 }
 
 Ref<Object> Locator::Resolve(const std::type_info& type) {

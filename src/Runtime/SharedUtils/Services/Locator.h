@@ -2,6 +2,7 @@
 
 #include "Runtime/SharedUtils/Services/ILocatorContainer.h"
 
+#include <cstdint>
 #include <string_view>
 
 /// The process-wide registry of service containers. Unregistering a container tears a whole layer of services
@@ -33,5 +34,31 @@ template <class T>
 void Resolve(Ref<T>& pointer) {
     pointer = Resolve<T>();
 }
+
+/// Grows with every change of the registrations, of containers or of the services in them. While it stands,
+/// Resolve finds the same instance for a type again.
+std::uint64_t Revision();
+/// For the containers: one of their registrations has changed.
+void MarkChanged();
+
+/// Resolves a service again only once the registrations have changed, for whoever asks for it all the time.
+/// Only for a type registered as an instance: one that a factory serves is made anew by each Resolve.
+template <class T>
+class Resolved {
+public:
+    /// Null when none is registered.
+    T* Get() {
+        if (_revision != Revision()) {
+            _service = Resolve<T>();
+            _revision = Revision();
+        }
+        return _service.Get();
+    }
+
+private:
+    /// It never keeps a service that has been unregistered alive.
+    Weak<T> _service;
+    std::uint64_t _revision = 0;
+};
 
 } // namespace Saltwake::SharedUtils::Locator

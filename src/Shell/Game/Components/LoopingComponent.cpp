@@ -10,6 +10,10 @@ void LoopingComponent::LoopOn(int loop, Action action) {
     if (IsActiveAndEnabled()) _loopTransit->Play();
 }
 
+void LoopingComponent::Sleep() {
+    if (_loopTransit) _loopTransit->Pause();
+}
+
 void LoopingComponent::OnEnable() {
     if (_loopTransit) _loopTransit->Play();
 }

@@ -21,6 +21,9 @@ public:
 
 protected:
     void LoopOn(int loop, Action action);
+    /// Stops the calls, each keeping its place, until the component is next enabled: for a component that
+    /// has nothing left to do while nothing that it reads can change.
+    void Sleep();
     void OnComponentDestroy() override;
 
 private:

@@ -3,7 +3,6 @@
 #include "Engine/Animation/Animator.h"
 #include "Engine/Physics/Physics.h"
 #include "Engine/Scene/SceneObject.h"
-#include "Runtime/SharedUtils/Services/Locator.h"
 #include "Shell/Game/Common/GameLayers.h"
 #include "Shell/Game/VisualEffects/Materials/MaterialDrivers.h"
 #include "World/Game.World/Characters/_Base/CharacterCommonLogic.h"
@@ -20,7 +19,7 @@ SceneObject& FsmCharacterAction::SelfObject() const {
 }
 
 void FsmCharacterAction::FindLevel() {
-    _level = Locator::Resolve<WorldLevelData>();
+    _level = WorldLevelData::Running();
     if (!_level) throw InvalidOperationError("FsmCharacterAction::FindLevel/There is no level");
 }
 

@@ -12,7 +12,6 @@
 #include "Model/Game.Models/Items/EquipItem.h"
 #include "Model/Game.Models/Projectiles/EmitterDescription.h"
 #include "Model/Game.Models/Projectiles/ProjectileDescription.h"
-#include "Runtime/SharedUtils/Services/Locator.h"
 #include "Runtime/ZelmoFrameworkV2/Events/GEvent.h"
 #include "Shell/Game/Audio/AudioSourcePool.h"
 #include "Shell/Game/Common/GameLayers.h"
@@ -181,7 +180,7 @@ void SimpleEmitter::OnEmitted(Vector3 position, float angle, const EmitData& dat
 // AutoTargetEmitter
 
 AutoTargetEmitter::AutoTargetEmitter(ICharacter& owner, const EmitterDescription& description)
-    : EmitterBase(owner, description), _worldLevelData(Locator::Resolve<WorldLevelData>()) {
+    : EmitterBase(owner, description), _worldLevelData(WorldLevelData::Running()) {
     Emitted.Add({this, &AutoTargetEmitter::OnEmitted});
 }
 

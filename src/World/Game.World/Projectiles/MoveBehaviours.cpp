@@ -5,7 +5,6 @@
 #include "Engine/Scene/SceneObject.h"
 #include "Model/Game.Models/Characters/ICharacter.h"
 #include "Model/Game.Models/Projectiles/MovingBehaviourDescription.h"
-#include "Runtime/SharedUtils/Services/Locator.h"
 #include "Shell/Game/Common/GameLayers.h"
 #include "Shell/Game/Utils/VectorUtils.h"
 #include "World/Game.World/Characters/_Base/CharacterControllerBase.h"
@@ -174,7 +173,7 @@ void AutoTargetMovingBehaviour::Move(float dt) {
 RadialMovingBehaviour::RadialMovingBehaviour(const RadialMovingBehaviourDescription& description,
                                              SceneObject& transform)
     : MoveBehaviourBase(description, transform), _radial(description), _alpha(Angle * Math::DegreesToRadians),
-      _speed(description.StartSpeed), _worldLevelData(Locator::Resolve<WorldLevelData>()) {
+      _speed(description.StartSpeed), _worldLevelData(WorldLevelData::Running()) {
     InnerMove(description.StartRadius);
     transform.SetPosition(NextPosition);
 }

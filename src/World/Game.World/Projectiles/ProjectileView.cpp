@@ -9,7 +9,6 @@
 #include "Model/Game.Models/Projectiles/MovingBehaviourDescription.h"
 #include "Model/Game.Models/Projectiles/ProjectileDescription.h"
 #include "Runtime/AssetsManagement/AssetManager.h"
-#include "Runtime/SharedUtils/Services/Locator.h"
 #include "Shell/Game/Components/DroppablePullerComponent.h"
 #include "Shell/Game/Components/SceneComponents.h"
 #include "Shell/Game/Futures/Tweens/AlphaTweens.h"
@@ -61,7 +60,7 @@ ProjectileView::ProjectileView(ICharacter& owner, Vector3 startPosition, float s
                                const MovingBehaviourDescription& movingBehaviourDescription)
     : _description(&description), _owner(&owner), _context(&owner.GetContext()),
       _movingBehaviourDescription(&movingBehaviourDescription), _startPosition(startPosition),
-      _startAngle(startAngle), _worldLevelData(Locator::Resolve<WorldLevelData>()),
+      _startAngle(startAngle), _worldLevelData(WorldLevelData::Running()),
       _view(&ViewBag::Get<ProjectileViewDescription>(description)), _lastReflectedPoint(Far, Far, Far) {}
 
 ProjectileView::~ProjectileView() = default;

@@ -43,10 +43,14 @@ void GUIBehaviour::Create() {
 
 Ref<Template> GUIBehaviour::TakeSource() {
     if (_template) return std::exchange(_template, nullptr);
-    if (!Assets::Exists(_prefabPath)) {
-        Log::Error("{} Error : No file at path : {}", FullTypeName(typeid(*this)), _prefabPath);
+    try {
+        return Assets::Load<Template>(_prefabPath);
+    } catch (const ContentError&) {
+        // Asked only now: a pool that grows by many at once would look for the file on disk each time.
+        if (!Assets::Exists(_prefabPath))
+            Log::Error("{} Error : No file at path : {}", FullTypeName(typeid(*this)), _prefabPath);
+        throw;
     }
-    return Assets::Load<Template>(_prefabPath);
 }
 
 void GUIBehaviour::SetPosition(Vector3 worldPosition, const Camera& camera) {

@@ -26,7 +26,8 @@ void EnemyInWaterComponent::Initialize() {
 
 void EnemyInWaterComponent::CheckWater() {
     constexpr uint32_t WaterMask = LayerUtil::GetLayerMask(GameLayers::Water);
-    if (Model().IsDead() || _inWater) return;
+    // Neither the splash nor the death of an enemy is ever undone.
+    if (Model().IsDead() || _inWater) return Sleep();
     if (!Controller().Neighbourhood().Raycast(Character().View()->GetTargetPosition(), {-1, 0}, 0.5f,
                                               WaterMask))
         return;
