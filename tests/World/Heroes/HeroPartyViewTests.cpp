@@ -116,6 +116,13 @@ TEST_F(HeroParties, ShowTheDeathLessonAtMostOnceInEightHours) {
     session.SetOverriddenTime(now + (HeroPartyView::DeathTutorialOverlayCooldown + 2) * 1000);
     view.TryShowDeathTutorialOverlay();
     EXPECT_EQ(lessons, 2);
+
+    // A stored time that is no number, as a hand-edited file may leave, counts as none.
+    Preferences::SetInt(HeroPartyView::PartyIsDead, 1);
+    Preferences::SetString(HeroPartyView::PartyDeathTs, "soon");
+    view.TryShowDeathTutorialOverlay();
+    EXPECT_EQ(lessons, 3);
+    EXPECT_EQ(Preferences::GetString(HeroPartyView::PartyDeathTs), std::to_string(session.UtcNow() / 1000));
     WorldExtensions::Instance().OpeningDeathTutorial.Clear();
 }
 

@@ -303,7 +303,7 @@ TEST_F(HudWidgets, ABubbleTypesItsLineAndGoes) {
 TEST_F(HudWidgets, ABystanderSpeaksOnceForEachVisit) {
     Ref<SceneObject> sailor =
         Spawn(R"({"position": [-10, 0], "BoxCollider": {"Size": [3, 3], "Offset": [0, 1.5]},
-        "BubbleComponent": {"phrases": ["Bubble_Proving_Greeting", "Bubble_Proving_Tide", "Bubble_Proving_Gulls"], "timeout": 0.5},
+        "BubbleComponent": {"phrases": ["Bubble_Fishwife_Catch", "Bubble_Fishwife_Storm", "Bubble_Fishwife_Gulls"], "timeout": 0.5},
         "BubbleReplaceTextComponent": {"phrases": ["IO_Talk"], "reputation": 101}})");
     Ref<SceneObject> walker = Spawn(
         R"({"layer": "Player", "position": [-30, 0], "BoxCollider": {"Size": [1, 2], "Offset": [0, 1]}})");
@@ -450,7 +450,7 @@ TEST_F(HudWidgets, TheHudReadsInBothLanguagesOnEveryScreen) {
     boss.Model().DoHarm({.amount = 12});
     StepSeconds(0.5f);
     Inspect("Widgets", [&] {
-        ShowBubble(*New<WorldBubbleUI>(*Level().HeroParty, Locale::GetString("Bubble_Proving_Gulls"), 5.f,
+        ShowBubble(*New<WorldBubbleUI>(*Level().HeroParty, Locale::GetString("Bubble_Fishwife_Gulls"), 5.f,
                                        true, 0.f));
         flying->StartText(boss.Model(), {.amount = 37, .isCritical = true}, 0);
         flying->StartText(boss.Model(), {.amount = 12}, 0);

@@ -119,14 +119,14 @@ TEST_F(InteractiveObjects, ButtonsLineUpByTheirOrder) {
     WorldWindows::Register(UiWindowType::CraftWindowUI, [](const std::string&) {});
     Put<MapPointInteractiveObject>(R"("MapPointInteractiveObject": {"mapPointKey": "ship"})");
     Put<UiWindowInteractiveObject>(
-        R"("UiWindowInteractiveObject": {"windowType": "CraftWindowUI", "nameId": "IO_Workbench"})");
+        R"("UiWindowInteractiveObject": {"windowType": "CraftWindowUI", "nameId": "IO_Forge"})");
     Put<UiWindowInteractiveObject>(R"("UiWindowInteractiveObject": {"windowType": "EnchantmentWindowUI"})");
     Put<PortalInteractiveObject>(R"("PortalInteractiveObject": {})");
     Put<QuestMarkerInteractiveObject>(
         R"("QuestMarkerInteractiveObject": {"questId": "hudFerry", "activate": true})");
     MoveHero(Stand);
     Step(2);
-    EXPECT_EQ(ShownLabels(), (std::vector<std::string>{"Quest", "Step in", "Use", "Workbench", "Go"}));
+    EXPECT_EQ(ShownLabels(), (std::vector<std::string>{"Quest", "Step in", "Use", "Forge", "Go"}));
     Inspect("ActionButtons");
 }
 

@@ -65,7 +65,7 @@ TEST_F(ProvingStand, EveryObjectButTheBoardOffersItsButtonAndActs) {
 
     SceneObject* workbench = Approach("Workbench");
     ASSERT_NE(workbench, nullptr);
-    EXPECT_EQ(Deref(workbench->Find("Plate/Name")->GetComponent<Text>()).GetText(), "Workbench");
+    EXPECT_EQ(Deref(workbench->Find("Plate/Name")->GetComponent<Text>()).GetText(), "Forge");
     Tap(*workbench);
     EXPECT_EQ(Opened, std::vector<std::string>{"workbenches.forge"});
 

@@ -1,5 +1,6 @@
 #include "World/Game.World/Party/HeroPartyView.h"
 
+#include "Base/Numbers.h"
 #include "Engine/Animation/Animator.h"
 #include "Engine/CameraRig/VirtualCamera.h"
 #include "Engine/Platform/Preferences.h"
@@ -243,7 +244,8 @@ void HeroPartyView::TryShowDeathTutorialOverlay() {
     if (Preferences::GetInt(PartyIsDead) != 1) return;
     Preferences::SetInt(PartyIsDead, 0);
     const int64_t now = GlobalState::GetPlayer().GetContextSession().UtcNow() / 1000;
-    const int64_t last = std::stoll(Preferences::GetString(PartyDeathTs, "0"));
+    // A stored time that is not a number counts as none, as a missing one does.
+    const int64_t last = Numbers::TryParseLong(Preferences::GetString(PartyDeathTs, "0")).value_or(0);
     if (now - last <= DeathTutorialOverlayCooldown) return;
     Preferences::SetString(PartyDeathTs, std::to_string(now));
     WorldExtensions::Instance().OpeningDeathTutorial();

@@ -1,5 +1,6 @@
 #include "World/Game.WorldShip/Chart/ShipMapMode.h"
 
+#include "Base/Numbers.h"
 #include "Engine/Render/Camera.h"
 #include "Engine/Render/LineRenderer.h"
 #include "Engine/Render/SpriteRenderer.h"
@@ -112,7 +113,7 @@ ShipMapMode::ShipMapMode(Traveling& traveling, ShipView& shipView)
 
     std::unordered_map<int, MapTileDescription*> kinds;
     for (IDescription& tile : context.GetDataSources().GetChild("map-tiles").GetSortedCollection())
-        kinds[std::stoi(std::string(tile.Key()))] = &CastTo<MapTileDescription>(tile);
+        kinds[Numbers::ParseInt(tile.Key())] = &CastTo<MapTileDescription>(tile);
     for (int i = 0; i < static_cast<int>(tiles.size()); ++i) {
         const auto kind = kinds.find(tiles[static_cast<size_t>(i)]);
         if (kind == kinds.end())
