@@ -572,6 +572,10 @@ TEST_F(SharedWidgets, ShopLinesComeLastAndOpenTheShopWhenItIsWired) {
     EXPECT_EQ(opened.size(), 1u);
     Peek{*lines.Children().front()}.Part("Button").GetComponent<Button>()->Clicked();
     EXPECT_EQ(opened.size(), 1u) << "a line of another source is a plain label";
+    // Only what leads somewhere looks so: the shop's line has the arrow, a plain label has none.
+    EXPECT_TRUE(Peek{*lines.Children().back()}.Part("Go").IsActive());
+    EXPECT_FALSE(Peek{*lines.Children().front()}.Part("Go").IsActive());
+    EXPECT_FALSE(Peek{*lines.Children().front()}.Part("Button").GetComponent<Button>()->IsInteractable());
 }
 
 } // namespace

@@ -360,6 +360,7 @@ void SearchInfoButtonUIView::Describe(Fields& fields) {
     fields.Required("Text", Text);
     fields.Required("Button", Button);
     fields.Required("Mark", Mark);
+    fields.Optional("Go", Go);
 }
 
 namespace {
@@ -391,9 +392,10 @@ void SearchInfoButtonUI::OnInitialize() {
     View().Text->SetComposed(
         [source = _source, itemKey = _itemKey] { return WhereIsItem::NameOf(source, itemKey); });
     if (Ref<Sprite> mark = SharedIcons::Find(WhereIsItem::IconOf(_source))) View().Mark->SetSprite(mark);
-    View().Button->SetInteractable(
-        IsShopType(_itemType) && IsShopAllowedHere() &&
-        !SaveDataService::CheckKey("Global", "Tutorial", "MainMenuShopButtonHide"));
+    const bool leadsThere = IsShopType(_itemType) && IsShopAllowedHere() &&
+                            !SaveDataService::CheckKey("Global", "Tutorial", "MainMenuShopButtonHide");
+    View().Button->SetInteractable(leadsThere);
+    if (SceneObject* go = View().Go.Get()) go->SetActive(leadsThere);
     OnClick(View().Button, {this, &SearchInfoButtonUI::OnButtonClick});
 }
 

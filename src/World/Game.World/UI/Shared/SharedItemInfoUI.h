@@ -227,6 +227,8 @@ struct SearchInfoButtonUIView : Component, IView {
     Weak<Engine::Button> Button;
     /// The icon of the kind of source.
     Weak<Engine::Image> Mark;
+    /// The arrow of a line that takes the player there; plain lines have none.
+    Weak<SceneObject> Go;
 
     void Describe(Fields& fields) override;
 };
