@@ -96,12 +96,13 @@ TEST_F(LocatorTest, AResolvedServiceFollowsEveryChangeOfTheRegistrations) {
     check("another type registered");
     Locator::Unregister("Main", /*destroy=*/false);
     check("its container unregistered");
-    main->Destroy();
     Locator::Register(main);
-    check("its container destroyed and registered again");
+    check("its container registered again, with the service still in it");
+    main->Destroy();
+    check("its container emptied where it stands");
     early->Register<Compass>();
     check("registered anew");
-    Locator::UnregisterAll(/*destroy=*/true);
+    Locator::UnregisterAll(/*destroy=*/false);
     check("all unregistered");
 }
 

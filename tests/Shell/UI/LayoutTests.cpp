@@ -128,6 +128,10 @@ TEST_F(ScreenLayout, AGuiBehaviourMapsItsPartsAndDestroysOnlyWhatItMade) {
 
     EXPECT_ANY_THROW(New<Placard>("Trial/Nowhere", canvas)->Create());
     EXPECT_THAT(log.TakeErrors(), ElementsAre(HasSubstr("Placard Error : No file at path : Trial/Nowhere")));
+    // A file that is there but bad is reported by its loader alone.
+    Write("Trial/Torn.template.json", R"({"+Frame": )");
+    EXPECT_FAILS_WITH(New<Placard>("Trial/Torn", canvas)->Create(), "Trial/Torn.template.json");
+    EXPECT_THAT(log.TakeErrors(), IsEmpty());
 }
 
 TEST_F(ScreenLayout, ACanvasGroupMovesTogetherAndKeepsItsOffsets) {
