@@ -1,8 +1,11 @@
 #include "Base/Json.h"
 #include "Base/UnsavedRandom.h"
+#include "Engine/Physics/Physics.h"
 #include "Engine/Render/Graphics.h"
 #include "Engine/Render/Texture.h"
 #include "Model/BLFrameworkV3/Core/PathUtil.h"
+#include "Model/Game.Models/Encounters/CurrentEncounter.h"
+#include "Model/Game.Models/Encounters/Encounter.h"
 #include "Model/Game.Models/Enemies/Enemy.h"
 #include "Model/Game.Models/MapPoints/MapPointCollection.h"
 #include "Model/Game.Models/Player.h"
@@ -11,7 +14,9 @@
 #include "Runtime/AssetsManagement/AssetManager.h"
 #include "Runtime/JsonRawNode/RawNode.h"
 #include "Runtime/SharedUtils/Services/Locator.h"
+#include "Shell/Game/Common/GameLayers.h"
 #include "Shell/Game/Common/GlobalState.h"
+#include "Shell/Game/Sections/ActiveSections.h"
 #include "Shell/Game/Services/Communication/Commands/MapPointCommands.h"
 #include "World/Game.World/Characters/CharacterFactory.h"
 #include "World/Game.World/Characters/_Base/CharacterView.h"
@@ -21,6 +26,9 @@
 #include "World/Game.World/Projectiles/ProjectileView.h"
 #include "World/Game.World/Utils/GetResourcesUtil.h"
 #include "World/Game.World/WorldLevelData.h"
+#include "World/Game.WorldEncounter/EncounterView.h"
+#include "World/Game.WorldEncounter/Rooms/RoomView.h"
+#include "World/Game.WorldEncounter/WorldEncounterSection.h"
 #include "bench/Support/BenchGame.h"
 
 #include <cstdlib>
@@ -54,6 +62,11 @@ public:
         if (!_game.TapBegin() || !_game.FramesUntilSection(SectionName::Encounter)) return;
         _level = Locator::Resolve<WorldLevelData>();
         _centre = Deref(_level->Hero()).View()->Position();
+        const auto* section = dynamic_cast<const WorldEncounter::WorldEncounterSection*>(
+            &ActiveSections::GetSection(SectionName::Encounter));
+        EncounterRoom* first =
+            Deref(player.GetChild<CurrentEncounter>(BlEntityId::CurrentEncounter).Current()).CurrentRoom();
+        _room = Deref(Deref(Deref(section).View()).Rooms().Find(Ref<EncounterRoom>(first)))->GetRect();
         for (const std::string_view kind : EnemyKinds) _enemyKinds.emplace_back(kind);
         SpawnEnemies(enemies);
         // Each shot flies straight for a while, slowly enough to cross a good part of the room.
@@ -112,16 +125,31 @@ private:
         for (Enemy* model : models) Place(*model);
     }
 
-    /// Stands an enemy by the party: on either side in turn, twelve to a row, each row a little higher.
+    /// Stands an enemy by the party: on either side in turn, twelve to a row, each row a little higher. The
+    /// room's left wall stands nearer the party than a row reaches, and the floor rises in steps toward it:
+    /// the row closes up on a side so that its last stands clear of the wall, and one whose place lies in
+    /// a step stands on it instead. An enemy stood in the rock would walk out of it through the wall behind
+    /// and fall out of the room.
     void Place(Enemy& model) {
         const size_t index = _placed++;
         const float side = index % 2 == 0 ? 1.0f : -1.0f;
-        const Vector3 at = _centre + Vector3(side * (2.5f + static_cast<float>(index % 12) * 0.6f),
-                                             1.5f + static_cast<float>(index / 12) * 0.3f, 0);
+        const float offset = 2.5f + static_cast<float>(index % 12) * 0.6f;
+        const float room =
+            side > 0 ? _room.max.x - WallWidth - _centre.x : _centre.x - _room.min.x - WallWidth;
+        const float fit = std::min(1.0f, (room - Body.x) / Reach);
+        Vector3 at = _centre + Vector3(side * offset * fit, 1.5f + static_cast<float>(index / 12) * 0.3f, 0);
+        while (InRock(at) && at.y < _centre.y + 10) at.y += 0.25f;
         const Ref<CharacterView> enemy = CharacterFactory::CreateEnemy(model, at, _ordering);
         _ordering += enemy->View()->SortingOrderLimit;
         _level->Enemies.Add(&model, enemy);
         enemy->SetActive(true);
+    }
+
+    /// Whether an enemy whose feet stood there would stand in the rock.
+    static bool InRock(Vector3 feet) {
+        return !Physics::OverlapBox({feet.x, feet.y + Body.y / 2 + 0.05f}, Body, 0,
+                                    ColliderFilter::WithoutTriggers(GroundMask))
+                    .empty();
     }
 
     /// A fresh enemy in the place of each shooter that fell: the healing comes every fourth frame, and a hit
@@ -167,10 +195,19 @@ private:
         ReplaceFallen();
     }
 
+    /// The widest and tallest of the kinds, with room to spare; the farthest that a row reaches from the
+    /// party; the rock that rings every room.
+    static constexpr Vector2 Body{1.4f, 2};
+    static constexpr float Reach = 2.5f + 11 * 0.6f;
+    static constexpr float WallWidth = 1;
+    static constexpr uint32_t GroundMask = LayerUtil::GetLayerMask(GameLayers::Ground);
+
     BenchGame& _game;
     int _projectiles;
     Ref<WorldLevelData> _level;
     Vector3 _centre;
+    /// The room about the party, its walls and all.
+    Bounds _room;
     std::vector<std::string> _enemyKinds;
     Ref<MovingBehaviourDescription> _flight;
     std::vector<Ref<ProjectileView>> _flying;

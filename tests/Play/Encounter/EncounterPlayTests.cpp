@@ -11,14 +11,18 @@
 #include "Model/Game.Models/MapPoints/MapPoint.h"
 #include "Model/Game.Models/MapPoints/MapPointCollection.h"
 #include "Model/Game.Models/Player.h"
+#include "Runtime/AssetsManagement/AssetManager.h"
 #include "Runtime/SharedUtils/Services/Locator.h"
 #include "Shell/Game/Localization/Locale.h"
 #include "Shell/Game/Sections/ActiveSections.h"
 #include "Shell/Game/Services/Communication/Commands/MapPointCommands.h"
+#include "World/Game.World/Characters/CharacterFactory.h"
+#include "World/Game.World/Characters/_Base/CharacterControllerBase.h"
 #include "World/Game.World/Characters/_Base/CharacterView.h"
 #include "World/Game.World/Characters/_Base/CharacterViewMappingBase.h"
 #include "World/Game.World/Drops/DropIconPages.h"
 #include "World/Game.World/Party/HeroPartyView.h"
+#include "World/Game.World/Utils/GetResourcesUtil.h"
 #include "World/Game.World/WorldLevelData.h"
 #include "World/Game.WorldEncounter/Boss/RoomBossComponent.h"
 #include "World/Game.WorldEncounter/EncounterView.h"
@@ -212,6 +216,65 @@ TEST_F(EncounterPlay, TheWellsTeleportLeadsToTheArenasLanding) {
     game.Tap("InteractiveObjects/Teleport");
     game.Wait(0.5f);
     EXPECT_EQ(Running().CurrentRoom(), &landing);
+}
+
+/// The lighthouse's first room ends at the left in a wall of one rock from its floor to its roof, with the
+/// sea behind: what walks, jumps or is struck hard against it stays in the room, hero and enemy alike.
+TEST_F(EncounterPlay, TheLighthousesFirstRoomHoldsWhatIsDrivenAgainstItsLeftWall) {
+    game.WriteSave(GameDriver::Aboard(R"({"traveling": {"x": 26.5, "y": 34.5}})").ToText());
+    EnterEncounter("lighthouse");
+    game.Wait(1);
+    EncounterRoom& first = *Running().CurrentRoom();
+    ASSERT_EQ(first.Description.Key(), "coastWreck");
+    const Bounds room = Deref(View().Rooms().Find(Ref<EncounterRoom>(&first)))->GetRect();
+    const float wall = room.min.x + 1; // its inner face
+    const auto inside = [&](World::CharacterView& figure) {
+        const Vector3 at = figure.View()->Position();
+        return at.x > wall && room.Contains({at.x, at.y}) && at.y > room.min.y + 1;
+    };
+    // A hard blow to the left for a third of a second: much more than any knock-back, and it must press
+    // the figure against the wall, or the test proves nothing.
+    const auto strike = [&](World::CharacterView& figure, std::string_view who) {
+        for (int frame = 0; frame < 20; ++frame) {
+            figure.Controller()->Velocity = {-40, 6};
+            game.Step();
+        }
+        game.Wait(1);
+        EXPECT_TRUE(inside(figure)) << who << " at " << figure.View()->Position().x << ", "
+                                    << figure.View()->Position().y;
+        EXPECT_LT(figure.View()->Position().x, wall + 1) << who << " was not driven to the wall";
+    };
+
+    // Up the steps to the foot of the wall, and on against it with jumps.
+    InputSimulator::KeyDown("A");
+    for (int jump = 0; jump < 8; ++jump) {
+        game.PressKey("Space", 0.3f);
+        game.Wait(0.3f);
+    }
+    InputSimulator::KeyUp("A");
+    game.Wait(0.5f);
+    EXPECT_TRUE(inside(Hero())) << "the hero at " << HeroPosition().x << ", " << HeroPosition().y;
+    EXPECT_LT(HeroPosition().x, wall + 1) << "the hero did not get to the wall";
+    game.Screenshot("Encounter/LighthouseLeftWall");
+    strike(Hero(), "the hero");
+
+    // The room keeps no foes of its own; one that followed the party here is struck the same way, from the
+    // ledge under the wall.
+    EXPECT_TRUE(first.Enemies.empty());
+    Enemy& foe = game.GetPlayer().GetChild<EnemyCollection>(BlEntityId::Enemies)["deckhand"].AddChild();
+    Enemy* const foes[] = {&foe};
+    for (const std::string& address : World::GetResourcesUtil::GetEnemyResources(foes)) {
+        const Ref<IFuture> load = AssetManager::LoadAsset(address)->Run();
+        game.Await("the deckhand", [&] { return load->HasEnded(); });
+    }
+    auto& level = *Locator::Resolve<WorldLevelData>();
+    const Ref<World::CharacterView> deckhand =
+        World::CharacterFactory::CreateEnemy(foe, {wall + 1.5f, HeroPosition().y + 0.5f, 0}, 20000);
+    level.Enemies.Add(&foe, deckhand);
+    deckhand->SetActive(true);
+    game.Wait(0.5f);
+    strike(*deckhand, "the deckhand");
+    EXPECT_FALSE(foe.IsDead());
 }
 
 TEST_F(EncounterPlay, TheBossOpensItsFightWhenThePartyComesNear) {

@@ -17,9 +17,11 @@
 #include "World/Game.World/Characters/_Base/CharacterView.h"
 #include "World/Game.World/Characters/_Base/CharacterViewMappingBase.h"
 #include "World/Game.World/Drops/DropItemView.h"
+#include "World/Game.World/Party/HeroPartyView.h"
 #include "World/Game.World/WorldLevelData.h"
 #include "World/Game.WorldEncounter/Boss/RoomBossComponent.h"
 #include "World/Game.WorldEncounter/EncounterView.h"
+#include "World/Game.WorldEncounter/Rooms/RoomView.h"
 #include "World/Game.WorldEncounter/WorldEncounterSection.h"
 #include "tests/Play/Support/GameDriver.h"
 #include "tests/World/Support/RoomWalker.h"
@@ -314,6 +316,29 @@ private:
     struct Fell {};
     void Check() {
         if (_fallen && _fallen()) throw Fell{};
+        CheckEveryoneIsInARoom();
+    }
+
+    /// Fails the test once for each figure of the fight, hero or enemy, that has got out of every room, as
+    /// one does that falls through a gap in a room's walls or floor.
+    void CheckEveryoneIsInARoom() {
+        const auto* section = dynamic_cast<const WorldEncounter::WorldEncounterSection*>(
+            ActiveSections::FindSection(SectionName::Encounter));
+        const WorldEncounter::EncounterView* view = section ? section->View() : nullptr;
+        const Ref<World::WorldLevelData> level = Locator::Resolve<World::WorldLevelData>();
+        if (!view || !level) return;
+        const auto check = [&](const ICharacter& model, const World::CharacterView& figure) {
+            if (model.IsDead() || !figure.View() || _strays.contains(&model)) return;
+            const Vector3 at = figure.View()->Position();
+            for (const auto& [room, roomView] : view->Rooms())
+                if (roomView->GetRect().Contains({at.x, at.y})) return;
+            _strays.insert(&model);
+            ADD_FAILURE() << model.CharacterDescription().Key() << " is out of every room, at " << at.x
+                          << ", " << at.y << ", after " << (_rooms.empty() ? "the start" : _rooms.back());
+        };
+        for (const auto& [model, figure] : level->Enemies) check(*model, *figure);
+        if (level->HeroParty)
+            for (const auto& [model, figure] : level->HeroParty->Heroes()) check(*model, *figure);
     }
 
     void CrossRooms(const std::function<bool()>& fallen) {
@@ -390,6 +415,7 @@ private:
     std::string _fellIn;
     const Enemy* _boss = nullptr;
     std::set<World::CharacterView*> _passedBy;
+    std::set<const ICharacter*> _strays;
     /// Where the hero came into the current room, and how often it has fallen back there from a pack.
     Vector3 _cameIn{};
     int _fallBacks = 0;
