@@ -11,6 +11,7 @@
 #include "Shell/Game/Sequences/SequenceCloseButton.h"
 #include "Shell/Game/Sequences/SequenceMainComponent.h"
 #include "Shell/Game/Services/SaveDataService.h"
+#include "Shell/Game/VisualEffects/RenderFeatures/RippleEffect.h"
 #include "World/Game.World/Characters/Player/HeroController.h"
 #include "World/Game.World/Characters/_Base/CharacterView.h"
 #include "World/Game.World/Party/HeroPartyView.h"
@@ -190,6 +191,33 @@ TEST_F(OnTheShip, TheBoatOffersItsButtonAgainAfterAComicReadWhileTheHeroStandsBy
     game.WaitFor("BoatButton/Button", 2);
     EXPECT_NEAR(HeroPosition().x, stands.x, 0.1f) << "she has not walked away and back";
     game.Restart();
+}
+
+/// The share of the horizontal steps of colour in a band of rows that lie within a pair of columns rather
+/// than between two pairs: about a half in a picture drawn at the screen's size, none in one drawn at half
+/// of it and stretched.
+double StepsWithinPairs(const Bitmap& picture, int fromRow, int toRow) {
+    std::array<int, 2> steps{};
+    for (int y = fromRow; y < toRow; ++y)
+        for (int x = 0; x + 1 < picture.Width(); ++x)
+            if (picture.At(x, y) != picture.At(x + 1, y)) ++steps[x % 2];
+    return static_cast<double>(steps[0]) / std::max(steps[0] + steps[1], 1);
+}
+
+/// A charge that strikes just before the boat leaves ripples the deck; the island comes out from behind the
+/// curtain at the screen's full sharpness, with nothing of that ripple.
+TEST_F(OnTheShip, ARippleOnTheDeckEndsBehindTheCurtainAndTheIslandShowsSharp) {
+    ASSERT_EQ(StartByTheBoat(), "");
+    RippleEffect::Start(640, 360, 30, 0.8f);
+    game.Wait(0.5f);
+    // The sky and the hills, between the HUD's top row and its buttons.
+    const auto sharpness = [](const Bitmap& picture) { return StepsWithinPairs(picture, 380, 560); };
+    EXPECT_LT(sharpness(game.Screenshot("Ship/Rippled")), 0.1) << "the ripple draws the deck at half size";
+    game.Tap("BoatButton/Button");
+    game.WaitForSection(SectionName::Location);
+    EXPECT_FALSE(RippleEffectRenderFeature::Instance()->IsRippling());
+    game.Wait(0.5f);
+    EXPECT_GT(sharpness(game.Screenshot("Ship/AshoreAfterARipple")), 0.35);
 }
 
 /// A game closed while the curtain slides lets the slide go with the rest of what runs: the section switch

@@ -7,6 +7,7 @@
 #include "Shell/Game/Audio/AudioSourcePool.h"
 #include "Shell/Game/Futures/FutureUtil.h"
 #include "Shell/Game/Futures/Tweens/TransformTweens.h"
+#include "Shell/Game/VisualEffects/RenderFeatures/RippleEffect.h"
 
 namespace Saltwake::Game {
 namespace {
@@ -94,6 +95,9 @@ void SplashComponent::CancelSlide() {
 
 void SplashComponent::OnCurtained() {
     _isCurtained = true;
+    // A ripple decays only as the world is drawn, and the world may not be drawn again until another
+    // place shows: it would go on there, over a picture that it never belonged to.
+    RippleEffect::Stop();
     Curtained();
 }
 

@@ -13,6 +13,10 @@ void RippleEffect::Start(float screenX, float screenY, float maxAmount, float fr
     Deref(RippleEffectRenderFeature::Instance()).Ripple(screenX, screenY, maxAmount, friction);
 }
 
+void RippleEffect::Stop() {
+    if (RippleEffectRenderFeature* feature = RippleEffectRenderFeature::Instance()) feature->Stop();
+}
+
 RippleEffectRenderFeature* RippleEffectRenderFeature::Instance() {
     return *instance;
 }
@@ -27,6 +31,11 @@ void RippleEffectRenderFeature::Ripple(float screenX, float screenY, float maxAm
     _amount = maxAmount;
     _material->SetFloat("_CenterX", screenX);
     _material->SetFloat("_CenterY", screenY);
+}
+
+void RippleEffectRenderFeature::Stop() {
+    _amount = Idle;
+    _rippled = nullptr;
 }
 
 bool RippleEffectRenderFeature::IsWanted(const Camera&) {

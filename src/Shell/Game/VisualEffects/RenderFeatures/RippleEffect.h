@@ -13,6 +13,9 @@ namespace RippleEffect {
 /// Sends rings out from a pixel of the screen. They push the picture by `maxAmount` pixels at first, and by
 /// `friction` times as much in each frame that follows. It replaces the ripple before it.
 void Start(float screenX, float screenY, float maxAmount, float friction);
+/// Ends the ripple under way, if any: the curtain does so once it hides the screen, as whatever comes out
+/// from behind it is not the picture that was rippled. Nothing without the feature.
+void Stop();
 
 } // namespace RippleEffect
 
@@ -30,6 +33,9 @@ public:
     int BlitShaderPassIndex = AllPasses;
 
     void Ripple(float screenX, float screenY, float maxAmount, float friction);
+    /// Idle at once, and its texture let go.
+    void Stop();
+    bool IsRippling() const { return _amount > 0; }
 
     bool IsWanted(const Camera& camera) override;
     void Execute(const Camera& camera, RenderTexture& picture) override;
