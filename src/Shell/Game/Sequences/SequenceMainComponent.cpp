@@ -226,13 +226,15 @@ Vector3 SequenceMainComponent::MaxColor() const {
 }
 
 void SequenceMainComponent::TickBackScreen(float cameraX) {
-    BackScreenColors colors = _backScreen->StartColors();
+    Color first = _backScreen->StartColor();
+    Color second = _backScreen->StartColor1();
     for (const auto& marker : _backColors) {
         const float weight = Math::Clamp01(1 - (WorldX(*marker) - cameraX) / _border);
-        colors = {Math::Lerp(colors.Top, marker->Colors.Top, weight),
-                  Math::Lerp(colors.Bottom, marker->Colors.Bottom, weight)};
+        first = Math::Lerp(first, marker->color, weight);
+        second = Math::Lerp(second, marker->color1, weight);
     }
-    _backScreen->Colors = colors;
+    _backScreen->color = first;
+    _backScreen->color1 = second;
 }
 
 void SequenceMainComponent::CollectAndPlayPS() {
