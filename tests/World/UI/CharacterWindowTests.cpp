@@ -392,8 +392,22 @@ TEST_F(ComicsArchiveTest, TheLastTabPromisesMoreAndTheVolumeTabBringsTheCardsBac
     EXPECT_EQ(TextOf(window, "Frame/Body/Tabs/VolumeNumber"), Locale::GetString("Comics_Volume") + "I");
 }
 
-TEST_F(ComicsArchiveTest, AFingerThatDragsACardScrollsTheListAndLetsTheCardGo) {
+/// Every comic open: more cards than the window is wide.
+class FullComicsArchiveTest : public ComicsArchiveTest {
+protected:
+    FullComicsArchiveTest() {
+        std::string comics;
+        for (const char* key : {"wreck", "petrel", "quamir", "lamplight"})
+            comics += fmt::format(
+                R"("{}": {{"requirement": {{"type": "not", "requirement": {{"type": "false"}}}}}},)", key);
+        comics.pop_back();
+        dataPatch = R"({"comics": {)" + comics + "}}";
+    }
+};
+
+TEST_F(FullComicsArchiveTest, AFingerThatDragsACardScrollsTheListAndLetsTheCardGo) {
     ComicsWindowUI& window = OpenArchive();
+    ASSERT_EQ(window.Cards().size(), 4u);
     ComicsCardUI& card = *window.Cards()[0];
     const UIRect& list = UIRect::Of(Node(window, "Frame/Body/Cards/CardsScrollRect/ComicsCardsContainer"));
     const float start = list.AnchoredPosition().x;
