@@ -80,5 +80,24 @@ TEST(SimpleExecutorTest, ItsCancellationSourceStopsAnIdleWorker) {
     EXPECT_TRUE(executor.Cancellation().stop_requested());
 }
 
+TEST(SimpleExecutorTest, StoppingItsCancellationSourceDropsTheQueueAsCancellingDoes) {
+    LogCapture log;
+    SimpleExecutor executor;
+    std::latch entered(1);
+    std::latch opened(1);
+    executor.AddJob([&] {
+        entered.count_down();
+        opened.wait();
+    });
+    entered.wait();
+    executor.AddJob([] { ADD_FAILURE() << "A queued job ran after the stop"; });
+
+    executor.Cancellation().request_stop();
+    EXPECT_EQ(executor.JobsCount(), 0);
+    opened.count_down();
+    AwaitTheWorkersEnd(log);
+    EXPECT_FALSE(executor.IsBusy()) << "nothing is left to save";
+}
+
 } // namespace
 } // namespace Saltwake::Game

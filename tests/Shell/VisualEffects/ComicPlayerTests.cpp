@@ -138,8 +138,8 @@ TEST_F(ComicPlayer, BlendsTheBackgroundTowardsAMarkerOverTheBandAndTakesItOncePa
     for (const auto& [playerX, redness] : cases) {
         DragTo(playerX);
         Step();
-        EXPECT_NEAR(back.Colors.Top.r, redness, 1e-3f) << playerX;
-        EXPECT_NEAR(back.Colors.Bottom.g, redness, 1e-3f) << playerX;
+        EXPECT_NEAR(back.color.r, redness, 1e-3f) << playerX;
+        EXPECT_NEAR(back.color1.g, redness, 1e-3f) << playerX;
     }
 }
 

@@ -8,6 +8,8 @@
 #include "tests/Support/LogCapture.h"
 #include "tests/World/Support/WorldTest.h"
 
+#include <limits>
+
 namespace Saltwake::World {
 namespace {
 
@@ -22,6 +24,13 @@ TEST_F(WorldUtility, ScatteredPointsKeepTheirDistanceAndFillTheArea) {
         for (size_t other = 0; other < index; ++other)
             EXPECT_GT(glm::distance(points[index], points[other]), 1);
     }
+}
+
+TEST_F(WorldUtility, ScatteringRefusesADistanceThatIsNotPositiveAndCornersTheWrongWayRound) {
+    for (const float distance : {0.f, -1.f, std::numeric_limits<float>::quiet_NaN()})
+        EXPECT_THROW(FastPoissonDiskSampling::Sampling({0, 0}, {4, 4}, distance), ArgumentError) << distance;
+    EXPECT_THROW(FastPoissonDiskSampling::Sampling({4, 0}, {0, 4}, 1), ArgumentError);
+    EXPECT_EQ(FastPoissonDiskSampling::Sampling({0, 0}, {0.5f, 0.5f}, 1).size(), 1u) << "room for one alone";
 }
 
 TEST_F(WorldUtility, OrdersAddUpUnlessTheFirstOnesAreRemembered) {

@@ -5,6 +5,7 @@
 #include "Model/Game.Models/Inventory/Inventory.h"
 #include "Model/Game.Models/Items/UseItem.h"
 #include "Model/Game.Models/Parties/CurrentHeroParty.h"
+#include "Shell/Game/Localization/Locale.h"
 #include "World/Game.World/InteractiveObjects/WorldWindows.h"
 #include "World/Game.World/UI/Inventory/InventoryDeleteModeUI.h"
 #include "World/Game.World/UI/Inventory/InventoryUseConsumableWindowUI.h"
@@ -88,6 +89,33 @@ TEST_F(InventoryPlay, ANewPlayerDrinksATonicOnTheCaptainByTaps) {
     EXPECT_EQ(tonic.GetAmount(), 1);
     EXPECT_EQ(SentCommands(), std::vector<std::string>{"useConsumableItem"});
     EXPECT_TRUE(Find<InventoryUseConsumableWindowUI>()) << "it stays open for the next";
+}
+
+TEST_F(InventoryPlay, EachCategoryTabShowsItsOwnCategoryUnderItsMarkerAndTitle) {
+    const Ref<InventoryWindowUI> window = Open();
+    const InventoryWindowUIView& view = Deref(window->GetSceneObject().GetComponent<InventoryWindowUIView>());
+    const struct {
+        std::string_view tab;
+        ItemCategory category;
+        const Weak<SceneObject>& marker;
+        std::string_view title;
+    } tabs[] = {
+        {"MatsButton", ItemCategory::Mats, view.MatsSelection, "Mats"},
+        {"ConsumableButton", ItemCategory::Consumable, view.ConsumableSelection, "Consumable"},
+        {"HeroUpgradeButton", ItemCategory::HeroUpgrade, view.HeroUpgradeSelection, "HeroUpgrade"},
+        {"CursedButton", ItemCategory::Cursed, view.CursedSelection, "Cursed"},
+        {"QuestButton", ItemCategory::Quest, view.QuestSelection, "Quest"},
+        {"EquipmentButton", ItemCategory::Equipment, view.EquipmentSelection, "Equipment"},
+    };
+    for (const auto& tab : tabs) {
+        Tap(Within(*window, tab.tab));
+        EXPECT_EQ(window->ActiveCategory(), tab.category) << tab.tab;
+        for (const auto& other : tabs)
+            EXPECT_EQ(other.marker->IsActive(), &other == &tab) << tab.tab << " leaves " << other.tab;
+        EXPECT_EQ(view.CategoryText->GetText(),
+                  Locale::GetString(fmt::format("Inventory_CategoryTitle_{}", tab.title)))
+            << tab.tab;
+    }
 }
 
 TEST_F(InventoryPlay, APotionOnAHeroAtFullHealthIsRefusedAndNothingIsUsed) {

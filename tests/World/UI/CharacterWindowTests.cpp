@@ -1,9 +1,11 @@
+#include "Engine/Input/InputSimulator.h"
 #include "Engine/Platform/Screen.h"
 #include "Engine/Platform/Window.h"
 #include "Engine/Render/Graphics.h"
 #include "Engine/UI/Button.h"
 #include "Engine/UI/Mask.h"
 #include "Engine/UI/Text.h"
+#include "Engine/UI/UIRect.h"
 #include "Engine/UI/UISystem.h"
 #include "Model/Game.Models/Heroes/Hero.h"
 #include "Model/Game.Models/Inventory/Inventory.h"
@@ -368,6 +370,63 @@ TEST_F(ComicsArchiveTest, AShortPressNeverFillsTheBarAndMovingAwayCancelsTheHold
     EXPECT_EQ(card.Fill(), 0);
     StepSeconds(0.5f);
     EXPECT_EQ(card.Fill(), 0);
+}
+
+TEST_F(ComicsArchiveTest, TheLastTabPromisesMoreAndTheVolumeTabBringsTheCardsBack) {
+    ComicsWindowUI& window = OpenArchive();
+    const SceneObject& cards = Node(window, "Frame/Body/Cards/CardsScrollRect/ComicsCardsContainer");
+    const SceneObject& comingSoon = Node(window, "Frame/Body/Cards/ComingSoon");
+    Tap(window, "Frame/Body/Tabs/Volume1Button");
+    EXPECT_EQ(window.Cards().size(), 2u) << "the tab on display takes no taps";
+
+    Tap(window, "Frame/Body/Tabs/ThreeDotsButton");
+    EXPECT_FALSE(cards.IsActive());
+    EXPECT_TRUE(comingSoon.IsActive());
+    EXPECT_EQ(TextOf(window, "Frame/Body/Tabs/VolumeNumber"), Locale::GetString("Text_ToBeContinued"));
+    EXPECT_EQ(window.CurrentVolume(), 1);
+
+    Tap(window, "Frame/Body/Tabs/Volume1Button");
+    EXPECT_TRUE(cards.IsActive());
+    EXPECT_FALSE(comingSoon.IsActive());
+    EXPECT_EQ(window.Cards().size(), 2u);
+    EXPECT_EQ(TextOf(window, "Frame/Body/Tabs/VolumeNumber"), Locale::GetString("Comics_Volume") + "I");
+}
+
+/// Every comic open: more cards than the window is wide.
+class FullComicsArchiveTest : public ComicsArchiveTest {
+protected:
+    FullComicsArchiveTest() {
+        std::string comics;
+        for (const char* key : {"wreck", "petrel", "quamir", "lamplight"})
+            comics += fmt::format(
+                R"("{}": {{"requirement": {{"type": "not", "requirement": {{"type": "false"}}}}}},)", key);
+        comics.pop_back();
+        dataPatch = R"({"comics": {)" + comics + "}}";
+    }
+};
+
+TEST_F(FullComicsArchiveTest, AFingerThatDragsACardScrollsTheListAndLetsTheCardGo) {
+    ComicsWindowUI& window = OpenArchive();
+    ASSERT_EQ(window.Cards().size(), 4u);
+    ComicsCardUI& card = *window.Cards()[0];
+    const UIRect& list = UIRect::Of(Node(window, "Frame/Body/Cards/CardsScrollRect/ComicsCardsContainer"));
+    const float start = list.AnchoredPosition().x;
+    const UISystem::TapPoint tap =
+        UISystem::Instance().FindTapPoint(Deref(card.GetSceneObject().Find("Button")));
+    ASSERT_TRUE(tap.Point) << tap.Problem;
+
+    InputSimulator::MouseMove(*tap.Point);
+    InputSimulator::MouseDown(*tap.Point);
+    Step();
+    for (int frame = 1; frame <= 10; ++frame) {
+        InputSimulator::MouseMove(*tap.Point - Vector2(20.f * static_cast<float>(frame), 0));
+        Step();
+    }
+    EXPECT_LT(list.AnchoredPosition().x, start - 50) << "the list follows the finger";
+    StepSeconds(1.5f);
+    EXPECT_EQ(card.Fill(), 0) << "the card was let go";
+    InputSimulator::MouseUp(*tap.Point - Vector2(200, 0));
+    Step();
 }
 
 TEST(CharacterWindowTexts, GroupThousandsAndRoundBonuses) {

@@ -24,6 +24,9 @@ struct EngineLoopSession {
 
     /// Lets a pass skip the lock when nothing is queued.
     std::atomic<int> ActionsCount = 0;
+
+    /// Guards Actions and ActionsCount.
+    std::mutex SyncRoot;
 };
 
 EngineLoop::EngineLoop(int number, Ref<ILoopTime> loopTime)
@@ -51,9 +54,16 @@ void EngineLoop::Remove(LoopBehaviour& behaviour) {
 }
 
 void EngineLoop::SyncAction(Action action) {
-    const std::scoped_lock lock(_syncRoot);
-    _session->Actions.push_back(std::move(action));
-    ++_session->ActionsCount;
+    // The session that is current as the action comes, even if a restart replaces it meanwhile: its
+    // actions then never run.
+    std::shared_ptr<EngineLoopSession> session;
+    {
+        const std::scoped_lock lock(_sessionGuard);
+        session = _session;
+    }
+    const std::scoped_lock lock(session->SyncRoot);
+    session->Actions.push_back(std::move(action));
+    ++session->ActionsCount;
 }
 
 void EngineLoop::MarkLocalSessionAsDestroyed() {
@@ -64,7 +74,7 @@ void EngineLoop::CreateNewLocalSessionIfDestroyed() {
     if (!_session->Destroyed) return;
     auto session = std::make_shared<EngineLoopSession>();
     {
-        const std::scoped_lock lock(_syncRoot);
+        const std::scoped_lock lock(_sessionGuard);
         _session.swap(session);
     }
     ++_sessionNumber;
@@ -79,7 +89,7 @@ void EngineLoop::CallSyncedActions(EngineLoopSession& session) {
     if (session.ActionsCount == 0) return;
     std::vector<Action> actions;
     {
-        const std::scoped_lock lock(_syncRoot);
+        const std::scoped_lock lock(session.SyncRoot);
         actions.swap(session.Actions);
         session.ActionsCount = 0;
     }
@@ -88,7 +98,7 @@ void EngineLoop::CallSyncedActions(EngineLoopSession& session) {
             actions[next]();
         } catch (...) {
             // The others come from threads that wait for them, so they go first in the next pass.
-            const std::scoped_lock lock(_syncRoot);
+            const std::scoped_lock lock(session.SyncRoot);
             session.Actions.insert(session.Actions.begin(),
                                    std::make_move_iterator(actions.begin() + next + 1),
                                    std::make_move_iterator(actions.end()));

@@ -81,8 +81,9 @@ private:
     /// Shared with the pass under way, which a restart may leave with a replaced session.
     std::shared_ptr<EngineLoopSession> _session;
 
-    /// Guards the session's queue of synced actions, and the replacing of the session.
-    std::mutex _syncRoot;
+    /// Guards the replacing of the session against the threads that take it to queue an action; the queue
+    /// itself has its session's lock.
+    std::mutex _sessionGuard;
 };
 
 } // namespace Saltwake::Zelmo

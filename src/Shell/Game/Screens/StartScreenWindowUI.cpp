@@ -80,8 +80,8 @@ void StartScreenWindowUI::CompleteDownloadingProgress() {
 void StartScreenWindowUI::SetLoadingModeToLoad(Ref<SemaphoreFuture> semaphore) {
     BeginMode(LoadMode, std::move(semaphore));
     ShuffleTips();
-    _tipIndex = 0;
-    _tipTime = _sweepTime = 0;
+    _index = 0;
+    _eta = _eta2 = 0;
     View().LoadingText->SetText(_loadingPool.front());
 }
 
@@ -95,7 +95,7 @@ void StartScreenWindowUI::CompleteLoadingProgress() {
     View().SettingsButton->GetSceneObject().SetActive(true);
 }
 
-void StartScreenWindowUI::BeginMode(Mode mode, Ref<SemaphoreFuture> semaphore) {
+void StartScreenWindowUI::BeginMode(std::string_view mode, Ref<SemaphoreFuture> semaphore) {
     ShowMode(mode);
     _progress = LoadingProgress(std::move(semaphore));
     View().ProgressContainer->SetActive(true);
@@ -109,7 +109,7 @@ void StartScreenWindowUI::EndMode() {
     _currentMode = NoneMode;
 }
 
-void StartScreenWindowUI::ShowMode(Mode mode) {
+void StartScreenWindowUI::ShowMode(std::string_view mode) {
     _currentMode = mode;
     ShowProgress(0);
     View().LoadingPanel->SetActive(mode == LoadMode);
@@ -127,14 +127,14 @@ void StartScreenWindowUI::Update() {
 }
 
 void StartScreenWindowUI::UpdateLoad(float deltaTime) {
-    _tipTime += deltaTime;
-    if (_tipTime >= Period) {
-        _tipTime = 0;
-        View().LoadingText->SetText(_loadingPool[++_tipIndex % _loadingPool.size()]);
+    _eta += deltaTime;
+    if (_eta >= Period) {
+        _eta = 0;
+        View().LoadingText->SetText(_loadingPool[++_index % _loadingPool.size()]);
     }
-    _sweepTime += deltaTime;
-    View().ProgressLine->SetFillAmount(_sweepTime / ProgressPeriod);
-    if (_sweepTime >= ProgressPeriod) _sweepTime = 0;
+    _eta2 += deltaTime;
+    View().ProgressLine->SetFillAmount(std::clamp(_eta2 / ProgressPeriod, 0.f, 1.f));
+    if (_eta2 >= ProgressPeriod) _eta2 = 0;
 }
 
 void StartScreenWindowUI::ShuffleTips() {

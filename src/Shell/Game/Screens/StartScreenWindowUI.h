@@ -40,6 +40,10 @@ public:
     static constexpr float Period = 2;
     /// Seconds of one sweep of the bar during a load.
     static constexpr float ProgressPeriod = 3.5f;
+    // What the bar shows: nothing, the downloads that have started, or a sweep while the world loads.
+    static constexpr std::string_view NoneMode = "none";
+    static constexpr std::string_view DownloadMode = "download";
+    static constexpr std::string_view LoadMode = "load";
 
     void SetInitialState();
     /// Reads the captions in the current language.
@@ -56,15 +60,12 @@ public:
     Ref<IFuture> WaitApprove();
 
 private:
-    /// What the bar shows.
-    enum Mode { NoneMode, DownloadMode, LoadMode };
-
     void OnInitialize() override;
     void OnDrop() override;
 
-    void BeginMode(Mode mode, Ref<SemaphoreFuture> semaphore);
+    void BeginMode(std::string_view mode, Ref<SemaphoreFuture> semaphore);
     void EndMode();
-    void ShowMode(Mode mode);
+    void ShowMode(std::string_view mode);
     void UpdateUserName();
     void Update();
     void UpdateLoad(float deltaTime);
@@ -78,13 +79,15 @@ private:
     void OnGoogle();
     void OnRestart() { SetButtonsInteractable(false); }
 
-    Mode _currentMode = NoneMode;
+    std::string_view _currentMode = NoneMode;
     LoadingProgress _progress;
     bool _buttonClicked = false;
     std::vector<std::string> _loadingPool;
-    size_t _tipIndex = 0;
-    float _tipTime = 0;
-    float _sweepTime = 0;
+    /// Tips shown so far in this load.
+    size_t _index = 0;
+    /// Seconds since the last tip, and into the bar's sweep.
+    float _eta = 0;
+    float _eta2 = 0;
 };
 
 } // namespace Saltwake::Game

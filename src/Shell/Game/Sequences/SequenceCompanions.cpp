@@ -44,9 +44,9 @@ void SequenceAmbientSoundComponent::Tick() {
     }
 }
 
-void BackScreenColors::Describe(Fields& fields) {
-    fields.Optional("color", Top);
-    fields.Optional("color1", Bottom);
+void SequenceBackScreenComponent::Describe(Fields& fields) {
+    fields.Optional("color", color);
+    fields.Optional("color1", color1);
 }
 
 void SequenceBackScreenComponent::SetCam(Camera* camera) {
@@ -55,19 +55,25 @@ void SequenceBackScreenComponent::SetCam(Camera* camera) {
 }
 
 void SequenceBackScreenComponent::OnCreate() {
-    _startColors = Colors;
+    _startColor = color;
+    _startColor1 = color1;
     _renderer = GetSceneObject().GetComponent<SpriteRenderer>();
     _renderer->SetSharedMaterial(Material::Create("Custom/ColorBlending"));
 }
 
 void SequenceBackScreenComponent::Refresh() {
     const Ref<Material> material = _renderer->SharedMaterial();
-    material->SetColor(ColorF, Colors.Top);
-    material->SetColor(ColorS, Colors.Bottom);
+    material->SetColor(ColorF, color);
+    material->SetColor(ColorS, color1);
     if (!_camera) return;
     const float height = 2 * _camera->OrthographicSize();
     GetSceneObject().SetPosition({Vector2(_camera->GetSceneObject().Position()), 0});
     GetSceneObject().SetLocalScale({height * _camera->Aspect(), height, 1});
+}
+
+void SequenceBackScreenColorComponent::Describe(Fields& fields) {
+    fields.Optional("color", color);
+    fields.Optional("color1", color1);
 }
 
 void SequencesFingerComponent::ResetTime() {

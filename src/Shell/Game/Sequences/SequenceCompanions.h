@@ -32,13 +32,6 @@ private:
     std::vector<Weak<AudioSource>> _audioSourcesStop;
 };
 
-struct BackScreenColors {
-    Color Top;
-    Color Bottom;
-
-    void Describe(Fields& fields);
-};
-
 /// The gradient behind a comic's strip, on a sprite one unit square. It covers the view of its camera.
 class SequenceBackScreenComponent final : public Component {
 public:
@@ -46,14 +39,18 @@ public:
     static constexpr std::string_view ColorF = "_Color";
     static constexpr std::string_view ColorS = "_Color1";
 
-    BackScreenColors Colors;
+    /// The two colours of the gradient, drawn each frame.
+    Color color;
+    Color color1;
 
-    const BackScreenColors& StartColors() const { return _startColors; }
+    /// Those it was made with, from which the player's blends start.
+    const Color& StartColor() const { return _startColor; }
+    const Color& StartColor1() const { return _startColor1; }
     /// The camera whose view it covers.
     Camera* Cam() const { return _camera.Get(); }
     void SetCam(Camera* camera);
 
-    void Describe(Fields& fields) override { Colors.Describe(fields); }
+    void Describe(Fields& fields) override;
     void OnCreate() override;
     void OnEnable() override { Refresh(); }
     void OnUpdate() override { Refresh(); }
@@ -61,7 +58,8 @@ public:
 private:
     void Refresh();
 
-    BackScreenColors _startColors;
+    Color _startColor;
+    Color _startColor1;
     Weak<SpriteRenderer> _renderer;
     Weak<Camera> _camera;
 };
@@ -69,9 +67,10 @@ private:
 /// A place along the strip at which the background has reached these colours.
 class SequenceBackScreenColorComponent final : public Component {
 public:
-    BackScreenColors Colors;
+    Color color;
+    Color color1;
 
-    void Describe(Fields& fields) override { Colors.Describe(fields); }
+    void Describe(Fields& fields) override;
 };
 
 /// On a UI image: a hand that shows how to drag the strip, whenever it has stood still for a while.

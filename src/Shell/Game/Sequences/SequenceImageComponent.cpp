@@ -48,12 +48,12 @@ void SequenceImageComponent::Init() {
     const SceneObject& object = GetSceneObject();
     _localStartPosition = object.LocalPosition();
     _globalStartX = object.Position().x;
-    _renderer = object.GetComponent<SpriteRenderer>();
+    _sr = object.GetComponent<SpriteRenderer>();
     _text = object.GetComponentInChildren<WorldText>(true);
     SetAlpha(0);
     for (ParticleEmitter* emitter : object.GetComponentsInChildren<ParticleEmitter>(true)) {
         emitter->GetSceneObject().SetLayer(Layers::Find("UI"));
-        _emitters.emplace_back(emitter);
+        _pss.emplace_back(emitter);
     }
     for (SequenceImageComponent* slave : _slaves) {
         if (slave && slave != this) slave->_host = this;
@@ -99,17 +99,17 @@ void SequenceImageComponent::Place(float cameraX) {
 
 void SequenceImageComponent::SetPsAlpha(float alpha) {
     if (_psAlphaMod < 0) return;
-    for (ParticleEmitter* emitter : _emitters) {
+    for (ParticleEmitter* emitter : _pss) {
         if (emitter) emitter->Settings().StartColor.a = Math::Clamp01(_psAlphaMod * alpha);
     }
 }
 
 float SequenceImageComponent::Bound(float side) const {
     if (_host) return _host->Bound(side);
-    if (!_renderer) return NeverInView;
+    if (!_sr) return NeverInView;
     const float x = GetSceneObject().Position().x;
     const float parallaxShift = IsShowed() ? (_globalStartX - x) * _parallax : 0;
-    return x + side * (HalfWidthOf(*_renderer) - parallaxShift) - _currentShowOffset.x;
+    return x + side * (HalfWidthOf(*_sr) - parallaxShift) - _currentShowOffset.x;
 }
 
 Vector2 SequenceImageComponent::SlideDirection() const {
@@ -120,7 +120,7 @@ Vector2 SequenceImageComponent::SlideDirection() const {
 }
 
 void SequenceImageComponent::SetAlpha(float alpha) {
-    if (_renderer) _renderer->SetColor(_renderer->GetColor().WithAlpha(alpha));
+    if (_sr) _sr->SetColor(_sr->GetColor().WithAlpha(alpha));
     if (_text) _text->SetColor(_text->GetColor().WithAlpha(alpha));
 }
 

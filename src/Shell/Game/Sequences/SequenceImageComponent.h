@@ -82,9 +82,9 @@ private:
     float _offsetY = 0;
 
     Weak<SequenceImageComponent> _host;
-    Weak<SpriteRenderer> _renderer;
+    Weak<SpriteRenderer> _sr;
     Weak<WorldText> _text;
-    std::vector<Weak<ParticleEmitter>> _emitters;
+    std::vector<Weak<ParticleEmitter>> _pss;
     Vector2 _showOffset;
     Vector2 _currentShowOffset;
     Vector2 _localStartPosition;

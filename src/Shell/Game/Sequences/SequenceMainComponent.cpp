@@ -100,8 +100,8 @@ void SequenceMainComponent::OnCreate() {
     SetUpMarkers();
     _content->SetAnchoredPosition({0, 100});
     FitToScreen();
-    _previousContentPosition = _content->GetSceneObject().LocalPosition();
-    for (const auto& panel : _panels) panel->GetSceneObject().SetActive(false);
+    _prevContentPosition = _content->GetSceneObject().LocalPosition();
+    for (const auto& panel : _sequenceImages) panel->GetSceneObject().SetActive(false);
     _isSetUp = true;
 }
 
@@ -112,7 +112,7 @@ void SequenceMainComponent::SetUpParticleGroups() {
         PutOnUiLayer(*group);
         for (ParticleEmitter* emitter : group->GetComponentsInChildren<ParticleEmitter>(true)) {
             emitter->Stop();
-            _particleGroups[index].emplace_back(emitter);
+            _ps[index].emplace_back(emitter);
         }
     }
 }
@@ -129,7 +129,7 @@ void SequenceMainComponent::SetUpPanels() {
         panel->SoundPlayed.Add({_sounds.Get(), &SequencePanelSounds::OnPlaySound});
         panels.push_back(panel);
     }
-    _panels = LeftToRight(panels);
+    _sequenceImages = LeftToRight(panels);
     // The lettering is seen by the comic's camera only on the same layer as the pictures.
     for (WorldText* text : GetSceneObject().GetComponentsInChildren<WorldText>(true)) {
         PutOnUiLayer(text->GetSceneObject());
@@ -137,7 +137,8 @@ void SequenceMainComponent::SetUpPanels() {
 }
 
 void SequenceMainComponent::SetUpMarkers() {
-    _ambientSounds = LeftToRight(GetSceneObject().GetComponentsInChildren<SequenceAmbientSoundComponent>());
+    _sequenceAmbientSounds =
+        LeftToRight(GetSceneObject().GetComponentsInChildren<SequenceAmbientSoundComponent>());
     if (!_backScreen) return;
     _backScreen->SetCam(_camera);
     PutOnUiLayer(_backScreen->GetSceneObject());
@@ -170,26 +171,26 @@ void SequenceMainComponent::OnLateUpdate() {
     TickShafts(WorldX(*_camera));
     if (_backScreen) TickBackScreen(WorldX(*_camera));
     _sounds->Tick();
-    if (_currentAmbient) _currentAmbient->Tick();
+    if (_currentSequenceAmbient) _currentSequenceAmbient->Tick();
 }
 
 void SequenceMainComponent::OnDestroy() {
     Closed.Clear();
     // Panels that were never shown are told of no destruction.
-    for (const auto& panel : _panels) panel->SoundPlayed.Clear();
+    for (const auto& panel : _sequenceImages) panel->SoundPlayed.Clear();
     SetShaftsColor({});
 }
 
 void SequenceMainComponent::MoveStrip() {
     GetSceneObject().SetPosition({_content->AnchoredPosition().x / CanvasUnitsPerUnit, 0, 0});
     const Vector3 position = _content->GetSceneObject().LocalPosition();
-    const Vector3 dragged = position - std::exchange(_previousContentPosition, position);
+    const Vector3 dragged = position - std::exchange(_prevContentPosition, position);
     if (_finger && glm::dot(dragged, dragged) >= 1e-10f) _finger->ResetTime();
 }
 
 void SequenceMainComponent::TickPanels() {
     const Vector3 eye = _camera->GetSceneObject().Position();
-    for (const auto& panel : _panels) {
+    for (const auto& panel : _sequenceImages) {
         ShowOrHide(*panel);
         panel->Tick(eye);
         panel->SetPsAlpha(1 - std::min(std::abs(eye.x - WorldX(*panel)) / _border, 1.0f));
@@ -211,7 +212,7 @@ void SequenceMainComponent::ShowOrHide(SequenceImageComponent& panel) {
 
 void SequenceMainComponent::TickShafts(float cameraX) {
     _colors.clear();
-    for (const auto& panel : _panels) {
+    for (const auto& panel : _sequenceImages) {
         if (!panel->IsShowed() || IsBlack(panel->ShaftsColor())) continue;
         const float remoteness = std::min(std::abs(cameraX - WorldX(*panel)) / _border, 1.0f);
         _colors.push_back(Desaturate(remoteness, panel->ShaftsColor()) * (1 - remoteness));
@@ -226,35 +227,37 @@ Vector3 SequenceMainComponent::MaxColor() const {
 }
 
 void SequenceMainComponent::TickBackScreen(float cameraX) {
-    BackScreenColors colors = _backScreen->StartColors();
+    Color first = _backScreen->StartColor();
+    Color second = _backScreen->StartColor1();
     for (const auto& marker : _backColors) {
         const float weight = Math::Clamp01(1 - (WorldX(*marker) - cameraX) / _border);
-        colors = {Math::Lerp(colors.Top, marker->Colors.Top, weight),
-                  Math::Lerp(colors.Bottom, marker->Colors.Bottom, weight)};
+        first = Math::Lerp(first, marker->color, weight);
+        second = Math::Lerp(second, marker->color1, weight);
     }
-    _backScreen->Colors = colors;
+    _backScreen->color = first;
+    _backScreen->color1 = second;
 }
 
 void SequenceMainComponent::CollectAndPlayPS() {
     for (int group = 0; group < ParticleGroupCount; ++group) {
-        TryPsPlay(group, std::ranges::any_of(_panels, [&](const auto& panel) {
+        TryPsPlay(group, std::ranges::any_of(_sequenceImages, [&](const auto& panel) {
                       return panel->IsShowed() && panel->WantsParticleGroup(group);
                   }));
     }
 }
 
 void SequenceMainComponent::TryPsPlay(int group, bool play) {
-    for (const auto& emitter : _particleGroups.at(group)) {
+    for (const auto& emitter : _ps.at(group)) {
         if (play) emitter->Play();
         else emitter->Stop();
     }
 }
 
 void SequenceMainComponent::SetCurrentAmbientComponent() {
-    _currentAmbient = nullptr;
-    for (const auto& marker : _ambientSounds) {
+    _currentSequenceAmbient = nullptr;
+    for (const auto& marker : _sequenceAmbientSounds) {
         if (WorldX(*marker) >= 0) break;
-        _currentAmbient = marker;
+        _currentSequenceAmbient = marker;
     }
 }
 

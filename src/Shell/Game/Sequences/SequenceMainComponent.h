@@ -88,14 +88,14 @@ private:
     float _rightmostEdge = -5'000'000;
     Vector2 _screenSize;
     /// These three run from left to right.
-    std::vector<Ref<SequenceImageComponent>> _panels;
-    std::vector<Ref<SequenceAmbientSoundComponent>> _ambientSounds;
+    std::vector<Ref<SequenceImageComponent>> _sequenceImages;
+    std::vector<Ref<SequenceAmbientSoundComponent>> _sequenceAmbientSounds;
     std::vector<Ref<SequenceBackScreenColorComponent>> _backColors;
-    Weak<SequenceAmbientSoundComponent> _currentAmbient;
-    std::array<std::vector<Ref<ParticleEmitter>>, ParticleGroupCount> _particleGroups;
+    Weak<SequenceAmbientSoundComponent> _currentSequenceAmbient;
+    std::array<std::vector<Ref<ParticleEmitter>>, ParticleGroupCount> _ps;
     /// The shaft colours of this frame, one for each shown panel that has one.
     std::vector<Vector3> _colors;
-    Vector3 _previousContentPosition;
+    Vector3 _prevContentPosition;
     SequenceCloseButton _closeButton;
     Ref<SequencePanelSounds> _sounds;
     bool _isSetUp = false;

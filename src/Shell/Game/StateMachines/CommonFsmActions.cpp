@@ -35,7 +35,7 @@ private:
 };
 
 /// Switches a bound list, a bound object and an object of the active scene on or off.
-class FsmSetGameObjectActive final : public CommonAction {
+class FsmSetSceneObjectActive final : public CommonAction {
 public:
     using CommonAction::CommonAction;
 
@@ -108,7 +108,7 @@ private:
 void RegisterCommonFsmActions() {
     if (FsmFactory::Contains("_call_")) return;
     FsmFactory::Add<FsmCallAction>("_call_");
-    FsmFactory::Add<FsmSetGameObjectActive>("_setgoactive_");
+    FsmFactory::Add<FsmSetSceneObjectActive>("_setgoactive_");
     FsmFactory::Add<FsmWaitAction>("_wait_");
     FsmFactory::Add<FsmWaitFrameAction>("_frame_");
     FsmFactory::Add<FsmChoiceAction>("_choice_");

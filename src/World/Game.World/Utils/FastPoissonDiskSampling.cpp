@@ -110,6 +110,14 @@ private:
 
 std::vector<Vector2> Sampling(Vector2 bottomLeft, Vector2 topRight, float minimumDistance,
                               int iterationPerPoint) {
+    // Without a positive distance the grid would have cells of no size and no end; a graph without its
+    // distance would otherwise ask for that.
+    if (!(minimumDistance > 0))
+        throw ArgumentError(
+            fmt::format("FastPoissonDiskSampling: minimum distance {} is not positive", minimumDistance));
+    if (!(topRight.x >= bottomLeft.x && topRight.y >= bottomLeft.y))
+        throw ArgumentError(
+            "FastPoissonDiskSampling: the top right corner lies below or left of the bottom left one");
     return Sampler({bottomLeft, topRight, minimumDistance,
                     iterationPerPoint < 1 ? DefaultIterationPerPoint : iterationPerPoint})
         .Run();

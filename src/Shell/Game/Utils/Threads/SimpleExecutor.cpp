@@ -15,6 +15,11 @@ struct SimpleExecutor::Shared {
     std::deque<Job> jobs;
     std::stop_source cancellation;
     bool running = false;
+    /// However the source is stopped, through Cancel or through a copy of it, the queue goes with it.
+    std::stop_callback<std::function<void()>> dropJobs{cancellation.get_token(), [this] {
+                                                           const std::scoped_lock lock(mutex);
+                                                           jobs.clear();
+                                                       }};
 };
 
 namespace {
@@ -25,10 +30,9 @@ void Process(const std::shared_ptr<SimpleExecutor::Shared>& shared) {
         SimpleExecutor::Job job;
         {
             std::unique_lock lock(shared->mutex);
-            if (!shared->wake.wait(lock, token, [&] { return !shared->jobs.empty(); })) {
-                Log::Info("SimpleExecutor: OperationCanceledException");
-                return;
-            }
+            shared->wake.wait(lock, token, [&] { return !shared->jobs.empty(); });
+            // The wait also ends with jobs still queued when the stop comes before they are dropped.
+            if (token.stop_requested()) break;
             job = std::move(shared->jobs.front());
             shared->jobs.pop_front();
             shared->running = true;
@@ -69,13 +73,8 @@ int SimpleExecutor::JobsCount() const {
 }
 
 void SimpleExecutor::Cancel() {
-    {
-        std::scoped_lock lock(_shared->mutex);
-        // Also after a stop through `Cancellation`, which leaves the queue as it was.
-        _shared->cancellation.request_stop();
-        _shared->jobs.clear();
-    }
-    _shared->wake.notify_all();
+    // Not under the lock, which the stop's own callback takes to drop the queue.
+    _shared->cancellation.request_stop();
 }
 
 bool SimpleExecutor::IsBusy() const {

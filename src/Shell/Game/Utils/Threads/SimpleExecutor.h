@@ -29,7 +29,8 @@ public:
 
     /// Stops the thread and drops the jobs still queued; a job that is running completes.
     void Cancel();
-    /// The source whose cancellation stops the thread at its next wait; jobs are refused from then on.
+    /// The source whose cancellation does what Cancel does: stopping it drops the queued jobs, refuses new
+    /// ones and ends the thread at its next wait.
     std::stop_source Cancellation() const;
 
     /// What the thread and the executor share; the thread may outlive the executor.
