@@ -86,6 +86,15 @@ public:
 
     int Projectiles() const { return static_cast<int>(_flying.size()); }
 
+    /// The living among those that it keeps that have got out of the room, as one does that walks through
+    /// a wall and falls: it goes on falling, and the fight has that many fewer on show than it says.
+    int Strays() const {
+        return static_cast<int>(std::ranges::count_if(_kept, [this](ICharacter* enemy) {
+            const CharacterView* view = enemy->IsDead() ? nullptr : _level->FindCharacterView(*enemy);
+            return view && view->View() && !_room.Contains(Vector2(view->View()->Position()));
+        }));
+    }
+
     /// What the fight needs between two frames of the game: shots for those that ended, health for the
     /// fallen.
     void KeepUp() {
@@ -372,6 +381,9 @@ void ReferenceFightFrames(benchmark::State& state) {
     state.counters["enemies"] = fight.KeptEnemies();
     state.counters["projectiles"] = fight.Projectiles();
     game.Screenshot(fmt::format("bench/ReferenceFight-{}-{}", state.range(0), state.range(1)));
+    // A fight whose enemies fell out of the room is not the one that the budget names.
+    if (const int strays = fight.Strays())
+        state.SkipWithError(fmt::format("{} of the enemies got out of the room", strays).c_str());
     game.Quit();
 }
 BENCHMARK(ReferenceFightFrames)

@@ -4,12 +4,16 @@
 #include "Engine/Scene/Scene.h"
 #include "Model/Game.Models/Encounters/CurrentEncounter.h"
 #include "Model/Game.Models/Encounters/Encounter.h"
+#include "Model/Game.Models/Enemies/Enemy.h"
 #include "Model/Game.Models/MapPoints/MapPointCollection.h"
 #include "Model/Game.Models/Player.h"
+#include "Runtime/AssetsManagement/AssetManager.h"
 #include "Runtime/SharedUtils/Services/Locator.h"
 #include "Shell/Game/Services/Communication/Commands/MapPointCommands.h"
+#include "World/Game.World/Characters/CharacterFactory.h"
 #include "World/Game.World/Characters/_Base/CharacterView.h"
 #include "World/Game.World/Characters/_Base/CharacterViewMappingBase.h"
+#include "World/Game.World/Utils/GetResourcesUtil.h"
 #include "World/Game.World/WorldLevelData.h"
 #include "World/Game.WorldEncounter/EncounterView.h"
 #include "World/Game.WorldEncounter/WorldEncounterSection.h"
@@ -48,6 +52,21 @@ protected:
     World::CharacterView& Hero() { return Deref(Locator::Resolve<World::WorldLevelData>()->Hero()); }
     Vector3 HeroPosition() { return Hero().View()->Position(); }
 
+    /// A new enemy of a kind, its art loaded, let loose at a place of the running level.
+    World::CharacterView& SpawnEnemy(std::string_view kind, Vector3 at) {
+        Enemy& foe = game.GetPlayer().GetChild<EnemyCollection>(BlEntityId::Enemies)[kind].AddChild();
+        Enemy* const foes[] = {&foe};
+        for (const std::string& address : World::GetResourcesUtil::GetEnemyResources(foes)) {
+            const Ref<IFuture> load = AssetManager::LoadAsset(address)->Run();
+            game.Await("the enemy's art", [&] { return load->HasEnded(); });
+        }
+        const Ref<World::CharacterView> view = World::CharacterFactory::CreateEnemy(foe, at, _enemyOrder);
+        _enemyOrder += view->View()->SortingOrderLimit;
+        Locator::Resolve<World::WorldLevelData>()->Enemies.Add(&foe, view);
+        view->SetActive(true);
+        return *view;
+    }
+
     /// Walks to one side until the party is in another room, as `WalkUntil` does; false if it is not after
     /// `seconds`.
     bool WalkIntoNextRoom(std::string_view key = "D", float seconds = 30, bool fighting = false) {
@@ -55,6 +74,10 @@ protected:
         WalkUntil(key, [&] { return Running().CurrentRoom() != start; }, seconds, fighting);
         return Running().CurrentRoom() != start;
     }
+
+private:
+    /// Above the level's own figures.
+    int _enemyOrder = 20000;
 };
 
 } // namespace Saltwake::Play

@@ -11,18 +11,15 @@
 #include "Model/Game.Models/MapPoints/MapPoint.h"
 #include "Model/Game.Models/MapPoints/MapPointCollection.h"
 #include "Model/Game.Models/Player.h"
-#include "Runtime/AssetsManagement/AssetManager.h"
 #include "Runtime/SharedUtils/Services/Locator.h"
 #include "Shell/Game/Localization/Locale.h"
 #include "Shell/Game/Sections/ActiveSections.h"
 #include "Shell/Game/Services/Communication/Commands/MapPointCommands.h"
-#include "World/Game.World/Characters/CharacterFactory.h"
 #include "World/Game.World/Characters/_Base/CharacterControllerBase.h"
 #include "World/Game.World/Characters/_Base/CharacterView.h"
 #include "World/Game.World/Characters/_Base/CharacterViewMappingBase.h"
 #include "World/Game.World/Drops/DropIconPages.h"
 #include "World/Game.World/Party/HeroPartyView.h"
-#include "World/Game.World/Utils/GetResourcesUtil.h"
 #include "World/Game.World/WorldLevelData.h"
 #include "World/Game.WorldEncounter/Boss/RoomBossComponent.h"
 #include "World/Game.WorldEncounter/EncounterView.h"
@@ -261,20 +258,10 @@ TEST_F(EncounterPlay, TheLighthousesFirstRoomHoldsWhatIsDrivenAgainstItsLeftWall
     // The room keeps no foes of its own; one that followed the party here is struck the same way, from the
     // ledge under the wall.
     EXPECT_TRUE(first.Enemies.empty());
-    Enemy& foe = game.GetPlayer().GetChild<EnemyCollection>(BlEntityId::Enemies)["deckhand"].AddChild();
-    Enemy* const foes[] = {&foe};
-    for (const std::string& address : World::GetResourcesUtil::GetEnemyResources(foes)) {
-        const Ref<IFuture> load = AssetManager::LoadAsset(address)->Run();
-        game.Await("the deckhand", [&] { return load->HasEnded(); });
-    }
-    auto& level = *Locator::Resolve<WorldLevelData>();
-    const Ref<World::CharacterView> deckhand =
-        World::CharacterFactory::CreateEnemy(foe, {wall + 1.5f, HeroPosition().y + 0.5f, 0}, 20000);
-    level.Enemies.Add(&foe, deckhand);
-    deckhand->SetActive(true);
+    World::CharacterView& deckhand = SpawnEnemy("deckhand", {wall + 1.5f, HeroPosition().y + 0.5f, 0});
     game.Wait(0.5f);
-    strike(*deckhand, "the deckhand");
-    EXPECT_FALSE(foe.IsDead());
+    strike(deckhand, "the deckhand");
+    EXPECT_FALSE(deckhand.Model().IsDead());
 }
 
 TEST_F(EncounterPlay, TheBossOpensItsFightWhenThePartyComesNear) {

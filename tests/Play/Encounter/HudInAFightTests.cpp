@@ -1,5 +1,7 @@
 #include "Engine/Input/InputSimulator.h"
+#include "Engine/Render/Camera.h"
 #include "Engine/Render/Sprite.h"
+#include "Engine/Render/SpriteRenderer.h"
 #include "Engine/Scene/ComponentRegistry.h"
 #include "Engine/Scene/Scene.h"
 #include "Engine/UI/Image.h"
@@ -17,6 +19,7 @@
 #include "Model/Game.Models/Parties/HeroParty.h"
 #include "Model/Game.Models/Player.h"
 #include "Runtime/SharedUtils/Services/Locator.h"
+#include "Shell/Game/Common/GUI/CameraHelper.h"
 #include "Shell/Game/Localization/Locale.h"
 #include "Shell/Game/Services/Communication/Commands/MapPointCommands.h"
 #include "Shell/Game/UI/UIManager.h"
@@ -29,8 +32,7 @@
 #include "World/Game.World/WorldLevelData.h"
 #include "World/Game.WorldEncounter/EncounterView.h"
 #include "World/Game.WorldEncounter/WorldEncounterSection.h"
-#include "tests/Play/Support/GameTest.h"
-#include "tests/Shell/Support/TestSection.h"
+#include "tests/Play/Encounter/EncounterGameTest.h"
 
 #include <set>
 
@@ -41,13 +43,8 @@ using namespace WorldEncounter;
 
 /// The first rooms of the tutorial, fought with one thumb on the stick and one on the buttons, the HUD read
 /// as the player reads it.
-class HudInAFight : public GameTest {
+class HudInAFight : public EncounterGameTest {
 protected:
-    void SetUp() override {
-        if (!FindComponentType("TestSection")) RegisterComponent<TestSection>("TestSection");
-        game.WriteContent("Scenes/Ship.scene.json", R"({"+Ship": {"TestSection": {"Section": "Ship"}}})");
-    }
-
     /// From the ship into the encounter, the lessons behind, with a potion and a tonic in the quick slots.
     void EnterWithTwoConsumables() {
         game.WriteSave(GameDriver::Aboard().ToText());
@@ -67,14 +64,14 @@ protected:
     CurrentHeroParty& Party() {
         return game.GetPlayer().GetChild<CurrentHeroParty>(BlEntityId::CurrentParty);
     }
-    Hero& Captain() { return Deref(Party().CurrentHero()); }
+    Models::Hero& Captain() { return Deref(Party().CurrentHero()); }
     WorldLevelData& Level() { return *Locator::Resolve<WorldLevelData>(); }
     FlyingTextManager& Numbers() {
         return Deref(Deref(Scenes::Find("Encounter")).FindComponent<WorldEncounterSection>())
             .View()
             ->GetFlyingTextManager();
     }
-    float HeroX() { return Deref(Level().Hero()).View()->Position().x; }
+    float HeroX() { return HeroPosition().x; }
 
     std::string TextOf(std::string_view name) {
         return Deref(game.Find(name).GetComponent<Text>()).GetText();
@@ -93,7 +90,7 @@ protected:
 
     /// A living enemy within a sword's reach.
     Enemy* EnemyAhead() {
-        const Vector3 hero = Deref(Level().Hero()).View()->Position();
+        const Vector3 hero = HeroPosition();
         for (const auto& [model, view] : Level().Enemies) {
             if (model->IsDead() || !view->View()) continue;
             const Vector3 at = view->View()->Position();
@@ -128,7 +125,7 @@ protected:
 TEST_F(HudInAFight, TheHudFollowsTheModelWhileTwoThumbsFight) {
     EnterWithTwoConsumables();
     game.Wait(1);
-    Hero& captain = Captain();
+    Models::Hero& captain = Captain();
     const int manaCost = Deref(EquipmentUtil::FindMagic(captain)).Description().ManaCost;
     EXPECT_EQ(TextOf("HealthBarPanel/Current"), std::to_string(captain.Health()));
     EXPECT_EQ(TextOf("HealthBarPanel/Max"), std::to_string(captain.MaxHealth()));
@@ -234,10 +231,53 @@ TEST_F(HudInAFight, TheHudFollowsTheModelWhileTwoThumbsFight) {
     game.Screenshot("Hud/Fight");
 }
 
+/// Short of breath in the thick of it, with a foe on either side: the meter over the hero stands above the
+/// foes' health bars and below the badges of the hero's own effects, covering none of them.
+TEST_F(HudInAFight, TheStaminaMeterStandsBetweenTheFoesBarsAndTheHerosBadges) {
+    EnterWithTwoConsumables();
+    game.Wait(1);
+    Press("ConsumablesSlots/Slots/Slot2"); // the tonic, whose badge shows over the hero
+    std::vector<World::CharacterView*> foes;
+    for (const float side : {-1.2f, 1.2f})
+        foes.push_back(&SpawnEnemy("deckhand", HeroPosition() + Vector3(side, 0.5f, 0)));
+    game.Wait(0.5f);
+    for (World::CharacterView* foe : foes) foe->Model().DoHarm({.amount = 1});
+    Party().ChangeStamina(-70, false);
+
+    const auto onScreen = [](const SpriteRenderer& sprite) {
+        const Camera& camera = Deref(CameraHelper::Find(CameraHelper::Main));
+        const Bounds world = sprite.WorldBounds();
+        return Bounds{Vector2(camera.WorldToScreen({world.min, 0})),
+                      Vector2(camera.WorldToScreen({world.max, 0}))};
+    };
+    // The meter is sized in the UI's units and the bars in the world's, which the shape of the screen
+    // scales apart.
+    for (const Vector2Int& screen : {Vector2Int{1280, 720}, Vector2Int{1024, 768}, Vector2Int{2560, 1080}}) {
+        SCOPED_TRACE(fmt::format("{}x{}", screen.x, screen.y));
+        game.Resize(screen);
+        game.Step(2);
+        game.Screenshot(fmt::format("Hud/StaminaBetweenFoes_{}x{}", screen.x, screen.y));
+        ASSERT_TRUE(game.Find("StaminaMeter/Root").IsActive());
+        const Bounds meter = UIRect::Of(game.Find("StaminaMeter/Root")).WorldBounds();
+        const auto clear = [&](const SceneObject& parts, std::string_view what) {
+            const std::vector<SpriteRenderer*> sprites = parts.GetComponentsInChildren<SpriteRenderer>();
+            EXPECT_FALSE(sprites.empty()) << "no " << what << " on show";
+            for (const SpriteRenderer* sprite : sprites)
+                EXPECT_FALSE(meter.Overlaps(onScreen(*sprite))) << "the meter covers " << what;
+        };
+        for (World::CharacterView* foe : foes) {
+            ASSERT_LT(std::abs(foe->View()->Position().x - HeroPosition().x), 1.6f)
+                << "the foe is not beside the hero";
+            clear(Deref(foe->View()->Root->Find("HealthBar")), "a foe's health bar");
+        }
+        clear(Deref(Hero().View()->EffectsPanelRoot.Get()), "the hero's badge");
+    }
+}
+
 TEST_F(HudInAFight, TheFightingHudFitsEveryScreenInBothLanguages) {
     EnterWithTwoConsumables();
     game.Wait(1);
-    Hero& captain = Captain();
+    Models::Hero& captain = Captain();
     for (const Vector2Int& screen : {Vector2Int{1280, 720}, Vector2Int{1024, 768}, Vector2Int{2560, 1080}}) {
         game.Resize(screen);
         for (const std::string_view language : {"en", "ru"}) {

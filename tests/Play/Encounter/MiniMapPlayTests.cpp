@@ -82,6 +82,10 @@ TEST_F(MiniMapPlay, TheSmallMapFollowsTheHeroAndATapOpensTheFullOne) {
     game.Wait(0.5f);
     EXPECT_FLOAT_EQ(full.CurrentScale(), full.DefaultScale());
     game.Screenshot("MiniMap/Full");
+    // The close button stands beside the title's ribbon, which shows both of its ends.
+    EXPECT_FALSE(UIRect::Of(game.Find("FullMiniMap/CloseButton"))
+                     .WorldBounds()
+                     .Overlaps(UIRect::Of(game.Find("FullMiniMap/Header")).WorldBounds()));
 
     // The wheel zooms about the pointer, and never past the limits.
     const Vector2 pointer(400, 300);

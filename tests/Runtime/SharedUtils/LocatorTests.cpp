@@ -92,6 +92,10 @@ TEST_F(LocatorTest, AResolvedServiceFollowsEveryChangeOfTheRegistrations) {
     check("registered in an earlier container");
     early->Unregister<Compass>();
     check("unregistered there again");
+    const Ref<Compass> made = New<Compass>();
+    early->Register<Compass>([made] { return made; });
+    check("made there by a factory");
+    early->Unregister<Compass>();
     main->Register<Sextant>();
     check("another type registered");
     Locator::Unregister("Main", /*destroy=*/false);

@@ -578,5 +578,38 @@ TEST_F(SharedWidgets, ShopLinesComeLastAndOpenTheShopWhenItIsWired) {
     EXPECT_FALSE(Peek{*lines.Children().front()}.Part("Button").GetComponent<Button>()->IsInteractable());
 }
 
+/// A place of a long name takes a second line before it takes a smaller size, and never runs out of its line,
+/// in one that leads to the shop, beside the arrow, as in a plain label.
+TEST_F(SharedWidgets, ALongPlaceNameStaysWithinItsLine) {
+    const auto overlay =
+        ui.CreateWindow(New<SharedPriceInfoOverlayUI>(MakePrice(
+                            R"({"type": "simpleResource", "path": "simple-resources.gold", "amount": 1})")),
+                        false, false);
+    SceneObject& lines = Look(*overlay).Part("SearchContainer");
+    const struct {
+        std::string_view type, name;
+        bool fullSize;
+    } cases[] = {
+        {"shop", "The harbour master's shop", true},
+        {"wreck", "The harbour master's shop", true},
+        {"shop", "The harbour master's shop on the far side of the western sea", false},
+        {"wreck", "The harbour master's shop on the far side of the western sea", false},
+    };
+    for (const auto& [type, name, fullSize] : cases) {
+        SCOPED_TRACE(fmt::format("{}: {}", type, name));
+        const auto line = ui.CreateUiObject(
+            New<SearchInfoButtonUI>(ItemSource{std::string(name), std::string(type), "nowhere"}, "gold"),
+            lines, overlay.Get());
+        TextBlock& text = Peek{line->GetSceneObject()}.Part("Text").GetComponent<Text>()->Block();
+        ASSERT_EQ(text.Text(), name);
+        EXPECT_FALSE(text.Overflows());
+        if (fullSize) {
+            EXPECT_EQ(text.LineCount(), 2);
+            EXPECT_EQ(text.FittedSize(), text.Format().Size);
+        }
+        ui.CloseUiObject(line.Get());
+    }
+}
+
 } // namespace
 } // namespace Saltwake::World
