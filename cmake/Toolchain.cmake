@@ -38,9 +38,13 @@ endif()
 function(saltwake_whole_program target)
     if(SALTWAKE_WHOLE_PROGRAM)
         # What the link optimised is kept, so a rebuild optimises again only the files that changed and
-        # those that took code from them.
+        # those that took code from them. A frame runs cold after the wait for the drawing, so the code it
+        # runs is kept close: the paths that are seldom taken (errors, throws) are split out of each
+        # function and laid apart with the other unlikely code, and functions that compile to the same
+        # code, and whose address nothing takes, are kept once.
         target_link_options(${target} PRIVATE -fuse-ld=lld -flto=thin -Wl,--fat-lto-objects
-                            -Wl,--thinlto-cache-dir=${PROJECT_BINARY_DIR}/whole-program-cache)
+                            -Wl,--thinlto-cache-dir=${PROJECT_BINARY_DIR}/whole-program-cache
+                            -Wl,-mllvm,-hot-cold-split=true -Wl,-z,keep-text-section-prefix -Wl,--icf=safe)
     endif()
 endfunction()
 

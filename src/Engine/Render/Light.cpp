@@ -19,6 +19,8 @@ Vector2 OutwardOf(Vector2 from, Vector2 to) {
 } // namespace
 
 Color Light::Emission() const {
+    // Most lamps burn steadily, and the waver would only be multiplied by nothing.
+    if (_flicker == 0) return (_color * _intensity).WithAlpha(1);
     const double time = Time::PreciseNow() + _flickerPhase;
     const auto waver = static_cast<float>(std::sin(time * 7.3) * 0.5 + std::sin(time * 13.1) * 0.3 +
                                           std::sin(time * 23.7) * 0.2);
