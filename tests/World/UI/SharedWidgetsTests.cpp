@@ -1,6 +1,7 @@
 #include "Engine/UI/Button.h"
 #include "Engine/UI/Image.h"
 #include "Engine/UI/Text.h"
+#include "Engine/UI/UIRect.h"
 #include "Model/BLFrameworkV3/Essentials/RewardResult.h"
 #include "Model/Game.Models/Effects/EffectDescription.h"
 #include "Model/Game.Models/Enemies/Enemy.h"
@@ -33,6 +34,7 @@
 #include "World/Game.World/ViewDescriptions/WhereIsItem.h"
 #include "World/Game.World/Views/EffectsViewUtil.h"
 #include "World/Game.World/Views/RewardsViewUtil.h"
+#include "tests/World/Support/ScreenGallery.h"
 #include "tests/World/UI/SharedWidgetsFixture.h"
 
 namespace Saltwake::World {
@@ -576,6 +578,15 @@ TEST_F(SharedWidgets, ShopLinesComeLastAndOpenTheShopWhenItIsWired) {
     EXPECT_TRUE(Peek{*lines.Children().back()}.Part("Go").IsActive());
     EXPECT_FALSE(Peek{*lines.Children().front()}.Part("Go").IsActive());
     EXPECT_FALSE(Peek{*lines.Children().front()}.Part("Button").GetComponent<Button>()->IsInteractable());
+
+    // A finger has 56 px on a line that leads somewhere, though the line is drawn lower than that.
+    StepSeconds(0.5f);
+    const auto& shown = lines.Children();
+    for (SceneObject* line : {shown.back().Get(), shown[shown.size() - 2].Get()}) {
+        SceneObject& button = Peek{*line}.Part("Button");
+        EXPECT_GE(PressableSize(button).y, 56) << line->Path();
+        EXPECT_LT(UIRect::Find(button)->WorldBounds().Height(), 56);
+    }
 }
 
 /// A place of a long name takes a second line before it takes a smaller size, and never runs out of its line,

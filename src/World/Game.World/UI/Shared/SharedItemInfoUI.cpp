@@ -361,6 +361,7 @@ void SearchInfoButtonUIView::Describe(Fields& fields) {
     fields.Required("Button", Button);
     fields.Required("Mark", Mark);
     fields.Optional("Go", Go);
+    fields.Optional("Reach", Reach);
 }
 
 namespace {
@@ -396,6 +397,7 @@ void SearchInfoButtonUI::OnInitialize() {
                             !SaveDataService::CheckKey("Global", "Tutorial", "MainMenuShopButtonHide");
     View().Button->SetInteractable(leadsThere);
     if (SceneObject* go = View().Go.Get()) go->SetActive(leadsThere);
+    if (SceneObject* reach = View().Reach.Get()) reach->SetActive(leadsThere);
     OnClick(View().Button, {this, &SearchInfoButtonUI::OnButtonClick});
 }
 

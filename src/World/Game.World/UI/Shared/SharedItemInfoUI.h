@@ -229,6 +229,8 @@ struct SearchInfoButtonUIView : Component, IView {
     Weak<Engine::Image> Mark;
     /// The arrow of a line that takes the player there; plain lines have none.
     Weak<SceneObject> Go;
+    /// Takes presses a little beyond the line of one that takes the player there, to give a finger room.
+    Weak<SceneObject> Reach;
 
     void Describe(Fields& fields) override;
 };
