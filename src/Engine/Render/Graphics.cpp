@@ -15,6 +15,9 @@
 #include "Engine/Render/Texture.h"
 
 #include <algorithm>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 #include <utility>
 
 namespace Saltwake::Engine {
@@ -88,6 +91,12 @@ void Graphics::ReleaseReadCode() {
     // in again after a draw state compiled as they play.
     const bool all = !std::exchange(_releasedOnce, true) || built;
     MappedPages::Release(all ? std::span<const FileId>() : MappedPages::StartingFiles());
+#if defined(__GLIBC__)
+    // What the compiler allocated as it worked is free again, but the C library keeps the pages that held
+    // it, megabytes among the driver's storage on the drawing thread's heap. A millisecond or two, and only
+    // in a frame that has just waited far longer for the compiler.
+    malloc_trim(0);
+#endif
     _leftBytes = MappedPages::ResidentFileBytes();
     _releasedLastFrame = true;
 }

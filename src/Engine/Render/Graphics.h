@@ -86,7 +86,8 @@ private:
     /// has compiled: its compiler's code, tens of megabytes, would stay resident though it runs only to
     /// compile programs and draw states. The program's own files and those of the libraries that it started
     /// with are given back the first time and after programs were built, as a place that loaded builds
-    /// them. What a frame runs comes back in the next, the rest only when it runs again.
+    /// them. What a frame runs comes back in the next, the rest only when it runs again. The free pages of
+    /// the C library's heaps, where the compiler worked, go back with them.
     void ReleaseReadCode();
 
     Stage _stage;
