@@ -85,17 +85,17 @@ void Graphics::ReleaseReadCode() {
         _framesToResidentCheck = ResidentCheckFrames;
         if (MappedPages::ResidentFileBytes() < _readCodeBytes + CompilerCodeBytes) return;
     }
-    // A program built while a place loads is the loading's own, and the loading goes on: what it runs of
-    // the program's files stays, as it would only fault it in again. The first release, and the first
-    // after a place has loaded, give back what the start or the loading read in of the program's own files
-    // too, as it does not run again; after it, what comes in of those is what the frames run.
-    const bool loaded = !std::exchange(_releasedOnce, true) || std::exchange(_placeLoaded, false);
-    MappedPages::Release(loaded ? std::span<const FileId>() : MappedPages::StartingFiles());
+    // The first release also gives back what the start read in of the program's own files, and so does one
+    // after programs were built, as when a place has loaded: what its loading ran is not run again. Between
+    // those, what comes in of the program's own files is what the frames run, which they would only fault
+    // in again after a draw state compiled as they play.
+    const bool all = !std::exchange(_releasedOnce, true) || built;
+    MappedPages::Release(all ? std::span<const FileId>() : MappedPages::StartingFiles());
 #if defined(__GLIBC__)
-    // What the loading and the compiler allocated as they worked is free again, but the C library keeps
-    // the pages that held it, megabytes of them among the driver's storage on the drawing thread's heap.
-    // A millisecond or two, once the place has loaded; not while it loads, which would fault them in again.
-    if (loaded) malloc_trim(0);
+    // What the compiler allocated as it worked is free again, but the C library keeps the pages that held
+    // it, megabytes among the driver's storage on the drawing thread's heap. A millisecond or two, and only
+    // in a frame that has just waited far longer for the compiler.
+    malloc_trim(0);
 #endif
     _leftBytes = MappedPages::ResidentFileBytes();
     _releasedLastFrame = true;
@@ -117,7 +117,6 @@ void Graphics::Render(const Camera& camera) {
 
 void Graphics::BuildLikelyPrograms() {
     if (!_gpu) return;
-    _placeLoaded = true;
     for (Shader* shader : Shader::Loaded()) Log::Guarded([shader] { shader->BuildLikelyPrograms(); });
 }
 

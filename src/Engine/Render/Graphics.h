@@ -61,7 +61,6 @@ public:
     void Render(const Camera& camera);
     /// Has the drawing thread build, while a section is hidden as it loads, the programs that the shaders
     /// loaded likely draw with, so that no frame of play waits for one or draws a material the slow way.
-    /// Call it once the section has loaded: what its loading read in is given back after the builds.
     void BuildLikelyPrograms();
 
     void OnRender() override;
@@ -86,9 +85,9 @@ private:
     /// Gives back the pages of code and read-only data that the process has read in, once the driver
     /// has compiled: its compiler's code, tens of megabytes, would stay resident though it runs only to
     /// compile programs and draw states. The program's own files and those of the libraries that it started
-    /// with are given back the first time and once a place has loaded. What a frame runs comes back in the
-    /// next, the rest only when it runs again. The free pages of the C library's heaps go back once a place
-    /// has loaded.
+    /// with are given back the first time and after programs were built, as a place that loaded builds
+    /// them. What a frame runs comes back in the next, the rest only when it runs again. The free pages of
+    /// the C library's heaps, where the compiler worked, go back with them.
     void ReleaseReadCode();
 
     Stage _stage;
@@ -111,9 +110,8 @@ private:
     /// driver's compiler; and what was left of them just after it.
     std::size_t _readCodeBytes = 0;
     std::size_t _leftBytes = 0;
-    /// Whether anything has been given back; whether a place has loaded since the last release.
+    /// Whether anything has been given back.
     bool _releasedOnce = false;
-    bool _placeLoaded = false;
     bool _releasedLastFrame = false;
     /// Frames until the resident size is read again.
     int _framesToResidentCheck = 0;

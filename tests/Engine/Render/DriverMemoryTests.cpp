@@ -42,23 +42,19 @@ bool IsResident(const void* address) {
     return (PageMapEntry(address) & PagePresent) != 0;
 }
 
-TEST_F(DriverMemory, GivesBackThePagesOfTheProgramsOwnFilesOnceAPlaceHasLoaded) {
+TEST_F(DriverMemory, GivesBackThePagesOfTheProgramsOwnFilesAfterProgramsWereBuilt) {
     // The first program built, and the first release.
     Spawn(R"({"scale": 2, "SpriteRenderer": {"Sprite": "White", "Color": "#3080c0"}})");
     Step();
     EXPECT_EQ(*static_cast<const volatile char*>(OwnPages), 1);
     ASSERT_TRUE(IsResident(OwnPages));
-    // A program built as a place loads: the loading goes on, running the program's own code.
+    // Another program, as a place that has loaded builds them: what its loading ran goes back as well.
     Spawn(R"({"SpriteRenderer": {"Sprite": "White", "Color": "#3080c0", "Material": "Materials/Additive"}})");
     EXPECT_THAT(Seen(0, 0), Shows("#60ffff"));
-    Step();
-    EXPECT_TRUE(IsResident(OwnPages));
-    // Once it has loaded, what its loading read in of the program's files goes back as well.
-    Graphics::Instance().BuildLikelyPrograms();
     const std::size_t compiled = MappedPages::ResidentFileBytes();
     Step();
+    EXPECT_LT(MappedPages::ResidentFileBytes() + (8u << 20), compiled);
     EXPECT_FALSE(IsResident(OwnPages));
-    EXPECT_LT(MappedPages::ResidentFileBytes(), compiled);
     Step(3);
     EXPECT_THAT(Seen(0, 0), Shows("#60ffff"));
 }
