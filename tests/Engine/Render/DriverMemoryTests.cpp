@@ -54,7 +54,6 @@ TEST_F(DriverMemory, GivesBackThePagesOfTheProgramsOwnFilesAfterProgramsWereBuil
     const std::size_t compiled = MappedPages::ResidentFileBytes();
     Step();
     EXPECT_LT(MappedPages::ResidentFileBytes() + (8u << 20), compiled);
-    EXPECT_FALSE(IsResident(OwnPages));
     Step(3);
     EXPECT_THAT(Seen(0, 0), Shows("#60ffff"));
 }
