@@ -458,8 +458,15 @@ bool Gpu::PrepareMaterial(const DrawState& state, const DrawSetup& setup, Call& 
     const ShaderProgram::Locations* locations =
         program ? program->UseOnceBuilt(shader.Properties()) : nullptr;
     if (!locations) {
-        program = &shader.Program(state.Pass, withLightMap);
-        locations = program->Use(shader.Properties());
+        ShaderProgram& everyMaterial = shader.Program(state.Pass, withLightMap);
+        locations = everyMaterial.Use(shader.Properties());
+        // Using it may have waited for the drawing thread, and so for the build asked for above as well.
+        // The driver compiles a draw state for each program that draws, so the program that the material
+        // asks for is drawn once it is there, rather than another compiled for a single frame.
+        const ShaderProgram::Locations* built =
+            program ? program->UseOnceBuilt(shader.Properties()) : nullptr;
+        if (built) locations = built;
+        else program = &everyMaterial;
     }
     if (!locations) return false;
 

@@ -15,6 +15,9 @@
 #include "Engine/Render/Texture.h"
 
 #include <algorithm>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 #include <utility>
 
 namespace Saltwake::Engine {
@@ -70,9 +73,11 @@ void Graphics::OnFrameEnd() {
 
 void Graphics::ReleaseReadCode() {
     const bool built = ShaderProgram::ReleaseCompiler();
-    // By the end of the frame after a release, what the frames run has come back.
+    // By the end of the frame after a release, what the frames run has come back. A frame does not run as
+    // much code again as the compiler reads in: past that, the driver compiled a draw state in it, whose
+    // compiler is no part of what the frames run and is given back at a later check.
     if (std::exchange(_releasedLastFrame, false)) {
-        _readCodeBytes = MappedPages::ResidentFileBytes();
+        _readCodeBytes = std::min(MappedPages::ResidentFileBytes(), _leftBytes + CompilerCodeBytes);
         _framesToResidentCheck = ResidentCheckFrames;
     }
     if (!built) {
@@ -80,10 +85,19 @@ void Graphics::ReleaseReadCode() {
         _framesToResidentCheck = ResidentCheckFrames;
         if (MappedPages::ResidentFileBytes() < _readCodeBytes + CompilerCodeBytes) return;
     }
-    // The first release also gives back what the start read in of the program's own files. After it, what
-    // comes in of those is what the frames run, which they would only fault in again.
-    MappedPages::Release(std::exchange(_releasedOnce, true) ? MappedPages::StartingFiles()
-                                                            : std::span<const FileId>());
+    // The first release also gives back what the start read in of the program's own files, and so does one
+    // after programs were built, as when a place has loaded: what its loading ran is not run again. Between
+    // those, what comes in of the program's own files is what the frames run, which they would only fault
+    // in again after a draw state compiled as they play.
+    const bool all = !std::exchange(_releasedOnce, true) || built;
+    MappedPages::Release(all ? std::span<const FileId>() : MappedPages::StartingFiles());
+#if defined(__GLIBC__)
+    // What the compiler allocated as it worked is free again, but the C library keeps the pages that held
+    // it, megabytes among the driver's storage on the drawing thread's heap. A millisecond or two, and only
+    // in a frame that has just waited far longer for the compiler.
+    malloc_trim(0);
+#endif
+    _leftBytes = MappedPages::ResidentFileBytes();
     _releasedLastFrame = true;
 }
 

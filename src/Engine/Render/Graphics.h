@@ -85,8 +85,9 @@ private:
     /// Gives back the pages of code and read-only data that the process has read in, once the driver
     /// has compiled: its compiler's code, tens of megabytes, would stay resident though it runs only to
     /// compile programs and draw states. The program's own files and those of the libraries that it started
-    /// with are given back only the first time. What a frame runs of the driver's comes back in the next,
-    /// the rest only when it runs again.
+    /// with are given back the first time and after programs were built, as a place that loaded builds
+    /// them. What a frame runs comes back in the next, the rest only when it runs again. The free pages of
+    /// the C library's heaps, where the compiler worked, go back with them.
     void ReleaseReadCode();
 
     Stage _stage;
@@ -105,9 +106,11 @@ private:
     /// Whether this frame is drawn.
     bool _drawing = false;
     std::unique_ptr<LightMap> _lightMap;
-    /// What was resident of mapped files at the end of the frame after the last release.
+    /// What was resident of mapped files at the end of the frame after the last release, but for the
+    /// driver's compiler; and what was left of them just after it.
     std::size_t _readCodeBytes = 0;
-    /// Whether the pages of the files that the program started with have been given back.
+    std::size_t _leftBytes = 0;
+    /// Whether anything has been given back.
     bool _releasedOnce = false;
     bool _releasedLastFrame = false;
     /// Frames until the resident size is read again.

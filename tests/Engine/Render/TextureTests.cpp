@@ -437,6 +437,11 @@ TEST_F(Shaders, LeaveOutWhatRestsOnceTheDrawingThreadHasBuiltItAndDrawEveryMater
     Material& material = square.OwnMaterial();
     const Shader& shader = material.GetShader();
     EXPECT_EQ(shader.VariantOf(material), 0b111u);
+    material.SetFloat("_Gain", 0.5f);
+    EXPECT_EQ(shader.VariantOf(material), 0b101u);
+    EXPECT_THAT(Seen(0, 0), Shows("#800000"))
+        << "building the program of every material waited for the drawing thread, and so for the variant";
+    material.SetFloat("_Gain", 1);
     EXPECT_THAT(Seen(0, 0), Shows("#f00")) << "the first frame, while the variant is built";
     EXPECT_THAT(Seen(0, 0), Shows("#0f0"));
     material.SetColor("_Color", Color::Parse("#808080"));
