@@ -37,11 +37,13 @@ if(SALTWAKE_WHOLE_PROGRAM)
 endif()
 function(saltwake_whole_program target)
     if(SALTWAKE_WHOLE_PROGRAM)
-        # What the link optimised is kept, so a rebuild optimises again only the files that changed and
-        # those that took code from them. A frame runs cold after the wait for the drawing, so the code it
-        # runs is kept close: the paths that are seldom taken (errors, throws) are split out of each
-        # function and laid apart with the other unlikely code, and functions that compile to the same
-        # code, and whose address nothing takes, are kept once.
+        # lld links them, as the last -fuse-ld counts. What the link optimised is kept, so a rebuild
+        # optimises again only the files that changed and those that took code from them. A frame runs cold
+        # after the wait for the drawing, so the code it runs is kept close: functions that compile to the
+        # same code, and whose address nothing takes, are kept once, and what the compiler knows to be
+        # unlikely without a profile (the clean-ups that run as an exception passes, and calls of functions
+        # marked cold) is split out of each function and laid apart with the other unlikely code. A throw,
+        # or a call of a function that does not return, stays at the end of its function.
         target_link_options(${target} PRIVATE -fuse-ld=lld -flto=thin -Wl,--fat-lto-objects
                             -Wl,--thinlto-cache-dir=${PROJECT_BINARY_DIR}/whole-program-cache
                             -Wl,-mllvm,-hot-cold-split=true -Wl,-z,keep-text-section-prefix -Wl,--icf=safe)

@@ -1,5 +1,7 @@
 #include "Engine/Platform/MappedPages.h"
 
+#include "Base/Log.h"
+
 #include <fcntl.h>
 #include <sys/mman.h>
 #include <sys/syscall.h>
@@ -8,8 +10,10 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cerrno>
 #include <charconv>
 #include <climits>
+#include <system_error>
 
 namespace Saltwake::Engine {
 namespace {
@@ -18,6 +22,16 @@ constexpr std::uint64_t Present = std::uint64_t{1} << 63;
 constexpr std::uint64_t Swapped = std::uint64_t{1} << 62;
 /// A page of a file, or shared memory; else the process's own.
 constexpr std::uint64_t OfFile = std::uint64_t{1} << 61;
+
+/// Says what failed, with the system's reason. The same call would fail alike at every release, so each is
+/// told of once, and the game goes on with those pages resident.
+void Tell(std::string_view what) {
+    Log::Warning("{}: {}; pages of mapped files stay resident", what,
+                 std::error_code(errno, std::generic_category()).message());
+}
+
+std::atomic<bool> toldOfPagemap = false;
+std::atomic<bool> toldOfAdvice = false;
 
 std::size_t PageBytes() {
     static const auto bytes = static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
@@ -132,6 +146,7 @@ std::size_t GiveBack(const Giving& giving) {
     for (; done < count; ++done) {
         if (madvise(giving.Ranges[done].iov_base, giving.Ranges[done].iov_len, MADV_DONTNEED) == 0)
             released += giving.Resident[done];
+        else if (!toldOfAdvice.exchange(true)) Tell("Cannot give back the pages of a mapping");
     }
     return released;
 }
@@ -172,7 +187,10 @@ std::span<const FileId> MappedPages::StartingFiles() {
 
 std::size_t MappedPages::Release(std::span<const FileId> kept) {
     const int pagemap = open("/proc/self/pagemap", O_RDONLY | O_CLOEXEC);
-    if (pagemap < 0) return 0;
+    if (pagemap < 0) {
+        if (!toldOfPagemap.exchange(true)) Tell("Cannot read which pages are resident");
+        return 0;
+    }
     Giving giving;
     std::vector<std::uint64_t> pages;
     for (const FileMapping& mapping : ReadOnlyMappings(ReadProcFile("/proc/self/maps"))) {
@@ -190,7 +208,11 @@ std::size_t MappedPages::Release(std::span<const FileId> kept) {
 
 std::size_t MappedPages::ResidentFileBytes() {
     // Kept open, as it is read every frame.
-    static const int statm = open("/proc/self/statm", O_RDONLY | O_CLOEXEC);
+    static const int statm = [] {
+        const int file = open("/proc/self/statm", O_RDONLY | O_CLOEXEC);
+        if (file < 0) Tell("Cannot read the resident size");
+        return file;
+    }();
     char text[128];
     const ssize_t length = statm < 0 ? -1 : pread(statm, text, sizeof text, 0);
     if (length <= 0) return 0;

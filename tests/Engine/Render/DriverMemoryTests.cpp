@@ -16,9 +16,12 @@ struct WithoutDriverCache {
 
 class DriverMemoryFirstRun : WithoutDriverCache, public RenderTest {};
 
-/// Read-only data of the program's own, as large as what the kernel maps at once about a page that is
-/// touched, so that no other data brings it back.
-alignas(65536) const char OwnPages[65536] = {1};
+/// Read-only data of the program's own, twice as large as the most that the kernel maps at once about a page
+/// that is touched (a whole piece of the file's cache, up to 2 MiB): the page in its middle comes back only
+/// when it is read itself, and not when another thread reads data beside the array.
+constexpr std::size_t OwnBytes = 4u << 20;
+alignas(65536) const char OwnPages[OwnBytes] = {1};
+const volatile char* const OwnPage = OwnPages + OwnBytes / 2;
 
 TEST_F(DriverMemory, GivesBackTheCompilersCodeAtTheEndOfAFrameThatBuiltAProgram) {
     Step();
@@ -38,22 +41,24 @@ TEST_F(DriverMemory, GivesBackTheCompilersCodeAtTheEndOfAFrameThatBuiltAProgram)
 /// Frames enough for the resident size to be read again when no program was built.
 constexpr int CheckFrames = 17;
 
-bool IsResident(const void* address) {
-    return (PageMapEntry(address) & PagePresent) != 0;
+bool IsResident(const volatile char* address) {
+    return (PageMapEntry(const_cast<const char*>(address)) & PagePresent) != 0;
 }
 
 TEST_F(DriverMemory, GivesBackThePagesOfTheProgramsOwnFilesAfterProgramsWereBuilt) {
     // The first program built, and the first release.
     Spawn(R"({"scale": 2, "SpriteRenderer": {"Sprite": "White", "Color": "#3080c0"}})");
     Step();
-    EXPECT_EQ(*static_cast<const volatile char*>(OwnPages), 1);
-    ASSERT_TRUE(IsResident(OwnPages));
+    EXPECT_EQ(*OwnPage, 0);
+    ASSERT_TRUE(IsResident(OwnPage));
     // Another program, as a place that has loaded builds them: what its loading ran goes back as well.
     Spawn(R"({"SpriteRenderer": {"Sprite": "White", "Color": "#3080c0", "Material": "Materials/Additive"}})");
     EXPECT_THAT(Seen(0, 0), Shows("#60ffff"));
     const std::size_t compiled = MappedPages::ResidentFileBytes();
     Step();
+    // The compiler's code went back, and so did the program's own page.
     EXPECT_LT(MappedPages::ResidentFileBytes() + (8u << 20), compiled);
+    EXPECT_FALSE(IsResident(OwnPage));
     Step(3);
     EXPECT_THAT(Seen(0, 0), Shows("#60ffff"));
 }
@@ -67,13 +72,13 @@ TEST_F(DriverMemoryFirstRun, GivesBackTheCompilerThatADrawStateReadInJustAfterAR
     // built, but the driver reads its compiler in again.
     Spawn(R"({"position": [2, 0], "SpriteRenderer": {"Sprite": "Odd", "Color": "#c08030"}})");
     Step();
-    EXPECT_EQ(*static_cast<const volatile char*>(OwnPages), 1);
+    EXPECT_EQ(*OwnPage, 0);
     const std::size_t compiled = MappedPages::ResidentFileBytes();
     Step(CheckFrames);
     // Given back at a later frame, and not taken for what the frames run.
     EXPECT_LT(MappedPages::ResidentFileBytes() + (8u << 20), compiled);
     // No program was built, so the program's own pages, which the frames run, stayed.
-    EXPECT_TRUE(IsResident(OwnPages));
+    EXPECT_TRUE(IsResident(OwnPage));
     EXPECT_THAT(Seen(2, 0), Shows("#c08030"));
     EXPECT_THAT(Seen(0, 0), Shows("#3080c0"));
 }

@@ -1,4 +1,7 @@
+#include "Engine/Render/Light.h"
 #include "tests/Engine/Render/RenderTest.h"
+
+#include <algorithm>
 
 namespace Saltwake::Engine {
 namespace {
@@ -66,6 +69,30 @@ TEST_F(Lights, ACasterShadesWhatIsBehindItFromOneLampOnly) {
 
     caster->SetActive(false);
     EXPECT_THAT(Seen(2, 0), Shows("#806040"));
+}
+
+TEST_F(Lights, ASteadyLampGivesItsOwnLightAndAFlickeringOneWaversAboutItInItsOwnHue) {
+    const Light& steady =
+        *Spawn(R"({"Light": {"Color": "#ff8040", "Intensity": 1.5}})")->GetComponent<Light>();
+    const Light& flame =
+        *Spawn(R"({"Light": {"Color": "#ff8040", "Intensity": 1.5, "Flicker": 0.4}})")->GetComponent<Light>();
+    const Color own = (Color::Parse("#ff8040") * 1.5f).WithAlpha(1);
+    float least = 2;
+    float most = 0;
+    for (int frame = 0; frame < 60; ++frame) {
+        Step();
+        EXPECT_EQ(steady.Emission(), own) << frame;
+        const Color wavering = flame.Emission();
+        const float share = wavering.r / own.r;
+        EXPECT_NEAR(wavering.b / own.b, share, 1e-5f) << frame;
+        EXPECT_EQ(wavering.a, 1);
+        least = std::min(least, share);
+        most = std::max(most, share);
+    }
+    // The waver reaches at most the flicker's share either way, and a second shows a good part of it.
+    EXPECT_GE(least, 0.6f - 1e-5f);
+    EXPECT_LE(most, 1.4f + 1e-5f);
+    EXPECT_GT(most - least, 0.3f);
 }
 
 } // namespace

@@ -426,21 +426,29 @@ TEST_F(Shaders, CarryUpToFourNumbersInTheirVertices) {
 
 TEST_F(Shaders, LeaveOutWhatRestsOnceTheDrawingThreadHasBuiltItAndDrawEveryMaterialMeanwhile) {
     // Not what a shader may do, since resting must not change the picture: it shows which program drew.
-    Write("Shaders/Resting.glsl", RestingGainAndMap + R"(#if defined(AT_REST_Gain) && defined(AT_REST_Map)
+    const std::string source = RestingGainAndMap + R"(#if defined(AT_REST_Gain) && defined(AT_REST_Map)
     return vec4(0, 1, 0, 1) * vColor * Premultiplied(_Color);
 #else
     return vec4(_Gain, 0, texture(_Map, vUv).b, 1) * vColor * Premultiplied(_Color);
 #endif
-})");
+})";
+    // The first material of a shader: building the program of every material waits for the drawing thread,
+    // and so for the variant asked for just before it, which draws at once.
+    Write("Shaders/RestingFirst.glsl", source);
+    Spawn(
+        R"({"position": [2, 0], "SpriteRenderer": {"Sprite": "White", "Material": {"Shader": "RestingFirst"}}})");
+    EXPECT_THAT(Seen(2, 0), Shows("#0f0"));
+
+    Write("Shaders/Resting.glsl", source);
     Renderer& square = *Spawn(R"({"SpriteRenderer": {"Sprite": "White", "Material": {"Shader": "Resting"}}})")
                             ->GetComponent<Renderer>();
     Material& material = square.OwnMaterial();
     const Shader& shader = material.GetShader();
     EXPECT_EQ(shader.VariantOf(material), 0b111u);
+    // A first frame away from rest, which either program draws alike, builds the program of every material.
     material.SetFloat("_Gain", 0.5f);
     EXPECT_EQ(shader.VariantOf(material), 0b101u);
-    EXPECT_THAT(Seen(0, 0), Shows("#800000"))
-        << "building the program of every material waited for the drawing thread, and so for the variant";
+    EXPECT_THAT(Seen(0, 0), Shows("#800000"));
     material.SetFloat("_Gain", 1);
     EXPECT_THAT(Seen(0, 0), Shows("#f00")) << "the first frame, while the variant is built";
     EXPECT_THAT(Seen(0, 0), Shows("#0f0"));

@@ -135,6 +135,34 @@ TEST_F(CharacterWindowTest, TheHelpOfAFigureFollowsTheLanguage) {
     EXPECT_EQ(TextOf(window, help + "/Text"), EffectStrings::MoreInfoUIMaxHealthDescr());
 }
 
+/// The info button and the help buttons of the details are drawn 44 px across, and a finger has 56 px on
+/// each, reaching halfway into the gaps between the rows and no further; the close buttons keep all of
+/// theirs.
+TEST_F(CharacterWindowTest, AFingerHas56PxOnTheInfoAndHelpButtonsAndTheCloseButtonsKeepTheirs) {
+    CharacterWindowUI& window = Open();
+    const auto drawn = [](SceneObject& button) { return UIRect::Find(button)->WorldBounds().Size(); };
+    const auto expectReach = [&](SceneObject& button) {
+        EXPECT_EQ(drawn(button), Vector2(44)) << button.Path();
+        EXPECT_EQ(PressableSize(button), Vector2(56)) << button.Path();
+    };
+    const auto expectWhole = [&](SceneObject& button) {
+        EXPECT_EQ(PressableSize(button), drawn(button)) << button.Path();
+    };
+    SceneObject& info = Node(window, "Frame/Body/Main/Info/NameRow/MoreInfoButton");
+    expectReach(info);
+    expectWhole(Node(window, "Frame/CloseButton"));
+
+    Tap(info);
+    const SceneObject& rows = Node(window, "Frame/MoreHeroInfoOverlay/Box/Rows");
+    ASSERT_EQ(rows.Children().size(), 8u);
+    for (const Ref<SceneObject>& row : rows.Children()) {
+        SceneObject* help = row->Find(row->Name().substr(0, row->Name().size() - 3) + "Button");
+        ASSERT_NE(help, nullptr) << row->Path();
+        expectReach(*help);
+    }
+    expectWhole(Node(window, "Frame/MoreHeroInfoOverlay/Box/BackButton"));
+}
+
 class ClosedSlotTest : public CharacterWindowTest {
 protected:
     ClosedSlotTest() {

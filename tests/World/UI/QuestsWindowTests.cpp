@@ -6,6 +6,7 @@
 #include "Engine/UI/Mask.h"
 #include "Engine/UI/ScrollView.h"
 #include "Engine/UI/Text.h"
+#include "Engine/UI/UIRect.h"
 #include "Engine/UI/UISystem.h"
 #include "Model/Game.Models/Associations/KillAssociation.h"
 #include "Model/Game.Models/Enemies/Enemy.h"
@@ -428,6 +429,22 @@ TEST_F(QuestsWindowTest, EveryKindOfTaskGetsItsOwnRow) {
         EXPECT_EQ(Row(*window, 0).Counter->GetSceneObject().IsActive(), counted);
         if (counted) EXPECT_NE(Text(Row(*window, 0).Counter).find(" / "), std::string::npos);
     }
+}
+
+/// A quest's entry is drawn 52 px high, 4 px from the next, and takes presses halfway into the gaps and no
+/// further, so that a finger has 56 px on each; the group's header above them keeps all of its own.
+TEST_F(QuestsWindowTest, AFingerHas56PxOnEachQuestsEntryAndTheGroupsHeaderKeepsItsOwn) {
+    Activate({"boardDeckhands", "boardRope", "boardEnchant"});
+    Open();
+    const QuestTabUIBase& board = *window->ReputationTabs().at(0);
+    ASSERT_EQ(board.TaskTabs().size(), 3u);
+    for (size_t index = 0; index < board.TaskTabs().size(); ++index) {
+        SceneObject& entry = EntryButton(board, index);
+        EXPECT_EQ(UIRect::Find(entry)->WorldBounds().Height(), 52) << index;
+        EXPECT_EQ(PressableSize(entry).y, 56) << index;
+    }
+    SceneObject& header = *board.GetSceneObject().Find("Button");
+    EXPECT_EQ(PressableSize(header).y, UIRect::Find(header)->WorldBounds().Height());
 }
 
 /// The quest log in both languages and three shapes of screen, left in the build folder's "screenshots".

@@ -579,12 +579,13 @@ TEST_F(SharedWidgets, ShopLinesComeLastAndOpenTheShopWhenItIsWired) {
     EXPECT_FALSE(Peek{*lines.Children().front()}.Part("Go").IsActive());
     EXPECT_FALSE(Peek{*lines.Children().front()}.Part("Button").GetComponent<Button>()->IsInteractable());
 
-    // A finger has 56 px on a line that leads somewhere, though the line is drawn lower than that.
+    // A finger has 56 px on a line that leads somewhere, though the line is drawn lower than that, and no
+    // more: its reach goes only halfway into the gaps.
     StepSeconds(0.5f);
     const auto& shown = lines.Children();
     for (SceneObject* line : {shown.back().Get(), shown[shown.size() - 2].Get()}) {
         SceneObject& button = Peek{*line}.Part("Button");
-        EXPECT_GE(PressableSize(button).y, 56) << line->Path();
+        EXPECT_EQ(PressableSize(button).y, 56) << line->Path();
         EXPECT_LT(UIRect::Find(button)->WorldBounds().Height(), 56);
     }
 }
