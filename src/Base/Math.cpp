@@ -43,10 +43,6 @@ float MoveTowards(float current, float target, float maxStep) {
     return std::abs(target - current) <= maxStep ? target : current + Sign(target - current) * maxStep;
 }
 
-Vector2 MoveTowards(Vector2 current, Vector2 target, float maxStep) {
-    return StepTowards(current, target, maxStep);
-}
-
 Vector3 MoveTowards(Vector3 current, Vector3 target, float maxStep) {
     return StepTowards(current, target, maxStep);
 }

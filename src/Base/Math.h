@@ -60,7 +60,6 @@ float Repeat(float value, float length);
 float DeltaAngle(float from, float to);
 
 float MoveTowards(float current, float target, float maxStep);
-Vector2 MoveTowards(Vector2 current, Vector2 target, float maxStep);
 Vector3 MoveTowards(Vector3 current, Vector3 target, float maxStep);
 
 /// A vector of length 0.00001 or less gives zero.

@@ -27,12 +27,6 @@ void Animator::SetController(Ref<AnimatorController> controller) {
     _origin = nullptr;
 }
 
-void Animator::SetAtlas(Ref<SpriteAtlas> atlas) {
-    _atlas = std::move(atlas);
-    _boundClips.Clear();
-    _selected = nullptr;
-}
-
 void Animator::OverrideClip(std::string_view originalName, Ref<Clip> replacement) {
     _overrides.Set(originalName, std::move(replacement));
     _selected = nullptr;

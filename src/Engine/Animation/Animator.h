@@ -31,7 +31,6 @@ public:
     void SetController(Ref<AnimatorController> controller);
     /// The skin: where the clips find their frames.
     const Ref<SpriteAtlas>& Atlas() const { return _atlas; }
-    void SetAtlas(Ref<SpriteAtlas> atlas);
     /// Plays another clip wherever the controller has one of this name; none ends that.
     void OverrideClip(std::string_view originalName, Ref<Clip> replacement);
 

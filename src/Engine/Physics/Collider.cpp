@@ -81,11 +81,6 @@ void BoxCollider::Build(Shape& shape, const Transform& placement) const {
     shape.SetBox(placement, Offset(), _size);
 }
 
-void CircleCollider::SetRadius(float radius) {
-    _radius = radius;
-    Reshape();
-}
-
 void CircleCollider::Describe(Fields& fields) {
     fields.Optional("Radius", _radius);
     Collider::Describe(fields);

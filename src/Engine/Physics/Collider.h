@@ -89,7 +89,6 @@ public:
     static constexpr bool Reusable = true;
 
     float Radius() const { return _radius; }
-    void SetRadius(float radius);
 
     void Describe(Fields& fields) override;
 

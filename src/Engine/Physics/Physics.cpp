@@ -74,10 +74,6 @@ Vector2 Gravity() {
     return World().Settings.Gravity;
 }
 
-void SetGravity(Vector2 gravity) {
-    World().Settings.Gravity = gravity;
-}
-
 bool LayersCollide(int first, int second) {
     return !At(World().Settings.IgnoredLayers, first).test(static_cast<size_t>(second));
 }

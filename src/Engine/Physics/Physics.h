@@ -102,7 +102,6 @@ std::vector<Collider*> OverlapCircle(Vector2 center, float radius, ColliderFilte
 std::vector<Collider*> OverlapPoint(Vector2 point, ColliderFilter filter = {});
 
 Vector2 Gravity();
-void SetGravity(Vector2 gravity);
 
 /// Whether colliders of one layer stop bodies of the other. At first all do. Queries never ask.
 bool LayersCollide(int first, int second);

@@ -20,11 +20,6 @@ Canvas* Canvas::Outer() const {
     return nullptr;
 }
 
-const Canvas& Canvas::Root() const {
-    const Canvas* outer = Outer();
-    return outer ? outer->Root() : *this;
-}
-
 float Canvas::RestingDensity() const {
     return IsOnScreen() ? GetSceneObject().LocalScale().y
                         : Screen::Size().y / CanvasScaler::DesignResolution.y;

@@ -23,8 +23,6 @@ public:
     ~Canvas() override;
 
     bool IsRoot() const { return !Outer(); }
-    /// The outermost canvas around this one, or this one.
-    const Canvas& Root() const;
     bool IsOnScreen() const { return _space == CanvasSpace::Screen; }
 
     /// Such a canvas also escapes the masks around it.

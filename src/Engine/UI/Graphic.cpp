@@ -5,12 +5,6 @@
 
 namespace Saltwake::Engine {
 
-void Graphic::SetSharedMaterial(Ref<Material> material) {
-    MarkChanged();
-    _material.Value = std::move(material);
-    _ownsMaterial = false;
-}
-
 Material& Graphic::OwnMaterial() {
     if (!std::exchange(_ownsMaterial, true)) {
         MarkChanged();

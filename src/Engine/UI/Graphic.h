@@ -19,7 +19,6 @@ public:
 
     /// Empty for the plain one.
     const Ref<Material>& SharedMaterial() const { return _material.Value; }
-    void SetSharedMaterial(Ref<Material> material);
     /// Replaces the shared material with a private copy the first time.
     Material& OwnMaterial();
 

@@ -85,10 +85,6 @@ bool ImmediateGui::Button(GuiRect rect, std::string_view text, GuiOptions option
     return WasClicked(button);
 }
 
-void ImmediateGui::Label(GuiRect rect, std::string_view text, GuiOptions options) {
-    Show(Make(Kind::Label, AreaOf(rect), text, options));
-}
-
 void ImmediateGui::Window(GuiRect rect, std::string_view title, FunctionRef<void()> body) {
     const Bounds area = AreaOf(rect);
     const Bounds inside{area.min + WindowPadding, area.max - WindowPadding};

@@ -36,7 +36,6 @@ public:
 
     /// True in the one pass after it was clicked.
     bool Button(GuiRect rect, std::string_view text, GuiOptions options = {});
-    void Label(GuiRect rect, std::string_view text, GuiOptions options = {});
     void Window(GuiRect rect, std::string_view title, FunctionRef<void()> body);
 
     // In the body of a window these follow one another downwards, and rightwards within a row.

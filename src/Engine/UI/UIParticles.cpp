@@ -11,28 +11,12 @@ std::vector<UIParticles*> UIParticles::Family() const {
     return GetSceneObject().GetComponentsInChildren<UIParticles>(true);
 }
 
-void UIParticles::Play() {
-    for (UIParticles* effect : Family()) {
-        if (effect->IsActiveAndEnabled()) effect->_cloud.Play();
-    }
-    Resume();
-}
-
-void UIParticles::Stop() {
-    for (UIParticles* effect : Family()) effect->_cloud.StopEmitting();
-}
-
 void UIParticles::Pause() {
     for (UIParticles* effect : Family()) effect->_isPaused = true;
 }
 
 void UIParticles::Resume() {
     for (UIParticles* effect : Family()) effect->_isPaused = false;
-}
-
-bool UIParticles::IsPlaying() const {
-    return std::ranges::any_of(
-        Family(), [](const UIParticles* effect) { return effect->_cloud.IsPlaying() && !effect->_isPaused; });
 }
 
 Transform UIParticles::Emitter() const {

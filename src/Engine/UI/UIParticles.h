@@ -13,13 +13,9 @@ class UIParticles final : public UIElement {
 public:
     ParticleSettings& Settings() { return _cloud.Settings; }
 
-    void Play();
-    /// Ends emission; the particles that are out live on.
-    void Stop();
     /// Freezes the particles where they are.
     void Pause();
     void Resume();
-    bool IsPlaying() const;
     /// Of this effect alone.
     int ParticleCount() const { return _cloud.Count(); }
 

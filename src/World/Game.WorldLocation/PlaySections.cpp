@@ -95,10 +95,6 @@ void UnregisterPresentation(std::string_view canvas) {
     CanvasHelper::Remove(canvas);
 }
 
-MapPoint* CurrentPoint() {
-    return GlobalState::GetPlayer().GetChild<CurrentMapPoint>(BlEntityId::CurrentMapPoint).Current();
-}
-
 MapPoint* PreviousPoint() {
     return GlobalState::GetPlayer().GetChild<CurrentMapPoint>(BlEntityId::CurrentMapPoint).Previous();
 }

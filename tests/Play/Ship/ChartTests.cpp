@@ -78,6 +78,20 @@ public:
             ADD_FAILURE() << name << ": " << text->GetSceneObject().Path() << " overflows";
     }
 
+    /// A save aboard with the quest that leads to the town taken, and the ship at `at` where given.
+    static Json WithTheQuestHome(std::optional<Vector2> at = {}) {
+        std::string patch = R"({"active-triggers": {"triggers": ["triggers.tutorialToHome"]},
+                                "triggers": {"tutorialToHome": {"state": 3}})";
+        if (at) patch += fmt::format(R"(, "traveling": {{"x": {}, "y": {}}})", at->x, at->y);
+        return GameDriver::Aboard(patch + "}");
+    }
+
+    /// Follows the quest home, as the quests window lets the player.
+    void FollowTheQuestHome() {
+        Locator::Resolve<QuestTrackingService>()->TrackQuest(
+            game.GetPlayer().GetChild<TriggerCollection>(BlEntityId::Triggers)["tutorialToHome"], true);
+    }
+
     void InRussian() {
         const Ref<IFuture> russian = Locale::LoadLocale("ru")->Run();
         game.Await("the Russian texts", [&] { return russian->IsDone(); });
@@ -303,15 +317,12 @@ TEST_F(OnTheChart, EachClosedWaterTellsWhatOpensItInBothLanguages) {
 }
 
 TEST_F(OnTheChart, TheChartAndTheStrandsPanelReadInRussian) {
-    Json save = GameDriver::Aboard(R"({"active-triggers": {"triggers": ["triggers.tutorialToHome"]},
-                                          "triggers": {"tutorialToHome": {"state": 3}}})");
-    game.WriteSave(save.ToText());
+    game.WriteSave(WithTheQuestHome().ToText());
     game.Start();
     Locale::SaveLocale("ru");
     InRussian();
     game.Begin();
-    Locator::Resolve<QuestTrackingService>()->TrackQuest(
-        game.GetPlayer().GetChild<TriggerCollection>(BlEntityId::Triggers)["tutorialToHome"], true);
+    FollowTheQuestHome();
     OpenChart();
     LookAt("Chart/Open_ru");
     DragTo({Point("driftwood").X(), Point("driftwood").Y()});
@@ -425,16 +436,12 @@ TEST_F(OnTheChart, TheTutorialLightsTheWayThereThenTheCloseButtonAndIsDoneWithIt
 }
 
 TEST_F(OnTheChart, AQuestThatLeadsToTheTownMarksItAndPinsTheWayFromAfar) {
-    Json save = GameDriver::Aboard(R"({"active-triggers": {"triggers": ["triggers.tutorialToHome"]},
-                                          "triggers": {"tutorialToHome": {"state": 3}},
-                                          "traveling": {"x": 9.5, "y": 21.5}})");
+    Json save = WithTheQuestHome(Vector2{9.5f, 21.5f});
     save.EditObject()["traveling"].EditObject()["fog"] = SailedWaters({{9, 21}, {13, 12}});
     game.WriteSave(save.ToText());
     game.Start();
     game.Begin();
-    // The player follows the quest, as the quests window lets one.
-    Locator::Resolve<QuestTrackingService>()->TrackQuest(
-        game.GetPlayer().GetChild<TriggerCollection>(BlEntityId::Triggers)["tutorialToHome"], true);
+    FollowTheQuestHome();
     OpenChart();
     EXPECT_EQ(Chart().GetLocationQuests().size(), 1u);
     ASSERT_EQ(Chart().TrackingUIs().size(), 1u);
@@ -538,14 +545,10 @@ TEST_F(OnTheChart, AVoyageBegunSoonAfterTheLastOneEndedKeepsItsPanel) {
 }
 
 TEST_F(OnTheChart, ThePinKeepsItsDistanceWhileTheChartIsZoomed) {
-    Json save = GameDriver::Aboard(R"({"active-triggers": {"triggers": ["triggers.tutorialToHome"]},
-                                          "triggers": {"tutorialToHome": {"state": 3}},
-                                          "traveling": {"x": 9.5, "y": 21.5}})");
-    game.WriteSave(save.ToText());
+    game.WriteSave(WithTheQuestHome(Vector2{9.5f, 21.5f}).ToText());
     game.Start();
     game.Begin();
-    Locator::Resolve<QuestTrackingService>()->TrackQuest(
-        game.GetPlayer().GetChild<TriggerCollection>(BlEntityId::Triggers)["tutorialToHome"], true);
+    FollowTheQuestHome();
     OpenChart();
     ASSERT_EQ(Chart().TrackingUIs().size(), 1u);
     const QuestTrackingNavigationUI& pin = *Chart().TrackingUIs()[0];

@@ -53,6 +53,7 @@
 #include "World/Game.WorldLocation/LocationEntrance.h"
 #include "World/Game.WorldShip/Chart/ShipMapMode.h"
 #include "tests/Play/Support/ChartDrag.h"
+#include "tests/Play/Support/HeldKey.h"
 #include "tests/World/Support/RoomWalker.h"
 
 #include <fmt/ranges.h>
@@ -968,13 +969,7 @@ bool RandomPlay::WalkTo(const Weak<World::InteractiveObjectBase>& target, std::s
     constexpr float ClimbEvery = 1;
     constexpr int Climbs = 4;
     const float x = target->GetSceneObject().Position().x;
-    std::string_view held;
-    const auto hold = [&](std::string_view key) {
-        if (key == held) return;
-        if (!held.empty()) InputSimulator::KeyUp(held);
-        if (!key.empty()) InputSimulator::KeyDown(key);
-        held = key;
-    };
+    HeldKey held;
     const float giveUp = Time::Now() + WalkPatience;
     float checkAt = Time::Now() + StuckTime;
     float climbAt = Time::Now();
@@ -1001,7 +996,7 @@ bool RandomPlay::WalkTo(const Weak<World::InteractiveObjectBase>& target, std::s
                 missed = "out of its reach";
                 break;
             }
-            hold("");
+            held.Hold("");
             if (Time::Now() >= climbAt) {
                 ++climbs;
                 climbAt = Time::Now() + ClimbEvery;
@@ -1027,10 +1022,9 @@ bool RandomPlay::WalkTo(const Weak<World::InteractiveObjectBase>& target, std::s
             closestAtCheck = closest;
             checkAt = Time::Now() + StuckTime;
         }
-        hold(away > 0 ? "D" : "A");
+        held.Hold(away > 0 ? "D" : "A");
         _game.Step();
     }
-    hold("");
     return reached;
 }
 
@@ -1133,7 +1127,7 @@ void RandomPlay::FightAnEnemy(float seconds, const EncounterRoom* room) {
     ++_tally.Fights;
     // Towards it with the keys, striking, now and then with the heavy blow or a jump, until it falls, the
     // hero does, or a while has passed.
-    std::string_view held;
+    HeldKey held;
     const float giveUp = Time::Now() + seconds;
     while (Time::Now() < giveUp && CurtainIsDown()) {
         const World::CharacterView* self = TheHero();
@@ -1141,11 +1135,7 @@ void RandomPlay::FightAnEnemy(float seconds, const EncounterRoom* room) {
         if (!self || !foe || !foe->View() || foe->Model().IsDead()) break;
         const float away = foe->View()->Position().x - self->View()->Position().x;
         const std::string_view key = std::abs(away) < FightReach ? "" : away > 0 ? "D" : "A";
-        if (key != held) {
-            if (!held.empty()) InputSimulator::KeyUp(held);
-            if (!key.empty()) InputSimulator::KeyDown(key);
-            held = key;
-        }
+        held.Hold(key);
         // Hurt, it drinks from a slot of the HUD that heals, as a player does, now and then; not in a fight
         // that it came to for its fall.
         if (const ICharacter& hero = self->Model(); hero.Health() < LowHealth * float(hero.MaxHealth()) &&
@@ -1162,7 +1152,6 @@ void RandomPlay::FightAnEnemy(float seconds, const EncounterRoom* room) {
         }
         _game.Step();
     }
-    if (!held.empty()) InputSimulator::KeyUp(held);
 }
 
 bool RandomPlay::ToTheHealer() const {

@@ -853,6 +853,21 @@ protected:
         game.WaitUntilGone("CharacterWindow");
     }
 
+    /// Turns the hero's window to the skills and picks the cell of the passive skill; none when the panel
+    /// shows no passive.
+    ItemSlot* PickThePassive(World::CharacterWindowUI& window, Hero& hero) {
+        game.Tap("Info/Buttons/SkillsButton");
+        game.WaitFor("SkillsUpgrade/BackButton");
+        ItemSlot& passive = hero.ItemSlots().Item("skill3");
+        const Ref<World::SkillUI>* cell = Deref(window.SkillsPanel()).SkillCells().Find(&passive);
+        if (!cell) {
+            ADD_FAILURE() << "the skills panel shows no passive";
+            return nullptr;
+        }
+        TapObject((*cell)->GetSceneObject());
+        return &passive;
+    }
+
     /// Reads books to the hero of the open character window, for the gold the panel asks, and leaves the
     /// panel open.
     void ReadTheBooks(World::CharacterWindowUI& window, Hero& hero, std::string_view book, int count,
@@ -908,12 +923,7 @@ protected:
         game.WaitUntilGone("ParameterHelpUI/Box/CloseButton");
         game.Tap("MoreHeroInfoOverlay/BackButton");
         game.WaitUntilGone("MoreHeroInfoOverlay/BackButton");
-        game.Tap("Info/Buttons/SkillsButton");
-        game.WaitFor("SkillsUpgrade/BackButton");
-        ItemSlot& passive = captain.ItemSlots().Item("skill3");
-        const Ref<World::SkillUI>* cell = Deref(window.SkillsPanel()).SkillCells().Find(&passive);
-        ASSERT_TRUE(cell) << "the skills panel shows no passive";
-        TapObject((*cell)->GetSceneObject());
+        ASSERT_TRUE(PickThePassive(window, captain));
         game.Wait(0.4f);
         Picture("Skills");
         game.Tap("SkillsUpgrade/BackButton");
@@ -940,12 +950,9 @@ protected:
         game.Wait(0.5f);
         game.Tap("HeroUpgrade/BackButton");
         game.WaitFor("Info/Buttons/SkillsButton");
-        game.Tap("Info/Buttons/SkillsButton");
-        game.WaitFor("SkillsUpgrade/BackButton");
-        ItemSlot& passive = captain.ItemSlots().Item("skill3");
-        const Ref<World::SkillUI>* cell = Deref(window.SkillsPanel()).SkillCells().Find(&passive);
-        ASSERT_TRUE(cell) << "the skills panel shows no passive";
-        TapObject((*cell)->GetSceneObject());
+        ItemSlot* const picked = PickThePassive(window, captain);
+        ASSERT_TRUE(picked);
+        ItemSlot& passive = *picked;
         game.Wait(0.3f);
         game.Tap("SkillsUpgrade/Bottom/UpgradeButton");
         game.WaitFor("SkillUpgradeOverlay/ConfirmButton");

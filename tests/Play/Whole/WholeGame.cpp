@@ -30,6 +30,7 @@
 #include "World/Game.WorldShip/ShipView.h"
 #include "World/Game.WorldShip/WorldShipSection.h"
 #include "tests/Play/Support/ChartDrag.h"
+#include "tests/Play/Support/HeldKey.h"
 
 #include <fmt/ranges.h>
 
@@ -161,13 +162,7 @@ std::string WalkUntilOffered(GameDriver& game, Vector2 at, std::string_view offe
         const World::CharacterView* one = level ? level->Hero() : nullptr;
         return one && one->View() ? one : nullptr;
     };
-    std::string_view held;
-    const auto hold = [&](std::string_view key) {
-        if (key == held) return;
-        if (!held.empty()) InputSimulator::KeyUp(held);
-        if (!key.empty()) InputSimulator::KeyDown(key);
-        held = key;
-    };
+    HeldKey held;
     std::optional<float> windowSince;
     std::string missed;
     float lastX = 0;
@@ -196,22 +191,22 @@ std::string WalkUntilOffered(GameDriver& game, Vector2 at, std::string_view offe
         const bool by = std::abs(x - from) < 0.3f;
         if (by && self->View()->Position().y > at.y + Above && time >= droppedAt + 2) {
             droppedAt = time;
-            hold("");
+            held.Hold("");
             game.DropThroughPlanks();
             continue;
         }
-        hold(by ? "" : x > from ? "D" : "A");
+        held.Hold(by ? "" : x > from ? "D" : "A");
         if (time == 0) lastX = from;
         game.Wait(Step);
         if (const World::CharacterView* moved = hero()) {
             const float now = moved->View()->Position().x;
-            if (!held.empty() && std::abs(now - lastX) < Stalled) game.PressKey("Space", 0.3f);
+            if (!held.Key().empty() && std::abs(now - lastX) < Stalled) game.PressKey("Space", 0.3f);
             lastX = now;
         }
         // What it did on the way may have let the key go.
-        if (onTheWay() && !held.empty()) InputSimulator::KeyDown(held);
+        if (onTheWay() && !held.Key().empty()) InputSimulator::KeyDown(held.Key());
     }
-    hold("");
+    held.Hold("");
     game.Step();
     return missed;
 }

@@ -110,5 +110,26 @@ TEST_F(LocatorTest, AResolvedServiceFollowsEveryChangeOfTheRegistrations) {
     check("all unregistered");
 }
 
+TEST_F(LocatorTest, AResolvedServiceKeepsWhatAFactoryMadeUntilTheRegistrationsChange) {
+    const auto container = Add("Main");
+    int made = 0;
+    container->Register<Compass>([&made] {
+        ++made;
+        return New<Compass>();
+    });
+    Locator::Resolved<Compass> resolved;
+    Compass* const first = resolved.Get();
+    ASSERT_TRUE(first);
+    Object::Collect();
+    EXPECT_EQ(resolved.Get(), first) << "Nobody else holds what the factory made";
+    EXPECT_EQ(made, 1);
+
+    container->Register<Sextant>();
+    EXPECT_TRUE(resolved.Get());
+    EXPECT_EQ(made, 2) << "Made anew once the registrations changed";
+    container->Unregister<Compass>();
+    EXPECT_FALSE(resolved.Get());
+}
+
 } // namespace
 } // namespace Saltwake::SharedUtils

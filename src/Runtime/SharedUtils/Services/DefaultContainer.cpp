@@ -39,6 +39,10 @@ bool DefaultContainer::Contains(const std::type_info& type) const {
     return _instances.Contains(type) || _factories.Contains(type);
 }
 
+bool DefaultContainer::Makes(const std::type_info& type) const {
+    return _factories.Contains(type);
+}
+
 void DefaultContainer::Unregister(const std::type_info& type) {
     DestroyService(_instances.GetOr(type));
     _instances.Remove(type);

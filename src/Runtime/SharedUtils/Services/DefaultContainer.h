@@ -21,6 +21,7 @@ public:
     void Register(Ref<Object> instance) override;
     Ref<Object> Find(const std::type_info& type) const override;
     bool Contains(const std::type_info& type) const override;
+    bool Makes(const std::type_info& type) const override;
     void Unregister(const std::type_info& type) override;
     void Destroy() override;
 

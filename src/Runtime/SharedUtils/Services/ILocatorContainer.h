@@ -51,6 +51,8 @@ public:
     /// Empty when the type is not registered.
     virtual Ref<Object> Find(const std::type_info& type) const = 0;
     virtual bool Contains(const std::type_info& type) const = 0;
+    /// Whether a factory serves the type, so that what Find returns is kept by nobody but the caller.
+    virtual bool Makes(const std::type_info& type) const = 0;
 
     /// Destroys the instance, if it is an IDestroyable, and forgets the type.
     virtual void Unregister(const std::type_info& type) = 0;

@@ -56,10 +56,20 @@ void Locator::MarkChanged() {
 }
 
 Ref<Object> Locator::Resolve(const std::type_info& type) {
+    bool made = false;
+    return Resolve(type, made);
+}
+
+Ref<Object> Locator::Resolve(const std::type_info& type, bool& made) {
     // By position, because a factory may register a container.
     for (ptrdiff_t i = 0; i < std::ssize(Containers()); ++i) {
-        if (Ref<Object> service = Containers().begin()[i].second->Find(type)) return service;
+        const Ref<ILocatorContainer> container = Containers().begin()[i].second;
+        if (Ref<Object> service = container->Find(type)) {
+            made = container->Makes(type);
+            return service;
+        }
     }
+    made = false;
     return nullptr;
 }
 

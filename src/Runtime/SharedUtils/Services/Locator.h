@@ -23,6 +23,8 @@ void Unregister(const ILocatorContainer& container, bool destroy);
 void UnregisterAll(bool destroy);
 
 Ref<Object> Resolve(const std::type_info& type);
+/// The same, and whether a factory made the service for this call.
+Ref<Object> Resolve(const std::type_info& type, bool& made);
 
 /// The service of exactly this type from the earliest container that has one; empty when none has.
 template <class T>
@@ -42,22 +44,27 @@ std::uint64_t Revision();
 void MarkChanged();
 
 /// Resolves a service again only once the registrations have changed, for whoever asks for it all the time.
-/// Only for a type registered as an instance: one that a factory serves is made anew by each Resolve.
+/// A type that a factory serves is made once a revision, and the one made is kept until then.
 template <class T>
 class Resolved {
 public:
     /// Null when none is registered.
     T* Get() {
         if (_revision != Revision()) {
-            _service = Resolve<T>();
+            bool made = false;
+            const Ref<T> service = Cast<T>(Resolve(typeid(T), made));
+            _service = service;
+            _made = made ? service : nullptr;
             _revision = Revision();
         }
         return _service.Get();
     }
 
 private:
-    /// It never keeps a service that has been unregistered alive.
+    /// It never keeps a service that a container holds alive, so that unregistering one lets it go.
     Weak<T> _service;
+    /// What a factory made, which nobody else holds.
+    Ref<T> _made;
     std::uint64_t _revision = 0;
 };
 

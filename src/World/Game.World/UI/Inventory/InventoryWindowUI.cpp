@@ -84,22 +84,32 @@ void InventoryWindowUI::OnInitialize() {
     UIActivityController::ActivateCommonUI(false);
     GetUIManager().SuspendMainScreenUIObject(WorldScreenTypes::Resources);
 
+    using V = InventoryWindowUIView;
+    // Each category's tab: its button, its selection marker and its handler, in the order the tabs take
+    // their clicks.
+    struct Tab {
+        Weak<Button> V::* Button;
+        Weak<SceneObject> V::* Selection;
+        void (InventoryWindowUI::*Click)();
+    };
+    static constexpr std::array<std::pair<ItemCategory, Tab>, 6> Tabs{{
+        {ItemCategory::Equipment,
+         {&V::EquipmentButton, &V::EquipmentSelection, &InventoryWindowUI::OnEquipmentClick}},
+        {ItemCategory::Consumable,
+         {&V::ConsumableButton, &V::ConsumableSelection, &InventoryWindowUI::OnConsumableClick}},
+        {ItemCategory::Mats, {&V::MatsButton, &V::MatsSelection, &InventoryWindowUI::OnMatsClick}},
+        {ItemCategory::HeroUpgrade,
+         {&V::HeroUpgradeButton, &V::HeroUpgradeSelection, &InventoryWindowUI::OnHeroUpgradeClick}},
+        {ItemCategory::Cursed, {&V::CursedButton, &V::CursedSelection, &InventoryWindowUI::OnCursedClick}},
+        {ItemCategory::Quest, {&V::QuestButton, &V::QuestSelection, &InventoryWindowUI::OnQuestClick}},
+    }};
+
     InventoryWindowUIView& view = View();
     for (ItemCategory category : CategoryOrder) _items.Set(category, {});
-    _categoriesArrows.Set(ItemCategory::Consumable, view.ConsumableSelection);
-    _categoriesArrows.Set(ItemCategory::Equipment, view.EquipmentSelection);
-    _categoriesArrows.Set(ItemCategory::Mats, view.MatsSelection);
-    _categoriesArrows.Set(ItemCategory::Cursed, view.CursedSelection);
-    _categoriesArrows.Set(ItemCategory::HeroUpgrade, view.HeroUpgradeSelection);
-    _categoriesArrows.Set(ItemCategory::Quest, view.QuestSelection);
+    for (const auto& [category, tab] : Tabs) _categoriesArrows.Set(category, view.*tab.Selection);
 
     OnClick(view.CloseButton.Get(), {this, &InventoryWindowUI::OnClose});
-    OnClick(view.EquipmentButton.Get(), {this, &InventoryWindowUI::OnEquipmentClick});
-    OnClick(view.ConsumableButton.Get(), {this, &InventoryWindowUI::OnConsumableClick});
-    OnClick(view.MatsButton.Get(), {this, &InventoryWindowUI::OnMatsClick});
-    OnClick(view.HeroUpgradeButton.Get(), {this, &InventoryWindowUI::OnHeroUpgradeClick});
-    OnClick(view.CursedButton.Get(), {this, &InventoryWindowUI::OnCursedClick});
-    OnClick(view.QuestButton.Get(), {this, &InventoryWindowUI::OnQuestClick});
+    for (const auto& [category, tab] : Tabs) OnClick((view.*tab.Button).Get(), {this, tab.Click});
     OnClick(view.DeleteButton.Get(), {this, &InventoryWindowUI::OnDeleteClick});
     OnClick(view.UseButton.Get(), {this, &InventoryWindowUI::OnUseButtonClick});
 
