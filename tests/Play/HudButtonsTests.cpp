@@ -44,7 +44,7 @@ protected:
         const Ref<IFuture> russian = Locale::LoadLocale("ru")->Run();
         game.Await("the texts", [&] { return russian->IsDone(); });
         game.Wait(0.2f);
-        game.Screenshot(fmt::format("Hud/{}_ru", name));
+        game.ScreenshotOnEveryScreen(fmt::format("Hud/{}_ru", name));
         // The language list names each language in itself, and a brand keeps its name.
         World::ExpectNoEnglishLeft(name, game.Find(window), {"English", "Google"});
         for (const Engine::Text* text : UISystem::Instance().FindOverflowingTexts())
@@ -72,7 +72,7 @@ TEST_F(HudButtonsPlay, EachButtonOfTheHudAndOfItsMainMenuOpensItsWindowAboard) {
         game.WaitFor(opener.Close);
         game.Wait(0.5f);
         const std::string_view name = opener.Button.substr(opener.Button.rfind('/') + 1);
-        game.Screenshot(fmt::format("Hud/{}", name));
+        game.ScreenshotOnEveryScreen(fmt::format("Hud/{}", name));
         LookInRussian(name, opener.Close.substr(0, opener.Close.find('/')));
         // Each is a window of the stack, which muffles the music, apart from the settings over the menu.
         const bool isWindow = !opener.Close.starts_with("SettingsWindow");

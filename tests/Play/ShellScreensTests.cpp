@@ -2,7 +2,10 @@
 #include "Engine/Platform/Files.h"
 #include "Engine/Platform/Preferences.h"
 #include "Engine/Platform/Services.h"
+#include "Engine/UI/Canvas.h"
 #include "Engine/UI/Slider.h"
+#include "Engine/UI/Text.h"
+#include "Engine/UI/UISystem.h"
 #include "Model/Game.Models/BlEntityId.h"
 #include "Model/Game.Models/Player.h"
 #include "Model/Game.Models/Settings/PlayerSettings.h"
@@ -18,6 +21,7 @@
 #include "Shell/Game/Services/SaveDataService.h"
 #include "Shell/Game/UI/UIManager.h"
 #include "tests/Play/Support/GameTest.h"
+#include "tests/World/Support/ScreenGallery.h"
 
 #include <cmath>
 
@@ -219,6 +223,72 @@ TEST_F(ShellScreens, EverythingFitsInBothLanguages) {
     SplashComponent::Instance().CurtainScreen();
     game.Wait(0.42f);
     game.Screenshot("Screens/Curtain");
+}
+
+/// Every notice that the shell can show, with the kind of overlay that the game shows it in, and the settings
+/// with what opens over them, on each shape of screen and in each language.
+TEST_F(ShellScreens, EveryNoticeAndTheSettingsFitEveryScreen) {
+    struct Notice {
+        OverlayUIType Type;
+        MessageType Message;
+        const char* Name;
+    };
+    const Notice notices[] = {{OverlayUIType::Info, MessageType::PrivacyPolicy, "PrivacyPolicy"},
+                              {OverlayUIType::Info, MessageType::AuthError, "AuthError"},
+                              {OverlayUIType::Info, MessageType::NoInternet, "NoInternet"},
+                              {OverlayUIType::Info, MessageType::NotEnoughSpace, "NotEnoughSpace"},
+                              {OverlayUIType::Approve, MessageType::ExitGoogleAcc, "ExitGoogleAcc"},
+                              {OverlayUIType::Warning, MessageType::DeleteAcc1, "DeleteAcc1"},
+                              {OverlayUIType::Warning, MessageType::DeleteAcc2, "DeleteAcc2"},
+                              {OverlayUIType::Update, MessageType::Upgrade, "Upgrade"},
+                              {OverlayUIType::Approve, MessageType::ChangeLocale, "ChangeLocale"},
+                              {OverlayUIType::Approve, MessageType::OpenAppSettings, "OpenAppSettings"},
+                              {OverlayUIType::Info, MessageType::DownloadError, "DownloadError"},
+                              {OverlayUIType::Info, MessageType::DataError, "DataError"},
+                              {OverlayUIType::Info, MessageType::RepoError, "RepoError"},
+                              {OverlayUIType::Info, MessageType::ServerError1, "ServerError1"},
+                              {OverlayUIType::Info, MessageType::ServerError2, "ServerError2"},
+                              {OverlayUIType::Info, MessageType::AuthNoUserError, "AuthNoUserError"}};
+    game.Start();
+    // An open list's catcher of taps outside it reaches past the screen on purpose; there, only the texts
+    // are checked.
+    const auto look = [&](const World::Showing& showing, std::string_view page, bool wholeScreen = true) {
+        game.Wait(0.6f);
+        World::SaveGalleryPicture("Notices", page, showing);
+        if (!wholeScreen) {
+            for (const Text* text : UISystem::Instance().FindOverflowingTexts())
+                ADD_FAILURE() << page << ": " << text->GetSceneObject().Path() << " overflows";
+            return;
+        }
+        for (const auto& scene : Scenes::All())
+            for (const Ref<SceneObject>& root : scene->Roots())
+                if (root->IsActiveInHierarchy() && root->GetComponent<Canvas>())
+                    World::ExpectFitsTheScreen(page, showing, *root);
+    };
+    for (const World::Showing& showing : World::StandardShowings()) {
+        game.Resize({showing.Width, showing.Height});
+        const Ref<IFuture> texts = Locale::LoadLocale(showing.Language)->Run();
+        game.Await("the texts", [&] { return texts->IsDone(); });
+        for (const Notice& notice : notices) {
+            NotificationsComponent::Instance().ShowNotificationImmediately(notice.Type, notice.Message,
+                                                                           false);
+            look(showing, notice.Name);
+            game.Confirm(notice.Message);
+        }
+        OpenSettings();
+        game.Tap("CopyIdButton");
+        game.Tap("EcoEnergyHelpButton");
+        look(showing, "Settings");
+        game.Tap("LangDropdown");
+        look(showing, "SettingsLanguages", false);
+        game.Tap("LangDropdown");
+        game.Tap("DeleteAccButton");
+        look(showing, "SettingsDeleteAccount");
+        game.Tap("CancelButton");
+        game.Wait(0.5f);
+        game.Tap("CloseButton");
+        game.Wait(0.5f);
+    }
 }
 
 } // namespace

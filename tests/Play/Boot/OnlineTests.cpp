@@ -173,8 +173,18 @@ TEST_F(Online, ABuildThatIsNotListedGetsNoFurtherThanTheStore) {
     Use({"CheckVerUrl", "Auth"});
     WebRequestHelper::SetTimeout(std::chrono::seconds(1));
     game.LaunchGame();
-    for (int failure = 0; failure < 3; ++failure) game.Confirm(MessageType::RepoError);
+    for (int failure = 0; failure < 3; ++failure) {
+        if (failure == 0) {
+            game.Await("the notice", [&] { return game.IsShown("OkButton"); });
+            game.Wait(0.5f);
+            game.Screenshot("Boot/Unreachable");
+        }
+        game.Confirm(MessageType::RepoError);
+    }
     WebRequestHelper::SetTimeout(WebRequestHelper::DefaultTimeout);
+    game.Await("the notice", [&] { return game.IsShown("OkButton"); });
+    game.Wait(0.5f);
+    game.Screenshot("Boot/Refused");
     game.Confirm(MessageType::Upgrade);
     game.Confirm(MessageType::Upgrade);
     game.Wait(2);
@@ -351,6 +361,9 @@ TEST_F(Online, AFailedBatchShowsItsNoticeAndLeadsBackToTheServersPlayer) {
         if (reply.How == Delivery::Held) WebRequestHelper::SetTimeout(std::chrono::milliseconds(500));
         server.Script(GameServer, reply);
         Rename("Maren");
+        game.Await("the notice", [&] { return game.IsShown("OkButton"); });
+        game.Wait(0.5f);
+        game.Screenshot(fmt::format("Online/Notice_{}_{}", static_cast<int>(notice), reply.Status));
         game.Confirm(notice);
         WebRequestHelper::SetTimeout(WebRequestHelper::DefaultTimeout);
         game.Await("the restart", [&] { return Dropped().size() > drops; });

@@ -39,12 +39,26 @@ using namespace WorldEncounter;
 class EncounterPlay : public EncounterGameTest {
 protected:
     /// A picture of the window in both languages; in Russian no English word is left and every text fits.
+    /// Also on an old squarer screen and a very wide one, where the window must stay whole on the screen.
     void LookInBothLanguages(std::string_view name, std::string_view window) {
-        game.Screenshot(fmt::format("Encounter/{}", name));
+        const auto shoot = [&](const char* language) {
+            for (const Vector2Int& screen :
+                 {Vector2Int{1024, 768}, Vector2Int{2560, 1080}, PlayDriver::DefaultScreen}) {
+                game.Resize(screen);
+                game.Wait(0.2f);
+                const std::string suffix =
+                    language == std::string_view("en") ? "" : std::string("_") + language;
+                game.Screenshot(screen == PlayDriver::DefaultScreen
+                                    ? fmt::format("Encounter/{}{}", name, suffix)
+                                    : fmt::format("Encounter/{}{}_{}x{}", name, suffix, screen.x, screen.y));
+                World::ExpectFitsTheScreen(name, {screen.x, screen.y, language}, game.Find(window));
+            }
+        };
+        shoot("en");
         const Ref<IFuture> russian = Locale::LoadLocale("ru")->Run();
         game.Await("the texts", [&] { return russian->IsDone(); });
         game.Wait(0.2f);
-        game.Screenshot(fmt::format("Encounter/{}_ru", name));
+        shoot("ru");
         World::ExpectNoEnglishLeft(name, game.Find(window));
         for (const Engine::Text* text : UISystem::Instance().FindOverflowingTexts())
             ADD_FAILURE() << name << ": " << text->GetSceneObject().Path() << " overflows";

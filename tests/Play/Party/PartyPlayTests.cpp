@@ -47,7 +47,7 @@ protected:
 
     void LookAt(std::string_view name) {
         game.Wait(0.6f);
-        game.Screenshot(name);
+        game.ScreenshotOnEveryScreen(name);
     }
 
     StandInServer server;

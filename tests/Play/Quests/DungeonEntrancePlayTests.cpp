@@ -60,7 +60,7 @@ protected:
 
     /// Leaves a picture of the window, and fails for each text that does not fit its place.
     void LookAt(std::string_view language, std::string_view state = "") {
-        game.Screenshot(fmt::format("Dungeon/Entrance_{}{}", state, language));
+        game.ScreenshotOnEveryScreen(fmt::format("Dungeon/Entrance_{}{}", state, language));
         for (const Text* text : UISystem::Instance().FindOverflowingTexts())
             ADD_FAILURE() << language << ": " << text->GetSceneObject().Path() << " overflows";
     }

@@ -23,6 +23,7 @@
 #include "Runtime/ZelmoFrameworkV2/Events/GEvent.h"
 #include "Shell/Game/Localization/Locale.h"
 #include "Shell/Game/Sections/ActiveSections.h"
+#include "Shell/Game/Services/Communication/Commands/TriggerCommands.h"
 #include "Shell/Game/Services/SaveDataService.h"
 #include "Shell/Game/Services/View/QuestTrackingService.h"
 #include "Shell/Game/UI/UIManager.h"
@@ -90,6 +91,20 @@ public:
     void FollowTheQuestHome() {
         Locator::Resolve<QuestTrackingService>()->TrackQuest(
             game.GetPlayer().GetChild<TriggerCollection>(BlEntityId::Triggers)["tutorialToHome"], true);
+    }
+
+    /// On the usual screen, then on an old squarer one and a very wide one, where `shown` must still be
+    /// shown.
+    void LookOnEveryScreen(std::string_view name, std::string_view shown) {
+        LookAt(name);
+        for (const Vector2Int& screen : {Vector2Int{1024, 768}, Vector2Int{2560, 1080}}) {
+            game.Resize(screen);
+            game.Wait(0.5f);
+            EXPECT_TRUE(game.IsShown(shown)) << shown << " on " << screen.x << "x" << screen.y;
+            LookAt(fmt::format("{}_{}x{}", name, screen.x, screen.y));
+        }
+        game.Resize(PlayDriver::DefaultScreen);
+        game.Wait(0.5f);
     }
 
     void InRussian() {
@@ -307,7 +322,37 @@ TEST_F(OnTheChart, EachClosedWaterTellsWhatOpensItInBothLanguages) {
             game.Wait(0.5f);
             for (const auto& [other, unused] : waters)
                 if (other != popup) EXPECT_FALSE(game.IsShown(other)) << other << " stays over " << popup;
-            LookAt(fmt::format("Chart/{}_{}", popup, language));
+            LookOnEveryScreen(fmt::format("Chart/{}_{}", popup, language), popup);
+        }
+        game.Tap("ShipMapWindow/CloseButton");
+        game.WaitUntil("the deck", [&] { return View().LastModeType() == ShipViewMode::PlayMode; });
+        game.Wait(1.2f);
+    }
+    game.Restart();
+}
+
+TEST_F(OnTheChart, TheGuildsQuestsAreListedOnThePanelOfTheirPlaceOnEveryScreen) {
+    game.WriteSave(GameDriver::Aboard().ToText());
+    game.Start();
+    game.Begin();
+    // Two of the guild's quests lead to the strand, one of them followed, and a third is done and waits at
+    // the board.
+    for (const char* key : {"boardDeckhands", "boardGrotto", "boardWood"})
+        ActivateTriggerCommand::Create(
+            PathUtil::GetModel<Trigger>(game.GetPlayer(), std::string("triggers.") + key));
+    Locator::Resolve<QuestTrackingService>()->TrackQuest(
+        PathUtil::GetModel<Trigger>(game.GetPlayer(), "triggers.boardGrotto"), true);
+    game.GetPlayer()
+        .GetChild<Inventory>(BlEntityId::Inventory)
+        .PutItems(*PathUtil::GetDescription<InventoryItemDescription>(game.GetPlayer(), "items.wood"), 8);
+    for (const std::string_view language : {"en", "ru"}) {
+        if (language == "ru") InRussian();
+        OpenChart();
+        for (const char* place : {"driftwood", "1"}) {
+            DragTo({Point(place).X(), Point(place).Y()});
+            game.WaitUntil("the place's quests", [&] { return game.IsShown("QuestsBlock"); });
+            game.Wait(0.5f);
+            LookOnEveryScreen(fmt::format("Chart/GuildQuests_{}_{}", place, language), "QuestsBlock");
         }
         game.Tap("ShipMapWindow/CloseButton");
         game.WaitUntil("the deck", [&] { return View().LastModeType() == ShipViewMode::PlayMode; });

@@ -158,6 +158,16 @@ protected:
         game.Await("the texts", [&] { return back->IsDone(); });
         reopen();
     }
+    /// The same on the usual screen, an old squarer one and a very wide one.
+    void LookOnEveryScreen(std::string_view name, FunctionRef<void()> reopen) {
+        for (const Vector2Int& screen :
+             {Vector2Int{1024, 768}, Vector2Int{2560, 1080}, PlayDriver::DefaultScreen}) {
+            game.Resize(screen);
+            LookAt(screen == PlayDriver::DefaultScreen ? std::string(name)
+                                                       : fmt::format("{}_{}x{}", name, screen.x, screen.y),
+                   reopen);
+        }
+    }
     template <class T>
     void Reopen(FunctionRef<void()> open) {
         if (UIManager::Instance().CheckWindowExists<T>()) UIManager::Instance().CloseWindow<T>(true, true);
@@ -222,7 +232,7 @@ TEST_F(ShipRooms, TheBoilerOnDeckTakesFuelThroughItsWindowAndNothingWithoutIt) {
     game.Tap("Use/Button");
     game.WaitFor("BoilerWindow");
     const auto openBoiler = [&] { Reopen<BoilerWindowUI>([&] { game.Tap("Use/Button"); }); };
-    LookAt("Boiler", openBoiler);
+    LookOnEveryScreen("Boiler", openBoiler);
     LookAt("Boiler_Help", [&] {
         openBoiler();
         game.Tap("QuestionButton");
@@ -298,7 +308,7 @@ TEST_F(ShipRooms, TheCabinSendsAHeroOnAJobAndHandsOverItsReward) {
     game.Screenshot("ShipRooms/CabinDoor");
     const auto openCabin = [&] { Reopen<CabinWindowUI>([&] { game.Tap("Use/Button"); }); };
     openCabin();
-    LookAt("Cabin", openCabin);
+    LookOnEveryScreen("Cabin", openCabin);
     const auto window = [&]() -> CabinWindowUI& { return Window<CabinWindowUI>(); };
     ASSERT_EQ(window().JobItems().size(), 3u) << "one entry for each slot of the cabin";
     EXPECT_EQ(window().SelectedJobSlot(), window().JobItems()[0].Get());
@@ -337,7 +347,7 @@ TEST_F(ShipRooms, TheCabinSendsAHeroOnAJobAndHandsOverItsReward) {
         << "highlighting assigns";
     EXPECT_EQ(Text("ChanceText"), "100%");
     EXPECT_TRUE(game.IsShown("FullChance"));
-    LookAt("Cabin_Heroes", [&] {
+    LookOnEveryScreen("Cabin_Heroes", [&] {
         openCabin();
         TapObject(Window<CabinWindowUI>().AddWorkers()[0]->GetSceneObject());
     });
@@ -453,7 +463,7 @@ TEST_F(ShipRooms, TheBuildingWindowUpgradesTheSelectedBuildingAndTakesNothingWhe
         game.WaitFor("UpgradeBuilding");
         game.Wait(0.4f);
     };
-    LookAt("Upgrade", openUpgrade);
+    LookOnEveryScreen("Upgrade", openUpgrade);
     EXPECT_TRUE(Interactable(upgrade));
     game.Tap(upgrade);
     EXPECT_EQ(Building("Garden").CurrentGrade(), "1");
@@ -529,6 +539,7 @@ TEST_F(ShipRooms, ABuildingAtItsLastGradeIsDescribedWithItsFiguresAndWhatItMakes
     EXPECT_EQ(Text("LevelText"), "3 lvl");
     EXPECT_TRUE(game.IsShown("MaxPanel"));
     EXPECT_FALSE(game.IsShown("UpgradeButton"));
+    LookOnEveryScreen("Editor_Top", [&] { OpenEditorWith(Building("Garden")); });
     openInfo("Garden")();
     EXPECT_TRUE(editor->zoomed);
     EXPECT_FALSE(game.IsShown("WindowContent"));
@@ -545,7 +556,7 @@ TEST_F(ShipRooms, ABuildingAtItsLastGradeIsDescribedWithItsFiguresAndWhatItMakes
         EXPECT_LE(item->Rarity, rarity) << item->Key() << " is listed after a commoner one";
         rarity = item->Rarity;
     }
-    LookAt("Info_Garden", openInfo("Garden"));
+    LookOnEveryScreen("Info_Garden", openInfo("Garden"));
 
     // A tap on what it makes describes that item over the panel.
     garden = PanelOfTheBuildingWindow<InfoBuildingUI>();
@@ -572,7 +583,7 @@ TEST_F(ShipRooms, ABuildingAtItsLastGradeIsDescribedWithItsFiguresAndWhatItMakes
     EXPECT_FALSE(row.Find("Rarity/PrevRarityContainer")->IsActive());
     EXPECT_EQ(row.Find("Rarity/NextRarityContainer")->Children().size(), 1u);
     EXPECT_FALSE(game.IsShown("InfoBuilding/UpgradePanel/NewRecipes"));
-    LookAt("Info_Cabin", openInfo("Cabin"));
+    LookOnEveryScreen("Info_Cabin", openInfo("Cabin"));
     game.Restart();
 }
 
@@ -647,7 +658,7 @@ TEST_F(ShipRooms, RemovingABuildingAtWorkIsAskedFirstInTheWordsOfItsKind) {
     EXPECT_TRUE(Building("Cabin").Installed());
     EXPECT_TRUE(game.IsShown("CabinApproveText"));
     EXPECT_FALSE(game.IsShown("ProductionApproveText"));
-    LookAt("Remove_Cabin", [&] { askToRemove("Cabin"); });
+    LookOnEveryScreen("Remove_Cabin", [&] { askToRemove("Cabin"); });
     // Kept: the building stands, still selected.
     game.Tap("DeleteCancelButton");
     EXPECT_FALSE(game.IsShown("ApproveOverlay"));

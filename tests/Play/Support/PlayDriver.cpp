@@ -1,6 +1,7 @@
 #include "tests/Play/Support/PlayDriver.h"
 
 #include "Base/Strings.h"
+#include "Engine/Platform/Screen.h"
 #include "Engine/Platform/Window.h"
 #include "Engine/Render/Graphics.h"
 #include "Engine/UI/Button.h"
@@ -225,6 +226,18 @@ Bitmap PlayDriver::Screenshot(std::string_view name) {
         }
     }
     return picture;
+}
+
+void PlayDriver::ScreenshotOnEveryScreen(std::string_view name) {
+    Screenshot(name);
+    const Vector2Int usual{Screen::Width(), Screen::Height()};
+    for (const Vector2Int& screen : {Vector2Int{1024, 768}, Vector2Int{2560, 1080}}) {
+        Resize(screen);
+        Wait(0.3f);
+        Screenshot(fmt::format("{}_{}x{}", name, screen.x, screen.y));
+    }
+    Resize(usual);
+    Wait(0.3f);
 }
 
 double PlayDriver::EdgeBrightness(const Bitmap& picture) {

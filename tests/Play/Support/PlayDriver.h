@@ -82,6 +82,9 @@ public:
     /// Saves the screen as "screenshots/<name>.png" in the build folder. A text on it that does not
     /// fit its rectangle fails the test.
     Bitmap Screenshot(std::string_view name);
+    /// The same, then also on an old squarer screen and a very wide one as "<name>_<width>x<height>", and
+    /// back on the screen it had.
+    void ScreenshotOnEveryScreen(std::string_view name);
     /// How bright the screen is along its top and bottom edges, where windows and lessons leave the
     /// game and the HUD in sight: the mean of the channels, 0 to 255.
     static double EdgeBrightness(const Bitmap& picture);

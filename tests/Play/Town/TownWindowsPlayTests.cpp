@@ -110,12 +110,12 @@ protected:
 TEST_F(TownLesson, TheLessonOfAFallenPartyDarkensTheTownAndItsHud) {
     game.WaitFor("DeathTutorialOverlay");
     game.Wait(0.6f);
-    game.Screenshot("Town/DeathLesson_en");
+    game.ScreenshotOnEveryScreen("Town/DeathLesson_en");
     game.ExpectDarkens("DeathTutorialOverlay/Dim");
     const Ref<IFuture> russian = Locale::LoadLocale("ru")->Run();
     game.WaitUntil("the Russian texts", [&] { return russian->IsDone(); });
     game.Wait(0.3f);
-    game.Screenshot("Town/DeathLesson_ru");
+    game.ScreenshotOnEveryScreen("Town/DeathLesson_ru");
     game.Tap("DeathTutorialOverlay/Box/Buttons/ApproveButton");
     game.WaitUntilGone("DeathTutorialOverlay");
 }

@@ -5,6 +5,8 @@
 #include "Engine/UI/Text.h"
 #include "Model/Game.Models/Heroes/Hero.h"
 #include "Model/Game.Models/Parties/CurrentHeroParty.h"
+#include "Model/Game.Models/Shops/IAShop.h"
+#include "Model/Game.Models/Shops/IAShopLimitedOffer.h"
 #include "Model/Game.Models/Shops/IAShopOffer.h"
 #include "Shell/Game/Localization/Locale.h"
 #include "World/Game.World/UI/Inventory/InventoryDeleteModeUI.h"
@@ -101,6 +103,44 @@ TEST_P(ShopGallery, EveryWindowFitsTheScreenAndItsTextsFitTheirPlaces) {
     Tap(Within(*Find<InventoryDeleteConfirmWindowUI>(), "CancelButton"));
     Tap(Within(*inventory->DeleteMode(), "BackButton"));
     Inspect("AfterDisintegration");
+}
+
+TEST_P(ShopGallery, SoldOutStocksAndABagFullOrEmptyAreShownAsSuch) {
+    // Every limited stock bought up.
+    Resource("gold").Set(100000);
+    Resource("arkanite").Set(100000);
+    Resource("ad").Set(100000);
+    IAShop& shop = Context().GetChild<IAShopCollection>(BlEntityId::IAShops).GetCurrent();
+    for (IAShopOffer& offer : shop.Offers().GetSortedCollection()) {
+        auto* limited = As<IAShopLimitedOffer>(&offer);
+        while (limited && limited->CanBuy() && limited->CheckPrice()) limited->Buy();
+    }
+    const Ref<ShopWindowUI> window = OpenShopWindow();
+    Inspect("SoldOutRecommended");
+    for (const auto [category, page] : {std::pair{CardCategory::Resources, "SoldOutResources"},
+                                        std::pair{CardCategory::Arkanite, "SoldOutArkanite"},
+                                        std::pair{CardCategory::Packs, "SoldOutPacks"}}) {
+        window->ShowCategory(category);
+        Inspect(page);
+    }
+    ui.CloseAllWindows(true);
+    StepSeconds(0.3f);
+
+    // A hold far past its capacity: every material by the hundred, and two of every piece of equipment.
+    for (const char* key : {"wood", "rope", "sailcloth", "ironOre", "coal", "kelp", "herb", "fish",
+                            "ironIngot", "coral", "pearl"})
+        Bag().PutItems(Description<InventoryItemDescription>(fmt::format("items.{}", key)), 999);
+    for (const char* kind : {"cutlass", "greatsword", "axe", "bow", "staff", "coat", "jerkin", "robe",
+                             "boots", "shoes", "slippers", "necklace", "ring", "earring"})
+        for (int grade = 1; grade <= 3; ++grade)
+            Bag().PutItems(Description<InventoryItemDescription>(fmt::format("items.{}{}", kind, grade)), 2);
+    OpenInventoryWindow();
+    Inspect("InventoryFull");
+    Tap("MatsButton");
+    Inspect("InventoryFullMats");
+    // A tab of which the player holds nothing.
+    Tap("CursedButton");
+    Inspect("InventoryEmptyTab");
 }
 
 /// What a window wrote when it opened follows a switch of the language while it stays open.

@@ -166,5 +166,22 @@ TEST_P(EmptyBenchGallery, TheBenchWithNothingToEnchantSaysSo) {
 
 INSTANTIATE_TEST_SUITE_P(Screens, EmptyBenchGallery, testing::ValuesIn(StandardShowings()), ShowingName);
 
+/// A guild at the top of its standing, with half of the last level's rewards taken.
+class TopGuildGallery : public TownWindowsGallery {
+protected:
+    TopGuildGallery() {
+        statePatch =
+            R"({"factions": {"Quamir": {"reputation": 1450, "rl": 4, "rr": [1, 1, 1, 1, 1, 0, 0, 0, 0, 0]}}})";
+    }
+};
+
+TEST_P(TopGuildGallery, TheBoardOfAGuildAtItsTopStandingShowsItsLastLevel) {
+    OpenBoard();
+    ASSERT_TRUE(WorldWindows::Open(UiWindowType::QuestBoardWindowUI, "Quamir"));
+    Inspect("QuestBoardTop");
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, TopGuildGallery, testing::ValuesIn(StandardShowings()), ShowingName);
+
 } // namespace
 } // namespace Saltwake::World

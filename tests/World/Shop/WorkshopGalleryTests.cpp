@@ -124,6 +124,28 @@ TEST_P(WorkshopGallery, EveryWindowFitsTheScreenAndItsTextsFitTheirPlaces) {
     Inspect("CraftShort");
 }
 
+TEST_P(WorkshopGallery, WithNothingInTheHoldEveryWorkshopShowsWhatIsShort) {
+    WorldWindows::Open(UiWindowType::ProductionWindowUI, "ship-buildings.Smelter");
+    Inspect("EmptyQueue");
+    Tap("RecipesButton");
+    Inspect("EmptyRecipes");
+    ui.CloseAllWindows(true);
+    StepSeconds(0.3f);
+
+    WorldWindows::Open(UiWindowType::KitchenWindowUI, "ship-buildings.Kitchen");
+    Inspect("EmptyKitchen");
+    ui.CloseAllWindows(true);
+    StepSeconds(0.3f);
+
+    WorldWindows::Open(UiWindowType::GardenProductionWindowUI, "ship-buildings.Garden");
+    Inspect("EmptyGarden");
+    ui.CloseAllWindows(true);
+    StepSeconds(0.3f);
+
+    WorldWindows::Open(UiWindowType::CraftWindowUI, "workbenches.forge");
+    Inspect("EmptyCraft");
+}
+
 INSTANTIATE_TEST_SUITE_P(Screens, WorkshopGallery, testing::ValuesIn(StandardShowings()), ShowingName);
 
 } // namespace

@@ -489,6 +489,16 @@ protected:
         SaveGalleryPicture("Character", page, GetParam());
         ExpectFitsTheScreen(page, GetParam(), *canvas);
     }
+
+    /// The more-info overlay and the skills panel, each closed again.
+    void InspectMoreInfoAndSkills(CharacterWindowUI& window, std::string_view prefix) {
+        Tap(Node(window, "Frame/Body/Main/Info/NameRow/MoreInfoButton"));
+        Inspect(fmt::format("{}MoreInfo", prefix));
+        Tap(Node(window, "Frame/MoreHeroInfoOverlay/Box/BackButton"));
+        Tap(Node(window, "Frame/Body/Main/Info/Buttons/SkillsButton"));
+        Inspect(fmt::format("{}Skills", prefix));
+        Tap(Node(window, "Frame/Body/SkillsUpgrade/BackButton"));
+    }
 };
 
 TEST_P(CharacterWindowGallery, EveryPanelFitsTheScreenAndItsTextsFitTheirPlaces) {
@@ -502,13 +512,7 @@ TEST_P(CharacterWindowGallery, EveryPanelFitsTheScreenAndItsTextsFitTheirPlaces)
     Inspect("Equipment");
     Tap(Node(window, "Frame/Body/EquipWindowRoot/Picker/Details/Buttons/BackButton"));
 
-    Tap(Node(window, "Frame/Body/Main/Info/NameRow/MoreInfoButton"));
-    Inspect("MoreInfo");
-    Tap(Node(window, "Frame/MoreHeroInfoOverlay/Box/BackButton"));
-
-    Tap(Node(window, "Frame/Body/Main/Info/Buttons/SkillsButton"));
-    Inspect("Skills");
-    Tap(Node(window, "Frame/Body/SkillsUpgrade/BackButton"));
+    InspectMoreInfoAndSkills(window, "");
 
     SetGold(100000);
     Tap(Node(window, "Frame/Body/Main/Info/Buttons/LevelUpButton"));
@@ -528,6 +532,20 @@ TEST_P(CharacterWindowGallery, EveryPanelFitsTheScreenAndItsTextsFitTheirPlaces)
 
     ui.CreateWindow(New<ComicsWindowUI>(), true, true);
     Inspect("Comics");
+}
+
+TEST_P(CharacterWindowGallery, AHeroAtTheTopOfHisGradesAndLevelsOffersNoFurtherStep) {
+    Hero& captain = HeroOf("captain");
+    while (!captain.IsMaxGrade()) captain.SetGrade(captain.Grade() + 1);
+    captain.SetExperience(Hero::GetExperience(captain.LevelCap()));
+    Bag().PutItems(Description<InventoryItemDescription>("items.smallBook"), 12);
+    Bag().PutItems(Description<InventoryItemDescription>("items.soulStoneCaptain"), 30);
+    SetGold(100000);
+    CharacterWindowUI& window = Open();
+    Inspect("TopHero");
+    InspectMoreInfoAndSkills(window, "TopHero");
+    Tap(Node(window, "Frame/Body/Main/Info/Buttons/LevelUpButton"));
+    Inspect("TopHeroLevelUp");
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, CharacterWindowGallery, testing::ValuesIn(TallAndWideShowings()),

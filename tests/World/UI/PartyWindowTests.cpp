@@ -1,5 +1,4 @@
 #include "Engine/Platform/Preferences.h"
-#include "Engine/Render/Graphics.h"
 #include "Engine/UI/Button.h"
 #include "Engine/UI/Image.h"
 #include "Engine/UI/UISystem.h"
@@ -17,6 +16,7 @@
 #include "World/Game.World/UI/Shared/HeroSlotUI.h"
 #include "World/Game.World/UI/Shared/RareMarkers.h"
 #include "World/Game.World/UI/Shared/SharedItemUIBase.h"
+#include "tests/World/Support/ScreenGallery.h"
 #include "tests/World/UI/PartyWindowFixture.h"
 
 namespace Saltwake::World {
@@ -419,15 +419,18 @@ protected:
         }
     }
 
+    /// On the usual screen, an old squarer one and a very wide one, back on the usual one at the end.
     void Inspect(std::string_view page) {
         StepSeconds(0.7f);
-        const auto folder = Application::BakedContentRoot().parent_path() / "screenshots";
-        std::filesystem::create_directories(folder);
-        Graphics::Instance().Screenshot().SavePng(folder /
-                                                  fmt::format("Party_{}_{}.png", page, NameOf(GetParam())));
-        for (const Text* text : UISystem::Instance().FindOverflowingTexts())
-            ADD_FAILURE() << page << ": " << text->GetSceneObject().Path() << " overflows with "
-                          << const_cast<Text*>(text)->GetText();
+        const std::string name = fmt::format("{}_{}", page, GetParam().FullBag ? "full" : "empty");
+        for (const auto& [width, height] :
+             {std::pair{1024, 768}, std::pair{2560, 1080}, std::pair{1280, 720}}) {
+            const Showing showing{width, height, GetParam().Language};
+            ResizeScreen(showing);
+            StepSeconds(0.3f);
+            SaveGalleryPicture("Party", name, showing);
+            ExpectFitsTheScreen(name, showing, *canvas);
+        }
     }
 };
 

@@ -193,8 +193,21 @@ TEST_P(SharedWidgetsGallery, EveryWidgetFitsTheScreenAndItsTextsFitTheirPlaces) 
     const Ref<SceneObject> stage = Board(R"({"Rect": "fill"})");
     OrderedMap<InventoryItem*, int> amounts;
     amounts[shown[1]] = 4;
-    ui.CreateUiObject(New<RewardOverlayUI>(Results(), true, true, false, true), stage);
+    const auto few = ui.CreateUiObject(New<RewardOverlayUI>(Results(), true, true, false, true), stage);
     Inspect("RewardOverlay");
+    ui.CloseUiObject(few.Get(), true);
+    StepSeconds(0.5f);
+
+    // A haul of more kinds than one line holds.
+    std::vector<Ref<IRewardResult>> haul = Results();
+    auto& items = Context().GetChild<ItemCollection>(BlEntityId::Items);
+    for (const char* key : {"wood", "rope", "sailcloth", "ironOre", "coal", "kelp", "herb", "fish", "coral",
+                            "healthPotion", "smallBook"})
+        haul.push_back(New<InventoryAddItemRewardResult>("item", items[key], 12));
+    for (const char* key : {"ring2", "bow3", "coat1"})
+        haul.push_back(New<InventoryAddItemRewardResult>("item", items[key], 1));
+    ui.CreateUiObject(New<RewardOverlayUI>(haul, true, true, false, true), stage);
+    Inspect("RewardOverlayMany");
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, SharedWidgetsGallery, testing::ValuesIn(StandardShowings()), ShowingName);

@@ -75,6 +75,8 @@ float CentringOffset(const LootWindowView& view, bool withPadding) {
     const auto* grid = container.GetSceneObject().GetComponent<FlexibleGridLayoutGroup>();
     UIRect* parent = container.Parent();
     if (!grid || !parent) return 0;
+    // The window has just been made: its rows take their widths now, not at the frame's layout.
+    parent->RefreshLayout();
     const auto n = static_cast<float>(container.GetSceneObject().ChildCount());
     float width = grid->CellSize().x * n + grid->Spacing().x * (n - 1) - parent->Size().x;
     if (withPadding) width += grid->Padding().Left + grid->Padding().Right;
