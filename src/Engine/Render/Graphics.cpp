@@ -13,6 +13,7 @@
 #include "Engine/Render/Shader.h"
 #include "Engine/Render/SpriteMask.h"
 #include "Engine/Render/Texture.h"
+#include "Engine/WorkerPool.h"
 
 #include <algorithm>
 #if defined(__GLIBC__)
@@ -203,6 +204,8 @@ void Graphics::DrawCamera(const Camera& camera, RenderTexture* target) {
         if (camera.Sees(*mask)) mask->Draw(_batcher);
     }
     _stage.Renderers.Draw(_batcher, camera.CullingMask());
+    // The last of the particles' vertices are written by the workers while the light map is laid.
+    if (WorkerPool* workers = WorkerPool::Find()) workers->Flush();
     if (!camera.Target())
         _debug.Draw(_batcher, DebugLinePixels * 2 * camera.OrthographicSize() / camera.PixelSize().y);
 
