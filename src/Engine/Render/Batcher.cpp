@@ -59,7 +59,13 @@ bool Batcher::Cover::SharesArea(const Cover& other) const {
     return false;
 }
 
+Batcher::~Batcher() {
+    if (!_writers.empty()) TakeWriters();
+}
+
 void Batcher::Begin(const Bounds& view) {
+    // What a worker still writes would land among the next vertices.
+    if (!_writers.empty()) TakeWriters();
     _view = view;
     _state = {};
     _tint.reset();
@@ -79,6 +85,7 @@ void Batcher::Begin(const Bounds& view) {
 
 std::vector<Vertex> Batcher::HandOver(std::vector<Vertex> replacement) {
     Settle();
+    if (!_writers.empty()) TakeWriters();
     std::swap(_vertices, replacement);
     Begin(_view);
     return replacement;
@@ -116,26 +123,64 @@ void Batcher::SetState(Texture* texture, Material* material, int pass) {
     _untinted = _vertexCount;
 }
 
-void Batcher::FoldTint() const {
-    // Through a pointer and a count of its own, which the writes cannot be taken to change.
-    Vertex* const first = _vertices.data() + _untinted;
-    Vertex* const end = _vertices.data() + _vertexCount;
-    if (_tint) {
-        const Pixel tint = *_tint;
+void Batcher::Folding::Into(std::span<Vertex> vertices) const {
+    if (Tint) {
+        const Pixel tint = *Tint;
         const auto scale = [](std::uint8_t channel, std::uint8_t by) {
             return static_cast<std::uint8_t>((channel * by + 127) / 255);
         };
-        for (Vertex* vertex = first; vertex != end; ++vertex) {
-            Pixel& pixel = vertex->Tint;
+        for (Vertex& vertex : vertices) {
+            Pixel& pixel = vertex.Tint;
             pixel = {scale(pixel.r, tint.r), scale(pixel.g, tint.g), scale(pixel.b, tint.b),
                      scale(pixel.a, tint.a)};
         }
     }
-    if (_carried) {
-        const std::array<std::uint16_t, 4> carried = *_carried;
-        for (Vertex* vertex = first; vertex != end; ++vertex) vertex->Carried = carried;
+    if (Carried) {
+        const std::array<std::uint16_t, 4> carried = *Carried;
+        for (Vertex& vertex : vertices) vertex.Carried = carried;
     }
+}
+
+void Batcher::FoldTint() const {
+    // Through a span of its own, which the writes cannot be taken to change.
+    Folding{_tint, _carried}.Into({_vertices.data() + _untinted, _vertices.data() + _vertexCount});
     _untinted = _vertexCount;
+}
+
+void Batcher::Grow() {
+    if (!_writers.empty()) TakeWriters();
+    _vertices.resize(_vertexCount * 2);
+}
+
+void Batcher::TakeWriters() const {
+    // The workers outlive every batcher that a frame fills.
+    if (WorkerPool* workers = WorkerPool::Find()) {
+        for (WorkerPool::Ticket& writer : _writers) workers->Finish(writer);
+    }
+    _writers.clear();
+    _later.clear();
+}
+
+std::size_t Batcher::AddQuadsLater(std::size_t count, const Bounds& area, const Vector2* corners,
+                                   std::size_t stride, Folding& folding) {
+    const std::size_t first = _vertexCount;
+    AddQuads(count, area);
+    // What came before has been folded; the task folds these, and what follows is folded here.
+    folding = {_tint, _carried};
+    _untinted = _vertexCount;
+    if (!_later.empty() && _later.back().End == first &&
+        _later.back().Corners + (first - _later.back().First) / 4 * _later.back().Stride ==
+            reinterpret_cast<const std::byte*>(corners) &&
+        _later.back().Stride == stride) {
+        _later.back().End = _vertexCount;
+    } else {
+        _later.push_back({first, _vertexCount, reinterpret_cast<const std::byte*>(corners), stride});
+    }
+    return first;
+}
+
+void Batcher::WrittenBy(WorkerPool::Ticket ticket) {
+    _writers.push_back(ticket);
 }
 
 void Batcher::SetClip(std::optional<Bounds> clip) {
@@ -173,29 +218,22 @@ void Batcher::CloseLast() const {
     closing.Spreads = look && look->GetShader().Displaces();
     if (closing.End == batch.FirstVertex) return;
     closing.Area = {};
-    // A run of many quads (a backdrop, a pool, the glows of all the shots) spreads wide anyway, and
-    // one rectangle about it spares the frame the work of finding its pieces.
-    constexpr std::size_t FewQuads = 32;
-    if (closing.End - batch.FirstVertex > FewQuads * 4) {
-        // What was added with its bounds is not read back.
-        const bool known = _known && _known->First >= batch.FirstVertex && _known->End <= closing.End;
-        const Vector2 start = _vertices[batch.FirstVertex].Position;
-        Bounds area = known ? _known->Area : Bounds{start, start};
-        const std::size_t end = known ? _known->First : closing.End;
-        for (std::size_t corner = known ? batch.FirstVertex : batch.FirstVertex + 1; corner < end; ++corner)
-            area = area.Including(_vertices[corner].Position);
-        if (known) {
-            for (std::size_t corner = _known->End; corner < closing.End; ++corner)
-                area = area.Including(_vertices[corner].Position);
-        }
-        closing.Area.Add(area);
+    // Where a worker writes the vertices, their corners are read where the worker reads them.
+    const auto own = [this](std::size_t first) {
+        return std::array{_vertices[first].Position, _vertices[first + 1].Position,
+                          _vertices[first + 2].Position, _vertices[first + 3].Position};
+    };
+    auto later = std::ranges::upper_bound(_later, batch.FirstVertex, {}, &Later::End);
+    if (later == _later.end() || later->First >= closing.End) {
+        closing.Area = CoverOf(batch.FirstVertex, closing.End, own);
     } else {
-        for (std::size_t first = batch.FirstVertex; first < closing.End; first += 4) {
-            Bounds area{_vertices[first].Position, _vertices[first].Position};
-            for (std::size_t corner = first + 1; corner < first + 4; ++corner)
-                area = area.Including(_vertices[corner].Position);
-            closing.Area.Add(area);
-        }
+        closing.Area = CoverOf(batch.FirstVertex, closing.End, [&](std::size_t first) {
+            while (later != _later.end() && later->End <= first) ++later;
+            if (later == _later.end() || first < later->First) return own(first);
+            const auto* corners =
+                reinterpret_cast<const Vector2*>(later->Corners + (first - later->First) / 4 * later->Stride);
+            return std::array{corners[0], corners[1], corners[2], corners[3]};
+        });
     }
 
     // Marks and what reads them keep their places.
@@ -219,6 +257,37 @@ void Batcher::CloseLast() const {
     for (int piece = 0; piece < closing.Area.Count; ++piece) into.Area.Add(closing.Area.Pieces[piece]);
     _batches.pop_back();
     _extents.pop_back();
+}
+
+template <typename CornersAt>
+Batcher::Cover Batcher::CoverOf(std::size_t first, std::size_t end, CornersAt cornersAt) const {
+    Cover cover;
+    // A run of many quads (a backdrop, a pool, the glows of all the shots) spreads wide anyway, and
+    // one rectangle about it spares the frame the work of finding its pieces.
+    constexpr std::size_t FewQuads = 32;
+    if (end - first > FewQuads * 4) {
+        // What was added with its bounds is not read back.
+        const bool known = _known && _known->First >= first && _known->End <= end;
+        std::optional<Bounds> area;
+        if (known) area = _known->Area;
+        const auto take = [&](std::size_t from, std::size_t to) {
+            for (std::size_t quad = from; quad < to; quad += 4) {
+                for (const Vector2 corner : cornersAt(quad))
+                    area = area ? area->Including(corner) : Bounds{corner, corner};
+            }
+        };
+        take(first, known ? _known->First : end);
+        if (known) take(_known->End, end);
+        cover.Add(*area);
+    } else {
+        for (std::size_t quad = first; quad < end; quad += 4) {
+            const std::array<Vector2, 4> corners = cornersAt(quad);
+            Bounds area{corners[0], corners[0]};
+            for (std::size_t corner = 1; corner < 4; ++corner) area = area.Including(corners[corner]);
+            cover.Add(area);
+        }
+    }
+    return cover;
 }
 
 void Batcher::Settle() const {

@@ -4,6 +4,7 @@
 #include "Base/Math.h"
 #include "Engine/Render/Bitmap.h"
 #include "Engine/Render/Geometry.h"
+#include "Engine/WorkerPool.h"
 
 #include <array>
 #include <optional>
@@ -82,6 +83,12 @@ public:
         std::size_t Ranges = 0;
     };
 
+    Batcher() = default;
+    Batcher(const Batcher&) = delete;
+    Batcher& operator=(const Batcher&) = delete;
+    /// Waits for what the workers write into it.
+    ~Batcher();
+
     /// Empties the batcher. `view` is what will be seen, in the space of the vertices.
     void Begin(const Bounds& view);
     const Bounds& View() const { return _view; }
@@ -102,7 +109,7 @@ public:
         if (_clipChanged || _batches.empty() || _batches.back().State != _state) ChangeBatch();
         const std::size_t first = _vertexCount;
         _vertexCount += count * 4;
-        if (_vertexCount > _vertices.size()) _vertices.resize(_vertexCount * 2);
+        if (_vertexCount > _vertices.size()) Grow();
         return {_vertices.data() + first, count * 4};
     }
     /// The same, for quads whose corners, once written, lie within `area` and reach each of its edges:
@@ -111,6 +118,26 @@ public:
     /// Says the same of the last `count` quads added, once they are written: what draws quads whose corners
     /// it works out one by one can keep their bounds as it goes. Quads of an earlier run are not told of.
     void Bounded(std::size_t count, const Bounds& area);
+    /// What the state's material folds into the vertices: its tint and the value that they carry.
+    struct Folding {
+        std::optional<Pixel> Tint;
+        std::optional<std::array<std::uint16_t, 4>> Carried;
+
+        /// Into vertices as they were written.
+        void Into(std::span<Vertex> vertices) const;
+    };
+    /// Room for quads, as `AddQuads` with their bounds gives it, that a task of the workers will write and
+    /// fold as `folding` says (see `WrittenBy`): their index among the vertices. Closing their run reads
+    /// their corners where they already lie, four to a quad, `stride` bytes from one quad's to the next's,
+    /// which must hold until the task has been taken back.
+    std::size_t AddQuadsLater(std::size_t count, const Bounds& area, const Vector2* corners,
+                              std::size_t stride, Folding& folding);
+    /// Where the vertices from `first` lie, for the task to write: until the batcher has taken it back.
+    Vertex* VerticesFrom(std::size_t first) { return _vertices.data() + first; }
+    /// The task that writes the room that `AddQuadsLater` gave. Whatever reads the vertices, begins the
+    /// batcher again or moves its storage takes the task back first, waiting for it if a worker has begun
+    /// it and running it here if none has.
+    void WrittenBy(WorkerPool::Ticket ticket);
     void AddQuad(const Transform& transform, const Bounds& area, const Bounds& uv, Pixel tint);
     /// Writes what `AddQuad` adds into four of the vertices that `AddQuads` handed out.
     static void PlaceQuad(std::span<Vertex> quad, const Transform& transform, const Bounds& area,
@@ -132,6 +159,7 @@ public:
     /// In the order they were added: a batch's lie where its `RangesOf` say.
     std::span<const Vertex> Vertices() const {
         Settle();
+        if (!_writers.empty()) TakeWriters();
         return {_vertices.data(), _vertexCount};
     }
     const std::vector<Batch>& Batches() const {
@@ -181,6 +209,13 @@ private:
         std::size_t End = 0;
         Bounds Area;
     };
+    /// Vertices that a worker writes, whose corners lie at `Corners` until it has.
+    struct Later {
+        std::size_t First = 0;
+        std::size_t End = 0;
+        const std::byte* Corners = nullptr;
+        std::size_t Stride = 0;
+    };
     /// Vertices of a closed run that were given to an earlier one.
     struct Join {
         std::size_t Batch;
@@ -202,8 +237,16 @@ private:
                         std::vector<Strip>& strips);
 
     void ChangeBatch();
+    /// Makes room for `_vertexCount` vertices, once the workers have written what they write.
+    void Grow();
+    /// Takes back every task that writes the vertices.
+    void TakeWriters() const;
     /// Ends the last run, and gives it to an earlier one where it can.
     void CloseLast() const;
+    /// What the quads of the vertices from `first` to `end` cover, the corners of the quad from a vertex
+    /// read through `cornersAt`, in order.
+    template <typename CornersAt>
+    Cover CoverOf(std::size_t first, std::size_t end, CornersAt cornersAt) const;
     /// Closes the last run and lists the ranges of each run's vertices, for the reader.
     void Settle() const;
     /// Multiplies the tint into the vertices added since it was last called, and writes the carried value
@@ -235,6 +278,9 @@ private:
     mutable std::size_t _untinted = 0;
     /// The latest vertices added with their bounds.
     std::optional<Known> _known;
+    /// Written by the workers, in order, until `_writers` are taken back.
+    mutable std::vector<Later> _later;
+    mutable std::vector<WorkerPool::Ticket> _writers;
     /// Kept from one stretched sprite to the next, so that cutting one allocates nothing.
     std::vector<Strip> _columns;
     std::vector<Strip> _rows;

@@ -13,6 +13,7 @@
 #include "Engine/Render/Shader.h"
 #include "Engine/Render/SpriteMask.h"
 #include "Engine/Render/Texture.h"
+#include "Engine/WorkerPool.h"
 
 #include <algorithm>
 #if defined(__GLIBC__)
@@ -199,10 +200,14 @@ void Graphics::DrawCamera(const Camera& camera, RenderTexture* target) {
     // The quads first, while the renderers that the sort has just read are still in the caches; the light
     // map's draw is recorded before theirs all the same.
     _batcher.Begin(camera.WorldBounds());
+    // A worker lays the light map's lamps meanwhile.
+    if (camera.UsesLights()) _lightMap->Gather(_stage, camera);
     for (SpriteMask* mask : _stage.Masks) {
         if (camera.Sees(*mask)) mask->Draw(_batcher);
     }
     _stage.Renderers.Draw(_batcher, camera.CullingMask());
+    // The last of the particles' vertices are written by the workers while the rest is recorded.
+    if (WorkerPool* workers = WorkerPool::Find()) workers->Flush();
     if (!camera.Target())
         _debug.Draw(_batcher, DebugLinePixels * 2 * camera.OrthographicSize() / camera.PixelSize().y);
 

@@ -58,7 +58,7 @@ void Light::DrawPoint(Batcher& batcher, Pixel tint) const {
 
 void Light::DrawShape(Batcher& batcher, Pixel tint) const {
     constexpr int FanSteps = 4;
-    // Drawing happens on the main thread alone, and draws no light within another.
+    // Lamps are laid by one thread at a time (see `LightMap`), and no light within another.
     static std::vector<Vector2> placed;
     CounterClockwise(GetSceneObject().WorldTransform(), _points, placed);
     const std::span<const Vector2> polygon = placed;

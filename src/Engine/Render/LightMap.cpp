@@ -8,6 +8,7 @@
 #include "Engine/Render/Material.h"
 #include "Engine/Render/ShadowCaster.h"
 #include "Engine/Render/Texture.h"
+#include "Engine/Scene/SceneObject.h"
 
 #include <algorithm>
 
@@ -24,10 +25,58 @@ constexpr std::size_t LookAhead = 8;
 } // namespace
 
 LightMap::LightMap() = default;
-LightMap::~LightMap() = default;
+
+LightMap::~LightMap() {
+    if (WorkerPool* workers = WorkerPool::Find()) workers->Finish(_laying);
+}
+
+void LightMap::Gather(const Stage& stage, const Camera& camera) {
+    WorkerPool* workers = WorkerPool::Find();
+    if (workers) workers->Finish(_laying);
+    _laid = {};
+    if (!workers || workers->Threads() == 0 || stage.Lights.empty()) return;
+    if (!_material) _material = Material::Create("Engine/Light");
+    // A worker works out no placement: working one out tells its parent, which another may be telling too.
+    for (const Light* light : stage.Lights) light->GetSceneObject().WorldTransform();
+    for (const ShadowCaster* caster : stage.ShadowCasters) caster->GetSceneObject().WorldTransform();
+    _stage = &stage;
+    _camera = &camera;
+    _laid.View = camera.WorldBounds();
+    // To a worker at once, as the main thread goes on to the renderers.
+    _laying = workers->Queue(&LightMap::LayOnWorker, this);
+    workers->Flush();
+}
+
+void LightMap::LayOnWorker(void* map) {
+    LightMap& self = *static_cast<LightMap*>(map);
+    self.Lay(*self._stage, *self._camera, self._laid.View);
+}
 
 void LightMap::Prepare(Gpu& gpu, const Stage& stage, const Camera& camera, DrawSetup& setup) {
+    if (WorkerPool* workers = WorkerPool::Find()) workers->Finish(_laying);
     const Bounds view = camera.WorldBounds();
+    // What no worker laid, or one laid for another view, is laid here; so is what failed there, which fails
+    // again here for the frame to report.
+    if (!_laid.Done || _laid.View != view || _stage != &stage || _camera != &camera) Lay(stage, camera, view);
+    _stage = nullptr;
+    _camera = nullptr;
+    if (_laid.GlobalLight) setup.GlobalLight = *_laid.GlobalLight;
+    if (!_laid.HasLamps) return;
+
+    RenderTexture::Fit(_texture, Screen::Width() / ScreenPixelsPerTexel,
+                       Screen::Height() / ScreenPixelsPerTexel);
+    const bool hasShadows = _batcher.Batches().size() > 1;
+    gpu.Clear(_texture, (setup.GlobalLight * 0.5f).WithAlpha(0));
+    gpu.Draw(_batcher, {.Target = _texture, .ViewToWorld = setup.ViewToWorld});
+    setup.LightMap = _texture;
+    if (!hasShadows) return;
+    RenderTexture::Fit(_softened, _texture->Width(), _texture->Height());
+    gpu.Fill(_softened, _texture, *_material, SofteningPass);
+    setup.LightMap = _softened;
+}
+
+void LightMap::Lay(const Stage& stage, const Camera& camera, const Bounds& view) {
+    _laid = {.View = view};
     // Lamps without shadows share one draw call, so they go first, each group in the stage's order.
     std::vector<const Light*>& lamps = _lamps;
     lamps.clear();
@@ -39,29 +88,24 @@ void LightMap::Prepare(Gpu& gpu, const Stage& stage, const Camera& camera, DrawS
         if (index + LookAhead < lights.size()) Prefetch(&lights[index + LookAhead]->GetSceneObject(), 64);
         const Light* light = lights[index];
         if (!camera.Sees(*light)) continue;
-        if (light->Kind() == LightKind::Global) setup.GlobalLight = light->Emission();
+        if (light->Kind() == LightKind::Global) _laid.GlobalLight = light->Emission();
         else if (light->Intensity() > 0 && light->WorldBounds().Overlaps(view))
             (light->ShadowStrength() <= 0 ? lamps : _shadowed).push_back(light);
     }
     lamps.insert(lamps.end(), _shadowed.begin(), _shadowed.end());
-    if (lamps.empty()) return;
+    _laid.HasLamps = !lamps.empty();
+    if (lamps.empty()) {
+        _laid.Done = true;
+        return;
+    }
 
     if (!_material) _material = Material::Create("Engine/Light");
-    RenderTexture::Fit(_texture, Screen::Width() / ScreenPixelsPerTexel,
-                       Screen::Height() / ScreenPixelsPerTexel);
     _batcher.Begin(view);
     for (const Light* lamp : lamps) {
         if (lamp->ShadowStrength() > 0) AddShadows(*lamp, stage, camera);
         AddLamp(*lamp);
     }
-    const bool hasShadows = _batcher.Batches().size() > 1;
-    gpu.Clear(_texture, (setup.GlobalLight * 0.5f).WithAlpha(0));
-    gpu.Draw(_batcher, {.Target = _texture, .ViewToWorld = setup.ViewToWorld});
-    setup.LightMap = _texture;
-    if (!hasShadows) return;
-    RenderTexture::Fit(_softened, _texture->Width(), _texture->Height());
-    gpu.Fill(_softened, _texture, *_material, SofteningPass);
-    setup.LightMap = _softened;
+    _laid.Done = true;
 }
 
 /// Drawing a lamp also wipes the shadows that were laid down for it.

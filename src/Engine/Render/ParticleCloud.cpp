@@ -304,26 +304,69 @@ void ParticleCloud::Hand(Batcher& batcher, Material* material) const {
     // reading them waits on another core: they are asked for while the batcher's state is set, and then
     // some way ahead of the copy.
     constexpr std::size_t QuadsAhead = 8;
-    constexpr std::uint16_t One = Vertex::LocalOne;
     const ParticleQuads::Quad* quad = _quads.Quads.data();
-    const ParticleQuads::Quad* const last = quad + _quads.Quads.size();
-    const std::array<Vector2, 4>* const uvs = _quads.Uvs.data();
     Prefetch(_quads.Runs.data(), sizeof(ParticleQuads::Run));
     Prefetch(quad, std::min(_quads.Quads.size(), QuadsAhead) * sizeof(ParticleQuads::Quad));
-    Prefetch(uvs, sizeof(*uvs));
+    Prefetch(_quads.Uvs.data(), sizeof(_quads.Uvs.front()));
     for (const ParticleQuads::Run& run : _quads.Runs) {
         batcher.SetState(run.Picture, material);
-        Vertex* out = batcher.AddQuads(run.Count, run.Area).data();
-        for (const ParticleQuads::Quad* const end = quad + run.Count; quad != end; ++quad, out += 4) {
-            if (std::cmp_greater(last - quad, QuadsAhead))
-                Prefetch(quad + QuadsAhead, sizeof(ParticleQuads::Quad));
-            const ParticleQuads::Quad here = *quad;
-            const std::array<Vector2, 4>& uv = uvs[here.Look];
-            out[0] = {here.Corners[0], uv[0], here.Tint, 0, 0};
-            out[1] = {here.Corners[1], uv[1], here.Tint, One, 0};
-            out[2] = {here.Corners[2], uv[2], here.Tint, One, One};
-            out[3] = {here.Corners[3], uv[3], here.Tint, 0, One};
-        }
+        WriteQuads(quad, run.Count, batcher.AddQuads(run.Count, run.Area).data(), nullptr);
+        quad += run.Count;
+    }
+}
+
+WorkerPool::Ticket ParticleCloud::HandLater(Batcher& batcher, Material* material, WorkerPool& workers) const {
+    if (workers.Threads() == 0) {
+        Hand(batcher, material);
+        return {};
+    }
+    if (_quads.Runs.empty()) return {};
+    // Only the runs are read here, and the corners of the quads of a short run when it closes, where the
+    // worker reads them: the vertices' storage, which the drawing thread read last, is written there. The
+    // runs share the material, and so what it folds into their vertices.
+    const ParticleQuads::Quad* quad = _quads.Quads.data();
+    std::size_t first = 0;
+    for (std::size_t index = 0; index < _quads.Runs.size(); ++index) {
+        const ParticleQuads::Run& run = _quads.Runs[index];
+        batcher.SetState(run.Picture, material);
+        const std::size_t at = batcher.AddQuadsLater(run.Count, run.Area, quad->Corners.data(),
+                                                     sizeof(ParticleQuads::Quad), _handFolding);
+        if (index == 0) first = at;
+        quad += run.Count;
+    }
+    _handedTo = batcher.VerticesFrom(first);
+    // Weighed by the vertices that it writes into storage gone cold, so that the copies go to the workers
+    // a few hundred quads at a time while the main thread goes on drawing.
+    const WorkerPool::Ticket ticket =
+        workers.Queue(&ParticleCloud::WriteHanded, const_cast<ParticleCloud*>(this),
+                      static_cast<int>(_quads.Quads.size() * 4));
+    batcher.WrittenBy(ticket);
+    return ticket;
+}
+
+void ParticleCloud::WriteHanded(void* cloud) {
+    const ParticleCloud& self = *static_cast<const ParticleCloud*>(cloud);
+    self.WriteQuads(self._quads.Quads.data(), self._quads.Quads.size(), self._handedTo, &self._handFolding);
+}
+
+void ParticleCloud::WriteQuads(const ParticleQuads::Quad* quad, std::size_t count, Vertex* out,
+                               const Batcher::Folding* folding) const {
+    constexpr std::size_t QuadsAhead = 8;
+    constexpr std::uint16_t One = Vertex::LocalOne;
+    const ParticleQuads::Quad* const last = _quads.Quads.data() + _quads.Quads.size();
+    const std::array<Vector2, 4>* const uvs = _quads.Uvs.data();
+    const bool folds = folding && (folding->Tint || folding->Carried);
+    for (const ParticleQuads::Quad* const end = quad + count; quad != end; ++quad, out += 4) {
+        if (std::cmp_greater(last - quad, QuadsAhead))
+            Prefetch(quad + QuadsAhead, sizeof(ParticleQuads::Quad));
+        const ParticleQuads::Quad here = *quad;
+        const std::array<Vector2, 4>& uv = uvs[here.Look];
+        std::array<Vertex, 4> corners{{{here.Corners[0], uv[0], here.Tint, 0, 0},
+                                       {here.Corners[1], uv[1], here.Tint, One, 0},
+                                       {here.Corners[2], uv[2], here.Tint, One, One},
+                                       {here.Corners[3], uv[3], here.Tint, 0, One}}};
+        if (folds) folding->Into(corners);
+        std::ranges::copy(corners, out);
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "Engine/Render/Batcher.h"
 #include "Engine/Render/ParticleSettings.h"
+#include "Engine/WorkerPool.h"
 
 #include <random>
 
@@ -58,6 +59,10 @@ public:
     void Fill(const Transform& emitter, Color tint = Color::White());
     /// Gives the batcher the quads that `Fill` worked out.
     void Hand(Batcher& batcher, Material* material) const;
+    /// The same, but a task of the workers writes the vertices, where there are workers. The cloud must not
+    /// change until that task is taken back through the ticket, nor its quads, whose corners the batcher
+    /// reads in their place, until the batcher has read its vertices or begun again.
+    WorkerPool::Ticket HandLater(Batcher& batcher, Material* material, WorkerPool& workers) const;
     /// Both.
     void Draw(Batcher& batcher, const Transform& emitter, Material* material, Color tint = Color::White());
 
@@ -84,6 +89,11 @@ private:
     Vector2 PlaceInShape();
     float Pick(ParticleRange range);
     Vector2 GravityFor(const Transform& emitter) const;
+    /// Writes the quads into the batcher's vertices from `_handedTo`, on a worker.
+    static void WriteHanded(void* cloud);
+    /// Writes `count` quads from `quad` on, folding into them what a batcher would.
+    void WriteQuads(const ParticleQuads::Quad* quad, std::size_t count, Vertex* out,
+                    const Batcher::Folding* folding) const;
 
     std::vector<Particle> _particles;
     /// Around the particles' centres, in the space that they move in; worked out as they move, so that
@@ -100,6 +110,9 @@ private:
     Vector2 _lastOrigin;
     std::minstd_rand _random;
     ParticleQuads _quads;
+    /// Where the task of `HandLater` writes the vertices, and what it folds into them.
+    mutable Vertex* _handedTo = nullptr;
+    mutable Batcher::Folding _handFolding;
 
 public:
     ParticleSettings Settings;

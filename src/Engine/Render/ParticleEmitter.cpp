@@ -87,6 +87,9 @@ bool ParticleEmitter::IsStopped() const {
 }
 
 void ParticleEmitter::Settle() const {
+    if (_handing) {
+        if (WorkerPool* workers = WorkerPool::Find()) workers->Finish(_handing);
+    }
     if (!_ticket) return;
     // A step that has ended needs nothing more of the workers' records, which another core wrote last. One
     // that threw never says that it has ended, and is taken back through the pool, which logs the error.
@@ -127,7 +130,8 @@ void ParticleEmitter::Draw(Batcher& batcher) {
         _filled = true;
         _filledFrame = Time::FrameCount();
     }
-    _cloud.Hand(batcher, Look());
+    if (WorkerPool* workers = WorkerPool::Find()) _handing = _cloud.HandLater(batcher, Look(), *workers);
+    else _cloud.Hand(batcher, Look());
 }
 
 void ParticleEmitter::Describe(Fields& fields) {

@@ -11,8 +11,10 @@ namespace Saltwake::Engine {
 ///
 /// Its late update hands its cloud to the engine's workers, which step it and, in a frame that is
 /// drawn, work out its quads, while the main thread goes on with the frame; whatever reads or changes
-/// the cloud first takes it back, waiting for the worker if need be. Each cloud draws from a random
-/// source of its own, so that its particles are the same whatever the threads do.
+/// the cloud first takes it back, waiting for the worker if need be. Drawn, it has a worker write its
+/// vertices into the batcher's, while the main thread draws the rest; a frame draws it once a camera, and
+/// the batcher has been drawn before the next. Each cloud draws from a random source of its own, so that
+/// its particles are the same whatever the threads do.
 class ParticleEmitter final : public Renderer {
 public:
     static constexpr bool Reusable = true;
@@ -65,6 +67,8 @@ private:
     static void Step(void* emitter);
 
     mutable WorkerPool::Ticket _ticket;
+    /// The task that writes the cloud's quads into a batcher's vertices, from its drawing to the batcher's.
+    mutable WorkerPool::Ticket _handing;
     /// The step's own: the place of the emitter at its late update, the frame's time, and whether
     /// the frame is drawn.
     Transform _place;

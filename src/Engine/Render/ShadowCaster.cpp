@@ -22,7 +22,7 @@ Bounds ShadowCaster::WorldBounds() const {
 }
 
 void ShadowCaster::DrawShadow(Batcher& batcher, Vector2 source, float reach, float strength) const {
-    // Drawing happens on the main thread alone, and draws no shadow within another.
+    // Shadows are laid by one thread at a time (see `LightMap`), and no shadow within another.
     static std::vector<Vector2> placed;
     CounterClockwise(GetSceneObject().WorldTransform(), _points, placed);
     const std::span<const Vector2> outline = placed;

@@ -1,8 +1,10 @@
 #include "Engine/Render/Batcher.h"
 #include "Engine/Render/Material.h"
 #include "Engine/Render/Texture.h"
+#include "Engine/WorkerPool.h"
 #include "tests/Engine/Support/EngineTest.h"
 
+#include <cstring>
 #include <glm/gtc/packing.hpp>
 #include <map>
 
@@ -20,6 +22,8 @@ protected:
         bool Clipped = false;
         bool Opaque = false;
     };
+
+public:
     /// A look, and the lower left corner of its square.
     struct Square {
         char Look;
@@ -31,6 +35,7 @@ protected:
         bool Told = false;
     };
 
+protected:
     Batching() {
         const auto material = [&](std::string_view shader, float hue = 0, Color color = Color::White()) {
             _materials.push_back(Material::Create(shader));
@@ -54,28 +59,66 @@ protected:
     }
 
     /// The runs, as the look of each and its number of quads: "a2 b1".
-    std::string Runs(const std::vector<Square>& squares) {
+    std::string Runs(const std::vector<Square>& squares) { return Batch(squares, false).Runs; }
+
+    struct Batched {
+        std::string Runs;
+        /// Every vertex, to the bit.
+        std::vector<std::array<std::uint8_t, sizeof(Vertex)>> Vertices;
+    };
+    /// The runs and every vertex; with `later`, the squares are written by tasks of the workers, and their
+    /// corners lie apart until then.
+    Batched Batch(const std::vector<Square>& squares, bool later) {
+        struct Write {
+            Vertex* Into;
+            Bounds Area;
+            Batcher::Folding Folding;
+
+            static void Run(void* write) {
+                const Write& self = *static_cast<const Write*>(write);
+                Batcher::PlaceQuad({self.Into, 4}, {}, self.Area, {{0, 0}, {1, 1}},
+                                   Pixel{255, 255, 255, 255});
+                self.Folding.Into({self.Into, 4});
+            }
+        };
+        WorkerPool& workers = Deref(WorkerPool::Find());
+        std::vector<std::array<Vector2, 4>> corners(squares.size());
+        std::vector<Write> writes(squares.size());
         Batcher batcher;
         batcher.Begin({{-100, -100}, {100, 100}});
-        for (const Square& square : squares) {
+        for (std::size_t index = 0; index < squares.size(); ++index) {
+            const Square& square = squares[index];
             const Look& look = _looks.at(square.Look);
             batcher.SetState(look.Picture, look.Shading);
             if (look.Opaque) batcher.PromiseOpaque();
             batcher.SetMasking(look.Mask);
             batcher.SetClip(look.Clipped ? std::optional<Bounds>({{-50, -50}, {50, 50}}) : std::nullopt);
             const Bounds area{{square.X, square.Y}, {square.X + 1, square.Y + 1}};
-            if (square.Bounded)
+            if (later) {
+                corners[index] = CornersOf(area);
+                Write& write = writes[index];
+                const std::size_t first = batcher.AddQuadsLater(1, area, corners[index].data(),
+                                                                sizeof(corners[index]), write.Folding);
+                write.Into = batcher.VerticesFrom(first);
+                write.Area = area;
+                batcher.WrittenBy(workers.Queue(&Write::Run, &writes[index]));
+                workers.Flush();
+            } else if (square.Bounded)
                 Batcher::PlaceQuad(batcher.AddQuads(1, area), {}, area, {{0, 0}, {1, 1}},
                                    Pixel{255, 255, 255, 255});
             else batcher.AddQuad({}, area, {{0, 0}, {1, 1}}, Pixel{255, 255, 255, 255});
             if (square.Told) batcher.Bounded(1, area);
         }
-        std::string runs;
+        Batched batched;
         for (const Batcher::Batch& batch : batcher.Batches()) {
-            runs += fmt::format("{}{}{}", runs.empty() ? "" : " ", NameOf(batch),
-                                Batcher::QuadsIn(batcher.RangesOf(batch)));
+            batched.Runs += fmt::format("{}{}{}", batched.Runs.empty() ? "" : " ", NameOf(batch),
+                                        Batcher::QuadsIn(batcher.RangesOf(batch)));
         }
-        return runs;
+        // A vertex has no padding.
+        for (const Vertex& vertex : batcher.Vertices()) {
+            std::memcpy(batched.Vertices.emplace_back().data(), &vertex, sizeof(Vertex));
+        }
+        return batched;
     }
 
     static std::vector<Square> Repeated(int count, const std::vector<Square>& squares) {
@@ -104,13 +147,14 @@ private:
     std::map<char, Look> _looks;
 };
 
-TEST_F(Batching, AFinishedRunGoesBackToTheEarliestOfItsLookThatNothingBetweenOverlaps) {
-    struct Case {
-        const char* What;
-        std::vector<Square> Squares;
-        const char* Runs;
-    };
-    const Case cases[] = {
+struct BatchingCase {
+    const char* What;
+    std::vector<Batching::Square> Squares;
+    const char* Runs;
+};
+
+const std::vector<BatchingCase>& JoiningCases() {
+    static const std::vector<BatchingCase> cases = {
         {"one look after another", {{'a', 0}, {'a', 0.5f}, {'a', 3}}, "a3"},
         {"past what stands apart", {{'a', 0}, {'b', 5}, {'a', 0.5f}}, "a2 b1"},
         {"not past what it overlaps", {{'a', 0}, {'b', 0.5f}, {'a', 1}}, "a1 b1 a1"},
@@ -129,7 +173,30 @@ TEST_F(Batching, AFinishedRunGoesBackToTheEarliestOfItsLookThatNothingBetweenOve
          "r3 b1"},
         {"a tint that the vertices cannot hold is", {{'r', 0}, {'x', 0.5f}}, "r1 x1"},
     };
-    for (const Case& one : cases) EXPECT_EQ(Runs(one.Squares), one.Runs) << one.What;
+    return cases;
+}
+
+TEST_F(Batching, AFinishedRunGoesBackToTheEarliestOfItsLookThatNothingBetweenOverlaps) {
+    for (const BatchingCase& one : JoiningCases()) EXPECT_EQ(Runs(one.Squares), one.Runs) << one.What;
+}
+
+/// Run under the thread sanitizer too.
+using BatchingThreads = Batching;
+
+TEST_F(BatchingThreads, QuadsThatTheWorkersWriteJoinAndCoverAsThoseWrittenAtOnce) {
+    std::vector<BatchingCase> cases = JoiningCases();
+    // Runs of few and of many quads, the latter outgrowing the storage while the workers write.
+    std::vector<Square> many = {{'b', 5}};
+    for (const Square& square : Repeated(40, {{'a', 0}, {'r', 30}, {'a', 10}})) many.push_back(square);
+    many.push_back({'b', 5});
+    cases.push_back({"few", {{'b', 5}, {'a', 0}, {'a', 10}, {'b', 5}}, "b2 a2"});
+    cases.push_back({"many, between others", many, "b2 a80 r40"});
+    for (const BatchingCase& one : cases) {
+        const Batched atOnce = Batch(one.Squares, false);
+        const Batched later = Batch(one.Squares, true);
+        EXPECT_EQ(later.Runs, one.Runs) << one.What;
+        EXPECT_EQ(later.Vertices, atOnce.Vertices) << one.What;
+    }
 }
 
 TEST_F(Batching, MarksAndWhatAVertexShaderMovesKeepTheirPlaces) {

@@ -95,5 +95,26 @@ TEST_F(Lights, ASteadyLampGivesItsOwnLightAndAFlickeringOneWaversAboutItInItsOwn
     EXPECT_GT(most - least, 0.3f);
 }
 
+/// Run under the thread sanitizer too: a worker lays the lamps while the main thread draws the rest.
+using LightThreads = Lights;
+
+TEST_F(LightThreads, FollowWhatTheyHangFromAsTheRestIsDrawn) {
+    // Lamps below moving objects that are drawn themselves, whose placements are worked out as they are.
+    std::vector<Ref<SceneObject>> carriers;
+    for (int index = 0; index < 6; ++index) {
+        carriers.push_back(Spawn(fmt::format(
+            R"({{"position": [{}, -3], "SpriteRenderer": {{"Sprite": "White", "Layer": "Scenery"}},
+                "+Lamp": {{"position": [0, 1], "Light": {{"Color": "#f00", "Radius": 0.6, "InnerRadius": 0.5}}}}}})",
+            index * 0.5f - 1.5f)));
+    }
+    for (int frame = 0; frame < 4; ++frame) {
+        for (std::size_t index = 0; index < carriers.size(); ++index)
+            carriers[index]->SetPosition({static_cast<float>(index) * 0.5f - 1.5f, frame * 0.5f - 1, 0});
+        // Each lamp stands a unit above its carrier, and the wall above the lamps lies in the dusk.
+        EXPECT_GT(Seen(-1.5f, frame * 0.5f).r, 0x40) << frame;
+        EXPECT_THAT(Seen(-1.5f, frame * 0.5f + 0.9f), Shows(Dusk)) << frame;
+    }
+}
+
 } // namespace
 } // namespace Saltwake::Engine
