@@ -11,6 +11,7 @@
 #include "Engine/Render/Registration.h"
 #include "Engine/Render/ScreenPass.h"
 #include "Engine/Render/Shader.h"
+#include "Engine/Render/ShaderProgram.h"
 #include "Engine/Render/SpriteMask.h"
 #include "Engine/Render/Texture.h"
 
@@ -118,6 +119,9 @@ void Graphics::Render(const Camera& camera) {
 void Graphics::BuildLikelyPrograms() {
     if (!_gpu) return;
     for (Shader* shader : Shader::Loaded()) Log::Guarded([shader] { shader->BuildLikelyPrograms(); });
+    // The first frames of the place compile draw states for what shows (the HUD comes up as the curtain
+    // begins to rise), on top of all that the place holds: not beside the compiler's state as well.
+    ShaderProgram::ReleaseCompilerOnceBuilt();
 }
 
 void Graphics::DrawFrame() {

@@ -8,6 +8,9 @@
 #include <atomic>
 #include <cassert>
 #include <fmt/format.h>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 #include <utility>
 
 namespace Saltwake::Engine {
@@ -100,6 +103,19 @@ bool ShaderProgram::ReleaseCompiler() {
     if (!std::exchange(compilerInUse, false)) return false;
     if (DrawingThread* thread = DrawingThread::Current()) thread->Post([] { glReleaseShaderCompiler(); });
     return true;
+}
+
+void ShaderProgram::ReleaseCompilerOnceBuilt() {
+    if (!compilerInUse) return;
+    if (DrawingThread* thread = DrawingThread::Current()) {
+        thread->Post([] {
+            glReleaseShaderCompiler();
+#if defined(__GLIBC__)
+            // What the compiler held is free now, but its pages stay with the drawing thread's heap.
+            malloc_trim(0);
+#endif
+        });
+    }
 }
 
 struct ShaderProgram::Pending {
