@@ -119,8 +119,8 @@ void Graphics::Render(const Camera& camera) {
 void Graphics::BuildLikelyPrograms() {
     if (!_gpu) return;
     for (Shader* shader : Shader::Loaded()) Log::Guarded([shader] { shader->BuildLikelyPrograms(); });
-    // The first frames of the place compile draw states for what shows (the HUD comes up as the curtain
-    // begins to rise), on top of all that the place holds: not beside the compiler's state as well.
+    // The frames go on to compile draw states for what they first draw with these, on top of all that the
+    // place holds: not beside the compiler's state as well.
     ShaderProgram::ReleaseCompilerOnceBuilt();
 }
 

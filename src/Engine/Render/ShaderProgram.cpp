@@ -162,6 +162,9 @@ void ShaderProgram::Build(const std::vector<ShaderProperty>& properties) {
     Take(DrawingThread::Current()->Run(
         [&] { return Compile(_source, GpuName::Resolve(GpuName::Kind::Program, _number), properties); }));
     compilerInUse = true;
+    // A frame waits like this where what it draws has no program yet, as the first frames of a place do, and
+    // then compiles the draw states of all that it holds: not beside the compiler's state as well.
+    ReleaseCompilerOnceBuilt();
 }
 
 void ShaderProgram::Take(Built built) {
