@@ -457,16 +457,19 @@ bool Gpu::PrepareMaterial(const DrawState& state, const DrawSetup& setup, Call& 
     ShaderProgram* program = variant ? &shader.Program(state.Pass, withLightMap, variant) : nullptr;
     const ShaderProgram::Locations* locations =
         program ? program->UseOnceBuilt(shader.Properties()) : nullptr;
+    ShaderProgram* everyMaterial = locations ? nullptr : &shader.Program(state.Pass, withLightMap);
+    // Where the program for every material is not built either, the frame waits for a build all the same:
+    // for the material's own, rather than for a second program that it would not draw with.
+    if (!locations && program && !everyMaterial->IsBuilt()) locations = program->Use(shader.Properties());
     if (!locations) {
-        ShaderProgram& everyMaterial = shader.Program(state.Pass, withLightMap);
-        locations = everyMaterial.Use(shader.Properties());
+        locations = everyMaterial->Use(shader.Properties());
         // Using it may have waited for the drawing thread, and so for the build asked for above as well.
         // The driver compiles a draw state for each program that draws, so the program that the material
         // asks for is drawn once it is there, rather than another compiled for a single frame.
         const ShaderProgram::Locations* built =
             program ? program->UseOnceBuilt(shader.Properties()) : nullptr;
         if (built) locations = built;
-        else program = &everyMaterial;
+        else program = everyMaterial;
     }
     if (!locations) return false;
 

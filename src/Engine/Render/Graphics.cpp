@@ -11,6 +11,7 @@
 #include "Engine/Render/Registration.h"
 #include "Engine/Render/ScreenPass.h"
 #include "Engine/Render/Shader.h"
+#include "Engine/Render/ShaderProgram.h"
 #include "Engine/Render/SpriteMask.h"
 #include "Engine/Render/Texture.h"
 #include "Engine/WorkerPool.h"
@@ -119,6 +120,9 @@ void Graphics::Render(const Camera& camera) {
 void Graphics::BuildLikelyPrograms() {
     if (!_gpu) return;
     for (Shader* shader : Shader::Loaded()) Log::Guarded([shader] { shader->BuildLikelyPrograms(); });
+    // The frames go on to compile draw states for what they first draw with these, on top of all that the
+    // place holds: not beside the compiler's state as well.
+    ShaderProgram::ReleaseCompilerOnceBuilt();
 }
 
 void Graphics::DrawFrame() {

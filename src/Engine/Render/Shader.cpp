@@ -63,7 +63,10 @@ std::span<Shader* const> Shader::Loaded() {
 void Shader::BuildLikelyPrograms() {
     std::uint32_t atRest = _tintIndex >= 0 ? 1 : 0;
     for (std::size_t which = 0; which < _resting.size(); ++which) atRest |= std::uint32_t{2} << which;
-    std::vector<std::uint32_t> variants{0, atRest};
+    // The program for every material only where it is the one that they draw with: otherwise a material
+    // waits for its own program rather than for that one (`Gpu`), and each program that the driver keeps
+    // holds about a megabyte.
+    std::vector<std::uint32_t> variants{atRest};
     for (std::size_t which = 0; which < _resting.size(); ++which)
         variants.push_back(atRest & ~(std::uint32_t{2} << which));
     std::ranges::sort(variants);

@@ -87,9 +87,10 @@ public:
     /// The shaders loaded now, in the order they were loaded.
     static std::span<Shader* const> Loaded();
     /// Has the drawing thread build, without waiting for it, the programs of each pass that its materials
-    /// likely draw with: the one for every material, the variant with the tint folded and every resting
-    /// property at its default, and each variant with one of those away from it (a figure that dissolves,
-    /// one recoloured). What else a material needs is built when it is first drawn.
+    /// likely draw with: the variant with the tint folded and every resting property at its default, and
+    /// each variant with one of those away from it (a figure that dissolves, one recoloured); the one for
+    /// every material only where that is what they draw with. What else a material needs is built when it
+    /// is first drawn.
     void BuildLikelyPrograms();
 
 private:

@@ -8,6 +8,9 @@
 #include <atomic>
 #include <cassert>
 #include <fmt/format.h>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 #include <utility>
 
 namespace Saltwake::Engine {
@@ -102,6 +105,19 @@ bool ShaderProgram::ReleaseCompiler() {
     return true;
 }
 
+void ShaderProgram::ReleaseCompilerOnceBuilt() {
+    if (!compilerInUse) return;
+    if (DrawingThread* thread = DrawingThread::Current()) {
+        thread->Post([] {
+            glReleaseShaderCompiler();
+#if defined(__GLIBC__)
+            // What the compiler held is free now, but its pages stay with the drawing thread's heap.
+            malloc_trim(0);
+#endif
+        });
+    }
+}
+
 struct ShaderProgram::Pending {
     Source From;
     std::vector<ShaderProperty> Properties;
@@ -146,6 +162,9 @@ void ShaderProgram::Build(const std::vector<ShaderProperty>& properties) {
     Take(DrawingThread::Current()->Run(
         [&] { return Compile(_source, GpuName::Resolve(GpuName::Kind::Program, _number), properties); }));
     compilerInUse = true;
+    // A frame waits like this where what it draws has no program yet, as the first frames of a place do, and
+    // then compiles the draw states of all that it holds: not beside the compiler's state as well.
+    ReleaseCompilerOnceBuilt();
 }
 
 void ShaderProgram::Take(Built built) {

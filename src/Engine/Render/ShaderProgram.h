@@ -46,6 +46,11 @@ public:
     /// last call, and says whether one was. Programs are built a few at a time, so once a frame is often
     /// enough; the next build brings the compiler back.
     static bool ReleaseCompiler();
+    /// Has the drawing thread let the driver drop what it keeps for compiling as soon as the programs asked
+    /// for so far are built, and the C library give back the heap's free pages, rather than at the end of the
+    /// frame: after a batch built ahead, so that the draw states which the frames then compile do not find
+    /// the compiler's megabytes still held. `ReleaseCompiler` still tells that programs were built.
+    static void ReleaseCompilerOnceBuilt();
 
     explicit ShaderProgram(Source source) : _source(std::move(source)) {}
 
@@ -57,6 +62,8 @@ public:
     const Locations* UseOnceBuilt(const std::vector<ShaderProperty>& properties);
     /// The number by which the drawing thread knows the program, once `Use` has built it.
     unsigned Name() const { return _number; }
+    /// True once it is built, or found not to build, so that using it waits for nothing.
+    bool IsBuilt() const { return _program.Exists() && !_pending; }
 
 private:
     struct Built {

@@ -390,13 +390,16 @@ TEST_F(Shaders, BuildAheadTheVariantsAtRestAndOnePropertyAwayFromIt) {
     material.SetFloat("_Gain", 0.5f);
     Graphics::Instance().BuildLikelyPrograms();
     DrawingThread::Current()->Complete();
+    // The driver keeps about a megabyte for each program: the one for every material is not built
+    // ahead where the materials draw with their own.
+    EXPECT_FALSE(material.GetShader().Program(0, false).IsBuilt());
     EXPECT_THAT(Seen(0, 0), Shows("#00f")) << "one away from rest, in the first frame";
     material.SetFloat("_Gain", 1);
     EXPECT_THAT(Seen(0, 0), Shows("#0f0")) << "all at rest";
     material.SetFloat("_Gain", 0.5f);
     material.SetTexture("_Map", Assets::Load<Texture>("White"));
-    EXPECT_THAT(Seen(0, 0), Shows("#f00"))
-        << "two away: built once it is drawn, the program for all meanwhile";
+    EXPECT_THAT(Seen(0, 0), Shows("#f00")) << "two away: built as it is first drawn";
+    EXPECT_FALSE(material.GetShader().Program(0, false).IsBuilt());
 }
 
 TEST_F(Shaders, CarryUpToFourNumbersInTheirVertices) {
@@ -432,8 +435,8 @@ TEST_F(Shaders, LeaveOutWhatRestsOnceTheDrawingThreadHasBuiltItAndDrawEveryMater
     return vec4(_Gain, 0, texture(_Map, vUv).b, 1) * vColor * Premultiplied(_Color);
 #endif
 })";
-    // The first material of a shader: building the program of every material waits for the drawing thread,
-    // and so for the variant asked for just before it, which draws at once.
+    // The first material of a shader: its first frame waits for the program that it asks for, which draws at
+    // once.
     Write("Shaders/RestingFirst.glsl", source);
     Spawn(
         R"({"position": [2, 0], "SpriteRenderer": {"Sprite": "White", "Material": {"Shader": "RestingFirst"}}})");
@@ -443,13 +446,22 @@ TEST_F(Shaders, LeaveOutWhatRestsOnceTheDrawingThreadHasBuiltItAndDrawEveryMater
     Renderer& square = *Spawn(R"({"SpriteRenderer": {"Sprite": "White", "Material": {"Shader": "Resting"}}})")
                             ->GetComponent<Renderer>();
     Material& material = square.OwnMaterial();
-    const Shader& shader = material.GetShader();
+    Shader& shader = material.GetShader();
     EXPECT_EQ(shader.VariantOf(material), 0b111u);
-    // A first frame away from rest, which either program draws alike, builds the program of every material.
     material.SetFloat("_Gain", 0.5f);
     EXPECT_EQ(shader.VariantOf(material), 0b101u);
-    EXPECT_THAT(Seen(0, 0), Shows("#800000"));
+    EXPECT_THAT(Seen(0, 0), Shows("#800000"))
+        << "the first frame waits for the material's own program, as nothing else could draw it";
+    EXPECT_FALSE(shader.Program(0, false).IsBuilt()) << "nor is a second program built beside it";
+    // Once the program for every material is there, it draws while a variant is built.
+    material.SetFloat("_Gain", 0.25f);
+    material.SetTexture("_Map", Assets::Load<Texture>("White"));
+    material.SetColor("_Color", {2, 1, 0, 1});
+    EXPECT_EQ(shader.VariantOf(material), 0u);
+    EXPECT_THAT(Seen(0, 0), Shows("#800000")) << "a material that leaves nothing out";
     material.SetFloat("_Gain", 1);
+    material.SetTexture("_Map", nullptr);
+    material.SetColor("_Color", Color::White());
     EXPECT_THAT(Seen(0, 0), Shows("#f00")) << "the first frame, while the variant is built";
     EXPECT_THAT(Seen(0, 0), Shows("#0f0"));
     material.SetColor("_Color", Color::Parse("#808080"));

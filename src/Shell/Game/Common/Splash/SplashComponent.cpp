@@ -70,12 +70,23 @@ Ref<IFuture> SplashComponent::CurtainScreen() {
 }
 
 Ref<IFuture> SplashComponent::RevealScreen(float wait, bool disableCanvas) {
-    // What was loaded behind the curtain draws its first frames without waiting for a program to be built.
-    if (Graphics* graphics = Graphics::Find()) graphics->BuildLikelyPrograms();
     CancelSlide();
     RevealStarted();
-    if (!_canvas->IsActive()) return FutureUtil::DummyBreak()->Run();
+    if (!_canvas->IsActive()) {
+        BuildLikelyPrograms();
+        return FutureUtil::DummyBreak()->Run();
+    }
 
+    // The programs that what was loaded behind the curtain likely draws with are built as the curtain begins
+    // to move, before play: not in the frames that compile the draw states of the place and of its HUD as
+    // they first show, which hold all that the place has loaded, but after them.
+    if (wait > 0) {
+        _buildAhead = FutureUtil::Wait(wait)->Run();
+        _buildAhead->AddListener(FutureCompletionState::Done,
+                                 FutureListener::Weakly(this, &SplashComponent::BuildLikelyPrograms));
+    } else {
+        BuildLikelyPrograms();
+    }
     const Ref<IFuture> slide = Slide(_closePos, _openPos1);
     _future = (wait > 0 ? FutureUtil::Delay(wait, slide) : slide)->Run();
     if (disableCanvas)
@@ -87,6 +98,11 @@ Ref<IFuture> SplashComponent::RevealScreen(float wait, bool disableCanvas) {
 
 Ref<IFuture> SplashComponent::Slide(Vector2 from, Vector2 to) {
     return New<TranslateAnchoredPositionFuture>(&GetSceneObject(), from, to, Ease::Linear, _time);
+}
+
+void SplashComponent::BuildLikelyPrograms() {
+    _buildAhead = nullptr;
+    if (Graphics* graphics = Graphics::Find()) graphics->BuildLikelyPrograms();
 }
 
 void SplashComponent::CancelSlide() {

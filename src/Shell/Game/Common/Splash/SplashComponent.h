@@ -53,6 +53,7 @@ public:
 private:
     Ref<IFuture> Slide(Vector2 from, Vector2 to);
     void CancelSlide();
+    void BuildLikelyPrograms();
     void OnCurtained();
     void OnRevealed();
     void DisableCanvas() { EnableCanvas(false); }
@@ -65,6 +66,8 @@ private:
 
     Weak<SceneObject> _canvas;
     Ref<IFuture> _future;
+    /// The wait until the programs built ahead are asked for, as the curtain begins to move.
+    Ref<IFuture> _buildAhead;
     bool _canvasDisabled = false;
     bool _isCurtained = false;
     bool _quitting = false;
