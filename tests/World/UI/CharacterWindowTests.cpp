@@ -123,8 +123,8 @@ TEST_F(CharacterWindowTest, TheSlotInTheHeaderFollowsTheLanguage) {
 TEST_F(CharacterWindowTest, TheHelpOfAFigureFollowsTheLanguage) {
     CharacterWindowUI& window = Open();
     Tap(Node(window, "Frame/Body/Main/Info/NameRow/MoreInfoButton"));
-    Tap(Node(window, "Frame/MoreHeroInfoOverlay/Box/Rows/MaxHealthRow/MaxHealthButton"));
-    const std::string help = "Frame/MoreHeroInfoOverlay/ParameterHelpUI/Box";
+    Tap(Node(window, "MoreHeroInfoOverlay/Box/Rows/MaxHealthRow/MaxHealthButton"));
+    const std::string help = "MoreHeroInfoOverlay/ParameterHelpUI/Box";
     ASSERT_TRUE(Node(window, help).IsActiveInHierarchy());
     const std::string english = TextOf(window, help + "/Header");
     EXPECT_EQ(english, EffectStrings::MoreInfoUIMaxHealthHeader());
@@ -476,7 +476,7 @@ TEST_P(CharacterWindowGallery, EveryPanelFitsTheScreenAndItsTextsFitTheirPlaces)
 
     Tap(Node(window, "Frame/Body/Main/Info/NameRow/MoreInfoButton"));
     Inspect("MoreInfo");
-    Tap(Node(window, "Frame/MoreHeroInfoOverlay/Box/BackButton"));
+    Tap(Node(window, "MoreHeroInfoOverlay/Box/BackButton"));
 
     Tap(Node(window, "Frame/Body/Main/Info/Buttons/SkillsButton"));
     Inspect("Skills");
