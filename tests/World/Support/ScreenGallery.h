@@ -14,6 +14,8 @@ class SceneObject;
 
 namespace Saltwake::World {
 
+using Game::PressableSize;
+
 /// One shape of screen and one language in which a gallery shows its screens.
 struct Showing {
     int Width;

@@ -586,7 +586,7 @@ TEST_F(SharedWidgets, ShopLinesComeLastAndOpenTheShopWhenItIsWired) {
     const auto& shown = lines.Children();
     for (SceneObject* line : {shown.back().Get(), shown[shown.size() - 2].Get()}) {
         SceneObject& button = Peek{*line}.Part("Button");
-        EXPECT_GE(Game::PressableSize(button).y, 56) << line->Path();
+        EXPECT_GE(PressableSize(button).y, 56) << line->Path();
         EXPECT_LT(UIRect::Find(button)->WorldBounds().Height(), 56);
     }
 }
