@@ -1,6 +1,7 @@
 #include "Engine/Input/InputSimulator.h"
 #include "Engine/Scene/Scene.h"
 #include "Engine/Scene/SceneObject.h"
+#include "Engine/UI/Slider.h"
 #include "Model/Game.Models/MapPoints/CurrentMapPoint.h"
 #include "Model/Game.Models/Player.h"
 #include "Model/Game.Models/Traveling/Traveling.h"
@@ -79,6 +80,11 @@ TEST_F(OnTheShip, TheStartScreenLandsOnTheDeckWhereTheHeroWalksAndTheShipSails) 
     EXPECT_GT(Ship().PosX(), 8.6f);
     EXPECT_FALSE(Ship().IsFinished());
     game.Screenshot("Ship/AtSea");
+    // The ship on the voyage's path only shows how far it has come: a finger does not drag it along.
+    const Slider& path = *game.Find("PathSlider").GetComponent<Slider>();
+    const float progress = path.Value();
+    game.Drag(game.PointOf("PathSlider"), game.PointOf("PathSlider") + Vector2(200, 0));
+    EXPECT_NEAR(path.Value(), progress, 0.05f);
     // The islands on the way come in from the right and pass behind the ship.
     const auto passing = [&] {
         for (const Ref<BackgroundCaseBase>& island : Section().View()->Route())

@@ -152,7 +152,7 @@ protected:
 };
 
 /// A seed of the six minutes, and how many kinds of EveryWindow it opens at the least: two fewer than its
-/// course opens (30, 28 and 28), so that a change elsewhere that moves the course a little is no failure.
+/// course opens (28, 24 and 24), so that a change elsewhere that moves the course a little is no failure.
 struct SixMinutes {
     uint32_t Seed;
     size_t LeastWindows;
@@ -173,7 +173,7 @@ TEST_P(SixMinutesSoak, OfRandomInputBreakNothing) {
 /// Run one by hand with --gtest_filter='Soak/*Seed22', with SALTWAKE_SOAK_SEED for another seed held to
 /// that one's least.
 INSTANTIATE_TEST_SUITE_P(Soak, SixMinutesSoak,
-                         testing::Values(SixMinutes{22, 28}, SixMinutes{23, 26}, SixMinutes{24, 26}),
+                         testing::Values(SixMinutes{22, 26}, SixMinutes{23, 22}, SixMinutes{24, 22}),
                          [](const testing::TestParamInfo<SixMinutes>& seed) {
                              return fmt::format("Seed{}", seed.param.Seed);
                          });

@@ -6,16 +6,14 @@
 #include "Engine/UI/UISystem.h"
 
 namespace Saltwake::Game {
-namespace {
-
 using namespace Engine;
 
-/// Without a face, and without a sign of being pressed: an area that keeps taps from what lies behind it (a
-/// window's dimmed background, say), not a button to press.
 bool IsVeil(const Button& button) {
     const ButtonLook& look = button.Look();
     return !look.Normal && look.PressedTint == Color::White() && look.Travel == 0;
 }
+
+namespace {
 
 /// Whatever else on the button's object hears a press: a trigger with a handler, or a widget of its own
 /// kind (a drop-down, a field) that takes the tap.

@@ -6,11 +6,11 @@
 #include "Engine/Render/Graphics.h"
 #include "Engine/Scene/SceneObject.h"
 #include "Engine/UI/Button.h"
-#include "Engine/UI/Canvas.h"
 #include "Engine/UI/Mask.h"
 #include "Engine/UI/Text.h"
 #include "Engine/UI/UIRect.h"
 #include "Engine/UI/UISystem.h"
+#include "tests/Shell/Support/FingerSizes.h"
 #include "tests/Shell/Support/UnansweredButtons.h"
 #include "tests/Shell/Support/UntranslatedTexts.h"
 
@@ -69,29 +69,7 @@ void ExpectFitsTheScreen(std::string_view page, const Showing& showing, const Sc
         EXPECT_TRUE(isShown || object.GetComponentInParent<Mask>())
             << page << ": " << object.Path() << " leaves the screen";
     }
-}
-
-Vector2 PressableSize(SceneObject& control) {
-    UISystem& system = UISystem::Instance();
-    const UISystem::TapPoint tap = system.FindTapPoint(control);
-    if (!tap.Point) return {};
-    const UISystem::Hit hit = system.HitTest(*tap.Point);
-    if (!hit.Root) return {};
-    const auto lands = [&](Vector2 point) {
-        const UISystem::Hit at = system.HitTest(point);
-        return at.Target && at.Target->IsWithin(control);
-    };
-    // Pixel by pixel from the middle of the control, or of the pixel tapped where something covers that, as
-    // far as a press still lands on the control.
-    const Vector2 middle = *hit.Root->WorldToScreen(UIRect::Find(control)->WorldBounds().Center());
-    const Vector2 start = glm::floor(lands(middle) ? middle : *tap.Point) + 0.5f;
-    const auto reach = [&](Vector2 direction) {
-        int pixels = 0;
-        while (pixels < 4096 && lands(start + direction * static_cast<float>(pixels + 1))) ++pixels;
-        return static_cast<float>(pixels);
-    };
-    const Vector2 pixels{reach({1, 0}) + reach({-1, 0}) + 1, reach({0, 1}) + reach({0, -1}) + 1};
-    return pixels / hit.Root->GetSceneObject().LocalScale().x;
+    if (showing.Width == 1280 && showing.Height == 720) Game::ExpectFingerSizedControls(page, root);
 }
 
 void ExpectNoEnglishLeft(std::string_view page, const SceneObject& root,

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Base/Math.h"
+#include "tests/Shell/Support/FingerSizes.h"
 
 #include <gtest/gtest.h>
 
@@ -13,6 +13,8 @@ class SceneObject;
 }
 
 namespace Saltwake::World {
+
+using Game::PressableSize;
 
 /// One shape of screen and one language in which a gallery shows its screens.
 struct Showing {
@@ -40,12 +42,9 @@ void ResizeScreen(const Showing& showing);
 void SaveGalleryPicture(std::string_view prefix, std::string_view page, const Showing& showing);
 
 /// Fails for every text on the screen that overflows its place, and for every shown rectangle under `root`
-/// that leaves the screen without a mask to clip it.
+/// that leaves the screen without a mask to clip it; on the usual shape of screen, for every control that
+/// is smaller than a finger (`Game::ExpectFingerSizedControls`).
 void ExpectFitsTheScreen(std::string_view page, const Showing& showing, const Engine::SceneObject& root);
-
-/// The size in design pixels of the area across `control`'s middle (or its tap point, where that is covered)
-/// where a press reaches it or what lies within it; nothing where it cannot be tapped.
-Vector2 PressableSize(Engine::SceneObject& control);
 
 /// Fails for every text on show under `root` that still holds an English word (three Latin letters in a
 /// row) other than those in `kept`, such as the player's own name: after a switch to Russian, what a window

@@ -123,8 +123,8 @@ TEST_F(CharacterWindowTest, TheSlotInTheHeaderFollowsTheLanguage) {
 TEST_F(CharacterWindowTest, TheHelpOfAFigureFollowsTheLanguage) {
     CharacterWindowUI& window = Open();
     Tap(Node(window, "Frame/Body/Main/Info/NameRow/MoreInfoButton"));
-    Tap(Node(window, "Frame/MoreHeroInfoOverlay/Box/Rows/MaxHealthRow/MaxHealthButton"));
-    const std::string help = "Frame/MoreHeroInfoOverlay/ParameterHelpUI/Box";
+    Tap(Node(window, "MoreHeroInfoOverlay/Box/Rows/MaxHealthRow/MaxHealthButton"));
+    const std::string help = "MoreHeroInfoOverlay/ParameterHelpUI/Box";
     ASSERT_TRUE(Node(window, help).IsActiveInHierarchy());
     const std::string english = TextOf(window, help + "/Header");
     EXPECT_EQ(english, EffectStrings::MoreInfoUIMaxHealthHeader());
@@ -153,14 +153,14 @@ TEST_F(CharacterWindowTest, AFingerHas56PxOnTheInfoAndHelpButtonsAndTheCloseButt
     expectWhole(Node(window, "Frame/CloseButton"));
 
     Tap(info);
-    const SceneObject& rows = Node(window, "Frame/MoreHeroInfoOverlay/Box/Rows");
+    const SceneObject& rows = Node(window, "MoreHeroInfoOverlay/Box/Rows");
     ASSERT_EQ(rows.Children().size(), 8u);
     for (const Ref<SceneObject>& row : rows.Children()) {
         SceneObject* help = row->Find(row->Name().substr(0, row->Name().size() - 3) + "Button");
         ASSERT_NE(help, nullptr) << row->Path();
         expectReach(*help);
     }
-    expectWhole(Node(window, "Frame/MoreHeroInfoOverlay/Box/BackButton"));
+    expectWhole(Node(window, "MoreHeroInfoOverlay/Box/BackButton"));
 }
 
 class ClosedSlotTest : public CharacterWindowTest {
@@ -494,7 +494,7 @@ protected:
     void InspectMoreInfoAndSkills(CharacterWindowUI& window, std::string_view prefix) {
         Tap(Node(window, "Frame/Body/Main/Info/NameRow/MoreInfoButton"));
         Inspect(fmt::format("{}MoreInfo", prefix));
-        Tap(Node(window, "Frame/MoreHeroInfoOverlay/Box/BackButton"));
+        Tap(Node(window, "MoreHeroInfoOverlay/Box/BackButton"));
         Tap(Node(window, "Frame/Body/Main/Info/Buttons/SkillsButton"));
         Inspect(fmt::format("{}Skills", prefix));
         Tap(Node(window, "Frame/Body/SkillsUpgrade/BackButton"));

@@ -37,6 +37,8 @@
 #include "tests/World/Support/ScreenGallery.h"
 #include "tests/World/UI/SharedWidgetsFixture.h"
 
+#include <gtest/gtest-spi.h>
+
 namespace Saltwake::World {
 namespace {
 
@@ -621,6 +623,30 @@ TEST_F(SharedWidgets, ALongPlaceNameStaysWithinItsLine) {
         }
         ui.CloseUiObject(line.Get());
     }
+}
+
+TEST_F(SharedWidgets, TheFingerCheckNamesEveryControlTooSmallUnlessItsReachMakesUpForIt) {
+    // Round buttons of 32 px: one bare, one whose reach gives 56, and one whose reach its neighbour cuts.
+    const Ref<SceneObject> board = Board(R"({"Rect": "fill", "Row": {"Spacing": 40, "Align": "center"},
+        "+Bare": {"use": "UI/Kit#IconButton", "with": {"icon": "Glyph_Plus"}, "Rect": 32},
+        "+Reached": {"use": "UI/Kit#IconButton", "with": {"icon": "Glyph_Plus"}, "Rect": 32,
+            "+Reach": {"use": "UI/Kit#Reach", "with": {"inset": "-12"}}},
+        "+Pair": {"Rect": "autox56", "Row": 8,
+            "+Crowded": {"use": "UI/Kit#IconButton", "with": {"icon": "Glyph_Plus"}, "Rect": 32,
+                "+Reach": {"use": "UI/Kit#Reach", "with": {"inset": "-12"}}},
+            "+Neighbour": {"use": "UI/Kit#IconButton", "with": {"icon": "Glyph_Plus"}}}})");
+    StepSeconds(0.1f);
+    testing::TestPartResultArray failures;
+    {
+        const testing::ScopedFakeTestPartResultReporter reporter(
+            testing::ScopedFakeTestPartResultReporter::INTERCEPT_ONLY_CURRENT_THREAD, &failures);
+        Game::ExpectFingerSizedControls("Board", *board);
+    }
+    std::string named;
+    for (int i = 0; i < failures.size(); ++i) named += failures.GetTestPartResult(i).message();
+    EXPECT_EQ(failures.size(), 2) << named;
+    EXPECT_NE(named.find("/Bare is 32x32"), std::string::npos) << named;
+    EXPECT_NE(named.find("/Crowded is 52x56"), std::string::npos) << named;
 }
 
 } // namespace

@@ -1,0 +1,149 @@
+#include "tests/Shell/Support/FingerSizes.h"
+
+#include "Engine/Platform/Screen.h"
+#include "Engine/Scene/SceneObject.h"
+#include "Engine/UI/Button.h"
+#include "Engine/UI/Canvas.h"
+#include "Engine/UI/ImmediateGui.h"
+#include "Engine/UI/Mask.h"
+#include "Engine/UI/PointerTrigger.h"
+#include "Engine/UI/Slider.h"
+#include "Engine/UI/UIRect.h"
+#include "Engine/UI/UISystem.h"
+#include "tests/Shell/Support/UnansweredButtons.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+namespace Saltwake::Game {
+
+using namespace Engine;
+
+namespace {
+
+/// A control that a finger may find smaller than `FingerSize`, named by a part of its path, with the reason.
+struct SmallByNeed {
+    std::string_view Path;
+    std::string_view Reason;
+};
+
+const SmallByNeed smallByNeed[] = {
+    {"/BackgroundButton",
+     "The dimmed screen around a window, which closes it at a tap, shows only the margin that the "
+     "window leaves, 24 px on the usual screen; the window's close button is the control for it."},
+};
+
+/// Screen pixels to a design pixel: a screen canvas's own scale, and for a canvas in the world that of the
+/// screen's canvases, which are laid out on 720 rows.
+float PixelsPerUnit(const Canvas& canvas) {
+    if (canvas.IsOnScreen()) return canvas.GetSceneObject().LocalScale().x;
+    const Vector2 screen = Screen::Size();
+    return std::min(screen.x / 1280.f, screen.y / 720.f);
+}
+
+std::vector<Vector2> CornersOf(const Bounds& area) {
+    return {area.min, area.max, {area.min.x, area.max.y}, {area.max.x, area.min.y}};
+}
+
+bool TakesPresses(const UIElement& element) {
+    if (!element.IsActiveAndEnabled()) return false;
+    if (const auto* button = dynamic_cast<const Button*>(&element))
+        return button->IsInteractable() && (!IsVeil(*button) || !button->Clicked.IsEmpty());
+    if (const auto* slider = dynamic_cast<const Slider*>(&element)) return slider->IsInteractable();
+    if (const auto* trigger = dynamic_cast<const PointerTrigger*>(&element))
+        return !trigger->Down.IsEmpty() || !trigger->Up.IsEmpty() || !trigger->Clicked.IsEmpty();
+    return element.Takes(PointerEventKind::Down) || element.Takes(PointerEventKind::Click);
+}
+
+/// Part of it is hidden by the mask of the list or the scroll view that holds it: a corner of it where a
+/// press lands on neither the control nor another control. (Where another control's reach lies over it, it is
+/// measured as it is.)
+bool IsCutOff(SceneObject& control, const std::vector<SceneObject*>& controls) {
+    if (!control.GetComponentInParent<Mask>()) return false;
+    UISystem& system = UISystem::Instance();
+    const UISystem::TapPoint tap = system.FindTapPoint(control);
+    const UISystem::Hit hit = tap.Point ? system.HitTest(*tap.Point) : UISystem::Hit();
+    if (!hit.Root) return false;
+    const Bounds area = UIRect::Find(control)->WorldBounds();
+    for (const Vector2& corner : CornersOf(area)) {
+        const std::optional<Vector2> point =
+            hit.Root->WorldToScreen(corner + (area.Center() - corner) * 0.02f);
+        if (!point) return true;
+        const UISystem::Hit at = system.HitTest(*point);
+        const bool onControl = at.Target && std::ranges::any_of(controls, [&](const SceneObject* other) {
+                                   return at.Target->IsWithin(*other);
+                               });
+        if (!onControl) return true;
+    }
+    return false;
+}
+
+/// The developer's tools of the immediate GUI lie over some of it: they are no part of what a player presses.
+bool IsUnderDeveloperTools(const SceneObject& control) {
+    const Canvas* root = control.GetComponentInParent<Canvas>();
+    const Bounds area = UIRect::Find(control)->WorldBounds();
+    for (const float x : {0.02f, 0.25f, 0.5f, 0.75f, 0.98f}) {
+        for (const float y : {0.02f, 0.25f, 0.5f, 0.75f, 0.98f}) {
+            const std::optional<Vector2> point = root->WorldToScreen(area.min + area.Size() * Vector2(x, y));
+            if (point && ImmediateGui::Instance().Covers(*point)) return true;
+        }
+    }
+    return false;
+}
+
+bool IsSmallByNeed(const std::string& path) {
+    return std::ranges::any_of(
+        smallByNeed, [&](const SmallByNeed& entry) { return path.find(entry.Path) != std::string::npos; });
+}
+
+} // namespace
+
+Vector2 PressableSize(SceneObject& control, float limit) {
+    UISystem& system = UISystem::Instance();
+    const UISystem::TapPoint tap = system.FindTapPoint(control);
+    if (!tap.Point) return {};
+    const UISystem::Hit hit = system.HitTest(*tap.Point);
+    if (!hit.Root) return {};
+    const auto lands = [&](Vector2 point) {
+        const UISystem::Hit at = system.HitTest(point);
+        return at.Target && at.Target->IsWithin(control);
+    };
+    // Pixel by pixel from the middle of the control, or of the pixel tapped where something covers that, as
+    // far as a press still lands on the control.
+    const Vector2 middle = *hit.Root->WorldToScreen(UIRect::Find(control)->WorldBounds().Center());
+    const Vector2 start = glm::floor(lands(middle) ? middle : *tap.Point) + 0.5f;
+    const float scale = PixelsPerUnit(*hit.Root);
+    const int most = static_cast<int>(std::ceil(limit * scale));
+    const auto reach = [&](Vector2 direction) {
+        int pixels = 0;
+        while (pixels < most && lands(start + direction * static_cast<float>(pixels + 1))) ++pixels;
+        return static_cast<float>(pixels);
+    };
+    const Vector2 pixels{reach({1, 0}) + reach({-1, 0}) + 1, reach({0, 1}) + reach({0, -1}) + 1};
+    return pixels / scale;
+}
+
+void ExpectFingerSizedControls(std::string_view page, const SceneObject& root) {
+    std::vector<SceneObject*> controls;
+    for (const UIElement* element : root.GetComponentsInChildren<UIElement>()) {
+        SceneObject& object = element->GetSceneObject();
+        if (TakesPresses(*element) && std::ranges::find(controls, &object) == controls.end())
+            controls.push_back(&object);
+    }
+    for (SceneObject* control : controls) {
+        if (!UISystem::Instance().FindTapPoint(*control).Point || IsCutOff(*control, controls) ||
+            IsUnderDeveloperTools(*control))
+            continue;
+        const std::string path = control->Path();
+        if (IsSmallByNeed(path)) continue;
+        const Vector2 size = PressableSize(*control, FingerSize);
+        EXPECT_TRUE(size.x >= FingerSize && size.y >= FingerSize)
+            << page << ": " << path << " is " << size.x << "x" << size.y << " to a finger";
+    }
+}
+
+} // namespace Saltwake::Game
