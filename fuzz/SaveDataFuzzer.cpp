@@ -3,20 +3,29 @@
 //  0: the mini-map's fog mask of an encounter, a PNG picture, read when the encounter's map is made;
 //  1: a saved badge, read when the badges of a loaded player are made;
 //  2: a reminder's counter, read when the next reminder of its kind is scheduled;
-//  3: a blocker on the sea chart, read when the ship's deck is shown, which lets go of one it cannot read.
+//  3: a blocker on the sea chart, read when the ship's deck is shown, which lets go of one it cannot read;
+//  4: the look of an encounter's room, read when the room is built, which draws anew one it cannot use.
 
 #include "App/Bootstrap/ReloadablePart.h"
 #include "Base/ScopeExit.h"
+#include "Engine/Scene/ComponentRegistry.h"
 #include "Engine/Scene/SceneObject.h"
 #include "Model/Game.Models/Encounters/Encounter.h"
+#include "Model/Game.Models/Encounters/EncounterRoom.h"
+#include "Model/Game.Models/Levels/RoomDescription.h"
 #include "Model/Game.Models/Player.h"
 #include "Model/Game.Models/Traveling/TravelingDescription.h"
+#include "Runtime/AssetsManagement/AssetManager.h"
 #include "Shell/Game/Common/GlobalState.h"
 #include "Shell/Game/Services/Badges/BadgeService.h"
 #include "Shell/Game/Services/Notifications/NotificationHelper.h"
 #include "Shell/Game/Services/SaveDataService.h"
 #include "Shell/Game/ViewDescriptions/ViewBag.h"
+#include "World/Game.World/Registration.h"
 #include "World/Game.World/UI/MiniMap/MiniMapSharedSource.h"
+#include "World/Game.WorldEncounter/Registration.h"
+#include "World/Game.WorldEncounter/Rooms/RoomView.h"
+#include "World/Game.WorldEncounter/Rooms/RoomViewDescription.h"
 #include "World/Game.WorldShip/FakeMapPoints.h"
 #include "World/Game.WorldShip/MapTileViewDescription.h"
 #include "fuzz/Support/FuzzGame.h"
@@ -28,13 +37,16 @@ namespace {
 
 using namespace Bootstrap;
 using namespace WorldShip;
+using namespace WorldEncounter;
 
-enum class File { FogMask, Badge, ReminderCounter, ChartBlocker, Count };
+enum class File { FogMask, Badge, ReminderCounter, ChartBlocker, RoomLook, Count };
 
 /// A new player, in the encounter of the tutorial.
 struct Scene {
     Ref<Player> Player;
     Encounter* Encounter = nullptr;
+    /// Where the rooms are built.
+    Ref<SceneObject> Level;
 };
 
 Scene& Current() {
@@ -49,6 +61,16 @@ void StartScene() {
     // As the ship's section does.
     ViewBag::Bind<MapTileDescription, MapTileViewDescription>();
     scene.Encounter = &EnterTutorial(*scene.Player);
+
+    // As the encounter's section does, with the templates of the rooms at hand.
+    if (!FindComponentType("GateComponent")) {
+        World::RegisterWorldComponents();
+        RegisterEncounterComponents();
+    }
+    ViewBag::Bind<RoomDescription, RoomViewDescription>();
+    Await(AssetManager::LoadAsset(
+        ViewBag::Get<RoomViewDescription>(scene.Encounter->Rooms().front()->Description).Prefab));
+    scene.Level = SceneObject::Create("Level");
 }
 
 void ReadFogMask(std::string_view bytes) {
@@ -81,6 +103,20 @@ void ReadChartBlocker(std::string_view text) {
     }
 }
 
+void ReadRoomLook(std::string_view text) {
+    Encounter& encounter = Deref(Current().Encounter);
+    EncounterRoom& room = *encounter.Rooms().front();
+    SaveDataService::CreateKey(RoomView::SaveArea, std::to_string(encounter.Hash()),
+                               RoomView::VariantKey(room), text);
+    const auto view = New<RoomView>(room, encounter, *Current().Level);
+    const ScopeExit drop([&] { view->Drop(); });
+    // Exactly one of the looks shows, whatever the file held.
+    SceneObject& looks = Deref(view->GetSceneObject().Find("Common/Variants"));
+    int shown = 0;
+    for (int i = 0; i < looks.ChildCount(); ++i) shown += looks.Child(i).IsActive();
+    if (shown != 1) Fault(fmt::format("A room built from a saved look shows {} looks", shown));
+}
+
 void Read(std::string_view input) {
     if (input.empty()) return;
     const ScopeExit wipe([] { SaveDataService::WipeAll(); });
@@ -90,6 +126,7 @@ void Read(std::string_view input) {
     case File::Badge: return ReadBadge(content);
     case File::ReminderCounter: return ReadReminderCounter(content);
     case File::ChartBlocker: return ReadChartBlocker(content);
+    case File::RoomLook: return ReadRoomLook(content);
     case File::Count: break;
     }
 }

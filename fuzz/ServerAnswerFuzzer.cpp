@@ -1,7 +1,8 @@
 // The servers' answers. The first byte chooses the exchange: the game server's answer to "getPlayer", which
-// the player load reads and loads; its answer to a batch of commands; or the account server's answer to a
-// sign-in. The second chooses how the answer comes (bits 0 and 1: status 200, 200, 500 or no connection;
-// bit 2: without the "time" header). The rest is the body, packed or not, as the network delivers it.
+// the player load reads and loads; its answer to a batch of commands; its answer to "resetPlayer", which the
+// developer panel waits for; or the account server's answer to a sign-in. The second chooses how the answer
+// comes (bits 0 and 1: status 200, 200, 500 or no connection; bit 2: without the "time" header). The rest is
+// the body, packed or not, as the network delivers it.
 
 #include "App/Bootstrap/ReloadablePart.h"
 #include "Base/Clock.h"
@@ -26,7 +27,7 @@ namespace {
 
 using namespace Bootstrap;
 
-enum class Exchange { GetPlayer, Batch, SignIn, Count };
+enum class Exchange { GetPlayer, Batch, SignIn, ResetPlayer, Count };
 
 Ref<CommunicationService> MakeCommunication() {
     return New<CommunicationService>(GlobalState::ServerKey(),
@@ -59,6 +60,12 @@ void SendBatch() {
     Await(communication->FlushAll());
 }
 
+void ResetPlayer() {
+    const Ref<CommunicationService> communication = MakeCommunication();
+    const ScopeExit destroy([&] { communication->Destroy(); });
+    Await(communication->SendRequest(New<ResetPlayerRequest>("mock/init-data")));
+}
+
 void SignIn() {
     const auto request =
         New<AccountRequestFuture>(AccountRequestFuture::Command::Get, AuthMethodConstants::Local);
@@ -85,6 +92,7 @@ void Answer(std::string_view input) {
     case Exchange::GetPlayer: return GetPlayer();
     case Exchange::Batch: return SendBatch();
     case Exchange::SignIn: return SignIn();
+    case Exchange::ResetPlayer: return ResetPlayer();
     case Exchange::Count: break;
     }
 }

@@ -1,10 +1,13 @@
 #include "Model/Game.Models/Traveling/Traveling.h"
 
+#include "Base/Errors.h"
 #include "Base/Strings.h"
 #include "Model/BLFrameworkV3/Essentials/Random.h"
 #include "Model/Game.Models/BlEntityId.h"
 #include "Model/Game.Models/MapPoints/MapPointCollection.h"
 #include "Model/Game.Models/MapPoints/WarpMapPoint.h"
+
+#include <cmath>
 
 namespace Saltwake::Models {
 namespace {
@@ -26,6 +29,10 @@ Traveling::Traveling(const RawNode& initNode, TravelingCategories& categories,
       _description(&description), _position(ReadPoint(initNode, "x", "y")),
       _cell(ChartGrids::CellOf(_position)), _startPoint(ReadPoint(initNode, "spx", "spy", _position)),
       _endPoint(ReadPoint(initNode, "epx", "epy", _position)), _direction(ReadPoint(initNode, "dx", "dy")) {
+    // A voyage under way always sets out on a course of unit length. Without one the ship would never arrive,
+    // and catching up for the time away would never end.
+    if (!_isFinished && !(std::abs(glm::length(_direction) - 1) < 0.001f))
+        throw FormatError("The voyage under way has no course");
     _fogOfWar.Reveal(_cell.x, _cell.y);
 }
 

@@ -130,6 +130,23 @@ TEST_F(Voyages, CatchUpForTheTimeAway) {
     EXPECT_NEAR(Ship().PosX(), 11 + 0.2f * 5 * Ship().GetFullSpeed(), 0.001f);
 }
 
+TEST_F(Voyages, UnderWayWithoutACourseRefuseTheSave) {
+    // Catching up for the time since 1970 on such a course would never end.
+    for (const char* course : {R"("f": false)", R"("f": false, "dx": 0, "dy": 0)",
+                               R"("f": false, "dx": 1e-30, "dy": 0)", R"("f": false, "dx": 1e30, "dy": 0)"})
+        EXPECT_FAILS_WITH(
+            StartWorld("{}", fmt::format(R"({{"traveling": {{"x": 8.5, "y": 9.5, {}}}}})", course)),
+            "The voyage under way has no course")
+            << course;
+
+    StartWorld(
+        "{}",
+        R"({"traveling": {"x": 8.5, "y": 9.5, "epx": 8.5, "epy": 12.5, "dx": 0, "dy": 1, "f": false}})");
+    Ship().DoOfflineTraveling();
+    EXPECT_TRUE(Ship().IsFinished());
+    EXPECT_EQ(Ship().PosY(), 12.5f);
+}
+
 TEST_F(Voyages, TheWheelHelpsOnlyUntilTheBoilerRunsDry) {
     StartWorld(
         R"({"ship-upgrades": {"sail": {"levels": [{"addSpeed": 0.5}]}, "wheel": {"levels": [{"addSpeed": 1}]}}})",
