@@ -16,8 +16,9 @@ struct Stage;
 ///
 /// `Gather` hands the lamps to one of the engine's workers, which lays their quads and their shadows while
 /// the main thread draws the rest of the camera's view; `Prepare` takes them back. The worker reads the
-/// lamps, the shadow casters and their placements, which the main thread works out for it first, and
-/// nothing else.
+/// lamps, the shadow casters and their placements, which the main thread works out for it first, the
+/// camera's layers and the frame's time, and writes only the light map's own batcher and the lists in which
+/// shape lights and casters lay their outlines out.
 class LightMap {
 public:
     LightMap();

@@ -59,16 +59,23 @@ protected:
     }
 
     /// The runs, as the look of each and its number of quads: "a2 b1".
-    std::string Runs(const std::vector<Square>& squares) { return Batch(squares, false).Runs; }
+    std::string Runs(const std::vector<Square>& squares) { return Batch(squares, Writing::AtOnce).Runs; }
+
+    enum class Writing {
+        AtOnce,
+        /// By tasks of the workers, the corners lying apart until then.
+        Later,
+        /// Every other square so, beginning with the second.
+        InTurn,
+    };
 
     struct Batched {
         std::string Runs;
         /// Every vertex, to the bit.
         std::vector<std::array<std::uint8_t, sizeof(Vertex)>> Vertices;
     };
-    /// The runs and every vertex; with `later`, the squares are written by tasks of the workers, and their
-    /// corners lie apart until then.
-    Batched Batch(const std::vector<Square>& squares, bool later) {
+    /// The runs and every vertex, the squares written as `writing` says.
+    Batched Batch(const std::vector<Square>& squares, Writing writing) {
         struct Write {
             Vertex* Into;
             Bounds Area;
@@ -94,6 +101,7 @@ protected:
             batcher.SetMasking(look.Mask);
             batcher.SetClip(look.Clipped ? std::optional<Bounds>({{-50, -50}, {50, 50}}) : std::nullopt);
             const Bounds area{{square.X, square.Y}, {square.X + 1, square.Y + 1}};
+            const bool later = writing == Writing::Later || (writing == Writing::InTurn && index % 2 == 1);
             if (later) {
                 corners[index] = CornersOf(area);
                 Write& write = writes[index];
@@ -191,11 +199,20 @@ TEST_F(BatchingThreads, QuadsThatTheWorkersWriteJoinAndCoverAsThoseWrittenAtOnce
     many.push_back({'b', 5});
     cases.push_back({"few", {{'b', 5}, {'a', 0}, {'a', 10}, {'b', 5}}, "b2 a2"});
     cases.push_back({"many, between others", many, "b2 a80 r40"});
+    // In turn, a run that holds both: what it covers is read from the vertices of those written at once.
+    cases.push_back({"not past what a square written at once overlaps",
+                     {{'a', 0}, {'b', 10}, {'a', 10}, {'a', 30}},
+                     "a1 b1 a2"});
+    // Its run is named for the first look that draws alike.
+    cases.push_back({"what a material folds, both ways", {{'s', 0}, {'s', 3}, {'s', 6}}, "r3"});
     for (const BatchingCase& one : cases) {
-        const Batched atOnce = Batch(one.Squares, false);
-        const Batched later = Batch(one.Squares, true);
-        EXPECT_EQ(later.Runs, one.Runs) << one.What;
-        EXPECT_EQ(later.Vertices, atOnce.Vertices) << one.What;
+        const Batched atOnce = Batch(one.Squares, Writing::AtOnce);
+        for (const Writing writing : {Writing::Later, Writing::InTurn}) {
+            const Batched later = Batch(one.Squares, writing);
+            EXPECT_EQ(later.Runs, one.Runs) << one.What;
+            EXPECT_EQ(later.Vertices, atOnce.Vertices)
+                << one.What << (writing == Writing::InTurn ? ", in turn" : "");
+        }
     }
 }
 

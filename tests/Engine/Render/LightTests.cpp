@@ -99,12 +99,15 @@ TEST_F(Lights, ASteadyLampGivesItsOwnLightAndAFlickeringOneWaversAboutItInItsOwn
 using LightThreads = Lights;
 
 TEST_F(LightThreads, FollowWhatTheyHangFromAsTheRestIsDrawn) {
-    // Lamps below moving objects that are drawn themselves, whose placements are worked out as they are.
+    // Lamps below moving objects that are drawn themselves, whose placements are worked out as they are, and
+    // beside masks, which the main thread places as it draws them while the worker lays the lamps: both tell
+    // the object that they hang from.
     std::vector<Ref<SceneObject>> carriers;
     for (int index = 0; index < 6; ++index) {
         carriers.push_back(Spawn(fmt::format(
             R"({{"position": [{}, -3], "SpriteRenderer": {{"Sprite": "White", "Layer": "Scenery"}},
-                "+Lamp": {{"position": [0, 1], "Light": {{"Color": "#f00", "Radius": 0.6, "InnerRadius": 0.5}}}}}})",
+                "+Lamp": {{"position": [0, 1], "Light": {{"Color": "#f00", "Radius": 0.6, "InnerRadius": 0.5}}}},
+                "+Mask": {{"position": [0, -0.3], "scale": 0.2, "SpriteMask": "White"}}}})",
             index * 0.5f - 1.5f)));
     }
     for (int frame = 0; frame < 4; ++frame) {

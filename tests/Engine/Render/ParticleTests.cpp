@@ -132,16 +132,20 @@ std::vector<std::uint32_t> BitsOf(const Batcher& batcher) {
             bits.push_back(std::bit_cast<std::uint32_t>(number));
         bits.push_back(std::bit_cast<std::uint32_t>(vertex.Tint));
         bits.push_back(vertex.LocalX << 16 | vertex.LocalY);
+        bits.push_back(vertex.Carried[0] << 16 | vertex.Carried[1]);
+        bits.push_back(vertex.Carried[2] << 16 | vertex.Carried[3]);
     }
     return bits;
 }
 
 TEST_F(ParticleThreads, StepAndFillAsTheMainThreadWouldWhateverTouchesThemInTheFrame) {
     // Every value that a particle draws is the same whatever the random source gives, so that a cloud
-    // stepped here by hand can follow the emitter's.
+    // stepped here by hand can follow the emitter's. Its material folds a tint into the vertices and has them
+    // carry its glow, as the flash of a hit does: the workers that write them fold those in too.
     for (const bool worldSpace : {false, true}) {
         const auto root = Spawn(fmt::format(
-            R"({{"scale": [-1.5, 1.5], "ParticleEmitter": {{"Rate": 50, "RatePerUnit": 8, "Lifetime": 0.5,
+            R"({{"scale": [-1.5, 1.5], "ParticleEmitter": {{"Material": {{"Shader": "Sprite/Burst",
+            "_Color": "#80c0ff", "_Glow": 1}}, "Rate": 50, "RatePerUnit": 8, "Lifetime": 0.5,
             "Speed": 2, "Direction": 30, "Size": 0.2, "Rotation": 10, "Spin": 90, "Gravity": [0, -3],
             "Drag": 0.5, "MaxParticles": 40, "ColorOverLife": ["#fff", "#f008"], "SizeOverLife": [1, 0.5],
             "Streak": {}, "WorldSpace": {}}}}})",
@@ -189,7 +193,7 @@ TEST_F(ParticleThreads, StepAndFillAsTheMainThreadWouldWhateverTouchesThemInTheF
             drawn.Begin(bounds);
             expected.Begin(bounds);
             emitter->Draw(drawn);
-            cloud.Draw(expected, place, nullptr);
+            cloud.Draw(expected, place, emitter->SharedMaterial().Get());
             ASSERT_EQ(BitsOf(drawn), BitsOf(expected)) << worldSpace << " " << frame;
         }
         EXPECT_GT(cloud.Count(), 10);
