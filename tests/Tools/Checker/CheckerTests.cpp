@@ -25,9 +25,14 @@ class ContentChecker : public EngineTest {
 protected:
     ContentChecker() {
         RegisterComponent<Signpost>("Signpost");
-        Write("Locale/en.json",
-              R"({"Trial_Both": "{0} gold", "Trial_English": "", "Trial_Count": "{0} of {1}"})");
-        Write("Locale/ru.json", R"({"Trial_Both": "Золото: {0}", "Trial_Count": "{0}"})");
+        Write("Locale/en.json", R"({"Trial_Both": "{0} gold", "Trial_English": "Only here",
+            "Trial_Count": "{0} of {1}", "Trial_Blank": " ", "Trial_Key": "Trial_Key",
+            "Trial_Later": "TODO: a name", "Trial_Name": "Saltwake, <color=#fff>[effects.a.b]</color>",
+            "Trial_Mixed": "Гавань"})");
+        Write("Locale/ru.json", R"({"Trial_Both": "Золото: {0}", "Trial_Count": "{0}",
+            "Trial_Blank": "Пусто", "Trial_Key": "Ключ", "Trial_Later": "Имя",
+            "Trial_Name": "Saltwake, <color=#fff>[effects.a.b]</color>",
+            "Trial_Mixed": "Harbour: ID (playerName), II"})");
     }
 
     /// The game's own content is there too, and suffers from the locales being replaced.
@@ -73,9 +78,17 @@ TEST_F(ContentChecker, ClipsMustFitTheirObjects) {
         ElementsAre(HasSubstr("has no frames \"jig\""), HasSubstr(R"(on "Dancer/Hat", "Brim:rotation")")));
 }
 
+/// Both languages have every text, with the same placeholders, and none is a stand-in or left untranslated;
+/// the names that read alike in both, the game's markup and what the game fills in are no foreign words.
 TEST_F(ContentChecker, LanguagesMustAgree) {
-    EXPECT_THAT(ProblemsIn("Locale/"), ElementsAre(HasSubstr("\"Trial_English\" is missing in \"ru\""),
-                                                   HasSubstr("\"Trial_Count\" has other placeholders")));
+    EXPECT_THAT(ProblemsIn("Locale/"),
+                ElementsAre(HasSubstr("en.json: the text \"Trial_Blank\" is empty"),
+                            HasSubstr("en.json: the text \"Trial_English\" is missing in \"ru\""),
+                            HasSubstr("en.json: the text \"Trial_Key\" reads as its key"),
+                            HasSubstr("en.json: the text \"Trial_Later\" holds the stand-in \"TODO\""),
+                            HasSubstr("en.json: the text \"Trial_Mixed\" holds the word \"Гавань\""),
+                            HasSubstr("ru.json: the text \"Trial_Count\" has other placeholders"),
+                            HasSubstr("ru.json: the text \"Trial_Mixed\" holds the word \"Harbour\"")));
 }
 
 struct NoticeUIView : Component, Game::IView {};
