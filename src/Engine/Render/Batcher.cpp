@@ -162,7 +162,7 @@ void Batcher::TakeWriters() const {
 }
 
 std::size_t Batcher::AddQuadsLater(std::size_t count, const Bounds& area, const Vector2* corners,
-                                   std::size_t stride, Folding& folding) {
+                                   std::size_t stride, Folding& folding, std::size_t cornerStride) {
     const std::size_t first = _vertexCount;
     AddQuads(count, area);
     // What came before has been folded; the task folds these, and what follows is folded here.
@@ -171,12 +171,20 @@ std::size_t Batcher::AddQuadsLater(std::size_t count, const Bounds& area, const 
     if (!_later.empty() && _later.back().End == first &&
         _later.back().Corners + (first - _later.back().First) / 4 * _later.back().Stride ==
             reinterpret_cast<const std::byte*>(corners) &&
-        _later.back().Stride == stride) {
+        _later.back().Stride == stride && _later.back().CornerStride == cornerStride) {
         _later.back().End = _vertexCount;
     } else {
-        _later.push_back({first, _vertexCount, reinterpret_cast<const std::byte*>(corners), stride});
+        _later.push_back(
+            {first, _vertexCount, reinterpret_cast<const std::byte*>(corners), stride, cornerStride});
     }
     return first;
+}
+
+void Batcher::Reserve(std::size_t count) {
+    const std::size_t needed = _vertexCount + count * 4;
+    if (needed <= _vertices.size()) return;
+    if (!_writers.empty()) TakeWriters();
+    _vertices.resize(std::max(needed, _vertices.size() * 2));
 }
 
 void Batcher::WrittenBy(WorkerPool::Ticket ticket) {
@@ -230,9 +238,13 @@ void Batcher::CloseLast() const {
         closing.Area = CoverOf(batch.FirstVertex, closing.End, [&](std::size_t first) {
             while (later != _later.end() && later->End <= first) ++later;
             if (later == _later.end() || first < later->First) return own(first);
-            const auto* corners =
-                reinterpret_cast<const Vector2*>(later->Corners + (first - later->First) / 4 * later->Stride);
-            return std::array{corners[0], corners[1], corners[2], corners[3]};
+            const std::byte* corners = later->Corners + (first - later->First) / 4 * later->Stride;
+            const auto corner = [&](std::size_t index) {
+                Vector2 place;
+                std::memcpy(&place, corners + index * later->CornerStride, sizeof place);
+                return place;
+            };
+            return std::array{corner(0), corner(1), corner(2), corner(3)};
         });
     }
 
