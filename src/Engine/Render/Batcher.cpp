@@ -280,17 +280,21 @@ Batcher::Cover Batcher::CoverOf(std::size_t first, std::size_t end, CornersAt co
     if (end - first > FewQuads * 4) {
         // What was added with its bounds is not read back.
         const bool known = _known && _known->First >= first && _known->End <= end;
-        std::optional<Bounds> area;
-        if (known) area = _known->Area;
+        // Where nothing is known, the first corner is taken twice, which changes nothing.
+        Bounds area = known ? _known->Area : Bounds{cornersAt(first)[0], cornersAt(first)[0]};
+        Vector2 low = area.min;
+        Vector2 high = area.max;
         const auto take = [&](std::size_t from, std::size_t to) {
             for (std::size_t quad = from; quad < to; quad += 4) {
-                for (const Vector2 corner : cornersAt(quad))
-                    area = area ? area->Including(corner) : Bounds{corner, corner};
+                for (const Vector2 corner : cornersAt(quad)) {
+                    low = glm::min(low, corner);
+                    high = glm::max(high, corner);
+                }
             }
         };
         take(first, known ? _known->First : end);
         if (known) take(_known->End, end);
-        cover.Add(*area);
+        cover.Add({low, high});
     } else {
         for (std::size_t quad = first; quad < end; quad += 4) {
             const std::array<Vector2, 4> corners = cornersAt(quad);
