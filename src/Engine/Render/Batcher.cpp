@@ -395,7 +395,7 @@ void Batcher::CutAxis(float length, float texels, float nearBorder, float farBor
 }
 
 void Batcher::AddStretched(const Transform& transform, const Bounds& area, const Sprite& sprite,
-                           Stretch stretch, float texelSize, Pixel tint) {
+                           Stretch stretch, float texelSize, Pixel tint, std::vector<Vertex>* keep) {
     const SpriteLayout& layout = sprite.Layout();
     const SpriteBorder& border = layout.Border;
     const Vector2 room = glm::abs(area.Size()) / texelSize;
@@ -416,6 +416,7 @@ void Batcher::AddStretched(const Transform& transform, const Bounds& area, const
             quad[1] = corner({column.To, row.From}, {column.LastTexel, row.FirstTexel});
             quad[2] = corner({column.To, row.To}, {column.LastTexel, row.LastTexel});
             quad[3] = corner({column.From, row.To}, {column.FirstTexel, row.LastTexel});
+            if (keep) keep->insert(keep->end(), quad.begin(), quad.end());
         }
     }
 }

@@ -156,9 +156,10 @@ public:
         quad[3] = third;
     }
     /// Fills `area` with a sprite whose texels are `texelSize` large. The state's texture must be
-    /// the sprite's.
+    /// the sprite's. With `keep`, the quads are also added to it as they were written, to be added again
+    /// while nothing that they were worked out from changes.
     void AddStretched(const Transform& transform, const Bounds& area, const Sprite& sprite, Stretch stretch,
-                      float texelSize, Pixel tint);
+                      float texelSize, Pixel tint, std::vector<Vertex>* keep = nullptr);
 
     /// In the order they were added: a batch's lie where its `RangesOf` say.
     std::span<const Vertex> Vertices() const {
