@@ -162,7 +162,7 @@ void Batcher::TakeWriters() const {
 }
 
 std::size_t Batcher::AddQuadsLater(std::size_t count, const Bounds& area, const Vector2* corners,
-                                   std::size_t stride, Folding& folding) {
+                                   std::size_t stride, Folding& folding, std::size_t cornerStride) {
     const std::size_t first = _vertexCount;
     AddQuads(count, area);
     // What came before has been folded; the task folds these, and what follows is folded here.
@@ -171,12 +171,20 @@ std::size_t Batcher::AddQuadsLater(std::size_t count, const Bounds& area, const 
     if (!_later.empty() && _later.back().End == first &&
         _later.back().Corners + (first - _later.back().First) / 4 * _later.back().Stride ==
             reinterpret_cast<const std::byte*>(corners) &&
-        _later.back().Stride == stride) {
+        _later.back().Stride == stride && _later.back().CornerStride == cornerStride) {
         _later.back().End = _vertexCount;
     } else {
-        _later.push_back({first, _vertexCount, reinterpret_cast<const std::byte*>(corners), stride});
+        _later.push_back(
+            {first, _vertexCount, reinterpret_cast<const std::byte*>(corners), stride, cornerStride});
     }
     return first;
+}
+
+void Batcher::Reserve(std::size_t count) {
+    const std::size_t needed = _vertexCount + count * 4;
+    if (needed <= _vertices.size()) return;
+    if (!_writers.empty()) TakeWriters();
+    _vertices.resize(std::max(needed, _vertices.size() * 2));
 }
 
 void Batcher::WrittenBy(WorkerPool::Ticket ticket) {
@@ -230,9 +238,13 @@ void Batcher::CloseLast() const {
         closing.Area = CoverOf(batch.FirstVertex, closing.End, [&](std::size_t first) {
             while (later != _later.end() && later->End <= first) ++later;
             if (later == _later.end() || first < later->First) return own(first);
-            const auto* corners =
-                reinterpret_cast<const Vector2*>(later->Corners + (first - later->First) / 4 * later->Stride);
-            return std::array{corners[0], corners[1], corners[2], corners[3]};
+            const std::byte* corners = later->Corners + (first - later->First) / 4 * later->Stride;
+            const auto corner = [&](std::size_t index) {
+                Vector2 place;
+                std::memcpy(&place, corners + index * later->CornerStride, sizeof place);
+                return place;
+            };
+            return std::array{corner(0), corner(1), corner(2), corner(3)};
         });
     }
 
@@ -268,17 +280,21 @@ Batcher::Cover Batcher::CoverOf(std::size_t first, std::size_t end, CornersAt co
     if (end - first > FewQuads * 4) {
         // What was added with its bounds is not read back.
         const bool known = _known && _known->First >= first && _known->End <= end;
-        std::optional<Bounds> area;
-        if (known) area = _known->Area;
+        // Where nothing is known, the first corner is taken twice, which changes nothing.
+        Bounds area = known ? _known->Area : Bounds{cornersAt(first)[0], cornersAt(first)[0]};
+        Vector2 low = area.min;
+        Vector2 high = area.max;
         const auto take = [&](std::size_t from, std::size_t to) {
             for (std::size_t quad = from; quad < to; quad += 4) {
-                for (const Vector2 corner : cornersAt(quad))
-                    area = area ? area->Including(corner) : Bounds{corner, corner};
+                for (const Vector2 corner : cornersAt(quad)) {
+                    low = glm::min(low, corner);
+                    high = glm::max(high, corner);
+                }
             }
         };
         take(first, known ? _known->First : end);
         if (known) take(_known->End, end);
-        cover.Add(*area);
+        cover.Add({low, high});
     } else {
         for (std::size_t quad = first; quad < end; quad += 4) {
             const std::array<Vector2, 4> corners = cornersAt(quad);
@@ -379,7 +395,7 @@ void Batcher::CutAxis(float length, float texels, float nearBorder, float farBor
 }
 
 void Batcher::AddStretched(const Transform& transform, const Bounds& area, const Sprite& sprite,
-                           Stretch stretch, float texelSize, Pixel tint) {
+                           Stretch stretch, float texelSize, Pixel tint, std::vector<Vertex>* keep) {
     const SpriteLayout& layout = sprite.Layout();
     const SpriteBorder& border = layout.Border;
     const Vector2 room = glm::abs(area.Size()) / texelSize;
@@ -400,6 +416,7 @@ void Batcher::AddStretched(const Transform& transform, const Bounds& area, const
             quad[1] = corner({column.To, row.From}, {column.LastTexel, row.FirstTexel});
             quad[2] = corner({column.To, row.To}, {column.LastTexel, row.LastTexel});
             quad[3] = corner({column.From, row.To}, {column.FirstTexel, row.LastTexel});
+            if (keep) keep->insert(keep->end(), quad.begin(), quad.end());
         }
     }
 }

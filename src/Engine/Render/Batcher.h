@@ -128,10 +128,14 @@ public:
     };
     /// Room for quads, as `AddQuads` with their bounds gives it, that a task of the workers will write and
     /// fold as `folding` says (see `WrittenBy`): their index among the vertices. Closing their run reads
-    /// their corners where they already lie, four to a quad, `stride` bytes from one quad's to the next's,
-    /// which must hold until the task has been taken back.
+    /// their corners where they already lie, four to a quad, `stride` bytes from one quad's to the next's
+    /// and `cornerStride` from one corner to the next, which must hold until the task has been taken back.
     std::size_t AddQuadsLater(std::size_t count, const Bounds& area, const Vector2* corners,
-                              std::size_t stride, Folding& folding);
+                              std::size_t stride, Folding& folding,
+                              std::size_t cornerStride = sizeof(Vector2));
+    /// Makes room for `count` more quads at once, so that the room given out for a task before it is
+    /// queued does not move.
+    void Reserve(std::size_t count);
     /// Where the vertices from `first` lie, for the task to write: until the batcher has taken it back.
     Vertex* VerticesFrom(std::size_t first) { return _vertices.data() + first; }
     /// The task that writes the room that `AddQuadsLater` gave. Whatever reads the vertices, begins the
@@ -152,9 +156,10 @@ public:
         quad[3] = third;
     }
     /// Fills `area` with a sprite whose texels are `texelSize` large. The state's texture must be
-    /// the sprite's.
+    /// the sprite's. With `keep`, the quads are also added to it as they were written, to be added again
+    /// while nothing that they were worked out from changes.
     void AddStretched(const Transform& transform, const Bounds& area, const Sprite& sprite, Stretch stretch,
-                      float texelSize, Pixel tint);
+                      float texelSize, Pixel tint, std::vector<Vertex>* keep = nullptr);
 
     /// In the order they were added: a batch's lie where its `RangesOf` say.
     std::span<const Vertex> Vertices() const {
@@ -215,6 +220,7 @@ private:
         std::size_t End = 0;
         const std::byte* Corners = nullptr;
         std::size_t Stride = 0;
+        std::size_t CornerStride = 0;
     };
     /// Vertices of a closed run that were given to an earlier one.
     struct Join {

@@ -18,6 +18,7 @@ void SpriteRenderer::SetSprite(Ref<Sprite> sprite) {
 void SpriteRenderer::SetColor(Color color) {
     _color = color;
     _tint = Pixel::Premultiplied(color);
+    _stretchedHold = false;
 }
 
 void SpriteRenderer::SetFlipX(bool flip) {
@@ -44,6 +45,7 @@ void SpriteRenderer::Refresh() {
     _tint = Pixel::Premultiplied(_color);
     _area = {};
     _boundsHold = false;
+    _stretchedHold = false;
     if (!_sprite) return;
     const Bounds& own = _sprite->LocalBounds();
     const Vector2 scale = Size() / own.Size() * Vector2(_flipX ? -1 : 1, _flipY ? -1 : 1);
@@ -77,7 +79,17 @@ void SpriteRenderer::Draw(Batcher& batcher) {
 
     const Transform& transform = GetSceneObject().WorldTransform();
     if (_size) {
-        batcher.AddStretched(transform, _area, *sprite, _stretch, 1 / sprite->Layout().PixelsPerUnit, _tint);
+        const std::uint32_t version = GetSceneObject().TransformVersion();
+        if (!_stretchedHold || version != _stretchedVersion || sprite != _stretchedSprite) {
+            _stretched.clear();
+            batcher.AddStretched(transform, _area, *sprite, _stretch, 1 / sprite->Layout().PixelsPerUnit,
+                                 _tint, &_stretched);
+            _stretchedVersion = version;
+            _stretchedSprite = sprite;
+            _stretchedHold = true;
+        } else if (!_stretched.empty()) {
+            std::ranges::copy(_stretched, batcher.AddQuads(_stretched.size() / 4).begin());
+        }
     } else if (!sprite->Layout().Patches.empty() && (!Look() || Look()->GetShader().IsPlain())) {
         DrawPatches(batcher, *sprite);
     } else {

@@ -51,6 +51,13 @@ private:
     bool _flipY = false;
     std::optional<Vector2> _size;
     Color _color{1, 1, 1, 1};
+    /// The quads that stretched the sprite over `_area`, for the object's placement of `_stretchedVersion`,
+    /// unless a field has changed since: the ground's blocks stand still, and cutting one into its quads
+    /// again costs more than copying them.
+    std::vector<Vertex> _stretched;
+    std::uint32_t _stretchedVersion = 0;
+    const Sprite* _stretchedSprite = nullptr;
+    bool _stretchedHold = false;
 };
 
 } // namespace Saltwake::Engine

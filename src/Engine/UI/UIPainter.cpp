@@ -82,12 +82,17 @@ float Floor(float value) {
 
 } // namespace
 
+UIPainter::~UIPainter() {
+    WaitForHanding();
+}
+
 void UIPainter::BeginElement(const UIRect& rect, const UIContext& context, Surface surface) {
     BeginElement(rect.GetSceneObject().WorldTransform(), rect.Area(), context, surface);
 }
 
 void UIPainter::BeginElement(const Transform& transform, const Bounds& area, const UIContext& context,
                              Surface surface) {
+    TakeBack();
     EndRun();
     _transform = transform;
     _transform.Origin += Vector3(context.Nudge, 0);
@@ -238,12 +243,13 @@ void UIPainter::EndRun() {
     }
 
     Lay(_run.Picture, _run.Look,
-        {&_painted, static_cast<std::uint32_t>(_run.First), static_cast<std::uint32_t>(vertices.size())},
-        AreaOf(vertices));
+        {&_painted, static_cast<std::uint32_t>(_run.First), static_cast<std::uint32_t>(vertices.size()),
+         AreaOf(vertices)});
     _run.First = _painted.size();
 }
 
-void UIPainter::Lay(Texture* picture, Material* look, const Piece& piece, const Bounds& area) {
+void UIPainter::Lay(Texture* picture, Material* look, const Piece& piece) {
+    const Bounds& area = piece.Area;
     if (_recording) {
         const auto from = piece.From->begin() + piece.First;
         _recording->Runs.push_back(
@@ -252,9 +258,10 @@ void UIPainter::Lay(Texture* picture, Material* look, const Piece& piece, const 
     }
     Layer& layer = FindLayer(picture, look, area);
     // What follows on from the piece before it joins it.
-    if (!layer.Pieces.empty() && layer.Pieces.back().From == piece.From &&
-        layer.Pieces.back().First + layer.Pieces.back().Count == piece.First) {
-        layer.Pieces.back().Count += piece.Count;
+    if (Piece* last = layer.Pieces.empty() ? nullptr : &layer.Pieces.back();
+        last && last->From == piece.From && last->First + last->Count == piece.First) {
+        last->Count += piece.Count;
+        last->Area = {glm::min(last->Area.min, area.min), glm::max(last->Area.max, area.max)};
     } else {
         layer.Pieces.push_back(piece);
     }
@@ -294,7 +301,7 @@ void UIPainter::Detach(const std::vector<Vertex>& source) {
         for (Piece& piece : layer.Pieces) {
             if (piece.From != &source) continue;
             const auto from = source.begin() + piece.First;
-            piece = {&_painted, static_cast<std::uint32_t>(_painted.size()), piece.Count};
+            piece = {&_painted, static_cast<std::uint32_t>(_painted.size()), piece.Count, piece.Area};
             _painted.insert(_painted.end(), from, from + piece.Count);
         }
     }
@@ -302,6 +309,7 @@ void UIPainter::Detach(const std::vector<Vertex>& source) {
 }
 
 void UIPainter::BeginRecording(PaintRecord& record) {
+    TakeBack();
     EndRun();
     // A record laid again earlier in this painting is still read from where it lies.
     Detach(record.Vertices);
@@ -312,19 +320,23 @@ void UIPainter::BeginRecording(PaintRecord& record) {
 }
 
 void UIPainter::EndRecording() {
+    TakeBack();
     EndRun();
     if (_recording) _recording->IsWhole = true;
     _recording = nullptr;
 }
 
 void UIPainter::Replay(const PaintRecord& record) {
+    TakeBack();
     EndRun();
     // What is being written down takes a copy, as it may outlive the record laid.
     for (const PaintRecord::Run& run : record.Runs)
-        Lay(run.Picture, run.Look, {&record.Vertices, run.First, run.Count}, run.Area);
+        Lay(run.Picture, run.Look, {&record.Vertices, run.First, run.Count, run.Area});
 }
 
 void UIPainter::Discard() {
+    WaitForHanding();
+    _handedLater = false;
     for (Layer& layer : std::span(_layers).first(std::exchange(_layerCount, 0))) {
         layer.Pieces.clear();
         layer.VertexCount = 0;
@@ -336,6 +348,7 @@ void UIPainter::Discard() {
 }
 
 void UIPainter::Flush(Batcher& batcher) {
+    TakeBack();
     EndRun();
     _recording = nullptr;
     for (const Layer& layer : std::span(_layers).first(_layerCount)) {
@@ -347,6 +360,52 @@ void UIPainter::Flush(Batcher& batcher) {
         }
     }
     Discard();
+}
+
+void UIPainter::FlushLater(Batcher& batcher) {
+    TakeBack();
+    WorkerPool* workers = WorkerPool::Find();
+    if (!workers || workers->Threads() == 0) return Flush(batcher);
+    EndRun();
+    _recording = nullptr;
+    const std::span layers = std::span(_layers).first(_layerCount);
+    std::size_t vertices = 0;
+    for (const Layer& layer : layers) vertices += layer.VertexCount;
+    if (vertices == 0) return Discard();
+    // The room for all of them first, so that none of it moves before the task is queued.
+    batcher.Reserve(vertices / 4);
+    for (Layer& layer : layers) {
+        batcher.SetState(layer.Picture, layer.Look);
+        for (Piece& piece : layer.Pieces) {
+            const Vertex& first = (*piece.From)[piece.First];
+            piece.Into = batcher.AddQuadsLater(piece.Count / 4, piece.Area, &first.Position,
+                                               4 * sizeof(Vertex), layer.Folds, sizeof(Vertex));
+        }
+    }
+    _handedTo = batcher.VerticesFrom(0);
+    _handedLater = true;
+    // Weighed by the vertices, so that a HUD of a few thousand goes to a worker at once.
+    _handing = workers->Queue(&UIPainter::WriteHanded, this, static_cast<int>(vertices));
+    batcher.WrittenBy(_handing);
+}
+
+void UIPainter::WaitForHanding() {
+    if (!_handing) return;
+    // Without the workers, every task has run by now.
+    if (WorkerPool* workers = WorkerPool::Find()) workers->Finish(_handing);
+    _handing = {};
+}
+
+void UIPainter::WriteHanded(void* painter) {
+    const UIPainter& self = *static_cast<const UIPainter*>(painter);
+    for (const Layer& layer : std::span(self._layers).first(self._layerCount)) {
+        const bool folds = layer.Folds.Tint || layer.Folds.Carried;
+        for (const Piece& piece : layer.Pieces) {
+            Vertex* const into = self._handedTo + piece.Into;
+            std::copy_n(piece.From->data() + piece.First, piece.Count, into);
+            if (folds) layer.Folds.Into({into, piece.Count});
+        }
+    }
 }
 
 } // namespace Saltwake::Engine

@@ -42,6 +42,12 @@ struct PaintRecord {
 /// calls and not two for each row.
 class UIPainter {
 public:
+    UIPainter() = default;
+    UIPainter(const UIPainter&) = delete;
+    UIPainter& operator=(const UIPainter&) = delete;
+    /// Waits for what the workers copy out of it.
+    ~UIPainter();
+
     /// How the surface that is painted on relates to the screen.
     struct Surface {
         /// Pixels per world unit.
@@ -80,6 +86,10 @@ public:
 
     /// Hands over everything that was painted since the last time.
     void Flush(Batcher& batcher);
+    /// The same, but a task of the workers copies the quads into the batcher's room for them while the
+    /// caller goes on: until the batcher takes the task back, nothing that was painted or laid again may
+    /// change, and so this painter paints nothing else until then (the next painting waits for the task).
+    void FlushLater(Batcher& batcher);
     /// Forgets what was painted since the last time: what a painting cut short left.
     void Discard();
 
@@ -96,6 +106,10 @@ private:
         const std::vector<Vertex>* From = nullptr;
         std::uint32_t First = 0;
         std::uint32_t Count = 0;
+        /// What its quads cover.
+        Bounds Area;
+        /// Where a task of the workers copies it among the batcher's vertices.
+        std::size_t Into = 0;
     };
     /// Quads that share a draw call, with the areas that they cover.
     struct Layer {
@@ -106,6 +120,8 @@ private:
         std::vector<Bounds> Areas;
         /// All of `Areas` together.
         Bounds Extent;
+        /// What its material folds into the vertices that a task copies.
+        Batcher::Folding Folds;
     };
     /// The present element's quads, until its texture or material changes: those of `_painted` from
     /// `First`.
@@ -122,10 +138,17 @@ private:
     void Emit(Texture* texture, const std::array<Vertex, 4>& quad);
     void EmitClipped(const std::array<Vertex, 4>& quad);
     void EndRun();
-    void Lay(Texture* picture, Material* look, const Piece& piece, const Bounds& area);
+    void Lay(Texture* picture, Material* look, const Piece& piece);
     Layer& FindLayer(Texture* picture, Material* look, const Bounds& area);
     /// Copies what the layers take from `source` among the painter's own vertices, before it changes.
     void Detach(const std::vector<Vertex>& source);
+    /// Once what was handed over later has been copied, forgets it.
+    void TakeBack() {
+        if (_handedLater) Discard();
+    }
+    /// Until the task that copies what was handed over has run.
+    void WaitForHanding();
+    static void WriteHanded(void* painter);
 
     Transform _transform;
     Bounds _area;
@@ -142,6 +165,10 @@ private:
     std::vector<Layer> _layers;
     size_t _layerCount = 0;
     PaintRecord* _recording = nullptr;
+    /// The layers were handed over to a task of the workers, which writes them from `_handedTo` on.
+    bool _handedLater = false;
+    Vertex* _handedTo = nullptr;
+    WorkerPool::Ticket _handing;
 };
 
 } // namespace Saltwake::Engine

@@ -199,12 +199,12 @@ std::vector<Text*> UISystem::FindOverflowingTexts() {
 }
 
 void UISystem::DrawInWorld(const Canvas& root, Batcher& batcher) {
-    _painter.Discard();
+    _worldPainter.Discard();
     _drawList.Begin();
     _drawList.Add(root);
     _drawList.Sort();
-    _drawList.Paint(_painter, Screen::Size().y / batcher.View().Height());
-    _painter.Flush(batcher);
+    _drawList.Paint(_worldPainter, Screen::Size().y / batcher.View().Height());
+    _worldPainter.Flush(batcher);
 }
 
 void UISystem::DrawOnScreen(Batcher& batcher) {
@@ -218,7 +218,8 @@ void UISystem::DrawOnScreen(Batcher& batcher) {
     _drawList.Sort();
     _drawList.Paint(_painter, 1);
     ImmediateGui::Instance().Paint(_painter);
-    _painter.Flush(batcher);
+    // The overlay is drawn after the cameras, which are recorded meanwhile.
+    _painter.FlushLater(batcher);
 }
 
 } // namespace Saltwake::Engine

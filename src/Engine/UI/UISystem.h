@@ -76,7 +76,9 @@ private:
 
     std::vector<Canvas*> _roots;
     DrawList _drawList;
+    /// The screen's, whose quads the workers copy while the world is drawn, and the world canvases'.
     UIPainter _painter;
+    UIPainter _worldPainter;
     PointerRouter _router{*this};
     Weak<TextField> _focus;
     Ref<Theme> _theme;

@@ -1,6 +1,7 @@
 #include "Engine/Render/Batcher.h"
 #include "Engine/Render/Material.h"
 #include "Engine/Render/Texture.h"
+#include "Engine/UI/UIPainter.h"
 #include "Engine/WorkerPool.h"
 #include "tests/Engine/Support/EngineTest.h"
 
@@ -214,6 +215,78 @@ TEST_F(BatchingThreads, QuadsThatTheWorkersWriteJoinAndCoverAsThoseWrittenAtOnce
                 << one.What << (writing == Writing::InTurn ? ", in turn" : "");
         }
     }
+}
+
+/// Run under the thread sanitizer too.
+using PaintingThreads = EngineTest;
+
+TEST_F(PaintingThreads, APainterWhoseQuadsTheWorkersCopyHandsOverWhatItWouldAtOnce) {
+    const Ref<Texture> one = New<Texture>(4, 4);
+    const Ref<Texture> two = New<Texture>(4, 4);
+    // Materials that fold a tint and a carried value into the vertices.
+    const Ref<Material> red = Material::Create("Sprite/Lit");
+    red->SetColor("_Color", {1, 0, 0, 1});
+    const Ref<Material> burst = Material::Create("Sprite/Burst");
+    burst->SetFloat("_HUE", 120);
+    Material* const looks[] = {nullptr, burst.Get(), red.Get()};
+    // Quads of two pictures and three materials, some over others and some clipped, and a panel written
+    // down in the first painting and laid again in the second.
+    const auto paint = [&](UIPainter& painter, PaintRecord& panel, bool lays) {
+        const auto element = [&](Material* look, std::optional<Bounds> clip) {
+            painter.BeginElement(Transform{}, {{-50, -50}, {50, 50}}, {.Clip = clip}, {.IsScreen = false});
+            painter.SetMaterial(look);
+        };
+        if (lays) {
+            painter.Replay(panel);
+        } else {
+            painter.BeginRecording(panel);
+            element(nullptr, std::nullopt);
+            for (const float x : {-40.0f, -30.0f, -20.0f})
+                painter.DrawQuad(one.Get(), {{x, -40}, {x + 5, -35}}, {{0, 0}, {1, 1}}, Color::White());
+            painter.EndRecording();
+        }
+        for (int index = 0; index < 60; ++index) {
+            const float x = static_cast<float>(index % 12) * 3 - 10;
+            element(looks[index % 3],
+                    index % 5 == 0 ? std::optional<Bounds>({{-5, -5}, {5, 5}}) : std::nullopt);
+            painter.DrawQuad(index % 2 == 0 ? one.Get() : two.Get(), {{x, x}, {x + 4, x + 4}},
+                             {{0, 0}, {1, 1}}, Color(1, 0.5f, 0.25f, 1));
+        }
+    };
+    const auto handed = [](const Batcher& batcher) {
+        std::vector<std::string> runs;
+        for (const Batcher::Batch& batch : batcher.Batches()) {
+            std::string run = fmt::format("{} {} {}:", fmt::ptr(batch.State.Picture),
+                                          fmt::ptr(batch.State.Look), batch.Clip.has_value());
+            for (const Batcher::VertexRange& range : batcher.RangesOf(batch))
+                run += fmt::format(" {}-{}", range.First, range.End);
+            runs.push_back(run);
+        }
+        std::vector<std::array<std::uint8_t, sizeof(Vertex)>> vertices;
+        for (const Vertex& vertex : batcher.Vertices())
+            std::memcpy(vertices.emplace_back().data(), &vertex, sizeof(Vertex));
+        return std::pair(runs, vertices);
+    };
+
+    UIPainter atOnce;
+    UIPainter later;
+    PaintRecord atOncePanel;
+    PaintRecord laterPanel;
+    Batcher atOnceBatcher;
+    Batcher laterBatcher;
+    for (const bool lays : {false, true}) {
+        atOnceBatcher.Begin({{-100, -100}, {100, 100}});
+        paint(atOnce, atOncePanel, lays);
+        atOnce.Flush(atOnceBatcher);
+        // The second painting begins while the batcher still waits for the first's task.
+        paint(later, laterPanel, lays);
+        laterBatcher.Begin({{-100, -100}, {100, 100}});
+        later.FlushLater(laterBatcher);
+        Deref(WorkerPool::Find()).Flush();
+        EXPECT_EQ(handed(laterBatcher), handed(atOnceBatcher)) << lays;
+    }
+    ASSERT_EQ(laterPanel.Vertices.size(), 12u);
+    EXPECT_EQ(laterPanel.Vertices[0].Position, Vector2(-40, -40));
 }
 
 TEST_F(Batching, MarksAndWhatAVertexShaderMovesKeepTheirPlaces) {

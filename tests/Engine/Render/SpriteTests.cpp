@@ -191,6 +191,33 @@ TEST_F(Sprites, StretchedBesideTiledKeepTheirOwnCuts) {
     EXPECT_THAT(Seen(-1.75f, -2.25f), Shows("#00f"));
 }
 
+TEST_F(Sprites, StretchedAreCutAgainWhenTheyMoveOrAnythingTheirCutsComeFromChanges) {
+    SceneObject& object = *Spawn(
+        R"({"position": [1.25, 0], "SpriteRenderer": {"Sprite": "Corners", "Size": [2.5, 1], "Stretch": "Tiled"}})");
+    SpriteRenderer& sprite = *object.GetComponent<SpriteRenderer>();
+    // Twice as it stands, then after each change.
+    for (int frame = 0; frame < 2; ++frame) {
+        EXPECT_THAT(Seen(1.75f, 0.25f), Shows("#0f0"));
+        EXPECT_THAT(Seen(2.4f, 0.25f), Shows("#f00"));
+    }
+    // From -1 to 1.5, and then to 2, in repeats of a unit.
+    object.SetPosition({0.25f, 0, 0});
+    EXPECT_THAT(Seen(1.4f, 0.25f), Shows("#f00"));
+    EXPECT_THAT(Seen(1.9f, 0.25f), Shows("#000"));
+    sprite.SetSize({3.5f, 1});
+    EXPECT_THAT(Seen(1.9f, 0.25f), Shows("#f00"));
+    EXPECT_THAT(Seen(1.25f, 0.25f), Shows("#0f0"));
+    sprite.SetColor({1, 0, 0, 1});
+    EXPECT_THAT(Seen(1.25f, 0.25f), Shows("#000"));
+    FieldBinding::Find(sprite, "Color.g").SetNumbers(std::array{1.0f});
+    EXPECT_THAT(Seen(1.25f, 0.25f), Shows("#0f0"));
+    // Stretched once over the whole, its left half red and its right half green.
+    EXPECT_THAT(Seen(-0.75f, 0.25f), Shows("#0f0"));
+    FieldBinding::Find(sprite, "Stretch").Set(Stretch::Sliced);
+    EXPECT_THAT(Seen(-0.75f, 0.25f), Shows("#f00"));
+    EXPECT_THAT(Seen(0.75f, 0.25f), Shows("#0f0"));
+}
+
 TEST_F(Sprites, ShowOnlyInsideOrOutsideAMask) {
     Bitmap half(64, 64);
     for (Pixel& pixel : half.Pixels().first(64 * 32)) pixel.a = 255;
