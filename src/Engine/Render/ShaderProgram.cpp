@@ -125,10 +125,14 @@ struct ShaderProgram::Pending {
     std::atomic<bool> Done = false;
 };
 
+bool ShaderProgram::IsBuilt() const {
+    return _program.Exists() && (!_pending || _pending->Done.load(std::memory_order_acquire));
+}
+
 const ShaderProgram::Locations* ShaderProgram::Use(const std::vector<ShaderProperty>& properties) {
     if (_pending) {
-        // Built ahead, and the build has not ended: wait for it here.
-        DrawingThread::Current()->Complete();
+        // Built ahead: wait here if the build has not ended, and for nothing else if it has.
+        if (!_pending->Done.load(std::memory_order_acquire)) DrawingThread::Current()->Complete();
         UseOnceBuilt(properties);
     }
     if (!_program.Exists()) Build(properties);

@@ -62,8 +62,9 @@ public:
     const Locations* UseOnceBuilt(const std::vector<ShaderProperty>& properties);
     /// The number by which the drawing thread knows the program, once `Use` has built it.
     unsigned Name() const { return _number; }
-    /// True once it is built, or found not to build, so that using it waits for nothing.
-    bool IsBuilt() const { return _program.Exists() && !_pending; }
+    /// True once it is built, or found not to build, so that using it waits for nothing: a build ahead that
+    /// has ended counts, although it is only taken as it is used.
+    bool IsBuilt() const;
 
 private:
     struct Built {

@@ -5,6 +5,7 @@
 #include "Engine/Render/Material.h"
 #include "Engine/Render/Renderer.h"
 #include "Engine/Render/Shader.h"
+#include "Engine/Render/ShaderProgram.h"
 #include "Engine/Render/Sprite.h"
 #include "tests/Engine/Render/RenderTest.h"
 
@@ -400,6 +401,34 @@ TEST_F(Shaders, BuildAheadTheVariantsAtRestAndOnePropertyAwayFromIt) {
     material.SetTexture("_Map", Assets::Load<Texture>("White"));
     EXPECT_THAT(Seen(0, 0), Shows("#f00")) << "two away: built as it is first drawn";
     EXPECT_FALSE(material.GetShader().Program(0, false).IsBuilt());
+}
+
+TEST_F(Shaders, AFrameDrawsWithTheProgramForEveryMaterialOnceItsBuildHasEnded) {
+    // Not what a shader may do, since resting must not change the picture: it shows which program drew.
+    Write("Shaders/OneRest.glsl", R"(#property _Gain float 1
+#rest _Gain
+#pass alpha
+vec4 Shade() {
+#if defined(AT_REST_Gain)
+    return vec4(0, 1, 0, 1) * vColor;
+#else
+    return vec4(1, 0, 0, 1) * vColor;
+#endif
+})");
+    Material& material =
+        Spawn(R"({"SpriteRenderer": {"Sprite": "White", "Material": {"Shader": "OneRest"}}})")
+            ->GetComponent<Renderer>()
+            ->OwnMaterial();
+    Shader& shader = material.GetShader();
+    // Built ahead, the program for every material first: its build has ended, and the material's own waits
+    // for the next hand-over. The frame need not wait for that.
+    ShaderProgram& everyMaterial = shader.Program(0, false);
+    EXPECT_FALSE(everyMaterial.UseOnceBuilt(shader.Properties()));
+    DrawingThread::Current()->Complete();
+    EXPECT_TRUE(everyMaterial.IsBuilt());
+    EXPECT_FALSE(shader.Program(0, false, shader.VariantOf(material)).UseOnceBuilt(shader.Properties()));
+    EXPECT_THAT(Seen(0, 0), Shows("#f00"));
+    EXPECT_THAT(Seen(0, 0), Shows("#0f0"));
 }
 
 TEST_F(Shaders, CarryUpToFourNumbersInTheirVertices) {

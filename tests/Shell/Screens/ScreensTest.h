@@ -14,7 +14,7 @@ namespace Saltwake::Game {
 /// The shell with the shipped scene "Splash". Restarts are only counted.
 class ScreensTest : public ShellTest {
 protected:
-    ScreensTest() {
+    explicit ScreensTest(DisplayMode display = DisplayMode::None) : ShellTest(display) {
         Scenes::Load("Splash");
         GEvent::Attach(GlobalEvents::Restart, [this] { ++Restarts; }, nullptr, true);
     }

@@ -1,3 +1,6 @@
+#include "Engine/Assets/Assets.h"
+#include "Engine/Render/Shader.h"
+#include "Engine/Render/ShaderProgram.h"
 #include "Engine/Render/SpriteRenderer.h"
 #include "Engine/Scene/ComponentRegistry.h"
 #include "Engine/UI/UIRect.h"
@@ -122,6 +125,31 @@ TEST_F(Sections, ANewSlideInterruptsTheLast) {
     Await(Curtain.CurtainScreen());
     EXPECT_FALSE(Curtain.CanvasDisabled());
     EXPECT_THAT(Events, ElementsAre("closing", "opening", "open", "closing", "closed"));
+}
+
+class CurtainOnScreen : public ScreensTest {
+protected:
+    CurtainOnScreen() : ScreensTest(DisplayMode::Offscreen) {}
+};
+
+TEST_F(CurtainOnScreen, BuildsProgramsAheadOnlyForAnOpeningThatGoesOn) {
+    Write("Shaders/Ahead.glsl",
+          "#property _Gain float 1\n#rest _Gain\n#pass alpha\nvec4 Shade() { return vColor; }");
+    const Ref<Shader> shader = Assets::Load<Shader>("Shaders/Ahead");
+    // Whether the program that a material draws with while its property rests has been asked for.
+    const auto isBuiltAhead = [&] { return shader->Program(0, false, 0b10).Name() != 0; };
+    SplashComponent& curtain = SplashComponent::Instance();
+    Await(curtain.CurtainScreen());
+    curtain.RevealScreen(0.5f, true);
+    StepSeconds(0.2f);
+    // Closed again before the wait is over, as when a load is cut short: what is loaded behind it next may
+    // draw with other programs, and it has its own opening.
+    Await(curtain.CurtainScreen());
+    StepSeconds(0.5f);
+    EXPECT_FALSE(isBuiltAhead());
+
+    Await(curtain.RevealScreen(0.5f, true));
+    EXPECT_TRUE(isBuiltAhead());
 }
 
 TEST_F(Sections, TheBootSplashFadesInFullyBeforeItFadesOut) {

@@ -103,6 +103,7 @@ public:
 
 private:
     void OnInitialize() override;
+    float FullSpeed(bool isWheelTurning) const;
 
     MapPointCollection& MapPoints() const;
     IRandom& MapRandom() const;

@@ -1,6 +1,8 @@
 #include "Model/Game.Models/Traveling/Traveling.h"
 
+#include "Base/Errors.h"
 #include "Base/Numbers.h"
+#include "Base/Strings.h"
 #include "Model/Game.Models/BlEntityId.h"
 #include "Model/Game.Models/Inventory/Inventory.h"
 #include "Model/Game.Models/Ship/Boiler.h"
@@ -49,12 +51,23 @@ struct AxisWalk {
 void Traveling::OnInitialize() {
     _boiler = &CastTo<Boiler>(GetContext().GetChild(BlEntityId::ShipUpgrades).GetChild("boiler"));
     _description->Initialize();
+    // A ship that makes no way would never arrive, and catching up for the time away on a voyage under way
+    // would never end. The wheel helps only while the boiler has fuel, so the speed is held both ways.
+    for (const bool isWheelTurning : {false, true}) {
+        const float speed = FullSpeed(isWheelTurning);
+        if (!(speed > 0 && speed < Math::Infinity))
+            throw FormatError(fmt::format("The ship makes no way: its full speed is {}", speed));
+    }
+}
+
+float Traveling::FullSpeed(bool isWheelTurning) const {
+    const float sailBonus = ShipGradeInfo::GetSailAddSpeed(GetContext());
+    const float wheelBonus = isWheelTurning ? ShipGradeInfo::GetWheelAddSpeed(GetContext()) : 0;
+    return _description->BaseSpeed * (1 + sailBonus + wheelBonus);
 }
 
 float Traveling::GetFullSpeed() const {
-    const float sailBonus = ShipGradeInfo::GetSailAddSpeed(GetContext());
-    const float wheelBonus = _boiler->TimeMs() > 0 ? ShipGradeInfo::GetWheelAddSpeed(GetContext()) : 0;
-    return _description->BaseSpeed * (1 + sailBonus + wheelBonus);
+    return FullSpeed(_boiler->TimeMs() > 0);
 }
 
 void Traveling::Start(float startX, float startY, float endX, float endY) {

@@ -147,6 +147,22 @@ TEST_F(Voyages, UnderWayWithoutACourseRefuseTheSave) {
     EXPECT_EQ(Ship().PosY(), 12.5f);
 }
 
+TEST_F(Voyages, AShipWithoutSpeedRefusesTheGameData) {
+    // Such a ship would never arrive, and catching up for the time since 1970 on a voyage under way would
+    // never end. The wheel's bonus counts while the boiler has fuel, so it is held to the rule as well.
+    for (const char* data :
+         {R"({"traveling": {"speed": 0}})", R"({"traveling": {"speed": -0.45}})",
+          R"({"traveling": {"speed": 1e39}})",
+          R"({"ship-upgrades": {"sail": {"levels": [{"addSpeed": -1}]}}})",
+          R"({"ship-upgrades": {"wheel": {"levels": [{"addSpeed": -3}]}}})",
+          R"({"traveling": {"speed": 1e39}, "ship-upgrades": {"sail": {"levels": [{"addSpeed": -1}]}}})"})
+        EXPECT_FAILS_WITH(StartWorld(data, R"({"ship-upgrades": {"sail": null, "wheel": null},
+                                               "traveling": {"x": 8.5, "y": 9.5, "epx": 8.5, "epy": 30.5,
+                                                             "dx": 0, "dy": 1, "f": false}})"),
+                          "The ship makes no way")
+            << data;
+}
+
 TEST_F(Voyages, TheWheelHelpsOnlyUntilTheBoilerRunsDry) {
     StartWorld(
         R"({"ship-upgrades": {"sail": {"levels": [{"addSpeed": 0.5}]}, "wheel": {"levels": [{"addSpeed": 1}]}}})",

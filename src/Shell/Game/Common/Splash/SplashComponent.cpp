@@ -107,6 +107,9 @@ void SplashComponent::BuildLikelyPrograms() {
 
 void SplashComponent::CancelSlide() {
     if (const Ref<IFuture> slide = std::exchange(_future, nullptr)) slide->Cancel();
+    // An opening cut short builds nothing ahead: the curtain closes again on a place that is going, and
+    // its programs would come among what the next place loads behind it, which has an opening of its own.
+    if (const Ref<IFuture> wait = std::exchange(_buildAhead, nullptr)) wait->Cancel();
 }
 
 void SplashComponent::OnCurtained() {

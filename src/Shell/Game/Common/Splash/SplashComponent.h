@@ -66,7 +66,8 @@ private:
 
     Weak<SceneObject> _canvas;
     Ref<IFuture> _future;
-    /// The wait until the programs built ahead are asked for, as the curtain begins to move.
+    /// The wait until the programs built ahead are asked for, as the curtain begins to move. A new slide
+    /// cancels it.
     Ref<IFuture> _buildAhead;
     bool _canvasDisabled = false;
     bool _isCurtained = false;
