@@ -187,8 +187,7 @@ const b2Shape& Shape::Piece(size_t index) const {
 bool Shape::Contains(Vector2 point) const {
     if (!_bounds.Contains(point)) return false;
     if (_circle) return _circle->b2CircleShape::TestPoint(InPlace, ToBox2D(point));
-    if (_whole) return _whole->b2PolygonShape::TestPoint(InPlace, ToBox2D(point));
-    return std::ranges::any_of(_polygons, [&](const b2PolygonShape& piece) {
+    return std::ranges::any_of(Outline(), [&](const b2PolygonShape& piece) {
         return piece.b2PolygonShape::TestPoint(InPlace, ToBox2D(point));
     });
 }
@@ -226,11 +225,7 @@ std::optional<Shape::Crossing> Shape::Cast(Vector2 origin, Vector2 direction, fl
         if (_circle->b2CircleShape::RayCast(&output, ray, InPlace, 0)) take();
         return nearest;
     }
-    if (_whole) {
-        if (_whole->b2PolygonShape::RayCast(&output, ray, InPlace, 0)) take();
-        return nearest;
-    }
-    for (const b2PolygonShape& piece : _polygons) {
+    for (const b2PolygonShape& piece : Outline()) {
         if (piece.b2PolygonShape::RayCast(&output, ray, InPlace, 0)) take();
     }
     return nearest;

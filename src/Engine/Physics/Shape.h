@@ -56,6 +56,10 @@ private:
     static b2PolygonShape MakePiece(std::span<const Vector2> corners, float doubleArea);
     size_t PieceCount() const { return _circle ? 1 : _polygons.size(); }
     const b2Shape& Piece(size_t index) const;
+    /// The pieces that rays and points ask.
+    std::span<const b2PolygonShape> Outline() const {
+        return _whole ? std::span(&*_whole, 1) : std::span<const b2PolygonShape>(_polygons);
+    }
 
     Bounds _bounds;
     std::vector<b2PolygonShape> _polygons;
