@@ -103,7 +103,7 @@ void PolygonCollider::Describe(Fields& fields) {
 }
 
 void PolygonCollider::Build(Shape& shape, const Transform& placement) const {
-    shape.SetTriangles(placement, Offset(), _triangles);
+    shape.SetPolygon(placement, Offset(), _points, _triangles);
 }
 
 } // namespace Saltwake::Engine

@@ -127,10 +127,33 @@ void Shape::SetTriangles(const Transform& placement, Vector2 offset, std::span<c
         AddPiece(Triangle{corner(i), corner(i + 1), corner(i + 2)});
 }
 
+void Shape::SetPolygon(const Transform& placement, Vector2 offset, std::span<const Vector2> outline,
+                       std::span<const Vector2> triangles) {
+    SetTriangles(placement, offset, triangles);
+    // A ray at a rock of two triangles would test both; the convex outline, tested once, finds where it
+    // crosses the same outer edge, worked out from the same corners, and has no seam along the cut.
+    if (outline.size() < 3 || outline.size() > b2_maxPolygonVertices ||
+        _polygons.size() + 2 != outline.size())
+        return;
+    std::array<Vector2, b2_maxPolygonVertices> placed;
+    const std::span corners = std::span(placed).first(outline.size());
+    std::ranges::transform(outline, corners.begin(),
+                           [&](Vector2 corner) { return placement.Apply(corner + offset); });
+    const float area = DoubleArea(corners);
+    if (!(std::abs(area) > 1e-9f)) return;
+    for (size_t i = 0; i < corners.size(); ++i) {
+        const float turn =
+            Turn(corners[i], corners[(i + 1) % corners.size()], corners[(i + 2) % corners.size()]);
+        if (!(area > 0 ? turn > 0 : turn < 0)) return;
+    }
+    _whole = MakePiece(corners, area);
+}
+
 void Shape::Clear(Vector2 position) {
     _bounds = {position, position};
     _polygons.clear();
     _circle.reset();
+    _whole.reset();
 }
 
 // Filled in by hand: Box2D's own setter welds close corners and aborts on a sliver.
@@ -138,17 +161,20 @@ void Shape::AddPiece(std::span<const Vector2> corners) {
     for (const Vector2& corner : corners) _bounds = _bounds.Including(corner);
     const float area = DoubleArea(corners);
     if (!(std::abs(area) > 1e-9f)) return;
+    _polygons.push_back(MakePiece(corners, area));
+}
 
+b2PolygonShape Shape::MakePiece(std::span<const Vector2> corners, float doubleArea) {
     b2PolygonShape piece;
     piece.m_radius = 0;
     piece.m_count = static_cast<int>(corners.size());
     std::ranges::transform(corners, piece.m_vertices, ToBox2D);
-    if (area < 0) std::reverse(piece.m_vertices, piece.m_vertices + piece.m_count);
+    if (doubleArea < 0) std::reverse(piece.m_vertices, piece.m_vertices + piece.m_count);
     for (int i = 0; i < piece.m_count; ++i) {
         piece.m_normals[i] = b2Cross(piece.m_vertices[(i + 1) % piece.m_count] - piece.m_vertices[i], 1.0f);
         piece.m_normals[i].Normalize();
     }
-    _polygons.push_back(piece);
+    return piece;
 }
 
 const b2Shape& Shape::Piece(size_t index) const {
@@ -161,7 +187,7 @@ const b2Shape& Shape::Piece(size_t index) const {
 bool Shape::Contains(Vector2 point) const {
     if (!_bounds.Contains(point)) return false;
     if (_circle) return _circle->b2CircleShape::TestPoint(InPlace, ToBox2D(point));
-    return std::ranges::any_of(_polygons, [&](const b2PolygonShape& piece) {
+    return std::ranges::any_of(Outline(), [&](const b2PolygonShape& piece) {
         return piece.b2PolygonShape::TestPoint(InPlace, ToBox2D(point));
     });
 }
@@ -199,7 +225,7 @@ std::optional<Shape::Crossing> Shape::Cast(Vector2 origin, Vector2 direction, fl
         if (_circle->b2CircleShape::RayCast(&output, ray, InPlace, 0)) take();
         return nearest;
     }
-    for (const b2PolygonShape& piece : _polygons) {
+    for (const b2PolygonShape& piece : Outline()) {
         if (piece.b2PolygonShape::RayCast(&output, ray, InPlace, 0)) take();
     }
     return nearest;

@@ -36,6 +36,9 @@ public:
     void SetCircle(Vector2 center, float radius);
     void SetBox(const Transform& placement, Vector2 center, Vector2 size);
     void SetTriangles(const Transform& placement, Vector2 offset, std::span<const Vector2> corners);
+    /// The triangles cut from the outline, which rays and points ask as one piece where it is convex.
+    void SetPolygon(const Transform& placement, Vector2 offset, std::span<const Vector2> outline,
+                    std::span<const Vector2> triangles);
 
     const Bounds& GetBounds() const { return _bounds; }
     bool Contains(Vector2 point) const;
@@ -50,12 +53,20 @@ public:
 private:
     void Clear(Vector2 position);
     void AddPiece(std::span<const Vector2> corners);
+    static b2PolygonShape MakePiece(std::span<const Vector2> corners, float doubleArea);
     size_t PieceCount() const { return _circle ? 1 : _polygons.size(); }
     const b2Shape& Piece(size_t index) const;
+    /// The pieces that rays and points ask.
+    std::span<const b2PolygonShape> Outline() const {
+        return _whole ? std::span(&*_whole, 1) : std::span<const b2PolygonShape>(_polygons);
+    }
 
     Bounds _bounds;
     std::vector<b2PolygonShape> _polygons;
     std::optional<b2CircleShape> _circle;
+    /// A convex polygon whole, for rays and points: its edges are the triangles' outer ones, and it has no
+    /// seams within.
+    std::optional<b2PolygonShape> _whole;
 };
 
 } // namespace Saltwake::Engine
