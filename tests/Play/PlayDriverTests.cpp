@@ -103,18 +103,26 @@ TEST_F(Driver, ALoggedErrorEndsTheTest) {
 }
 
 TEST_F(Driver, APictureWithATextThatDoesNotFitFails) {
-    game.Folder().Write(
-        "content/Scenes/Cramped.scene.json",
-        R"({"+Screen": {"Canvas": {}, "+Sign": {"Rect": "24x24", "Text": "Harbour_Master_Office"}}})");
+    game.Folder().Write("content/Scenes/Cramped.scene.json",
+                        R"({"+Screen": {"Canvas": {}, "+Sign": {"Rect": "24x24",
+            "Text": {"Key": "Harbour_Master_Office", "MinSize": 0}}}})");
     game.LaunchScene("Cramped");
     EXPECT_NONFATAL_FAILURE(game.Screenshot("Driver/Cramped"), "Screen/Sign does not fit");
+}
+
+TEST_F(Driver, APictureWithATextTooSmallToReadFails) {
+    game.Folder().Write("content/Scenes/Small.scene.json",
+                        R"({"+Screen": {"Canvas": {}, "+Sign": {"Rect": "400x40",
+                            "Text": {"Key": "Harbour_Master_Office", "Size": 14}}}})");
+    game.LaunchScene("Small");
+    EXPECT_NONFATAL_FAILURE(game.Screenshot("Driver/Small"), "Screen/Sign is drawn at 14 px");
 }
 
 TEST_F(Driver, APictureWithAKeyThatTheTextsLackFails) {
     // What the locale writes in place of a missing text.
     game.Folder().Write("content/Scenes/Unwritten.scene.json",
                         R"({"+Screen": {"Canvas": {}, "+Sign": {"Rect": "400x40",
-                            "Text": {"Value": "Key Harbour_Master_Office undefined", "Size": 12}}}})");
+                            "Text": {"Value": "Key Harbour_Master_Office undefined", "Size": 18}}}})");
     game.LaunchScene("Unwritten");
     EXPECT_NONFATAL_FAILURE(game.Screenshot("Driver/Unwritten"), "Screen/Sign reads");
 }
