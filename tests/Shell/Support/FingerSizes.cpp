@@ -25,12 +25,7 @@ using namespace Engine;
 
 namespace {
 
-/// A control that a finger may find smaller than `FingerSize`, named by a part of its path, with the reason.
-struct SmallByNeed {
-    std::string_view Path;
-    std::string_view Reason;
-};
-
+/// The controls that a finger may find smaller than `FingerSize`.
 const SmallByNeed smallByNeed[] = {
     {"/BackgroundButton",
      "The dimmed screen around a window, which closes it at a tap, shows only the margin that the "
@@ -87,12 +82,12 @@ bool IsUnderDeveloperTools(const SceneObject& control) {
     return false;
 }
 
-bool IsSmallByNeed(const std::string& path) {
-    return std::ranges::any_of(
-        smallByNeed, [&](const SmallByNeed& entry) { return path.find(entry.Path) != std::string::npos; });
-}
-
 } // namespace
+
+bool IsSmallByNeed(std::string_view path, std::span<const SmallByNeed> list) {
+    return std::ranges::any_of(
+        list, [&](const SmallByNeed& entry) { return path.find(entry.Path) != std::string_view::npos; });
+}
 
 float PixelsPerDesignPixel(const Canvas& root) {
     if (root.IsOnScreen()) return root.GetSceneObject().LocalScale().x;
@@ -140,7 +135,7 @@ void ExpectFingerSizedControls(std::string_view page, const SceneObject& root) {
             IsUnderDeveloperTools(*control))
             continue;
         const std::string path = control->Path();
-        if (IsSmallByNeed(path)) continue;
+        if (IsSmallByNeed(path, smallByNeed)) continue;
         const Vector2 size = PressableSize(*control, FingerSize);
         EXPECT_TRUE(size.x >= FingerSize && size.y >= FingerSize)
             << page << ": " << path << " is " << size.x << "x" << size.y << " to a finger";

@@ -2,6 +2,7 @@
 
 #include "Base/Math.h"
 
+#include <span>
 #include <string_view>
 
 namespace Saltwake::Engine {
@@ -13,6 +14,16 @@ namespace Saltwake::Game {
 
 /// The least that a finger needs of a control, each way, in the pixels of the 1280×720 design.
 inline constexpr float FingerSize = 56;
+
+/// A control or a text that may be smaller than the least that the checks ask, named by a part of its path,
+/// with the reason.
+struct SmallByNeed {
+    std::string_view Path;
+    std::string_view Reason;
+};
+
+/// `path` holds the named part of one of `list`.
+bool IsSmallByNeed(std::string_view path, std::span<const SmallByNeed> list);
 
 /// Screen pixels to a design pixel under the root canvas `root`: a screen canvas's own scale, and for a
 /// canvas in the world that of the screen's canvases, which are laid out on 720 rows.

@@ -20,13 +20,8 @@ using namespace Engine;
 
 namespace {
 
-/// A text that may be drawn smaller than `LeastTextSize`, named by a part of its path, with the reason. Every
-/// text of the game has room for 18 px so far; one that cannot have it goes here, with why.
-struct SmallByNeed {
-    std::string_view Path;
-    std::string_view Reason;
-};
-
+/// The texts that may be drawn smaller than `LeastTextSize`. Every text of the game has room for 18 px so
+/// far; one that cannot have it goes here, with why.
 const std::vector<SmallByNeed> smallByNeed;
 
 /// The root canvas that draws it.
@@ -61,11 +56,6 @@ bool IsMoving(const SceneObject& object) {
     return false;
 }
 
-bool IsSmallByNeed(const std::string& path) {
-    return std::ranges::any_of(
-        smallByNeed, [&](const SmallByNeed& entry) { return path.find(entry.Path) != std::string::npos; });
-}
-
 } // namespace
 
 float ShownTextSize(Text& text) {
@@ -84,7 +74,7 @@ void ExpectReadableTexts(std::string_view page, const SceneObject& root) {
     for (Text* text : root.GetComponentsInChildren<Text>()) {
         if (!IsShown(*text)) continue;
         const std::string path = text->GetSceneObject().Path();
-        if (IsSmallByNeed(path)) continue;
+        if (IsSmallByNeed(path, smallByNeed)) continue;
         const float size = ShownTextSize(*text);
         if (size < LeastTextSize && IsMoving(text->GetSceneObject())) continue;
         EXPECT_GE(size, LeastTextSize - 0.01f)
