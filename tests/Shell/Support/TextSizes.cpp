@@ -47,7 +47,7 @@ bool IsShown(Text& text) {
     return alpha >= 0.05f && !std::regex_replace(text.GetText(), tagsAndSpaces, "").empty();
 }
 
-/// A clip plays on it or on what holds it, and may scale it as it arrives: it is measured once it rests.
+/// A clip plays on it or on what holds it, and may be scaling it for a moment.
 bool IsMoving(const SceneObject& object) {
     for (const SceneObject* at = &object; at; at = at->Parent()) {
         if (const ClipPlayer* player = at->GetComponent<ClipPlayer>(); player && player->IsPlaying())
@@ -76,7 +76,10 @@ void ExpectReadableTexts(std::string_view page, const SceneObject& root) {
         const std::string path = text->GetSceneObject().Path();
         if (IsSmallByNeed(path, smallByNeed)) continue;
         const float size = ShownTextSize(*text);
-        if (size < LeastTextSize && IsMoving(text->GetSceneObject())) continue;
+        // Scaled down for a moment only, as by a notice that pops in.
+        if (size < LeastTextSize && text->Block().FittedSize() >= LeastTextSize &&
+            IsMoving(text->GetSceneObject()))
+            continue;
         EXPECT_GE(size, LeastTextSize - 0.01f)
             << page << ": " << path << " is drawn at " << size << " px: " << text->GetText();
     }

@@ -4,10 +4,15 @@
 #include "tests/Shell/Support/TextSizes.h"
 #include "tests/Shell/UI/UIFrameworkTest.h"
 
+#include <gtest/gtest-spi.h>
+
 namespace Saltwake::Game {
 namespace {
 
 class DesignMeasures : public UIFrameworkTest {};
+
+/// What a check that must fail looks at (such a statement may not name a local).
+const SceneObject* measured = nullptr;
 
 /// The canvas is scaled down on a 4:3 screen and up on a very wide one: a finger and a text are measured
 /// in the design's pixels all the same, without a pixel lost to the screen's rounding.
@@ -27,6 +32,18 @@ TEST_F(DesignMeasures, FingersAndTextsAreMeasuredInDesignPixelsOnEveryShapeOfScr
         EXPECT_NEAR(ShownTextSize(*board->Find("Scaled")->GetComponent<Text>()), 14, 0.01f) << width;
         EXPECT_NEAR(ShownTextSize(*board->Find("Shrunk")->GetComponent<Text>()), 12, 0.01f) << width;
     }
+}
+
+TEST_F(DesignMeasures, ATextUnder18FailsUnlessAClipScalesItDownForAMoment) {
+    const auto board = Spawn(R"({"Rect": "fill",
+        "+Small": {"Rect": "400x40 at 0,100", "Text": {"Value": "Tiny", "Size": 14}},
+        "+Popping": {"Rect": "400x40",
+            "ClipPlayer": {"Clips": {"Pop": {"length": 10, "tracks": {"scale": {"0": 0.5, "1": 1}}}}},
+            "+Label": {"Text": {"Value": "Arriving", "Size": 20}}}})",
+                             canvas);
+    Step();
+    measured = &*board;
+    EXPECT_NONFATAL_FAILURE(ExpectReadableTexts("Board", *measured), "Small is drawn at 14 px");
 }
 
 } // namespace
