@@ -7,6 +7,7 @@
 #include "tests/Play/Support/PlayDriver.h"
 #include "tests/Support/Expect.h"
 
+#include <fmt/format.h>
 #include <gtest/gtest-spi.h>
 
 namespace Saltwake::Play {
@@ -56,6 +57,13 @@ protected:
         game.LaunchScene("Bell", {640, 360});
     }
 
+    /// Launches a scene of one sign on the screen, made as `sign` says.
+    void ShowSign(std::string_view sign) {
+        game.Folder().Write("content/Scenes/Sign.scene.json",
+                            fmt::format(R"({{"+Screen": {{"Canvas": {{}}, "+Sign": {}}}}})", sign));
+        game.LaunchScene("Sign");
+    }
+
     LeakCheck leakCheck;
     PlayDriver game;
 };
@@ -103,19 +111,18 @@ TEST_F(Driver, ALoggedErrorEndsTheTest) {
 }
 
 TEST_F(Driver, APictureWithATextThatDoesNotFitFails) {
-    game.Folder().Write(
-        "content/Scenes/Cramped.scene.json",
-        R"({"+Screen": {"Canvas": {}, "+Sign": {"Rect": "24x24", "Text": "Harbour_Master_Office"}}})");
-    game.LaunchScene("Cramped");
+    ShowSign(R"({"Rect": "24x24", "Text": {"Key": "Harbour_Master_Office", "MinSize": 0}})");
     EXPECT_NONFATAL_FAILURE(game.Screenshot("Driver/Cramped"), "Screen/Sign does not fit");
+}
+
+TEST_F(Driver, APictureWithATextTooSmallToReadFails) {
+    ShowSign(R"({"Rect": "400x40", "Text": {"Key": "Harbour_Master_Office", "Size": 14}})");
+    EXPECT_NONFATAL_FAILURE(game.Screenshot("Driver/Small"), "Screen/Sign is drawn at 14 px");
 }
 
 TEST_F(Driver, APictureWithAKeyThatTheTextsLackFails) {
     // What the locale writes in place of a missing text.
-    game.Folder().Write("content/Scenes/Unwritten.scene.json",
-                        R"({"+Screen": {"Canvas": {}, "+Sign": {"Rect": "400x40",
-                            "Text": {"Value": "Key Harbour_Master_Office undefined", "Size": 12}}}})");
-    game.LaunchScene("Unwritten");
+    ShowSign(R"({"Rect": "400x40", "Text": {"Value": "Key Harbour_Master_Office undefined", "Size": 18}})");
     EXPECT_NONFATAL_FAILURE(game.Screenshot("Driver/Unwritten"), "Screen/Sign reads");
 }
 

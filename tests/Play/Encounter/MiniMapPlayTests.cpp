@@ -147,7 +147,7 @@ TEST_F(MiniMapPlay, TheSmallMapFollowsTheHeroAndATapOpensTheFullOne) {
     game.WaitFor("FullMiniMap/CloseButton");
     game.Wait(0.5f);
     EXPECT_FLOAT_EQ(full.CurrentScale(), full.DefaultScale());
-    game.Screenshot("MiniMap/FullRussian");
+    game.ScreenshotOnEveryScreen("MiniMap/FullRussian");
     game.Tap("FullMiniMap/CloseButton");
     game.WaitUntilGone("FullMiniMap/CloseButton");
     game.Wait(0.5f);
@@ -223,7 +223,7 @@ TEST_F(MiniMapPlay, APortalOnceReachedIsAPlaceToTravelToFromTheFullMap) {
     game.Tap("PortalEntitiesRoot/ImageButton");
     EXPECT_EQ(full.SelectedPortal(), nullptr);
     EXPECT_FALSE(button->IsInteractable());
-    game.Screenshot("MiniMap/PortalMode");
+    game.ScreenshotOnEveryScreen("MiniMap/PortalMode");
     game.Tap("FullMiniMap/CloseButton");
     game.WaitUntilGone("FullMiniMap/CloseButton");
     game.Wait(0.5f);

@@ -9,6 +9,7 @@
 #include "Engine/UI/UISystem.h"
 #include "tests/Engine/Support/EngineTest.h"
 #include "tests/Shell/Support/FingerSizes.h"
+#include "tests/Shell/Support/TextSizes.h"
 #include "tests/Shell/Support/UnansweredButtons.h"
 #include "tests/Shell/Support/UntranslatedTexts.h"
 
@@ -224,8 +225,8 @@ Bitmap PlayDriver::Screenshot(std::string_view name) {
                               << name;
             for (Button* button : Game::FindUnansweredButtons(*root))
                 ADD_FAILURE() << button->GetSceneObject().Path() << " answers no tap in " << name;
-            // The windows are laid out on this screen, and a finger is measured in its pixels.
-            if (Screen::Size() == Vector2(DefaultScreen)) Game::ExpectFingerSizedControls(name, *root);
+            Game::ExpectFingerSizedControls(name, *root);
+            Game::ExpectReadableTexts(name, *root);
         }
     }
     return picture;

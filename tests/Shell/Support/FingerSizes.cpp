@@ -25,25 +25,12 @@ using namespace Engine;
 
 namespace {
 
-/// A control that a finger may find smaller than `FingerSize`, named by a part of its path, with the reason.
-struct SmallByNeed {
-    std::string_view Path;
-    std::string_view Reason;
-};
-
+/// The controls that a finger may find smaller than `FingerSize`.
 const SmallByNeed smallByNeed[] = {
     {"/BackgroundButton",
      "The dimmed screen around a window, which closes it at a tap, shows only the margin that the "
      "window leaves, 24 px on the usual screen; the window's close button is the control for it."},
 };
-
-/// Screen pixels to a design pixel: a screen canvas's own scale, and for a canvas in the world that of the
-/// screen's canvases, which are laid out on 720 rows.
-float PixelsPerUnit(const Canvas& canvas) {
-    if (canvas.IsOnScreen()) return canvas.GetSceneObject().LocalScale().x;
-    const Vector2 screen = Screen::Size();
-    return std::min(screen.x / 1280.f, screen.y / 720.f);
-}
 
 std::vector<Vector2> CornersOf(const Bounds& area) {
     return {area.min, area.max, {area.min.x, area.max.y}, {area.max.x, area.min.y}};
@@ -95,12 +82,18 @@ bool IsUnderDeveloperTools(const SceneObject& control) {
     return false;
 }
 
-bool IsSmallByNeed(const std::string& path) {
+} // namespace
+
+bool IsSmallByNeed(std::string_view path, std::span<const SmallByNeed> list) {
     return std::ranges::any_of(
-        smallByNeed, [&](const SmallByNeed& entry) { return path.find(entry.Path) != std::string::npos; });
+        list, [&](const SmallByNeed& entry) { return path.find(entry.Path) != std::string_view::npos; });
 }
 
-} // namespace
+float PixelsPerDesignPixel(const Canvas& root) {
+    if (root.IsOnScreen()) return root.GetSceneObject().LocalScale().x;
+    const Vector2 screen = Screen::Size();
+    return std::min(screen.x / 1280.f, screen.y / 720.f);
+}
 
 Vector2 PressableSize(SceneObject& control, float limit) {
     UISystem& system = UISystem::Instance();
@@ -112,19 +105,22 @@ Vector2 PressableSize(SceneObject& control, float limit) {
         const UISystem::Hit at = system.HitTest(point);
         return at.Target && at.Target->IsWithin(control);
     };
-    // Pixel by pixel from the middle of the control, or of the pixel tapped where something covers that, as
-    // far as a press still lands on the control.
+    // Step by step of a design pixel from the middle of the control, or of the point tapped where something
+    // covers that, as far as a press still lands on the control. The steps keep to the design's grid rather
+    // than the screen's, so that a screen scaled down does not lose a design pixel to rounding.
+    const float scale = PixelsPerDesignPixel(*hit.Root);
+    const Vector2 origin =
+        hit.Root->IsOnScreen() ? Vector2(hit.Root->GetSceneObject().Position()) : Vector2();
     const Vector2 middle = *hit.Root->WorldToScreen(UIRect::Find(control)->WorldBounds().Center());
-    const Vector2 start = glm::floor(lands(middle) ? middle : *tap.Point) + 0.5f;
-    const float scale = PixelsPerUnit(*hit.Root);
-    const int most = static_cast<int>(std::ceil(limit * scale));
+    const Vector2 from = lands(middle) ? middle : *tap.Point;
+    const Vector2 start = origin + (glm::floor((from - origin) / scale) + 0.5f) * scale;
+    const int most = static_cast<int>(std::ceil(limit));
     const auto reach = [&](Vector2 direction) {
-        int pixels = 0;
-        while (pixels < most && lands(start + direction * static_cast<float>(pixels + 1))) ++pixels;
-        return static_cast<float>(pixels);
+        int steps = 0;
+        while (steps < most && lands(start + direction * (scale * static_cast<float>(steps + 1)))) ++steps;
+        return static_cast<float>(steps);
     };
-    const Vector2 pixels{reach({1, 0}) + reach({-1, 0}) + 1, reach({0, 1}) + reach({0, -1}) + 1};
-    return pixels / scale;
+    return {reach({1, 0}) + reach({-1, 0}) + 1, reach({0, 1}) + reach({0, -1}) + 1};
 }
 
 void ExpectFingerSizedControls(std::string_view page, const SceneObject& root) {
@@ -139,7 +135,7 @@ void ExpectFingerSizedControls(std::string_view page, const SceneObject& root) {
             IsUnderDeveloperTools(*control))
             continue;
         const std::string path = control->Path();
-        if (IsSmallByNeed(path)) continue;
+        if (IsSmallByNeed(path, smallByNeed)) continue;
         const Vector2 size = PressableSize(*control, FingerSize);
         EXPECT_TRUE(size.x >= FingerSize && size.y >= FingerSize)
             << page << ": " << path << " is " << size.x << "x" << size.y << " to a finger";

@@ -11,6 +11,7 @@
 #include "Engine/UI/UIRect.h"
 #include "Engine/UI/UISystem.h"
 #include "tests/Shell/Support/FingerSizes.h"
+#include "tests/Shell/Support/TextSizes.h"
 #include "tests/Shell/Support/UnansweredButtons.h"
 #include "tests/Shell/Support/UntranslatedTexts.h"
 
@@ -69,7 +70,8 @@ void ExpectFitsTheScreen(std::string_view page, const Showing& showing, const Sc
         EXPECT_TRUE(isShown || object.GetComponentInParent<Mask>())
             << page << ": " << object.Path() << " leaves the screen";
     }
-    if (showing.Width == 1280 && showing.Height == 720) Game::ExpectFingerSizedControls(page, root);
+    Game::ExpectFingerSizedControls(page, root);
+    Game::ExpectReadableTexts(page, root);
 }
 
 void ExpectNoEnglishLeft(std::string_view page, const SceneObject& root,

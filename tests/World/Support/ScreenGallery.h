@@ -42,8 +42,9 @@ void ResizeScreen(const Showing& showing);
 void SaveGalleryPicture(std::string_view prefix, std::string_view page, const Showing& showing);
 
 /// Fails for every text on the screen that overflows its place, and for every shown rectangle under `root`
-/// that leaves the screen without a mask to clip it; on the usual shape of screen, for every control that
-/// is smaller than a finger (`Game::ExpectFingerSizedControls`).
+/// that leaves the screen without a mask to clip it, for every control that is smaller than a finger
+/// (`Game::ExpectFingerSizedControls`) and for every text drawn too small to read
+/// (`Game::ExpectReadableTexts`).
 void ExpectFitsTheScreen(std::string_view page, const Showing& showing, const Engine::SceneObject& root);
 
 /// Fails for every text on show under `root` that still holds an English word (three Latin letters in a

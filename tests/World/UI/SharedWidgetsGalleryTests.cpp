@@ -87,7 +87,7 @@ TEST_P(SharedWidgetsGallery, EveryWidgetFitsTheScreenAndItsTextsFitTheirPlaces) 
     const Ref<SceneObject> board =
         Board(R"({"Rect": "fill inset 24", "Column": {"Spacing": 12, "Align": "top"},
         "+Items": {"Rect": "*x88", "Row": 8}, "+States": {"Rect": "*x88", "Row": 8},
-        "+Markers": {"Rect": "*x36", "Row": 8}, "+Costs": {"Rect": "*x88", "Row": 8},
+        "+Markers": {"Rect": "*x36", "Row": 8}, "+Skills": {"Rect": "*x36", "Row": 8}, "+Costs": {"Rect": "*x88", "Row": 8},
         "+Upgrade": {"Rect": "*x88", "Row": 16, "ResourcesForUpgradeUIView": {},
             "+GoldRoot": {"Rect": "autox40", "Row": 8, "+Coin": {"Rect": 32, "Image": {"Style": "Icon", "Sprite": "Icon_Gold"}},
                 "+PriceAmount": {"Text": {"Style": "Number"}}, "+CoinPlayer": {"Text": {"Style": "Small"}}},
@@ -121,7 +121,7 @@ TEST_P(SharedWidgetsGallery, EveryWidgetFitsTheScreenAndItsTextsFitTheirPlaces) 
         ui.CreateUiObject(RareMarkerUIFactory::Create(rarity), board->Find("Markers"));
     for (int type = 1; type <= 9; ++type) {
         const auto marker = ui.CreateUiObject(
-            SkillMarkerUIFactory::Create(static_cast<SkillMarkerType>(type)), board->Find("Markers"));
+            SkillMarkerUIFactory::Create(static_cast<SkillMarkerType>(type)), board->Find("Skills"));
         marker->ShowBorder(type % 2 == 1);
         marker->Select(type == 2);
         marker->GrayOut(type == 9);
