@@ -1570,10 +1570,14 @@ std::vector<std::pair<Vector2, std::string>> RandomPlay::LookAtTheClosers() {
 void RandomPlay::TapACloser(Vector2 point, const std::string& path, float seconds) {
     const std::set<std::string> before = _closersShown;
     _game.TapAt(point, seconds);
+    // A closer that was no longer under the finger when it lifted, as one of a panel that was still
+    // sliding in, took no tap: it is tried again, as a player taps again once it stands still.
+    const SceneObject* under = ButtonAt(point);
+    const bool pressed = under && under->Path() == path;
     // What it closes is gone by then: the same closers still on show mean that it closed nothing.
     Wait(0.5f);
     LookAtTheClosers();
-    if (_closersShown == before) _closersInVain.insert(path);
+    if (pressed && _closersShown == before) _closersInVain.insert(path);
 }
 
 bool RandomPlay::CloseWhatIsUp() {

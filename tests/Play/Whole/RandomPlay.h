@@ -108,6 +108,12 @@ public:
     /// Taps the buttons that close what holds the hero (a window, the menu, the full map, a lesson) until
     /// nothing does; false when something still does after a dozen.
     bool CloseWhatIsUp();
+    /// The buttons on show that close what they stand in, and an end's way out, with where a tap reaches
+    /// them: but for those tapped in vain while the same closers have stayed on show since.
+    std::vector<std::pair<Vector2, std::string>> LookAtTheClosers();
+    /// Taps a closer for that long, and looks again once what it closes has had the time to go: one that
+    /// took the tap and left the same closers on show was tapped in vain.
+    void TapACloser(Vector2 point, const std::string& path, float seconds = PlayDriver::FrameTime);
     const Tally& Counts() const { return _tally; }
     /// What the last few actions were, for the report of a failure.
     std::string LastActions() const;
@@ -149,11 +155,6 @@ private:
     /// Uses one of the controls on show: of those inside `within`, when it is given and one of them is;
     /// never a closer tapped in vain while the same closers stay on show.
     void UseAControl(const SceneObject* within = nullptr);
-    /// The buttons on show that close what they stand in, and an end's way out, with where a tap reaches
-    /// them: but for those tapped in vain while the same closers have stayed on show since.
-    std::vector<std::pair<Vector2, std::string>> LookAtTheClosers();
-    /// Taps a closer for that long, and looks again once what it closes has had the time to go.
-    void TapACloser(Vector2 point, const std::string& path, float seconds = PlayDriver::FrameTime);
     /// Closes a comic that has been read for a while; true when that was the action.
     bool ReadTheComic();
     void PlayTheHero();

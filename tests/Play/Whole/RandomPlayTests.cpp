@@ -152,6 +152,40 @@ TEST_F(RandomPlayer, LeavesAVeilAloneOnceItClosedNothing) {
     }
 }
 
+/// The deck editor's new-building panel slides in, and while it is up its Back is the only closer on show:
+/// a press on Back that lifts once the panel has slid on, off the button, closes nothing, but Back is not
+/// left alone for it. It is still offered, and closes the panel, and the editor's own close the editor.
+TEST_F(RandomPlayer, TapsAgainACloserThatSlidFromUnderTheFinger) {
+    game.WriteSave(GameDriver::Aboard().ToText());
+    game.Start();
+    game.Begin();
+    InputSimulator::KeyDown("D");
+    game.WaitUntil("the editor's post", [&] { return game.IsShown("EditModeButton/Button"); }, 8);
+    InputSimulator::KeyUp("D");
+    game.Tap("EditModeButton/Button");
+    game.WaitFor("Actions/BuildButton");
+    game.Wait(1.5f);
+    game.Tap("Actions/BuildButton");
+    RandomPlay play(game, 1, /*sectionStay=*/1000);
+    const auto back = [&] {
+        const auto closers = play.LookAtTheClosers();
+        const auto found = std::ranges::find_if(closers, [](const auto& closer) {
+            return closer.second.ends_with("NewBuilding/Slide/Buttons/BackButton");
+        });
+        return found == closers.end() ? std::nullopt : std::optional(*found);
+    };
+    // As soon as it shows, a good way short of where it comes to rest.
+    for (int frame = 0; frame < 10 && !back(); ++frame) game.Step();
+    const auto sliding = back();
+    ASSERT_TRUE(sliding);
+    play.TapACloser(sliding->first, sliding->second, 1);
+    ASSERT_TRUE(game.IsShown("NewBuilding/BackButton")) << "the press lifted beside Back";
+    const auto resting = back();
+    ASSERT_TRUE(resting) << "Back is left alone";
+    EXPECT_NE(resting->first, sliding->first);
+    EXPECT_TRUE(play.CloseWhatIsUp()) << play.LastActions();
+}
+
 /// On a deck grown to twice its first length the roof over the stern, where the chart stands, lies above the
 /// boat, out of its reach: from the chart the walk to the boat goes down to it.
 TEST_F(RandomPlayer, WalksDownFromTheChartToTheBoat) {
