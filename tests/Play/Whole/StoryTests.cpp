@@ -270,7 +270,7 @@ protected:
         game.Tap("DialogButton/Button");
         game.WaitUntilGone("DialogButton/Button");
         game.WaitFor("CameraShutters/_Up");
-        // A tap types a line out, the next one closes it; the first line is looked at in both languages.
+        // A tap types a line out, the next one closes it; the first line is looked at.
         bool pictured = false;
         game.WaitUntil(
             "the end of the talk",
@@ -1376,7 +1376,7 @@ protected:
             [&] { return std::abs(HeroX() - -4) < 1.5f && game.IsShown("QuestButton/Button"); }, 40);
         if (HasFatalFailure()) return;
         game.Wait(0.3f);
-        // The mayor's button is looked at in both languages once.
+        // The mayor's button is looked at once.
         Picture("HandIn");
         if (picture != "HandIn") Shot(picture);
         game.Tap("QuestButton/Button");
