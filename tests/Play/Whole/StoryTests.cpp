@@ -130,9 +130,9 @@ constexpr std::string_view MetBeside[] = {
     "QuickSlotsUpgradeTutorialOverlay",
 };
 
-/// A new player, from the first start on, with keys, taps, holds and drags only. The models and the scene
-/// are read to check and to find where to tap.
-class TheStory : public GameTest {
+/// A new player, from the first start on, with keys, taps, holds and drags only, in each language that the
+/// game speaks. The models and the scene are read to check and to find where to tap.
+class TheStory : public GameTest, public testing::WithParamInterface<std::string_view> {
 protected:
     /// What reaches the analytics service: each kind of event, and the steps of the tutorial in their order.
     struct Analytics final : AnalyticsSink {
@@ -150,6 +150,8 @@ protected:
     WindowsSeen windows;
     void SetUp() override {
         game.AfterEachFrame = [this] { windows.Note(); };
+        Files::Write(game.DataFolder() / "preferences.json",
+                     Json(JsonObject{{"Locale", std::string(Language())}}).ToText());
     }
 
     Player& ThePlayer() { return game.GetPlayer(); }
@@ -176,25 +178,25 @@ protected:
     ShipMapMode& Chart() { return dynamic_cast<ShipMapMode&>(Deref(View().CurrentMode())); }
     float HeroX() { return Deref(Locator::Resolve<WorldLevelData>()->Hero()).View()->Position().x; }
 
-    /// Loads the texts of a language, as the settings do.
-    void Speak(const std::string& language) {
-        const Ref<IFuture> texts = Locale::LoadLocale(language)->Run();
-        game.Await("the texts", [&] { return texts->IsDone(); });
-        game.Wait(0.1f);
+    /// The language that the player has spoken from the first start on, as the settings leave it in the
+    /// preferences; a change of it starts the game afresh, so a player never meets it in the middle of play.
+    std::string_view Language() const { return GetParam(); }
+    bool InRussian() const { return Language() == "ru"; }
+
+    /// The screen as "Story/<name>", with "_ru" after the name in Russian.
+    void Shot(std::string_view name) {
+        game.Screenshot(fmt::format("Story/{}{}", name, InRussian() ? "_ru" : ""));
     }
 
-    /// A picture in each language: the game speaks Russian for a moment, and English again. Whatever is on
-    /// show follows the language, also what the code wrote when a window opened.
+    /// A picture of a place on the story's road, once. In Russian nothing on show is left in English, also
+    /// what the code wrote when a window opened.
     void Picture(std::string_view name) {
         if (!_pictured.emplace(name).second) return;
-        game.Screenshot(fmt::format("Story/{}", name));
-        Speak("ru");
-        const std::string russian = fmt::format("Story/{}_ru", name);
-        game.Screenshot(russian);
+        Shot(name);
+        if (!InRussian()) return;
         for (const auto& scene : Scenes::All())
             for (const Ref<SceneObject>& root : scene->Roots())
-                World::ExpectNoEnglishLeft(russian, *root, Kept);
-        Speak("en");
+                World::ExpectNoEnglishLeft(fmt::format("Story/{}_ru", name), *root, Kept);
     }
     /// Names that read alike in both languages: the game's, the platform's, the new captain's, and the
     /// numerals of levels.
@@ -208,7 +210,7 @@ protected:
     void ReadTheComic(std::string_view lastPanel, std::string_view picture = "Comic") {
         game.WaitUntil("the comic", [] { return Comic() != nullptr; });
         game.Wait(0.5f);
-        game.Screenshot(fmt::format("Story/{}", picture));
+        Shot(picture);
         const auto shown = [&] {
             const SceneObject* panel = Comic()->GetSceneObject().Find(lastPanel);
             return Deref(panel).GetComponent<SequenceImageComponent>()->IsShowed();
@@ -228,7 +230,7 @@ protected:
         game.Tap(button);
         game.WaitFor(close);
         game.Wait(0.5f);
-        game.Screenshot(fmt::format("Story/{}", picture));
+        Shot(picture);
         game.Tap(close);
         game.WaitUntilGone(close);
         game.Wait(0.2f);
@@ -246,7 +248,7 @@ protected:
         InputSimulator::KeyUp(key);
         game.Step();
         if (done()) return;
-        game.Screenshot("Story/Stalled");
+        Shot("Stalled");
         FAIL() << "walked " << seconds << " s towards " << key << " in vain, at " << HeroX();
     }
 
@@ -268,7 +270,7 @@ protected:
         game.Tap("DialogButton/Button");
         game.WaitUntilGone("DialogButton/Button");
         game.WaitFor("CameraShutters/_Up");
-        // A tap types a line out, the next one closes it; the first line is looked at in both languages.
+        // A tap types a line out, the next one closes it; the first line is looked at.
         bool pictured = false;
         game.WaitUntil(
             "the end of the talk",
@@ -301,7 +303,7 @@ protected:
         const EncounterRoom* wreck = shore.CurrentRoom();
         WalkUntil("D", [&] { return shore.CurrentRoom() != wreck; }, 20);
         game.Wait(0.5f);
-        game.Screenshot("Story/ShoreCoat");
+        Shot("ShoreCoat");
         BreakTheChest("CoatChest", [&] { return Done("tutorialStep3"); });
         game.Wait(1.5f); // the coat flies to the captain
         TalkOnTheWay("D", "Wren");
@@ -350,7 +352,7 @@ protected:
         game.Tap("ApplyBuildingPosition/ApproveButton");
         game.WaitUntil("the cabin", [&] { return Done("tutorialStep9"); });
         game.Wait(1);
-        game.Screenshot("Story/Cabin");
+        Shot("Cabin");
         game.Tap("WindowContent/CloseButton");
         game.WaitUntil("the deck", [&] { return View().LastModeType() == ShipViewMode::PlayMode; });
         game.Wait(0.5f);
@@ -689,7 +691,7 @@ protected:
             if (Fallen()) {
                 InputSimulator::KeyUp(key);
                 if (_mayFall) return;
-                game.Screenshot("Story/Fallen");
+                Shot("Fallen");
                 FAIL() << "the party fell " << time << " s into the fight, near " << lastX << "; now at "
                        << Here();
             }
@@ -713,7 +715,7 @@ protected:
         InputSimulator::KeyUp(key);
         game.Step();
         if (done()) return;
-        game.Screenshot("Story/Stalled");
+        Shot("Stalled");
         FAIL() << "fought " << seconds << " s towards " << key << " in vain, at " << HeroX();
     }
 
@@ -747,7 +749,7 @@ protected:
             if (std::abs(HeroX() - hero.x) < 0.1f) game.PressKey("Space", 0.35f);
         }
         if (!done()) {
-            game.Screenshot("Story/Stalled");
+            Shot("Stalled");
             FAIL() << "the elites were not found in " << seconds << " s";
         }
     }
@@ -963,7 +965,7 @@ protected:
         game.WaitUntil("the passive learnt", [&] { return passive.Grade() == 1; });
         EXPECT_EQ(Gold(), gold - 400);
         game.Wait(0.4f);
-        game.Screenshot("Story/SkillLearnt");
+        Shot("SkillLearnt");
         game.Tap("SkillsUpgrade/BackButton");
         CloseTheCharacterWindow();
     }
@@ -1066,7 +1068,7 @@ protected:
         game.WaitFor("RewardOverlay/ConfirmButton");
         EXPECT_EQ(Held(key), held - 1) << key << " is broken down";
         game.Wait(0.3f);
-        game.Screenshot("Story/BrokenDown");
+        Shot("BrokenDown");
         game.Tap("RewardOverlay/ConfirmButton");
         game.WaitUntilGone("RewardOverlay");
         game.WaitFor("InventoryWindow/CloseButton");
@@ -1096,7 +1098,7 @@ protected:
         EXPECT_EQ(Held("healthPotion"), flasks + 1);
         EXPECT_EQ(Held("herb"), herbs - 3);
         game.Wait(0.3f);
-        game.Screenshot("Story/Brewed");
+        Shot("Brewed");
         game.Tap("ConfirmButton");
         game.Wait(0.4f);
         game.Tap("CloseButton");
@@ -1135,7 +1137,7 @@ protected:
             game.WaitFor("RewardOverlay/ConfirmButton");
             if (pack == 0 && picture) {
                 game.Wait(0.3f);
-                game.Screenshot(fmt::format("Story/{}Bought", *picture));
+                Shot(fmt::format("{}Bought", *picture));
             }
             game.Tap("RewardOverlay/ConfirmButton");
         }
@@ -1174,7 +1176,7 @@ protected:
         game.WaitFor("RewardOverlay/ConfirmButton");
         EXPECT_EQ(Held("wood"), wood + 25);
         game.Wait(0.3f);
-        game.Screenshot("Story/ShipwrightsPackBought");
+        Shot("ShipwrightsPackBought");
         game.Tap("RewardOverlay/ConfirmButton");
         game.WaitFor("ShopWindow/CloseButton");
         game.Tap("ShopWindow/CloseButton");
@@ -1225,7 +1227,7 @@ protected:
         game.WaitFor("RewardOverlay/ConfirmButton", 20);
         EXPECT_EQ(Keys(), keys - 1) << "a run takes a key";
         game.Wait(0.3f);
-        game.Screenshot("Story/Summoned");
+        Shot("Summoned");
         game.Tap("RewardOverlay/ConfirmButton");
         LeaveTheSummoningBoard();
     }
@@ -1281,12 +1283,11 @@ protected:
         game.WaitUntilGone("CharacterWindow");
     }
 
-    /// Waits for the question or notice over the settings, looks at it and answers with that button. It is
-    /// looked at in the language of the moment only: it keeps the texts that it came up with.
+    /// Waits for the question or notice over the settings, looks at it and answers with that button.
     void Answer(std::string_view button, std::string_view picture) {
         game.WaitFor("OkButton");
         game.Wait(0.5f); // it takes no taps while it appears
-        game.Screenshot(fmt::format("Story/{}", picture));
+        Shot(picture);
         const Weak<NotificationOverlayUIView> overlay = Scenes::FindComponent<NotificationOverlayUIView>();
         game.Tap(button);
         game.WaitUntil("the question to go", [&] { return !overlay; });
@@ -1323,16 +1324,18 @@ protected:
         CloseTheSettings();
     }
 
-    /// The settings again, at leisure. Russian is chosen, and the game asks first, since a new language
-    /// starts it afresh: not now. Signing in with a platform account is tried, which the desktop cannot do
-    /// and says so; and deleting the account is asked for and thought better of.
+    /// The settings again, at leisure. The other language is chosen, and the game asks first, since a new
+    /// language starts it afresh: not now. Signing in with a platform account is tried, which the desktop
+    /// cannot do and says so; and deleting the account is asked for and thought better of.
     void LookThroughTheAccount() {
         OpenTheSettings();
         game.Tap("SettingsWindow/LangDropdown");
-        game.WaitFor("Option1");
-        game.Tap("Option1");
+        // The list holds English first, then Russian.
+        const std::string other = InRussian() ? "Option0" : "Option1";
+        game.WaitFor(other);
+        game.Tap(other);
         Answer("CancelButton", "SettingsLanguage");
-        EXPECT_EQ(Locale::GetCurrentLocale(), "en") << "the language stays";
+        EXPECT_EQ(Locale::GetCurrentLocale(), Language()) << "the language stays";
         {
             LogCapture refusal;
             game.Tap("SettingsWindow/AddGoogleButton");
@@ -1373,9 +1376,9 @@ protected:
             [&] { return std::abs(HeroX() - -4) < 1.5f && game.IsShown("QuestButton/Button"); }, 40);
         if (HasFatalFailure()) return;
         game.Wait(0.3f);
-        // The mayor's button is looked at in both languages once.
+        // The mayor's button is looked at once.
         Picture("HandIn");
-        if (picture != "HandIn") game.Screenshot(fmt::format("Story/{}", picture));
+        if (picture != "HandIn") Shot(picture);
         game.Tap("QuestButton/Button");
         game.WaitUntil("the mayor's pay", [&] { return Done(quest); });
         game.Wait(0.3f);
@@ -1414,7 +1417,7 @@ protected:
         game.Hold("ShipyardWindow/CreateTrigger", ShipyardWindowUI::CreateButtonPressedTime + 0.5f);
         game.WaitUntil("the new part", [&] { return slot->GetShipUpgrade().Level() > level; });
         game.Wait(0.5f);
-        game.Screenshot(fmt::format("Story/{}Fitted", picture));
+        Shot(fmt::format("{}Fitted", picture));
         then();
         if (HasFatalFailure()) return;
         game.Tap("ShipyardWindow/Frame/CloseButton");
@@ -1463,7 +1466,7 @@ protected:
             game.Tap("ConfirmButton");
             game.Wait(0.4f);
         }
-        game.Screenshot("Story/Honed");
+        Shot("Honed");
         CloseTheEnchanter();
     }
 
@@ -1504,16 +1507,16 @@ protected:
     void StormTheLighthouse(LighthouseWalk& road) {
         TakeTheBoat(SectionName::Location);
         ASSERT_EQ(Here(), "beacon");
-        game.Screenshot("Story/Beacon");
+        Shot("Beacon");
         FightOnUntil("D", [&] { return game.IsShown("EnterInteractiveObjectButton/Button"); }, 180);
         if (HasFatalFailure() || Fallen()) return;
         game.Wait(0.4f);
-        game.Screenshot("Story/LighthouseMouth");
+        Shot("LighthouseMouth");
         game.Tap("EnterInteractiveObjectButton/Button");
         game.WaitForSection(SectionName::Encounter);
         ASSERT_EQ(Here(), "lighthouse");
         game.Wait(0.5f);
-        game.Screenshot("Story/Lighthouse");
+        Shot("Lighthouse");
         Stage("Beacon Head");
         // The map of the cave, as far as it is known.
         game.Tap("ShowFullMapButton");
@@ -1540,7 +1543,7 @@ protected:
         StormTheLighthouse(road);
         if (HasFatalFailure()) return;
         if (Fallen()) {
-            game.Screenshot("Story/Fallen");
+            Shot("Fallen");
             FAIL() << "the crew fell in the lighthouse, in " << road.FellIn() << ", after "
                    << fmt::format("{}", fmt::join(road.Rooms(), ", "));
         }
@@ -1609,7 +1612,7 @@ protected:
         }
         ASSERT_EQ(placing->NewBuilding()->CellX(), cell) << "the " << key << " was not dragged there";
         game.Wait(0.5f);
-        game.Screenshot(fmt::format("Story/Placing{}", key));
+        Shot(fmt::format("Placing{}", key));
         game.Tap("ApplyBuildingPosition/ApproveButton");
         ShipBuilding& building = Building(key);
         game.WaitUntil("the building", [&] { return building.Built() && building.Installed(); });
@@ -1632,7 +1635,7 @@ protected:
         game.Tap(fmt::format("{}/StartButton", window));
         game.WaitUntil("the work", [&] { return building.Slots()["0"].GetAmount() == 1; }, 3);
         game.Wait(0.4f);
-        game.Screenshot(fmt::format("Story/{}Working", window));
+        Shot(fmt::format("{}Working", window));
         game.Tap(fmt::format("{}/Frame/CloseButton", window));
         game.WaitUntilGone(window);
         game.Wait(0.3f);
@@ -1745,7 +1748,7 @@ protected:
     /// Walks to the boat and rows: ashore from the deck, aboard from an island.
     void TakeTheBoat(SectionName to) {
         if (const std::string missed = WalkToTheBoat(game); !missed.empty()) {
-            game.Screenshot("Story/Stalled");
+            Shot("Stalled");
             FAIL() << "walked to the boat in vain: " << missed;
         }
         game.Tap("BoatButton/Button");
@@ -1754,14 +1757,14 @@ protected:
     }
 };
 
-TEST_F(TheStory, ANewPlayerIsLedFromTheComicToTheShipTheChartAndThePlaces) {
+TEST_P(TheStory, ANewPlayerIsLedFromTheComicToTheShipTheChartAndThePlaces) {
     // The first start: the wreck's comic, then the start screen.
     game.KeepComic();
     game.AsNewPlayer();
     game.LaunchGame();
     ReadTheComic("Shore");
     game.WaitForStartScreen();
-    game.Screenshot("Story/StartScreen");
+    Shot("StartScreen");
     game.Tap("BeginButton");
     PlayTheShore();
     if (HasFatalFailure()) return;
@@ -1808,14 +1811,14 @@ TEST_F(TheStory, ANewPlayerIsLedFromTheComicToTheShipTheChartAndThePlaces) {
     // Along the strand, through its smugglers, into their grotto, and its first fight.
     FightOnUntil("D", [&] { return game.IsShown("EnterInteractiveObjectButton/Button"); }, 90);
     game.Wait(0.6f);
-    game.Screenshot("Story/Grotto");
+    Shot("Grotto");
     game.Tap("EnterInteractiveObjectButton/Button");
     game.WaitForSection(SectionName::Encounter);
     ASSERT_EQ(Here(), "smugglers");
     Encounter& grotto = Deref(ThePlayer().GetChild<CurrentEncounter>(BlEntityId::CurrentEncounter).Current());
     const EncounterRoom* mouth = grotto.CurrentRoom();
     FightOnUntil("D", [&] { return grotto.CurrentRoom() != mouth; }, 60);
-    game.Screenshot("Story/GrottoInside");
+    Shot("GrottoInside");
     // The first task of the story: the strand reached and its deckhands beaten.
     FightOnUntil("D", [&] { return Quest("Quamir_1").CheckTriggerForCompletion(); }, 90);
     if (HasFatalFailure()) return;
@@ -1824,7 +1827,7 @@ TEST_F(TheStory, ANewPlayerIsLedFromTheComicToTheShipTheChartAndThePlaces) {
     game.Tap("RunAwayButton/Button");
     game.WaitFor("RunAwayWindow");
     game.Wait(0.5f);
-    game.Screenshot("Story/RunAway");
+    Shot("RunAway");
     game.Tap("ApproveButton");
     game.WaitForSection(SectionName::Ship);
     ASSERT_EQ(Here(), "ship");
@@ -2067,7 +2070,7 @@ protected:
     }
 };
 
-TEST_F(TheStoryBackInQuamir, ACaptainWhoHonesOnMeetsAnAttemptInVainAndOneThatCostsALevel) {
+TEST_P(TheStoryBackInQuamir, ACaptainWhoHonesOnMeetsAnAttemptInVainAndOneThatCostsALevel) {
     LaunchInQuamir();
     if (HasFatalFailure()) return;
     HoneOn();
@@ -2094,7 +2097,7 @@ protected:
     }
 };
 
-TEST_F(TheStoryAtTheShipyard, ACaptainWhoFitsTheHoldLearnsOfItsQuickSlots) {
+TEST_P(TheStoryAtTheShipyard, ACaptainWhoFitsTheHoldLearnsOfItsQuickSlots) {
     LaunchInQuamir();
     if (HasFatalFailure()) return;
     FitAtTheShipyardAnd("stock", "Hold", [&] {
@@ -2112,7 +2115,7 @@ TEST_F(TheStoryAtTheShipyard, ACaptainWhoFitsTheHoldLearnsOfItsQuickSlots) {
     EXPECT_EQ(Held("wood"), 10 - 8);
 }
 
-TEST_F(TheStoryOffBeaconHead,
+TEST_P(TheStoryOffBeaconHead,
        ACaptainAloneWithoutTheHoningAndTheFlasksFallsInTheLighthouseAndIsShownItsDefeat) {
     // Fought as the story's crew fights, but with half its strength: no Isamu to take turns, the cutlass
     // as the shop sold it, and nothing to drink.
@@ -2141,6 +2144,15 @@ TEST_F(TheStoryOffBeaconHead,
     game.Tap("DeathTutorialOverlay/Box/Buttons/ApproveButton");
     game.WaitUntilGone("DeathTutorialOverlay");
 }
+
+const auto Languages = testing::Values("en", "ru");
+const auto LanguageName = [](const testing::TestParamInfo<std::string_view>& info) {
+    return std::string(info.param);
+};
+INSTANTIATE_TEST_SUITE_P(Language, TheStory, Languages, LanguageName);
+INSTANTIATE_TEST_SUITE_P(Language, TheStoryBackInQuamir, Languages, LanguageName);
+INSTANTIATE_TEST_SUITE_P(Language, TheStoryAtTheShipyard, Languages, LanguageName);
+INSTANTIATE_TEST_SUITE_P(Language, TheStoryOffBeaconHead, Languages, LanguageName);
 
 } // namespace
 } // namespace Saltwake::Play
