@@ -7,6 +7,7 @@
 #include "Model/Game.Models/Inventory/Inventory.h"
 #include "Model/Game.Models/Ship/Boiler.h"
 #include "Model/Game.Models/Ship/ShipGradeInfo.h"
+#include "Model/Game.Models/Ship/ShipUpgrade.h"
 
 #include <cmath>
 
@@ -52,9 +53,21 @@ void Traveling::OnInitialize() {
     _boiler = &CastTo<Boiler>(GetContext().GetChild(BlEntityId::ShipUpgrades).GetChild("boiler"));
     _description->Initialize();
     // A ship that makes no way would never arrive, and catching up for the time away on a voyage under way
-    // would never end. The wheel helps only while the boiler has fuel, so the speed is held both ways.
-    for (const bool isWheelTurning : {false, true}) {
-        const float speed = FullSpeed(isWheelTurning);
+    // would never end. The wheel helps only while the boiler has fuel, and the sail and the wheel may be
+    // raised to any of their levels later, so every speed that the ship can have is held to it: the least and
+    // the greatest, as the bonuses add up.
+    const auto bonuses = [&](std::string_view key, bool canRest) {
+        const ShipUpgrade& part = GetContext().GetChild<ShipUpgradeCollection>(BlEntityId::ShipUpgrades)[key];
+        std::pair<float, float> range =
+            canRest ? std::pair(0.0f, 0.0f) : std::pair(Math::Infinity, -Math::Infinity);
+        for (const auto& [index, level] : part.Description().UpgradeLevels)
+            range = {std::min(range.first, level.AddSpeed), std::max(range.second, level.AddSpeed)};
+        return range.first <= range.second ? range : std::pair(0.0f, 0.0f);
+    };
+    const auto [leastSail, mostSail] = bonuses(ShipGradeInfo::SailKey, false);
+    const auto [leastWheel, mostWheel] = bonuses(ShipGradeInfo::WheelKey, true);
+    for (const float bonus : {leastSail + leastWheel, mostSail + mostWheel}) {
+        const float speed = _description->BaseSpeed * (1 + bonus);
         if (!(speed > 0 && speed < Math::Infinity))
             throw FormatError(fmt::format("The ship makes no way: its full speed is {}", speed));
     }

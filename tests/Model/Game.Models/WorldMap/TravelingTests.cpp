@@ -155,6 +155,9 @@ TEST_F(Voyages, AShipWithoutSpeedRefusesTheGameData) {
           R"({"traveling": {"speed": 1e39}})",
           R"({"ship-upgrades": {"sail": {"levels": [{"addSpeed": -1}]}}})",
           R"({"ship-upgrades": {"wheel": {"levels": [{"addSpeed": -3}]}}})",
+          // Levels that the ship has not reached yet, as buying them would bring it to a stop.
+          R"({"ship-upgrades": {"sail": {"levels": [{"addSpeed": 0.5}, {"addSpeed": -1.5}]}}})",
+          R"({"ship-upgrades": {"wheel": {"levels": [{"addSpeed": 0}, {"addSpeed": -2}]}}})",
           R"({"traveling": {"speed": 1e39}, "ship-upgrades": {"sail": {"levels": [{"addSpeed": -1}]}}})"})
         EXPECT_FAILS_WITH(StartWorld(data, R"({"ship-upgrades": {"sail": null, "wheel": null},
                                                "traveling": {"x": 8.5, "y": 9.5, "epx": 8.5, "epy": 30.5,
