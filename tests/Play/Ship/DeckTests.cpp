@@ -299,6 +299,16 @@ TEST_F(OnTheDeck, AStoredBuildingGoesBackOnlyWhereItOverlapsNothingAndCostsNothi
     EXPECT_EQ(Gold().GetAmount(), 40);
     game.Wait(1.5f);
     game.Screenshot("Ship/PutBack_ru");
+
+    // The cabin's next grade asks for more gold than is held, and the upgrade panel shows it in red.
+    game.TapAt(OnScreen(ViewOf(cabin).Rect().Center()));
+    game.WaitFor("Actions/UpgradeButton");
+    game.Tap("Actions/UpgradeButton");
+    game.WaitFor("UpgradeBuilding/UpgradePanel/MaterialsPanel/Costs/GoldPrice");
+    game.Wait(0.5f);
+    EXPECT_EQ(game.Find("UpgradeBuilding/GoldAmount").GetComponent<Text>()->GetText(),
+              "<color=#FF7070>500</color>");
+    game.Screenshot("Ship/UpgradePanel_ru");
     Locale::SaveLocale("en");
     game.Restart();
 }
