@@ -6,6 +6,8 @@
 #include "Engine/UI/Theme.h"
 #include "Engine/UI/UIPainter.h"
 
+#include <algorithm>
+
 namespace Saltwake::Engine {
 
 namespace {
@@ -204,6 +206,12 @@ std::optional<Vector2> ImmediateGui::FindButton(std::string_view text) const {
         }
     }
     return std::nullopt;
+}
+
+bool ImmediateGui::ShowsText(std::string_view text) const {
+    return std::ranges::any_of(_shown, [text](const Widget& widget) {
+        return widget.Type == Kind::Label && widget.Text->Text() == text;
+    });
 }
 
 void ImmediateGui::Paint(UIPainter& painter) {

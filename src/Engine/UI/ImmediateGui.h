@@ -50,6 +50,8 @@ public:
     bool Covers(Vector2 screenPoint) const;
     /// The middle of the first button on show that has this text.
     std::optional<Vector2> FindButton(std::string_view text) const;
+    /// Whether a label or a window's title on show reads so.
+    bool ShowsText(std::string_view text) const;
 
     void Paint(UIPainter& painter);
     void OnGuiBegin() override;

@@ -126,8 +126,11 @@ TEST_F(OnTheDeck, ABuildingIsBuiltMovedAndStoredWithTheMouse) {
     ASSERT_FALSE(panel.Cells().empty());
     EXPECT_EQ(panel.SelectedCell()->Building().Key(), "Cabin");
     EXPECT_TRUE(game.Find("NewBuilding/BuildButton").GetComponent<Button>()->IsInteractable());
-    EXPECT_TRUE(panel.GetSceneObject().Find("Slide/FreePanel")->IsActive())
-        << "the cabin costs nothing, and says so";
+    // The cabin asks for gold alone, which the panel shows where the materials would stand.
+    EXPECT_FALSE(panel.GetSceneObject().Find("Slide/FreePanel")->IsActive());
+    EXPECT_TRUE(panel.GetSceneObject().Find("Slide/MaterialsPanel")->IsActive());
+    EXPECT_TRUE(panel.GetSceneObject().Find("Slide/MaterialsPanel/Costs/GoldPrice")->IsActive());
+    EXPECT_EQ(game.Find("NewBuilding/GoldAmount").GetComponent<Text>()->GetText(), "30");
 
     game.Tap("NewBuilding/BuildButton");
     game.WaitFor("ApplyBuildingPosition/ApproveButton");
@@ -174,6 +177,12 @@ TEST_F(OnTheDeck, ABuildingIsBuiltMovedAndStoredWithTheMouse) {
     game.Tap("Actions/UpgradeButton");
     game.WaitFor("UpgradeBuilding/UpgradePanel/Bottom/UpgradeButton");
     game.Wait(0.5f);
+    // The next grade's gold stands beside its wood.
+    EXPECT_EQ(game.Find("UpgradeBuilding/UpgradePanel/MaterialsPanel/Costs/GoldPrice/GoldAmount")
+                  .GetComponent<Text>()
+                  ->GetText(),
+              "500");
+    game.Screenshot("Ship/UpgradePanel");
     game.Tap("UpgradeBuilding/UpgradePanel/Bottom/UpgradeButton");
     EXPECT_EQ(cabin.CurrentGrade(), "1");
     ShipBuildingViewBase* upgraded = editor.Selected();
@@ -245,6 +254,15 @@ TEST_F(OnTheDeck, AStoredBuildingGoesBackOnlyWhereItOverlapsNothingAndCostsNothi
     EXPECT_FALSE(panel.GetSceneObject().Find("Slide/Buttons/BuildButton")->IsActive());
     game.Screenshot("Ship/NewBuildingInstalled_ru");
 
+    // A building beyond the purse shows its gold in red.
+    const auto dear = UISystem::Instance().FindTapPoint(panel.Cells()[1]->GetSceneObject());
+    ASSERT_TRUE(dear.Point) << dear.Problem;
+    game.TapAt(*dear.Point);
+    ASSERT_TRUE(panel.GetSceneObject().Find("Slide/MaterialsPanel/Costs/GoldPrice")->IsActive());
+    EXPECT_THAT(game.Find("NewBuilding/GoldAmount").GetComponent<Text>()->GetText(),
+                testing::StartsWith("<color=#FF7070>"));
+    game.Screenshot("Ship/NewBuildingPrice_ru");
+
     // Back leaves the panel and the placement.
     game.Tap("NewBuilding/BackButton");
     game.WaitUntil("the editor", [&] { return View().LastModeType() == ShipViewMode::EditorMode; }, 3);
@@ -281,6 +299,16 @@ TEST_F(OnTheDeck, AStoredBuildingGoesBackOnlyWhereItOverlapsNothingAndCostsNothi
     EXPECT_EQ(Gold().GetAmount(), 40);
     game.Wait(1.5f);
     game.Screenshot("Ship/PutBack_ru");
+
+    // The cabin's next grade asks for more gold than is held, and the upgrade panel shows it in red.
+    game.TapAt(OnScreen(ViewOf(cabin).Rect().Center()));
+    game.WaitFor("Actions/UpgradeButton");
+    game.Tap("Actions/UpgradeButton");
+    game.WaitFor("UpgradeBuilding/UpgradePanel/MaterialsPanel/Costs/GoldPrice");
+    game.Wait(0.5f);
+    EXPECT_EQ(game.Find("UpgradeBuilding/GoldAmount").GetComponent<Text>()->GetText(),
+              "<color=#FF7070>500</color>");
+    game.Screenshot("Ship/UpgradePanel_ru");
     Locale::SaveLocale("en");
     game.Restart();
 }

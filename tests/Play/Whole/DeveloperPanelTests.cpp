@@ -7,9 +7,12 @@
 #include "Model/Game.Models/Resources/SimpleResource.h"
 #include "Model/Game.Models/Triggers/Trigger.h"
 #include "Shell/Game/Common/GlobalState.h"
+#include "Shell/Game/Localization/Locale.h"
 #include "Shell/Game/Screens/StartLoadingScreenComponent.h"
 #include "Shell/Game/Services/SaveDataService.h"
+#include "tests/Play/Support/GameDriver.h"
 #include "tests/Play/Support/GameTest.h"
+#include "tests/Shell/Support/StandInServer.h"
 
 namespace Saltwake::Play {
 namespace {
@@ -156,6 +159,49 @@ TEST_F(DeveloperPanel, ASkipFromTheStartScreenTakesTheStartScreenAway) {
     EXPECT_EQ(Here(), "1");
     EXPECT_FALSE(game.IsShown("BeginButton")) << "nothing of the start screen stands over the town";
     EXPECT_FALSE(StartLoadingScreenComponent::Instance().IsStartScreenShown());
+}
+
+/// A developer's build that plays against the stand-in server, which answers a reset with "ok" and not
+/// "reset".
+class DeveloperPanelOnline : public DeveloperPanel {
+protected:
+    void SetUp() override {
+        server.SetPlayer(GameDriver::Aboard("{}").ToText());
+        game.Configure({{"Cheat", true}, {"Server", server.Url(StandInServer::Game)}});
+    }
+
+    StandInServer server;
+};
+
+TEST_F(DeveloperPanelOnline, AResetThatIsNotDoneSaysSoAndGivesTheButtonsBack) {
+    game.Start();
+    game.Begin();
+    const Weak<IContext> before = GlobalState::Context();
+    const std::string failed = Locale::GetString("DeveloperPanel_ResetFailed");
+    Press("Reset");
+    if (HasFatalFailure()) return;
+    game.WaitUntil("the refusal", [&] { return ImmediateGui::Instance().ShowsText(failed); });
+    EXPECT_EQ(GlobalState::Context().Get(), before.Get()) << "the game is not restarted";
+    EXPECT_TRUE(ImmediateGui::Instance().FindButton("Reset")) << "a reset can be asked for again";
+    game.Screenshot("DeveloperPanel/ResetFailed");
+
+    const Ref<IFuture> russian = Locale::LoadLocale("ru")->Run();
+    game.Await("the Russian texts", [&] { return russian->IsDone(); });
+    game.Step(2);
+    EXPECT_TRUE(ImmediateGui::Instance().ShowsText(Locale::GetString("DeveloperPanel_ResetFailed")));
+    game.Screenshot("DeveloperPanel/ResetFailedRu");
+
+    // Asked for again, the reset goes to the server once more.
+    const auto resets = [&] {
+        return std::ranges::count_if(server.Requests(StandInServer::Game), [](const HttpRequest& request) {
+            return request.Body.find("resetPlayer") != std::string::npos;
+        });
+    };
+    const auto asked = resets();
+    EXPECT_EQ(asked, 1);
+    Press("Reset");
+    game.Step(2);
+    game.WaitUntil("the second reset", [&] { return resets() == asked + 1; });
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "Model/Game.Models/Inventory/Inventory.h"
 #include "Model/Game.Models/Items/UseItem.h"
 #include "Model/Game.Models/Parties/CurrentHeroParty.h"
+#include "Model/Game.Models/Ship/ShipUpgrade.h"
 #include "Shell/Game/Localization/Locale.h"
 #include "World/Game.World/InteractiveObjects/WorldWindows.h"
 #include "World/Game.World/UI/Inventory/InventoryDeleteModeUI.h"
@@ -115,6 +116,20 @@ TEST_F(InventoryPlay, EachCategoryTabShowsItsOwnCategoryUnderItsMarkerAndTitle) 
         EXPECT_EQ(view.CategoryText->GetText(),
                   Locale::GetString(fmt::format("Inventory_CategoryTitle_{}", tab.title)))
             << tab.tab;
+    }
+}
+
+TEST_F(InventoryPlay, TheHeaderNamesTheHoldWithItsLevelEvenBeforeItIsRaised) {
+    ShipUpgrade& stock = Context().GetChild<ShipUpgradeCollection>(BlEntityId::ShipUpgrades)["stock"];
+    const std::string name = Locale::GetString("ShipUpgrade_stock_Name");
+    for (const int level : {0, 2}) {
+        stock.SetLevel(level);
+        const Ref<InventoryWindowUI> window = Open();
+        const InventoryWindowUIView& view =
+            Deref(window->GetSceneObject().GetComponent<InventoryWindowUIView>());
+        EXPECT_EQ(view.Header->GetText(),
+                  fmt::format("{} {}{}", name, level, Locale::GetString(InventoryWindowUI::SlotLevel)));
+        ui.CloseWindow(window.Get(), true, true);
     }
 }
 

@@ -1,5 +1,6 @@
 #include "World/Game.World/Section/DeveloperPanel.h"
 
+#include "Base/Log.h"
 #include "Engine/Assets/Assets.h"
 #include "Engine/Platform/Preferences.h"
 #include "Engine/Platform/Screen.h"
@@ -11,6 +12,7 @@
 #include "Runtime/SharedUtils/Services/Locator.h"
 #include "Shell/Game/Common/GlobalEvents.h"
 #include "Shell/Game/Common/GlobalState.h"
+#include "Shell/Game/Localization/Locale.h"
 #include "Shell/Game/Screens/StartLoadingScreenComponent.h"
 #include "Shell/Game/Services/Communication/Commands/MapPointCommands.h"
 #include "Shell/Game/Services/Communication/Commands/Requests.h"
@@ -22,6 +24,8 @@
 namespace Saltwake::World {
 
 namespace {
+
+constexpr std::string_view ResetFailedId = "DeveloperPanel_ResetFailed";
 
 /// The list has the tutorial's triggers in their order, and between them markers that begin with "_".
 void CompleteTriggersBefore(std::optional<std::string_view> marker) {
@@ -70,9 +74,13 @@ void DeveloperPanel::DrawButtons(float x) {
     if (button(x, 300, "Skip2Ship")) SkipTutorial(TutorialSkip::ToShip);
     if (button(x, 400, "Skip2Town")) SkipTutorial(TutorialSkip::ToTown);
     if (button(x, 500, "Skip2End")) SkipTutorial(TutorialSkip::ToEnd);
+    if (_resetFailed) {
+        ImmediateGui::Instance().Window({x, 600, 360, 56}, Locale::GetString(ResetFailedId), [] {});
+    }
 }
 
 void DeveloperPanel::Reset(std::string mockName) {
+    _resetFailed = false;
     SaveDataService::WipeAll();
     Preferences::DeleteAll();
     _requestFuture =
@@ -80,8 +88,15 @@ void DeveloperPanel::Reset(std::string mockName) {
 }
 
 void DeveloperPanel::RestartOnceReset() {
-    if (!_requestFuture->IsDone() || _requestFuture->Result() != "reset") return;
+    if (!_requestFuture->HasEnded()) return;
+    const bool isReset = _requestFuture->IsDone() && _requestFuture->Result() == "reset";
     _requestFuture = nullptr;
+    // A refused reset gives the buttons back, so that it can be asked for again, and says what happened.
+    if (!isReset) {
+        _resetFailed = true;
+        Log::Write(LogLevel::Warning, "The developer reset was not done");
+        return;
+    }
     GEvent::Call(GlobalEvents::Restart);
 }
 

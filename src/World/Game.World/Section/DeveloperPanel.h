@@ -23,6 +23,8 @@ private:
 
     Ref<IRequestFuture> _requestFuture;
     bool _showCheat = false;
+    /// The last reset was refused or went unanswered; said until the next is asked for.
+    bool _resetFailed = false;
 };
 
 } // namespace Saltwake::World

@@ -2,6 +2,7 @@
 
 #include "Model/BLFrameworkV3/Core/ContextBase.h"
 #include "Model/Game.Models/BlEntityId.h"
+#include "Model/Game.Models/Resources/ResourceRules.h"
 #include "Model/Game.Models/Resources/SimpleResource.h"
 #include "Shell/Game/Common/GlobalState.h"
 
@@ -30,6 +31,14 @@ std::string GetKeysCost(int price, int playerAmount) {
 
 std::string GetAdCost(int price, int playerAmount) {
     return GetCost("ad", price, playerAmount);
+}
+
+int GoldIn(IPrice* price) {
+    if (!price) return 0;
+    for (const Ref<SimpleResourcePrice>& part : PriceUtil::Filter<SimpleResourcePrice>(*price)) {
+        if (part->Resource().Key() == "gold") return part->GetAmount();
+    }
+    return 0;
 }
 
 } // namespace Saltwake::World::SimpleResourcesViewUtil

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Model/BLFrameworkV3/Essentials/Price.h"
 #include "World/Game.World/Library.h"
 
 #include <string>
@@ -16,5 +17,8 @@ std::string GetGoldCost(int price, int playerAmount = CurrentAmount);
 std::string GetArkaniteCost(int price, int playerAmount = CurrentAmount);
 std::string GetKeysCost(int price, int playerAmount = CurrentAmount);
 std::string GetAdCost(int price, int playerAmount = CurrentAmount);
+
+/// The gold that `price` asks for, 0 without a price or a gold part.
+int GoldIn(IPrice* price);
 
 } // namespace Saltwake::World::SimpleResourcesViewUtil

@@ -33,6 +33,7 @@
 #include "World/Game.World/UI/Shared/SharedItemUIBase.h"
 #include "World/Game.World/ViewDescriptions/JobViewDescription.h"
 #include "World/Game.World/ViewDescriptions/ShipBuildingViewDescription.h"
+#include "World/Game.World/Views/SimpleResourcesViewUtil.h"
 #include "World/Game.WorldShip/Deck/ShipBuildingUtils.h"
 #include "World/Game.WorldShip/ShipModes.h"
 #include "World/Game.WorldShip/ShipView.h"
@@ -231,6 +232,8 @@ void UpgradeBuildingUIView::Describe(Fields& fields) {
     fields.Required("NewRecipesPanel", NewRecipesPanel);
     fields.Required("NewRecipesEmpty", NewRecipesEmpty);
     fields.Required("MaterialsPanel", MaterialsPanel);
+    fields.Required("GoldPrice", GoldPrice);
+    fields.Required("GoldAmount", GoldAmount);
     fields.Required("LockPanel", LockPanel);
     fields.Required("UpgradePanel", UpgradePanel);
     fields.Required("BackButton", BackButton);
@@ -334,10 +337,14 @@ void UpgradeBuildingUI::BuildMaterials() {
     for (const Ref<SharedInventoryItemUIBase>& cell : _upgradeMatsUI)
         GetUIManager().CloseUiObject(cell.Get());
     _upgradeMatsUI.clear();
+    IPrice* price = _building->GetNextGrade().Price.Get();
     std::vector<Ref<InventoryItemPrice>> parts;
-    if (IPrice* price = _building->GetNextGrade().Price.Get())
-        parts = PriceUtil::Filter<InventoryItemPrice>(*price);
-    view.MaterialsPanel->SetActive(!parts.empty());
+    if (price) parts = PriceUtil::Filter<InventoryItemPrice>(*price);
+    // The gold is paid with the materials, and keeps the button off when it is short, so it is shown too.
+    const int gold = SimpleResourcesViewUtil::GoldIn(price);
+    view.MaterialsPanel->SetActive(!parts.empty() || gold > 0);
+    view.GoldPrice->SetActive(gold > 0);
+    view.GoldAmount->SetText(SimpleResourcesViewUtil::GetGoldCost(gold));
     for (const Ref<InventoryItemPrice>& part : parts) {
         InventoryItemDescription& description = part->ItemDescription();
         Ref<SharedInventoryItemUIBase> cell = GetUIManager().CreateUiObject(

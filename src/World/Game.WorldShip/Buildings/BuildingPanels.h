@@ -87,7 +87,10 @@ struct UpgradeBuildingUIView : Component, IView {
     Weak<SceneObject> EmptyParameters;
     Weak<SceneObject> NewRecipesPanel;
     Weak<SceneObject> NewRecipesEmpty;
+    /// The next grade's price: its gold, and the materials beside it.
     Weak<SceneObject> MaterialsPanel;
+    Weak<SceneObject> GoldPrice;
+    Weak<Engine::Text> GoldAmount;
     Weak<SceneObject> LockPanel;
     Weak<UIRect> UpgradePanel;
     Weak<Engine::Button> BackButton;

@@ -23,6 +23,7 @@
 #include "World/Game.World/UI/Shared/SharedIcons.h"
 #include "World/Game.World/UI/Shared/SharedItemUIBase.h"
 #include "World/Game.World/ViewDescriptions/ShipBuildingViewDescription.h"
+#include "World/Game.World/Views/SimpleResourcesViewUtil.h"
 #include "World/Game.WorldShip/Deck/ShipBuildingUtils.h"
 #include "World/Game.WorldShip/Deck/ShipNewBuildingMode.h"
 #include "World/Game.WorldShip/ShipView.h"
@@ -116,6 +117,8 @@ void NewBuildingUIView::Describe(Fields& fields) {
     fields.Required("BuildingsContent", BuildingsContent);
     fields.Required("MaterialsPanel", MaterialsPanel);
     fields.Required("FreePanel", FreePanel);
+    fields.Required("GoldPrice", GoldPrice);
+    fields.Required("GoldAmount", GoldAmount);
     fields.Required("MaterialsContent", MaterialsContent);
     fields.Required("LockPanel", LockPanel);
     fields.Required("InstallPanel", InstallPanel);
@@ -214,13 +217,17 @@ void NewBuildingUI::UpdateMaterials() {
     const Ref<IPrice>& price = cell->Building().CurrentGradeDescription().Price;
     const std::vector<Ref<InventoryItemPrice>> prices =
         price ? PriceUtil::Filter<InventoryItemPrice>(*price) : std::vector<Ref<InventoryItemPrice>>{};
-    if (prices.empty()) {
+    // The gold is paid with the materials, and keeps the button off when it is short, so it is shown too.
+    const int gold = SimpleResourcesViewUtil::GoldIn(price.Get());
+    if (prices.empty() && gold <= 0) {
         view.MaterialsPanel->SetActive(false);
         // Only a building that nothing else bars: a locked one says what it waits for instead.
         view.FreePanel->SetActive(!cell->Locked());
         return;
     }
     view.MaterialsPanel->SetActive(true);
+    view.GoldPrice->SetActive(gold > 0);
+    view.GoldAmount->SetText(SimpleResourcesViewUtil::GetGoldCost(gold));
     for (const Ref<InventoryItemPrice>& itemPrice : prices) {
         InventoryItemDescription& description = itemPrice->ItemDescription();
         const Ref<SharedMatItemUI> widget = GetUIManager().CreateUiObject(

@@ -77,9 +77,12 @@ private:
 /// The references of "UI/Ship/NewBuilding".
 struct NewBuildingUIView : Component, IView {
     Weak<UIRect> BuildingsContent;
+    /// The price: its gold, and the materials beside it.
     Weak<SceneObject> MaterialsPanel;
-    /// Stands in for the materials of a building that costs none.
+    /// Stands in for the price of a building that costs nothing.
     Weak<SceneObject> FreePanel;
+    Weak<SceneObject> GoldPrice;
+    Weak<Text> GoldAmount;
     Weak<UIRect> MaterialsContent;
     Weak<SceneObject> LockPanel;
     Weak<SceneObject> InstallPanel;

@@ -122,12 +122,11 @@ void InventoryWindowUI::OnInitialize() {
 
     IContext& context = *GlobalState::Context();
     ShipUpgrade& stock = context.GetChild<ShipUpgradeCollection>(BlEntityId::ShipUpgrades)["stock"];
-    // The hold is named with its level once it has been raised, as the shipyard names it.
+    // The hold is named with its level, as the shipyard names it, so that a player sees what room it has.
     const ShipUpgradeViewDescription& stockView =
         ViewBag::Get<ShipUpgradeViewDescription>(stock.Description());
     const int stockLevel = stock.Level();
     view.Header->SetComposed([&stockView, stockLevel] {
-        if (stockLevel <= 0) return stockView.Name();
         return stockView.Name() + " " + std::to_string(stockLevel) + Locale::GetString(SlotLevel);
     });
     UpdateGold();
