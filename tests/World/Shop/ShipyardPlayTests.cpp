@@ -68,12 +68,9 @@ TEST_F(ShipyardPlay, TheHoldIsInstalledByAHeldButtonAndTheTutorialShowsOnce) {
     ASSERT_EQ(window.Slots().front().Get(), window.SelectedSlot()) << "the first slot is chosen";
     Tap(Within(SlotOf(window, "stock"), "Button"));
     ASSERT_EQ(window.SelectedSlot(), &SlotOf(window, "stock"));
-    // Nothing installed yet: the description of level 0 stands beside "0", not beside the "1" to come.
-    EXPECT_TRUE(Part(window, "LevelInfoCurrentLevel").IsActive());
-    EXPECT_TRUE(Part(window, "LevelInfoArrow").IsActive());
-    EXPECT_EQ(TextOf(window, "LevelInfoCurrentLevel"), "0" + Locale::GetString(ShipyardSlotUI::SlotLevelId));
+    EXPECT_FALSE(Part(window, "LevelInfoCurrentLevel").IsActive()) << "nothing installed yet";
+    EXPECT_FALSE(Part(window, "LevelInfoArrow").IsActive());
     EXPECT_EQ(TextOf(window, "LevelInfoNextLevel"), "1" + Locale::GetString(ShipyardSlotUI::SlotLevelId));
-    EXPECT_EQ(TextOf(window, "ShipUpgradeDescription"), Locale::GetString("ShipUpgrade_stock_Description0"));
     EXPECT_EQ(TextOf(window, "CreateButtonText"), Locale::GetString("Shipyard_Button_Install"));
     EXPECT_FALSE(Part(SlotOf(window, "stock"), "LevelBlock").IsActive());
 

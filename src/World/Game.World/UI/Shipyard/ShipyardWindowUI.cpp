@@ -241,11 +241,9 @@ void ShipyardWindowUI::UpdateInfo() {
 
     upgradeView.Name.ShowIn(*view.ShipUpgradeName);
     view.LevelInfoBlock->SetActive(true);
-    // A part not yet installed shows its level 0 too: the description is that of the current level, and
-    // beside the next level alone it would read as what the install brings.
-    view.LevelInfoArrow->SetActive(!isMax);
+    view.LevelInfoArrow->SetActive(!isMax && level > 0);
     view.ImageArrow->SetActive(!isMax);
-    view.LevelInfoCurrentLevel->GetSceneObject().SetActive(true);
+    view.LevelInfoCurrentLevel->GetSceneObject().SetActive(level > 0);
     view.LevelInfoCurrentLevel->SetComposed([level] { return LevelText(level); });
     view.LevelInfoNextLevel->GetSceneObject().SetActive(!isMax);
     view.LevelInfoNextLevel->SetComposed([level] { return LevelText(level + 1); });
