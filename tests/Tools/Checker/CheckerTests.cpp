@@ -27,7 +27,7 @@ protected:
         RegisterComponent<Signpost>("Signpost");
         Write("Locale/en.json", R"({"Trial_Both": "{0} gold", "Trial_English": "Only here",
             "Trial_Count": "{0} of {1}", "Trial_Blank": " ", "Trial_Key": "Trial_Key",
-            "Trial_Later": "TODO: a name", "Trial_Name": "Saltwake, <color=#fff>[effects.a.b]</color>",
+            "Trial_Later": "Todo: a name", "Trial_Name": "Saltwake, <color=#fff>[effects.a.b]</color>",
             "Trial_Mixed": "Гавань"})");
         Write("Locale/ru.json", R"({"Trial_Both": "Золото: {0}", "Trial_Count": "{0}",
             "Trial_Blank": "Пусто", "Trial_Key": "Ключ", "Trial_Later": "Имя",
@@ -85,7 +85,7 @@ TEST_F(ContentChecker, LanguagesMustAgree) {
                 ElementsAre(HasSubstr("en.json: the text \"Trial_Blank\" is empty"),
                             HasSubstr("en.json: the text \"Trial_English\" is missing in \"ru\""),
                             HasSubstr("en.json: the text \"Trial_Key\" reads as its key"),
-                            HasSubstr("en.json: the text \"Trial_Later\" holds the stand-in \"TODO\""),
+                            HasSubstr("en.json: the text \"Trial_Later\" holds the stand-in \"Todo\""),
                             HasSubstr("en.json: the text \"Trial_Mixed\" holds the word \"Гавань\""),
                             HasSubstr("ru.json: the text \"Trial_Count\" has other placeholders"),
                             HasSubstr("ru.json: the text \"Trial_Mixed\" holds the word \"Harbour\"")));

@@ -1,6 +1,9 @@
 #include "Base/Strings.h"
 #include "Checker/Rules.h"
 
+#include <algorithm>
+#include <cctype>
+
 namespace Saltwake::Checker {
 namespace {
 
@@ -16,7 +19,7 @@ std::set<std::string_view> Placeholders(std::string_view text) {
 /// numerals of levels.
 constexpr std::string_view SharedWords[] = {"Google", "ID", "II", "III", "IV", "Saltwake"};
 /// What a writer leaves for later.
-constexpr std::string_view StandIns[] = {"FIXME", "Lorem", "TBD", "TODO", "XXX"};
+constexpr std::string_view StandIns[] = {"fixme", "lorem", "tbd", "todo", "xxx"};
 
 bool IsLatin(char32_t c) {
     return (c >= U'a' && c <= U'z') || (c >= U'A' && c <= U'Z');
@@ -57,7 +60,9 @@ std::optional<std::string> Fault(std::string_view key, std::string_view language
     const bool isEnglish = language == ContentCheck::Languages[0];
     for (const std::u32string& letters : ShownWords(text)) {
         const std::string word = Strings::Encode(letters);
-        if (std::ranges::find(StandIns, word) != std::end(StandIns))
+        std::string lower = word;
+        std::ranges::transform(lower, lower.begin(), [](unsigned char c) { return char(std::tolower(c)); });
+        if (std::ranges::find(StandIns, lower) != std::end(StandIns))
             return fmt::format("holds the stand-in \"{}\"", word);
         const bool isForeign = isEnglish ? IsCyrillic(letters[0])
                                          : IsLatin(letters[0]) && letters.size() > 1 &&
