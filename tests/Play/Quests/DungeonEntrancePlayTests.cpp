@@ -130,6 +130,11 @@ TEST_F(DungeonEntrancePlay, APeriodThatEndsWhileTheWindowIsOpenResetsTheDoorsOnc
     Open();
     EXPECT_TRUE(game.IsShown("Frame/Body/Timer"));
     EXPECT_EQ(Deref(game.Find("Slot1/Progress").GetComponent<Text>()).GetText(), "50%");
+    LookAt("en", "Countdown_");
+    const Ref<IFuture> russian = Locale::LoadLocale("ru")->Run();
+    game.Await("the Russian texts", [&] { return russian->IsDone(); });
+    game.Wait(0.3f);
+    LookAt("ru", "Countdown_");
     ASSERT_LT(game.GetPlayer().UtcNow(), ts);
     game.SkipAhead(std::chrono::hours(2));
     game.Wait(0.2f);

@@ -104,6 +104,17 @@ TEST_F(QuestBoardPlay, TakeAllCollectsEveryDueRewardAndFillsTheSectors) {
     Quamir().ChangeReputation(35);
     QuestBoardWindowUI& window = Open();
     EXPECT_EQ(window.OpenedRewardsCount(), 3);
+    // Three lit sectors cover three tenths of the track, not all of it.
+    const Bounds track = UIRect::Of(Part(window, "Sectors")).WorldBounds();
+    const float tenth = (track.Width() - 9 * 8) / 10;
+    for (int index = 0; index < 10; ++index) {
+        SceneObject& sector = Part(window, fmt::format("LitSector{}", index));
+        EXPECT_EQ(sector.IsActive(), index < 3) << index;
+        if (!sector.IsActive()) continue;
+        const Bounds lit = UIRect::Of(sector).WorldBounds();
+        EXPECT_NEAR(lit.Width(), tenth, 1) << index;
+        EXPECT_NEAR(lit.min.x, track.min.x + static_cast<float>(index) * (tenth + 8), 1) << index;
+    }
     EXPECT_TRUE(Part(window, "TakeAllButton").IsActive());
     Tap(Within(window, "TakeAllButton"));
     for (int index = 0; index < 3; ++index) EXPECT_TRUE(Quamir().IsRewardReceived(index)) << index;
