@@ -385,7 +385,7 @@ TEST_F(OnTheChart, TheChartAndTheStrandsPanelReadInRussian) {
 TEST_F(OnTheChart, TheShipWarpsFromOneWokenGateToAnother) {
     Json save = GameDriver::Aboard(R"({"map-points": {"gateWest": {"a": true}, "gateEast": {"a": true}},
                                           "traveling": {"x": 9.5, "y": 21.5}})");
-    save.EditObject()["traveling"].EditObject()["fog"] = SailedWaters({{9, 21}, {37, 26}});
+    save.EditObject()["traveling"].EditObject()["fog"] = SailedWaters({{9, 21}, {37, 26}, {13, 12}});
     game.WriteSave(save.ToText());
     game.Start();
     Locale::SaveLocale("ru");
@@ -423,6 +423,18 @@ TEST_F(OnTheChart, TheShipWarpsFromOneWokenGateToAnother) {
     EXPECT_FALSE(game.Find("InfoIsland/Body/GoToButton").GetComponent<Button>()->IsInteractable())
         << "the ship already lies at the west gate";
     LookAt("Chart/Warp_en");
+    EXPECT_TRUE(game.IsShown("Content/HereNote"));
+
+    // A town cannot be warped to, and the panel does not say that the ship lies there.
+    DragTo({Point("1").X(), Point("1").Y()});
+    game.WaitUntil("the town's panel", [&] {
+        return game.IsShown("InfoIsland/Body/GoToButton") &&
+               &Chart().Window()->InfoPanel()->GetMapPoint() == &Point("1");
+    });
+    game.Wait(0.5f);
+    EXPECT_FALSE(game.Find("InfoIsland/Body/GoToButton").GetComponent<Button>()->IsInteractable());
+    EXPECT_FALSE(game.IsShown("Content/HereNote"));
+    LookAt("Chart/WarpTown_en");
     DragTo({Point("gateEast").X(), Point("gateEast").Y()});
     game.WaitUntil("the east gate's panel", [&] {
         return game.IsShown("InfoIsland/Body/GoToButton") &&
