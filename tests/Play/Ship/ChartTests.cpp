@@ -361,6 +361,46 @@ TEST_F(OnTheChart, TheGuildsQuestsAreListedOnThePanelOfTheirPlaceOnEveryScreen) 
     game.Restart();
 }
 
+TEST_F(OnTheChart, TheVaultAndTheBeaconTellOfTheDungeonsBehindThemInBothLanguages) {
+    Json save = GameDriver::Aboard();
+    save.EditObject()["traveling"].EditObject()["fog"] = SailedWaters({{34, 13}, {26, 34}});
+    game.WriteSave(save.ToText());
+    game.Start();
+    game.Begin();
+    for (const std::string_view language : {"en", "ru"}) {
+        if (language == "ru") InRussian();
+        OpenChart();
+        // The world's dungeon: its halls, and nothing said of who waits in them.
+        DragTo({Point("vault").X(), Point("vault").Y()});
+        game.WaitUntil("the vault's panel", [&] {
+            return game.IsShown("DungeonsBlock") &&
+                   &Chart().Window()->InfoPanel()->GetMapPoint() == &Point("vault");
+        });
+        game.Wait(0.5f);
+        EXPECT_EQ(game.Find("DungeonsContainer/DungeonPanel/Name").GetComponent<Text>()->GetText(),
+                  Locale::GetString("MapPoint_Name_WorldDungeon"));
+        EXPECT_TRUE(game.IsShown("DungeonPanel/Icon2"));
+        EXPECT_FALSE(game.IsShown("DungeonPanel/Icon1"));
+        EXPECT_FALSE(game.IsShown("EnemiesBlock"));
+        EXPECT_TRUE(game.IsShown("DungeonIcons/DungeonIcon2"));
+        LookAt(fmt::format("Chart/Vault_{}", language));
+        // The beacon's island, with the lighthouse's dungeon under it and who is met on the way.
+        DragTo({Point("beacon").X(), Point("beacon").Y()});
+        game.WaitUntil("the beacon's panel", [&] {
+            return game.IsShown("DungeonsBlock") &&
+                   &Chart().Window()->InfoPanel()->GetMapPoint() == &Point("beacon");
+        });
+        game.Wait(0.5f);
+        EXPECT_TRUE(game.IsShown("DungeonPanel/Icon1"));
+        EXPECT_FALSE(game.IsShown("DungeonPanel/Icon2"));
+        LookAt(fmt::format("Chart/Beacon_{}", language));
+        game.Tap("ShipMapWindow/CloseButton");
+        game.WaitUntil("the deck", [&] { return View().LastModeType() == ShipViewMode::PlayMode; });
+        game.Wait(1.2f);
+    }
+    game.Restart();
+}
+
 TEST_F(OnTheChart, TheChartAndTheStrandsPanelReadInRussian) {
     game.WriteSave(WithTheQuestHome().ToText());
     game.Start();
