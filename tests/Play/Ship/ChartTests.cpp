@@ -554,6 +554,11 @@ TEST_F(OnTheChart, AQuestThatLeadsToTheTownMarksItAndPinsTheWayFromAfar) {
     game.Wait(0.5f);
     EXPECT_FALSE(Chart().Window()->InfoPanel()->IsPanelShowed());
     LookAt("Chart/Pin_en");
+    // Where the panel stood, a drag moves the chart again.
+    const Vector3 before = Chart().CameraPoint().LocalPosition();
+    game.Drag({1100, 400}, {1000, 400}, 0.3f);
+    game.Wait(0.2f);
+    EXPECT_GT(Chart().CameraPoint().LocalPosition().x, before.x + 0.5f);
 
     DragTo({Point("1").X(), Point("1").Y()});
     game.WaitUntil("the town's panel", [&] { return game.IsShown("InfoIsland/Body/GoToButton"); });
