@@ -107,6 +107,9 @@ public:
         game.Wait(0.5f);
     }
 
+    /// Sets a course from beside the reefs into them, in `language`.
+    void SailIntoTheReefs(std::string_view language);
+
     void InRussian() {
         const Ref<IFuture> russian = Locale::LoadLocale("ru")->Run();
         game.Await("the Russian texts", [&] { return russian->IsDone(); });
@@ -631,6 +634,49 @@ TEST_F(OnTheChart, AHoldFullToTheBrimSailsAndOneItemMoreKeepsTheShipInPort) {
     game.Wait(0.2f);
     EXPECT_FALSE(Ship().IsFinished()) << "exactly a full hold may sail";
     game.Restart();
+}
+
+/// Sets a course from beside the reefs into them: the chart warns of them at once, and the deck's panel
+/// shows the way closed, and by what, when the ship comes to their edge.
+void OnTheChart::SailIntoTheReefs(std::string_view language) {
+    Json save = GameDriver::Aboard(R"({"traveling": {"x": 18.5, "y": 17.5}})");
+    save.EditObject()["traveling"].EditObject()["fog"] = SailedWaters({{20, 18}});
+    game.WriteSave(save.ToText());
+    game.Start();
+    if (language == "ru") {
+        Locale::SaveLocale("ru");
+        InRussian();
+    }
+    game.Begin();
+    OpenChart();
+    DragTo({21.5f, 19.5f});
+    game.WaitUntil("the reefs' notice", [&] { return game.IsShown("ReefWaters"); });
+    game.Tap("ShipMapWindow/GoButton");
+    game.Wait(0.3f);
+    EXPECT_FALSE(Ship().IsFinished());
+    EXPECT_TRUE(game.Find("Notices/ObstacleNotification").IsActive());
+    LookAt(fmt::format("Chart/Obstacle_{}", language));
+
+    game.Tap("ShipMapWindow/CloseButton");
+    game.WaitUntil("the deck", [&] { return View().LastModeType() == ShipViewMode::PlayMode; });
+    game.WaitUntil("the reefs' edge", [&] { return Ship().IsFinished(); }, 60);
+    game.Wait(0.3f);
+    EXPECT_TRUE(game.IsShown("ContentContainer/LockedShipWay/Label"));
+    EXPECT_TRUE(game.IsShown("ReefWaters"));
+    EXPECT_LT(Ship().PosX(), 20.f);
+    LookAt(fmt::format("Chart/WayBlocked_{}", language));
+    // The panel goes two seconds later, and the reefs' notice two seconds after it.
+    game.WaitUntilGone("ContentContainer/Head", 3);
+    game.WaitUntilGone("ReefWaters", 3);
+    game.Restart();
+}
+
+TEST_F(OnTheChart, ACourseIntoTheReefsIsWarnedOfAndStopsAtTheirEdge) {
+    SailIntoTheReefs("en");
+}
+
+TEST_F(OnTheChart, ACourseIntoTheReefsIsWarnedOfAndStopsAtTheirEdgeInRussian) {
+    SailIntoTheReefs("ru");
 }
 
 TEST_F(OnTheChart, AVoyageBegunSoonAfterTheLastOneEndedKeepsItsPanel) {
