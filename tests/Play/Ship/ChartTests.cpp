@@ -30,6 +30,7 @@
 #include "Shell/Game/ViewDescriptions/MapPointViewDescription.h"
 #include "Shell/Game/ViewDescriptions/TriggerViewDescription.h"
 #include "Shell/Game/ViewDescriptions/ViewBag.h"
+#include "World/Game.World/Tutorial/TutorialState.h"
 #include "World/Game.World/UI/Character/CharacterWindowUI.h"
 #include "World/Game.World/UI/Quests/QuestHUD/QuestHudUI.h"
 #include "World/Game.World/UI/Quests/QuestHUD/TaskQuestHudUI.h"
@@ -573,6 +574,33 @@ TEST_F(OnTheChart, AQuestThatLeadsToTheTownMarksItAndPinsTheWayFromAfar) {
     EXPECT_TRUE(game.Find("Body/GoToGlow").IsActive());
     EXPECT_EQ(Chart().Window()->InfoPanel()->QuestTasks().size(), 1u);
     LookAt("Chart/Quest_en");
+    game.Restart();
+}
+
+TEST_F(OnTheChart, WhileTheTutorialWantsPortQuamirACourseElsewhereIsRefusedWithItsNotice) {
+    game.WriteSave(WithTheQuestHome().ToText());
+    game.Start();
+    game.Begin();
+    OpenChart();
+    ASSERT_TRUE(TutorialState::CheckTownPositionClick) << "the tutorial's course step is on";
+    Trigger& quest = game.GetPlayer().GetChild<TriggerCollection>(BlEntityId::Triggers)["tutorialToHome"];
+    for (const std::string_view language : {"en", "ru"}) {
+        if (language == "ru") InRussian();
+        Chart().MoveCameraPointTo(Ship().PosX() + 1.5f, Ship().PosY() + 1);
+        game.Tap("ShipMapWindow/GoButton");
+        game.Wait(0.3f);
+        EXPECT_TRUE(Ship().IsFinished());
+        EXPECT_TRUE(game.Find("Notices/TutorialNotification").IsActive());
+        EXPECT_FALSE(quest.Completed());
+        LookAt(fmt::format("Chart/TutorialCourse_{}", language));
+    }
+    // The town's cell is the one course it takes, and that course is the step's end.
+    Chart().MoveCameraPointTo(Point("1").X() + 0.2f, Point("1").Y() - 0.2f);
+    game.Tap("ShipMapWindow/GoButton");
+    game.Wait(0.3f);
+    EXPECT_FALSE(Ship().IsFinished());
+    EXPECT_TRUE(quest.Completed());
+    game.WaitUntil("the chart let go", [] { return !TutorialState::CheckTownPositionClick; }, 2);
     game.Restart();
 }
 
