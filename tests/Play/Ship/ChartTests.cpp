@@ -15,6 +15,7 @@
 #include "Model/Game.Models/MapPoints/WarpMapPoint.h"
 #include "Model/Game.Models/Parties/CurrentHeroParty.h"
 #include "Model/Game.Models/Player.h"
+#include "Model/Game.Models/Ship/Boiler.h"
 #include "Model/Game.Models/Ship/ShipGradeInfo.h"
 #include "Model/Game.Models/Traveling/Traveling.h"
 #include "Model/Game.Models/Triggers/Trigger.h"
@@ -27,6 +28,7 @@
 #include "Shell/Game/Services/SaveDataService.h"
 #include "Shell/Game/Services/View/QuestTrackingService.h"
 #include "Shell/Game/UI/UIManager.h"
+#include "Shell/Game/Utils/TimeFormatsUtil.h"
 #include "Shell/Game/ViewDescriptions/MapPointViewDescription.h"
 #include "Shell/Game/ViewDescriptions/TriggerViewDescription.h"
 #include "Shell/Game/ViewDescriptions/ViewBag.h"
@@ -601,6 +603,34 @@ TEST_F(OnTheChart, WhileTheTutorialWantsPortQuamirACourseElsewhereIsRefusedWithI
     EXPECT_FALSE(Ship().IsFinished());
     EXPECT_TRUE(quest.Completed());
     game.WaitUntil("the chart let go", [] { return !TutorialState::CheckTownPositionClick; }, 2);
+    game.Restart();
+}
+
+TEST_F(OnTheChart, TheBoilersFuelIsCountedInMinutesAndInSecondsForItsLastMinute) {
+    game.WriteSave(GameDriver::Aboard(R"({"ship-upgrades": {"boiler": {"time": 60400}}})").ToText());
+    game.Start();
+    game.Begin();
+    const Boiler& boiler = Ship().GetBoiler();
+    const auto shown = [&] { return game.Find("BoilerPanel/BoilerTimer").GetComponent<Text>()->GetText(); };
+    for (const std::string_view language : {"en", "ru"}) {
+        if (language == "ru") InRussian();
+        OpenChart();
+        // In port the fuel lasts; a little over a minute reads as the minute it runs in.
+        EXPECT_EQ(shown(), TimeFormatsUtil::M(boiler.TimeMs(), true));
+        if (language == "en") EXPECT_EQ(shown(), "2 min");
+        LookAt(fmt::format("Chart/Boiler_{}", language));
+        game.Tap("ShipMapWindow/CloseButton");
+        game.WaitUntil("the deck", [&] { return View().LastModeType() == ShipViewMode::PlayMode; });
+        game.Wait(1.2f);
+    }
+    // Under way it burns, and its last minute is counted in seconds.
+    OpenChart();
+    Chart().MoveCameraPointTo(Ship().PosX() + 3, Ship().PosY());
+    game.Tap("ShipMapWindow/GoButton");
+    game.WaitUntil("the last minute of fuel", [&] { return boiler.TimeMs() <= 60'000; }, 5);
+    game.Wait(0.2f);
+    EXPECT_EQ(shown(), TimeFormatsUtil::S(boiler.TimeMs(), true));
+    LookAt("Chart/BoilerSeconds_ru");
     game.Restart();
 }
 
