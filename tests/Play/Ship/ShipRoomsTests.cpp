@@ -363,6 +363,12 @@ TEST_F(ShipRooms, TheCabinSendsAHeroOnAJobAndHandsOverItsReward) {
 
     // The reward is taken in Russian, so that its panel is seen in the second language.
     game.SkipAhead(std::chrono::seconds(11));
+    // Done: the entry and the panel say so, and the reward waits to be collected.
+    LookAt("Cabin_Done", [&] {
+        openCabin();
+        game.WaitFor("FinishJobButton", 3);
+    });
+    EXPECT_TRUE(game.IsShown("JobDone"));
     const Ref<IFuture> russian = Locale::LoadLocale("ru")->Run();
     game.Await("the texts", [&] { return russian->IsDone(); });
     openCabin();
