@@ -74,6 +74,16 @@ public:
         game.Wait(0.5f);
     }
 
+    /// Starts the game aboard, with the waters around each cell of `sailed` free of fog.
+    void BeginWithSailedWaters(std::initializer_list<Vector2Int> sailed);
+
+    /// Closes the chart and waits on the deck until its buttons take a tap again.
+    void CloseChart() {
+        game.Tap("ShipMapWindow/CloseButton");
+        game.WaitUntil("the deck", [&] { return View().LastModeType() == ShipViewMode::PlayMode; });
+        game.Wait(1.2f);
+    }
+
     void DragTo(Vector2 target) { DragChartTo(game, Chart(), target); }
 
     void LookAt(std::string_view name) {
@@ -136,6 +146,14 @@ Json SailedWaters(std::initializer_list<Vector2Int> around) {
         i = j;
     }
     return runs;
+}
+
+void OnTheChart::BeginWithSailedWaters(std::initializer_list<Vector2Int> sailed) {
+    Json save = GameDriver::Aboard();
+    save.EditObject()["traveling"].EditObject()["fog"] = SailedWaters(sailed);
+    game.WriteSave(save.ToText());
+    game.Start();
+    game.Begin();
 }
 
 TEST_F(OnTheChart, AnIslandIsPickedSailedToLandedOnAndLeftByBoat) {
@@ -313,12 +331,7 @@ TEST_F(OnTheChart, EachClosedWaterTellsWhatOpensItInBothLanguages) {
                                                               {"FoggyWaters", {26, 28}},
                                                               {"ReefWaters", {23, 2}},
                                                               {"StormyWaters", {46, 18}}};
-    Json save = GameDriver::Aboard();
-    save.EditObject()["traveling"].EditObject()["fog"] =
-        SailedWaters({waters[0].second, waters[1].second, waters[2].second, waters[3].second});
-    game.WriteSave(save.ToText());
-    game.Start();
-    game.Begin();
+    BeginWithSailedWaters({waters[0].second, waters[1].second, waters[2].second, waters[3].second});
     for (const std::string_view language : {"en", "ru"}) {
         if (language == "ru") InRussian();
         OpenChart();
@@ -330,9 +343,7 @@ TEST_F(OnTheChart, EachClosedWaterTellsWhatOpensItInBothLanguages) {
                 if (other != popup) EXPECT_FALSE(game.IsShown(other)) << other << " stays over " << popup;
             LookOnEveryScreen(fmt::format("Chart/{}_{}", popup, language), popup);
         }
-        game.Tap("ShipMapWindow/CloseButton");
-        game.WaitUntil("the deck", [&] { return View().LastModeType() == ShipViewMode::PlayMode; });
-        game.Wait(1.2f);
+        CloseChart();
     }
     game.Restart();
 }
@@ -360,19 +371,13 @@ TEST_F(OnTheChart, TheGuildsQuestsAreListedOnThePanelOfTheirPlaceOnEveryScreen) 
             game.Wait(0.5f);
             LookOnEveryScreen(fmt::format("Chart/GuildQuests_{}_{}", place, language), "QuestsBlock");
         }
-        game.Tap("ShipMapWindow/CloseButton");
-        game.WaitUntil("the deck", [&] { return View().LastModeType() == ShipViewMode::PlayMode; });
-        game.Wait(1.2f);
+        CloseChart();
     }
     game.Restart();
 }
 
 TEST_F(OnTheChart, TheVaultAndTheBeaconTellOfTheDungeonsBehindThemInBothLanguages) {
-    Json save = GameDriver::Aboard();
-    save.EditObject()["traveling"].EditObject()["fog"] = SailedWaters({{34, 13}, {26, 34}});
-    game.WriteSave(save.ToText());
-    game.Start();
-    game.Begin();
+    BeginWithSailedWaters({{34, 13}, {26, 34}});
     for (const std::string_view language : {"en", "ru"}) {
         if (language == "ru") InRussian();
         OpenChart();
@@ -400,9 +405,7 @@ TEST_F(OnTheChart, TheVaultAndTheBeaconTellOfTheDungeonsBehindThemInBothLanguage
         EXPECT_TRUE(game.IsShown("DungeonPanel/Icon1"));
         EXPECT_FALSE(game.IsShown("DungeonPanel/Icon2"));
         LookAt(fmt::format("Chart/Beacon_{}", language));
-        game.Tap("ShipMapWindow/CloseButton");
-        game.WaitUntil("the deck", [&] { return View().LastModeType() == ShipViewMode::PlayMode; });
-        game.Wait(1.2f);
+        CloseChart();
     }
     game.Restart();
 }
@@ -458,9 +461,7 @@ TEST_F(OnTheChart, TheShipWarpsFromOneWokenGateToAnother) {
     // The same in English, opened again as a player who switched the language would.
     const Ref<IFuture> english = Locale::LoadLocale("en")->Run();
     game.Await("the English texts", [&] { return english->IsDone(); });
-    game.Tap("ShipMapWindow/CloseButton");
-    game.WaitUntil("the deck", [&] { return View().LastModeType() == ShipViewMode::PlayMode; });
-    game.Wait(1.2f);
+    CloseChart();
     game.Tap("WarpModeButton/Button");
     game.WaitFor("ShipMapWindow/CloseButton");
     game.Wait(0.5f);
@@ -619,9 +620,7 @@ TEST_F(OnTheChart, TheBoilersFuelIsCountedInMinutesAndInSecondsForItsLastMinute)
         EXPECT_EQ(shown(), TimeFormatsUtil::M(boiler.TimeMs(), true));
         if (language == "en") EXPECT_EQ(shown(), "2 min");
         LookAt(fmt::format("Chart/Boiler_{}", language));
-        game.Tap("ShipMapWindow/CloseButton");
-        game.WaitUntil("the deck", [&] { return View().LastModeType() == ShipViewMode::PlayMode; });
-        game.Wait(1.2f);
+        CloseChart();
     }
     // Under way it burns, and its last minute is counted in seconds.
     OpenChart();
@@ -676,9 +675,7 @@ TEST_F(OnTheChart, AHoldFullToTheBrimSailsAndOneItemMoreKeepsTheShipInPort) {
     EXPECT_TRUE(game.Find("ShipMapWindow/FullInventoryNotification").IsActive());
     LookAt("Chart/FullHold_en");
     InRussian();
-    game.Tap("ShipMapWindow/CloseButton");
-    game.WaitUntil("the deck", [&] { return View().LastModeType() == ShipViewMode::PlayMode; });
-    game.Wait(1.2f);
+    CloseChart();
     OpenChart();
     Chart().MoveCameraPointTo(Ship().PosX() + 2, Ship().PosY());
     game.Tap("ShipMapWindow/GoButton");
