@@ -15,6 +15,7 @@
 #include "Model/Game.Models/MapPoints/WarpMapPoint.h"
 #include "Model/Game.Models/Parties/CurrentHeroParty.h"
 #include "Model/Game.Models/Player.h"
+#include "Model/Game.Models/Ship/Boiler.h"
 #include "Model/Game.Models/Ship/ShipGradeInfo.h"
 #include "Model/Game.Models/Traveling/Traveling.h"
 #include "Model/Game.Models/Triggers/Trigger.h"
@@ -27,9 +28,11 @@
 #include "Shell/Game/Services/SaveDataService.h"
 #include "Shell/Game/Services/View/QuestTrackingService.h"
 #include "Shell/Game/UI/UIManager.h"
+#include "Shell/Game/Utils/TimeFormatsUtil.h"
 #include "Shell/Game/ViewDescriptions/MapPointViewDescription.h"
 #include "Shell/Game/ViewDescriptions/TriggerViewDescription.h"
 #include "Shell/Game/ViewDescriptions/ViewBag.h"
+#include "World/Game.World/Tutorial/TutorialState.h"
 #include "World/Game.World/UI/Character/CharacterWindowUI.h"
 #include "World/Game.World/UI/Quests/QuestHUD/QuestHudUI.h"
 #include "World/Game.World/UI/Quests/QuestHUD/TaskQuestHudUI.h"
@@ -71,6 +74,16 @@ public:
         game.Wait(0.5f);
     }
 
+    /// Starts the game aboard, with the waters around each cell of `sailed` free of fog.
+    void BeginWithSailedWaters(std::initializer_list<Vector2Int> sailed);
+
+    /// Closes the chart and waits on the deck until its buttons take a tap again.
+    void CloseChart() {
+        game.Tap("ShipMapWindow/CloseButton");
+        game.WaitUntil("the deck", [&] { return View().LastModeType() == ShipViewMode::PlayMode; });
+        game.Wait(1.2f);
+    }
+
     void DragTo(Vector2 target) { DragChartTo(game, Chart(), target); }
 
     void LookAt(std::string_view name) {
@@ -107,6 +120,9 @@ public:
         game.Wait(0.5f);
     }
 
+    /// Sets a course from beside the reefs into them, in `language`.
+    void SailIntoTheReefs(std::string_view language);
+
     void InRussian() {
         const Ref<IFuture> russian = Locale::LoadLocale("ru")->Run();
         game.Await("the Russian texts", [&] { return russian->IsDone(); });
@@ -130,6 +146,14 @@ Json SailedWaters(std::initializer_list<Vector2Int> around) {
         i = j;
     }
     return runs;
+}
+
+void OnTheChart::BeginWithSailedWaters(std::initializer_list<Vector2Int> sailed) {
+    Json save = GameDriver::Aboard();
+    save.EditObject()["traveling"].EditObject()["fog"] = SailedWaters(sailed);
+    game.WriteSave(save.ToText());
+    game.Start();
+    game.Begin();
 }
 
 TEST_F(OnTheChart, AnIslandIsPickedSailedToLandedOnAndLeftByBoat) {
@@ -307,12 +331,7 @@ TEST_F(OnTheChart, EachClosedWaterTellsWhatOpensItInBothLanguages) {
                                                               {"FoggyWaters", {26, 28}},
                                                               {"ReefWaters", {23, 2}},
                                                               {"StormyWaters", {46, 18}}};
-    Json save = GameDriver::Aboard();
-    save.EditObject()["traveling"].EditObject()["fog"] =
-        SailedWaters({waters[0].second, waters[1].second, waters[2].second, waters[3].second});
-    game.WriteSave(save.ToText());
-    game.Start();
-    game.Begin();
+    BeginWithSailedWaters({waters[0].second, waters[1].second, waters[2].second, waters[3].second});
     for (const std::string_view language : {"en", "ru"}) {
         if (language == "ru") InRussian();
         OpenChart();
@@ -324,9 +343,7 @@ TEST_F(OnTheChart, EachClosedWaterTellsWhatOpensItInBothLanguages) {
                 if (other != popup) EXPECT_FALSE(game.IsShown(other)) << other << " stays over " << popup;
             LookOnEveryScreen(fmt::format("Chart/{}_{}", popup, language), popup);
         }
-        game.Tap("ShipMapWindow/CloseButton");
-        game.WaitUntil("the deck", [&] { return View().LastModeType() == ShipViewMode::PlayMode; });
-        game.Wait(1.2f);
+        CloseChart();
     }
     game.Restart();
 }
@@ -354,9 +371,41 @@ TEST_F(OnTheChart, TheGuildsQuestsAreListedOnThePanelOfTheirPlaceOnEveryScreen) 
             game.Wait(0.5f);
             LookOnEveryScreen(fmt::format("Chart/GuildQuests_{}_{}", place, language), "QuestsBlock");
         }
-        game.Tap("ShipMapWindow/CloseButton");
-        game.WaitUntil("the deck", [&] { return View().LastModeType() == ShipViewMode::PlayMode; });
-        game.Wait(1.2f);
+        CloseChart();
+    }
+    game.Restart();
+}
+
+TEST_F(OnTheChart, TheVaultAndTheBeaconTellOfTheDungeonsBehindThemInBothLanguages) {
+    BeginWithSailedWaters({{34, 13}, {26, 34}});
+    for (const std::string_view language : {"en", "ru"}) {
+        if (language == "ru") InRussian();
+        OpenChart();
+        // The world's dungeon: its halls, and nothing said of who waits in them.
+        DragTo({Point("vault").X(), Point("vault").Y()});
+        game.WaitUntil("the vault's panel", [&] {
+            return game.IsShown("DungeonsBlock") &&
+                   &Chart().Window()->InfoPanel()->GetMapPoint() == &Point("vault");
+        });
+        game.Wait(0.5f);
+        EXPECT_EQ(game.Find("DungeonsContainer/DungeonPanel/Name").GetComponent<Text>()->GetText(),
+                  Locale::GetString("MapPoint_Name_WorldDungeon"));
+        EXPECT_TRUE(game.IsShown("DungeonPanel/Icon2"));
+        EXPECT_FALSE(game.IsShown("DungeonPanel/Icon1"));
+        EXPECT_FALSE(game.IsShown("EnemiesBlock"));
+        EXPECT_TRUE(game.IsShown("DungeonIcons/DungeonIcon2"));
+        LookAt(fmt::format("Chart/Vault_{}", language));
+        // The beacon's island, with the lighthouse's dungeon under it and who is met on the way.
+        DragTo({Point("beacon").X(), Point("beacon").Y()});
+        game.WaitUntil("the beacon's panel", [&] {
+            return game.IsShown("DungeonsBlock") &&
+                   &Chart().Window()->InfoPanel()->GetMapPoint() == &Point("beacon");
+        });
+        game.Wait(0.5f);
+        EXPECT_TRUE(game.IsShown("DungeonPanel/Icon1"));
+        EXPECT_FALSE(game.IsShown("DungeonPanel/Icon2"));
+        LookAt(fmt::format("Chart/Beacon_{}", language));
+        CloseChart();
     }
     game.Restart();
 }
@@ -385,7 +434,7 @@ TEST_F(OnTheChart, TheChartAndTheStrandsPanelReadInRussian) {
 TEST_F(OnTheChart, TheShipWarpsFromOneWokenGateToAnother) {
     Json save = GameDriver::Aboard(R"({"map-points": {"gateWest": {"a": true}, "gateEast": {"a": true}},
                                           "traveling": {"x": 9.5, "y": 21.5}})");
-    save.EditObject()["traveling"].EditObject()["fog"] = SailedWaters({{9, 21}, {37, 26}});
+    save.EditObject()["traveling"].EditObject()["fog"] = SailedWaters({{9, 21}, {37, 26}, {13, 12}});
     game.WriteSave(save.ToText());
     game.Start();
     Locale::SaveLocale("ru");
@@ -412,9 +461,7 @@ TEST_F(OnTheChart, TheShipWarpsFromOneWokenGateToAnother) {
     // The same in English, opened again as a player who switched the language would.
     const Ref<IFuture> english = Locale::LoadLocale("en")->Run();
     game.Await("the English texts", [&] { return english->IsDone(); });
-    game.Tap("ShipMapWindow/CloseButton");
-    game.WaitUntil("the deck", [&] { return View().LastModeType() == ShipViewMode::PlayMode; });
-    game.Wait(1.2f);
+    CloseChart();
     game.Tap("WarpModeButton/Button");
     game.WaitFor("ShipMapWindow/CloseButton");
     game.Wait(0.5f);
@@ -423,6 +470,18 @@ TEST_F(OnTheChart, TheShipWarpsFromOneWokenGateToAnother) {
     EXPECT_FALSE(game.Find("InfoIsland/Body/GoToButton").GetComponent<Button>()->IsInteractable())
         << "the ship already lies at the west gate";
     LookAt("Chart/Warp_en");
+    EXPECT_TRUE(game.IsShown("Content/HereNote"));
+
+    // A town cannot be warped to, and the panel does not say that the ship lies there.
+    DragTo({Point("1").X(), Point("1").Y()});
+    game.WaitUntil("the town's panel", [&] {
+        return game.IsShown("InfoIsland/Body/GoToButton") &&
+               &Chart().Window()->InfoPanel()->GetMapPoint() == &Point("1");
+    });
+    game.Wait(0.5f);
+    EXPECT_FALSE(game.Find("InfoIsland/Body/GoToButton").GetComponent<Button>()->IsInteractable());
+    EXPECT_FALSE(game.IsShown("Content/HereNote"));
+    LookAt("Chart/WarpTown_en");
     DragTo({Point("gateEast").X(), Point("gateEast").Y()});
     game.WaitUntil("the east gate's panel", [&] {
         return game.IsShown("InfoIsland/Body/GoToButton") &&
@@ -502,6 +561,11 @@ TEST_F(OnTheChart, AQuestThatLeadsToTheTownMarksItAndPinsTheWayFromAfar) {
     game.Wait(0.5f);
     EXPECT_FALSE(Chart().Window()->InfoPanel()->IsPanelShowed());
     LookAt("Chart/Pin_en");
+    // Where the panel stood, a drag moves the chart again.
+    const Vector3 before = Chart().CameraPoint().LocalPosition();
+    game.Drag({1100, 400}, {1000, 400}, 0.3f);
+    game.Wait(0.2f);
+    EXPECT_GT(Chart().CameraPoint().LocalPosition().x, before.x + 0.5f);
 
     DragTo({Point("1").X(), Point("1").Y()});
     game.WaitUntil("the town's panel", [&] { return game.IsShown("InfoIsland/Body/GoToButton"); });
@@ -513,6 +577,59 @@ TEST_F(OnTheChart, AQuestThatLeadsToTheTownMarksItAndPinsTheWayFromAfar) {
     EXPECT_TRUE(game.Find("Body/GoToGlow").IsActive());
     EXPECT_EQ(Chart().Window()->InfoPanel()->QuestTasks().size(), 1u);
     LookAt("Chart/Quest_en");
+    game.Restart();
+}
+
+TEST_F(OnTheChart, WhileTheTutorialWantsPortQuamirACourseElsewhereIsRefusedWithItsNotice) {
+    game.WriteSave(WithTheQuestHome().ToText());
+    game.Start();
+    game.Begin();
+    OpenChart();
+    ASSERT_TRUE(TutorialState::CheckTownPositionClick) << "the tutorial's course step is on";
+    Trigger& quest = game.GetPlayer().GetChild<TriggerCollection>(BlEntityId::Triggers)["tutorialToHome"];
+    for (const std::string_view language : {"en", "ru"}) {
+        if (language == "ru") InRussian();
+        Chart().MoveCameraPointTo(Ship().PosX() + 1.5f, Ship().PosY() + 1);
+        game.Tap("ShipMapWindow/GoButton");
+        game.Wait(0.3f);
+        EXPECT_TRUE(Ship().IsFinished());
+        EXPECT_TRUE(game.Find("Notices/TutorialNotification").IsActive());
+        EXPECT_FALSE(quest.Completed());
+        LookAt(fmt::format("Chart/TutorialCourse_{}", language));
+    }
+    // The town's cell is the one course it takes, and that course is the step's end.
+    Chart().MoveCameraPointTo(Point("1").X() + 0.2f, Point("1").Y() - 0.2f);
+    game.Tap("ShipMapWindow/GoButton");
+    game.Wait(0.3f);
+    EXPECT_FALSE(Ship().IsFinished());
+    EXPECT_TRUE(quest.Completed());
+    game.WaitUntil("the chart let go", [] { return !TutorialState::CheckTownPositionClick; }, 2);
+    game.Restart();
+}
+
+TEST_F(OnTheChart, TheBoilersFuelIsCountedInMinutesAndInSecondsForItsLastMinute) {
+    game.WriteSave(GameDriver::Aboard(R"({"ship-upgrades": {"boiler": {"time": 60400}}})").ToText());
+    game.Start();
+    game.Begin();
+    const Boiler& boiler = Ship().GetBoiler();
+    const auto shown = [&] { return game.Find("BoilerPanel/BoilerTimer").GetComponent<Text>()->GetText(); };
+    for (const std::string_view language : {"en", "ru"}) {
+        if (language == "ru") InRussian();
+        OpenChart();
+        // In port the fuel lasts; a little over a minute reads as the minute it runs in.
+        EXPECT_EQ(shown(), TimeFormatsUtil::M(boiler.TimeMs(), true));
+        if (language == "en") EXPECT_EQ(shown(), "2 min");
+        LookAt(fmt::format("Chart/Boiler_{}", language));
+        CloseChart();
+    }
+    // Under way it burns, and its last minute is counted in seconds.
+    OpenChart();
+    Chart().MoveCameraPointTo(Ship().PosX() + 3, Ship().PosY());
+    game.Tap("ShipMapWindow/GoButton");
+    game.WaitUntil("the last minute of fuel", [&] { return boiler.TimeMs() <= 60'000; }, 5);
+    game.Wait(0.2f);
+    EXPECT_EQ(shown(), TimeFormatsUtil::S(boiler.TimeMs(), true));
+    LookAt("Chart/BoilerSeconds_ru");
     game.Restart();
 }
 
@@ -558,9 +675,7 @@ TEST_F(OnTheChart, AHoldFullToTheBrimSailsAndOneItemMoreKeepsTheShipInPort) {
     EXPECT_TRUE(game.Find("ShipMapWindow/FullInventoryNotification").IsActive());
     LookAt("Chart/FullHold_en");
     InRussian();
-    game.Tap("ShipMapWindow/CloseButton");
-    game.WaitUntil("the deck", [&] { return View().LastModeType() == ShipViewMode::PlayMode; });
-    game.Wait(1.2f);
+    CloseChart();
     OpenChart();
     Chart().MoveCameraPointTo(Ship().PosX() + 2, Ship().PosY());
     game.Tap("ShipMapWindow/GoButton");
@@ -574,6 +689,49 @@ TEST_F(OnTheChart, AHoldFullToTheBrimSailsAndOneItemMoreKeepsTheShipInPort) {
     game.Wait(0.2f);
     EXPECT_FALSE(Ship().IsFinished()) << "exactly a full hold may sail";
     game.Restart();
+}
+
+/// Sets a course from beside the reefs into them: the chart warns of them at once, and the deck's panel
+/// shows the way closed, and by what, when the ship comes to their edge.
+void OnTheChart::SailIntoTheReefs(std::string_view language) {
+    Json save = GameDriver::Aboard(R"({"traveling": {"x": 18.5, "y": 17.5}})");
+    save.EditObject()["traveling"].EditObject()["fog"] = SailedWaters({{20, 18}});
+    game.WriteSave(save.ToText());
+    game.Start();
+    if (language == "ru") {
+        Locale::SaveLocale("ru");
+        InRussian();
+    }
+    game.Begin();
+    OpenChart();
+    DragTo({21.5f, 19.5f});
+    game.WaitUntil("the reefs' notice", [&] { return game.IsShown("ReefWaters"); });
+    game.Tap("ShipMapWindow/GoButton");
+    game.Wait(0.3f);
+    EXPECT_FALSE(Ship().IsFinished());
+    EXPECT_TRUE(game.Find("Notices/ObstacleNotification").IsActive());
+    LookAt(fmt::format("Chart/Obstacle_{}", language));
+
+    game.Tap("ShipMapWindow/CloseButton");
+    game.WaitUntil("the deck", [&] { return View().LastModeType() == ShipViewMode::PlayMode; });
+    game.WaitUntil("the reefs' edge", [&] { return Ship().IsFinished(); }, 60);
+    game.Wait(0.3f);
+    EXPECT_TRUE(game.IsShown("ContentContainer/LockedShipWay/Label"));
+    EXPECT_TRUE(game.IsShown("ReefWaters"));
+    EXPECT_LT(Ship().PosX(), 20.f);
+    LookAt(fmt::format("Chart/WayBlocked_{}", language));
+    // The panel goes two seconds later, and the reefs' notice two seconds after it.
+    game.WaitUntilGone("ContentContainer/Head", 3);
+    game.WaitUntilGone("ReefWaters", 3);
+    game.Restart();
+}
+
+TEST_F(OnTheChart, ACourseIntoTheReefsIsWarnedOfAndStopsAtTheirEdge) {
+    SailIntoTheReefs("en");
+}
+
+TEST_F(OnTheChart, ACourseIntoTheReefsIsWarnedOfAndStopsAtTheirEdgeInRussian) {
+    SailIntoTheReefs("ru");
 }
 
 TEST_F(OnTheChart, AVoyageBegunSoonAfterTheLastOneEndedKeepsItsPanel) {

@@ -1,3 +1,4 @@
+#include "Base/Clock.h"
 #include "Engine/Input/InputSimulator.h"
 #include "Engine/Scene/SceneObject.h"
 #include "Engine/UI/Button.h"
@@ -362,6 +363,12 @@ TEST_F(ShipRooms, TheCabinSendsAHeroOnAJobAndHandsOverItsReward) {
 
     // The reward is taken in Russian, so that its panel is seen in the second language.
     game.SkipAhead(std::chrono::seconds(11));
+    // Done: the entry and the panel say so, and the reward waits to be collected.
+    LookAt("Cabin_Done", [&] {
+        openCabin();
+        game.WaitFor("FinishJobButton", 3);
+    });
+    EXPECT_TRUE(game.IsShown("JobDone"));
     const Ref<IFuture> russian = Locale::LoadLocale("ru")->Run();
     game.Await("the texts", [&] { return russian->IsDone(); });
     openCabin();
@@ -380,6 +387,68 @@ TEST_F(ShipRooms, TheCabinSendsAHeroOnAJobAndHandsOverItsReward) {
     game.Tap("SuccessWindowButton");
     EXPECT_FALSE(game.IsShown("JobSuccessWindow"));
     EXPECT_NE(window().JobItems()[0]->GetJob(), nullptr) << "the slot offers its next job";
+    game.Restart();
+}
+
+TEST_F(ShipRooms, ACrewOfTwoIsSentAndCalledBackWhileTheOfferWaitsForItsNewJobs) {
+    game.WriteSave(GameDriver::Aboard(fmt::format(R"({{"ship-buildings": {{
+        "Cabin": {{"built": true, "installed": true, "x": 0, "y": 0, "grade": "0"}}}},
+        "heroes": {{"samurai": {{"status": 1}}}},
+        "active-jobs": {{"ts": {}, "jobs": ["mining"]}}}})",
+                                                  VirtualClock::DefaultStartMs))
+                       .ToText());
+    game.Start();
+    game.Begin();
+    Job& job = *Me().GetChild<ActiveJobs>(BlEntityId::ActiveJobs).Jobs().at(0);
+    ASSERT_EQ(job.Description().Slots, 2);
+    InputSimulator::KeyDown("A");
+    game.WaitUntil("the cabin's door", [&] { return game.IsShown("Use/Button"); }, 8);
+    InputSimulator::KeyUp("A");
+    const auto openCabin = [&] { Reopen<CabinWindowUI>([&] { game.Tap("Use/Button"); }); };
+    openCabin();
+    const auto window = [&]() -> CabinWindowUI& { return Window<CabinWindowUI>(); };
+    // The offer is new: its next jobs are counted down, and the entry has a frame for each hero.
+    EXPECT_TRUE(game.IsShown("DisableRefreshButton/UpdateTimerText"));
+    EXPECT_FALSE(game.IsShown("JobsRoot/Refresh/RefreshButton"));
+    EXPECT_TRUE(window()
+                    .JobItems()[0]
+                    ->GetSceneObject()
+                    .Find("ContentRoot/Right/Workers/Worker2")
+                    ->IsActiveInHierarchy());
+    ASSERT_EQ(window().AddWorkers().size(), 2u);
+
+    // Choosing for the first place moves on to the second, which offers the other hero.
+    const auto chooseBoth = [&] {
+        openCabin();
+        TapObject(window().AddWorkers()[0]->GetSceneObject());
+        game.Tap("AddWorkerButton");
+    };
+    chooseBoth();
+    ASSERT_NE(window().AddWorkers()[0]->FixedHero(), nullptr);
+    ASSERT_NE(window().AddWorkers()[1]->FixedHero(), nullptr);
+    EXPECT_NE(window().AddWorkers()[0]->FixedHero(), window().AddWorkers()[1]->FixedHero());
+    EXPECT_TRUE(Interactable("StartJobButton"));
+    LookAt("Cabin_Crew", chooseBoth);
+    chooseBoth();
+    game.Tap("StartJobButton");
+    ASSERT_TRUE(job.IsJobRunning());
+
+    // Calling them back is asked first, and frees both.
+    const auto askToCallBack = [&] {
+        openCabin();
+        game.Tap("StopJobButton");
+    };
+    askToCallBack();
+    EXPECT_TRUE(game.IsShown("CancelWindow/Panel/Buttons/CancelWindowApproveButton"));
+    LookAt("Cabin_CallBack", askToCallBack);
+    askToCallBack();
+    Queued();
+    game.Tap("CancelWindowApproveButton");
+    EXPECT_FALSE(job.Pending());
+    EXPECT_THAT(Queued(), Contains(HasSubstr("CancelJobCommand")));
+    EXPECT_FALSE(game.IsShown("CancelWindow/Panel"));
+    EXPECT_EQ(window().AddWorkers()[0]->GetHeroSlotUI(), nullptr);
+    EXPECT_EQ(window().AddWorkers()[1]->GetHeroSlotUI(), nullptr);
     game.Restart();
 }
 

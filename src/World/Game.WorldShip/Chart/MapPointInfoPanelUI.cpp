@@ -197,12 +197,13 @@ void MapPointInfoPanelUI::UpdateState(MapPoint& mapPoint, const QuestSet* quests
     IContext& context = *GlobalState::Context();
     const MapPointInfoPanelUIView& view = View();
 
-    // In the gates' chart only another activated gate can be chosen.
+    // In the gates' chart only a gate other than the ship's own can be chosen.
     bool canGo = !_isWarpMode;
-    if (Is<WarpMapPoint>(&mapPoint) && _isWarpMode)
-        canGo = context.GetChild<Traveling>(BlEntityId::Traveling).FindMapPoint() != &mapPoint;
+    const bool gateInWarp = Is<WarpMapPoint>(&mapPoint) && _isWarpMode;
+    if (gateInWarp) canGo = context.GetChild<Traveling>(BlEntityId::Traveling).FindMapPoint() != &mapPoint;
     view.GoToButton->SetInteractable(canGo);
-    ShowObject(view.HereNote, !canGo && _isWarpMode);
+    // Only the ship's own gate is closed for lying there; any other place is closed to a warp as such.
+    ShowObject(view.HereNote, gateInWarp && !canGo);
 
     _mapPointView = &ViewBag::Get<MapPointViewDescription>(mapPoint.Description());
     const auto& points = _mapPointView->PointsOfInterest;

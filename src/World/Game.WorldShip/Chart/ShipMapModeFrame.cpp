@@ -13,6 +13,7 @@
 #include "Model/Game.Models/MapPoints/WorldDungeonMapPoint.h"
 #include "Shell/Game/Common/GameLayers.h"
 #include "World/Game.World/Level/Weather/CurrentRainMap.h"
+#include "World/Game.WorldShip/Chart/MapPointInfoPanelUI.h"
 #include "World/Game.WorldShip/ShipView.h"
 
 #include <cmath>
@@ -204,7 +205,10 @@ void ShipMapMode::Tick(float deltaTime) {
     }
 
     const std::optional<Bounds> rect = _shipMapWindowUI ? _shipMapWindowUI->InfoPanelRect() : std::nullopt;
-    const bool overPanel = _mapPointInfoShowed && rect && rect->Contains(Flat(_mousePosition));
+    // A panel that its own back button put away keeps no drag from the chart where it stood.
+    const MapPointInfoPanelUI* panel = _shipMapWindowUI ? _shipMapWindowUI->InfoPanel() : nullptr;
+    const bool overPanel = _mapPointInfoShowed && panel && panel->IsPanelShowed() && rect &&
+                           rect->Contains(Flat(_mousePosition));
     Camera* camera = _camera.Get();
     if (Input::IsPointerHeld() && !overPanel && !_blockMapInteractions && camera) {
         const Vector3 now = camera->ScreenToWorld(_mousePosition);
