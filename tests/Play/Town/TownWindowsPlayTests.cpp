@@ -1,5 +1,7 @@
 #include "Engine/Input/InputSimulator.h"
 #include "Engine/Platform/Preferences.h"
+#include "Engine/Render/Sprite.h"
+#include "Engine/Render/SpriteRenderer.h"
 #include "Engine/Scene/ComponentRegistry.h"
 #include "Engine/Scene/Scene.h"
 #include "Model/BLFrameworkV3/Core/PathUtil.h"
@@ -15,6 +17,7 @@
 #include "Shell/Game/Services/Communication/Commands/MapPointCommands.h"
 #include "World/Game.World/Characters/_Base/CharacterView.h"
 #include "World/Game.World/Characters/_Base/CharacterViewMappingBase.h"
+#include "World/Game.World/InteractiveObjects/QuestMarkerInteractiveObjects.h"
 #include "World/Game.World/WorldLevelData.h"
 #include "tests/Play/Support/GameTest.h"
 #include "tests/Play/Town/QuamirStart.h"
@@ -99,6 +102,14 @@ TEST_F(TownWindowsPlay, TheQuayLeadsToTheEnchanterTheShipyardAndTheQuestBoard) {
                      .Triggers()
                      .empty());
     Close("QuestBoardWindow");
+    // Its mark tells from afar that it has quests to take.
+    const auto& board =
+        Deref(Deref(Scenes::Find("Quamir")).FindComponents<QuestBoardInteractiveObject>().at(0));
+    game.WaitUntil("the board's mark", [&] { return board.Mark()->IsEnabled(); }, 2);
+    EXPECT_EQ(board.State(), MarkerInteractiveObject::Activated) << "its new quests are there to take";
+    EXPECT_EQ(board.Mark()->GetSprite()->Name(), MarkerInteractiveObject::ActiveSpr);
+    EXPECT_EQ(board.Mark()->GetColor(), MarkerInteractiveObject::ActiveColor);
+    game.Screenshot("Town/QuestBoardMark");
 }
 
 /// The same walk after a defeat: the town greets the party with the lesson of how to grow stronger.
