@@ -112,6 +112,26 @@ TEST_F(TownWindowsPlay, TheQuayLeadsToTheEnchanterTheShipyardAndTheQuestBoard) {
     game.Screenshot("Town/QuestBoardMark");
 }
 
+TEST_F(TownWindowsPlay, TheMayorTakesBackAQuestThatIsDoneAsItStartsWhileTheHeroStandsByHim) {
+    Give("items.wood", 6);
+    InputSimulator::KeyDown(HeroX() < -4 ? "D" : "A");
+    game.WaitUntil("the mayor", [&] { return std::abs(HeroX() - -4) < 0.8f; }, 12);
+    InputSimulator::KeyUp("D");
+    InputSimulator::KeyUp("A");
+    game.Wait(0.5f);
+    ASSERT_FALSE(game.IsShown("QuestButton/Button")) << "the story's first quest is not done yet";
+
+    // As when the quest before it is handed in here: the next one starts with its wood already in the bag.
+    Trigger& wood = game.GetPlayer().GetChild<TriggerCollection>(BlEntityId::Triggers)["Quamir_2"];
+    wood.Activate();
+    ASSERT_TRUE(wood.CheckTriggerForCompletion());
+    game.WaitFor("QuestButton/Button", 1);
+    game.Wait(0.3f);
+    game.Screenshot("Town/MayorHandIn");
+    game.Tap("QuestButton/Button");
+    game.WaitUntil("the mayor's pay", [&] { return wood.Completed(); }, 2);
+}
+
 /// The same walk after a defeat: the town greets the party with the lesson of how to grow stronger.
 class TownLesson : public TownWindowsPlay {
 protected:
