@@ -1,5 +1,7 @@
 #include "Engine/Input/InputSimulator.h"
 #include "Engine/Platform/Preferences.h"
+#include "Engine/Render/Sprite.h"
+#include "Engine/Render/SpriteRenderer.h"
 #include "Engine/Scene/ComponentRegistry.h"
 #include "Engine/Scene/Scene.h"
 #include "Model/BLFrameworkV3/Core/PathUtil.h"
@@ -15,6 +17,7 @@
 #include "Shell/Game/Services/Communication/Commands/MapPointCommands.h"
 #include "World/Game.World/Characters/_Base/CharacterView.h"
 #include "World/Game.World/Characters/_Base/CharacterViewMappingBase.h"
+#include "World/Game.World/InteractiveObjects/QuestMarkerInteractiveObjects.h"
 #include "World/Game.World/WorldLevelData.h"
 #include "tests/Play/Support/GameTest.h"
 #include "tests/Play/Town/QuamirStart.h"
@@ -99,6 +102,34 @@ TEST_F(TownWindowsPlay, TheQuayLeadsToTheEnchanterTheShipyardAndTheQuestBoard) {
                      .Triggers()
                      .empty());
     Close("QuestBoardWindow");
+    // Its mark tells from afar that it has quests to take.
+    const auto& board =
+        Deref(Deref(Scenes::Find("Quamir")).FindComponents<QuestBoardInteractiveObject>().at(0));
+    game.WaitUntil("the board's mark", [&] { return board.Mark()->IsEnabled(); }, 2);
+    EXPECT_EQ(board.State(), MarkerInteractiveObject::Activated) << "its new quests are there to take";
+    EXPECT_EQ(board.Mark()->GetSprite()->Name(), MarkerInteractiveObject::ActiveSpr);
+    EXPECT_EQ(board.Mark()->GetColor(), MarkerInteractiveObject::ActiveColor);
+    game.Screenshot("Town/QuestBoardMark");
+}
+
+TEST_F(TownWindowsPlay, TheMayorTakesBackAQuestThatIsDoneAsItStartsWhileTheHeroStandsByHim) {
+    Give("items.wood", 6);
+    InputSimulator::KeyDown(HeroX() < -4 ? "D" : "A");
+    game.WaitUntil("the mayor", [&] { return std::abs(HeroX() - -4) < 0.8f; }, 12);
+    InputSimulator::KeyUp("D");
+    InputSimulator::KeyUp("A");
+    game.Wait(0.5f);
+    ASSERT_FALSE(game.IsShown("QuestButton/Button")) << "the story's first quest is not done yet";
+
+    // As when the quest before it is handed in here: the next one starts with its wood already in the bag.
+    Trigger& wood = game.GetPlayer().GetChild<TriggerCollection>(BlEntityId::Triggers)["Quamir_2"];
+    wood.Activate();
+    ASSERT_TRUE(wood.CheckTriggerForCompletion());
+    game.WaitFor("QuestButton/Button", 1);
+    game.Wait(0.3f);
+    game.Screenshot("Town/MayorHandIn");
+    game.Tap("QuestButton/Button");
+    game.WaitUntil("the mayor's pay", [&] { return wood.Completed(); }, 2);
 }
 
 /// The same walk after a defeat: the town greets the party with the lesson of how to grow stronger.
