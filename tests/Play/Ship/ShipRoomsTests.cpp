@@ -40,6 +40,7 @@
 #include "World/Game.WorldShip/ShipView.h"
 #include "World/Game.WorldShip/WorldShipSection.h"
 #include "tests/Play/Support/GameTest.h"
+#include "tests/World/Support/ScreenGallery.h"
 
 #include <algorithm>
 #include <chrono>
@@ -150,9 +151,8 @@ protected:
             reopen();
             game.Wait(0.5f);
             game.Screenshot(fmt::format("ShipRooms/{}_{}", name, language));
-            for (const Engine::Text* text : UISystem::Instance().FindOverflowingTexts())
-                ADD_FAILURE() << name << " " << language << ": " << text->GetSceneObject().Path()
-                              << " overflows";
+            World::ExpectFitsTheScreen(fmt::format("{} {}", name, language),
+                                       {_screen.x, _screen.y, language.data()}, game.Find("ShipCanvas"));
         }
         const Ref<IFuture> back = Locale::LoadLocale("en")->Run();
         game.Await("the texts", [&] { return back->IsDone(); });
@@ -163,6 +163,7 @@ protected:
         for (const Vector2Int& screen :
              {Vector2Int{1024, 768}, Vector2Int{2560, 1080}, PlayDriver::DefaultScreen}) {
             game.Resize(screen);
+            _screen = screen;
             LookAt(screen == PlayDriver::DefaultScreen ? std::string(name)
                                                        : fmt::format("{}_{}x{}", name, screen.x, screen.y),
                    reopen);
@@ -219,6 +220,7 @@ protected:
 
     LogCapture log;
     Ref<DeckEditorStandIn> editor;
+    Vector2Int _screen = PlayDriver::DefaultScreen;
 };
 
 TEST_F(ShipRooms, TheBoilerOnDeckTakesFuelThroughItsWindowAndNothingWithoutIt) {
