@@ -2,6 +2,7 @@
 #include "Engine/Platform/HttpClient.h"
 #include "Engine/Render/Camera.h"
 #include "Engine/Scene/Fields.h"
+#include "Engine/Scene/Scene.h"
 #include "Engine/Scene/SceneObject.h"
 #include "Engine/UI/Button.h"
 #include "Engine/UI/Text.h"
@@ -181,6 +182,7 @@ TEST_F(OnTheDeck, ABuildingIsBuiltMovedAndStoredWithTheMouse) {
     // The building window's upgrade panel raises the model's grade and hands the building back; a view of
     // the new grade stands in the old one's place, still selected.
     Gold().Change(1000);
+    const Vector3 editorView = Scenes::FindObject("EditorCameraPoint")->Position();
     game.WaitFor("Actions/UpgradeButton");
     game.Tap("Actions/UpgradeButton");
     game.WaitFor("UpgradeBuilding/UpgradePanel/Bottom/UpgradeButton");
@@ -204,6 +206,8 @@ TEST_F(OnTheDeck, ABuildingIsBuiltMovedAndStoredWithTheMouse) {
     Look("Upgraded");
     game.Tap("BackButton");
     game.WaitUntilGone("UpgradeBuilding");
+    EXPECT_EQ(Scenes::FindObject("EditorCameraPoint")->Position(), editorView)
+        << "the deck is seen again as it was before the upgrade panel came";
     EXPECT_TRUE(upgraded->GameObject()->Find("Looks/Grade1")->IsActiveInHierarchy());
     game.Wait(0.5f);
     game.TapAt(OnScreen(ViewOf(cabin).Rect().Center()));
