@@ -258,6 +258,8 @@ TEST_F(ShipRooms, TheBoilerOnDeckTakesFuelThroughItsWindowAndNothingWithoutIt) {
     // The last of a fuel greys it out, and its button burns nothing.
     EXPECT_EQ(Text("ItemsCount"), "0");
     EXPECT_FALSE(Interactable("AddButton"));
+    EXPECT_FALSE(Interactable("PlusButton"));
+    game.Screenshot("ShipRooms/Boiler_BurntOut");
     game.Tap("AddButton");
     EXPECT_EQ(TheBoiler().TimeMs(), 2 * 60000);
     EXPECT_THAT(Queued(), Not(Contains(HasSubstr("BoilerConsumeCommand"))));
