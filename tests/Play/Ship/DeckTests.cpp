@@ -193,6 +193,17 @@ TEST_F(OnTheDeck, ABuildingIsBuiltMovedAndStoredWithTheMouse) {
                   ->GetText(),
               "500");
     Look("UpgradePanel");
+    // Back is the player's last word: the panel takes no upgrade while it slides away.
+    game.Tap("BackButton");
+    game.Tap("UpgradeBuilding/UpgradePanel/Bottom/UpgradeButton");
+    game.WaitUntilGone("UpgradeBuilding");
+    EXPECT_EQ(cabin.CurrentGrade(), "0");
+    EXPECT_TRUE(game.IsShown("Actions/BuildButton"));
+    game.TapAt(OnScreen(ViewOf(cabin).Rect().Center()));
+    game.WaitFor("Actions/UpgradeButton");
+    game.Tap("Actions/UpgradeButton");
+    game.WaitFor("UpgradeBuilding/UpgradePanel/Bottom/UpgradeButton");
+    game.Wait(0.5f);
     game.Tap("UpgradeBuilding/UpgradePanel/Bottom/UpgradeButton");
     EXPECT_EQ(cabin.CurrentGrade(), "1");
     ShipBuildingViewBase* upgraded = editor.Selected();
