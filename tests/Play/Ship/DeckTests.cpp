@@ -142,11 +142,16 @@ TEST_F(OnTheDeck, ABuildingIsBuiltMovedAndStoredWithTheMouse) {
     EXPECT_EQ(game.Find("NewBuilding/GoldAmount").GetComponent<Text>()->GetText(), "30");
 
     game.Tap("NewBuilding/BuildButton");
+    // What was chosen when Build was pressed is built, whatever is tapped while the panel slides away.
+    const auto other = UISystem::Instance().FindTapPoint(panel.Cells()[1]->GetSceneObject());
+    ASSERT_TRUE(other.Point) << other.Problem;
+    game.TapAt(*other.Point);
     game.WaitFor("ApplyBuildingPosition/ApproveButton");
     game.WaitUntilGone("NewBuilding/BuildButton");
     auto* placing = As<ShipNewBuildingMode>(View().CurrentMode());
     ASSERT_NE(placing, nullptr);
     ASSERT_NE(placing->NewBuilding(), nullptr);
+    EXPECT_EQ(placing->NewBuilding()->GetShipBuilding().Key(), "Cabin");
     EXPECT_EQ(placing->NewBuilding()->CellX(), 3);
     game.Wait(1);
     Look("Placing");
