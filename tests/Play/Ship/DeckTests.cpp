@@ -141,6 +141,18 @@ TEST_F(OnTheDeck, ABuildingIsBuiltMovedAndStoredWithTheMouse) {
     EXPECT_TRUE(panel.GetSceneObject().Find("Slide/MaterialsPanel/Costs/GoldPrice")->IsActive());
     EXPECT_EQ(game.Find("NewBuilding/GoldAmount").GetComponent<Text>()->GetText(), "30");
 
+    // A building that the ship is not ready for says what it waits for, and offers no Build.
+    const auto locked = UISystem::Instance().FindTapPoint(panel.Cells()[1]->GetSceneObject());
+    ASSERT_TRUE(locked.Point) << locked.Problem;
+    game.TapAt(*locked.Point);
+    ASSERT_TRUE(panel.Cells()[1]->Locked());
+    EXPECT_TRUE(panel.GetSceneObject().Find("Slide/LockPanel")->IsActive());
+    EXPECT_FALSE(game.IsShown("NewBuilding/BuildButton"));
+    Look("NewBuildingLocked");
+    const auto first = UISystem::Instance().FindTapPoint(panel.Cells()[0]->GetSceneObject());
+    ASSERT_TRUE(first.Point) << first.Problem;
+    game.TapAt(*first.Point);
+
     game.Tap("NewBuilding/BuildButton");
     // What was chosen when Build was pressed is built, whatever is tapped while the panel slides away.
     const auto other = UISystem::Instance().FindTapPoint(panel.Cells()[1]->GetSceneObject());
