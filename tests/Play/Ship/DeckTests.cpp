@@ -2,6 +2,7 @@
 #include "Engine/Platform/HttpClient.h"
 #include "Engine/Render/Camera.h"
 #include "Engine/Scene/Fields.h"
+#include "Engine/Scene/Scene.h"
 #include "Engine/Scene/SceneObject.h"
 #include "Engine/UI/Button.h"
 #include "Engine/UI/Text.h"
@@ -33,6 +34,7 @@
 #include "World/Game.WorldShip/WorldShipSection.h"
 #include "tests/Play/Support/GameTest.h"
 #include "tests/Shell/Support/StandInServer.h"
+#include "tests/World/Support/ScreenGallery.h"
 
 #include <chrono>
 #include <thread>
@@ -105,6 +107,13 @@ protected:
         return server.Commands();
     }
 
+    /// A picture of the deck and its windows, each of which must fit the screen and the player's fingers.
+    void Look(std::string_view name, std::string_view language = "en",
+              Vector2Int screen = PlayDriver::DefaultScreen) {
+        game.Screenshot(fmt::format("Ship/{}", name));
+        World::ExpectFitsTheScreen(name, {screen.x, screen.y, language.data()}, game.Find("ShipCanvas"));
+    }
+
     StandInServer server;
 };
 
@@ -118,11 +127,11 @@ TEST_F(OnTheDeck, ABuildingIsBuiltMovedAndStoredWithTheMouse) {
     StartWith(WithWood);
     OpenEditor();
     EXPECT_EQ(View().LastModeType(), ShipViewMode::EditorMode);
-    game.Screenshot("Ship/DeckEditor");
+    Look("DeckEditor");
 
     game.Tap("Actions/BuildButton");
     NewBuildingUI& panel = Panel();
-    game.Screenshot("Ship/NewBuilding");
+    Look("NewBuilding");
     ASSERT_FALSE(panel.Cells().empty());
     EXPECT_EQ(panel.SelectedCell()->Building().Key(), "Cabin");
     EXPECT_TRUE(game.Find("NewBuilding/BuildButton").GetComponent<Button>()->IsInteractable());
@@ -132,15 +141,32 @@ TEST_F(OnTheDeck, ABuildingIsBuiltMovedAndStoredWithTheMouse) {
     EXPECT_TRUE(panel.GetSceneObject().Find("Slide/MaterialsPanel/Costs/GoldPrice")->IsActive());
     EXPECT_EQ(game.Find("NewBuilding/GoldAmount").GetComponent<Text>()->GetText(), "30");
 
+    // A building that the ship is not ready for says what it waits for, and offers no Build.
+    const auto locked = UISystem::Instance().FindTapPoint(panel.Cells()[1]->GetSceneObject());
+    ASSERT_TRUE(locked.Point) << locked.Problem;
+    game.TapAt(*locked.Point);
+    ASSERT_TRUE(panel.Cells()[1]->Locked());
+    EXPECT_TRUE(panel.GetSceneObject().Find("Slide/LockPanel")->IsActive());
+    EXPECT_FALSE(game.IsShown("NewBuilding/BuildButton"));
+    Look("NewBuildingLocked");
+    const auto first = UISystem::Instance().FindTapPoint(panel.Cells()[0]->GetSceneObject());
+    ASSERT_TRUE(first.Point) << first.Problem;
+    game.TapAt(*first.Point);
+
     game.Tap("NewBuilding/BuildButton");
+    // What was chosen when Build was pressed is built, whatever is tapped while the panel slides away.
+    const auto other = UISystem::Instance().FindTapPoint(panel.Cells()[1]->GetSceneObject());
+    ASSERT_TRUE(other.Point) << other.Problem;
+    game.TapAt(*other.Point);
     game.WaitFor("ApplyBuildingPosition/ApproveButton");
     game.WaitUntilGone("NewBuilding/BuildButton");
     auto* placing = As<ShipNewBuildingMode>(View().CurrentMode());
     ASSERT_NE(placing, nullptr);
     ASSERT_NE(placing->NewBuilding(), nullptr);
+    EXPECT_EQ(placing->NewBuilding()->GetShipBuilding().Key(), "Cabin");
     EXPECT_EQ(placing->NewBuilding()->CellX(), 3);
     game.Wait(1);
-    game.Screenshot("Ship/Placing");
+    Look("Placing");
 
     // One cell and a half to the left is one whole cell.
     const Vector2 centre = placing->NewBuilding()->Rect().Center();
@@ -162,17 +188,18 @@ TEST_F(OnTheDeck, ABuildingIsBuiltMovedAndStoredWithTheMouse) {
     const Vector2 placed = ViewOf(cabin).Rect().Center();
     game.TapAt(OnScreen(placed));
     ASSERT_NE(editor.Selected(), nullptr);
-    game.Screenshot("Ship/Selected");
+    Look("Selected");
     game.Drag(OnScreen(placed), OnScreen(placed + Vector2(2.3f, 1.2f)), 0.4f);
     EXPECT_EQ(cabin.X(), 4);
     EXPECT_EQ(cabin.Y(), 1);
     EXPECT_FALSE(editor.Selected()->Changed());
     game.Wait(1);
-    game.Screenshot("Ship/Moved");
+    Look("Moved");
 
     // The building window's upgrade panel raises the model's grade and hands the building back; a view of
     // the new grade stands in the old one's place, still selected.
     Gold().Change(1000);
+    const Vector3 editorView = Scenes::FindObject("EditorCameraPoint")->Position();
     game.WaitFor("Actions/UpgradeButton");
     game.Tap("Actions/UpgradeButton");
     game.WaitFor("UpgradeBuilding/UpgradePanel/Bottom/UpgradeButton");
@@ -182,7 +209,18 @@ TEST_F(OnTheDeck, ABuildingIsBuiltMovedAndStoredWithTheMouse) {
                   .GetComponent<Text>()
                   ->GetText(),
               "500");
-    game.Screenshot("Ship/UpgradePanel");
+    Look("UpgradePanel");
+    // Back is the player's last word: the panel takes no upgrade while it slides away.
+    game.Tap("BackButton");
+    game.Tap("UpgradeBuilding/UpgradePanel/Bottom/UpgradeButton");
+    game.WaitUntilGone("UpgradeBuilding");
+    EXPECT_EQ(cabin.CurrentGrade(), "0");
+    EXPECT_TRUE(game.IsShown("Actions/BuildButton"));
+    game.TapAt(OnScreen(ViewOf(cabin).Rect().Center()));
+    game.WaitFor("Actions/UpgradeButton");
+    game.Tap("Actions/UpgradeButton");
+    game.WaitFor("UpgradeBuilding/UpgradePanel/Bottom/UpgradeButton");
+    game.Wait(0.5f);
     game.Tap("UpgradeBuilding/UpgradePanel/Bottom/UpgradeButton");
     EXPECT_EQ(cabin.CurrentGrade(), "1");
     ShipBuildingViewBase* upgraded = editor.Selected();
@@ -193,9 +231,11 @@ TEST_F(OnTheDeck, ABuildingIsBuiltMovedAndStoredWithTheMouse) {
                 upgraded->GameObject()->Find("Looks/Preview2")->IsActiveInHierarchy());
     EXPECT_EQ(upgraded->CellX(), 4);
     game.Wait(1);
-    game.Screenshot("Ship/Upgraded");
+    Look("Upgraded");
     game.Tap("BackButton");
     game.WaitUntilGone("UpgradeBuilding");
+    EXPECT_EQ(Scenes::FindObject("EditorCameraPoint")->Position(), editorView)
+        << "the deck is seen again as it was before the upgrade panel came";
     EXPECT_TRUE(upgraded->GameObject()->Find("Looks/Grade1")->IsActiveInHierarchy());
     game.Wait(0.5f);
     game.TapAt(OnScreen(ViewOf(cabin).Rect().Center()));
@@ -209,7 +249,7 @@ TEST_F(OnTheDeck, ABuildingIsBuiltMovedAndStoredWithTheMouse) {
     EXPECT_FALSE(View().Buildings().Contains(&cabin));
     EXPECT_EQ(editor.Selected(), nullptr);
     game.Wait(1);
-    game.Screenshot("Ship/Stored");
+    Look("Stored");
 
     game.Tap("WindowContent/CloseButton");
     game.WaitUntil("the deck", [&] { return View().LastModeType() == ShipViewMode::PlayMode; }, 3);
@@ -231,12 +271,12 @@ TEST_F(OnTheDeck, AStoredBuildingGoesBackOnlyWhereItOverlapsNothingAndCostsNothi
     OpenEditor();
     game.Tap("Actions/BuildButton");
     NewBuildingUI& panel = Panel();
-    game.Screenshot("Ship/NewBuilding_ru");
+    Look("NewBuilding_ru", "ru");
     for (const auto& [name, size] :
          {std::pair{"4x3", Vector2Int{1024, 768}}, std::pair{"21x9", Vector2Int{1680, 720}}}) {
         game.Resize(size);
         game.Wait(0.3f);
-        game.Screenshot(std::string("Ship/NewBuilding_ru_") + name);
+        Look(std::string("NewBuilding_ru_") + name, "ru", size);
     }
     game.Resize(PlayDriver::DefaultScreen);
     game.Wait(0.3f);
@@ -252,7 +292,7 @@ TEST_F(OnTheDeck, AStoredBuildingGoesBackOnlyWhereItOverlapsNothingAndCostsNothi
     game.TapAt(*last.Point);
     EXPECT_TRUE(panel.GetSceneObject().Find("Slide/InstallPanel")->IsActive());
     EXPECT_FALSE(panel.GetSceneObject().Find("Slide/Buttons/BuildButton")->IsActive());
-    game.Screenshot("Ship/NewBuildingInstalled_ru");
+    Look("NewBuildingInstalled_ru", "ru");
 
     // A building beyond the purse shows its gold in red.
     const auto dear = UISystem::Instance().FindTapPoint(panel.Cells()[1]->GetSceneObject());
@@ -261,7 +301,7 @@ TEST_F(OnTheDeck, AStoredBuildingGoesBackOnlyWhereItOverlapsNothingAndCostsNothi
     ASSERT_TRUE(panel.GetSceneObject().Find("Slide/MaterialsPanel/Costs/GoldPrice")->IsActive());
     EXPECT_THAT(game.Find("NewBuilding/GoldAmount").GetComponent<Text>()->GetText(),
                 testing::StartsWith("<color=#FF7070>"));
-    game.Screenshot("Ship/NewBuildingPrice_ru");
+    Look("NewBuildingPrice_ru", "ru");
 
     // Back leaves the panel and the placement.
     game.Tap("NewBuilding/BackButton");
@@ -282,7 +322,7 @@ TEST_F(OnTheDeck, AStoredBuildingGoesBackOnlyWhereItOverlapsNothingAndCostsNothi
               "Мешает другая постройка")
         << "the bar says why it cannot be placed";
     game.Wait(1);
-    game.Screenshot("Ship/PlacingBlocked_ru");
+    Look("PlacingBlocked_ru", "ru");
 
     const Vector2 centre = placing->NewBuilding()->Rect().Center();
     game.Drag(OnScreen(centre), OnScreen(centre + Vector2(0, 4.3f)), 0.5f);
@@ -298,7 +338,7 @@ TEST_F(OnTheDeck, AStoredBuildingGoesBackOnlyWhereItOverlapsNothingAndCostsNothi
     EXPECT_EQ(cabin.Y(), 4);
     EXPECT_EQ(Gold().GetAmount(), 40);
     game.Wait(1.5f);
-    game.Screenshot("Ship/PutBack_ru");
+    Look("PutBack_ru", "ru");
 
     // The cabin's next grade asks for more gold than is held, and the upgrade panel shows it in red.
     game.TapAt(OnScreen(ViewOf(cabin).Rect().Center()));
@@ -308,7 +348,7 @@ TEST_F(OnTheDeck, AStoredBuildingGoesBackOnlyWhereItOverlapsNothingAndCostsNothi
     game.Wait(0.5f);
     EXPECT_EQ(game.Find("UpgradeBuilding/GoldAmount").GetComponent<Text>()->GetText(),
               "<color=#FF7070>500</color>");
-    game.Screenshot("Ship/UpgradePanel_ru");
+    Look("UpgradePanel_ru", "ru");
     Locale::SaveLocale("en");
     game.Restart();
 }

@@ -41,6 +41,7 @@
 #include "World/Game.WorldShip/ShipView.h"
 #include "World/Game.WorldShip/WorldShipSection.h"
 #include "tests/Play/Support/GameTest.h"
+#include "tests/World/Support/ScreenGallery.h"
 
 #include <algorithm>
 #include <chrono>
@@ -151,9 +152,8 @@ protected:
             reopen();
             game.Wait(0.5f);
             game.Screenshot(fmt::format("ShipRooms/{}_{}", name, language));
-            for (const Engine::Text* text : UISystem::Instance().FindOverflowingTexts())
-                ADD_FAILURE() << name << " " << language << ": " << text->GetSceneObject().Path()
-                              << " overflows";
+            World::ExpectFitsTheScreen(fmt::format("{} {}", name, language),
+                                       {_screen.x, _screen.y, language.data()}, game.Find("ShipCanvas"));
         }
         const Ref<IFuture> back = Locale::LoadLocale("en")->Run();
         game.Await("the texts", [&] { return back->IsDone(); });
@@ -164,6 +164,7 @@ protected:
         for (const Vector2Int& screen :
              {Vector2Int{1024, 768}, Vector2Int{2560, 1080}, PlayDriver::DefaultScreen}) {
             game.Resize(screen);
+            _screen = screen;
             LookAt(screen == PlayDriver::DefaultScreen ? std::string(name)
                                                        : fmt::format("{}_{}x{}", name, screen.x, screen.y),
                    reopen);
@@ -220,6 +221,7 @@ protected:
 
     LogCapture log;
     Ref<DeckEditorStandIn> editor;
+    Vector2Int _screen = PlayDriver::DefaultScreen;
 };
 
 TEST_F(ShipRooms, TheBoilerOnDeckTakesFuelThroughItsWindowAndNothingWithoutIt) {
@@ -257,6 +259,8 @@ TEST_F(ShipRooms, TheBoilerOnDeckTakesFuelThroughItsWindowAndNothingWithoutIt) {
     // The last of a fuel greys it out, and its button burns nothing.
     EXPECT_EQ(Text("ItemsCount"), "0");
     EXPECT_FALSE(Interactable("AddButton"));
+    EXPECT_FALSE(Interactable("PlusButton"));
+    game.Screenshot("ShipRooms/Boiler_BurntOut");
     game.Tap("AddButton");
     EXPECT_EQ(TheBoiler().TimeMs(), 2 * 60000);
     EXPECT_THAT(Queued(), Not(Contains(HasSubstr("BoilerConsumeCommand"))));

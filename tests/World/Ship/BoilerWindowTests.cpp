@@ -147,6 +147,23 @@ TEST_F(BoilerWindowTest, HoldingPlusMovesTheSliderOnlyAfterHalfASecond) {
     EXPECT_FALSE(Get<Button>("PlusButton").IsInteractable()) << "the room left stops it";
 }
 
+TEST_F(BoilerWindowTest, AFuelBurntToTheLastOffersNoAmountToChoose) {
+    Bag().RemoveItems(Description<InventoryItemDescription>("items.wood"), 3);
+    BoilerWindowUI& window = Open(0);
+    Tap("PlusButton");
+    ASSERT_EQ(window.CurrentItemsCount(), 2);
+    Tap("AddButton");
+    ASSERT_EQ(Bag().GetItemAmount(Description<InventoryItemDescription>("items.wood")), 0);
+    EXPECT_EQ(Get<Engine::Text>("ItemsCount").GetText(), "0");
+    EXPECT_EQ(Get<Engine::Text>("MaxItemsAmount").GetText(), "0");
+    for (const char* control : {"PlusButton", "MinusButton"})
+        EXPECT_FALSE(Get<Button>(control).IsInteractable()) << control;
+    EXPECT_FALSE(Get<Slider>("ItemsCountSlider").IsInteractable());
+    EXPECT_EQ(Get<Slider>("ItemsCountSlider").Value(), 0);
+    Tap("PlusButton");
+    EXPECT_EQ(window.CurrentItemsCount(), 0);
+}
+
 TEST_F(BoilerWindowTest, AnOpenBoilerFollowsASwitchOfTheLanguage) {
     Await(Locale::LoadLocale("en"));
     Open(10 * Minute);

@@ -262,10 +262,17 @@ void BoilerWindowUI::UpdateSliderBlock() {
         view.PlusTimePanel->SetActive(false);
         view.LimitTimePanel->SetActive(false);
         view.ItemsCount->SetColor(RedColor);
+        // None is held, so there is no amount to choose, whatever the fuel chosen before allowed.
+        view.MaxItemsAmount->SetText("0");
+        view.MinusButton->SetInteractable(false);
+        view.PlusButton->SetInteractable(false);
+        view.ItemsCountSlider->SetInteractable(false);
+        view.ItemsCountSlider->SetValue(0);
         return;
     }
     view.ProgressBarPanel->SetActive(true);
     view.ItemsCount->SetColor(Color::White());
+    view.ItemsCountSlider->SetInteractable(true);
 
     const int held = _inventory->GetItemAmount(SelectedDescription());
     const int fill =
@@ -349,6 +356,11 @@ void BoilerWindowUI::UpdateSliderAvailableAmount() {
                                                    static_cast<float>(SelectedRecipe().TimeMs));
 }
 
+bool BoilerWindowUI::Burnable() const {
+    const SharedItemUIBase& cell = Deref(_currentSelectedItemUI.Get());
+    return !cell.IsLocked() && !cell.IsGrayedOut();
+}
+
 void BoilerWindowUI::UpdateStepButtons() {
     View().PlusButton->SetInteractable(_currentItemsCount < _maxAvailableSliderAmount);
     View().MinusButton->SetInteractable(_currentItemsCount > 1);
@@ -379,6 +391,10 @@ void BoilerWindowUI::OnMinusButtonClick() {
 
 void BoilerWindowUI::OnSliderValueChange(float) {
     Slider& slider = *View().ItemsCountSlider;
+    if (!Burnable()) {
+        _previousSliderValue = slider.Value();
+        return;
+    }
     const int count = CountAt(slider.Value());
     if (count > _maxAvailableSliderAmount) {
         View().PlusButton->SetInteractable(false);
@@ -437,7 +453,7 @@ void BoilerWindowUI::OnBoilerTick() {
     UpdateAddedTime();
     UpdateBottomBlock();
     UpdateSliderAvailableAmount();
-    view.PlusButton->SetInteractable(_currentItemsCount < _maxAvailableSliderAmount);
+    view.PlusButton->SetInteractable(Burnable() && _currentItemsCount < _maxAvailableSliderAmount);
     view.WorkBoilerEffect->SetActive(_boiler->TimeMs() > 0);
 }
 

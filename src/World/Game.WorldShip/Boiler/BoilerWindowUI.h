@@ -116,6 +116,8 @@ private:
     void UpdateBottomBlock();
     void UpdateSliderAvailableAmount();
     bool CheckIfTimeExceed() const;
+    /// A fuel that is held and not locked, of which an amount can be chosen.
+    bool Burnable() const;
     void UpdateStepButtons();
     float SliderValueOf(int count) const;
     int CountAt(float sliderValue) const;

@@ -212,6 +212,7 @@ void InfoBuildingUI::OnDrop() {
 }
 
 void InfoBuildingUI::OnBackButtonClick() {
+    if (std::exchange(_leaving, true)) return;
     FutureExtension::Bind(FutureUtil::Coroutine(Back()), this)->Run();
 }
 
@@ -389,6 +390,7 @@ void UpgradeBuildingUI::OnDrop() {
 }
 
 void UpgradeBuildingUI::OnBackButtonClick() {
+    if (std::exchange(_leaving, true)) return;
     FutureExtension::Bind(FutureUtil::Coroutine(Back()), this)->Run();
 }
 
@@ -401,6 +403,7 @@ Routine UpgradeBuildingUI::Back() {
 }
 
 void UpgradeBuildingUI::OnUpgradeButtonClick() {
+    if (_leaving) return;
     _building->Upgrade();
     Upgraded();
     GetUIManager().CloseUiObject(this);

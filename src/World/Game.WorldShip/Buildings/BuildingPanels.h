@@ -143,6 +143,8 @@ private:
     Ref<InventoryItemDescriptionsUI> _recipesUI;
     std::vector<Ref<ParameterValueUI>> _buildingParameters;
     const ShipBuildingViewDescription* _shipBuildingViewDesc = nullptr;
+    /// Back was pressed: the panel is sliding away.
+    bool _leaving = false;
 };
 
 /// The side panel of a building with a further grade: what the grade brings, what it costs, and the upgrade.
@@ -183,6 +185,8 @@ private:
     std::vector<Ref<ParameterValueUI>> _buildingParameters;
     const ShipBuildingViewDescription* _shipBuildingViewDesc = nullptr;
     IShipEditorMode* _mode = nullptr;
+    /// Back was pressed: the panel is sliding away and takes no upgrade on the way.
+    bool _leaving = false;
 };
 
 } // namespace Saltwake::WorldShip

@@ -271,8 +271,10 @@ void NewBuildingUI::OnBackButtonClick() {
 }
 
 void NewBuildingUI::OnBuildButtonClick() {
-    if (std::exchange(_leaving, true)) return;
-    const Ref<IFuture> routine = FutureUtil::Coroutine(BuildRoutine());
+    BuildingSlotUI* cell = _currentSelectedBuildingSlot.Get();
+    if (!cell || std::exchange(_leaving, true)) return;
+    // The building chosen now is the one placed, whatever cell is tapped while the panel slides away.
+    const Ref<IFuture> routine = FutureUtil::Coroutine(BuildRoutine(cell->Building().Key()));
     Binder().AddFuture(routine);
     routine->Run();
 }
@@ -290,13 +292,11 @@ Routine NewBuildingUI::BackRoutine() {
     _shipView->SetMode(ShipViewMode::EditorMode, true, true);
 }
 
-Routine NewBuildingUI::BuildRoutine() {
+Routine NewBuildingUI::BuildRoutine(std::string buildingKey) {
     co_yield FutureUtil::Coroutine(PlayHide())->Run();
     Built();
     GetUIManager().CloseUiObject(this, false);
-    const Ref<BuildingSlotUI> cell = _currentSelectedBuildingSlot;
-    if (ShipNewBuildingMode* mode = NewMode(*_shipView); mode && cell)
-        mode->BuildStart(cell->Building().Key());
+    if (ShipNewBuildingMode* mode = NewMode(*_shipView)) mode->BuildStart(buildingKey);
 }
 
 void NewBuildingUI::OnDrop() {

@@ -131,7 +131,7 @@ private:
     void OnBackButtonClick();
     void OnBuildButtonClick();
     Routine BackRoutine();
-    Routine BuildRoutine();
+    Routine BuildRoutine(std::string buildingKey);
     Routine PlayHide();
 
     Ref<Inventory> _inventory;

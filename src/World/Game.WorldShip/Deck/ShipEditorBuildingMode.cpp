@@ -162,12 +162,12 @@ void ShipEditorBuildingMode::EnableZoomInMode(float relativeOffset) {
     ShipBuildingViewBase* selected = _selected.Get();
     if (!selected)
         throw InvalidOperationError("ShipEditorBuildingMode::EnableZoomInMode/Nothing is selected");
-    _isZoomInMode = true;
     SetEditorCameraPriority(InactivePriority);
     VirtualCamera& zoom = *_editorZoomInVirtualCamera;
     zoom.SetPriority(ActivePriority);
     SceneObject& point = *_editorCameraPoint;
-    _previousEditorCameraPosition = point.Position();
+    // After an upgrade the next panel zooms again at once: the way back is still where the inspection began.
+    if (!std::exchange(_isZoomInMode, true)) _previousEditorCameraPosition = point.Position();
     const Vector2 centre = selected->Rect().Center();
     point.SetPosition({centre.x + zoom.OrthographicSize() * relativeOffset, centre.y, 0});
     ClearIntersectionMap();
