@@ -458,6 +458,9 @@ TEST_P(PartyWindowGallery, EveryStateFitsItsTexts) {
     Tap(*window, std::string(Main) + "Positions/Position1/CharacterUiAnimation");
     Tap(*window, std::string(Heroes) + "Detail/SkillButtonsPanel/Places/Place1/Button");
     Inspect("Heroes");
+    // The captain's third skill waits for a higher grade: the reason stands beside the grade's marker.
+    Tap(*window, std::string(Heroes) + "Detail/SkillButtonsPanel/Places/Place3/Button");
+    Inspect("HeroesLockedSkill");
     Tap(*window, std::string(Chooser) + "Bottom/BackButton");
     Tap(*window, std::string(Main) + "Bottom/Supplies/Slots/Slot1/" +
                      (GetParam().FullBag ? "Filled" : "Empty") + "/Button");
