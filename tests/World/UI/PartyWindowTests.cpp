@@ -63,6 +63,13 @@ protected:
             names.push_back(marker->Name());
         return names;
     }
+    /// How many ways of moving the place shows.
+    int ShownMoves(const CreatePartyWindowUI& window, int index) const {
+        int shown = 0;
+        for (const Ref<SceneObject>& icon : Node(window, Position(index) + "SkillsContainer").Children())
+            shown += icon->IsActive();
+        return shown;
+    }
     int Raised(Signal<CreatePartyWindowUI&>& event) {
         auto counter = New<Box<int>>(0);
         event.Add([counter](CreatePartyWindowUI&) { ++counter->value; });
@@ -98,6 +105,7 @@ TEST_F(PartyWindow, PagesThroughThePartiesWithTheirMarkersAndNames) {
     EXPECT_FALSE(Shown(window, std::string(Main) + "Bottom/Fight/GoFightButton"));
     EXPECT_FALSE(Shown(window, std::string(Main) + "Bottom/Fight/AlreadyInFightButton"));
     EXPECT_FALSE(Shown(window, Position(0) + "HeroInfo"));
+    EXPECT_EQ(ShownMoves(window, 0), 0) << "the way of moving of the first party's hero is left behind";
 
     Tap(window, std::string(Main) + "Pager/NextPartyButton");
     EXPECT_EQ(&window.EditedParty(), &Party("0"));
@@ -116,10 +124,7 @@ TEST_F(PartyWindow, ShowsLevelHealthAndTheWayOfMovingOfEachHero) {
         Deref(Node(window, Position(1) + "HeroInfo/Row/Bar/HelthBar").GetComponent<Image>()).FillAmount();
     EXPECT_NEAR(fill, static_cast<float>(archer.Health()) / static_cast<float>(archer.MaxHealth()), 1e-4f);
     EXPECT_NEAR(fill, 0.5f, 0.02f);
-    int shown = 0;
-    for (const Ref<SceneObject>& icon : Node(window, Position(1) + "SkillsContainer").Children())
-        shown += icon->IsActive();
-    EXPECT_EQ(shown, 1);
+    EXPECT_EQ(ShownMoves(window, 1), 1);
 }
 
 /// The archer's last passive skill carries no way of moving.
@@ -222,6 +227,7 @@ TEST_F(PartyWindow, TheLastHeroOfThePartyInBattleStays) {
     Tap(window, Position(0) + "CharacterUiAnimation");
     Tap(window, std::string(Chooser) + "Bottom/DeleteButton");
     EXPECT_EQ(Party("1").Count(), 0);
+    EXPECT_EQ(ShownMoves(window, 0), 0) << "the emptied place keeps the way of moving of who left";
     EXPECT_EQ(Commands(), (std::vector<std::string>{"unsetPartyMember"}));
     EXPECT_FALSE(Shown(window, std::string(Main) + "Bottom/Fight/GoFightButton"));
 }
@@ -452,6 +458,9 @@ TEST_P(PartyWindowGallery, EveryStateFitsItsTexts) {
     Tap(*window, std::string(Main) + "Positions/Position1/CharacterUiAnimation");
     Tap(*window, std::string(Heroes) + "Detail/SkillButtonsPanel/Places/Place1/Button");
     Inspect("Heroes");
+    // The captain's third skill waits for a higher grade: the reason stands beside the grade's marker.
+    Tap(*window, std::string(Heroes) + "Detail/SkillButtonsPanel/Places/Place3/Button");
+    Inspect("HeroesLockedSkill");
     Tap(*window, std::string(Chooser) + "Bottom/BackButton");
     Tap(*window, std::string(Main) + "Bottom/Supplies/Slots/Slot1/" +
                      (GetParam().FullBag ? "Filled" : "Empty") + "/Button");

@@ -35,6 +35,10 @@ void ShowFigure(Game::CharacterUiAnimation& figure, const Hero& hero) {
         figure.ShowCharacter(view.FullBodyPrefab, view.FullBodyScaleModifier, 0);
 }
 
+void HideMoves(const HeroContainerUIView& container) {
+    for (const Ref<SceneObject>& child : container.SkillsContainer->Children()) child->SetActive(false);
+}
+
 } // namespace
 
 // ---- the three places
@@ -63,7 +67,7 @@ void CreatePartyWindowUI::ShowHero(Hero& hero, int index) {
     container.HelthBar->SetFillAmount(hero.MaxHealth() > 0 ? static_cast<float>(hero.Health()) /
                                                                  static_cast<float>(hero.MaxHealth())
                                                            : 0.f);
-    for (const Ref<SceneObject>& child : container.SkillsContainer->Children()) child->SetActive(false);
+    HideMoves(container);
     if (SceneObject* icon = GetHeroSkill(hero, container)) icon->SetActive(true);
 }
 
@@ -73,6 +77,9 @@ void CreatePartyWindowUI::HideHero(int index) {
     container.AddHeroButton->GetSceneObject().SetActive(true);
     container.Shadow->SetActive(false);
     container.HeroInfo->SetActive(false);
+    // The way of moving stands beside the hero's details, not among them: an emptied place would
+    // otherwise keep showing the one of the hero who left it.
+    HideMoves(container);
 }
 
 // ---- the hero chooser
