@@ -192,6 +192,15 @@ protected:
     void Lesson(std::string_view page) {
         auto lesson = ui.CreateUiObject(New<T>(), canvas.Get());
         Inspect(page);
+        // One button or three, the buttons stand in the middle of their page.
+        const Bounds approve = UIRect::Find(Node(*lesson, "Box/Buttons/ApproveButton"))->WorldBounds();
+        float left = approve.min.x;
+        for (const Ref<SceneObject>& button : Node(*lesson, "Box/Buttons/Extra").Children())
+            if (button->IsActiveInHierarchy())
+                left = std::min(left, UIRect::Find(*button)->WorldBounds().min.x);
+        EXPECT_NEAR((left + approve.max.x) / 2, UIRect::Find(Node(*lesson, "Box"))->WorldBounds().Center().x,
+                    1)
+            << page;
         ui.CloseUiObject(lesson.Get(), true);
     }
 };
