@@ -180,6 +180,11 @@ std::size_t Batcher::AddQuadsLater(std::size_t count, const Bounds& area, const 
     return first;
 }
 
+void Batcher::CloseRun() {
+    if (!_batches.empty() && _extents.back().End == 0) CloseLast();
+    _clipChanged = true;
+}
+
 void Batcher::Reserve(std::size_t count) {
     const std::size_t needed = _vertexCount + count * 4;
     if (needed <= _vertices.size()) return;
