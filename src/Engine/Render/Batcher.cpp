@@ -41,9 +41,14 @@ void Batcher::Cover::Add(const Bounds& area) {
         const Vector2 size = joined(piece, area).Size();
         return size.x * size.y - piece.Size().x * piece.Size().y;
     };
+    // The first of those that grow least.
     Bounds* least = &Pieces[0];
-    for (Bounds& piece : Pieces) {
-        if (growth(piece) < growth(*least)) least = &piece;
+    float leastGrowth = growth(*least);
+    for (Bounds& piece : std::span(Pieces).subspan(1)) {
+        if (const float grows = growth(piece); grows < leastGrowth) {
+            least = &piece;
+            leastGrowth = grows;
+        }
     }
     *least = joined(*least, area);
 }
@@ -178,6 +183,11 @@ std::size_t Batcher::AddQuadsLater(std::size_t count, const Bounds& area, const 
             {first, _vertexCount, reinterpret_cast<const std::byte*>(corners), stride, cornerStride});
     }
     return first;
+}
+
+void Batcher::CloseRun() {
+    if (!_batches.empty() && _extents.back().End == 0) CloseLast();
+    _clipChanged = true;
 }
 
 void Batcher::Reserve(std::size_t count) {

@@ -133,6 +133,11 @@ public:
     std::size_t AddQuadsLater(std::size_t count, const Bounds& area, const Vector2* corners,
                               std::size_t stride, Folding& folding,
                               std::size_t cornerStride = sizeof(Vector2));
+    /// Ends the run being added to, reading what it covers now: what is added next begins a run of its
+    /// own, as after `Batches`. Once every run that holds quads given out by `AddQuadsLater` is closed, the
+    /// batcher reads their corners no more, so that whatever held them may change before the task is
+    /// taken back.
+    void CloseRun();
     /// Makes room for `count` more quads at once, so that the room given out for a task before it is
     /// queued does not move.
     void Reserve(std::size_t count);

@@ -117,14 +117,22 @@ void Material::Revise() {
 bool Material::LooksLike(const Material& other) const {
     if (this == &other) return true;
     if (_shader != other._shader) return false;
-    const int tint = FoldsTint() && other.FoldsTint() ? _shader->TintIndex() : -1;
-    for (std::size_t index = 0; index < _values.size(); ++index) {
-        const Value& mine = _values[index];
-        const Value& theirs = other._values[index];
-        if (static_cast<int>(index) == tint || _shader->Carries(static_cast<int>(index))) continue;
-        if (mine.Numbers != theirs.Numbers || mine.Picture != theirs.Picture) return false;
-    }
-    return true;
+    // Their values lie apart from both, and reading them again would find what it found the last time.
+    if (_weighed.Other == &other && _weighed.OtherRevision == other._revision &&
+        _weighed.Revision == _revision)
+        return _weighed.Alike;
+    const auto alike = [&] {
+        const int tint = FoldsTint() && other.FoldsTint() ? _shader->TintIndex() : -1;
+        for (std::size_t index = 0; index < _values.size(); ++index) {
+            const Value& mine = _values[index];
+            const Value& theirs = other._values[index];
+            if (static_cast<int>(index) == tint || _shader->Carries(static_cast<int>(index))) continue;
+            if (mine.Numbers != theirs.Numbers || mine.Picture != theirs.Picture) return false;
+        }
+        return true;
+    };
+    _weighed = {&other, other._revision, _revision, alike()};
+    return _weighed.Alike;
 }
 
 bool Material::FoldsTint() const {

@@ -55,7 +55,8 @@ public:
     /// tells that without reading them.
     std::uint64_t Revision() const { return _revision; }
     /// Equal in all that is set once for a draw call: the tint that the vertices hold and the property
-    /// that they carry aside.
+    /// that they carry aside. Main thread only: the answer for the last material weighed is kept while
+    /// both revisions hold, as the parts of a figure are weighed against one another in every frame.
     bool LooksLike(const Material& other) const;
     /// True when the shader's tint lies within what a vertex colour can hold, so that it is drawn
     /// through the vertices: see `Shader::TintIndex`.
@@ -69,6 +70,15 @@ private:
     Ref<Shader> _shader;
     std::vector<Value> _values;
     std::uint64_t _revision = 0;
+    /// What `LooksLike` last found, and the revisions that it held for: a revision is never another
+    /// material's, so one let go whose place a new one takes is not taken for it.
+    struct Weighed {
+        const Material* Other = nullptr;
+        std::uint64_t OtherRevision = 0;
+        std::uint64_t Revision = 0;
+        bool Alike = false;
+    };
+    mutable Weighed _weighed;
 };
 
 /// A field that takes a material's address, or a material written out in place.

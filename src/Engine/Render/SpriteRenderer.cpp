@@ -84,11 +84,16 @@ void SpriteRenderer::Draw(Batcher& batcher) {
             _stretched.clear();
             batcher.AddStretched(transform, _area, *sprite, _stretch, 1 / sprite->Layout().PixelsPerUnit,
                                  _tint, &_stretched);
+            if (!_stretched.empty()) {
+                _stretchedArea = {_stretched[0].Position, _stretched[0].Position};
+                for (const Vertex& corner : _stretched)
+                    _stretchedArea = _stretchedArea.Including(corner.Position);
+            }
             _stretchedVersion = version;
             _stretchedSprite = sprite;
             _stretchedHold = true;
         } else if (!_stretched.empty()) {
-            std::ranges::copy(_stretched, batcher.AddQuads(_stretched.size() / 4).begin());
+            std::ranges::copy(_stretched, batcher.AddQuads(_stretched.size() / 4, _stretchedArea).begin());
         }
     } else if (!sprite->Layout().Patches.empty() && (!Look() || Look()->GetShader().IsPlain())) {
         DrawPatches(batcher, *sprite);

@@ -55,6 +55,8 @@ private:
     /// unless a field has changed since: the ground's blocks stand still, and cutting one into its quads
     /// again costs more than copying them.
     std::vector<Vertex> _stretched;
+    /// What they cover, so that closing their run need not read them back.
+    Bounds _stretchedArea;
     std::uint32_t _stretchedVersion = 0;
     const Sprite* _stretchedSprite = nullptr;
     bool _stretchedHold = false;

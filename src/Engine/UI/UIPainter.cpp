@@ -382,6 +382,9 @@ void UIPainter::FlushLater(Batcher& batcher) {
                                                4 * sizeof(Vertex), layer.Folds, sizeof(Vertex));
         }
     }
+    // The batcher reads the corners where they lie until their run is closed: closed now, it reads none
+    // of them once the task has run and this painter paints again.
+    batcher.CloseRun();
     _handedTo = batcher.VerticesFrom(0);
     _handedLater = true;
     // Weighed by the vertices, so that a HUD of a few thousand goes to a worker at once.

@@ -89,6 +89,8 @@ public:
     /// The same, but a task of the workers copies the quads into the batcher's room for them while the
     /// caller goes on: until the batcher takes the task back, nothing that was painted or laid again may
     /// change, and so this painter paints nothing else until then (the next painting waits for the task).
+    /// It closes the batcher's run, so that what it paints after the task has run, before the batcher
+    /// begins again, cannot be taken for what it handed over.
     void FlushLater(Batcher& batcher);
     /// Forgets what was painted since the last time: what a painting cut short left.
     void Discard();

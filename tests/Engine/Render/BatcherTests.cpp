@@ -289,6 +289,41 @@ TEST_F(PaintingThreads, APainterWhoseQuadsTheWorkersCopyHandsOverWhatItWouldAtOn
     EXPECT_EQ(laterPanel.Vertices[0].Position, Vector2(-40, -40));
 }
 
+TEST_F(PaintingThreads, WhatAPainterPaintsAfterItsTaskHasRunLeavesWhatItHandedOverAsItWas) {
+    const Ref<Texture> one = New<Texture>(4, 4);
+    const Ref<Texture> two = New<Texture>(4, 4);
+    UIPainter painter;
+    const auto element = [&] {
+        painter.BeginElement(Transform{}, {{-50, -50}, {50, 50}}, {}, {.IsScreen = false});
+    };
+    const auto square = [&](Texture* picture, float corner) {
+        painter.DrawQuad(picture, {{corner, corner}, {corner + 4, corner + 4}}, {{0, 0}, {1, 1}},
+                         Color::White());
+    };
+    // Each square over the one before, so that the last cannot go back into the first one's run.
+    Batcher batcher;
+    batcher.Begin({{-100, -100}, {100, 100}});
+    element();
+    square(one.Get(), 0);
+    square(two.Get(), 2);
+    square(one.Get(), 4);
+    painter.FlushLater(batcher);
+    Deref(WorkerPool::Find()).Flush();
+    // Painting again waits for the task, then writes far away over the vertices that the task copied.
+    element();
+    for (const float corner : {80.0f, 86.0f, 92.0f}) square(one.Get(), corner);
+
+    std::vector<std::pair<Texture*, std::size_t>> runs;
+    for (const Batcher::Batch& batch : batcher.Batches())
+        runs.emplace_back(batch.State.Picture, Batcher::QuadsIn(batcher.RangesOf(batch)));
+    const std::vector<std::pair<Texture*, std::size_t>> handed = {
+        {one.Get(), 1}, {two.Get(), 1}, {one.Get(), 1}};
+    EXPECT_EQ(runs, handed);
+    ASSERT_EQ(batcher.Vertices().size(), 12u);
+    EXPECT_EQ(batcher.Vertices()[8].Position, Vector2(4, 4));
+    painter.Discard();
+}
+
 TEST_F(Batching, MarksAndWhatAVertexShaderMovesKeepTheirPlaces) {
     // Masked runs neither join nor are joined, but what stands apart passes them.
     EXPECT_EQ(Runs({{'m', 0}, {'b', 5}, {'m', 0.5f}}), "m1 b1 m1");

@@ -218,6 +218,24 @@ TEST_F(Sprites, StretchedAreCutAgainWhenTheyMoveOrAnythingTheirCutsComeFromChang
     EXPECT_THAT(Seen(0.75f, 0.25f), Shows("#0f0"));
 }
 
+TEST_F(Sprites, StretchedInManyQuadsKeepThoseBetweenThemAndTheirLooksFromPassingThem) {
+    // Squares of one look drawn before and after a long tiled strip: the second may go back into the
+    // first's draw call only while the strip, wherever it now stands, covers neither.
+    Spawn(R"({"position": [-3, 3], "SpriteRenderer": {"Sprite": "White", "Color": "#f0f", "Order": 0}})");
+    SceneObject& strip = *Spawn(R"({"position": [0, -3],
+        "SpriteRenderer": {"Sprite": "Corners", "Size": [40, 1], "Stretch": "Tiled", "Order": 1}})");
+    Spawn(R"({"position": [0, 0], "SpriteRenderer": {"Sprite": "White", "Color": "#f0f", "Order": 2}})");
+    // Cut in the first frame of each place, copied in the second.
+    for (const float y : {-3.0f, 0.0f, -3.0f, 0.0f}) {
+        strip.SetPosition({0, y, 0});
+        for (int frame = 0; frame < 2; ++frame) EXPECT_THAT(Seen(0, 0), Shows("#f0f")) << y << " " << frame;
+    }
+    EXPECT_EQ(DrawCalls(), 3);
+    // Away from both, the strip lets the second square join the first.
+    strip.SetPosition({0, -3, 0});
+    for (int frame = 0; frame < 2; ++frame) EXPECT_EQ(DrawCalls(), 2) << frame;
+}
+
 TEST_F(Sprites, ShowOnlyInsideOrOutsideAMask) {
     Bitmap half(64, 64);
     for (Pixel& pixel : half.Pixels().first(64 * 32)) pixel.a = 255;
