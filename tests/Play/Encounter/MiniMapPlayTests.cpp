@@ -3,6 +3,7 @@
 #include "Engine/Scene/ComponentRegistry.h"
 #include "Engine/Scene/Scene.h"
 #include "Engine/UI/Image.h"
+#include "Engine/UI/Text.h"
 #include "Engine/UI/UIRect.h"
 #include "Engine/UI/UISystem.h"
 #include "Model/Game.Models/Encounters/CurrentEncounter.h"
@@ -284,6 +285,15 @@ TEST_F(MiniMapPlay, APortalOnceReachedIsAPlaceToTravelToFromTheFullMap) {
     EXPECT_TRUE(button->IsInteractable());
     game.Wait(0.3f);
     game.Screenshot("MiniMap/PortalChosen");
+    // The header and the travel button say the same in Russian, the language changed while the map is open.
+    const Ref<IFuture> russian = Locale::LoadLocale("ru")->Run();
+    game.WaitUntil("the Russian texts", [&] { return russian->HasEnded(); });
+    game.Step(2);
+    EXPECT_EQ(Deref(game.Find("FullMiniMap/Header").GetComponentInChildren<Engine::Text>()).GetText(),
+              "Куда?");
+    game.ScreenshotOnEveryScreen("MiniMap/PortalChosenRussian");
+    const Ref<IFuture> english = Locale::LoadLocale("en")->Run();
+    game.WaitUntil("the English texts", [&] { return english->HasEnded(); });
     game.Tap("PortalButton");
     game.WaitUntilGone("FullMiniMap/CloseButton");
     game.Wait(0.5f);
