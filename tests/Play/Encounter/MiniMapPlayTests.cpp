@@ -3,6 +3,7 @@
 #include "Engine/Scene/ComponentRegistry.h"
 #include "Engine/Scene/Scene.h"
 #include "Engine/UI/Image.h"
+#include "Engine/UI/Text.h"
 #include "Engine/UI/UIRect.h"
 #include "Engine/UI/UISystem.h"
 #include "Model/Game.Models/Encounters/CurrentEncounter.h"
@@ -59,18 +60,39 @@ TEST_F(MiniMapPlay, TheSmallMapFollowsTheHeroAndATapOpensTheFullOne) {
     EXPECT_LT(seenAtStart, Deref(View().GetMiniMapSharedSource()).MaskTexture().Width() * 12);
     game.Screenshot("MiniMap/Small");
     // Ordinary enemies far from the hero are not drawn; they keep their places all the same.
+    auto drawn = [](MiniMapEnemyUIEntity& icon) {
+        return Deref(icon.GetSceneObject().Find("Image")).GetComponent<Engine::Image>()->IsEnabled();
+    };
+    auto inSight = [&](Vector3 at) {
+        return glm::distance(Vector2{at.x, at.y}, Vector2{HeroPosition().x, HeroPosition().y}) < 11.5f;
+    };
     int far = 0;
+    MiniMapEnemyUIEntity* ordinary = nullptr;
     for (const Ref<MiniMapEnemyUIEntity>& icon :
          small->GetEntitiesUI<MiniMapEnemyEntity, MiniMapEnemyUIEntity>()) {
         const Vector3 at = icon->Entity().Position();
-        const bool inSight =
-            std::abs(at.x - HeroPosition().x) < 11.5f && std::abs(at.y - HeroPosition().y) < 11.5f;
-        far += inSight ? 0 : 1;
-        EXPECT_EQ(Deref(icon->GetSceneObject().Find("Image")).GetComponent<Engine::Image>()->IsEnabled(),
-                  inSight);
+        far += inSight(at) ? 0 : 1;
+        EXPECT_EQ(drawn(*icon), inSight(at));
         EXPECT_NEAR(icon->GetSceneObject().LocalPosition().x, at.x, 0.01f);
+        auto& foe = static_cast<MiniMapEnemyEntity&>(icon->Entity()).Enemy();
+        if (!ordinary && foe.Model().GetCharacterSubType() != CharacterSubType::Boss) ordinary = icon.Get();
     }
     EXPECT_GT(far, 0);
+    // The sight is a circle about the hero: a foe off on the diagonal drops out sooner than one level
+    // with the hero.
+    ASSERT_NE(ordinary, nullptr);
+    CharacterViewMappingBase& foe = *static_cast<MiniMapEnemyEntity&>(ordinary->Entity()).Enemy().View();
+    const Vector3 home = foe.Position();
+    for (const auto& [offset, seen] : {std::pair{Vector3{9, 9, 0}, false},
+                                       {Vector3{11, 0, 0}, true},
+                                       {Vector3{0, -11, 0}, true},
+                                       {Vector3{-12, 0, 0}, false}}) {
+        foe.SetPosition(HeroPosition() + offset);
+        game.Step();
+        EXPECT_EQ(drawn(*ordinary), seen) << offset.x << ", " << offset.y;
+    }
+    foe.SetPosition(home);
+    game.Step();
 
     ASSERT_EQ(View().GetFullMiniMapUI(), nullptr);
     game.Tap("ShowFullMapButton");
@@ -263,6 +285,15 @@ TEST_F(MiniMapPlay, APortalOnceReachedIsAPlaceToTravelToFromTheFullMap) {
     EXPECT_TRUE(button->IsInteractable());
     game.Wait(0.3f);
     game.Screenshot("MiniMap/PortalChosen");
+    // The header and the travel button say the same in Russian, the language changed while the map is open.
+    const Ref<IFuture> russian = Locale::LoadLocale("ru")->Run();
+    game.WaitUntil("the Russian texts", [&] { return russian->HasEnded(); });
+    game.Step(2);
+    EXPECT_EQ(Deref(game.Find("FullMiniMap/Header").GetComponentInChildren<Engine::Text>()).GetText(),
+              "Куда?");
+    game.ScreenshotOnEveryScreen("MiniMap/PortalChosenRussian");
+    const Ref<IFuture> english = Locale::LoadLocale("en")->Run();
+    game.WaitUntil("the English texts", [&] { return english->HasEnded(); });
     game.Tap("PortalButton");
     game.WaitUntilGone("FullMiniMap/CloseButton");
     game.Wait(0.5f);

@@ -111,8 +111,8 @@ void MiniMapEnemyUIEntity::UpdatePosition() {
     if (_isBoss) return;
     const Vector3 hero = _party->Position();
     const Vector3 enemy = Entity().Position();
-    const bool near =
-        std::abs(hero.x - enemy.x) < SightDistance && std::abs(hero.y - enemy.y) < SightDistance;
+    // Sight is a circle about the hero in the plane of the level: depth plays no part.
+    const bool near = glm::distance(Vector2{hero.x, hero.y}, Vector2{enemy.x, enemy.y}) < SightDistance;
     View().Image->SetEnabled(near);
 }
 

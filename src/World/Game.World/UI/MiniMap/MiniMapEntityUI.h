@@ -69,7 +69,7 @@ private:
 
 class MiniMapEnemyUIEntity final : public MiniMapEntityUIBase {
 public:
-    /// Ordinary enemies farther than this from the hero, across or up, are not drawn.
+    /// Ordinary enemies farther than this from the hero, in a straight line, are not drawn.
     static constexpr float SightDistance = 11.5f;
 
     MiniMapEnemyUIEntity(MiniMapEntityBase& entity, HeroPartyView& party);
