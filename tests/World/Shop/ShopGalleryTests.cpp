@@ -3,6 +3,7 @@
 #include "Engine/Render/Graphics.h"
 #include "Engine/UI/Mask.h"
 #include "Engine/UI/Text.h"
+#include "Engine/UI/UIRect.h"
 #include "Model/Game.Models/Heroes/Hero.h"
 #include "Model/Game.Models/Parties/CurrentHeroParty.h"
 #include "Model/Game.Models/Shops/IAShop.h"
@@ -36,6 +37,39 @@ protected:
         StepSeconds(0.6f);
         SaveGalleryPicture("Shop", page, GetParam());
         ExpectFitsTheScreen(page, GetParam(), *canvas);
+        ExpectPlatesApart(page);
+    }
+
+    /// The plates on a card's edge (the stock left, the restore timer) and its badges each stay readable:
+    /// none lies over another, whatever the language makes of their widths.
+    void ExpectPlatesApart(std::string_view page) const {
+        const auto bounds = [](const Weak<SceneObject>& plate) -> std::optional<Bounds> {
+            if (!plate || !plate->IsActiveInHierarchy()) return std::nullopt;
+            const auto corners = UIRect::Of(*plate).WorldCorners();
+            Bounds box{corners[0], corners[0]};
+            for (const Vector2& corner : corners) box = box.Including(corner);
+            return box;
+        };
+        for (const Ref<IUIObject>& object : ui.UIObjects()) {
+            auto* card = As<ShopCardBaseUI>(object.Get());
+            if (!card || !card->GetSceneObject().IsActiveInHierarchy()) continue;
+            const auto* found = card->GetSceneObject().GetComponent<ShopCardUIView>();
+            if (!found) continue;
+            const ShopCardUIView& view = *found;
+            for (const auto& plate : {view.AmountLeftPanel, view.RefreshTimerPanel}) {
+                const std::optional<Bounds> shown = bounds(plate);
+                if (!shown) continue;
+                for (const auto& badge :
+                     {view.BadgeLimited, view.BadgePopular, view.BadgeNew, view.BadgeTime, view.BadgeBonus}) {
+                    const std::optional<Bounds> other = bounds(badge);
+                    if (!other) continue;
+                    const Bounds common = shown->Intersection(*other);
+                    EXPECT_FALSE(common.Width() > 0 && common.Height() > 0)
+                        << page << ": on the card of " << card->Offer().Key() << ", " << plate->Name()
+                        << " lies under " << badge->Name();
+                }
+            }
+        }
     }
 
     ShopCardBaseUI& Card(std::string_view offerKey) const {
