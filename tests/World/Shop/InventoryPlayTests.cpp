@@ -3,6 +3,8 @@
 #include "Model/Game.Models/Effects/EffectCollection.h"
 #include "Model/Game.Models/Heroes/Hero.h"
 #include "Model/Game.Models/Inventory/Inventory.h"
+#include "Model/Game.Models/ItemSlots/ItemSlot.h"
+#include "Model/Game.Models/Items/EquipItem.h"
 #include "Model/Game.Models/Items/UseItem.h"
 #include "Model/Game.Models/Parties/CurrentHeroParty.h"
 #include "Model/Game.Models/Ship/ShipUpgrade.h"
@@ -131,6 +133,42 @@ TEST_F(InventoryPlay, TheHeaderNamesTheHoldWithItsLevelEvenBeforeItIsRaised) {
                   fmt::format("{} {}{}", name, level, Locale::GetString(InventoryWindowUI::SlotLevel)));
         ui.CloseWindow(window.Get(), true, true);
     }
+}
+
+TEST_F(InventoryPlay, TheGridShowsTheRarestFirstThenEachCategorysOwnOrderWithWornGearAhead) {
+    // Put in an order that the grid must change.
+    std::vector<InventoryItem*> put;
+    for (const char* key : {"coat1", "coat1", "cutlass1", "greatsword1", "cutlass2", "coat1", "bronzeMask",
+                            "mediumBook", "smallBook", "silverMask", "largeBook", "soulStoneCaptain"})
+        put.push_back(
+            &Bag().PutItems(Description<InventoryItemDescription>(fmt::format("items.{}", key)), 1));
+    Deref(Captain().ItemSlots().FindSlotByType(ItemSlotType::Chest)).Equip(CastTo<EquipItem>(*put[1]));
+
+    const Ref<InventoryWindowUI> window = Open();
+    Tap("HeroUpgradeButton");
+    // What was put, in the grid's order: "coat1 #2 worn" is the second coat put, on the captain.
+    const auto shown = [&](ItemCategory category) {
+        std::vector<std::string> names;
+        for (const auto& cell : window->Items().At(category)) {
+            const auto found = std::ranges::find(put, cell->Item());
+            if (found == put.end()) continue;
+            const auto same = std::count_if(put.begin(), found + 1, [&](InventoryItem* item) {
+                return &item->Description() == &cell->Description();
+            });
+            const auto* worn = As<UseItem>(cell->Item());
+            names.push_back(fmt::format("{} #{}{}", cell->Description().Key(), same,
+                                        worn && worn->Owner() ? " worn" : ""));
+        }
+        return names;
+    };
+    // Rarity first; then the weapons by their grip, the two-handed ahead, and worn gear ahead of its likes.
+    EXPECT_EQ(shown(ItemCategory::Equipment),
+              (std::vector<std::string>{"cutlass2 #1", "greatsword1 #1", "cutlass1 #1", "coat1 #2 worn",
+                                        "coat1 #1", "coat1 #3"}));
+    // Rarity first; then the soul stones, the books and the masks.
+    EXPECT_EQ(shown(ItemCategory::HeroUpgrade),
+              (std::vector<std::string>{"soulStoneCaptain #1", "largeBook #1", "silverMask #1",
+                                        "mediumBook #1", "bronzeMask #1", "smallBook #1"}));
 }
 
 TEST_F(InventoryPlay, APotionOnAHeroAtFullHealthIsRefusedAndNothingIsUsed) {

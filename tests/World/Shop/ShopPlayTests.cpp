@@ -290,6 +290,14 @@ TEST_F(ShopPlay, SoldOutPotionsLockTheirCardUntilTheStockIsRestored) {
     EXPECT_EQ(SentCommands().size(), 3u);
 }
 
+TEST_F(ShopPlay, ACardsTimerDropsItsSecondsAtAnHourAndItsMinutesAtADay) {
+    constexpr int64_t Minute = 60'000, Hour = 60 * Minute, Day = 24 * Hour;
+    const std::pair<int64_t, std::string> cases[] = {{Hour - 1000, "59m 59s"}, {Hour, "1h"},
+                                                     {Hour + 61'000, "1h 1m"}, {Day - Minute, "23h 59m"},
+                                                     {Day + Minute, "1d"},     {2 * Day + 3 * Hour, "2d 3h"}};
+    for (const auto& [left, shown] : cases) EXPECT_EQ(ShopCardBaseUI::GetTimeLeft(left), shown) << left;
+}
+
 TEST_F(ShopPlay, TheSummoningLessonOpensByItselfOnceAndAgainFromTheLegend) {
     Preferences::DeleteKey(GachaWindowUI::GachaTutorial);
     ShopTutorials::Instance().GachaTutorial = [] { return Ref<IUIObject>(New<GachaTutorialOverlay>()); };
