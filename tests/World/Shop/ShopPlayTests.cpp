@@ -1,10 +1,12 @@
 #include "Engine/Application.h"
 #include "Engine/Platform/Preferences.h"
 #include "Model/Game.Models/Inventory/Inventory.h"
+#include "Model/Game.Models/Resources/RenewableResource.h"
 #include "Model/Game.Models/Shops/IAShop.h"
 #include "Model/Game.Models/Shops/IAShopGachaOffer.h"
 #include "Model/Game.Models/Shops/IAShopLimitedOffer.h"
 #include "Shell/Game/Services/Analytics/AnalyticsService.h"
+#include "Shell/Game/Utils/TimeFormatsUtil.h"
 #include "World/Game.World/UI/Modals/ModalWindows.h"
 #include "World/Game.World/UI/Shared/RewardOverlayUI.h"
 #include "World/Game.World/UI/Shared/SharedIcons.h"
@@ -363,6 +365,60 @@ TEST_F(ShopWithASale, ATimedOfferCountsDownIsNeverSoldAndLeavesWhenItEnds) {
     EXPECT_THROW(Card("sale"), InvalidOperationError) << "its time is up";
     EXPECT_EQ(Resource("gold").GetAmount(), 100);
     EXPECT_TRUE(SentCommands().empty());
+}
+
+struct ShopWithAnAdvertChest : ShopPlay {
+    // The sea chest once more, opened for lantern tokens that come back with time instead of keys.
+    ShopWithAnAdvertChest() {
+        dataPatch = R"({
+            "game-shops": {"main": {"offers": {"adChest": {"::": "gacha", "maxKeys": 0, "maxAd": 3,
+                "price": {"type": "renewableResource", "path": "renewable-resources.ad", "amount": 1}}}}},
+            "^game-shops": {"main": {"offers": {"adChest": {"::": "gacha", "categories": ["Summoning"], "orders": [3]}}}}
+        })";
+    }
+
+    RenewableResource& Tokens() const {
+        return Context().GetChild<RenewableResourceCollection>(BlEntityId::RenewableResources)["ad"];
+    }
+    /// Whether the descendant of that name is on show; it must be there, shown or not.
+    static bool Shown(const IUIObject& owner, std::string_view name) {
+        for (UIRect* rect : owner.GetSceneObject().GetComponentsInChildren<UIRect>(true)) {
+            if (rect->GetSceneObject().Name() == name) return rect->GetSceneObject().IsActiveInHierarchy();
+        }
+        throw InvalidOperationError(fmt::format("No {} in {}", name, owner.GetSceneObject().Path()));
+    }
+};
+
+TEST_F(ShopWithAnAdvertChest, AnAdvertSummoningWaitsForItsTokensAndRunsOnOne) {
+    Tokens().Change(-Tokens().GetAmount());
+    OpenShop();
+    Tap("SummoningButton");
+    ShopCardBaseUI& card = Card("adChest");
+    EXPECT_TRUE(Shown(card, "AdPriceContainer"));
+    EXPECT_FALSE(Shown(card, "PriceContainer"));
+    EXPECT_TRUE(Shown(card, "Locked")) << "no token is left and one is coming";
+    EXPECT_EQ(Within(card, "RefreshTimerText").GetComponent<Engine::Text>()->GetText(),
+              ShopCardBaseUI::GetTimeLeft(int64_t{Tokens().GetLastTime()} * 1000 + 1));
+    TapCard("adChest"); // the board can still be looked at
+    auto* gacha = Find<GachaWindowUI>();
+    ASSERT_TRUE(gacha);
+    // Tokens spent unlock no bonus, so its panel stays away.
+    for (const auto [name, shown] :
+         {std::pair{"AdButton", false}, std::pair{"ADTimerPanel", true}, std::pair{"Open1Button", false},
+          std::pair{"Open10Button", false}, std::pair{"RightRewardPanel", false}})
+        EXPECT_EQ(Shown(*gacha, name), shown) << name;
+    EXPECT_EQ(Within(*gacha, "TimerClockText").GetComponent<Engine::Text>()->GetText(),
+              TimeFormatsUtil::DHMS(Tokens().GetLastTime() + 1));
+
+    Tokens().Change(2);
+    Step();
+    EXPECT_TRUE(Shown(*gacha, "AdButton"));
+    EXPECT_FALSE(Shown(*gacha, "ADTimerPanel"));
+    EXPECT_EQ(Within(*gacha, "AdButtonText").GetComponent<Engine::Text>()->GetText(), "2");
+    Tap(Within(*gacha, "AdButton"));
+    StepUntil([&] { return !gacha->IsRunning() && Find<RewardOverlayUI>(); }, 10);
+    EXPECT_EQ(Tokens().GetAmount(), 1);
+    EXPECT_EQ(SentCommands(), std::vector<std::string>{"shopOfferBuy"});
 }
 
 } // namespace
