@@ -13,6 +13,7 @@
 #include "World/Game.World/UI/Inventory/InventoryDeleteModeUI.h"
 #include "World/Game.World/UI/Inventory/InventoryUseConsumableWindowUI.h"
 #include "World/Game.World/UI/Inventory/InventoryWindowUI.h"
+#include "World/Game.World/UI/Shared/SharedItemUIBase.h"
 #include "World/Game.World/UI/Shop/BuyOverlays.h"
 #include "World/Game.World/UI/Shop/GachaWindowUI.h"
 #include "World/Game.World/UI/Shop/ShopCards.h"
@@ -168,10 +169,19 @@ TEST_P(ShopGallery, SoldOutStocksAndABagFullOrEmptyAreShownAsSuch) {
                              "boots", "shoes", "slippers", "necklace", "ring", "earring"})
         for (int grade = 1; grade <= 3; ++grade)
             Bag().PutItems(Description<InventoryItemDescription>(fmt::format("items.{}{}", kind, grade)), 2);
-    OpenInventoryWindow();
+    const Ref<InventoryWindowUI> inventory = OpenInventoryWindow();
     Inspect("InventoryFull");
     Tap("MatsButton");
     Inspect("InventoryFullMats");
+    // Every material up for breaking down: more than the question's row holds.
+    Tap("DeleteButton");
+    for (const auto& cell : std::vector(inventory->Items().At(ItemCategory::Mats))) {
+        if (!cell->IsSelected()) Tap(cell->GetSceneObject());
+    }
+    Tap(Within(*inventory->DeleteMode(), "DeleteButton"));
+    Inspect("ConfirmMany");
+    Tap(Within(*Find<InventoryDeleteConfirmWindowUI>(), "CancelButton"));
+    Tap(Within(*inventory->DeleteMode(), "BackButton"));
     // A tab of which the player holds nothing.
     Tap("CursedButton");
     Inspect("InventoryEmptyTab");
