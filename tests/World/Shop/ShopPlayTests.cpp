@@ -7,6 +7,7 @@
 #include "Model/Game.Models/Shops/IAShopLimitedOffer.h"
 #include "Shell/Game/Services/Analytics/AnalyticsService.h"
 #include "Shell/Game/Utils/TimeFormatsUtil.h"
+#include "World/Game.World/UI/Inventory/InventoryWindowUI.h"
 #include "World/Game.World/UI/Modals/ModalWindows.h"
 #include "World/Game.World/UI/Shared/RewardOverlayUI.h"
 #include "World/Game.World/UI/Shared/SharedIcons.h"
@@ -252,6 +253,41 @@ TEST_F(ShopPlay, ASeriesOpensEveryCellLeftAndShowsAllThatWasWonInOneOverlay) {
     EXPECT_EQ(grayed, 0) << "the emptied board made way for a new one";
     EXPECT_EQ(static_cast<size_t>(offer.GetCommonRewardsLeft()),
               gacha->CommonRewards().GetRewardsUI().size());
+}
+
+TEST_F(ShopPlay, TheCloseButtonGoesBackToTheWindowBeneathUnlessSomethingWasBought) {
+    for (const bool buy : {false, true}) {
+        SCOPED_TRACE(buy ? "after a purchase" : "without one");
+        const Ref<InventoryWindowUI> beneath = OpenInventoryWindow();
+        StepSeconds(0.5f);
+        const Ref<ShopWindowUI> shop = OpenShop();
+        EXPECT_FALSE(beneath->IsShowed()) << "the shop hides it";
+        if (buy) {
+            Tap("ResourcesButton");
+            TapCard("goldPouch");
+            Tap("ConfirmButton");
+            Tap(Within(*Find<RewardOverlayUI>(), "ConfirmButton"));
+        }
+        Tap(Within(*shop, "CloseButton"));
+        StepSeconds(0.5f);
+        EXPECT_FALSE(ui.CheckWindowExists<ShopWindowUI>());
+        EXPECT_EQ(ui.CheckWindowExists<InventoryWindowUI>(), !buy);
+        EXPECT_EQ(beneath->IsShowed(), !buy);
+        ui.CloseAllWindows(true);
+        StepSeconds(0.3f);
+    }
+}
+
+TEST_F(ShopPlay, SmallOffersArePairedInTheirOrderAndALastOneStandsAlone) {
+    const Ref<ShopWindowUI> shop = OpenShop();
+    Tap("ResourcesButton");
+    std::vector<std::vector<std::string>> blocks;
+    for (const auto& block : shop->CardBlocks()) {
+        blocks.emplace_back();
+        for (const auto& [offer, view] : block->Offers()) blocks.back().push_back(offer->Key());
+    }
+    EXPECT_EQ(blocks, (std::vector<std::vector<std::string>>{
+                          {"goldPouch", "goldChest"}, {"timber", "ore"}, {"potions"}}));
 }
 
 TEST_F(ShopPlay, HoweverTheShopClosesTheAnalyticsNoLongerCountItOpen) {
