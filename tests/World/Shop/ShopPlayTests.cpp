@@ -17,6 +17,7 @@
 #include "World/Game.World/UI/Shop/ShopCards.h"
 #include "World/Game.World/UI/Shop/ShopTutorials.h"
 #include "World/Game.World/UI/Shop/ShopWindowUI.h"
+#include "World/Game.World/ViewDescriptions/RarityColors.h"
 #include "tests/World/Shop/ShopTest.h"
 
 namespace Saltwake::World {
@@ -247,6 +248,13 @@ TEST_F(ShopPlay, ASeriesOpensEveryCellLeftAndShowsAllThatWasWonInOneOverlay) {
     EXPECT_EQ(overlaysMeanwhile, 0) << "the results wait for the last run";
     EXPECT_EQ(Resource("keys").GetAmount(), 10 - left);
     EXPECT_EQ(SentCommands(), std::vector<std::string>(static_cast<size_t>(left), "shopOfferBuy"));
+    // Each key spent fills the bonus bar by a tenth, and every second key lights a fifth of it.
+    ASSERT_LT(left, offer.Description().MaxKeys);
+    EXPECT_EQ(Within(*gacha, "CurrentKeys").GetComponent<Engine::Text>()->GetText(), std::to_string(left));
+    EXPECT_FLOAT_EQ(Within(*gacha, "ProgressLine").GetComponent<Engine::Image>()->FillAmount(), left / 10.f);
+    int lit = 0;
+    for (const auto& sector : Within(*gacha, "ProgressSectors").Children()) lit += sector->IsActive();
+    EXPECT_EQ(lit, left / 2);
     StepSeconds(0.5f);
     int grayed = 0;
     for (const auto& cell : gacha->CommonRewards().GetRewardsUI()) grayed += cell->IsGrayedOut();
@@ -401,6 +409,28 @@ TEST_F(ShopWithASale, ATimedOfferCountsDownIsNeverSoldAndLeavesWhenItEnds) {
     EXPECT_THROW(Card("sale"), InvalidOperationError) << "its time is up";
     EXPECT_EQ(Resource("gold").GetAmount(), 100);
     EXPECT_TRUE(SentCommands().empty());
+}
+
+struct ShopWithAColouredCard : ShopPlay {
+    ShopWithAColouredCard() {
+        dataPatch = R"({"^game-shops": {"main": {"offers": {"goldPouch": {"backColor": "#336699",
+            "shineColor": "#FFCC00", "cloudColor": "#112233", "backCloudColor": "#445566"}}}}})";
+    }
+};
+
+TEST_F(ShopWithAColouredCard, ItsOwnColoursTintTheBackWhileTheFrameAndButtonKeepItsRarity) {
+    OpenShop();
+    Tap("ResourcesButton");
+    ShopCardBaseUI& card = Card("goldPouch");
+    const auto tint = [&](std::string_view name) {
+        return Deref(Within(card, name).GetComponent<Engine::Image>()).GetColor();
+    };
+    const RarityViewDescription& rarity = RarityColors::Item(0);
+    const std::pair<std::string_view, Color> cases[] = {
+        {"Background", Color::Parse("#336699")}, {"Shine", Color::Parse("#FFCC00")},
+        {"Cloud", Color::Parse("#112233")},      {"BackCloud", Color::Parse("#445566")},
+        {"Border", rarity.ShopBorder},           {"ButtonBack", rarity.ShopButton}};
+    for (const auto& [name, color] : cases) EXPECT_EQ(tint(name), color) << name;
 }
 
 struct ShopWithAnAdvertChest : ShopPlay {
