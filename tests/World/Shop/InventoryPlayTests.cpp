@@ -7,6 +7,7 @@
 #include "Model/Game.Models/Items/EquipItem.h"
 #include "Model/Game.Models/Items/UseItem.h"
 #include "Model/Game.Models/Parties/CurrentHeroParty.h"
+#include "Model/Game.Models/Ship/ShipGradeInfo.h"
 #include "Model/Game.Models/Ship/ShipUpgrade.h"
 #include "Shell/Game/Localization/Locale.h"
 #include "World/Game.World/InteractiveObjects/WorldWindows.h"
@@ -169,6 +170,29 @@ TEST_F(InventoryPlay, TheGridShowsTheRarestFirstThenEachCategorysOwnOrderWithWor
     EXPECT_EQ(shown(ItemCategory::HeroUpgrade),
               (std::vector<std::string>{"soulStoneCaptain #1", "largeBook #1", "silverMask #1",
                                         "mediumBook #1", "bronzeMask #1", "smallBook #1"}));
+}
+
+TEST_F(InventoryPlay, TheHoldsCountFollowsWhatComesAndGoesAndTurnsRedOnlyPastItsCapacity) {
+    const int capacity = ShipGradeInfo::GetStockCapacity(Context());
+    const InventoryItemDescription& wood = Description<InventoryItemDescription>("items.wood");
+    Bag().PutItems(wood, capacity - Bag().CountItems());
+    const Ref<InventoryWindowUI> window = Open();
+    const auto shown = [&] {
+        return Within(*window, "CapacityValue").GetComponent<Engine::Text>()->GetText();
+    };
+    EXPECT_EQ(shown(), fmt::format("{0} / {0}", capacity)) << "a full hold is no fault";
+    // A stack that grows in a tab not yet looked at.
+    Bag().PutItems(wood, 1);
+    EXPECT_EQ(shown(), fmt::format("<color=#FF7070>{}</color> / {}", capacity + 1, capacity));
+    // A potion drunk from a stack that stays.
+    Captain().ChangeHealth(-Captain().MaxHealth() / 2);
+    InventoryItem& potions = Held("healthPotion");
+    ASSERT_GT(potions.GetAmount(), 1);
+    auto* use = UseFrom(*window, potions);
+    ASSERT_TRUE(use);
+    Tap(Within(*use, "UseButton"));
+    ASSERT_GT(potions.GetAmount(), 0);
+    EXPECT_EQ(shown(), fmt::format("{0} / {0}", capacity));
 }
 
 TEST_F(InventoryPlay, APotionOnAHeroAtFullHealthIsRefusedAndNothingIsUsed) {
