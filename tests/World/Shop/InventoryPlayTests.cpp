@@ -195,6 +195,32 @@ TEST_F(InventoryPlay, TheHoldsCountFollowsWhatComesAndGoesAndTurnsRedOnlyPastIts
     EXPECT_EQ(shown(), fmt::format("{0} / {0}", capacity));
 }
 
+TEST_F(InventoryPlay, OnlyAnInstantHealHasACounterAndAHealOverTimePreviewsAllItsTicks) {
+    Captain().ChangeHealth(-Captain().MaxHealth() / 2);
+    const struct {
+        const char* key;
+        int heal;
+        bool counter;
+    } cases[] = {
+        {"healthPotion", 40, true}, {"fishStew", 4 * (10000 / 1000), false}, {"staminaTonic", 0, false}};
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.key);
+        Bag().PutItems(Description<InventoryItemDescription>(fmt::format("items.{}", row.key)), 5);
+        const Ref<InventoryWindowUI> window = Open();
+        auto* use = UseFrom(*window, Held(row.key));
+        ASSERT_TRUE(use);
+        EXPECT_EQ(use->HealAmount(), row.heal);
+        bool counter = false;
+        for (UIRect* rect : use->GetSceneObject().GetComponentsInChildren<UIRect>(true))
+            counter |= rect->GetSceneObject().Name() == "AmountPanel" &&
+                       rect->GetSceneObject().IsActiveInHierarchy();
+        EXPECT_EQ(counter, row.counter);
+        if (!row.counter) EXPECT_EQ(use->MaxItems(), 1);
+        ui.CloseAllWindows(true);
+        StepSeconds(0.3f);
+    }
+}
+
 TEST_F(InventoryPlay, APotionOnAHeroAtFullHealthIsRefusedAndNothingIsUsed) {
     const Ref<InventoryWindowUI> window = Open();
     InventoryItem& potion = Held("healthPotion");
