@@ -221,6 +221,25 @@ TEST_F(InventoryPlay, OnlyAnInstantHealHasACounterAndAHealOverTimePreviewsAllIts
     }
 }
 
+TEST_F(InventoryPlay, TheLastUnitUsedLeavesTheUseWindowOpenButSpentAndTheBagWithoutItsCell) {
+    Captain().ChangeHealth(-Captain().MaxHealth() / 2);
+    InventoryItem& potion = Bag().PutItems(Description<InventoryItemDescription>("items.bigHealthPotion"), 1);
+    const Ref<InventoryWindowUI> window = Open();
+    auto* use = UseFrom(*window, potion);
+    ASSERT_TRUE(use);
+    Tap(Within(*use, "UseButton"));
+    EXPECT_FALSE(Bag().IsItemInInventory(CastTo<UseItem>(potion)));
+    EXPECT_TRUE(Find<InventoryUseConsumableWindowUI>()) << "it stays open";
+    EXPECT_EQ(use->Counter(), 0);
+    EXPECT_FALSE(Within(*use, "UseButton").GetComponent<Button>()->IsInteractable());
+
+    EXPECT_EQ(window->SelectedItem(), nullptr);
+    for (const auto& cell : window->Items().At(ItemCategory::Consumable)) EXPECT_NE(cell->Item(), &potion);
+    const InventoryWindowUIView& view = Deref(window->GetSceneObject().GetComponent<InventoryWindowUIView>());
+    EXPECT_FALSE(view.UseButton->GetSceneObject().IsActive());
+    EXPECT_FALSE(view.Info->GetSceneObject().IsActive());
+}
+
 TEST_F(InventoryPlay, APotionOnAHeroAtFullHealthIsRefusedAndNothingIsUsed) {
     const Ref<InventoryWindowUI> window = Open();
     InventoryItem& potion = Held("healthPotion");
