@@ -3,8 +3,11 @@
 #include "Model/Game.Models/Effects/EffectCollection.h"
 #include "Model/Game.Models/Heroes/Hero.h"
 #include "Model/Game.Models/Inventory/Inventory.h"
+#include "Model/Game.Models/ItemSlots/ItemSlot.h"
+#include "Model/Game.Models/Items/EquipItem.h"
 #include "Model/Game.Models/Items/UseItem.h"
 #include "Model/Game.Models/Parties/CurrentHeroParty.h"
+#include "Model/Game.Models/Ship/ShipGradeInfo.h"
 #include "Model/Game.Models/Ship/ShipUpgrade.h"
 #include "Shell/Game/Localization/Locale.h"
 #include "World/Game.World/InteractiveObjects/WorldWindows.h"
@@ -131,6 +134,110 @@ TEST_F(InventoryPlay, TheHeaderNamesTheHoldWithItsLevelEvenBeforeItIsRaised) {
                   fmt::format("{} {}{}", name, level, Locale::GetString(InventoryWindowUI::SlotLevel)));
         ui.CloseWindow(window.Get(), true, true);
     }
+}
+
+TEST_F(InventoryPlay, TheGridShowsTheRarestFirstThenEachCategorysOwnOrderWithWornGearAhead) {
+    // Put in an order that the grid must change.
+    std::vector<InventoryItem*> put;
+    for (const char* key : {"coat1", "coat1", "cutlass1", "greatsword1", "cutlass2", "coat1", "bronzeMask",
+                            "mediumBook", "smallBook", "silverMask", "largeBook", "soulStoneCaptain"})
+        put.push_back(
+            &Bag().PutItems(Description<InventoryItemDescription>(fmt::format("items.{}", key)), 1));
+    Deref(Captain().ItemSlots().FindSlotByType(ItemSlotType::Chest)).Equip(CastTo<EquipItem>(*put[1]));
+
+    const Ref<InventoryWindowUI> window = Open();
+    Tap("HeroUpgradeButton");
+    // What was put, in the grid's order: "coat1 #2 worn" is the second coat put, on the captain.
+    const auto shown = [&](ItemCategory category) {
+        std::vector<std::string> names;
+        for (const auto& cell : window->Items().At(category)) {
+            const auto found = std::ranges::find(put, cell->Item());
+            if (found == put.end()) continue;
+            const auto same = std::count_if(put.begin(), found + 1, [&](InventoryItem* item) {
+                return &item->Description() == &cell->Description();
+            });
+            const auto* worn = As<UseItem>(cell->Item());
+            names.push_back(fmt::format("{} #{}{}", cell->Description().Key(), same,
+                                        worn && worn->Owner() ? " worn" : ""));
+        }
+        return names;
+    };
+    // Rarity first; then the weapons by their grip, the two-handed ahead, and worn gear ahead of its likes.
+    EXPECT_EQ(shown(ItemCategory::Equipment),
+              (std::vector<std::string>{"cutlass2 #1", "greatsword1 #1", "cutlass1 #1", "coat1 #2 worn",
+                                        "coat1 #1", "coat1 #3"}));
+    // Rarity first; then the soul stones, the books and the masks.
+    EXPECT_EQ(shown(ItemCategory::HeroUpgrade),
+              (std::vector<std::string>{"soulStoneCaptain #1", "largeBook #1", "silverMask #1",
+                                        "mediumBook #1", "bronzeMask #1", "smallBook #1"}));
+}
+
+TEST_F(InventoryPlay, TheHoldsCountFollowsWhatComesAndGoesAndTurnsRedOnlyPastItsCapacity) {
+    const int capacity = ShipGradeInfo::GetStockCapacity(Context());
+    const InventoryItemDescription& wood = Description<InventoryItemDescription>("items.wood");
+    Bag().PutItems(wood, capacity - Bag().CountItems());
+    const Ref<InventoryWindowUI> window = Open();
+    const auto shown = [&] {
+        return Within(*window, "CapacityValue").GetComponent<Engine::Text>()->GetText();
+    };
+    EXPECT_EQ(shown(), fmt::format("{0} / {0}", capacity)) << "a full hold is no fault";
+    // A stack that grows in a tab not yet looked at.
+    Bag().PutItems(wood, 1);
+    EXPECT_EQ(shown(), fmt::format("<color=#FF7070>{}</color> / {}", capacity + 1, capacity));
+    // A potion drunk from a stack that stays.
+    Captain().ChangeHealth(-Captain().MaxHealth() / 2);
+    InventoryItem& potions = Held("healthPotion");
+    ASSERT_GT(potions.GetAmount(), 1);
+    auto* use = UseFrom(*window, potions);
+    ASSERT_TRUE(use);
+    Tap(Within(*use, "UseButton"));
+    ASSERT_GT(potions.GetAmount(), 0);
+    EXPECT_EQ(shown(), fmt::format("{0} / {0}", capacity));
+}
+
+TEST_F(InventoryPlay, OnlyAnInstantHealHasACounterAndAHealOverTimePreviewsAllItsTicks) {
+    Captain().ChangeHealth(-Captain().MaxHealth() / 2);
+    const struct {
+        const char* key;
+        int heal;
+        bool counter;
+    } cases[] = {
+        {"healthPotion", 40, true}, {"fishStew", 4 * (10000 / 1000), false}, {"staminaTonic", 0, false}};
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.key);
+        Bag().PutItems(Description<InventoryItemDescription>(fmt::format("items.{}", row.key)), 5);
+        const Ref<InventoryWindowUI> window = Open();
+        auto* use = UseFrom(*window, Held(row.key));
+        ASSERT_TRUE(use);
+        EXPECT_EQ(use->HealAmount(), row.heal);
+        bool counter = false;
+        for (UIRect* rect : use->GetSceneObject().GetComponentsInChildren<UIRect>(true))
+            counter |= rect->GetSceneObject().Name() == "AmountPanel" &&
+                       rect->GetSceneObject().IsActiveInHierarchy();
+        EXPECT_EQ(counter, row.counter);
+        if (!row.counter) EXPECT_EQ(use->MaxItems(), 1);
+        ui.CloseAllWindows(true);
+        StepSeconds(0.3f);
+    }
+}
+
+TEST_F(InventoryPlay, TheLastUnitUsedLeavesTheUseWindowOpenButSpentAndTheBagWithoutItsCell) {
+    Captain().ChangeHealth(-Captain().MaxHealth() / 2);
+    InventoryItem& potion = Bag().PutItems(Description<InventoryItemDescription>("items.bigHealthPotion"), 1);
+    const Ref<InventoryWindowUI> window = Open();
+    auto* use = UseFrom(*window, potion);
+    ASSERT_TRUE(use);
+    Tap(Within(*use, "UseButton"));
+    EXPECT_FALSE(Bag().IsItemInInventory(CastTo<UseItem>(potion)));
+    EXPECT_TRUE(Find<InventoryUseConsumableWindowUI>()) << "it stays open";
+    EXPECT_EQ(use->Counter(), 0);
+    EXPECT_FALSE(Within(*use, "UseButton").GetComponent<Button>()->IsInteractable());
+
+    EXPECT_EQ(window->SelectedItem(), nullptr);
+    for (const auto& cell : window->Items().At(ItemCategory::Consumable)) EXPECT_NE(cell->Item(), &potion);
+    const InventoryWindowUIView& view = Deref(window->GetSceneObject().GetComponent<InventoryWindowUIView>());
+    EXPECT_FALSE(view.UseButton->GetSceneObject().IsActive());
+    EXPECT_FALSE(view.Info->GetSceneObject().IsActive());
 }
 
 TEST_F(InventoryPlay, APotionOnAHeroAtFullHealthIsRefusedAndNothingIsUsed) {

@@ -3,6 +3,7 @@
 #include "Engine/Render/Graphics.h"
 #include "Engine/UI/Mask.h"
 #include "Engine/UI/Text.h"
+#include "Engine/UI/UIRect.h"
 #include "Model/Game.Models/Heroes/Hero.h"
 #include "Model/Game.Models/Parties/CurrentHeroParty.h"
 #include "Model/Game.Models/Shops/IAShop.h"
@@ -12,6 +13,7 @@
 #include "World/Game.World/UI/Inventory/InventoryDeleteModeUI.h"
 #include "World/Game.World/UI/Inventory/InventoryUseConsumableWindowUI.h"
 #include "World/Game.World/UI/Inventory/InventoryWindowUI.h"
+#include "World/Game.World/UI/Shared/SharedItemUIBase.h"
 #include "World/Game.World/UI/Shop/BuyOverlays.h"
 #include "World/Game.World/UI/Shop/GachaWindowUI.h"
 #include "World/Game.World/UI/Shop/ShopCards.h"
@@ -36,6 +38,39 @@ protected:
         StepSeconds(0.6f);
         SaveGalleryPicture("Shop", page, GetParam());
         ExpectFitsTheScreen(page, GetParam(), *canvas);
+        ExpectPlatesApart(page);
+    }
+
+    /// The plates on a card's edge (the stock left, the restore timer) and its badges each stay readable:
+    /// none lies over another, whatever the language makes of their widths.
+    void ExpectPlatesApart(std::string_view page) const {
+        const auto bounds = [](const Weak<SceneObject>& plate) -> std::optional<Bounds> {
+            if (!plate || !plate->IsActiveInHierarchy()) return std::nullopt;
+            const auto corners = UIRect::Of(*plate).WorldCorners();
+            Bounds box{corners[0], corners[0]};
+            for (const Vector2& corner : corners) box = box.Including(corner);
+            return box;
+        };
+        for (const Ref<IUIObject>& object : ui.UIObjects()) {
+            auto* card = As<ShopCardBaseUI>(object.Get());
+            if (!card || !card->GetSceneObject().IsActiveInHierarchy()) continue;
+            const auto* found = card->GetSceneObject().GetComponent<ShopCardUIView>();
+            if (!found) continue;
+            const ShopCardUIView& view = *found;
+            for (const auto& plate : {view.AmountLeftPanel, view.RefreshTimerPanel}) {
+                const std::optional<Bounds> shown = bounds(plate);
+                if (!shown) continue;
+                for (const auto& badge :
+                     {view.BadgeLimited, view.BadgePopular, view.BadgeNew, view.BadgeTime, view.BadgeBonus}) {
+                    const std::optional<Bounds> other = bounds(badge);
+                    if (!other) continue;
+                    const Bounds common = shown->Intersection(*other);
+                    EXPECT_FALSE(common.Width() > 0 && common.Height() > 0)
+                        << page << ": on the card of " << card->Offer().Key() << ", " << plate->Name()
+                        << " lies under " << badge->Name();
+                }
+            }
+        }
     }
 
     ShopCardBaseUI& Card(std::string_view offerKey) const {
@@ -134,10 +169,19 @@ TEST_P(ShopGallery, SoldOutStocksAndABagFullOrEmptyAreShownAsSuch) {
                              "boots", "shoes", "slippers", "necklace", "ring", "earring"})
         for (int grade = 1; grade <= 3; ++grade)
             Bag().PutItems(Description<InventoryItemDescription>(fmt::format("items.{}{}", kind, grade)), 2);
-    OpenInventoryWindow();
+    const Ref<InventoryWindowUI> inventory = OpenInventoryWindow();
     Inspect("InventoryFull");
     Tap("MatsButton");
     Inspect("InventoryFullMats");
+    // Every material up for breaking down: more than the question's row holds.
+    Tap("DeleteButton");
+    for (const auto& cell : std::vector(inventory->Items().At(ItemCategory::Mats))) {
+        if (!cell->IsSelected()) Tap(cell->GetSceneObject());
+    }
+    Tap(Within(*inventory->DeleteMode(), "DeleteButton"));
+    Inspect("ConfirmMany");
+    Tap(Within(*Find<InventoryDeleteConfirmWindowUI>(), "CancelButton"));
+    Tap(Within(*inventory->DeleteMode(), "BackButton"));
     // A tab of which the player holds nothing.
     Tap("CursedButton");
     Inspect("InventoryEmptyTab");

@@ -1,10 +1,13 @@
 #include "Engine/Application.h"
 #include "Engine/Platform/Preferences.h"
 #include "Model/Game.Models/Inventory/Inventory.h"
+#include "Model/Game.Models/Resources/RenewableResource.h"
 #include "Model/Game.Models/Shops/IAShop.h"
 #include "Model/Game.Models/Shops/IAShopGachaOffer.h"
 #include "Model/Game.Models/Shops/IAShopLimitedOffer.h"
 #include "Shell/Game/Services/Analytics/AnalyticsService.h"
+#include "Shell/Game/Utils/TimeFormatsUtil.h"
+#include "World/Game.World/UI/Inventory/InventoryWindowUI.h"
 #include "World/Game.World/UI/Modals/ModalWindows.h"
 #include "World/Game.World/UI/Shared/RewardOverlayUI.h"
 #include "World/Game.World/UI/Shared/SharedIcons.h"
@@ -14,6 +17,7 @@
 #include "World/Game.World/UI/Shop/ShopCards.h"
 #include "World/Game.World/UI/Shop/ShopTutorials.h"
 #include "World/Game.World/UI/Shop/ShopWindowUI.h"
+#include "World/Game.World/ViewDescriptions/RarityColors.h"
 #include "tests/World/Shop/ShopTest.h"
 
 namespace Saltwake::World {
@@ -244,12 +248,54 @@ TEST_F(ShopPlay, ASeriesOpensEveryCellLeftAndShowsAllThatWasWonInOneOverlay) {
     EXPECT_EQ(overlaysMeanwhile, 0) << "the results wait for the last run";
     EXPECT_EQ(Resource("keys").GetAmount(), 10 - left);
     EXPECT_EQ(SentCommands(), std::vector<std::string>(static_cast<size_t>(left), "shopOfferBuy"));
+    // Each key spent fills the bonus bar by a tenth, and every second key lights a fifth of it.
+    ASSERT_LT(left, offer.Description().MaxKeys);
+    EXPECT_EQ(Within(*gacha, "CurrentKeys").GetComponent<Engine::Text>()->GetText(), std::to_string(left));
+    EXPECT_FLOAT_EQ(Within(*gacha, "ProgressLine").GetComponent<Engine::Image>()->FillAmount(), left / 10.f);
+    int lit = 0;
+    for (const auto& sector : Within(*gacha, "ProgressSectors").Children()) lit += sector->IsActive();
+    EXPECT_EQ(lit, left / 2);
     StepSeconds(0.5f);
     int grayed = 0;
     for (const auto& cell : gacha->CommonRewards().GetRewardsUI()) grayed += cell->IsGrayedOut();
     EXPECT_EQ(grayed, 0) << "the emptied board made way for a new one";
     EXPECT_EQ(static_cast<size_t>(offer.GetCommonRewardsLeft()),
               gacha->CommonRewards().GetRewardsUI().size());
+}
+
+TEST_F(ShopPlay, TheCloseButtonGoesBackToTheWindowBeneathUnlessSomethingWasBought) {
+    for (const bool buy : {false, true}) {
+        SCOPED_TRACE(buy ? "after a purchase" : "without one");
+        const Ref<InventoryWindowUI> beneath = OpenInventoryWindow();
+        StepSeconds(0.5f);
+        const Ref<ShopWindowUI> shop = OpenShop();
+        EXPECT_FALSE(beneath->IsShowed()) << "the shop hides it";
+        if (buy) {
+            Tap("ResourcesButton");
+            TapCard("goldPouch");
+            Tap("ConfirmButton");
+            Tap(Within(*Find<RewardOverlayUI>(), "ConfirmButton"));
+        }
+        Tap(Within(*shop, "CloseButton"));
+        StepSeconds(0.5f);
+        EXPECT_FALSE(ui.CheckWindowExists<ShopWindowUI>());
+        EXPECT_EQ(ui.CheckWindowExists<InventoryWindowUI>(), !buy);
+        EXPECT_EQ(beneath->IsShowed(), !buy);
+        ui.CloseAllWindows(true);
+        StepSeconds(0.3f);
+    }
+}
+
+TEST_F(ShopPlay, SmallOffersArePairedInTheirOrderAndALastOneStandsAlone) {
+    const Ref<ShopWindowUI> shop = OpenShop();
+    Tap("ResourcesButton");
+    std::vector<std::vector<std::string>> blocks;
+    for (const auto& block : shop->CardBlocks()) {
+        blocks.emplace_back();
+        for (const auto& [offer, view] : block->Offers()) blocks.back().push_back(offer->Key());
+    }
+    EXPECT_EQ(blocks, (std::vector<std::vector<std::string>>{
+                          {"goldPouch", "goldChest"}, {"timber", "ore"}, {"potions"}}));
 }
 
 TEST_F(ShopPlay, HoweverTheShopClosesTheAnalyticsNoLongerCountItOpen) {
@@ -288,6 +334,14 @@ TEST_F(ShopPlay, SoldOutPotionsLockTheirCardUntilTheStockIsRestored) {
     EXPECT_TRUE(Within(card, "Button").GetComponent<Button>()->IsInteractable());
     EXPECT_EQ(Within(card, "AmountLeftText").GetComponent<Engine::Text>()->GetText(), "3");
     EXPECT_EQ(SentCommands().size(), 3u);
+}
+
+TEST_F(ShopPlay, ACardsTimerDropsItsSecondsAtAnHourAndItsMinutesAtADay) {
+    constexpr int64_t Minute = 60'000, Hour = 60 * Minute, Day = 24 * Hour;
+    const std::pair<int64_t, std::string> cases[] = {{Hour - 1000, "59m 59s"}, {Hour, "1h"},
+                                                     {Hour + 61'000, "1h 1m"}, {Day - Minute, "23h 59m"},
+                                                     {Day + Minute, "1d"},     {2 * Day + 3 * Hour, "2d 3h"}};
+    for (const auto& [left, shown] : cases) EXPECT_EQ(ShopCardBaseUI::GetTimeLeft(left), shown) << left;
 }
 
 TEST_F(ShopPlay, TheSummoningLessonOpensByItselfOnceAndAgainFromTheLegend) {
@@ -355,6 +409,82 @@ TEST_F(ShopWithASale, ATimedOfferCountsDownIsNeverSoldAndLeavesWhenItEnds) {
     EXPECT_THROW(Card("sale"), InvalidOperationError) << "its time is up";
     EXPECT_EQ(Resource("gold").GetAmount(), 100);
     EXPECT_TRUE(SentCommands().empty());
+}
+
+struct ShopWithAColouredCard : ShopPlay {
+    ShopWithAColouredCard() {
+        dataPatch = R"({"^game-shops": {"main": {"offers": {"goldPouch": {"backColor": "#336699",
+            "shineColor": "#FFCC00", "cloudColor": "#112233", "backCloudColor": "#445566"}}}}})";
+    }
+};
+
+TEST_F(ShopWithAColouredCard, ItsOwnColoursTintTheBackWhileTheFrameAndButtonKeepItsRarity) {
+    OpenShop();
+    Tap("ResourcesButton");
+    ShopCardBaseUI& card = Card("goldPouch");
+    const auto tint = [&](std::string_view name) {
+        return Deref(Within(card, name).GetComponent<Engine::Image>()).GetColor();
+    };
+    const RarityViewDescription& rarity = RarityColors::Item(0);
+    const std::pair<std::string_view, Color> cases[] = {
+        {"Background", Color::Parse("#336699")}, {"Shine", Color::Parse("#FFCC00")},
+        {"Cloud", Color::Parse("#112233")},      {"BackCloud", Color::Parse("#445566")},
+        {"Border", rarity.ShopBorder},           {"ButtonBack", rarity.ShopButton}};
+    for (const auto& [name, color] : cases) EXPECT_EQ(tint(name), color) << name;
+}
+
+struct ShopWithAnAdvertChest : ShopPlay {
+    // The sea chest once more, opened for lantern tokens that come back with time instead of keys.
+    ShopWithAnAdvertChest() {
+        dataPatch = R"({
+            "game-shops": {"main": {"offers": {"adChest": {"::": "gacha", "maxKeys": 0, "maxAd": 3,
+                "price": {"type": "renewableResource", "path": "renewable-resources.ad", "amount": 1}}}}},
+            "^game-shops": {"main": {"offers": {"adChest": {"::": "gacha", "categories": ["Summoning"], "orders": [3]}}}}
+        })";
+    }
+
+    RenewableResource& Tokens() const {
+        return Context().GetChild<RenewableResourceCollection>(BlEntityId::RenewableResources)["ad"];
+    }
+    /// Whether the descendant of that name is on show; it must be there, shown or not.
+    static bool Shown(const IUIObject& owner, std::string_view name) {
+        for (UIRect* rect : owner.GetSceneObject().GetComponentsInChildren<UIRect>(true)) {
+            if (rect->GetSceneObject().Name() == name) return rect->GetSceneObject().IsActiveInHierarchy();
+        }
+        throw InvalidOperationError(fmt::format("No {} in {}", name, owner.GetSceneObject().Path()));
+    }
+};
+
+TEST_F(ShopWithAnAdvertChest, AnAdvertSummoningWaitsForItsTokensAndRunsOnOne) {
+    Tokens().Change(-Tokens().GetAmount());
+    OpenShop();
+    Tap("SummoningButton");
+    ShopCardBaseUI& card = Card("adChest");
+    EXPECT_TRUE(Shown(card, "AdPriceContainer"));
+    EXPECT_FALSE(Shown(card, "PriceContainer"));
+    EXPECT_TRUE(Shown(card, "Locked")) << "no token is left and one is coming";
+    EXPECT_EQ(Within(card, "RefreshTimerText").GetComponent<Engine::Text>()->GetText(),
+              ShopCardBaseUI::GetTimeLeft(int64_t{Tokens().GetLastTime()} * 1000 + 1));
+    TapCard("adChest"); // the board can still be looked at
+    auto* gacha = Find<GachaWindowUI>();
+    ASSERT_TRUE(gacha);
+    // Tokens spent unlock no bonus, so its panel stays away.
+    for (const auto [name, shown] :
+         {std::pair{"AdButton", false}, std::pair{"ADTimerPanel", true}, std::pair{"Open1Button", false},
+          std::pair{"Open10Button", false}, std::pair{"RightRewardPanel", false}})
+        EXPECT_EQ(Shown(*gacha, name), shown) << name;
+    EXPECT_EQ(Within(*gacha, "TimerClockText").GetComponent<Engine::Text>()->GetText(),
+              TimeFormatsUtil::DHMS(Tokens().GetLastTime() + 1));
+
+    Tokens().Change(2);
+    Step();
+    EXPECT_TRUE(Shown(*gacha, "AdButton"));
+    EXPECT_FALSE(Shown(*gacha, "ADTimerPanel"));
+    EXPECT_EQ(Within(*gacha, "AdButtonText").GetComponent<Engine::Text>()->GetText(), "2");
+    Tap(Within(*gacha, "AdButton"));
+    StepUntil([&] { return !gacha->IsRunning() && Find<RewardOverlayUI>(); }, 10);
+    EXPECT_EQ(Tokens().GetAmount(), 1);
+    EXPECT_EQ(SentCommands(), std::vector<std::string>{"shopOfferBuy"});
 }
 
 } // namespace

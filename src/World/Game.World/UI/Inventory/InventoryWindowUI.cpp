@@ -350,6 +350,8 @@ void InventoryWindowUI::UpdateUseButtonState(UseItem& useItem) {
 
 void InventoryWindowUI::OnPutItem(const InventoryHandlerArgs& args) {
     if (!args.NewItem || !HasView()) return;
+    // Whatever becomes of the cells, the hold's count has changed.
+    UpdateCapacity();
     InventoryItem& item = *args.NewItem;
     const ItemCategory category = item.Description().Category;
     auto* cells = _items.Find(category);
@@ -372,6 +374,7 @@ void InventoryWindowUI::OnPutItem(const InventoryHandlerArgs& args) {
 
 void InventoryWindowUI::OnRemoveItem(const InventoryHandlerArgs& args) {
     if (!args.RemovedItem || !HasView()) return;
+    UpdateCapacity();
     InventoryItem& item = *args.RemovedItem;
     auto* cells = _items.Find(item.Description().Category);
     if (!cells) return;
