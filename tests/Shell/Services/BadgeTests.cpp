@@ -1,6 +1,7 @@
 #include "Model/Game.Models/Heroes/Hero.h"
 #include "Model/Game.Models/Inventory/Inventory.h"
 #include "Model/Game.Models/ItemSlots/ItemSlot.h"
+#include "Model/Game.Models/Items/EquipItem.h"
 #include "Model/Game.Models/Items/ItemCollection.h"
 #include "Model/Game.Models/Items/UseItem.h"
 #include "Model/Game.Models/Resources/SimpleResource.h"
@@ -201,6 +202,38 @@ TEST_F(Badges, ASkillThatCanGrowLightsItsHeroAndTheSummariesTickByTick) {
         ticks.push_back(lit());
     }
     EXPECT_THAT(ticks, testing::ElementsAre("SH--", "SHM-", "SHMB"));
+}
+
+TEST_F(Badges, AnEmptySlotIsMarkedForAFreeItemOfItsTypeAndTag) {
+    Player& player = LoadPlayer("{}", R"({"heroes": {"captain": {"status": 2}}})");
+    Hero& captain = Child<HeroCollection>(BlEntityId::Heroes)["captain"];
+    ItemSlot& chest = captain.ItemSlots().Item("chest");
+    auto& inventory = Child<Inventory>(BlEntityId::Inventory);
+    auto& items = player.GetDataSources().GetChild<ItemDataSource>(BlEntityId::Items);
+    const auto put = [&](std::string_view key) -> EquipItem& {
+        return CastTo<EquipItem>(inventory.PutItems(CastTo<EquipItemDescription>(items[key]), 1));
+    };
+
+    auto& service = Serve<BadgeService>(player);
+    service.Create();
+    service.Tick();
+    const HeroItemSlotButtonBadge& badge = Deref(HeroItemSlotButtonBadge::Get(chest, false));
+    EXPECT_FALSE(badge.State());
+    put("boots1");
+    put("jerkin1");
+    service.Tick();
+    EXPECT_FALSE(badge.State()) << "boots, and a coat of a tag that the slot refuses";
+
+    EquipItem& coat = put("coat1");
+    service.Tick();
+    EXPECT_TRUE(badge.State());
+    chest.Equip(coat);
+    service.Tick();
+    EXPECT_FALSE(badge.State()) << "the slot is filled";
+    EXPECT_EQ(HeroItemSlotButtonBadge::Get(chest, false), &badge) << "and keeps its badge";
+    chest.UnEquip();
+    service.Tick();
+    EXPECT_TRUE(badge.State());
 }
 
 TEST(BadgeKeys, AreTwentyTwoUrlSafeCharacters) {
