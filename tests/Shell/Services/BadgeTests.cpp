@@ -4,6 +4,7 @@
 #include "Model/Game.Models/Items/EquipItem.h"
 #include "Model/Game.Models/Items/ItemCollection.h"
 #include "Model/Game.Models/Items/UseItem.h"
+#include "Model/Game.Models/Resources/RenewableResource.h"
 #include "Model/Game.Models/Resources/SimpleResource.h"
 #include "Model/Game.Models/Triggers/ActiveTriggers.h"
 #include "Runtime/ZelmoFrameworkV2/Loops/EngineLoopManager.h"
@@ -232,6 +233,25 @@ TEST_F(Badges, AnEmptySlotIsMarkedForAFreeItemOfItsTypeAndTag) {
     EXPECT_FALSE(badge.State()) << "the slot is filled";
     EXPECT_EQ(HeroItemSlotButtonBadge::Get(chest, false), &badge) << "and keeps its badge";
     chest.UnEquip();
+    service.Tick();
+    EXPECT_TRUE(badge.State());
+}
+
+TEST_F(Badges, TheShopIsMarkedWhileItsGachaCanBeRunWithAFreeToken) {
+    Player& player = LoadPlayer(
+        R"({"game-shops": {"main": {"offers": {"gacha":
+               {"price": {"type": "renewableResource", "path": "renewable-resources.ad"}}}}}})");
+    auto& tokens = ModelAt<RenewableResource>("renewable-resources.ad");
+    // Spent just now, so that none comes back during the test.
+    tokens.Set(1);
+    tokens.Set(0);
+    auto& service = Serve<BadgeService>(player);
+    service.Create();
+    service.Tick();
+    const ShopButtonBadge& badge = Deref(ShopButtonBadge::Get());
+    EXPECT_FALSE(badge.State());
+    tokens.Set(1);
+    EXPECT_FALSE(badge.State()) << "until the next tick";
     service.Tick();
     EXPECT_TRUE(badge.State());
 }
