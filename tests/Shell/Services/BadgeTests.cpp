@@ -237,6 +237,28 @@ TEST_F(Badges, AnEmptySlotIsMarkedForAFreeItemOfItsTypeAndTag) {
     EXPECT_TRUE(badge.State());
 }
 
+TEST_F(Badges, TheUpgradeBadgeWantsThePriceAndThenTheRequirementOfTheNextGrade) {
+    // The captain's grade 1 costs 200 gold and a soul stone, and wants level 5.
+    Player& player = LoadPlayer(
+        "{}", R"({"heroes": {"captain": {"status": 2}}, "simple-resources": {"gold": {"amount": 200}}})");
+    Hero& captain = Child<HeroCollection>(BlEntityId::Heroes)["captain"];
+    auto& inventory = Child<Inventory>(BlEntityId::Inventory);
+    auto& items = player.GetDataSources().GetChild<ItemDataSource>(BlEntityId::Items);
+    auto& service = Serve<BadgeService>(player);
+    service.Create();
+    service.Tick();
+    const HeroUpgradeBadge& badge = Deref(HeroUpgradeBadge::Get(captain, false));
+    EXPECT_FALSE(badge.State()) << "no soul stone";
+
+    inventory.PutItems(CastTo<InventoryItemDescription>(items["soulStoneCaptain"]), 1);
+    service.Tick();
+    EXPECT_FALSE(badge.State()) << "paid for, but below level 5";
+    captain.AddExperience(Hero::GetExperience(5) - captain.Experience());
+    service.GoldChange();
+    service.Tick();
+    EXPECT_TRUE(badge.State());
+}
+
 TEST_F(Badges, TheShopIsMarkedWhileItsGachaCanBeRunWithAFreeToken) {
     Player& player = LoadPlayer(
         R"({"game-shops": {"main": {"offers": {"gacha":
