@@ -8,6 +8,7 @@
 #include "Shell/Game/Components/Cameras/CameraShake.h"
 #include "Shell/Game/LogConsole/RealtimeConsole.h"
 #include "tests/Play/Whole/WholeGame.h"
+#include "tests/Shell/Support/FingerSizes.h"
 
 namespace Saltwake::Play {
 namespace {
@@ -45,7 +46,7 @@ TEST_F(CameraAndConsole, TheLogConsoleOpensOverTheGameByItsKeyAndByFourFingers) 
     game.WriteSave(GameDriver::Aboard().ToText());
     game.Start();
     game.Begin();
-    const RealtimeConsole& console = Deref(Scenes::FindComponent<RealtimeConsole>());
+    RealtimeConsole& console = Deref(Scenes::FindComponent<RealtimeConsole>());
     EXPECT_FALSE(console.IsShown());
     Log::Info("The deck is swabbed");
     Log::Warning("A gull sits on the boiler");
@@ -68,9 +69,15 @@ TEST_F(CameraAndConsole, TheLogConsoleOpensOverTheGameByItsKeyAndByFourFingers) 
     EXPECT_EQ(console.Entries().size(), 2u);
     EXPECT_TRUE(ImmediateGui::Instance().FindButton("Skip")) << "an error can be skipped";
     game.Screenshot("Console/Entries");
+    // A tester's finger that lands near the lower edge of "Skip" still presses it (y is up here).
+    game.TapAt(ImmediateGui::Instance().FindButton("Skip").value() - Vector2(0, Game::FingerSize / 2 - 2));
+    game.Step();
     game.PressKey("ScrollLock");
     game.Step();
     EXPECT_FALSE(console.IsShown());
+    console.HandleLog("The boiler is cold", "", LogType::Assert);
+    EXPECT_FALSE(console.IsShown()) << "the skipped entry opens the console no more";
+    EXPECT_EQ(console.Entries().back().Message, "The boiler is cold") << "but it is still listed";
 
     for (int finger = 0; finger < 4; ++finger) InputSimulator::TouchDown(finger, {300.f + 60 * finger, 300});
     game.Step(3);

@@ -16,6 +16,8 @@ constexpr size_t FingersToToggle = 4;
 constexpr float Margin = 20;
 constexpr float HeaderHeight = 100;
 constexpr float ClearButtonHeight = 80;
+/// Enough for a tester's finger on a device.
+constexpr float SkipButtonHeight = 56;
 constexpr float ScrollBarWidth = 50;
 constexpr float FontSize = 22;
 constexpr float DragSpeed = 3;
@@ -37,7 +39,7 @@ void DrawEntry(ImmediateGui& gui, const ConsoleMessage& entry) {
     }
     gui.Row([&] {
         gui.Label(entry.Message + '\n' + entry.StackTrace, {.TextColor = FailureColor, .FontSize = FontSize});
-        if (gui.Button("Skip", {.Stretches = false}))
+        if (gui.Button("Skip", {.Height = SkipButtonHeight, .Stretches = false}))
             filter->SetFilter(entry.Message, entry.StackTrace, true);
     });
 }
