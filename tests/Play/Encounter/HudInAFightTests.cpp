@@ -185,7 +185,7 @@ TEST_F(HudInAFight, TheHudFollowsTheModelWhileTwoThumbsFight) {
     InputSimulator::TouchMove(0, thumb + Vector2{70, 0});
     game.WaitUntil("the loot's notice", [&] { return !GainRows().empty(); }, 8);
     InputSimulator::TouchUp(0, thumb + Vector2{70, 0});
-    for (const std::string& row : GainRows()) EXPECT_NE(row.find(" ×"), std::string::npos) << row;
+    for (const std::string& row : GainRows()) EXPECT_THAT(row, testing::MatchesRegex(".+ x[0-9]+"));
 
     // A slide costs breath: the meter over the hero and the panel's bar show what is left.
     Press("SlideButton");

@@ -371,7 +371,7 @@ TEST_F(Gains, SameGainsMergeRarerOnesComeFirstAndASuspendedPartLosesThem) {
     StepSeconds(0.5f);
     ASSERT_EQ(gains.Rows().size(), 2u);
     EXPECT_EQ(Deref(gains.Rows()[1]->GetSceneObject().Find("Plate/Amount")->GetComponent<Text>()).GetText(),
-              "×5");
+              "x5");
     StepSeconds(4);
     EXPECT_TRUE(gains.Rows().empty()) << "each row closes after its animation";
 }

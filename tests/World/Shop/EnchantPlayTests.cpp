@@ -197,7 +197,13 @@ TEST_F(EnchantPlay, AnItemAtTheTopLevelOffersNoAttemptButStillShowsItsPriceAndSt
     EXPECT_TRUE(Part(window, "MaxLevelPanel").IsActive());
     EXPECT_FALSE(Part(window, "InfoLevelDowngradePanel").IsActive());
     EXPECT_FALSE(window.ResourcesUIs().empty());
-    EXPECT_FALSE(window.UpgradeEffects().empty());
+    ASSERT_FALSE(window.UpgradeEffects().empty());
+    // No level follows: the stat stands alone, with no arrow to a next value.
+    SceneObject& line = window.UpgradeEffects().front()->GetSceneObject();
+    const auto& row = *line.GetComponent<EffectUIBaseView>();
+    EXPECT_FALSE(row.Amount->GetText().empty());
+    EXPECT_FALSE(row.NextAmount->GetSceneObject().IsActive());
+    EXPECT_FALSE(Deref(line.Find("Arrow")).IsActive());
     EXPECT_TRUE(SentCommands().empty());
 }
 

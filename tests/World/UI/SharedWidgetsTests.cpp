@@ -244,11 +244,16 @@ TEST_F(SharedWidgets, ANewInformationOverlayReplacesTheOpenOne) {
     EXPECT_EQ(CountWindows<ItemInfoOverlayUI>(), 1);
     EXPECT_TRUE(Look(*second).Shows("Counter")) << "a stacked item shows how many are held";
 
-    const auto& ring = Description<InventoryItemDescription>("items.ring2");
-    const auto third = ui.CreateWindow(New<ItemInfoOverlayUI>(ring, nullptr), false, false);
-    EXPECT_FALSE(Look(*third).Shows("Counter"));
-    EXPECT_TRUE(Look(*third).Shows("AffixDefault"));
-    EXPECT_EQ(Look(*third).TextOf("AffixDefaultText"), Locale::GetString("ItemInfo_AffixDefault"));
+    // Equipment not owned tells how many random properties it comes with: one for each grade up to its own.
+    for (const auto& [key, note] :
+         {std::pair{"items.ring2", "Random properties when obtained: 1"},
+          std::pair{"items.earringOfAssassin1", "Random properties when obtained: 3"}}) {
+        const auto& equipment = Description<InventoryItemDescription>(key);
+        const auto third = ui.CreateWindow(New<ItemInfoOverlayUI>(equipment, nullptr), false, false);
+        EXPECT_FALSE(Look(*third).Shows("Counter"));
+        EXPECT_TRUE(Look(*third).Shows("AffixDefault"));
+        EXPECT_EQ(Look(*third).TextOf("AffixDefaultText"), note) << key;
+    }
 }
 
 TEST_F(SharedWidgets, AnItemWhoseMainEffectHasNoStatStillGetsItsPanel) {

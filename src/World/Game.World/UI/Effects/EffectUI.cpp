@@ -50,7 +50,12 @@ void HeaderEffectUI::ShowAmounts(const std::string& amount) {
 
 void UpgradeEffectUI::ShowAmounts(const std::string& amount) {
     View().Amount->SetText(amount);
-    View().NextAmount->SetText(AmountAt(Deref(Item()).Enchantment() + 1));
+    // At the top level there is no next one: the line shows the stat as it stays, without a promise.
+    const int enchantment = Deref(Item()).Enchantment();
+    const bool hasNext = enchantment < EquipItem::MaxEnchantment;
+    View().NextAmount->SetText(hasNext ? AmountAt(enchantment + 1) : std::string());
+    View().NextAmount->GetSceneObject().SetActive(hasNext);
+    if (SceneObject* arrow = GetSceneObject().Find("Arrow")) arrow->SetActive(hasNext);
 }
 
 void UpgradeEffectSuccessUI::ShowAmounts(const std::string& amount) {

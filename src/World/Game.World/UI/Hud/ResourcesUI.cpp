@@ -274,7 +274,7 @@ void RewardHudBaseUI::OnInitialize() {
         view.Icon->SetSprite(_atlas->Find(look.Icon));
         look.Name.ShowIn(*view.Name);
     }
-    view.Amount->SetText(fmt::format("×{}", _amount));
+    view.Amount->SetText(fmt::format("x{}", _amount));
 }
 
 void RewardHudBaseUI::OnShowFinish() {

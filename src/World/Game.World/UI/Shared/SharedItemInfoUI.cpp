@@ -23,8 +23,10 @@
 #include "Model/Game.Models/Resources/SimpleResource.h"
 #include "Model/Game.Models/Shops/IAShop.h"
 #include "Shell/Game/Common/GlobalState.h"
+#include "Shell/Game/Localization/Locale.h"
 #include "Shell/Game/Services/SaveDataService.h"
 #include "Shell/Game/UI/UIManager.h"
+#include "Shell/Game/Utils/StringUtil.h"
 #include "Shell/Game/ViewDescriptions/SimpleResourceViewDescription.h"
 #include "Shell/Game/ViewDescriptions/ViewBag.h"
 #include "World/Game.World/Texts/ItemsDataParser.h"
@@ -93,6 +95,13 @@ Color SharedItemInfoUIBase::InfoDescBorderColor() const {
 }
 Color SharedItemInfoUIBase::InfoDescBackColor() const {
     return RarityColors::Item(_rarity).InfoDescBack;
+}
+
+void ShowAffixDefault(Engine::Text& text, const EquipItemDescription& description) {
+    // An item is made with one property for each grade up to the one it starts at.
+    text.SetComposed([count = description.InitGrade + 1] {
+        return StringUtil::FormatString(Locale::GetString("ItemInfo_AffixDefault"), count);
+    });
 }
 
 void SharedItemInfoUIBase::OnInitialize() {
@@ -206,7 +215,7 @@ void SharedEquipmentItemInfoUI::UpdateInfo(const InventoryItemDescription& itemD
 
     if (!equipItem) {
         View().AffixDefault->SetActive(true);
-        View().AffixDefaultText->SetKey("ItemInfo_AffixDefault");
+        ShowAffixDefault(*View().AffixDefaultText, description);
         return;
     }
     std::vector<std::pair<EffectDescription*, const EffectViewDescription*>> affixes;
@@ -264,7 +273,7 @@ void SharedRecipeItemInfoUI::OnInitialize() {
                                           View().HeaderEffectList, this);
         }
         View().AffixDefault->SetActive(true);
-        View().AffixDefaultText->SetKey("ItemInfo_AffixDefault");
+        ShowAffixDefault(*View().AffixDefaultText, crafted);
     }
     UpdateSearchBlock(_itemDesc->Key());
 }

@@ -16,6 +16,7 @@ namespace Saltwake::Models {
 class Faction;
 class Inventory;
 class InventoryItem;
+struct EquipItemDescription;
 struct InventoryItemDescription;
 struct RecipeItemDescription;
 struct FactionReputationRewardResult;
@@ -63,6 +64,9 @@ struct SharedItemInfoUIBaseView : Component, IView {
 };
 
 class SearchInfoButtonUI;
+
+/// The note of equipment not yet owned: how many random properties it comes with.
+void ShowAffixDefault(Engine::Text& text, const EquipItemDescription& description);
 
 /// The detailed panel of an item, a reward or a price: name, kind, icon, text, stats, affixes, wearer, the
 /// count owned and where to get more. Made by `SharedItemInfoUIFactory` and created in a container; the

@@ -38,6 +38,7 @@
 #include "World/Game.World/UI/Hud/WorldScreenTypes.h"
 #include "World/Game.World/UI/Shared/InfoOverlays.h"
 #include "World/Game.World/UI/Shared/RewardOverlayUI.h"
+#include "World/Game.World/UI/Shared/SharedItemInfoUI.h"
 #include "World/Game.World/UI/Shared/SharedItemUIBase.h"
 #include "World/Game.World/UI/Shared/ShortfallNote.h"
 #include "World/Game.World/UI/Workshop/WorkshopAmountChooser.h"
@@ -216,7 +217,7 @@ void CraftWindowUI::UpdateItemInfo(SharedInventoryItemUIBase& itemUI) {
                 New<HeaderEffectUI>(*effect, nullptr, *equipment), *view.HeaderEffectsContainer, this));
         }
     }
-    view.AffixText->SetKey("ItemInfo_AffixDefault");
+    if (equipment) ShowAffixDefault(*view.AffixText, *equipment);
     view.AffixText->GetSceneObject().SetActive(equipment != nullptr);
 }
 
