@@ -313,7 +313,7 @@ void ShopCardSmallUI::UpdateCardName() {
     else if (!Is<RecipeItemRewardResult>(result.Get())) return;
     View().CardName->SetComposed([result, amount] {
         const std::string name = RewardsViewUtil::GetRewardName(result.Get());
-        return amount ? fmt::format("{0} ×{1}", name, *amount) : name;
+        return amount ? fmt::format("{0} x{1}", name, *amount) : name;
     });
 }
 
