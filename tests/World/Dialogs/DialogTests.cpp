@@ -21,6 +21,8 @@
 #include "World/Game.World/FsmActions/QuestActions.h"
 #include "World/Game.World/InteractiveObjects/DialogInteractiveObject.h"
 #include "World/Game.World/InteractiveObjects/InteractiveObjectsUI.h"
+#include "tests/Shell/Support/FingerSizes.h"
+#include "tests/Shell/Support/TextSizes.h"
 #include "tests/World/HudObjects/HudObjectsTest.h"
 
 namespace Saltwake::World {
@@ -384,6 +386,9 @@ TEST_F(Dialogs, AtSixteenByNineAndFourByThreeInBothLanguages) {
             Screenshot(fmt::format("Dialogs/Netmender_{}x{}_{}", size.x, size.y, language));
             for (const Text* text : UISystem::Instance().FindOverflowingTexts())
                 ADD_FAILURE() << text->GetSceneObject().Path() << " overflows in " << language;
+            const std::string page = fmt::format("the dialog at {}x{} in {}", size.x, size.y, language);
+            Game::ExpectReadableTexts(page, WorldCanvas());
+            Game::ExpectFingerSizedControls(page, WorldCanvas());
         }
         Deref(Window::Current()).Resize(1280, 720);
         Tap(Deref(FindAnswer(2)->Find("_Button2")));

@@ -294,6 +294,51 @@ TEST_F(CharacterWindowTest, UpgradesTheGradeAfterTheConfirmationThatListsWhatItB
               "/ " + std::to_string(captain.GetLevelCap(1) + 1));
 }
 
+/// The captain's passive skill has grades 1 and 2 for the hero's grades 1 and 3: the confirmation lists the
+/// grade it can grow to with the next grade of the hero, and only while the skill is below it.
+TEST_F(CharacterWindowTest, TheConfirmationListsTheSkillGradesThatTheNextGradeReaches) {
+    Hero& captain = HeroOf("captain");
+    ItemSlot& passive = captain.ItemSlots().Item("skill3");
+    const std::string second = Locale::GetString("Item_captainPassive2_Name");
+    const std::string third = Locale::GetString("Item_captainPassive3_Name");
+    const struct {
+        int heroGrade;
+        int skillGrade;
+        std::vector<std::pair<std::string, std::string>> lines;
+    } cases[] = {
+        {0, 0, {{second, "2"}}},
+        {1, 1, {}},
+        {2, 1, {{third, "3"}}},
+    };
+    SetGold(100000);
+    for (const auto& step : cases) {
+        SCOPED_TRACE(fmt::format("from grade {}", step.heroGrade));
+        captain.SetGrade(step.heroGrade);
+        while (passive.Grade() < step.skillGrade) passive.Upgrade();
+        captain.SetExperience(Hero::GetExperience(captain.LevelCap()));
+        Bag().PutItems(Description<InventoryItemDescription>("items.soulStoneCaptain"), 10);
+        Bag().PutItems(Description<InventoryItemDescription>("items.bronzeMask"), 10);
+        CharacterWindowUI& window = Open();
+        Tap(Node(window, "Frame/Body/Main/Info/Buttons/UpgradeButton"));
+        HeroUpgradeUI& panel = Deref(window.HeroUpgradePanel());
+        // Shown twice, the confirmation lists its lines once.
+        for (int showing = 0; showing < 2; ++showing) {
+            Tap(Node(window, std::string(Panel) + "UpgradeView/Price/UpgradeHeroButton"));
+            ASSERT_NE(panel.Overlay(), nullptr) << "showing " << showing;
+            const auto& rows = panel.Overlay()->Parameters();
+            ASSERT_EQ(rows.size(), step.lines.empty() ? 2u : 3u);
+            EXPECT_EQ(rows[1]->Parameter(), std::to_string(captain.GetLevelCap(step.heroGrade + 1) + 1));
+            if (!step.lines.empty()) {
+                EXPECT_EQ(rows[2]->Header(), Locale::GetString("HeroUpgrade_NewSkillMaxLevel"));
+                EXPECT_EQ(rows[2]->AdditionalParams(), step.lines);
+            }
+            Tap(Node(window, std::string(Panel) + "HeroUpgradeOverlay/Box/Buttons/CancelButton"));
+            Step(30);
+        }
+        ui.CloseWindowImmediately<CharacterWindowUI>();
+    }
+}
+
 TEST_F(CharacterWindowTest, RaisesASkillOnceItsGradeIsReachedAndTellsWhyItWaitsBefore) {
     Hero& captain = HeroOf("captain");
     SetGold(10000);

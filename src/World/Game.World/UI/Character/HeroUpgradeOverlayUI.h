@@ -53,6 +53,12 @@ public:
 
     std::string Header() const { return _header(); }
     std::string Parameter() const { return _parameter(); }
+    /// The sub-lines, each a header and its value.
+    std::vector<std::pair<std::string, std::string>> AdditionalParams() const {
+        std::vector<std::pair<std::string, std::string>> lines;
+        for (const auto& [header, value] : _additionalParams) lines.emplace_back(header(), value);
+        return lines;
+    }
 
 protected:
     void OnInitialize() override;
