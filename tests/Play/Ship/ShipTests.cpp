@@ -24,6 +24,7 @@
 #include "tests/Play/Whole/WholeGame.h"
 #include "tests/Support/LogCapture.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace Saltwake::Play {
@@ -158,6 +159,14 @@ TEST_F(OnTheShip, TheNameOfALandingDueAfterTheChartIsNotToldAshoreWhenTheBoatLea
     game.WaitUntil("the strand", [&] { return Ship().IsFinished(); }, 30);
     game.Wait(0.5f);
     EXPECT_FALSE(game.IsShown("IslandNameNotification"));
+    // The strand rests behind the deck, where its layer stands for the camera.
+    const auto& route = Section().View()->Route();
+    const auto strand = std::ranges::find_if(route, [](const Ref<BackgroundCaseBase>& island) {
+        return dynamic_cast<InZoneBackgroundCase*>(island.Get()) && island->Background();
+    });
+    ASSERT_NE(strand, route.end());
+    EXPECT_NEAR((*strand)->Background()->Find("Far")->Position().x, 0.3f * game.Find("Camera").Position().x,
+                1);
 
     // Back on deck the strand's name is due in a second and a half; the boat leaves before that.
     game.Tap("ShipMapWindow/CloseButton");
