@@ -23,7 +23,10 @@ namespace Saltwake::WorldShip {
 class BackgroundCaseBase : public DroppableObjectBase {
 public:
     static constexpr float BackDistance = 0.5f;
-    static constexpr float BackDistance2Distance = 100;
+    /// How far off the deck's middle, in scene units, a background stands out of sight: just beyond the
+    /// widest screen's edge while the hero walks the deck. Farther, and an island on the way would cross the
+    /// whole view in a fraction of a second, before its fade-in had shown it.
+    static constexpr float BackDistance2Distance = 25;
 
     /// Makes a background from its address; the ship view takes it from the loaded assets.
     using Spawner = std::function<Ref<SceneObject>(const std::string& address)>;

@@ -1,4 +1,5 @@
 #include "Engine/Input/InputSimulator.h"
+#include "Engine/Render/SpriteRenderer.h"
 #include "Engine/Scene/Scene.h"
 #include "Engine/Scene/SceneObject.h"
 #include "Engine/UI/Slider.h"
@@ -24,6 +25,7 @@
 #include "tests/Play/Whole/WholeGame.h"
 #include "tests/Support/LogCapture.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace Saltwake::Play {
@@ -85,16 +87,31 @@ TEST_F(OnTheShip, TheStartScreenLandsOnTheDeckWhereTheHeroWalksAndTheShipSails) 
     const float progress = path.Value();
     game.Drag(game.PointOf("PathSlider"), game.PointOf("PathSlider") + Vector2(200, 0));
     EXPECT_NEAR(path.Value(), progress, 0.05f);
-    // The islands on the way come in from the right and pass behind the ship.
-    const auto passing = [&] {
-        for (const Ref<BackgroundCaseBase>& island : Section().View()->Route())
-            if (SceneObject* far = island->Background() ? island->Background()->Find("Far") : nullptr;
-                far && std::abs(far->Position().x) < 4)
+    // The islands on the way come in from the right and glide past behind the ship, long enough to be seen
+    // and seen whole, rather than as a ghost that flashes by.
+    const float eye = game.Find("Camera").Position().x;
+    const auto islandInSight = [&](float within) {
+        for (const Ref<BackgroundCaseBase>& island : Section().View()->Route()) {
+            SceneObject* far = island->Background() ? island->Background()->Find("Far") : nullptr;
+            const auto* sprite = far ? far->GetComponentInChildren<SpriteRenderer>() : nullptr;
+            if (sprite && std::abs(far->Position().x - eye) < within && sprite->GetColor().a > 0.5f)
                 return true;
+        }
         return false;
     };
-    game.WaitUntil("an island beside the ship", passing, 60);
-    game.Screenshot("Ship/IslandPassing");
+    float inSight = 0;
+    bool pictured = false;
+    for (float waited = 0; waited < 60; waited += PlayDriver::FrameTime) {
+        game.Wait(PlayDriver::FrameTime);
+        if (islandInSight(10)) inSight += PlayDriver::FrameTime;
+        else if (inSight > 0) break;
+        if (!pictured && islandInSight(2)) {
+            game.Screenshot("Ship/IslandPassing");
+            pictured = true;
+        }
+    }
+    EXPECT_TRUE(pictured) << "an island beside the ship";
+    EXPECT_GT(inSight, 0.6f) << "seconds an island on the way was in sight";
     for (const auto& [name, size] :
          {std::pair{"4x3", Vector2Int{1024, 768}}, std::pair{"21x9", Vector2Int{1680, 720}}}) {
         game.Resize(size);
@@ -158,6 +175,14 @@ TEST_F(OnTheShip, TheNameOfALandingDueAfterTheChartIsNotToldAshoreWhenTheBoatLea
     game.WaitUntil("the strand", [&] { return Ship().IsFinished(); }, 30);
     game.Wait(0.5f);
     EXPECT_FALSE(game.IsShown("IslandNameNotification"));
+    // The strand rests behind the deck, where its layer stands for the camera.
+    const auto& route = Section().View()->Route();
+    const auto strand = std::ranges::find_if(route, [](const Ref<BackgroundCaseBase>& island) {
+        return dynamic_cast<InZoneBackgroundCase*>(island.Get()) && island->Background();
+    });
+    ASSERT_NE(strand, route.end());
+    EXPECT_NEAR((*strand)->Background()->Find("Far")->Position().x, 0.3f * game.Find("Camera").Position().x,
+                1);
 
     // Back on deck the strand's name is due in a second and a half; the boat leaves before that.
     game.Tap("ShipMapWindow/CloseButton");

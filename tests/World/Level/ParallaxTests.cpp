@@ -32,6 +32,18 @@ TEST_F(Parallax, ALayerFollowsTheCameraByItsAffection) {
     EXPECT_NEAR(layer->Position().y, 0.3f, 0.001f);
 }
 
+TEST_F(Parallax, AShiftKeepsItsPlaceWhetherTheLayerHasStartedOrNot) {
+    MoveCamera({2, 2.5f});
+    // As an island behind the ship is shifted in the very frame that makes it.
+    const Ref<SceneObject> layer = Spawn(R"({"position": [0, 1], "ParallaxComponent": {"affectionX": 0.5}})");
+    layer->GetComponent<ParallaxComponent>()->ShiftParallaxPosition({25, 0, 0});
+    Step(2);
+    EXPECT_NEAR(layer->Position().x, 26, 0.001f);
+    layer->GetComponent<ParallaxComponent>()->ShiftParallaxPosition({-5, 0, 0});
+    StepSeconds(1);
+    EXPECT_NEAR(layer->Position().x, 21, 0.001f);
+}
+
 TEST_F(Parallax, ADriftingCloudWrapsByTheSignOfItsOwnSpeed) {
     GetPlayer().GetChild<Traveling>(BlEntityId::Traveling).SetSpeed(0.2f);
     const Ref<SceneObject> westward = Spawn(

@@ -36,6 +36,11 @@ void ParallaxComponent::Initialize() {
     LoopOn(CustomLoops::Parallax, {this, &ParallaxComponent::Follow});
 }
 
+void ParallaxComponent::ShiftParallaxPosition(Vector3 offset) {
+    if (IsReady()) _initialPosition += offset;
+    else GetSceneObject().SetPosition(GetSceneObject().Position() + offset);
+}
+
 void ParallaxComponent::Follow() {
     if (!_cam) return;
     const Vector3 camera = _cam->Position();

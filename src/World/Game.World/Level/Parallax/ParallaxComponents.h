@@ -26,8 +26,9 @@ public:
     static constexpr float StillCamera = 0.01f;
     static constexpr float Ease = 8;
 
-    /// For backgrounds that move themselves, as the ship's does.
-    void ShiftParallaxPosition(Vector3 offset) { _initialPosition += offset; }
+    /// For backgrounds that move themselves, as the ship's does. A shift before the layer has started moves
+    /// the layer itself, where its start finds it.
+    void ShiftParallaxPosition(Vector3 offset);
 
     void Describe(Fields& fields) override;
 
