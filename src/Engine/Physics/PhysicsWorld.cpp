@@ -145,7 +145,8 @@ void PhysicsWorld::PlaceQueuedOn(uint32_t layerMask) {
 }
 
 void PhysicsWorld::Place(Collider& collider) {
-    const Bounds bounds = collider.WorldBounds();
+    // Filed, its shape is what the queries test, so it is built here.
+    const Bounds bounds = collider.WorldShape().GetBounds();
     const int layer = collider.GetSceneObject().Layer();
     const bool isInWorld = IsInWorld(bounds.min) && IsInWorld(bounds.max);
     if (!isInWorld || collider._treeLayer != layer) Remove(collider);
