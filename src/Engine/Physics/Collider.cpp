@@ -25,8 +25,8 @@ void Collider::SetTrigger(bool isTrigger) {
 }
 
 Bounds Collider::WorldBounds() const {
-    // A moving character's box is asked for its bounds each time it moves, and for its shape only where
-    // a query's bounds meet it.
+    // A moving box is asked for its bounds at each move, by its layer's filing and by a walker keeping it
+    // out of the ground, and for its shape only where a query's bounds meet it.
     const SceneObject& object = GetSceneObject();
     if (_builtFor != object.TransformVersion()) {
         if (const std::optional<Bounds> bounds = BoundsAt(object.WorldTransform())) return *bounds;
