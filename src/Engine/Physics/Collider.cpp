@@ -25,6 +25,12 @@ void Collider::SetTrigger(bool isTrigger) {
 }
 
 Bounds Collider::WorldBounds() const {
+    // A moving box is asked for its bounds at each move, by its layer's filing and by a walker keeping it
+    // out of the ground, and for its shape only where a query's bounds meet it.
+    const SceneObject& object = GetSceneObject();
+    if (_builtFor != object.TransformVersion()) {
+        if (const std::optional<Bounds> bounds = BoundsAt(object.WorldTransform())) return *bounds;
+    }
     return WorldShape().GetBounds();
 }
 
@@ -79,6 +85,10 @@ void BoxCollider::Describe(Fields& fields) {
 
 void BoxCollider::Build(Shape& shape, const Transform& placement) const {
     shape.SetBox(placement, Offset(), _size);
+}
+
+std::optional<Bounds> BoxCollider::BoundsAt(const Transform& placement) const {
+    return Shape::BoxBounds(placement, Offset(), _size);
 }
 
 void CircleCollider::Describe(Fields& fields) {

@@ -52,6 +52,8 @@ private:
     static constexpr int NoProxy = -1;
 
     virtual void Build(Shape& shape, const Transform& placement) const = 0;
+    /// The bounds that `Build` would give the shape, where they come cheaper without it.
+    virtual std::optional<Bounds> BoundsAt(const Transform&) const { return std::nullopt; }
 
     std::unique_ptr<Shape> _shape;
     /// The version of the transform that the shape was built for.
@@ -79,6 +81,7 @@ public:
 
 private:
     void Build(Shape& shape, const Transform& placement) const override;
+    std::optional<Bounds> BoundsAt(const Transform& placement) const override;
 
     Vector2 _size{1, 1};
 };

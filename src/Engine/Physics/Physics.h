@@ -64,7 +64,8 @@ private:
 
     struct Entry {
         Collider* Filed = nullptr;
-        /// The collider's own, held here so that a ray's test reads it without reaching through the collider.
+        /// The collider's own, built when it was gathered and held here, so that a ray's test reads it
+        /// without reaching through the collider.
         const Shape* Outline = nullptr;
         Bounds Area;
         int Layer = 0;

@@ -145,6 +145,7 @@ void PhysicsWorld::PlaceQueuedOn(uint32_t layerMask) {
 }
 
 void PhysicsWorld::Place(Collider& collider) {
+    // The shape itself is built when a query first tests it.
     const Bounds bounds = collider.WorldBounds();
     const int layer = collider.GetSceneObject().Layer();
     const bool isInWorld = IsInWorld(bounds.min) && IsInWorld(bounds.max);
@@ -284,7 +285,8 @@ void PhysicsWorld::Cast(Vector2 origin, Vector2 direction, float length, Collide
 
     // Offers the collider's crossing, if it lies between the two distances.
     const auto offer = [&](Collider* collider, float beyond, float upTo) {
-        const auto crossing = collider ? collider->_shape->Cast(origin, direction, length) : std::nullopt;
+        const auto crossing =
+            collider ? collider->WorldShape().Cast(origin, direction, length) : std::nullopt;
         if (crossing && crossing->Distance > beyond && crossing->Distance <= upTo) {
             const float fraction = hasExtent ? crossing->Distance / length : 0;
             wanted = std::min(
@@ -392,7 +394,7 @@ void PhysicsWorld::Gather(RayNeighbourhood& near, const Bounds& area, float reac
     if (!(reach >= 0) || !LayerGrid::Covers(covered.min) || !LayerGrid::Covers(covered.max)) return;
     ForEachTree(layerMask, [&](b2DynamicTree& tree, int layer) {
         const auto take = [&](Collider& collider) {
-            near._entries.push_back({&collider, collider._shape.get(), collider._filedArea, layer});
+            near._entries.push_back({&collider, &collider.WorldShape(), collider._filedArea, layer});
         };
         if (const LayerGrid* grid = GridOf(layer)) return grid->Gather(covered, take);
         TreeVisitor visitor{[&](int proxy) { take(*static_cast<Collider*>(tree.GetUserData(proxy))); }};

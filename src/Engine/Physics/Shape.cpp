@@ -34,6 +34,11 @@ float DoubleArea(std::span<const Vector2> outline) {
 
 using Triangle = std::array<Vector2, 3>;
 
+std::array<Vector2, 4> BoxCorners(const Transform& placement, Vector2 center, Vector2 size) {
+    const auto corner = [&](float x, float y) { return placement.Apply(center + size * Vector2(x, y)); };
+    return {corner(-0.5f, -0.5f), corner(0.5f, -0.5f), corner(0.5f, 0.5f), corner(-0.5f, 0.5f)};
+}
+
 Triangle CornerAt(const std::vector<Vector2>& outline, size_t index) {
     const size_t count = outline.size();
     return {outline[(index + count - 1) % count], outline[index], outline[(index + 1) % count]};
@@ -113,11 +118,17 @@ void Shape::SetCircle(Vector2 center, float radius) {
 }
 
 void Shape::SetBox(const Transform& placement, Vector2 center, Vector2 size) {
-    const auto corner = [&](float x, float y) { return placement.Apply(center + size * Vector2(x, y)); };
-    const std::array corners{corner(-0.5f, -0.5f), corner(0.5f, -0.5f), corner(0.5f, 0.5f),
-                             corner(-0.5f, 0.5f)};
+    const std::array corners = BoxCorners(placement, center, size);
     Clear(corners[0]);
     AddPiece(corners);
+}
+
+Bounds Shape::BoxBounds(const Transform& placement, Vector2 center, Vector2 size) {
+    // The corners and the order in which they are taken in are those of `SetBox`.
+    const std::array corners = BoxCorners(placement, center, size);
+    Bounds bounds{corners[0], corners[0]};
+    for (const Vector2& corner : corners) bounds = bounds.Including(corner);
+    return bounds;
 }
 
 void Shape::SetTriangles(const Transform& placement, Vector2 offset, std::span<const Vector2> corners) {

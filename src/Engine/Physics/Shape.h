@@ -35,6 +35,8 @@ public:
 
     void SetCircle(Vector2 center, float radius);
     void SetBox(const Transform& placement, Vector2 center, Vector2 size);
+    /// The bounds of the box that `SetBox` would make, to the bit, without making it.
+    static Bounds BoxBounds(const Transform& placement, Vector2 center, Vector2 size);
     void SetTriangles(const Transform& placement, Vector2 offset, std::span<const Vector2> corners);
     /// The triangles cut from the outline, which rays and points ask as one piece where it is convex.
     void SetPolygon(const Transform& placement, Vector2 offset, std::span<const Vector2> outline,

@@ -1,5 +1,6 @@
 #include "Engine/Physics/Collider.h"
 #include "Engine/Physics/Physics.h"
+#include "Engine/Physics/Shape.h"
 #include "tests/Engine/Support/EngineTest.h"
 
 #include <cmath>
@@ -125,6 +126,29 @@ TEST_F(Queries, SeeEveryChangeInTheSameFrame) {
 
     hero->Destroy();
     EXPECT_FALSE(isAt(-2));
+}
+
+// A box's bounds are worked out without its shape until a query needs the shape; either way they are the
+// shape's, for the placement of the moment.
+TEST_F(Queries, ABoxKnowsItsBoundsAsItsShapeHasThemAtEveryMove) {
+    const Ref<SceneObject> hero = Spawn(
+        R"({"+Body": {"position": [0.5, 1], "rotation": 30, "BoxCollider": {"Size": [0.8, 1.6], "Offset": [0.1, 0.8]}}})");
+    BoxCollider& body = Deref(hero->GetComponentInChildren<BoxCollider>());
+    const auto text = [](const Bounds& bounds) {
+        return fmt::format("({:a}, {:a}) to ({:a}, {:a})", bounds.min.x, bounds.min.y, bounds.max.x,
+                           bounds.max.y);
+    };
+    for (int move = 0; move < 6; ++move) {
+        hero->SetPosition({move * 13.37f - 40, move * -0.71f, 0});
+        if (move == 3) hero->SetLocalScale({-1.5f, 1, 1});
+        if (move == 4) body.SetSize({2, 0.25f});
+        const std::string alone = text(body.WorldBounds());
+        EXPECT_EQ(text(body.WorldShape().GetBounds()), alone) << "move " << move;
+        EXPECT_EQ(text(body.WorldBounds()), alone) << "move " << move << ", the shape built";
+    }
+    // The last box where it stands is what a query meets.
+    const Bounds last = body.WorldBounds();
+    EXPECT_THAT(Names(Physics::OverlapPoint(last.Center())), ElementsAre("Body"));
 }
 
 TEST_F(Queries, SeeAMoveThatNoQueryAskedForOverFramesWhenOneDoes) {

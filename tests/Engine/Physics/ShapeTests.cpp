@@ -65,5 +65,54 @@ TEST(Shapes, AConvexPolygonAnswersAsItsTrianglesDo) {
     }
 }
 
+std::string BoundsText(const Bounds& bounds) {
+    return fmt::format("({:a}, {:a}) to ({:a}, {:a})", bounds.min.x, bounds.min.y, bounds.max.x,
+                       bounds.max.y);
+}
+
+// What a box's bounds come to without the box is what the box gets, to the bit, however it is placed.
+TEST(Shapes, ABoxsBoundsAloneAreThoseOfTheBox) {
+    const struct {
+        const char* What;
+        Transform Placement;
+        Vector2 Center;
+        Vector2 Size;
+    } boxes[] = {
+        {"in place", {{1, 0}, {0, 1}, {0, 0, 0}}, {0, 0}, {1, 1}},
+        {"far off, with an offset", {{1, 0}, {0, 1}, {-91234.56f, 4021.3f, 0}}, {0.3f, 1.1f}, {0.7f, 1.9f}},
+        {"mirrored", {{-1, 0}, {0, 1}, {12.1f, -3.3f, 0}}, {0.25f, 0.5f}, {0.6f, 1.4f}},
+        {"turned and scaled",
+         {{0.8f * 1.5f, 0.6f * 1.5f}, {-0.6f, 0.8f}, {7.7f, 2.2f, 0}},
+         {1, -2},
+         {3, 0.5f}},
+        {"flat", {{1, 0}, {0, 1}, {5, 5, 0}}, {0, 0}, {2, 0}},
+        {"a NaN", {{1, 0}, {0, 1}, {std::nanf(""), 1, 0}}, {0, 0}, {1, 1}},
+    };
+    for (const auto& box : boxes) {
+        Shape shape;
+        shape.SetBox(box.Placement, box.Center, box.Size);
+        EXPECT_EQ(BoundsText(Shape::BoxBounds(box.Placement, box.Center, box.Size)),
+                  BoundsText(shape.GetBounds()))
+            << box.What;
+    }
+    std::mt19937 random(11);
+    const auto between = [&](float low, float high) {
+        return std::uniform_real_distribution(low, high)(random);
+    };
+    for (int round = 0; round < 2000; ++round) {
+        const float angle = between(0, 2 * Math::Pi);
+        const float scale = between(-3, 3);
+        const Transform placement{{std::cos(angle) * scale, std::sin(angle) * scale},
+                                  {-std::sin(angle), std::cos(angle)},
+                                  {between(-5000, 5000), between(-5000, 5000), 0}};
+        const Vector2 center(between(-2, 2), between(-2, 2));
+        const Vector2 size(between(0, 4), between(0, 4));
+        Shape shape;
+        shape.SetBox(placement, center, size);
+        ASSERT_EQ(BoundsText(Shape::BoxBounds(placement, center, size)), BoundsText(shape.GetBounds()))
+            << "round " << round;
+    }
+}
+
 } // namespace
 } // namespace Saltwake::Engine
