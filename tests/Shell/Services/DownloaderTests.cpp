@@ -1,3 +1,4 @@
+#include "Engine/UI/Text.h"
 #include "Runtime/AssetsManagement/AssetManager.h"
 #include "Runtime/AssetsManagement/ContentSource.h"
 #include "Shell/Config/Config.h"
@@ -107,6 +108,23 @@ TEST_F(Downloads, AFailureIsShownAndThenTriedAgain) {
     EXPECT_THAT(Remote->Fetched, ElementsAre("Rock", "Ship", "Logo", "Font"));
     EXPECT_EQ(Passes, "()()()");
     EXPECT_THAT(log.TakeErrors(), testing::Contains("AssetManager:NotEnoughSpace Rock").Times(1));
+}
+
+TEST_F(Downloads, OneBehindNoStartScreenShowsItsProgressOverEverythingUntilItEnds) {
+    auto& service = Start();
+    Scenes::Load("Splash");
+    const auto required = FutureUtil::Coroutine(service.DownloadRequiredMissingResources())->Run();
+    StepUntil([this] { return Passes == "("; });
+    Step();
+    const SceneObject* percentage = Scenes::FindObject("LoadingScreen/Bar/Percentage");
+    ASSERT_TRUE(percentage);
+    EXPECT_THAT(Deref(percentage->GetComponent<Text>()).GetText(), testing::MatchesRegex("[1-9][0-9]%"))
+        << "some of the downloads have begun";
+
+    Await(required);
+    StepSeconds(1);
+    EXPECT_FALSE(Scenes::FindObject("LoadingScreen"));
+    EXPECT_FALSE(Scenes::FindObject("StartScreen"));
 }
 
 TEST_F(Downloads, CompletedQuestsFetchTheNextStageQuietly) {

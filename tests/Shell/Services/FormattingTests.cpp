@@ -62,8 +62,10 @@ TEST_F(Formatting, TextsAndNumbers) {
 
     EXPECT_THAT(SplitToLines("a\r\nb\r\rc\n\nd\n"), ElementsAre("a", "b", "", "c", "", "d"));
     EXPECT_FAILS_WITH(FormatString("", 1, 2, 3, 4, 5, 6), "More than 5 parameters in format string");
-    EXPECT_THROW(FromArabicToRoman(4000), OutOfRangeError);
-    EXPECT_THROW(FromArabicToRoman(-1), OutOfRangeError);
+    for (const int number : {4000, -1}) {
+        EXPECT_THAT([number] { (void)FromArabicToRoman(number); },
+                    testing::ThrowsMessage<OutOfRangeError>("number: insert value between 1 and 3999"));
+    }
 }
 
 TEST_F(Formatting, AHerosAttackIsItsOwnAndItsWeapons) {

@@ -23,7 +23,7 @@ std::string FromArabicToRoman(int number) {
     constexpr std::pair<int, std::string_view> Symbols[] = {
         {1000, "M"}, {900, "CM"}, {500, "D"}, {400, "CD"}, {100, "C"}, {90, "XC"}, {50, "L"},
         {40, "XL"},  {10, "X"},   {9, "IX"},  {5, "V"},    {4, "IV"},  {1, "I"}};
-    if (number < 0 || number > 3999) throw OutOfRangeError("insert value between 1 and 3999");
+    if (number < 0 || number > 3999) throw OutOfRangeError("number: insert value between 1 and 3999");
 
     std::string numeral;
     for (const auto& [value, symbol] : Symbols) {
