@@ -3,7 +3,10 @@
 #include "Engine/Scene/ComponentRegistry.h"
 #include "Engine/Scene/Scene.h"
 #include "Engine/Scene/SceneObject.h"
+#include "Model/BLFrameworkV3/Core/PathUtil.h"
 #include "Model/Game.Models/Heroes/Hero.h"
+#include "Model/Game.Models/Inventory/Inventory.h"
+#include "Model/Game.Models/Items/InventoryItem.h"
 #include "Model/Game.Models/MapPoints/CurrentMapPoint.h"
 #include "Model/Game.Models/MapPoints/MapPoint.h"
 #include "Model/Game.Models/MapPoints/MapPointCollection.h"
@@ -43,8 +46,9 @@ protected:
         game.WriteContent("Scenes/Ship.scene.json", R"({"+Ship": {"TestSection": {"Section": "Ship"}}})");
     }
 
-    /// Enters the points from the ship, as the chart's buttons do, and taps the start screen.
-    void BeginAt(std::initializer_list<std::string_view> points) {
+    /// Enters the points from the ship, as the chart's buttons do, and taps the start screen. `more` adds
+    /// to the save.
+    void BeginAt(std::initializer_list<std::string_view> points, std::string_view more = "") {
         // The ship lies at the chart's cell of the place, as after a voyage there.
         const std::map<std::string_view, std::pair<float, float>> cells = {{"1", {13.5f, 12.5f}},
                                                                            {"driftwood", {19.5f, 9.5f}},
@@ -52,7 +56,8 @@ protected:
                                                                            {"tutorial", {13.5f, 12.5f}}};
         const auto [x, y] = cells.at(*std::rbegin(points));
         game.WriteSave(
-            GameDriver::Aboard(fmt::format(R"({{"traveling": {{"x": {}, "y": {}}}}})", x, y)).ToText());
+            GameDriver::Aboard(fmt::format(R"({{"traveling": {{"x": {}, "y": {}}}{}}})", x, y, more))
+                .ToText());
         game.Start();
         auto& mapPoints = game.GetPlayer().GetChild<MapPointCollection>(BlEntityId::MapPoints);
         for (std::string_view point : points) EnterMapPointCommand::Create(mapPoints[point]);
@@ -106,6 +111,23 @@ TEST_F(PlaySections, TheTownHasItsStreetItsStrollingFolkAndADoorIntoTheTavern) {
     EXPECT_FALSE(Find("Quamir", "Tavern/Front").IsActiveInHierarchy());
     game.Wait(1.5f);
     game.Screenshot("Sections/TownTavern");
+}
+
+TEST_F(PlaySections, TheShipyardsStarShinesWhileTheHoldPaysForAShipUpgrade) {
+    BeginAt({"1"}, R"(, "simple-resources": {"gold": {"amount": 500}},
+                      "items": {"wood": {"c": {"1": {"amount": 40}}, "lid": 1}},
+                      "inventory": {"items": ["healthPotion", "1", "staminaTonic", "1", "wood", "1"]})");
+    const SceneObject& star = Find("Quamir", "Shipyard/Upgrade");
+    EXPECT_TRUE(star.IsActive()) << "the drafting table asks for gold and 5 wood";
+
+    Inventory& hold = game.GetPlayer().GetChild<Inventory>(BlEntityId::Inventory);
+    const auto& wood = *PathUtil::GetDescription<InventoryItemDescription>(game.GetPlayer(), "items.wood");
+    hold.RemoveItems(wood, 35);
+    EXPECT_TRUE(star.IsActive());
+    hold.RemoveItems(wood, 1);
+    EXPECT_FALSE(star.IsActive()) << "the drafting table's wood is short, and nothing else can be paid";
+    hold.PutItems(wood, 1);
+    EXPECT_TRUE(star.IsActive());
 }
 
 TEST_F(PlaySections, TheTownSpeaksRussianAfterARestart) {

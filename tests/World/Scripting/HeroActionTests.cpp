@@ -134,6 +134,26 @@ TEST_F(HeroActions, ATeleporterAppearsBehindTheHero) {
     EXPECT_EQ(enemy.View()->GetDirection(), HorizontalDirection::Right) << "facing the hero";
 }
 
+TEST_F(HeroActions, ATeleporterSeesTheWholeFloorBehindAHeroOnAJoint) {
+    Graph(
+        "Blink",
+        R"("Blink": {"actions": [{"type": "_teleportplayer_", "mind": 1, "maxd": 2, "i": 0.1, "it": 0.1, "ot": 0.1, "ft": 3, "td": 20,
+                                            "to": {"Teleport": "Done", "BreakTeleport": "Far"}}]},
+                      "Far": {"actions": []})");
+    // Two planks that meet under the hero and a short one over their joint, far from the level.
+    Spawn(R"({"layer": "Ground", "position": [299, -0.5], "BoxCollider": [6, 1]})");
+    Spawn(R"({"layer": "Ground", "position": [306, -0.5], "BoxCollider": [8, 1]})");
+    Spawn(R"({"layer": "Ground", "position": [302, -0.5], "BoxCollider": [2, 1]})");
+    HeroView().View()->SetPosition({302, 0, 0});
+    HeroView().View()->SetDirection(HorizontalDirection::Right);
+    StepSeconds(0.3f);
+    CharacterView& enemy = SpawnEnemy("deckhand", {309, 0, 0});
+    StepUntil([&] { return StateOf(enemy) != "Blink"; }, 3);
+    EXPECT_EQ(StateOf(enemy), "Done");
+    EXPECT_LT(X(enemy), X(HeroView()) - 1) << "on the plank behind the hero";
+    EXPECT_GT(X(enemy), 296);
+}
+
 TEST_F(HeroActions, AFlyerClosesInAndCirclesTheHero) {
     Graph("Close", R"("Close": {"actions": [{"type": "_flytoplayer_", "ms": 6}]},
                       "Circle": {"actions": [{"type": "_pursuitplayer_", "minR": 2, "maxR": 3, "rs": 4, "maxS": 6, "rt": 2}]})");

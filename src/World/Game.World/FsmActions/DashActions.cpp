@@ -192,9 +192,13 @@ float FsmTeleportToPlayerAction::FindEdge(Vector3 anchor, float direction) const
         float floorEdge = farSide(*hits[0].Collider);
         for (size_t i = 1; i < hits.size(); ++i) {
             if (hits[i].Distance > _checkDistance) break;
-            // Gaps narrower than 0.1 are bridged; overlapping pieces join too.
-            if ((nearSide(*hits[i].Collider) - floorEdge) * direction < 0.1f)
-                floorEdge = farSide(*hits[i].Collider);
+            // Gaps narrower than 0.1 are bridged; overlapping pieces join too. A piece only carries the
+            // edge on: one that ends short of it, such as the plank behind a hero on a joint, takes none
+            // away.
+            if ((nearSide(*hits[i].Collider) - floorEdge) * direction < 0.1f) {
+                const float far = farSide(*hits[i].Collider);
+                if ((far - floorEdge) * direction > 0) floorEdge = far;
+            }
         }
         nearer(floorEdge);
     }
