@@ -46,9 +46,10 @@ struct ResourcesUIView : Component, IView {
     void Describe(Fields& fields) override;
 };
 
-/// Short rows on the HUD for what the party gains in the world: an icon, a name and the amount after an "x". Gains of
-/// the same thing merge, rarer ones come first, and the rows come one at a time. On its own it listens to the
-/// inventory, the drops and the quests of a dialog; in manual mode it shows only what its owner adds.
+/// Short rows on the HUD for what the party gains in the world: an icon, a name and the amount after an "x".
+/// Gains of the same thing merge, rarer ones come first, and the rows come one at a time. On its own it
+/// listens to the inventory, the drops and the quests of a dialog; in manual mode it shows only what its
+/// owner adds.
 class ResourcesUI final : public UIObject<ResourcesUIView>, public IUISuspendable {
 public:
     static constexpr std::string_view Atlas = "UIAtlases/UIAtlas0";
