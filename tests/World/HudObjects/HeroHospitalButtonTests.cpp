@@ -4,6 +4,7 @@
 #include "Model/Game.Models/Player.h"
 #include "Model/Game.Models/Resources/SimpleResource.h"
 #include "Shell/Game/Localization/Locale.h"
+#include "Shell/Game/VisualEffects/Outline/GaussianStrokeComponent.h"
 #include "World/Game.World/InteractiveObjects/InteractiveObjectsUI.h"
 #include "World/Game.World/Level/ZakZakComponents.h"
 #include "World/Game.World/Level/ZakZakInteractiveObject.h"
@@ -24,6 +25,10 @@ struct HeroHospitalButton : HudObjectsTest {
     }
 
     InteractiveObjectButtonUIBase* Button() const { return Row->FindButton(*Station); }
+    float Glow() const {
+        return Deref(Station->GetSceneObject().Find("Body")->GetComponent<GaussianStrokeComponent>())
+            .BlurColor.a;
+    }
 
     void Approach() {
         MoveHero(Station->GetSceneObject().Position());
@@ -41,9 +46,11 @@ struct HeroHospitalButton : HudObjectsTest {
 TEST_F(HeroHospitalButton, HealsTheWoundedOnceAndWaitsForItsCooldown) {
     ASSERT_TRUE(Station);
     Hero& hero = CurrentHero();
+    EXPECT_EQ(Glow(), 0) << "the post is dark while the hero is far";
     Approach();
     ASSERT_TRUE(Button());
     EXPECT_TRUE(Shows(Button()->GetSceneObject(), Locale::GetString("IO_Heal")));
+    EXPECT_GT(Glow(), 0.75f) << "and glows in full beside it";
     Inspect("HeroHospital");
 
     Tap(Button()->GetSceneObject());
