@@ -65,7 +65,7 @@ TEST_F(EffectViews, BleedingCountsItsStacksButNoFurtherThanItsMaximum) {
             target->Model().EffectCalculators().GetCalc(EffectCalculatorType::DOTBleeding).EffectCount(), 0);
         texts.push_back(StackText(EffectCalculatorType::DOTBleeding));
     }
-    EXPECT_THAT(texts, testing::ElementsAre("×1", "×2", "×3", "×3"));
+    EXPECT_THAT(texts, testing::ElementsAre("X1", "X2", "X3", "X3"));
 }
 
 TEST_F(EffectViews, AHitFlashesOnceAtATimeAndComesBackToBlack) {

@@ -88,7 +88,7 @@ void DotViewEffectCollection::SetStackText(int number) {
     SceneObject* icon = GetVfxStatus();
     if (!icon) return;
     if (WorldText* text = icon->GetComponentInChildren<WorldText>(true))
-        text->SetText(Strings::Fill("×{0}", number));
+        text->SetText(Strings::Fill("X{0}", number));
 }
 
 void DotViewEffectCollection::MarkSilentAndBlink(const Effect& effect) {
