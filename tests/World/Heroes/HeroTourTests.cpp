@@ -337,6 +337,36 @@ TEST_F(HeroTour, AHeroKilledOnALadderFallsDiesAndHandsOver) {
         << "the body rests";
 }
 
+TEST_F(HeroTour, AJumpOffALadderWithTheInputDownIsOneJumpAndNoPound) {
+    Visit("Ladder");
+    HoldFor("W", 1.2f);
+    ASSERT_TRUE(IsIn(S::Ladder));
+    CurrentHeroParty& party = Level().HeroParty->CurrentParty();
+    const float stamina = party.Stamina();
+    Down("S");
+    Watch(0.2f);
+    Press("Space");
+    Watch(0.3f);
+    Up("S");
+    Watch(1.5f);
+    EXPECT_TRUE(visited.contains(S::Jump));
+    EXPECT_FALSE(visited.contains(S::HeroLanding)) << "the press that left the ladder pounded as well";
+    EXPECT_EQ(party.Stamina(), stamina);
+
+    // A press of its own still pounds on the way down.
+    Visit("Ladder");
+    HoldFor("W", 1.2f);
+    Down("S");
+    Watch(0.2f);
+    Press("Space");
+    Watch(0.15f);
+    Press("Space");
+    Watch(0.3f);
+    Up("S");
+    Watch(1.5f);
+    EXPECT_TRUE(visited.contains(S::HeroLanding));
+}
+
 TEST_F(HeroTour, AHeroWhoDrownedIsSeenAgainWhenBackAndDissolvesAgainWhenDrowningAgain) {
     Hero& captain = HeroControl().GetHero();
     HeroViewMapping& view = HeroControl().View();

@@ -87,7 +87,9 @@ void LadderState::CancelMovement() {
 }
 
 void LadderState::ProcessJumpButton() {
-    SetState(HeroStateNames::Jump);
+    // The press is spent on leaving the ladder: offered again to the jump, with the input down it would
+    // also start a pound from the same press.
+    if (SetState(HeroStateNames::Jump)) Controller().ResetDoubleJump();
 }
 
 bool LadderState::IsTheSameLadder(const LadderComponent* check) const {
