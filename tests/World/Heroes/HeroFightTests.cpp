@@ -18,6 +18,7 @@
 #include "World/Game.World/Skills/AssassinSkillBehaviourComponent.h"
 #include "tests/World/Support/WorldTest.h"
 
+#include <map>
 #include <set>
 
 namespace Saltwake::World {
@@ -111,6 +112,26 @@ TEST_F(HeroFight, AComboOfThreeSwingsHurtsMoreWithEachSwingAndWrapsAround) {
 
     StepUntil([&] { return IsIn(S::Idle); }, 3);
     EXPECT_FALSE(HeroControl().IsAttacking);
+}
+
+TEST_F(HeroFight, EachSwingStrikesAnEnemyOnceThoughTheThirdComesDownTwice) {
+    Start();
+    CharacterView& enemy = SpawnEnemy("deckhand", Spot("Arena") + Vector3(1.3f, 0, 0));
+    auto& melee = StateOf<MeleeAttackState>();
+    std::map<int, int> strikes;
+    HeroView().Message.Add([&](CharacterView&, std::string_view message, int, Object*) {
+        if (message == AttackStateBaseCommon::Hit || message == AttackStateBaseCommon::HitCritical ||
+            message == AttackStateBaseCommon::HitKill)
+            ++strikes[melee.GetAttackNum()];
+    });
+
+    Press("Backspace");
+    for (int frame = 0; frame < 400 && IsIn(S::MeleeAttack); ++frame) {
+        if (NormalizedTime() >= 0.55f && melee.GetAttackNum() < 2) Press("Backspace");
+        else Step();
+    }
+    EXPECT_EQ(strikes, (std::map<int, int>{{0, 1}, {1, 1}, {2, 1}}));
+    EXPECT_FALSE(enemy.Model().IsDead());
 }
 
 TEST_F(HeroFight, AnAttackRightAfterACancelledSwingSwingsNoMore) {
