@@ -4,6 +4,7 @@
 #include "Model/Game.Models/Characters/EquipmentUtil.h"
 #include "Model/Game.Models/Effects/CalculatorResults.h"
 #include "Model/Game.Models/Effects/EffectCalculatorCollection.h"
+#include "Model/Game.Models/Effects/EffectCollection.h"
 #include "Model/Game.Models/Heroes/Hero.h"
 #include "Model/Game.Models/Items/EquipItem.h"
 #include "Model/Game.Models/Parties/CurrentHeroParty.h"
@@ -18,6 +19,7 @@
 #include "World/Game.World/Skills/AssassinSkillBehaviourComponent.h"
 #include "tests/World/Support/WorldTest.h"
 
+#include <map>
 #include <set>
 
 namespace Saltwake::World {
@@ -111,6 +113,72 @@ TEST_F(HeroFight, AComboOfThreeSwingsHurtsMoreWithEachSwingAndWrapsAround) {
 
     StepUntil([&] { return IsIn(S::Idle); }, 3);
     EXPECT_FALSE(HeroControl().IsAttacking);
+}
+
+TEST_F(HeroFight, EachSwingStrikesAnEnemyOnceThoughTheThirdComesDownTwice) {
+    Start();
+    CharacterView& enemy = SpawnEnemy("deckhand", Spot("Arena") + Vector3(1.3f, 0, 0));
+    auto& melee = StateOf<MeleeAttackState>();
+    std::map<int, int> strikes;
+    HeroView().Message.Add([&](CharacterView&, std::string_view message, int, Object*) {
+        if (message == AttackStateBaseCommon::Hit || message == AttackStateBaseCommon::HitCritical ||
+            message == AttackStateBaseCommon::HitKill)
+            ++strikes[melee.GetAttackNum()];
+    });
+
+    Press("Backspace");
+    for (int frame = 0; frame < 400 && IsIn(S::MeleeAttack); ++frame) {
+        if (NormalizedTime() >= 0.55f && melee.GetAttackNum() < 2) Press("Backspace");
+        else Step();
+    }
+    EXPECT_EQ(strikes, (std::map<int, int>{{0, 1}, {1, 1}, {2, 1}}));
+    EXPECT_FALSE(enemy.Model().IsDead());
+}
+
+TEST_F(HeroFight, AShieldTurnedToTheHeroBlocksUnlessTheBladeComesFromBehindOrPiercesIt) {
+    Write("Shielded.template.json", R"({
+        "use": "Characters/Enemies/Kit#Simple", "with": {"figure": "Characters/Deckhand"},
+        "+View/ShieldCollider": {"layer": "EnemyShield",
+                                 "BoxCollider": {"Size": [1.6, 1.9], "Offset": [0, 0.95]}}})");
+    StartPlayer(R"({
+        "enemies": {"deckhand": {"health": 400, "meleeAttack": 0, "slots": {
+            "default": {"slotType": "Weapon", "default": "items.deckhandWeapon"},
+            "guard": {"slotType": "Shield", "default": "items.shield1"}}}},
+        "^enemies": {"deckhand": {"prefab": "Shielded"}},
+        "effects": {"pierce": {"type": "Marker", "calc": "Marker", "tag": "ArmorPiercing", "duration": 9000}},
+        "^effects": {"pierce": {}}})");
+    StartLevel();
+    StartParty(Spot("Arena"));
+    CharacterView& enemy = SpawnEnemy("deckhand", Spot("Arena") + Vector3(1.3f, 0, 0));
+    EquipItem& shield = Deref(EquipmentUtil::FindShield(enemy.Model()));
+    int blocks = 0;
+    const auto binder =
+        shield.Attach(shield.Categories().Used, [&](const CoreParams&, const UseItemHandlerArgs& args) {
+            blocks += args.Group == EffectGroupType::BlockSelf;
+        });
+    const auto swing = [&] {
+        const int health = enemy.Model().Health();
+        Press("Backspace");
+        StepUntil([&] { return !IsIn(S::MeleeAttack); }, 3);
+        Watch(1);
+        return health - enemy.Model().Health();
+    };
+
+    enemy.View()->SetDirection(HorizontalDirection::Left);
+    EXPECT_GT(swing(), 0) << "the blade reaches the body behind the shield";
+    EXPECT_EQ(blocks, 1) << "and the shield takes the blow with it";
+
+    enemy.View()->SetDirection(HorizontalDirection::Right);
+    EXPECT_GT(swing(), 0);
+    EXPECT_EQ(blocks, 1) << "a shield turned away blocks nothing";
+
+    enemy.View()->SetDirection(HorizontalDirection::Left);
+    GetPlayer()
+        .GetChild<EffectCollection>(BlEntityId::Effects)
+        .Create("pierce", &HeroModel(), &HeroModel())
+        .Apply();
+    EXPECT_GT(swing(), 0);
+    EXPECT_EQ(blocks, 1) << "a piercing blade passes every shield";
 }
 
 TEST_F(HeroFight, AnAttackRightAfterACancelledSwingSwingsNoMore) {

@@ -126,6 +126,36 @@ TEST_F(HeroParties, ShowTheDeathLessonAtMostOnceInEightHours) {
     WorldExtensions::Instance().OpeningDeathTutorial.Clear();
 }
 
+TEST_F(HeroParties, SwitchOnlyToAnotherLivingOpenHeroAndOnlyOnceASecond) {
+    StartPlayer("{}", Party);
+    StartLevel();
+    HeroPartyView& view = StartParty(Spot("Start"));
+    const auto current = [&] { return PartyModel().CurrentHero(); };
+
+    Hold("1");
+    EXPECT_EQ(current(), &HeroOf("captain"));
+    EXPECT_LE(view.SelectCooldown, 0) << "asking for the hero in play starts no cooldown";
+
+    Hold("2");
+    ASSERT_EQ(current(), &HeroOf("archer"));
+    Hold("3");
+    EXPECT_EQ(current(), &HeroOf("archer")) << "within the second after a switch";
+    StepSeconds(HeroPartyView::SelectCooldownTime);
+    Hold("3");
+    ASSERT_EQ(current(), &HeroOf("mage"));
+    StepSeconds(HeroPartyView::SelectCooldownTime);
+
+    HeroOf("captain").ChangeHealth(-100000);
+    HeroOf("archer").SetReadyStatus(Hero::StatusClosed);
+    Hold("1");
+    Hold("2");
+    EXPECT_EQ(current(), &HeroOf("mage")) << "neither the dead nor the closed take over";
+    EXPECT_LE(view.SelectCooldown, 0) << "and a refusal starts no cooldown";
+    HeroOf("archer").SetReadyStatus(Hero::StatusOpened);
+    Hold("2");
+    EXPECT_EQ(current(), &HeroOf("archer"));
+}
+
 TEST_F(HeroParties, RebuildTheViewsWhenThePartyChanges) {
     StartPlayer("{}", Party);
     StartLevel();
