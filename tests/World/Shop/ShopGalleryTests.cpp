@@ -36,6 +36,30 @@ protected:
         StepSeconds(0.6f);
         SaveGalleryPicture("Shop", page, GetParam());
         ExpectFitsTheScreen(page, GetParam(), *canvas);
+        ExpectCardCornersApart(page);
+    }
+
+    /// The stock left hangs in a card's top-left corner and its badges in the top-right: on a small card a
+    /// long word of either would cover the other.
+    void ExpectCardCornersApart(std::string_view page) const {
+        for (const Ref<IUIObject>& object : ui.UIObjects()) {
+            auto* card = As<ShopCardBaseUI>(object.Get());
+            if (!card || !card->GetSceneObject().IsActiveInHierarchy()) continue;
+            const UIRect* left = nullptr;
+            std::vector<const UIRect*> badges;
+            for (const UIRect* rect : card->GetSceneObject().GetComponentsInChildren<UIRect>()) {
+                const SceneObject& shown = rect->GetSceneObject();
+                if (!shown.IsActiveInHierarchy()) continue;
+                if (shown.Name() == "AmountLeftPanel") left = rect;
+                else if (shown.Name().starts_with("Badge") && shown.Name() != "Badges")
+                    badges.push_back(rect);
+            }
+            for (const UIRect* badge : left ? badges : std::vector<const UIRect*>()) {
+                EXPECT_FALSE(left->WorldBounds().Overlaps(badge->WorldBounds()))
+                    << page << ": " << left->GetSceneObject().Path() << " runs into "
+                    << badge->GetSceneObject().Path();
+            }
+        }
     }
 
     ShopCardBaseUI& Card(std::string_view offerKey) const {
