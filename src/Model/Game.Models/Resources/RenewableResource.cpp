@@ -47,7 +47,9 @@ void RenewableResource::Recount() {
 
 void RenewableResource::Set(int amount) {
     const int newAmount = Within(amount, Description().Maximum);
-    if (newAmount == _innerAmount) return;
+    // Compared with the amount as it stands now: a stale one could equal the request while the
+    // resource has refilled since, and the set would then be lost to the next read.
+    if (newAmount == GetAmount()) return;
 
     _lastUpdateTime = GetContext().UtcNow();
     Store(newAmount);

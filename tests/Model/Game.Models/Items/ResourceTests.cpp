@@ -77,6 +77,19 @@ TEST_F(Resources, ARenewableOneRestsWhileFullAndStartsAnewWhenItIsSpent) {
     EXPECT_EQ(oil.GetLastTime(), 10);
 }
 
+TEST_F(Resources, ARenewableOneSetToWhatItHeldBeforeItRefilledHoldsThatAmount) {
+    Begin(
+        R"({"renewable-resources": {"oil": {"recoveryTime": 10000, "recoveryStep": 2, "renewableMaximum": 10, "maximum": 15}}})");
+    Oil().Set(0);
+    EXPECT_EQ(Oil().GetAmount(), 0);
+    EXPECT_EQ(Oil().GetLastTime(), 10);
+
+    RenewableResource& oil = BeginWithOil(1, StartTimeMs - 30'000);
+    oil.Set(1);
+    EXPECT_EQ(oil.GetAmount(), 1);
+    EXPECT_EQ(oil.GetLastTime(), 10);
+}
+
 TEST_F(Resources, ARenewableOneReckonsAsTheServerDoesWithOddClocks) {
     RenewableResource& ahead = BeginWithOil(0, StartTimeMs + 25'000);
     Watch(ahead, ahead.Categories().Changed, "changed");
