@@ -15,6 +15,7 @@
 #include "World/Game.World/Texts/PathParser.h"
 #include "World/Game.World/Texts/RequirementParser.h"
 #include "World/Game.World/ViewDescriptions/FactionViewDescription.h"
+#include "World/Game.World/ViewDescriptions/ShipBuildingViewDescription.h"
 #include "World/Game.World/ViewDescriptions/ShipUpgradeViewDescription.h"
 #include "tests/Support/LogCapture.h"
 #include "tests/World/Support/WorldTest.h"
@@ -112,6 +113,10 @@ TEST_F(TextTemplates, ALockSaysWhatItWaitsFor) {
         ViewBag::Get<FactionViewDescription>(
             CastTo<FactionReputationLevelRequirement>(*reputation).GetFaction().Description())
             .Name();
+    // The garden's lock waits for the cabin: the text names the building waited for.
+    const std::string cabinName = ViewBag::Get<ShipBuildingViewDescription>(
+                                      Deref(PathUtil::FindDescription(GetPlayer(), "ship-buildings.Cabin")))
+                                      .Name();
     struct Case {
         Ref<IRequirement> Requirement;
         std::string Text;
@@ -126,7 +131,7 @@ TEST_F(TextTemplates, ALockSaysWhatItWaitsFor) {
              Case{Requirement(R"({"type": "level", "heroPath": "heroes.captain", "level": 14})"),
                   "Needs level 15"},
              Case{Requirement(R"({"type": "buildingGrade", "path": "ship-buildings.Cabin", "grade": 0})"),
-                  "Needs building level 1"},
+                  "Needs " + cabinName + ", level 1"},
              Case{reputation, "Needs reputation 3 with " + factionName},
          }) {
         EXPECT_EQ(RequirementParser::ParseRequirement(row.Requirement.Get()), row.Text);

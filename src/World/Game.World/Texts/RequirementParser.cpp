@@ -1,5 +1,6 @@
 #include "World/Game.World/Texts/RequirementParser.h"
 
+#include "Model/BLFrameworkV3/Core/PathUtil.h"
 #include "Model/Game.Models/Factions/Faction.h"
 #include "Model/Game.Models/Factions/FactionRules.h"
 #include "Model/Game.Models/Heroes/HeroRules.h"
@@ -10,6 +11,7 @@
 #include "Shell/Game/Utils/StringUtil.h"
 #include "Shell/Game/ViewDescriptions/ViewBag.h"
 #include "World/Game.World/ViewDescriptions/FactionViewDescription.h"
+#include "World/Game.World/ViewDescriptions/ShipBuildingViewDescription.h"
 #include "World/Game.World/ViewDescriptions/ShipUpgradeViewDescription.h"
 
 namespace Saltwake::World::RequirementParser {
@@ -33,7 +35,11 @@ std::string ParseRequirement(IRequirement* requirement) {
     if (const auto* level = As<LevelRequirement>(requirement))
         return FillText("Requirement_Level_Fail", level->Level() + 1);
     if (const auto* building = As<ShipBuildingGradeRequirement>(requirement)) {
-        return FillText("Requirement_ShipBuildingGrade_Fail", building->Grade() + 1);
+        // A lock may wait for another building than the one it stands on: name the one it waits for.
+        const IDescription& waitedFor =
+            Deref(PathUtil::FindDescription(building->GetContext(), building->Path()));
+        return FillText("Requirement_ShipBuildingGrade_Fail", building->Grade() + 1,
+                        ViewBag::Get<ShipBuildingViewDescription>(waitedFor).Name());
     }
     if (const auto* reputation = As<FactionReputationLevelRequirement>(requirement)) {
         const auto& view = ViewBag::Get<FactionViewDescription>(reputation->GetFaction().Description());
