@@ -1,7 +1,9 @@
 #include "Engine/Platform/Preferences.h"
+#include "Engine/Render/Light.h"
 #include "Engine/Scene/Scene.h"
 #include "Model/Game.Models/BlEntityId.h"
 #include "Model/Game.Models/Traveling/Traveling.h"
+#include "Shell/Game/VisualEffects/LightHelpers.h"
 #include "World/Game.World/Level/Weather/DayNightCycleComponent.h"
 #include "World/Game.World/Level/Weather/WeatherControllerComponent.h"
 #include "tests/World/Level/LevelYardTest.h"
@@ -24,6 +26,10 @@ TEST_F(OpenSky, DayNightAndRainAreDrawn) {
     cycle.SetTime(310);
     StepSeconds(0.5f);
     Look("Level/Night", {4, 3}, 6);
+    // Splashes and dust take the colour of the sky's light, so that they do not glare at night.
+    const Light* sky = Find("Backdrop/GlobalLight").GetComponent<Light>();
+    ASSERT_NE(sky, nullptr);
+    EXPECT_EQ(Game::GlobalLightMarkerComponent::GlobalLight(), sky);
 
     cycle.SetTime(120);
     auto& weather = Get<WeatherControllerComponent>("Backdrop/Weather");
