@@ -79,6 +79,18 @@ TEST_F(Parties, GiveTheOthersAThirdOfTheManaForHits) {
     EXPECT_EQ(Scout().Mana(), 3);
 }
 
+TEST_F(Parties, RateManaByHitWithTheMultiplierScalingOnlyWhatEffectsAdd) {
+    Start(R"({"effects": {
+                "tSpark": {"type": "AddManaByHit", "calc": "AddManaByHit", "permanent": true, "amount": 4},
+                "tFocus": {"type": "ManaByHitMult", "calc": "ManaByHitMult", "permanent": true, "amount": 0.5}},
+              "items": {"tSpark": {"::": "tBanner", "effects": {"Auto": ["effects.tSpark", "effects.tFocus"]}},
+                        "tFocus": {"::": "tBanner", "effects": {"Auto": ["effects.tFocus"]}}},
+              "heroes": {"knight": {"manaByHit": 2, "slots": {"charm": {"slotType": "Passive", "default": "items.tSpark"}}},
+                         "page": {"manaByHit": 2, "slots": {"charm": {"slotType": "Passive", "default": "items.tFocus"}}}}})");
+    EXPECT_EQ(Party().GetManaByHitRating(Knight()), 8) << "4 points, 2 of the hero's own, and half of the 4";
+    EXPECT_EQ(Party().GetManaByHitRating(GetHero("page")), 2) << "the hero's own rating is never raised";
+}
+
 TEST_F(Parties, ShareEffectsWhileTheirBearerIsAmongThemAndAlive) {
     StartWithBanner();
     EXPECT_THAT(MaxHealths(), ElementsAre(100, 100, 120));

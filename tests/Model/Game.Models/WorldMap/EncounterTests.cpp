@@ -193,6 +193,21 @@ TEST_F(Locations, GiveLootAtOnceAndStayAsTheyWereLeft) {
     EXPECT_TRUE(Isle().Enemies().size() == 2 && Isle().Enemies()[0]->IsDead());
 }
 
+TEST_F(Locations, AreNewOnlyAtTheStartThatHandsThemTheirHash) {
+    StartWorld("{}", R"({"current-location": {"lh": 4}})");
+    std::vector<bool> starts;
+    Visit().Attach(Visit().Categories().Started,
+                   [&](const CurrentLocationHandlerArgs& args) { starts.push_back(args.IsNewLocation); });
+    Enter("isle");
+    EXPECT_EQ(Isle().Hash(), 5);
+    EXPECT_EQ(RawNode(Visit().Serialize()).GetInt("lh"), 5);
+    Enter("ship");
+    EXPECT_FALSE(RawNode(Visit().Serialize()).HasKey("p"));
+    Enter("isle");
+    EXPECT_EQ(Isle().Hash(), 5);
+    EXPECT_THAT(starts, ElementsAre(true, false));
+}
+
 TEST_F(Locations, ReportHealthOnADeathAndOnLeaving) {
     StartWorld();
     Listen(Visit(), Visit().Categories().Started, "started");
