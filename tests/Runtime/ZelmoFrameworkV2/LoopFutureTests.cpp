@@ -70,7 +70,8 @@ TEST_F(LoopFutureTest, AnUpdateFutureIsCalledUntilItEnds) {
 
     future->ReUse();
     future->Initialize(update, Loops::Update)->Run();
-    EXPECT_EQ(Passes(3), "u.u..");
+    future->ReUse();
+    EXPECT_EQ(Passes(3), "u.u..") << "a running future is not to be reused";
 }
 
 Routine Await(Ref<IFuture> future) {

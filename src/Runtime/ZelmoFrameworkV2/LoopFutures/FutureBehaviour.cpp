@@ -31,6 +31,8 @@ void FutureBehaviour::Drop() {
 }
 
 void FutureBehaviour::ReUse() {
+    // As for any future, one that has not ended stays as it is: reviving its transit would pause it.
+    if (!HasEnded()) return;
     Future::ReUse();
     _transit->SetAlive();
     DropTransitAtTheEnd();
