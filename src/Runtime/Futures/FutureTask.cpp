@@ -7,6 +7,11 @@ void FutureTaskBase::AddExceptionListener(ExceptionListener listener) {
     _exception.Add(std::move(listener));
 }
 
+void FutureTaskBase::RemoveExceptionListener(const ExceptionListener& listener) {
+    const std::scoped_lock lock(_exceptionMutex);
+    _exception.Remove(listener);
+}
+
 void FutureTaskBase::OnRun() {
     try {
         Work();

@@ -15,6 +15,7 @@ public:
     using ExceptionListener = Delegate<void(const std::exception&)>;
 
     void AddExceptionListener(ExceptionListener listener);
+    void RemoveExceptionListener(const ExceptionListener& listener);
 
 private:
     virtual void Work() = 0;

@@ -274,7 +274,10 @@ TEST(ThreadSafeFutures, EveryListenerRunsOnceWhoeverEndsTheFuture) {
 TEST(ThreadSafeFutures, FailedTaskReportsOnceAndStaysRunning) {
     std::string heard;
     const auto task = New<FutureTask<int>>([] { throw Error("disk full"); }, 0);
+    const FutureTaskBase::ExceptionListener withdrawn = [&](const std::exception&) { heard += "withdrawn "; };
+    task->AddExceptionListener(withdrawn);
     task->AddExceptionListener([&](const std::exception& failure) { heard += failure.what(); });
+    task->RemoveExceptionListener(withdrawn);
     EXPECT_FAILS_WITH(task->Run(), "disk full");
     EXPECT_EQ(heard, "disk full");
     EXPECT_TRUE(task->IsRun() && !task->HasEnded());

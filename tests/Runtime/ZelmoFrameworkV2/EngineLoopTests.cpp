@@ -131,6 +131,15 @@ TEST_F(EngineLoopTest, TimesAreScaledAndFilledOnRequest) {
     EXPECT_EQ(LTime::DeltaTime(), 0.5f);
     EXPECT_EQ(LTime::FixedDeltaTime(), 0.04f);
 
+    // The clocks follow the loop that is set as current, as they follow the one whose pass ran last.
+    EngineLoopManager::GetLoopTime(Loops::Timer)->SetDeltaTime(0.25f);
+    EngineLoopManager::SetCurrentLoop(Loops::Timer);
+    EXPECT_EQ(EngineLoopManager::CurrentLoop(), Loops::Timer);
+    EXPECT_EQ(LTime::DeltaTime(), 0.25f);
+    EngineLoopManager::SetFrameNum(41);
+    EngineLoopManager::IncrementFrameNum();
+    EXPECT_EQ(EngineLoopManager::FrameNum(), 42u);
+
     Pass(EngineLoopManager::AddNewEngineLoop(nullptr));
     EXPECT_THROW(LTime::DeltaTime(), NullReferenceError);
     EXPECT_THROW(Pass(6), OutOfRangeError);

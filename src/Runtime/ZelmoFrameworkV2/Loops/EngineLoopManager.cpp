@@ -64,8 +64,17 @@ int EngineLoopManager::CurrentLoop() {
     return TheRegistry().currentLoop;
 }
 
+void EngineLoopManager::SetCurrentLoop(int loop) {
+    TheRegistry().currentLoop = loop;
+    TheRegistry().current = nullptr;
+}
+
 uint32_t EngineLoopManager::FrameNum() {
     return TheRegistry().frameNum;
+}
+
+void EngineLoopManager::SetFrameNum(uint32_t frame) {
+    TheRegistry().frameNum = frame;
 }
 
 void EngineLoopManager::IncrementFrameNum() {

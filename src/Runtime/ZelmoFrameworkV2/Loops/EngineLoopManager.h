@@ -24,8 +24,10 @@ const Ref<ILoopTime>& GetCurrentLoopTime();
 
 /// The loop whose pass was started last.
 int CurrentLoop();
+void SetCurrentLoop(int loop);
 
 uint32_t FrameNum();
+void SetFrameNum(uint32_t frame);
 void IncrementFrameNum();
 
 /// The driver says here what the engine's clock shows, ahead of the passes of each engine callback.
