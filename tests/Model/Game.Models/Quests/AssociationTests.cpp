@@ -17,13 +17,13 @@ namespace {
 
 class Associations : public QuestTest {
 protected:
-    /// Activates the quest "q" for a rich player.
-    void StartTask(const std::string& task, const std::string& members = "") {
+    /// Activates the quest "q", unless told not to, for a rich player.
+    void StartTask(const std::string& task, const std::string& members = "", bool activate = true) {
         Start(R"({"triggers": {"q": {)" + members + R"("assoc": )" + task + "}}}",
               R"({"simple-resources": {"gold": {"amount": 1000000}}, "traveling": {"x": 9.5, "y": 21.5}})");
         for (const char* material : {"wood", "rope", "sailcloth", "ironOre", "kelp", "herb", "coal"})
             Give(material, 99);
-        Quest("q").Activate();
+        if (activate) Quest("q").Activate();
     }
 
     Inventory& Hold() const { return Child<Inventory>(BlEntityId::Inventory); }
@@ -115,6 +115,38 @@ TEST_F(Associations, EachKindCountsItsOwnDeedAndNoOther) {
         EXPECT_FALSE(Quest("q").Completed());
         EXPECT_NO_THROW(c.Enough());
         EXPECT_TRUE(Quest("q").Successful());
+    }
+}
+
+TEST_F(Associations, AStateThatHoldsAlreadyIsMetAtOnceButADeedMustFollowTheActivation) {
+    struct Case {
+        std::string Task;
+        std::function<void()> Beforehand;
+        bool MetAtOnce;
+    };
+    const Case cases[] = {
+        {R"({"type": "warp", "path": "map-points.gateWest"})",
+         [&] { ModelAt<MapPoint>("map-points.gateWest").Activate(); }, true},
+        {R"({"type": "hBuilding", "path": "ship-buildings.Cabin", "grade": 0})",
+         [&] { Building("Cabin").Build(0, 0); }, true},
+        {R"({"type": "sUpgrade", "path": "ship-upgrades.hull", "grade": 1})",
+         [&] { ModelAt<ShipUpgrade>("ship-upgrades.hull").LevelUp(); }, true},
+        {R"({"type": "repLevel", "faction": "factions.Quamir", "level": 1})",
+         [&] { Guild().ChangeReputation(5000), Guild().TakeRewards(); }, true},
+        {R"({"type": "enchant", "st": "Weapon", "level": 1})",
+         [&] { CastTo<EquipItem>(Give("axe1")).Enchant(true); }, true},
+        {R"({"type": "mapPoint", "path": "map-points.ship"})", [&] { Enter("tutorial"), Enter("ship"); },
+         false},
+        {R"({"type": "build", "path": "ship-buildings.Cabin"})", [&] { Building("Cabin").Build(0, 0); },
+         false},
+        {R"({"type": "kill", "amount": 1})", [&] { Kill("wisp"); }, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Task);
+        StartTask(c.Task, "", false);
+        c.Beforehand();
+        Quest("q").Activate();
+        EXPECT_EQ(Quest("q").Successful(), c.MetAtOnce);
     }
 }
 
