@@ -28,11 +28,11 @@ protected:
         Write("Locale/en.json", R"({"Trial_Both": "{0} gold", "Trial_English": "Only here",
             "Trial_Count": "{0} of {1}", "Trial_Blank": " ", "Trial_Key": "Trial_Key",
             "Trial_Later": "Todo: a name", "Trial_Name": "Saltwake, <color=#fff>[effects.a.b]</color>",
-            "Trial_Mixed": "Гавань"})");
+            "Trial_Mixed": "Гавань", "Trial_Heal": "Heals [effects.potion.amount]"})");
         Write("Locale/ru.json", R"({"Trial_Both": "Золото: {0}", "Trial_Count": "{0}",
             "Trial_Blank": "Пусто", "Trial_Key": "Ключ", "Trial_Later": "Имя",
             "Trial_Name": "Saltwake, <color=#fff>[effects.a.b]</color>",
-            "Trial_Mixed": "Harbour: ID (playerName), II"})");
+            "Trial_Mixed": "Harbour: ID (playerName), II", "Trial_Heal": "Лечит [effects.flask.amount]"})");
     }
 
     /// The game's own content is there too, and suffers from the locales being replaced.
@@ -88,6 +88,7 @@ TEST_F(ContentChecker, LanguagesMustAgree) {
                             HasSubstr("en.json: the text \"Trial_Later\" holds the stand-in \"Todo\""),
                             HasSubstr("en.json: the text \"Trial_Mixed\" holds the word \"Гавань\""),
                             HasSubstr("ru.json: the text \"Trial_Count\" has other placeholders"),
+                            HasSubstr("ru.json: the text \"Trial_Heal\" has other placeholders"),
                             HasSubstr("ru.json: the text \"Trial_Mixed\" holds the word \"Harbour\"")));
 }
 

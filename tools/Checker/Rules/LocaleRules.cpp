@@ -7,10 +7,14 @@
 namespace Saltwake::Checker {
 namespace {
 
+/// What the game fills in: the arguments ("{0}") and the figures of the data ("[effects.x.amount(P0)]"),
+/// which both languages must show alike.
 std::set<std::string_view> Placeholders(std::string_view text) {
     std::set<std::string_view> placeholders;
-    for (size_t start = text.find('{'); start != text.npos; start = text.find('{', start + 1)) {
-        placeholders.insert(text.substr(start, text.find('}', start) - start));
+    for (size_t start = text.find_first_of("{["); start != text.npos;
+         start = text.find_first_of("{[", start + 1)) {
+        const char closing = text[start] == '{' ? '}' : ']';
+        placeholders.insert(text.substr(start, text.find(closing, start) - start));
     }
     return placeholders;
 }
