@@ -133,6 +133,27 @@ TEST_F(ProjectileFlight, AReflectingProjectileBouncesOffOneWallAndEndsAtTheNext)
     EXPECT_LT(orb->ContactPoint().x, -2.5f);
 }
 
+TEST_F(ProjectileFlight, AThrownProjectileBouncesOnceForEachReflectionAndEndsAtTheNextTouch) {
+    StartLevel();
+    // Dropped onto the floor: the orb with a reflection hops once, the plain one ends where it lands.
+    for (const auto& [projectile, hops] : {std::pair{"orb3", true}, {"orb", false}}) {
+        SCOPED_TRACE(projectile);
+        const auto thrown =
+            Fire(Shooter(), projectile,
+                 R"({"type": "Gravity", "startSpeed": 6, "size": [0.36, 0.36, 0], "lifeTime": 5})", {0, 3, 0},
+                 270);
+        bool rose = false;
+        for (int frame = 0; frame < 300 && thrown->Alive(); ++frame) {
+            Step();
+            rose = rose || (thrown->Alive() && thrown->MovingBehaviour()->MovingDirection().y > 0);
+        }
+        EXPECT_FALSE(thrown->Alive()) << "the touch after its bounces ends it";
+        EXPECT_EQ(rose, hops);
+        EXPECT_EQ(thrown->ReflectionsAmount(), 0);
+        EXPECT_NEAR(thrown->ContactPoint().y, 0.2f, 0.2f) << "on the floor";
+    }
+}
+
 TEST_F(ProjectileFlight, APiercingProjectileStrikesEachBodyOnItsWayOnceWhateverItsSpeedAndFrameRate) {
     // Three pierces; the second body has a shield on the far side of the shot, which it takes from behind:
     // two colliders of one body.
