@@ -257,6 +257,36 @@ TEST_F(ProjectileFlight, AnArcWithNeitherCharacterNorPointEndsAtOnce) {
     Screenshot("Projectiles/BrinePool", {6, 1}, 2);
 }
 
+TEST_F(ProjectileFlight, AGobThatMissesItsCharacterLandsAndLeavesItsPool) {
+    StartLevel();
+    // Its arc ends a little above where the character stands, or above what is under one in the air: here
+    // the floor and the planks, through which projectiles fly. The character has stepped aside by then.
+    const struct {
+        const char* name;
+        Vector3 at;
+        float ground;
+    } landings[] = {{"floor", Spot("Arena"), 0}, {"planks", {15, 5, 0}, 2.5f}};
+    for (const auto& landing : landings) {
+        SCOPED_TRACE(landing.name);
+        CharacterView& enemy = SpawnEnemy("deckhand", landing.at);
+        Step(2);
+        const Vector3 stood = enemy.View()->Position();
+        const int before = LiveCount("SurfaceView");
+        const auto gob =
+            Fire(Shooter(), "spit", R"({"type": "Curve", "startSpeed": 2, "up": 2, "lifeTime": 3})",
+                 {stood.x - 5, landing.ground + 1.2f, 0}, 0, &enemy);
+        enemy.View()->SetPosition(stood + Vector3(30, 0, 0));
+        StepSeconds(0.8f);
+        EXPECT_FALSE(gob->Alive()) << "it does not hang over the ground until its time is up";
+        EXPECT_NEAR(gob->ContactPoint().x, stood.x, 0.3f);
+        EXPECT_NEAR(gob->ContactPoint().y, landing.ground + 0.25f, 0.25f);
+        EXPECT_EQ(LiveCount("SurfaceView"), before + 1) << "a pool where it landed";
+        Level().Enemies.Remove(&enemy.Model());
+        enemy.Drop();
+        Step(2);
+    }
+}
+
 TEST_F(ProjectileFlight, AProjectileWithoutATemplateOrWithAnOddColliderIsRefused) {
     Write("OddShot.template.json", R"({"PolygonCollider": [[0, 0], [0.5, 0], [0, 0.5]]})");
     StartPlayer(
