@@ -4,12 +4,14 @@
 #include "Engine/Render/ParticleEmitter.h"
 #include "Engine/Render/SpriteRenderer.h"
 #include "Engine/Scene/Scene.h"
+#include "Model/Game.Models/Destructibles/DestructibleObject.h"
 #include "Model/Game.Models/Items/DropItem.h"
 #include "Model/Game.Models/Items/ItemCollection.h"
 #include "Runtime/ZelmoFrameworkV2/Loops/Loops.h"
 #include "Shell/Game/Components/SceneComponents.h"
 #include "World/Game.World/Aiming/LaserTag.h"
 #include "World/Game.World/Drops/DropItemView.h"
+#include "World/Game.World/Effects/DestructibleObjectView.h"
 #include "World/Game.World/Party/HeroPartyView.h"
 #include "tests/Support/LogCapture.h"
 #include "tests/World/Projectiles/ProjectileSupport.h"
@@ -192,6 +194,38 @@ TEST_F(ProjectileFlight, APiercingProjectileStrikesEachBodyOnItsWayOnceWhateverI
         }
         Step(2);
     }
+}
+
+TEST_F(ProjectileFlight, AHerosShotBreaksOrPiercesWhatItHitsWhileAnEnemysFliesThrough) {
+    StartLevel();
+    const Vector3 arena = Spot("Arena");
+    const auto crate = [&](float x) {
+        DestructibleObject& model =
+            PathUtil::GetModel<DestructibleObjectInstanceCollection>(GetPlayer(), "destructibles.crate")
+                .AddChild();
+        return New<DestructibleObjectView>(model, *Place("Props/Breakables/Crate", arena + Vector3(x, 0, 0)));
+    };
+    // Two crates of two blows each, a unit wide, in the line of fire.
+    const auto near = crate(0);
+    const auto far = crate(3);
+    const Vector3 from = arena + Vector3(-6, 0.5f, 0);
+    constexpr auto line = R"({"type": "Linear", "startSpeed": 20, "lifeTime": 1})";
+
+    CharacterView& enemy = SpawnEnemy("deckhand", arena + Vector3(-20, 0, 0));
+    const auto harpoon = Fire(enemy.Model(), "harpoon", line, from, 0);
+    StepSeconds(0.4f);
+    ASSERT_TRUE(harpoon->Alive());
+    EXPECT_GT(harpoon->GetSceneObject()->Position().x, arena.x + 1) << "past the first crate";
+    EXPECT_EQ(near->Model().Health(), 2);
+
+    const auto arrow = Fire(Shooter(), "arrow3", line, from, 0);
+    StepSeconds(0.6f);
+    EXPECT_FALSE(arrow->Alive());
+    EXPECT_EQ(near->Model().Health(), 1) << "struck once on the way through";
+    EXPECT_EQ(far->Model().Health(), 1) << "and stopped by the next";
+    EXPECT_NEAR(arrow->ContactPoint().x, arena.x + 2.5f, 0.3f);
+    near->Drop();
+    far->Drop();
 }
 
 TEST_F(ProjectileFlight, AShieldContactWithoutAShieldItemStrikesTheCharacter) {
