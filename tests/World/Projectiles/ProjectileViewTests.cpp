@@ -315,6 +315,7 @@ TEST_F(ProjectileFlight, AGobThatMissesItsCharacterLandsAndLeavesItsPool) {
         EXPECT_NEAR(gob->ContactPoint().x, stood.x, 0.3f);
         EXPECT_NEAR(gob->ContactPoint().y, landing.ground + 0.25f, 0.25f);
         EXPECT_EQ(LiveCount("SurfaceView"), before + 1) << "a pool where it landed";
+        if (landing.ground > 0) Screenshot("Projectiles/PoolOnThePlanks", {stood.x, landing.ground + 1}, 2);
         Level().Enemies.Remove(&enemy.Model());
         enemy.Drop();
         Step(2);
