@@ -4,12 +4,14 @@
 #include "Engine/Render/ParticleEmitter.h"
 #include "Engine/Render/SpriteRenderer.h"
 #include "Engine/Scene/Scene.h"
+#include "Model/Game.Models/Destructibles/DestructibleObject.h"
 #include "Model/Game.Models/Items/DropItem.h"
 #include "Model/Game.Models/Items/ItemCollection.h"
 #include "Runtime/ZelmoFrameworkV2/Loops/Loops.h"
 #include "Shell/Game/Components/SceneComponents.h"
 #include "World/Game.World/Aiming/LaserTag.h"
 #include "World/Game.World/Drops/DropItemView.h"
+#include "World/Game.World/Effects/DestructibleObjectView.h"
 #include "World/Game.World/Party/HeroPartyView.h"
 #include "tests/Support/LogCapture.h"
 #include "tests/World/Projectiles/ProjectileSupport.h"
@@ -133,6 +135,27 @@ TEST_F(ProjectileFlight, AReflectingProjectileBouncesOffOneWallAndEndsAtTheNext)
     EXPECT_LT(orb->ContactPoint().x, -2.5f);
 }
 
+TEST_F(ProjectileFlight, AThrownProjectileBouncesOnceForEachReflectionAndEndsAtTheNextTouch) {
+    StartLevel();
+    // Dropped onto the floor: the orb with a reflection hops once, the plain one ends where it lands.
+    for (const auto& [projectile, hops] : {std::pair{"orb3", true}, {"orb", false}}) {
+        SCOPED_TRACE(projectile);
+        const auto thrown =
+            Fire(Shooter(), projectile,
+                 R"({"type": "Gravity", "startSpeed": 6, "size": [0.36, 0.36, 0], "lifeTime": 5})", {0, 3, 0},
+                 270);
+        bool rose = false;
+        for (int frame = 0; frame < 300 && thrown->Alive(); ++frame) {
+            Step();
+            rose = rose || (thrown->Alive() && thrown->MovingBehaviour()->MovingDirection().y > 0);
+        }
+        EXPECT_FALSE(thrown->Alive()) << "the touch after its bounces ends it";
+        EXPECT_EQ(rose, hops);
+        EXPECT_EQ(thrown->ReflectionsAmount(), 0);
+        EXPECT_NEAR(thrown->ContactPoint().y, 0.2f, 0.2f) << "on the floor";
+    }
+}
+
 TEST_F(ProjectileFlight, APiercingProjectileStrikesEachBodyOnItsWayOnceWhateverItsSpeedAndFrameRate) {
     // Three pierces; the second body has a shield on the far side of the shot, which it takes from behind:
     // two colliders of one body.
@@ -171,6 +194,38 @@ TEST_F(ProjectileFlight, APiercingProjectileStrikesEachBodyOnItsWayOnceWhateverI
         }
         Step(2);
     }
+}
+
+TEST_F(ProjectileFlight, AHerosShotBreaksOrPiercesWhatItHitsWhileAnEnemysFliesThrough) {
+    StartLevel();
+    const Vector3 arena = Spot("Arena");
+    const auto crate = [&](float x) {
+        DestructibleObject& model =
+            PathUtil::GetModel<DestructibleObjectInstanceCollection>(GetPlayer(), "destructibles.crate")
+                .AddChild();
+        return New<DestructibleObjectView>(model, *Place("Props/Breakables/Crate", arena + Vector3(x, 0, 0)));
+    };
+    // Two crates of two blows each, a unit wide, in the line of fire.
+    const auto near = crate(0);
+    const auto far = crate(3);
+    const Vector3 from = arena + Vector3(-6, 0.5f, 0);
+    constexpr auto line = R"({"type": "Linear", "startSpeed": 20, "lifeTime": 1})";
+
+    CharacterView& enemy = SpawnEnemy("deckhand", arena + Vector3(-20, 0, 0));
+    const auto harpoon = Fire(enemy.Model(), "harpoon", line, from, 0);
+    StepSeconds(0.4f);
+    ASSERT_TRUE(harpoon->Alive());
+    EXPECT_GT(harpoon->GetSceneObject()->Position().x, arena.x + 1) << "past the first crate";
+    EXPECT_EQ(near->Model().Health(), 2);
+
+    const auto arrow = Fire(Shooter(), "arrow3", line, from, 0);
+    StepSeconds(0.6f);
+    EXPECT_FALSE(arrow->Alive());
+    EXPECT_EQ(near->Model().Health(), 1) << "struck once on the way through";
+    EXPECT_EQ(far->Model().Health(), 1) << "and stopped by the next";
+    EXPECT_NEAR(arrow->ContactPoint().x, arena.x + 2.5f, 0.3f);
+    near->Drop();
+    far->Drop();
 }
 
 TEST_F(ProjectileFlight, AShieldContactWithoutAShieldItemStrikesTheCharacter) {
@@ -234,6 +289,37 @@ TEST_F(ProjectileFlight, AnArcWithNeitherCharacterNorPointEndsAtOnce) {
     EXPECT_EQ(LiveCount("SurfaceView"), before + 1) << "the gob leaves a pool of brine where it lands";
     StepSeconds(0.4f);
     Screenshot("Projectiles/BrinePool", {6, 1}, 2);
+}
+
+TEST_F(ProjectileFlight, AGobThatMissesItsCharacterLandsAndLeavesItsPool) {
+    StartLevel();
+    // Its arc ends a little above where the character stands, or above what is under one in the air: here
+    // the floor and the planks, through which projectiles fly. The character has stepped aside by then.
+    const struct {
+        const char* name;
+        Vector3 at;
+        float ground;
+    } landings[] = {{"floor", Spot("Arena"), 0}, {"planks", {15, 5, 0}, 2.5f}};
+    for (const auto& landing : landings) {
+        SCOPED_TRACE(landing.name);
+        CharacterView& enemy = SpawnEnemy("deckhand", landing.at);
+        Step(2);
+        const Vector3 stood = enemy.View()->Position();
+        const int before = LiveCount("SurfaceView");
+        const auto gob =
+            Fire(Shooter(), "spit", R"({"type": "Curve", "startSpeed": 2, "up": 2, "lifeTime": 3})",
+                 {stood.x - 5, landing.ground + 1.2f, 0}, 0, &enemy);
+        enemy.View()->SetPosition(stood + Vector3(30, 0, 0));
+        StepSeconds(0.8f);
+        EXPECT_FALSE(gob->Alive()) << "it does not hang over the ground until its time is up";
+        EXPECT_NEAR(gob->ContactPoint().x, stood.x, 0.3f);
+        EXPECT_NEAR(gob->ContactPoint().y, landing.ground + 0.25f, 0.25f);
+        EXPECT_EQ(LiveCount("SurfaceView"), before + 1) << "a pool where it landed";
+        if (landing.ground > 0) Screenshot("Projectiles/PoolOnThePlanks", {stood.x, landing.ground + 1}, 2);
+        Level().Enemies.Remove(&enemy.Model());
+        enemy.Drop();
+        Step(2);
+    }
 }
 
 TEST_F(ProjectileFlight, AProjectileWithoutATemplateOrWithAnOddColliderIsRefused) {

@@ -183,8 +183,10 @@ void ProjectileView::ContactWith(const CollisionData& data) {
         EndPath(data);
         return;
     case ProjectileCollisionType::Ground:
+        // A thrown body bounces by itself. The ground that its body has just bounced off is the bounce that
+        // this touch stands for, even when that bounce was its last one.
+        if (_movingBehaviour->Physical && (_reflectionsAmount > 0 || _bouncedThisPass)) return;
         if (_reflectionsAmount > 0) {
-            if (_movingBehaviour->Physical) return;
             --_reflectionsAmount;
             _lastReflectedPoint = _contactPoint;
             return;

@@ -179,8 +179,9 @@ void ProjectileView::OnProjectileUpdate() {
 
     moving.Move(dt);
     if (!Alive()) return;
-    if (moving.Physical && moving.Collided() && _reflectionsAmount > 0 && !_description->ExplosionOnGround)
-        --_reflectionsAmount;
+    _bouncedThisPass =
+        moving.Physical && moving.Collided() && _reflectionsAmount > 0 && !_description->ExplosionOnGround;
+    if (_bouncedThisPass) --_reflectionsAmount;
 
     const float angle = moving.Angle;
     _go->SetRotation(angle);

@@ -152,6 +152,8 @@ private:
     float _startAngle;
     int _piercingAmount = 0;
     int _reflectionsAmount = 0;
+    /// Its body bounced in this pass and used up one of the reflections.
+    bool _bouncedThisPass = false;
     Weak<SceneObject> _trail;
     Weak<SceneObject> _scaledTrail;
     Weak<SceneObject> _hit;
