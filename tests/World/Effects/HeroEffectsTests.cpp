@@ -42,11 +42,18 @@ TEST_F(HeroEffects, TheFireAuraBurnsTheEnemiesInItsRangeWhileItsHeroIsInPlay) {
     EXPECT_EQ(far.Model().Health(), full) << "out of range";
     Screenshot("World/Effects/FireAura", {Spot("Start").x + 1.5f, 1.5f}, 3);
 
+    const auto& flames = Deref(HeroView().View()->VfxRoot->Find("FireAura")->GetComponent<ParticleEmitter>());
     Party().Select(1, true);
     Step(3);
     const int before = near.Model().Health();
     StepSeconds(0.7f);
     EXPECT_EQ(near.Model().Health(), before) << "the captain is in play, and the samurai's aura hurts nobody";
+    EXPECT_FALSE(flames.IsPlaying()) << "nor does it flame about the captain";
+
+    Party().Select(0, true);
+    StepSeconds(1);
+    EXPECT_TRUE(flames.IsPlaying()) << "back in play, the samurai burns again";
+    EXPECT_LT(near.Model().Health(), before);
 }
 
 TEST_F(HeroEffects, AMarkedEnemyFiresItsEmitterAtItsDeathTheWayItsOwnerFaces) {

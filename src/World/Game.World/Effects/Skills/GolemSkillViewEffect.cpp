@@ -51,9 +51,15 @@ void GolemSkillViewEffect::Apply() {
 }
 
 void GolemSkillViewEffect::OnUpdate() {
-    if (!_fireAura || !_worldLevelData || _worldLevelData->Hero() != _character.Get()) return;
+    if (!_fireAura || !_worldLevelData) return;
     const ParticleEmitter* particles = _fireAura->ParticleSystem();
-    if (!particles || particles->IsStopped()) _fireAura->StartParticleSystem();
+    if (_worldLevelData->Hero() == _character.Get()) {
+        if (!particles || particles->IsStopped()) _fireAura->StartParticleSystem();
+    } else if (particles && particles->IsPlaying()) {
+        // A hero out of play keeps its effects' holder at the side of the one in play: the aura, which burns
+        // nobody then, must not flame about that other hero.
+        _fireAura->StopParticleSystem();
+    }
 }
 
 void GolemSkillViewEffect::OnDrop() {
