@@ -46,7 +46,16 @@ private:
     bool _isSafe;
 };
 
+/// The target's wards take the damage first, as much as each still holds.
+int PastWards(const ICharacter& target, int amount) {
+    if (amount < 1) return amount;
+    EnergyShieldCalculatorResult request;
+    request.Damage = amount;
+    return target.EffectCalculators().Calculate(request).Damage;
+}
+
 void Harm(ICharacter& target, DamageData damage, bool leaveAlive) {
+    damage.amount = PastWards(target, damage.amount);
     if (leaveAlive) damage.amount = std::min(damage.amount, target.Health() - 1);
     target.DoHarm(damage);
 }

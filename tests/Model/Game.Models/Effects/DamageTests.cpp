@@ -85,6 +85,15 @@ TEST_F(Damage, BonusesAgainstStatusesCompound) {
     EXPECT_EQ(Hit(Captain(), Dummy(), 40), 180);
 }
 
+TEST_F(Damage, AWardTakesEveryHarmFirstUntilItIsWornOut) {
+    Begin(R"({"ward": {"::": "baseEnergyShield", "amount": 12, "duration": 8000, "buff": true}})");
+    Apply("ward", Captain(), Dummy());
+    EXPECT_EQ(Hit(Captain(), Dummy(), 10, DamageType::Absolute), 0);
+    EXPECT_EQ(Loss(Dummy(), [&] { DotPipeline::Do(&Captain(), Dummy(), EffectStatus::Fire, 5); }), 3);
+    EXPECT_EQ(Running("ward"), 0) << "a worn-out ward goes";
+    EXPECT_EQ(Hit(Captain(), Dummy(), 10, DamageType::Absolute), 10);
+}
+
 constexpr std::string_view Answers = R"({
     "thorns": {"::": "baseThornDamageMult", "permanent": true, "amount": 0.5},
     "grit": {"::": "baseStaminaByDamage", "permanent": true, "amount": 6}})";

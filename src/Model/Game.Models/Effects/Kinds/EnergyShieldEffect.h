@@ -22,7 +22,7 @@ struct EnergyShieldEffectCategories {
     EventCategoryOf<EnergyShieldEffectHandlerArgs> Changed;
 };
 
-/// A shield that takes damage until it is worn out. No pipeline asks it to.
+/// A shield that takes damage until it is worn out: every harm asks it first (`DamagePipeline`).
 class EnergyShieldEffect final : public EffectOf<EnergyShieldEffectDescription> {
 public:
     using EffectOf::EffectOf;
