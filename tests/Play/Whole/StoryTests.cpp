@@ -39,6 +39,7 @@
 #include "Shell/Game/Sections/ActiveSections.h"
 #include "Shell/Game/Sequences/SequenceImageComponent.h"
 #include "Shell/Game/Sequences/SequenceMainComponent.h"
+#include "Shell/Game/Services/View/QuestTrackingService.h"
 #include "Shell/Game/UI/UIManager.h"
 #include "World/Game.World/Characters/Player/HeroController.h"
 #include "World/Game.World/Characters/_Base/CharacterView.h"
@@ -2056,6 +2057,15 @@ TEST_P(TheStory, ACaptainWhoFallsOnTheShoreWakesThereAgainHealedAndPlaysOnToTheS
     const Hero& captain = HeroCalled("captain");
     EXPECT_EQ(captain.Health(), captain.MaxHealth());
     EXPECT_FALSE(Done("tutorialStepKillAll"));
+    EXPECT_EQ(Locator::Resolve<QuestTrackingService>()->GetTrackedQuest(), "tutorialStepKillAll")
+        << "the step under way is followed, not the first one, done long ago";
+    // So it is when she comes back to the game on the shore.
+    game.Restart();
+    game.Begin();
+    ASSERT_EQ(Here(), "tutorial");
+    game.Wait(1);
+    EXPECT_EQ(Locator::Resolve<QuestTrackingService>()->GetTrackedQuest(), "tutorialStepKillAll")
+        << "after a restart";
     FightToTheJetty();
     if (HasFatalFailure()) return;
     EXPECT_TRUE(Done("tutorialStep7")) << "the party is aboard";
