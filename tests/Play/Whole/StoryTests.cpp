@@ -39,6 +39,7 @@
 #include "Shell/Game/Sections/ActiveSections.h"
 #include "Shell/Game/Sequences/SequenceImageComponent.h"
 #include "Shell/Game/Sequences/SequenceMainComponent.h"
+#include "Shell/Game/Services/View/QuestTrackingService.h"
 #include "Shell/Game/UI/UIManager.h"
 #include "World/Game.World/Characters/Player/HeroController.h"
 #include "World/Game.World/Characters/_Base/CharacterView.h"
@@ -295,10 +296,20 @@ protected:
     void PlayTheShore() {
         game.WaitForSection(SectionName::Encounter);
         ASSERT_EQ(Here(), "tutorial");
-        Encounter& shore =
-            Deref(ThePlayer().GetChild<CurrentEncounter>(BlEntityId::CurrentEncounter).Current());
         game.Wait(1);
         Picture("Shore");
+        WalkToWren();
+        if (HasFatalFailure()) return;
+        FightToTheJetty();
+    }
+
+    Encounter& TheShore() {
+        return Deref(ThePlayer().GetChild<CurrentEncounter>(BlEntityId::CurrentEncounter).Current());
+    }
+
+    /// From where the captain wakes, over the rocks and past the coat's chest, to Wren, who joins.
+    void WalkToWren() {
+        Encounter& shore = TheShore();
         WalkUntil("D", [&] { return Done("tutorialStep2"); }, 30);
         const EncounterRoom* wreck = shore.CurrentRoom();
         WalkUntil("D", [&] { return shore.CurrentRoom() != wreck; }, 20);
@@ -310,6 +321,11 @@ protected:
         ASSERT_TRUE(Done("tutorialStep4")) << "Wren joins";
         Greet("ShoreWren");
         Picture("ShoreParty");
+    }
+
+    /// From Wren on through the drowned, with the skill and a potion, to the jetty and aboard.
+    void FightToTheJetty() {
+        Encounter& shore = TheShore();
         const EncounterRoom* steps = shore.CurrentRoom();
         FightOnUntil("D", [&] { return shore.CurrentRoom() != steps; }, 40);
         FightOnUntil("D", [&] { return Done("tutorialStepKillAll"); }, 60);
@@ -2003,6 +2019,56 @@ TEST_P(TheStory, ANewPlayerIsLedFromTheComicToTheShipTheChartAndThePlaces) {
         return std::ranges::find(MetBeside, window) != std::end(MetBeside);
     });
     EXPECT_THAT(missing, testing::IsEmpty()) << "every window comes up on the way";
+}
+
+TEST_P(TheStory, ACaptainWhoFallsOnTheShoreWakesThereAgainHealedAndPlaysOnToTheShip) {
+    game.AsNewPlayer();
+    game.LaunchGame();
+    game.WaitForStartScreen();
+    game.Tap("BeginButton");
+    game.WaitForSection(SectionName::Encounter);
+    WalkToWren();
+    if (HasFatalFailure()) return;
+
+    // A new captain who stands among the drowned without a blow.
+    _fightingAt = "tutorial";
+    InputSimulator::KeyDown("D");
+    game.Wait(4);
+    InputSimulator::KeyUp("D");
+    game.WaitUntil("the fall", [&] { return Fallen(); }, 120);
+    game.WaitFor("DefeatWindow/ExitButton", 5);
+    game.Wait(0.6f);
+    Picture("ShoreDefeat");
+    game.Tap("DefeatWindow/ExitButton");
+
+    // She wakes where the story began, healed, with the fight still to win: the Petrel, where a fallen party
+    // is taken, is not hers yet.
+    bool aboard = false;
+    game.WaitUntil(
+        "the shore again",
+        [&] {
+            aboard = aboard || Here() == "ship";
+            return aboard && Here() == "tutorial";
+        },
+        20);
+    game.WaitForSection(SectionName::Encounter);
+    game.Wait(1);
+    Picture("ShoreAgain");
+    const Hero& captain = HeroCalled("captain");
+    EXPECT_EQ(captain.Health(), captain.MaxHealth());
+    EXPECT_FALSE(Done("tutorialStepKillAll"));
+    EXPECT_EQ(Locator::Resolve<QuestTrackingService>()->GetTrackedQuest(), "tutorialStepKillAll")
+        << "the step under way is followed, not the first one, done long ago";
+    // So it is when she comes back to the game on the shore.
+    game.Restart();
+    game.Begin();
+    ASSERT_EQ(Here(), "tutorial");
+    game.Wait(1);
+    EXPECT_EQ(Locator::Resolve<QuestTrackingService>()->GetTrackedQuest(), "tutorialStepKillAll")
+        << "after a restart";
+    FightToTheJetty();
+    if (HasFatalFailure()) return;
+    EXPECT_TRUE(Done("tutorialStep7")) << "the party is aboard";
 }
 
 /// The story's crew as it lies off Beacon Head with the lantern lit, or a weaker one: the captain and Isamu

@@ -324,8 +324,12 @@ void TutorialUICommonComponent::Describe(Fields& fields) {
 
 void TutorialUICommonComponent::Initialize() {
     if (_trackingQuestId.empty()) return;
+    // A party that comes back to the level after its first step is done follows the step under way, not
+    // the done one.
+    Trigger& quest = FindQuest(_trackingQuestId);
+    if (quest.Completed()) return;
     if (const Ref<QuestTrackingService> tracking = Locator::Resolve<QuestTrackingService>())
-        tracking->TrackQuest(FindQuest(_trackingQuestId), false);
+        tracking->TrackQuest(quest, false);
 }
 
 void UIElementState::Describe(Fields& fields) {
