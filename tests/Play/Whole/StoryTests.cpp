@@ -39,6 +39,7 @@
 #include "Shell/Game/Sections/ActiveSections.h"
 #include "Shell/Game/Sequences/SequenceImageComponent.h"
 #include "Shell/Game/Sequences/SequenceMainComponent.h"
+#include "Shell/Game/Services/SaveDataService.h"
 #include "Shell/Game/Services/View/QuestTrackingService.h"
 #include "Shell/Game/UI/UIManager.h"
 #include "World/Game.World/Characters/Player/HeroController.h"
@@ -310,6 +311,13 @@ protected:
     /// From where the captain wakes, over the rocks and past the coat's chest, to Wren, who joins.
     void WalkToWren() {
         Encounter& shore = TheShore();
+        WalkUntil("D", [&] { return Done("tutorialStep1"); }, 30);
+        // The slide that the first rocks give is lit until it is first used.
+        game.Wait(0.3f);
+        EXPECT_TRUE(game.IsShown("SlideButton/HighlightSlideButton")) << "the new slide is lit";
+        game.PressKey("Ctrl", 0.2f);
+        game.Wait(0.3f);
+        EXPECT_FALSE(game.IsShown("SlideButton/HighlightSlideButton")) << "until it is used";
         WalkUntil("D", [&] { return Done("tutorialStep2"); }, 30);
         const EncounterRoom* wreck = shore.CurrentRoom();
         WalkUntil("D", [&] { return shore.CurrentRoom() != wreck; }, 20);
@@ -358,9 +366,12 @@ protected:
         game.Tap("EditModeButton/Button");
         game.WaitFor("Actions/BuildButton");
         game.Wait(1);
+        // Each of the deck's lessons lights the control to press next, as soon as the step before is done.
+        EXPECT_TRUE(game.IsShown("Actions/BuildButton/Highlight")) << "the stranger's talk lights the editor";
         game.Tap("Actions/BuildButton");
         game.WaitFor("NewBuilding/BuildButton");
         game.Wait(0.5f);
+        EXPECT_TRUE(game.IsShown("NewBuilding/BuildButton/Highlight"));
         Picture("NewBuilding");
         game.Tap("NewBuilding/BuildButton");
         game.WaitFor("ApplyBuildingPosition/ApproveButton");
@@ -380,6 +391,7 @@ protected:
         ASSERT_FALSE(cabin.AddWorkers().empty());
         TapObject(cabin.AddWorkers()[0]->GetSceneObject());
         game.Wait(0.3f);
+        EXPECT_TRUE(game.IsShown("StartJobButton/Highlight")) << "the new cabin lights its job";
         Picture("CabinJob");
         game.Tap("StartJobButton");
         game.WaitUntil("the job", [&] { return Done("tutorialStep10"); });
@@ -390,6 +402,7 @@ protected:
         UseOnTheWay("A", "BoilerWindow");
         if (HasFatalFailure()) return;
         game.Wait(0.4f);
+        EXPECT_TRUE(game.IsShown("BoilerWindow/AddButton/Highlight")) << "the first job lights the boiler";
         Picture("Boiler");
         game.Tap("BoilerWindow/AddButton");
         game.WaitUntil("the steam", [&] { return Done("tutorialBoiler"); });
@@ -1799,8 +1812,11 @@ TEST_P(TheStory, ANewPlayerIsLedFromTheComicToTheShipTheChartAndThePlaces) {
     PutOnTheCoat();
     if (HasFatalFailure()) return;
 
-    // To Port Quamir, the only course that the chart allows yet, and its first visit.
+    // To Port Quamir, the only course that the chart allows yet, and its first visit; the boiler's steam
+    // lit the way there, until the course is set.
+    EXPECT_TRUE(SaveDataService::CheckKey("Global", "Tutorial", "ShipMapGoToButtonHighlightShow"));
     SailTo("1");
+    EXPECT_FALSE(SaveDataService::CheckKey("Global", "Tutorial", "ShipMapGoToButtonHighlightShow"));
     EXPECT_TRUE(Done("tutorialToHome")) << "the course is set";
     TakeTheBoat(SectionName::Town);
     ASSERT_EQ(Here(), "1");
@@ -1812,7 +1828,7 @@ TEST_P(TheStory, ANewPlayerIsLedFromTheComicToTheShipTheChartAndThePlaces) {
     // The coat counts once it is in the hold, which is when the shore is left; the presses that the party
     // window teaches are not made here.
     EXPECT_THAT(analytics.Steps,
-                testing::IsSupersetOf<int64_t>({10,  20,  30,  100, 110, 140, 150, 160, 200, 210, 220,
+                testing::IsSupersetOf<int64_t>({10,  20,  30,  60,  100, 110, 140, 150, 160, 200, 210, 220,
                                                 230, 240, 250, 280, 290, 340, 350, 360, 390, 400, 410}))
         << "the tutorial's steps reach the analytics";
     TakeTheBoat(SectionName::Ship);

@@ -364,6 +364,18 @@ TEST_F(HudWidgets, APickOfAHeroThatCannotTakeOverSaysSo) {
     Step();
     EXPECT_FALSE(Shows(notices, Refusal)) << "no third hero, and the current one";
 
+    // While the captain swings, a tap on the greyed slot is refused with the notice, as its key is.
+    InputSimulator::KeyDown("Backspace");
+    Step();
+    InputSimulator::KeyUp("Backspace");
+    Step();
+    ASSERT_FALSE(interactable(1)) << "while the captain swings";
+    Tap(slots->Slots()[1]->GetSceneObject(), 0);
+    EXPECT_TRUE(Shows(notices, Refusal)) << "a tap on the greyed slot says so";
+    EXPECT_EQ(&CurrentHero(), &slots->Slots()[0]->GetHero()) << "and switches nothing";
+    StepSeconds(5);
+    ASSERT_FALSE(Shows(notices, Refusal));
+
     Level().HeroParty->IncDisableControlCause(DisableControlCauseEnum::UI);
     Step();
     EXPECT_FALSE(interactable(1)) << "while no hero can take over";

@@ -237,8 +237,9 @@ void HeroSelectUISlot::HighLight(bool isHighLight) {
 }
 
 void HeroSelectUISlot::SetSlotInteractable(bool isInteractable) {
+    // The slot's key stays live: a tap while no switch is possible is refused with the notice, as the key
+    // is, instead of going unanswered.
     View().Button->SetInteractable(isInteractable);
-    View().OnScreenButton->SetEnabled(isInteractable);
 }
 
 void HeroSelectUISlot::ShowSlot(bool isShow) {
