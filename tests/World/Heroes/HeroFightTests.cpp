@@ -2,6 +2,7 @@
 #include "Engine/Input/InputSimulator.h"
 #include "Engine/Scene/Scene.h"
 #include "Model/Game.Models/Characters/EquipmentUtil.h"
+#include "Model/Game.Models/Damage/DamagePipeline.h"
 #include "Model/Game.Models/Effects/CalculatorResults.h"
 #include "Model/Game.Models/Effects/EffectCalculatorCollection.h"
 #include "Model/Game.Models/Effects/EffectCollection.h"
@@ -334,6 +335,40 @@ TEST_F(HeroFight, TheArchersAndTheTinkersSkillsMarkThemselvesAtTheCostOfTheirMan
         EXPECT_EQ(HeroModel().Mana(), mana - cost) << hero;
         EXPECT_TRUE(IsIn(S::Idle)) << hero;
     }
+}
+
+TEST_F(HeroFight, TheArchersGullMarksTheEnemyNearItSoThatEveryBlowOnItIsCriticalUntilItIsOutOfReach) {
+    StartPlayer(
+        R"({"enemies": {"deckhand": {"health": 100000, "meleeAttack": 0}}})",
+        R"({"heroes": {"archer": {"status": 1}}, "hero-parties": {"0": {"set": ["heroes.archer", "", ""]}}})");
+    StartLevel();
+    StartParty(Spot("Arena"));
+    CharacterView& enemy = SpawnEnemy("deckhand", Spot("Arena") + Vector3(2, 0, 0));
+    const auto marked = [&](MarkerEffectTag tag) {
+        return enemy.Model().EffectCalculators().Calculate(MarkerCalculatorResult(tag)).Result;
+    };
+    const auto criticals = [&](DamageType type) {
+        int count = 0;
+        for (int blow = 0; blow < 10; ++blow) {
+            DamagePipeline::Do(HeroModel(), enemy.Model(), type, 1);
+            count += DamagePipeline::WasCritical();
+        }
+        return count;
+    };
+    using enum MarkerEffectTag;
+    EXPECT_FALSE(marked(CriticalWeaknessRange100) || marked(CriticalWeaknessMelee100));
+
+    HeroModel().ChangeMana(1000);
+    Press("Q");
+    Watch(1);
+    EXPECT_TRUE(marked(CriticalWeaknessRange100) && marked(CriticalWeaknessMelee100));
+    EXPECT_EQ(criticals(DamageType::Range), 10);
+    EXPECT_EQ(criticals(DamageType::Melee), 10);
+
+    // Out of the gull's reach the marks come off with its beam.
+    enemy.View()->SetPosition(Spot("Arena") + Vector3(20, 0, 0));
+    Watch(1);
+    EXPECT_FALSE(marked(CriticalWeaknessRange100) || marked(CriticalWeaknessMelee100));
 }
 
 TEST_F(HeroFight, TheSamuraiLaysAFireTrailAlongTheGroundToBothSides) {
