@@ -7,7 +7,10 @@
 #include "Model/Game.Models/Effects/EffectCalculatorCollection.h"
 #include "Model/Game.Models/Effects/EffectCollection.h"
 #include "Model/Game.Models/Heroes/Hero.h"
+#include "Model/Game.Models/Inventory/Inventory.h"
+#include "Model/Game.Models/ItemSlots/ItemSlot.h"
 #include "Model/Game.Models/Items/EquipItem.h"
+#include "Model/Game.Models/Items/ItemCollection.h"
 #include "Model/Game.Models/Parties/CurrentHeroParty.h"
 #include "World/Game.World/Characters/Player/FsmStates/AttackStates.h"
 #include "World/Game.World/Characters/Player/FsmStates/HeroStateNames.h"
@@ -114,6 +117,36 @@ TEST_F(HeroFight, AComboOfThreeSwingsHurtsMoreWithEachSwingAndWrapsAround) {
 
     StepUntil([&] { return IsIn(S::Idle); }, 3);
     EXPECT_FALSE(HeroControl().IsAttacking);
+}
+
+TEST_F(HeroFight, ASwingThatLandsFillsTheStrikersManaByHerItemsAndAThirdOfThatOfTheOthers) {
+    Start(Party);
+    CharacterView& enemy = SpawnEnemy("deckhand", Spot("Arena") + Vector3(1.3f, 0, 0));
+    const auto mana = [&] {
+        std::map<std::string, int> held;
+        for (const Hero* hero : PartyModel().Current().GetAll()) held[hero->Key()] = hero->Mana();
+        return held;
+    };
+    const auto swing = [&] {
+        const std::map<std::string, int> before = mana();
+        const int health = enemy.Model().Health();
+        Press("Backspace");
+        StepUntil([&] { return enemy.Model().Health() < health; }, 1);
+        std::map<std::string, int> gained = mana();
+        for (auto& [key, amount] : gained) amount -= before.at(key);
+        StepUntil([&] { return IsIn(S::Idle); }, 3);
+        return gained;
+    };
+    // The captain has no rating of her own: the curve's start, 6, for one hit.
+    EXPECT_EQ(swing(), (std::map<std::string, int>{{"archer", 2}, {"captain", 6}, {"mage", 2}}));
+
+    // A sea-glass necklace adds 3 points, and the mage's passive a tenth of them: 6 + 3.3 × 0.4.
+    auto& kinds = GetPlayer().GetChild<ItemCollection>(BlEntityId::Items).GetDataSource();
+    HeroModel().ItemSlots()["necklace"].Equip(
+        CastTo<EquipItem>(Inventory::Of(GetPlayer())
+                              .PutItems(CastTo<InventoryItemDescription>(kinds.GetChild("necklace1")), 1)));
+    EXPECT_FLOAT_EQ(PartyModel().GetManaByHitRating(HeroModel()), 3.3f);
+    EXPECT_EQ(swing(), (std::map<std::string, int>{{"archer", 2}, {"captain", 7}, {"mage", 2}}));
 }
 
 TEST_F(HeroFight, EachSwingStrikesAnEnemyOnceThoughTheThirdComesDownTwice) {
