@@ -12,6 +12,8 @@
 #include "Model/Game.Models/Items/EquipItem.h"
 #include "Model/Game.Models/Items/ItemCollection.h"
 #include "Model/Game.Models/Parties/CurrentHeroParty.h"
+#include "Runtime/FSM.Runtime/Fsm.h"
+#include "Shell/Game/StateMachines/FsmComponent.h"
 #include "World/Game.World/Characters/Player/FsmStates/AttackStates.h"
 #include "World/Game.World/Characters/Player/FsmStates/HeroStateNames.h"
 #include "World/Game.World/Characters/Player/FsmStates/SkillState.h"
@@ -273,6 +275,44 @@ TEST_F(HeroFight, ATapParriesAndAHoldBlocksWhileTheStaminaLasts) {
         << "a parry gives stamina back";
     Watch(0.5f);
     EXPECT_FALSE(HeroControl().IsParring) << "the parry window has closed";
+}
+
+TEST_F(HeroFight, AParryJustBeforeABlowStunsTheAttackerForAsLongAsTheShieldSays) {
+    StartPlayer(R"({"heroes": {"captain": {"health": 100000}},
+                    "^enemies": {"deckhand": {"prefab": "Characters/Enemies/Deckhand"}}})");
+    StartLevel();
+    StartParty(Spot("Arena"));
+    CharacterView& enemy = SpawnEnemy("deckhand", Spot("Arena") + Vector3(1.6f, 0, 0));
+    enemy.View()->SetDirection(HorizontalDirection::Left);
+    Fsm& machine = *enemy.View()->Root->GetComponent<FsmComponent>()->GetFsm();
+    machine.StartWithEvent("Start");
+    const auto in = [&](std::string_view state) {
+        return machine.Current() && machine.Current()->Id() == state;
+    };
+    // The enemy's effects run out on its own ticks, which a location would give it.
+    const auto watch = [&](float seconds, FunctionRef<bool()> until) {
+        for (float time = 0; time < seconds && !until(); time += FrameTime) {
+            Watch(FrameTime);
+            enemy.Model().Tick(GetPlayer().UtcNow());
+        }
+    };
+    watch(10, [&] { return in("Strike"); });
+    ASSERT_TRUE(in("Strike")) << "the enemy never struck";
+    // Its blade comes down some 0.4 s into the swing: the shield goes up 0.2 s before.
+    watch(0.2f, [] { return false; });
+    Press("LeftShift");
+    watch(1, [&] { return in("Stunned"); });
+    ASSERT_TRUE(in("Stunned")) << "the parry did not stun";
+    EXPECT_EQ(HeroModel().Health(), HeroModel().MaxHealth()) << "the parried blow does not land";
+    const auto stunned = [&] {
+        return enemy.Model().EffectCalculators().Calculate(StunCalculatorResult()).Stun;
+    };
+    EXPECT_TRUE(stunned());
+    watch(1.3f, [] { return false; });
+    EXPECT_TRUE(in("Stunned"));
+    watch(0.4f, [&] { return !in("Stunned"); });
+    EXPECT_FALSE(in("Stunned")) << "the shield stuns for a second and a half";
+    EXPECT_FALSE(stunned());
 }
 
 TEST_F(HeroFight, TheCaptainChargesIntoAnEnemyAndStrikesThoseAround) {
