@@ -2,12 +2,18 @@
 #include "Engine/Input/InputSimulator.h"
 #include "Engine/Scene/Scene.h"
 #include "Model/Game.Models/Characters/EquipmentUtil.h"
+#include "Model/Game.Models/Damage/DamagePipeline.h"
 #include "Model/Game.Models/Effects/CalculatorResults.h"
 #include "Model/Game.Models/Effects/EffectCalculatorCollection.h"
 #include "Model/Game.Models/Effects/EffectCollection.h"
 #include "Model/Game.Models/Heroes/Hero.h"
+#include "Model/Game.Models/Inventory/Inventory.h"
+#include "Model/Game.Models/ItemSlots/ItemSlot.h"
 #include "Model/Game.Models/Items/EquipItem.h"
+#include "Model/Game.Models/Items/ItemCollection.h"
 #include "Model/Game.Models/Parties/CurrentHeroParty.h"
+#include "Runtime/FSM.Runtime/Fsm.h"
+#include "Shell/Game/StateMachines/FsmComponent.h"
 #include "World/Game.World/Characters/Player/FsmStates/AttackStates.h"
 #include "World/Game.World/Characters/Player/FsmStates/HeroStateNames.h"
 #include "World/Game.World/Characters/Player/FsmStates/SkillState.h"
@@ -113,6 +119,36 @@ TEST_F(HeroFight, AComboOfThreeSwingsHurtsMoreWithEachSwingAndWrapsAround) {
 
     StepUntil([&] { return IsIn(S::Idle); }, 3);
     EXPECT_FALSE(HeroControl().IsAttacking);
+}
+
+TEST_F(HeroFight, ASwingThatLandsFillsTheStrikersManaByHerItemsAndAThirdOfThatOfTheOthers) {
+    Start(Party);
+    CharacterView& enemy = SpawnEnemy("deckhand", Spot("Arena") + Vector3(1.3f, 0, 0));
+    const auto mana = [&] {
+        std::map<std::string, int> held;
+        for (const Hero* hero : PartyModel().Current().GetAll()) held[hero->Key()] = hero->Mana();
+        return held;
+    };
+    const auto swing = [&] {
+        const std::map<std::string, int> before = mana();
+        const int health = enemy.Model().Health();
+        Press("Backspace");
+        StepUntil([&] { return enemy.Model().Health() < health; }, 1);
+        std::map<std::string, int> gained = mana();
+        for (auto& [key, amount] : gained) amount -= before.at(key);
+        StepUntil([&] { return IsIn(S::Idle); }, 3);
+        return gained;
+    };
+    // The captain has no rating of her own: the curve's start, 6, for one hit.
+    EXPECT_EQ(swing(), (std::map<std::string, int>{{"archer", 2}, {"captain", 6}, {"mage", 2}}));
+
+    // A sea-glass necklace adds 3 points, and the mage's passive a tenth of them: 6 + 3.3 × 0.4.
+    auto& kinds = GetPlayer().GetChild<ItemCollection>(BlEntityId::Items).GetDataSource();
+    HeroModel().ItemSlots()["necklace"].Equip(
+        CastTo<EquipItem>(Inventory::Of(GetPlayer())
+                              .PutItems(CastTo<InventoryItemDescription>(kinds.GetChild("necklace1")), 1)));
+    EXPECT_FLOAT_EQ(PartyModel().GetManaByHitRating(HeroModel()), 3.3f);
+    EXPECT_EQ(swing(), (std::map<std::string, int>{{"archer", 2}, {"captain", 7}, {"mage", 2}}));
 }
 
 TEST_F(HeroFight, EachSwingStrikesAnEnemyOnceThoughTheThirdComesDownTwice) {
@@ -241,6 +277,44 @@ TEST_F(HeroFight, ATapParriesAndAHoldBlocksWhileTheStaminaLasts) {
     EXPECT_FALSE(HeroControl().IsParring) << "the parry window has closed";
 }
 
+TEST_F(HeroFight, AParryJustBeforeABlowStunsTheAttackerForAsLongAsTheShieldSays) {
+    StartPlayer(R"({"heroes": {"captain": {"health": 100000}},
+                    "^enemies": {"deckhand": {"prefab": "Characters/Enemies/Deckhand"}}})");
+    StartLevel();
+    StartParty(Spot("Arena"));
+    CharacterView& enemy = SpawnEnemy("deckhand", Spot("Arena") + Vector3(1.6f, 0, 0));
+    enemy.View()->SetDirection(HorizontalDirection::Left);
+    Fsm& machine = *enemy.View()->Root->GetComponent<FsmComponent>()->GetFsm();
+    machine.StartWithEvent("Start");
+    const auto in = [&](std::string_view state) {
+        return machine.Current() && machine.Current()->Id() == state;
+    };
+    // The enemy's effects run out on its own ticks, which a location would give it.
+    const auto watch = [&](float seconds, FunctionRef<bool()> until) {
+        for (float time = 0; time < seconds && !until(); time += FrameTime) {
+            Watch(FrameTime);
+            enemy.Model().Tick(GetPlayer().UtcNow());
+        }
+    };
+    watch(10, [&] { return in("Strike"); });
+    ASSERT_TRUE(in("Strike")) << "the enemy never struck";
+    // Its blade comes down some 0.4 s into the swing: the shield goes up 0.2 s before.
+    watch(0.2f, [] { return false; });
+    Press("LeftShift");
+    watch(1, [&] { return in("Stunned"); });
+    ASSERT_TRUE(in("Stunned")) << "the parry did not stun";
+    EXPECT_EQ(HeroModel().Health(), HeroModel().MaxHealth()) << "the parried blow does not land";
+    const auto stunned = [&] {
+        return enemy.Model().EffectCalculators().Calculate(StunCalculatorResult()).Stun;
+    };
+    EXPECT_TRUE(stunned());
+    watch(1.3f, [] { return false; });
+    EXPECT_TRUE(in("Stunned"));
+    watch(0.4f, [&] { return !in("Stunned"); });
+    EXPECT_FALSE(in("Stunned")) << "the shield stuns for a second and a half";
+    EXPECT_FALSE(stunned());
+}
+
 TEST_F(HeroFight, TheCaptainChargesIntoAnEnemyAndStrikesThoseAround) {
     Start();
     CharacterView& first = SpawnEnemy("deckhand", Spot("Arena") + Vector3(3, 0, 0));
@@ -334,6 +408,40 @@ TEST_F(HeroFight, TheArchersAndTheTinkersSkillsMarkThemselvesAtTheCostOfTheirMan
         EXPECT_EQ(HeroModel().Mana(), mana - cost) << hero;
         EXPECT_TRUE(IsIn(S::Idle)) << hero;
     }
+}
+
+TEST_F(HeroFight, TheArchersGullMarksTheEnemyNearItSoThatEveryBlowOnItIsCriticalUntilItIsOutOfReach) {
+    StartPlayer(
+        R"({"enemies": {"deckhand": {"health": 100000, "meleeAttack": 0}}})",
+        R"({"heroes": {"archer": {"status": 1}}, "hero-parties": {"0": {"set": ["heroes.archer", "", ""]}}})");
+    StartLevel();
+    StartParty(Spot("Arena"));
+    CharacterView& enemy = SpawnEnemy("deckhand", Spot("Arena") + Vector3(2, 0, 0));
+    const auto marked = [&](MarkerEffectTag tag) {
+        return enemy.Model().EffectCalculators().Calculate(MarkerCalculatorResult(tag)).Result;
+    };
+    const auto criticals = [&](DamageType type) {
+        int count = 0;
+        for (int blow = 0; blow < 10; ++blow) {
+            DamagePipeline::Do(HeroModel(), enemy.Model(), type, 1);
+            count += DamagePipeline::WasCritical();
+        }
+        return count;
+    };
+    using enum MarkerEffectTag;
+    EXPECT_FALSE(marked(CriticalWeaknessRange100) || marked(CriticalWeaknessMelee100));
+
+    HeroModel().ChangeMana(1000);
+    Press("Q");
+    Watch(1);
+    EXPECT_TRUE(marked(CriticalWeaknessRange100) && marked(CriticalWeaknessMelee100));
+    EXPECT_EQ(criticals(DamageType::Range), 10);
+    EXPECT_EQ(criticals(DamageType::Melee), 10);
+
+    // Out of the gull's reach the marks come off with its beam.
+    enemy.View()->SetPosition(Spot("Arena") + Vector3(20, 0, 0));
+    Watch(1);
+    EXPECT_FALSE(marked(CriticalWeaknessRange100) || marked(CriticalWeaknessMelee100));
 }
 
 TEST_F(HeroFight, TheSamuraiLaysAFireTrailAlongTheGroundToBothSides) {

@@ -421,6 +421,47 @@ TEST_F(HeroStateEffects, AStateAppliesItsEnterEffectOnEachEntryAndItsExitEffectO
     EXPECT_EQ(captain.Health(), health) << "states without such settings apply nothing";
 }
 
+/// The captain, who jumps once, and the archer, whose skill lets her jump once more in the air.
+struct HeroJumps : HeroTour {
+    void SetUp() override {
+        StartPlayer("{}", R"({"heroes": {"archer": {"status": 1}},
+            "hero-parties": {"0": {"set": ["heroes.captain", "heroes.archer", ""]}}})");
+        StartLevel();
+        StartParty(Spot("Arena"));
+    }
+
+    /// How often the hero jumped again in the air, pressing the jump three times in one leap.
+    int AirJumps() {
+        rolls = 0;
+        HeroView().Message.Add([this](CharacterView&, std::string_view message, int, Object*) {
+            rolls += message == "CreateDoubleJumpEffect";
+        });
+        Press("Space");
+        Watch(0.3f);
+        const float climb = HeroControl().Velocity.y;
+        Press("Space");
+        kicked = HeroControl().Velocity.y > climb + 1;
+        Watch(0.3f);
+        Press("Space");
+        Watch(2);
+        EXPECT_TRUE(HeroControl().IsOnGround);
+        return rolls;
+    }
+
+    int rolls = 0;
+    /// Whether the second press sped the climb up.
+    bool kicked = false;
+};
+
+TEST_F(HeroJumps, OnlyTheArcherJumpsAgainInTheAirAndOnlyOnceInALeap) {
+    EXPECT_EQ(AirJumps(), 0) << "the captain";
+    EXPECT_FALSE(kicked) << "the captain";
+    Select("2");
+    ASSERT_EQ(HeroControl().GetHero().Key(), "archer");
+    EXPECT_EQ(AirJumps(), 1) << "the archer";
+    EXPECT_TRUE(kicked) << "the archer";
+}
+
 struct HeroLooks : WorldTest {
     HeroLooks() : WorldTest(DisplayMode::Offscreen) {}
 };

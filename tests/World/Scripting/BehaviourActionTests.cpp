@@ -107,6 +107,7 @@ TEST_F(BehaviourActions, EveryWorldKeyIsRegisteredOnce) {
                           "_moverandom_",
                           "_teleportplayer_",
                           "_shieldblock_",
+                          "_waitstun_",
                           "_totemsuppor_",
                           "_lasertag_",
                           "_setgravity_",

@@ -78,6 +78,19 @@ TEST_P(EnemyKinds, NoticesTheHeroSignalsAndHurtsReelsIsStunnedAndDies) {
     EXPECT_TRUE(enemy.View()->GetAnimatorVar(AnimationHash::Stun));
     StepSeconds(0.4f);
     Screenshot("World/Enemies/" + kind + "Stunned", Vector2(enemy.View()->Position()) + Vector2(0, 1.5f), 3);
+    // The charge stuns for two seconds: the enemy stays down for as long as its stun lasts, and no longer.
+    // Its effects run out on its own ticks, which a location would give it.
+    const auto tickFor = [&](float seconds) {
+        for (float time = 0; time < seconds; time += FrameTime) {
+            Step();
+            enemy.Model().Tick(GetPlayer().UtcNow());
+        }
+    };
+    tickFor(1.5f);
+    EXPECT_EQ(StateOf(enemy), "Stunned") << kind;
+    tickFor(0.2f);
+    EXPECT_NE(StateOf(enemy), "Stunned") << kind;
+    EXPECT_FALSE(enemy.View()->GetAnimatorVar(AnimationHash::Stun)) << kind;
 
     std::optional<bool> leftLoot;
     enemy.Model().Attach(enemy.Model().CommonCategories().Died,

@@ -10,6 +10,7 @@
 #include "Model/BLFrameworkV3/Core/PathUtil.h"
 #include "Model/Game.Models/BlEntityId.h"
 #include "Model/Game.Models/Characters/ICharacter.h"
+#include "Model/Game.Models/Effects/CalculatorResults.h"
 #include "Model/Game.Models/Effects/Effect.h"
 #include "Model/Game.Models/Effects/EffectCalculatorCollection.h"
 #include "Model/Game.Models/Effects/EffectCollection.h"
@@ -151,6 +152,19 @@ void FsmShieldBlockAction::OnFinish() {
     for (Effect* effect : Character().Model().EffectCalculators().Find(*_immunity)) {
         if (!effect->IsDestroyed()) effect->Destroy();
     }
+}
+
+void FsmWaitStunAction::OnEnter() {
+    FindActors();
+    if (!IsStunned()) Finish();
+}
+
+void FsmWaitStunAction::OnTick() {
+    if (!HasCharacter() || !IsStunned()) Finish();
+}
+
+bool FsmWaitStunAction::IsStunned() const {
+    return Character().Model().EffectCalculators().Calculate(StunCalculatorResult()).Stun;
 }
 
 void FsmTotemSupportAction::OnTick() {

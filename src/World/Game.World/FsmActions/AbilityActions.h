@@ -9,8 +9,8 @@ class Enemy;
 struct EffectDescription;
 } // namespace Saltwake::Models
 
-/// Abilities that are neither a move nor a blow: summoning, a raised shield, a totem's support, and a
-/// character's own end.
+/// Abilities that are neither a move nor a blow: summoning, a raised shield, a stun sat out, a totem's
+/// support, and a character's own end.
 namespace Saltwake::World {
 
 /// Plays the bool "a" and calls up enemies of the paths "p" at the summon points, until "c" of them live. It
@@ -65,6 +65,21 @@ private:
     const float _chance;
     float _elapsedTime = 0;
     const EffectDescription* _immunity = nullptr;
+};
+
+/// Holds the state for as long as the character is stunned, and finishes on the first tick after its stun
+/// ends: a longer stun keeps it down longer, a resisted one for less.
+class FsmWaitStunAction final : public FsmCharacterAction {
+public:
+    static constexpr std::string_view Id = "_waitstun_";
+
+    explicit FsmWaitStunAction(const RawNode& node) : FsmCharacterAction(node) {}
+
+private:
+    void OnEnter() override;
+    void OnTick() override;
+    void OnFinish() override {}
+    bool IsStunned() const;
 };
 
 /// Fires every emitter of a totem at each other living character within "r" of it.

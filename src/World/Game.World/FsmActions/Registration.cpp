@@ -54,6 +54,7 @@ void RegisterWorldFsmActions() {
     Add<FsmMoveRandomAction>();
     Add<FsmTeleportToPlayerAction>();
     Add<FsmShieldBlockAction>();
+    Add<FsmWaitStunAction>();
     Add<FsmTotemSupportAction>();
     Add<FsmLaserTagAction>();
     Add<FsmSetGravityAction>();
