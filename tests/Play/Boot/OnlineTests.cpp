@@ -286,6 +286,9 @@ TEST_F(Online, EveryUselessAnswerToGetPlayerIsAFailedFetch) {
         {.Body = "error", .Headers = time},
         {.Body = "<html>", .Headers = time},
         {.Body = "null", .Headers = time},
+        // Objects, but no player's state.
+        {.Body = "{}", .Headers = time},
+        {.Body = R"({"settings": []})", .Headers = time},
         {.Body = "\xFEgarbled", .Headers = time},
         {.Body = player},
         {.Body = player, .Headers = {{"time", "noon"}}},
