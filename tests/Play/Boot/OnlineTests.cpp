@@ -168,12 +168,15 @@ TEST_F(Online, ABuildThatIsNotListedGetsNoFurtherThanTheStore) {
     const AppPages::Override replacement(store);
     server.Script(Versions, {.Status = 500});
     server.Script(Versions, {.Body = "1", .How = Delivery::Cut});
+    // Neither is a list that leaves this build out.
+    server.Script(Versions, {.Body = ""});
+    server.Script(Versions, {.Body = "<html><p>Builds 1, 2</p></html>"});
     server.Script(Versions, {.Body = "1", .How = Delivery::Held});
-    server.Serve(Versions, "10,11");
+    server.Serve(Versions, "10, 11,");
     Use({"CheckVerUrl", "Auth"});
     WebRequestHelper::SetTimeout(std::chrono::seconds(1));
     game.LaunchGame();
-    for (int failure = 0; failure < 3; ++failure) {
+    for (int failure = 0; failure < 5; ++failure) {
         if (failure == 0) {
             game.Await("the notice", [&] { return game.IsShown("OkButton"); });
             game.Wait(0.5f);
