@@ -232,6 +232,22 @@ TEST_F(Online, ABadPackNameOrArchiveLeavesNothingInTheCacheAndIsAskedForAgain) {
     EXPECT_EQ(log.TakeErrors().size(), archives.size());
 }
 
+TEST_F(Online, APackThatIsGoneIsReplacedByTheOneThatTheListNamesNow) {
+    server.Script(LastPack, {.Body = "a"});
+    server.Script("/repos/7/a", {.Body = "a", .How = Delivery::Cut});
+    server.Script(LastPack, {.Body = "b"});
+    Publish("c", Pack({}));
+    Use({"ReposUrl"});
+    game.LaunchGame();
+    // The first pack breaks off, the second is not there: each is a notice, and the list is read again.
+    game.Confirm(MessageType::RepoError);
+    game.Confirm(MessageType::RepoError);
+    game.WaitForStartScreen();
+    EXPECT_THAT(CachedPacks(), ElementsAre(game.CacheFolder() / "repo/c"));
+    EXPECT_EQ(server.Requests(LastPack).size(), 3u);
+    EXPECT_EQ(server.Requests("/repos/7/b").size(), 1u);
+}
+
 TEST_F(Online, APackWithBrokenDataEndsTheGameAndIsNotKept) {
     Publish("a", Pack({{"motto", "{"}}));
     Use({"ReposUrl"});
