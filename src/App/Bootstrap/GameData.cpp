@@ -5,11 +5,14 @@
 #include "Engine/Assets/Assets.h"
 #include "Engine/Platform/Files.h"
 #include "Engine/Platform/Folders.h"
+#include "Engine/Platform/HttpClient.h"
 #include "Model/Game.Models/Repository.h"
 #include "Runtime/JsonRawNode/RawNode.h"
 #include "Shell/Config/Config.h"
 #include "Shell/Game/Common/GlobalState.h"
+#include "Shell/Game/Futures/EngineAsyncOperationFuture.h"
 #include "Shell/Game/Futures/WebRequestFuture.h"
+#include "Shell/Game/Services/Communication/WebRequestHelper.h"
 #include "Shell/Game/Utils/CompressUtil.h"
 
 namespace Saltwake::Bootstrap {
@@ -75,22 +78,28 @@ Json ComposeRepo() {
 
 Routine LoadRepoFromServer() {
     const std::string baseUrl = fmt::format("{}/{}/", Config::ReposUrl(), ReadBuiltIn("_Data/ver"));
-    std::string packName;
+    fs::path folder;
     while (true) {
-        const auto request = Download(baseUrl + "last.txt");
-        co_yield request;
-        packName = request->DownloadHandler().Body;
-        if (IsPackName(packName)) break;
-        Log::Warning("The data server's answer is not the name of a pack");
-        co_yield NotifyRepoError();
-    }
+        const auto list = Download(baseUrl + "last.txt");
+        co_yield list;
+        const std::string packName = list->DownloadHandler().Body;
+        if (!IsPackName(packName)) {
+            Log::Warning("The data server's answer is not the name of a pack");
+            co_yield NotifyRepoError();
+            continue;
+        }
+        folder = PacksFolder() / packName;
+        if (Files::FolderExists(folder)) break;
 
-    const fs::path folder = PacksFolder() / packName;
-    while (!Files::FolderExists(folder)) {
         for (const fs::path& olderPack : Files::ListFolders(PacksFolder())) Files::Delete(olderPack);
-        const auto request = Download(baseUrl + packName);
-        co_yield request;
-        if (!Unpack(request->DownloadHandler().Body, folder)) co_yield NotifyRepoError();
+        // Tried once: a pack that cannot be had may have been replaced meanwhile, so the name is asked again.
+        const Ref<HttpExchange> pack = HttpClient::Send(WebRequestHelper::Get(baseUrl + packName));
+        co_yield New<EngineAsyncOperationFuture>(pack)->Run();
+        const HttpResponse& answer = pack->Response();
+        if (!answer.Succeeded())
+            Log::Warning("The pack \"{}\" could not be downloaded: {}", packName, answer.ErrorText);
+        else if (Unpack(answer.Body, folder)) break;
+        co_yield NotifyRepoError();
     }
     GlobalState::SetRawNodeRepositories(RawNode(ReadPack(folder)));
 }

@@ -36,11 +36,19 @@ void LogEnvironment() {
     Log::Info("Temporary Cache Path: {}", Folders::Cache().string());
 }
 
-std::optional<PlayerAnswer> TryReadAnswer(const IRequestFuture& request) {
+struct LoadedPlayer {
+    std::string Text;
+    Ref<Player> Model;
+};
+
+/// The player of a server's answer, or nothing when the answer is of no use: a failed exchange, a refusal,
+/// or a state that is not a player's.
+std::optional<LoadedPlayer> TryLoadAnswer(const IRequestFuture& request) {
     // The service has logged why there is none.
     if (!request.Result()) return std::nullopt;
     try {
-        return ReadAnswer(request);
+        const PlayerAnswer answer = ReadAnswer(request);
+        return LoadedPlayer{.Text = answer.Text, .Model = LoadPlayer(answer)};
     } catch (const std::exception& error) {
         Log::Warning("The server's answer to \"getPlayer\" is of no use: {}", error.what());
         return std::nullopt;
@@ -56,10 +64,9 @@ void BeginRecording(std::string_view playerText) {
     GlobalState::SetSession((folder / "commands.txt").string());
 }
 
-void InstallPlayer(const PlayerAnswer& answer, CommunicationService& communication,
-                   DefaultContainer& services) {
-    BeginRecording(answer.Text);
-    const Ref<Player> player = LoadPlayer(answer);
+void InstallPlayer(std::string_view playerText, const Ref<Player>& player,
+                   CommunicationService& communication, DefaultContainer& services) {
+    BeginRecording(playerText);
     GlobalState::SetContext(player);
     RegisterMainContainer(services, communication, *player);
     CatchUp();
@@ -71,10 +78,10 @@ Routine LoadFromServer(Ref<DefaultContainer> services) {
     while (true) {
         const Ref<IRequestFuture> request = communication->SendRequest(New<GetPlayerDataRequest>());
         co_yield request;
-        if (const std::optional<PlayerAnswer> answer = TryReadAnswer(*request)) {
+        if (const std::optional<LoadedPlayer> loaded = TryLoadAnswer(*request)) {
             // An earlier attempt's failure would hold back every batch.
             communication->ClearError();
-            InstallPlayer(*answer, *communication, *services);
+            InstallPlayer(loaded->Text, loaded->Model, *communication, *services);
             co_return;
         }
         co_yield Notify(MessageType::DataError);
@@ -87,7 +94,8 @@ Routine LoadOffline(Ref<DefaultContainer> services) {
     try {
         const Ref<IRequestFuture> request = communication->SendRequest(New<GetPlayerDataRequest>());
         co_yield request;
-        InstallPlayer(ReadAnswer(*request), *communication, *services);
+        const PlayerAnswer answer = ReadAnswer(*request);
+        InstallPlayer(answer.Text, LoadPlayer(answer), *communication, *services);
     } catch (const std::exception& error) {
         // Quitting saves, and must not write a half-loaded player over the file.
         if (const auto saver = services->Find<SerializePlayerService>()) saver->StopSaving();

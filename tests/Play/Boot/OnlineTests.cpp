@@ -168,12 +168,15 @@ TEST_F(Online, ABuildThatIsNotListedGetsNoFurtherThanTheStore) {
     const AppPages::Override replacement(store);
     server.Script(Versions, {.Status = 500});
     server.Script(Versions, {.Body = "1", .How = Delivery::Cut});
+    // Neither is a list that leaves this build out.
+    server.Script(Versions, {.Body = ""});
+    server.Script(Versions, {.Body = "<html><p>Builds 1, 2</p></html>"});
     server.Script(Versions, {.Body = "1", .How = Delivery::Held});
-    server.Serve(Versions, "10,11");
+    server.Serve(Versions, "10, 11,");
     Use({"CheckVerUrl", "Auth"});
     WebRequestHelper::SetTimeout(std::chrono::seconds(1));
     game.LaunchGame();
-    for (int failure = 0; failure < 3; ++failure) {
+    for (int failure = 0; failure < 5; ++failure) {
         if (failure == 0) {
             game.Await("the notice", [&] { return game.IsShown("OkButton"); });
             game.Wait(0.5f);
@@ -227,6 +230,22 @@ TEST_F(Online, ABadPackNameOrArchiveLeavesNothingInTheCacheAndIsAskedForAgain) {
     }
     game.WaitForStartScreen();
     EXPECT_EQ(log.TakeErrors().size(), archives.size());
+}
+
+TEST_F(Online, APackThatIsGoneIsReplacedByTheOneThatTheListNamesNow) {
+    server.Script(LastPack, {.Body = "a"});
+    server.Script("/repos/7/a", {.Body = "a", .How = Delivery::Cut});
+    server.Script(LastPack, {.Body = "b"});
+    Publish("c", Pack({}));
+    Use({"ReposUrl"});
+    game.LaunchGame();
+    // The first pack breaks off, the second is not there: each is a notice, and the list is read again.
+    game.Confirm(MessageType::RepoError);
+    game.Confirm(MessageType::RepoError);
+    game.WaitForStartScreen();
+    EXPECT_THAT(CachedPacks(), ElementsAre(game.CacheFolder() / "repo/c"));
+    EXPECT_EQ(server.Requests(LastPack).size(), 3u);
+    EXPECT_EQ(server.Requests("/repos/7/b").size(), 1u);
 }
 
 TEST_F(Online, APackWithBrokenDataEndsTheGameAndIsNotKept) {
@@ -286,6 +305,9 @@ TEST_F(Online, EveryUselessAnswerToGetPlayerIsAFailedFetch) {
         {.Body = "error", .Headers = time},
         {.Body = "<html>", .Headers = time},
         {.Body = "null", .Headers = time},
+        // Objects, but no player's state.
+        {.Body = "{}", .Headers = time},
+        {.Body = R"({"settings": []})", .Headers = time},
         {.Body = "\xFEgarbled", .Headers = time},
         {.Body = player},
         {.Body = player, .Headers = {{"time", "noon"}}},
