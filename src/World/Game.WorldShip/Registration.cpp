@@ -4,6 +4,7 @@
 #include "Shell/Game/UI/UIRegistry.h"
 #include "World/Game.WorldShip/Buildings/Registration.h"
 #include "World/Game.WorldShip/Chart/Registration.h"
+#include "World/Game.WorldShip/Deck/ApplyBuildingOverlayUI.h"
 #include "World/Game.WorldShip/Deck/BuildingComponents.h"
 #include "World/Game.WorldShip/Deck/NewBuildingUI.h"
 #include "World/Game.WorldShip/Deck/ShipBuildingViews.h"

@@ -4,8 +4,8 @@
 #include "Engine/CameraRig/CameraRig.h"
 #include "Runtime/Futures/Routine.h"
 #include "Runtime/ZelmoFrameworkV2/Behaviours/LoopBehaviour.h"
-#include "Shell/Game/Common/GUI/GUIBehaviour.h"
 #include "Shell/Game/UI/UIObject.h"
+#include "World/Game.WorldShip/AfterWarpUI.h"
 #include "World/Game.WorldShip/FakeMapPoints.h"
 #include "World/Game.WorldShip/RouteScenery.h"
 #include "World/Game.WorldShip/ShipLinks.h"
@@ -50,23 +50,6 @@ class ShipWheelRotatorComponent;
 
 enum class ShipViewMode { None, PlayMode, EditorMode, NewMode, MapMode, WarpMapMode };
 SALTWAKE_ENUM_NAMES(ShipViewMode, None, PlayMode, EditorMode, NewMode, MapMode, WarpMapMode)
-
-/// A one-second white flash over the ship after a warp.
-class AfterWarpUI final : public GUIBehaviour {
-public:
-    static constexpr std::string_view Prefab = "UI/Ship/AfterWarp";
-
-    explicit AfterWarpUI(SceneObject& parent);
-    void Create() override;
-
-private:
-    void Tick();
-    void OnDrop() override;
-
-    Ref<SceneObject> _root;
-    Weak<Image> _image;
-    float _eta = 0;
-};
 
 /// The ship's scene: the party on deck, the hull of the deck's size with every upgrade's look, the placed
 /// buildings, the boat and the sea. It owns the ship's modes and switches between them, and while the ship

@@ -126,7 +126,7 @@ TEST_F(RenderAssets, APictureDecodesOffTheMainThreadToTheTexelsOfItsFile) {
 
 TEST_F(RenderAssets, LoadAndTickWithoutADisplay) {
     const auto root = Spawn(
-        R"({"Camera": {}, "Light": {}, "SpriteRenderer": {"Sprite": "VFX/Shapes#Dot", "Material": "Materials/Character"}})");
+        R"({"Camera": {}, "Light": {}, "SpriteRenderer": {"Sprite": "VFX/Shapes#Square", "Material": "Materials/Character"}})");
     const auto target = New<RenderTexture>(4, 4);
     root->GetComponent<Camera>()->SetTarget(target);
     root->GetComponent<Camera>()->Render();

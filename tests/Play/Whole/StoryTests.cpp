@@ -1983,12 +1983,7 @@ TEST_P(TheStory, ANewPlayerIsLedFromTheComicToTheShipTheChartAndThePlaces) {
     if (HasFatalFailure()) return;
     BreakDownSpareGear();
     if (HasFatalFailure()) return;
-    game.WaitFor("MainMenuButton");
-    game.Tap("MainMenuButton");
-    game.WaitFor("MainMenu/ArchiveButton");
-    game.Tap("MainMenu/ArchiveButton");
-    game.WaitFor("ComicsWindow");
-    game.Wait(0.5f);
+    OpenTheArchive(game);
     Picture("Archive");
     auto& archive = OpenWindow<World::ComicsWindowUI>();
     World::ComicsCardUI* lamplight = nullptr;

@@ -225,13 +225,17 @@ std::string WalkToTheBoat(GameDriver& game, float patience, FunctionRef<bool()> 
                             onTheWay);
 }
 
-void OpenAComicFromTheArchive(GameDriver& game) {
+void OpenTheArchive(GameDriver& game) {
     game.WaitFor("MainMenuButton");
     game.Tap("MainMenuButton");
     game.WaitFor("MainMenu/ArchiveButton");
     game.Tap("MainMenu/ArchiveButton");
     game.WaitFor("ComicsWindow");
     game.Wait(0.5f);
+}
+
+void OpenAComicFromTheArchive(GameDriver& game) {
+    OpenTheArchive(game);
     const auto cards = Scenes::FindComponents<World::ComicsCardUIView>();
     if (cards.empty()) throw PlayError("The archive shows no comic");
     const UISystem::TapPoint card =

@@ -65,6 +65,8 @@ World::BoatMapPointInteractiveObject* TheBoat();
 /// Walks to the boat, as `WalkUntilOffered` does; empty when its button is on show.
 std::string
 WalkToTheBoat(GameDriver& game, float patience = 40, FunctionRef<bool()> onTheWay = [] { return false; });
+/// Opens the comics' archive from the main menu, and waits until it has come in.
+void OpenTheArchive(GameDriver& game);
 /// Opens the archive from the main menu and holds the first card until its comic is on show.
 void OpenAComicFromTheArchive(GameDriver& game);
 /// The chart, while it is open over the deck.

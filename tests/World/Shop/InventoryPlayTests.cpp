@@ -11,6 +11,7 @@
 #include "Model/Game.Models/Ship/ShipUpgrade.h"
 #include "Shell/Game/Localization/Locale.h"
 #include "World/Game.World/InteractiveObjects/WorldWindows.h"
+#include "World/Game.World/UI/Inventory/InventoryDeleteConfirmWindowUI.h"
 #include "World/Game.World/UI/Inventory/InventoryDeleteModeUI.h"
 #include "World/Game.World/UI/Inventory/InventoryUseConsumableWindowUI.h"
 #include "World/Game.World/UI/Inventory/InventoryWindowUI.h"

@@ -10,6 +10,7 @@
 #include "Model/Game.Models/Shops/IAShopLimitedOffer.h"
 #include "Model/Game.Models/Shops/IAShopOffer.h"
 #include "Shell/Game/Localization/Locale.h"
+#include "World/Game.World/UI/Inventory/InventoryDeleteConfirmWindowUI.h"
 #include "World/Game.World/UI/Inventory/InventoryDeleteModeUI.h"
 #include "World/Game.World/UI/Inventory/InventoryUseConsumableWindowUI.h"
 #include "World/Game.World/UI/Inventory/InventoryWindowUI.h"

@@ -3,6 +3,7 @@
 #include "Shell/Game/UI/UIManager.h"
 #include "Shell/Game/UI/UIRegistry.h"
 #include "World/Game.World/InteractiveObjects/WorldWindows.h"
+#include "World/Game.World/UI/Inventory/InventoryDeleteConfirmWindowUI.h"
 #include "World/Game.World/UI/Inventory/InventoryDeleteModeUI.h"
 #include "World/Game.World/UI/Inventory/InventoryUseConsumableWindowUI.h"
 #include "World/Game.World/UI/Inventory/InventoryWindowUI.h"

@@ -1,0 +1,69 @@
+#include "World/Game.WorldShip/Deck/ApplyBuildingOverlayUI.h"
+
+#include "Engine/Scene/Fields.h"
+#include "Runtime/ZelmoFrameworkV2/Loops/Loops.h"
+#include "Shell/Game/UI/UIManager.h"
+#include "World/Game.WorldShip/Deck/ShipNewBuildingMode.h"
+#include "World/Game.WorldShip/ShipView.h"
+
+namespace Saltwake::WorldShip {
+
+namespace {
+
+ShipNewBuildingMode* NewMode(ShipView& view) {
+    return As<ShipNewBuildingMode>(view.CurrentMode());
+}
+
+} // namespace
+
+void ApplyBuildingOverlayUIView::Describe(Fields& fields) {
+    fields.Required("CancelButton", CancelButton);
+    fields.Required("ApproveButton", ApproveButton);
+    fields.Required("Hint", Hint);
+}
+
+ApplyBuildingOverlayUI::ApplyBuildingOverlayUI(ShipView& shipView) : _shipView(&shipView) {}
+
+void ApplyBuildingOverlayUI::OnInitialize() {
+    InteractableUIObject::OnInitialize();
+    OnClick(View().ApproveButton.Get(), {this, &ApplyBuildingOverlayUI::OnApprove});
+    OnClick(View().CancelButton.Get(), {this, &ApplyBuildingOverlayUI::OnCancel});
+    LoopOn(Loops::Update, {this, &ApplyBuildingOverlayUI::OnTick});
+    Play();
+}
+
+void ApplyBuildingOverlayUI::OnTick() {
+    ShipNewBuildingMode* mode = NewMode(*_shipView);
+    if (!mode) return;
+    const bool blocked = mode->HasIntersection();
+    View().ApproveButton->SetInteractable(!blocked);
+    View().Hint->SetKey(blocked ? "ApplyBuilding_Blocked" : "ApplyBuilding_Hint");
+}
+
+void ApplyBuildingOverlayUI::OnApprove() {
+    ApproveButtonClicked();
+    const Ref<ShipView> shipView = _shipView;
+    GetUIManager().CloseUiObject(this, false);
+    // Back to the editor also when the model refuses the place or the price, so the deck is never left
+    // without a way on.
+    try {
+        if (ShipNewBuildingMode* mode = NewMode(*shipView)) mode->BuildApprove();
+    } catch (...) {
+        shipView->SetMode(ShipViewMode::EditorMode, true, true);
+        throw;
+    }
+    shipView->SetMode(ShipViewMode::EditorMode, true, true);
+}
+
+void ApplyBuildingOverlayUI::OnCancel() {
+    const Ref<ShipView> shipView = _shipView;
+    GetUIManager().CloseUiObject(this, false);
+    shipView->SetMode(ShipViewMode::EditorMode, true, true);
+}
+
+void ApplyBuildingOverlayUI::OnDrop() {
+    ApproveButtonClicked.Clear();
+    InteractableUIObject::OnDrop();
+}
+
+} // namespace Saltwake::WorldShip
