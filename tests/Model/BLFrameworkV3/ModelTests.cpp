@@ -84,6 +84,7 @@ TEST_F(Models, InstanceIdsOnlyGrow) {
     Cooks()["7"].Destroy();
     Cooks().AddChild();
     EXPECT_FALSE(Cooks().HasKey("7"));
+    EXPECT_FAILS_WITH(Cooks()["7"], "Key 7 was not present in the collection");
     EXPECT_EQ(Cooks().Serialize().ToText(), R"({"c":{"3":{},"8":{},"9":{"name":"Bo"},"10":{}},"lid":10})");
 
     EXPECT_EQ(KeysOf(Cooks().GetSortedCollection()), "10 3 8 9");

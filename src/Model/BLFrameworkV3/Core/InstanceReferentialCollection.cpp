@@ -37,7 +37,9 @@ std::string InstanceCollection::IncrementAndGetLastCollectionId() {
 
 IModel& InstanceCollection::GetChild(std::string_view id) {
     if (IModel* model = FindCreated(id)) return *model;
-    if (!_collectionNode.HasKey(id))
+    // Once the saved ids are listed, one that has left the list stays gone: built again from its saved state,
+    // it would be in the tree but in no save, and a link to it would not load.
+    if (!_collectionNode.HasKey(id) || (IsInitialized() && !HasKey(id)))
         throw KeyNotFoundError("Key " + std::string(id) + " was not present in the collection");
     return Adopt(CreateModel(_collectionNode.GetNode(id)), std::string(id));
 }
@@ -59,8 +61,9 @@ IModel& InstanceCollection::Adopt(const Ref<IModel>& model, std::string id) {
 }
 
 void InstanceCollection::RemoveChild(std::string_view id) {
-    if (RemoveFirst(_keys, id)) ++_revision;
+    // The base looks the instance up first, which builds a saved one while its id is still listed.
     ModelBase::RemoveChild(id);
+    if (RemoveFirst(_keys, id)) ++_revision;
 }
 
 SequenceSource InstanceCollection::SortedModels() {
