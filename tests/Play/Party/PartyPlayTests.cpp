@@ -161,9 +161,7 @@ TEST_F(FallAshore, TheLessonOfTheFallAwaitsTheCrewOnDeckOnceTheCurtainHasRisen) 
     const float x = HeroX();
     game.PressKey("D", 1);
     EXPECT_EQ(HeroX(), x) << "the hero stands still under the lesson";
-    const Ref<IFuture> russian = Locale::LoadLocale("ru")->Run();
-    game.WaitUntil("the Russian texts", [&] { return russian->IsDone(); });
-    game.Wait(0.3f);
+    game.SwitchLanguage("ru");
     game.Screenshot("Party/DeathLessonOnDeck_ru");
 
     game.Tap("DeathTutorialOverlay/Box/Buttons/ApproveButton");
