@@ -3,17 +3,22 @@
 #include "Model/Game.Models/BlEntityId.h"
 #include "Model/Game.Models/Heroes/Hero.h"
 #include "Model/Game.Models/Inventory/Inventory.h"
+#include "Model/Game.Models/MapPoints/CurrentMapPoint.h"
 #include "Model/Game.Models/MapPoints/MapPoint.h"
 #include "Model/Game.Models/Parties/CurrentHeroParty.h"
 #include "Model/Game.Models/Parties/HeroParty.h"
 #include "Model/Game.Models/Player.h"
 #include "Model/Game.Models/Traveling/Traveling.h"
+#include "Runtime/SharedUtils/Services/Locator.h"
 #include "Runtime/ZelmoFrameworkV2/Events/GEvent.h"
 #include "Shell/Game/Localization/Locale.h"
 #include "Shell/Game/UI/UIManager.h"
+#include "World/Game.World/Characters/_Base/CharacterView.h"
+#include "World/Game.World/Characters/_Base/CharacterViewMappingBase.h"
 #include "World/Game.World/UI/Hud/HudLinks.h"
 #include "World/Game.World/UI/Modals/ModalWindows.h"
 #include "World/Game.World/UI/Shop/ShopWindowUI.h"
+#include "World/Game.World/WorldLevelData.h"
 #include "World/Game.WorldShip/Chart/VoyageNotices.h"
 #include "tests/Play/Support/GameTest.h"
 #include "tests/Shell/Support/StandInServer.h"
@@ -126,6 +131,43 @@ TEST_F(PartyPlay, AFallenPartyIsShownTheWayToTheSummoningBoard) {
     ASSERT_NE(shop, nullptr);
     EXPECT_EQ(shop->CurrentCategory(), CardCategory::Summoning);
     game.Restart();
+}
+
+/// The ship lying off the Driftwood strand, with the tutorial behind it.
+class FallAshore : public GameTest {
+protected:
+    float HeroX() { return Deref(Locator::Resolve<World::WorldLevelData>()->Hero()).View()->Position().x; }
+};
+
+TEST_F(FallAshore, TheLessonOfTheFallAwaitsTheCrewOnDeckOnceTheCurtainHasRisen) {
+    game.WriteSave(
+        GameDriver::Aboard(R"({"traveling": {"x": 19.5, "y": 9.5, "epx": 19.5, "epy": 9.5, "f": true}})")
+            .ToText());
+    game.Start();
+    game.Begin();
+    game.TakeTheBoat(SectionName::Location);
+    for (Hero* hero :
+         game.GetPlayer().GetChild<CurrentHeroParty>(BlEntityId::CurrentParty).Current().GetAll())
+        hero->ChangeHealth(-hero->MaxHealth());
+    game.WaitForSection(SectionName::Ship);
+    ASSERT_EQ(Deref(Player::GetCurrentMapPoint(game.GetPlayer()).Current()).Key(), "ship");
+
+    // The lesson was made behind the curtain, and it is what the player finds once the curtain has gone.
+    EXPECT_TRUE(game.IsShown("DeathTutorialOverlay/Box/Buttons/ApproveButton"));
+    EXPECT_EQ(Preferences::GetInt("partyIsDead"), 0);
+    game.Wait(0.6f);
+    game.Screenshot("Party/DeathLessonOnDeck_en");
+    game.ExpectDarkens("DeathTutorialOverlay/Dim");
+    const float x = HeroX();
+    game.PressKey("D", 1);
+    EXPECT_EQ(HeroX(), x) << "the hero stands still under the lesson";
+    game.SwitchLanguage("ru");
+    game.Screenshot("Party/DeathLessonOnDeck_ru");
+
+    game.Tap("DeathTutorialOverlay/Box/Buttons/ApproveButton");
+    game.WaitUntilGone("DeathTutorialOverlay");
+    game.PressKey("D", 1);
+    EXPECT_GT(HeroX(), x + 0.5f) << "and walks once it is closed";
 }
 
 /// The ship a little way off the western warp gate.

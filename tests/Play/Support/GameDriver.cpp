@@ -10,6 +10,7 @@
 #include "Shell/Game/Common/GlobalEvents.h"
 #include "Shell/Game/Common/GlobalState.h"
 #include "Shell/Game/Common/Splash/SplashComponent.h"
+#include "Shell/Game/Localization/Locale.h"
 #include "Shell/Game/Screens/NotificationOverlayUI.h"
 #include "Shell/Game/Screens/NotificationsComponent.h"
 #include "Shell/Game/Sections/ActiveSections.h"
@@ -154,6 +155,12 @@ void GameDriver::TakeTheBoat(SectionName arrival) {
     WalkUntilShown("BoatButton/Button", "A", 20);
     Tap("BoatButton/Button");
     WaitForSection(arrival);
+}
+
+void GameDriver::SwitchLanguage(std::string_view language) {
+    const Ref<IFuture> texts = Locale::LoadLocale(std::string(language))->Run();
+    WaitUntil(fmt::format("the texts of \"{}\"", language), [&] { return texts->IsDone(); });
+    Wait(0.3f);
 }
 
 void GameDriver::Confirm(MessageType message) {

@@ -59,6 +59,8 @@ public:
     void TakeTheBoat(SectionName arrival);
     /// Waits for the overlay with that message, and taps its OK.
     void Confirm(MessageType message);
+    /// Loads the texts of a language, such as "ru", and lets the screen take them up.
+    void SwitchLanguage(std::string_view language);
     /// Drops the hero through the planks under its feet, with a jump while it crouches, and lets it fall.
     void DropThroughPlanks();
     /// `WaitUntil` for what depends on the network or a worker thread: its patience is in real time.

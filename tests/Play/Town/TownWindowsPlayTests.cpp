@@ -13,7 +13,6 @@
 #include "Model/Game.Models/QuestBoards/QuestBoard.h"
 #include "Model/Game.Models/Triggers/Trigger.h"
 #include "Runtime/SharedUtils/Services/Locator.h"
-#include "Shell/Game/Localization/Locale.h"
 #include "Shell/Game/Services/Communication/Commands/MapPointCommands.h"
 #include "World/Game.World/Characters/_Base/CharacterView.h"
 #include "World/Game.World/Characters/_Base/CharacterViewMappingBase.h"
@@ -143,9 +142,7 @@ TEST_F(TownLesson, TheLessonOfAFallenPartyDarkensTheTownAndItsHud) {
     game.Wait(0.6f);
     game.ScreenshotOnEveryScreen("Town/DeathLesson_en");
     game.ExpectDarkens("DeathTutorialOverlay/Dim");
-    const Ref<IFuture> russian = Locale::LoadLocale("ru")->Run();
-    game.WaitUntil("the Russian texts", [&] { return russian->IsDone(); });
-    game.Wait(0.3f);
+    game.SwitchLanguage("ru");
     game.ScreenshotOnEveryScreen("Town/DeathLesson_ru");
     game.Tap("DeathTutorialOverlay/Box/Buttons/ApproveButton");
     game.WaitUntilGone("DeathTutorialOverlay");
