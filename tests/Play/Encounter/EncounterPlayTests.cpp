@@ -7,14 +7,17 @@
 #include "Model/Game.Models/Encounters/CurrentEncounter.h"
 #include "Model/Game.Models/Encounters/Encounter.h"
 #include "Model/Game.Models/Enemies/Enemy.h"
+#include "Model/Game.Models/Heroes/Hero.h"
 #include "Model/Game.Models/MapPoints/CurrentMapPoint.h"
 #include "Model/Game.Models/MapPoints/MapPoint.h"
 #include "Model/Game.Models/MapPoints/MapPointCollection.h"
+#include "Model/Game.Models/Parties/CurrentHeroParty.h"
 #include "Model/Game.Models/Player.h"
 #include "Runtime/SharedUtils/Services/Locator.h"
 #include "Shell/Game/Localization/Locale.h"
 #include "Shell/Game/Sections/ActiveSections.h"
 #include "Shell/Game/Services/Communication/Commands/MapPointCommands.h"
+#include "World/Game.World/Characters/Player/HeroController.h"
 #include "World/Game.World/Characters/_Base/CharacterControllerBase.h"
 #include "World/Game.World/Characters/_Base/CharacterView.h"
 #include "World/Game.World/Characters/_Base/CharacterViewMappingBase.h"
@@ -205,6 +208,46 @@ TEST_F(EncounterPlay, TheLastHerosFallOpensTheDefeatWindowAndLeadsBack) {
     game.Tap("ExitButton");
     game.WaitUntil("the ship", [] { return Scenes::IsLoaded("Ship"); });
     EXPECT_EQ(Deref(Player::GetCurrentMapPoint(game.GetPlayer()).Current()).Key(), "ship");
+}
+
+TEST_F(EncounterPlay, TheCaptainsHeldShieldTakesTheBlowsThatFallOnAnOpenGuard) {
+    EnterEncounter("tutorial");
+    game.Wait(1);
+    auto& party = game.GetPlayer().GetChild<CurrentHeroParty>(BlEntityId::CurrentParty);
+    Models::Hero& captain = Deref(party.CurrentHero());
+    const auto& control = static_cast<const World::HeroController&>(*Hero().Controller());
+    for (const bool guarded : {false, true}) {
+        SCOPED_TRACE(guarded ? "the shield held" : "an open guard");
+        // A deckhand close behind the captain, who turns to face it.
+        World::CharacterView& foe = SpawnEnemy("deckhand", HeroPosition() + Vector3(-2, 0.5f, 0));
+        game.PressKey("A", 0.05f);
+        captain.ChangeHealth(captain.MaxHealth());
+        int blows = 0, lost = 0, last = captain.Health(), blocking = 0, frames = 0;
+        // The test is about the shield, not about breath.
+        game.AfterEachFrame = [&] {
+            if (captain.Health() < last) {
+                ++blows;
+                lost += last - captain.Health();
+            }
+            last = captain.Health();
+            blocking += control.IsBlocking;
+            ++frames;
+            party.ChangeStamina(CurrentHeroParty::MaxStamina, false);
+        };
+        if (guarded) InputSimulator::KeyDown("Shift");
+        game.Wait(6);
+        if (guarded) InputSimulator::KeyUp("Shift");
+        game.AfterEachFrame = nullptr;
+        if (guarded) {
+            game.Screenshot("Encounter/ShieldHeld");
+            EXPECT_EQ(lost, 0) << "a blocked blow does no harm";
+            EXPECT_GT(blocking, frames * 9 / 10) << "the blows do not knock the shield down";
+        } else {
+            EXPECT_GE(blows, 2) << "the deckhand did not strike";
+        }
+        foe.Model().DoHarm({.amount = 100000});
+        game.Wait(2);
+    }
 }
 
 TEST_F(EncounterPlay, TheWellsTeleportLeadsToTheArenasLanding) {

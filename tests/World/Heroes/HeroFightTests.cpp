@@ -171,6 +171,7 @@ TEST_F(HeroFight, EachSwingStrikesAnEnemyOnceThoughTheThirdComesDownTwice) {
     EXPECT_FALSE(enemy.Model().IsDead());
 }
 
+/// With a shield that does not soften the blow, so that the blow shows whether it reached the body.
 TEST_F(HeroFight, AShieldTurnedToTheHeroBlocksUnlessTheBladeComesFromBehindOrPiercesIt) {
     Write("Shielded.template.json", R"({
         "use": "Characters/Enemies/Kit#Simple", "with": {"figure": "Characters/Deckhand"},
@@ -181,6 +182,7 @@ TEST_F(HeroFight, AShieldTurnedToTheHeroBlocksUnlessTheBladeComesFromBehindOrPie
             "default": {"slotType": "Weapon", "default": "items.deckhandWeapon"},
             "guard": {"slotType": "Shield", "default": "items.shield1"}}}},
         "^enemies": {"deckhand": {"prefab": "Shielded"}},
+        "items": {"shield1": {"effects": {"BlockSelf": ["effects.blockStamina"]}}},
         "effects": {"pierce": {"type": "Marker", "calc": "Marker", "tag": "ArmorPiercing", "duration": 9000}},
         "^effects": {"pierce": {}}})");
     StartLevel();

@@ -238,7 +238,8 @@ TEST_F(ProjectileFlight, AShieldContactWithoutAShieldItemStrikesTheCharacter) {
 
 TEST_F(ProjectileFlight, AShieldBlocksTheHitOrParriesItBackAtTheShooter) {
     StartPlayer(
-        R"({"enemies": {"deckhand": {"slots": {"shield": {"slotType": "Shield", "default": "items.shield1"}}}}})");
+        R"({"enemies": {"deckhand": {"slots": {"shield": {"slotType": "Shield", "default": "items.shield1"}}}},
+            "items": {"shield1": {"effects": {"BlockSelf": ["effects.blockStamina"]}}}})");
     StartLevel();
     CharacterView& enemy = SpawnEnemy("deckhand", Spot("Arena"));
     const CollisionData shield{ProjectileCollisionType::Shield, &enemy, nullptr, nullptr};
@@ -246,7 +247,8 @@ TEST_F(ProjectileFlight, AShieldBlocksTheHitOrParriesItBackAtTheShooter) {
     const auto blocked = Fire(Shooter(), "harpoon", R"({"type": "Linear", "startSpeed": 0})", {-5, 1, 0}, 0);
     blocked->ContactWith(shield);
     EXPECT_FALSE(blocked->Alive());
-    EXPECT_LT(enemy.Model().Health(), enemy.Model().MaxHealth()) << "a block still lets the hit through";
+    EXPECT_LT(enemy.Model().Health(), enemy.Model().MaxHealth())
+        << "a block lets the hit through, for the shield's own effects to soften";
 
     const int health = enemy.Model().Health();
     enemy.Controller()->IsParring = true;
