@@ -1,6 +1,10 @@
 #include "Engine/Audio/AudioMixer.h"
+#include "Engine/Input/InputSimulator.h"
 #include "Engine/UI/Text.h"
 #include "Engine/UI/UISystem.h"
+#include "Model/Game.Models/BlEntityId.h"
+#include "Model/Game.Models/Player.h"
+#include "Model/Game.Models/Settings/PlayerSettings.h"
 #include "Runtime/AssetsManagement/AssetManager.h"
 #include "Shell/Game/Audio/AudioMixerGroups.h"
 #include "Shell/Game/Localization/Locale.h"
@@ -86,6 +90,34 @@ TEST_F(HudButtonsPlay, EachButtonOfTheHudAndOfItsMainMenuOpensItsWindowAboard) {
         EXPECT_EQ(MusicCutoff(), AudioMixerGroups::MusicUINormalCutoff);
         if (HasFatalFailure()) return;
     }
+}
+
+/// The captain's name is kept when the field is left, and so too when the game restarts or its window
+/// is closed while the name is still being typed.
+TEST_F(HudButtonsPlay, ANameStillBeingTypedIsKeptOverARestartAndAClosedWindow) {
+    const auto name = [this] {
+        return game.GetPlayer().GetChild<PlayerSettings>(BlEntityId::Settings).GetPlayerName();
+    };
+    const auto type = [this](std::string_view text) {
+        game.Tap("MainMenuButtonGO");
+        game.WaitFor("NickName");
+        game.Wait(0.5f);
+        game.Tap("NickName");
+        InputSimulator::Type(text);
+        game.Step(2);
+    };
+    game.WriteSave(GameDriver::Aboard(R"({"settings": {"name": "Old Salt"}})").ToText());
+    game.Start();
+    game.Begin();
+    type("s");
+    game.Restart();
+    EXPECT_EQ(name(), "Old Salts");
+
+    game.Begin();
+    type(" Ho");
+    game.Quit();
+    game.Start();
+    EXPECT_EQ(name(), "Old Salts Ho");
 }
 
 } // namespace

@@ -162,6 +162,8 @@ void MainMenuUI::CloseMainMenu() {
 }
 
 void MainMenuUI::OnDrop() {
+    // A name still being typed when the menu goes, as on a restart, is kept as if the field had been left.
+    View().NickName->Unfocus();
     UIActivityController::ActivateCommonUI(true);
     CreateTeamButtonClicked.Clear();
     InteractableUIObject::OnDrop();
