@@ -15,6 +15,7 @@
 #include "Shell/Game/Localization/Locale.h"
 #include "Shell/Game/Sections/ActiveSections.h"
 #include "Shell/Game/Sections/SectionSwitcher.h"
+#include "Shell/Game/Sequences/SequenceSceneDisabler.h"
 #include "Shell/Game/Services/Analytics/AnalyticsService.h"
 #include "Shell/Game/Services/Communication/CommunicationService.h"
 
@@ -58,6 +59,9 @@ Routine RestartCoroutine() {
     }
     GlobalState::SetInitialized(false);
     co_yield RunStep(DropSections());
+    // A comic that was playing has switched the game's loops off, and the sections that would have switched
+    // them on again when it closed are gone: the start screen would wait for a tap that nothing checks.
+    SequenceSceneDisabler::EnableGame();
 
     Locator::Resolve<AnalyticsService>()->Detach();
     co_yield Locator::Resolve<CommunicationService>()->FlushAll();

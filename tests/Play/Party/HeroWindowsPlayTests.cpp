@@ -16,6 +16,9 @@
 #include "Model/Game.Models/Player.h"
 #include "Model/Game.Models/Resources/SimpleResource.h"
 #include "Model/Game.Models/Story/Comics.h"
+#include "Runtime/ZelmoFrameworkV2/Events/GEvent.h"
+#include "Shell/Game/Common/GlobalEvents.h"
+#include "Shell/Game/Common/GlobalState.h"
 #include "Shell/Game/Localization/Locale.h"
 #include "Shell/Game/Sequences/SequenceCloseButton.h"
 #include "Shell/Game/Sequences/SequenceMainComponent.h"
@@ -360,6 +363,33 @@ TEST_F(HeroWindowsPlay, AnOpenComicIsWatchedAndItsRewardTakenFromTheArchive) {
     game.WaitFor("ComicsWindow/CloseButton");
     game.Tap("ComicsWindow/CloseButton");
     game.WaitUntilGone("ComicsWindow");
+    game.Restart();
+}
+
+TEST_F(HeroWindowsPlay, AGameRestartedWhileAComicPlaysStartsAgainOnceTheComicIsClosed) {
+    game.Start();
+    game.Begin();
+    OpenFromTheMainMenu("MainMenu/ArchiveButton", "ComicsWindow");
+    auto& archive = Open<World::ComicsWindowUI>();
+    ASSERT_FALSE(archive.Cards().empty());
+    SceneObject& card = Deref(archive.Cards().front()->GetSceneObject().Find("Button"));
+    const UISystem::TapPoint tap = UISystem::Instance().FindTapPoint(card);
+    ASSERT_TRUE(tap.Point) << tap.Problem;
+    game.TapAt(*tap.Point, 2);
+    game.WaitUntil("the comic", [] { return Scenes::FindComponent<SequenceMainComponent>() != nullptr; });
+    game.Wait(1);
+
+    // Such as a server's notice does; the comic stays on until the player closes it.
+    const Weak<IContext> before = GlobalState::Context();
+    GEvent::Call(GlobalEvents::Restart);
+    game.Await("the restart", [&] { return GlobalState::Context().Get() != before.Get(); });
+    game.Wait(1);
+    game.Hold("_CloseButton", SequenceCloseButton::HoldSeconds + 0.3f);
+    game.WaitUntil("the comic to go",
+                   [] { return Scenes::FindComponent<SequenceMainComponent>() == nullptr; });
+    game.WaitForStartScreen();
+    game.Begin();
+    EXPECT_TRUE(game.IsShown("MainMenuButton"));
     game.Restart();
 }
 

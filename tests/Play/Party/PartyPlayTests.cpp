@@ -17,6 +17,7 @@
 #include "World/Game.World/Characters/_Base/CharacterViewMappingBase.h"
 #include "World/Game.World/UI/Hud/HudLinks.h"
 #include "World/Game.World/UI/Modals/ModalWindows.h"
+#include "World/Game.World/UI/Party/CreatePartyWindowUI.h"
 #include "World/Game.World/UI/Shop/ShopWindowUI.h"
 #include "World/Game.World/WorldLevelData.h"
 #include "World/Game.WorldShip/Chart/VoyageNotices.h"
@@ -55,16 +56,21 @@ protected:
         game.ScreenshotOnEveryScreen(name);
     }
 
+    /// Aboard, from the main menu.
+    void OpenThePartyWindow() {
+        game.Start();
+        game.Begin();
+        game.Tap("MainMenuButton");
+        game.WaitFor("CreateTeamButton");
+        game.Tap("CreateTeamButton");
+        game.WaitFor("CreateTeam");
+    }
+
     StandInServer server;
 };
 
 TEST_F(PartyPlay, APartyIsComposedAndSuppliedFromTheMainMenu) {
-    game.Start();
-    game.Begin();
-    game.Tap("MainMenuButton");
-    game.WaitFor("CreateTeamButton");
-    game.Tap("CreateTeamButton");
-    game.WaitFor("CreateTeam");
+    OpenThePartyWindow();
     LookAt("Party/Opened_en");
 
     game.Tap("Position3/AddHeroButton");
@@ -94,6 +100,51 @@ TEST_F(PartyPlay, APartyIsComposedAndSuppliedFromTheMainMenu) {
     game.Tap("CreateTeam/Frame/CloseButton");
     game.WaitUntilGone("CreateTeam");
     // Leaving takes the ship down with what it made.
+    game.Restart();
+}
+
+SceneObject* FindBelow(const SceneObject& root, std::string_view name) {
+    for (const Ref<SceneObject>& child : root.Children()) {
+        if (child->Name() == name) return child.Get();
+        if (SceneObject* found = FindBelow(*child, name)) return found;
+    }
+    return nullptr;
+}
+
+TEST_F(PartyPlay, TheNoticeThatAPartyGoesIntoBattleStaysWithThatParty) {
+    OpenThePartyWindow();
+    game.Tap("NextPartyButton");
+    game.WaitFor("Position1/AddHeroButton");
+    game.Tap("Position1/AddHeroButton");
+    game.WaitFor("SlotsRoot/Bottom/AddButton");
+    game.Tap("SlotsRoot/Bottom/AddButton");
+    game.WaitFor("GoFightButton");
+    game.Tap("GoFightButton");
+    game.Wait(0.5f);
+    HeroParty& second = Party();
+    // The notice blocks no tap, so it is looked for among the window's objects.
+    const auto noticeShown = [&] {
+        for (const Ref<WindowInfo>& entry : UIManager::Instance().Windows())
+            if (auto* window = As<World::CreatePartyWindowUI>(entry->Window.Get()))
+                return Deref(FindBelow(window->GetSceneObject(), "PartyActivationPopup"))
+                    .IsActiveInHierarchy();
+        return false;
+    };
+    EXPECT_TRUE(noticeShown());
+    EXPECT_TRUE(game.IsShown("AlreadyInFightButton"));
+
+    // Back on the first party, which stays behind, nothing says that it goes.
+    game.Tap("PrevPartyButton");
+    game.Wait(0.5f);
+    EXPECT_FALSE(noticeShown());
+    EXPECT_TRUE(game.IsShown("GoFightButton"));
+    EXPECT_EQ(&Party(), &second);
+    game.Tap("NextPartyButton");
+    game.Wait(0.5f);
+    EXPECT_FALSE(noticeShown());
+    EXPECT_TRUE(game.IsShown("AlreadyInFightButton"));
+    game.Tap("CreateTeam/Frame/CloseButton");
+    game.WaitUntilGone("CreateTeam");
     game.Restart();
 }
 

@@ -71,9 +71,13 @@ void SequenceSceneDisabler::Disable() {
     DisableComponents(_animations);
 }
 
-void SequenceSceneDisabler::Enable() {
+void SequenceSceneDisabler::EnableGame() {
     SetGameplayLoopsEnabled(true);
     AudioMixerGroups::SetMusicVolume(AudioMixerGroups::DefaultMusicVolume());
+}
+
+void SequenceSceneDisabler::Enable() {
+    EnableGame();
     GEvent::Call(EnableEvent);
     EnableAll(_sun);
     EnableAll(_audioSource);

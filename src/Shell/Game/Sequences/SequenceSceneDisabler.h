@@ -30,6 +30,9 @@ public:
     void Disable();
     /// Switches on again exactly what `Disable` switched off, of what is still there.
     void Enable();
+    /// Switches the game's loops and music on again, as `Enable` does, for a section that was dropped while a
+    /// cut-scene had it disabled.
+    static void EnableGame();
 
 private:
     template <class T>

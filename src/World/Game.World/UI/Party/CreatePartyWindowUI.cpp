@@ -241,6 +241,8 @@ void CreatePartyWindowUI::OnNextPartyButtonClick() {
 
 void CreatePartyWindowUI::SwitchParty(int index) {
     _currentEditedParty = At(_heroParties, index);
+    // The notice that a party goes into battle speaks of the party it was given on, not of the next one.
+    View().PartyActivationPopup->SetActive(false);
     ShowHideHeroes(*_currentEditedParty);
     UpdatePartiesStatuses();
     UpdatePartiesHeader();
