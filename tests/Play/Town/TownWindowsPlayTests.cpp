@@ -4,6 +4,7 @@
 #include "Engine/Render/SpriteRenderer.h"
 #include "Engine/Scene/ComponentRegistry.h"
 #include "Engine/Scene/Scene.h"
+#include "Engine/UI/Text.h"
 #include "Model/BLFrameworkV3/Core/PathUtil.h"
 #include "Model/Game.Models/BlEntityId.h"
 #include "Model/Game.Models/Inventory/Inventory.h"
@@ -14,9 +15,11 @@
 #include "Model/Game.Models/Triggers/Trigger.h"
 #include "Runtime/SharedUtils/Services/Locator.h"
 #include "Shell/Game/Services/Communication/Commands/MapPointCommands.h"
+#include "Shell/Game/UI/UIManager.h"
 #include "World/Game.World/Characters/_Base/CharacterView.h"
 #include "World/Game.World/Characters/_Base/CharacterViewMappingBase.h"
 #include "World/Game.World/InteractiveObjects/QuestMarkerInteractiveObjects.h"
+#include "World/Game.World/UI/Quests/QuestBoardWindowUI.h"
 #include "World/Game.World/WorldLevelData.h"
 #include "tests/Play/Support/GameTest.h"
 #include "tests/Play/Town/QuamirStart.h"
@@ -129,6 +132,42 @@ TEST_F(TownWindowsPlay, TheMayorTakesBackAQuestThatIsDoneAsItStartsWhileTheHeroS
     game.Screenshot("Town/MayorHandIn");
     game.Tap("QuestButton/Button");
     game.WaitUntil("the mayor's pay", [&] { return wood.Completed(); }, 2);
+}
+
+TEST_F(TownWindowsPlay, AQuestsNoticeOnTheHudGrowsToItsRussianText) {
+    const Ref<IFuture> russian = Locale::LoadLocale("ru")->Run();
+    game.WaitUntil("the Russian texts", [&] { return russian->IsDone(); });
+    Trigger& lessons = game.GetPlayer().GetChild<TriggerCollection>(BlEntityId::Triggers)["tutorialStep14"];
+    if (!lessons.Activated()) lessons.Activate();
+    lessons.Complete();
+    WalkToAndUse(-14, "QuestBoardWindow");
+    auto board = [] {
+        for (const Ref<WindowInfo>& entry : UIManager::Instance().Windows())
+            if (auto* found = As<QuestBoardWindowUI>(entry->Window.Get())) return found;
+        return static_cast<QuestBoardWindowUI*>(nullptr);
+    };
+    // The guild's planks, taken on its card as a player does.
+    const auto& cards = Deref(board()).QuestCards();
+    ASSERT_FALSE(cards.empty());
+    game.TapAt(
+        UIRect::Of(Deref(cards.front()->GetSceneObject().Find("State/AcceptButton"))).WorldBounds().Center());
+    game.Wait(0.3f);
+    ASSERT_TRUE(cards.front()->GetTrigger().Activated());
+    Close("QuestBoardWindow");
+    // The lesson that follows points at the quest log; the notices come once it has been looked at.
+    game.Tap("QuestsButtonGO");
+    game.WaitFor("QuestsListWindow");
+    game.Wait(0.5f);
+    Close("QuestsListWindow");
+
+    // The screenshot fails on a text shrunk below the least size: the notice is as wide as its words.
+    Give("items.wood", 8);
+    game.WaitUntil(
+        "the planks' notice", [] { return Scenes::FindObject("ReputationQuestHUD") != nullptr; }, 5);
+    game.Wait(1);
+    EXPECT_EQ(game.Find("ReputationQuestHUD/Body/Counter").GetComponent<Engine::Text>()->GetText(), "8 / 8")
+        << "the planks' notice tells of the wood";
+    game.Screenshot("Town/PlanksNotice_ru");
 }
 
 /// The same walk after a defeat: the town greets the party with the lesson of how to grow stronger.

@@ -1,5 +1,6 @@
 #include "Base/Clock.h"
 #include "Engine/Application.h"
+#include "Engine/UI/Text.h"
 #include "Model/Game.Models/Factions/Faction.h"
 #include "Model/Game.Models/QuestBoards/QuestBoard.h"
 #include "Model/Game.Models/Triggers/Trigger.h"
@@ -82,6 +83,8 @@ TEST_F(QuestBoardPlay, AQuestIsTakenHandedInAndItsStandingBuysAReward) {
     ASSERT_TRUE(overlay);
     Tap(Within(*overlay, "ConfirmButton"));
     EXPECT_TRUE(Part(WoodCard(again), "DoneTask").IsActive());
+    EXPECT_EQ(Part(WoodCard(again), "Counter").GetComponent<Engine::Text>()->GetText(), "8 / 8")
+        << "the wood handed in counts as brought, though the bag holds none now";
 
     // The first reward of the level is due: a tap collects it, and it is marked.
     ASSERT_TRUE(Quamir().Reputation() >= 10);

@@ -218,7 +218,10 @@ void ItemsQuestTaskUI::Fill() {
         return StringUtil::FormatString(self->TaskText(self->_removeLineBreakers, false), {name});
     });
     _itemsOverall = _price->GetAmount() == -1 ? 1 : _price->GetAmount();
-    _itemsCurrent = std::max(0, CastTo<ItemsAssociation>(*association).GetItemsAmount());
+    // A quest handed in took its items with it: it counts them as brought, not as held now.
+    _itemsCurrent = _trigger->Completed()
+                        ? _itemsOverall
+                        : std::max(0, CastTo<ItemsAssociation>(*association).GetItemsAmount());
     SetCounter(_itemsCurrent, _itemsOverall);
     OnClick(View().Button.Get(), [this] { OpenItemInfo(_price->ItemDescription()); });
 }
