@@ -19,6 +19,7 @@
 #include "Model/Game.Models/MapPoints/MapPointCollection.h"
 #include "Model/Game.Models/Parties/CurrentHeroParty.h"
 #include "Model/Game.Models/Player.h"
+#include "Model/Game.Models/Resources/SimpleResource.h"
 #include "Model/Game.Models/Ship/ShipGradeInfo.h"
 #include "Model/Game.Models/Ship/ShipUpgrade.h"
 #include "Model/Game.Models/ShipBuildings/ShipBuilding.h"
@@ -151,6 +152,12 @@ ShipView::ShipView(IContext& context)
         BLFrameworkExtensions::Bind(
             inventory.Attach(*category, EventHandler::ForMethod<void>(*this, &ShipView::OnUpgradeSign)),
             this);
+    // Gold comes and goes without an item too: a job's bonus, a skill's grade.
+    auto& resources = context.GetChild<SimpleResourceCollection>(BlEntityId::SimpleResources);
+    BLFrameworkExtensions::Bind(
+        resources.Attach(resources.Categories().Changed,
+                         EventHandler::ForMethod<void>(*this, &ShipView::OnUpgradeSign)),
+        this);
 
     TravelingCategories& tc = _traveling->Categories();
     BLFrameworkExtensions::Bind(_traveling->Attach(tc.Started, this, &ShipView::OnStartMoving), this);

@@ -23,6 +23,7 @@
 #include "Shell/Game/Sections/ActiveSections.h"
 #include "Shell/Game/Services/SaveDataService.h"
 #include "Shell/Game/UI/UIManager.h"
+#include "World/Game.World/Effects/LevelDecorComponents.h"
 #include "World/Game.World/InteractiveObjects/UiWindowInteractiveObject.h"
 #include "World/Game.World/Party/HeroPartyView.h"
 #include "World/Game.World/UI/Shared/HeroSlotUI.h"
@@ -38,6 +39,7 @@
 #include "World/Game.WorldShip/Cabin/JobItemUI.h"
 #include "World/Game.WorldShip/Chart/UIStateUpdateShipService.h"
 #include "World/Game.WorldShip/ShipModes.h"
+#include "World/Game.WorldShip/ShipPartComponents.h"
 #include "World/Game.WorldShip/ShipView.h"
 #include "World/Game.WorldShip/WorldShipSection.h"
 #include "tests/Play/Support/GameTest.h"
@@ -748,6 +750,38 @@ TEST_F(ShipRooms, RemovingABuildingAtWorkIsAskedFirstInTheWordsOfItsKind) {
     EXPECT_FALSE(garden.Installed());
     EXPECT_EQ(Window<ShipBuildingWindowUI>().SelectedBuilding(), nullptr);
     EXPECT_FALSE(game.IsShown("DeleteButton"));
+    game.Restart();
+}
+
+TEST_F(ShipRooms, TheDraftingTablesSignLightsWhenAJobsGoldPaysForTheNextBuilding) {
+    // The garden asks for 100 gold and four logs; the tutorial's job brings 50 gold after its items.
+    game.WriteSave(GameDriver::Aboard(R"({"ship-buildings": {
+        "Cabin": {"built": true, "installed": true, "x": 0, "y": 0, "grade": "0"}},
+        "simple-resources": {"gold": {"amount": 60}},
+        "items": {"wood": {"c": {"1": {"amount": 4}}, "lid": 1}},
+        "inventory": {"items": ["healthPotion", "1", "staminaTonic", "1", "wood", "1"]},
+        "active-jobs": {"jobs": ["tutorial"]}})")
+                       .ToText());
+    game.Start();
+    game.Begin();
+    SceneObject& sign = Deref(game.Find("_Ship").GetComponentInChildren<KuhlmanRootComponent>(true))
+                            .GetSceneObject()
+                            .GetComponentInChildren<UpgradeSignComponent>(true)
+                            ->GetSceneObject();
+    Me().GetChild<ActiveJobs>(BlEntityId::ActiveJobs)
+        .Jobs()[0]
+        ->StartJob({&Me().GetChild<HeroCollection>(BlEntityId::Heroes).Item("captain")});
+    game.SkipAhead(std::chrono::seconds(11));
+    EXPECT_FALSE(sign.IsActive()) << "60 gold builds nothing";
+
+    InputSimulator::KeyDown("A");
+    game.WaitUntil("the cabin's door", [&] { return game.IsShown("Use/Button"); }, 8);
+    InputSimulator::KeyUp("A");
+    game.Tap("Use/Button");
+    game.WaitFor("FinishJobButton", 3);
+    game.Tap("FinishJobButton");
+    ASSERT_EQ(Gold().GetAmount(), 110);
+    EXPECT_TRUE(sign.IsActive()) << "the garden can be built";
     game.Restart();
 }
 

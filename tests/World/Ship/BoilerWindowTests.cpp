@@ -18,6 +18,8 @@
 #include "tests/World/Support/ScreenGallery.h"
 #include "tests/World/UI/SharedWidgetsFixture.h"
 
+#include <fmt/format.h>
+
 namespace Saltwake::World {
 namespace {
 
@@ -25,12 +27,14 @@ using WorldShip::BoilerWindowUI;
 
 constexpr int Minute = 60000;
 
-/// A boiler of an hour, in which a log of timber burns for 25 minutes; five logs are held.
+/// A boiler of an hour, in which a log of timber burns for 25 minutes, unless `logMs` says otherwise; five
+/// logs are held.
 class BoilerWindowTest : public SharedWidgetsTest {
 protected:
     void SetUp() override {
-        dataPatch = R"({"ship-upgrades": {"boiler": {"levels": [{"capacity": 3600000}],
-                                                     "recipes": {"wood": {"time": 1500000}}}}})";
+        dataPatch = fmt::format(R"({{"ship-upgrades": {{"boiler": {{"levels": [{{"capacity": 3600000}}],
+                                                        "recipes": {{"wood": {{"time": {}}}}}}}}}}})",
+                                logMs);
         SharedWidgetsTest::SetUp();
         WorldShip::RegisterShipComponents();
         for (const std::string& address : UIRegistry::PrefabPaths("Game.WorldShip")) Preload(address);
@@ -85,6 +89,7 @@ protected:
     }
 
     Ref<BoilerWindowUI> _window;
+    int logMs = 25 * 60000;
 };
 
 TEST_F(BoilerWindowTest, AnEmptyBoilerTakesThreeLogsOfWhichTheLastOverflows) {
@@ -162,6 +167,26 @@ TEST_F(BoilerWindowTest, AFuelBurntToTheLastOffersNoAmountToChoose) {
     EXPECT_EQ(Get<Slider>("ItemsCountSlider").Value(), 0);
     Tap("PlusButton");
     EXPECT_EQ(window.CurrentItemsCount(), 0);
+}
+
+/// The ship's own timber: a log burns for 20 seconds.
+class ShortLogBoilerTest : public BoilerWindowTest {
+    void SetUp() override {
+        logMs = 20000;
+        BoilerWindowTest::SetUp();
+    }
+};
+
+TEST_F(ShortLogBoilerTest, TheLastMinuteAndWhatALogAddsAreCountedInSeconds) {
+    Await(Locale::LoadLocale("en"));
+    Open(45000);
+    EXPECT_EQ(Get<Engine::Text>("CurrentTime").GetText(), "45 sec");
+    EXPECT_EQ(Get<Engine::Text>("PlusTime").GetText(), "+ 20 sec");
+    Tap("PlusButton");
+    Tap("PlusButton");
+    EXPECT_EQ(Get<Engine::Text>("PlusTime").GetText(), "+ 60 sec") << "three logs";
+    Tap("PlusButton");
+    EXPECT_EQ(Get<Engine::Text>("PlusTime").GetText(), "+ 2 min") << "a minute and 20 seconds, begun";
 }
 
 TEST_F(BoilerWindowTest, AnOpenBoilerFollowsASwitchOfTheLanguage) {

@@ -79,4 +79,8 @@ std::string S(int64_t timeSpanMs, bool roundToCeil) {
     return Part(Divide(timeSpanMs, MS, roundToCeil), Seconds, true);
 }
 
+std::string MOrS(int64_t timeSpanMs) {
+    return timeSpanMs <= 60'000 ? S(timeSpanMs, true) : M(timeSpanMs, true);
+}
+
 } // namespace Saltwake::Game::TimeFormatsUtil

@@ -50,5 +50,7 @@ std::string HM(int64_t timeSpanSec, std::string_view separator = ":");
 std::string D(int64_t timeSpanSec, bool semiShortNames = false);
 std::string M(int64_t timeSpanMs, bool roundToCeil = false);
 std::string S(int64_t timeSpanMs, bool roundToCeil = false);
+/// What fuel lasts: its seconds within its last minute, whole minutes above that, rounded up either way.
+std::string MOrS(int64_t timeSpanMs);
 
 } // namespace Saltwake::Game::TimeFormatsUtil

@@ -306,7 +306,8 @@ void BoilerWindowUI::UpdateTime() {
     const BoilerWindowUIView& view = View();
     const int time = _boiler->TimeMs();
     const int capacity = Capacity();
-    view.CurrentTime->SetComposed([time] { return Minutes(time); });
+    // The last minute of fuel counts down in seconds, as on the chart.
+    view.CurrentTime->SetComposed([time] { return TimeFormatsUtil::MOrS(time); });
     view.ProgressYellow->SetFillAmount(capacity > 0 ? static_cast<float>(time) / static_cast<float>(capacity)
                                                     : 0);
     view.CurrentTime->SetColor(Minutes(time) == Minutes(capacity) ? RedColor : Color::White());
@@ -338,7 +339,9 @@ void BoilerWindowUI::UpdateAddedTime() {
     view.ProgressRed->GetSceneObject().SetActive(exceeds);
     view.LimitTimePanel->SetActive(exceeds);
     view.PlusTimePanel->SetActive(!exceeds);
-    (exceeds ? view.LimitTime : view.PlusTime)->SetComposed([added] { return "+ " + Minutes(added); });
+    (exceeds ? view.LimitTime : view.PlusTime)->SetComposed([added] {
+        return "+ " + TimeFormatsUtil::MOrS(added);
+    });
 }
 
 void BoilerWindowUI::UpdateBottomBlock() {

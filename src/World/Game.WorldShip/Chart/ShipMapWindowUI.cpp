@@ -93,8 +93,7 @@ void ShipMapWindowUI::UpdateBoiler() {
     const ShipMapWindowUIView& view = View();
     const int time = _boiler->TimeMs();
     view.BoilerPanel->SetActive(time != 0);
-    view.BoilerTimer->SetComposed(
-        [time] { return time <= 60'000 ? TimeFormatsUtil::S(time, true) : TimeFormatsUtil::M(time, true); });
+    view.BoilerTimer->SetComposed([time] { return TimeFormatsUtil::MOrS(time); });
     const int max = ShipGradeInfo::GetBoilerMaxTime(*GlobalState::Context());
     view.BoilerProgress->SetFillAmount(max > 0 ? static_cast<float>(time) / static_cast<float>(max) : 0.f);
 }

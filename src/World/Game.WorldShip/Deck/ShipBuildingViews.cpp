@@ -15,6 +15,7 @@
 #include "Model/Game.Models/Jobs/ActiveJobs.h"
 #include "Model/Game.Models/Jobs/Job.h"
 #include "Model/Game.Models/Player.h"
+#include "Model/Game.Models/Resources/SimpleResource.h"
 #include "Model/Game.Models/ShipBuildings/ShipBuilding.h"
 #include "Runtime/AssetsManagement/AssetManager.h"
 #include "Runtime/SharedUtils/Services/Locator.h"
@@ -59,6 +60,12 @@ void ShipBuildingViewBase::Create(std::string_view templateAddress) {
             inventory.Attach(*category,
                              EventHandler::ForMethod<void>(*this, &ShipBuildingViewBase::OnInventoryChange)),
             _loop.Get());
+    // The next grade's gold may come or go without an item.
+    auto& resources = GlobalState::Context()->GetChild<SimpleResourceCollection>(BlEntityId::SimpleResources);
+    BLFrameworkExtensions::Bind(
+        resources.Attach(resources.Categories().Changed,
+                         EventHandler::ForMethod<void>(*this, &ShipBuildingViewBase::OnInventoryChange)),
+        _loop.Get());
 
     _go = AssetManager::GetAsset<Template>(templateAddress)->Instantiate(_parent.Get());
     if (SceneObject* mask = _go->Find("Mask")) mask->SetActive(false);
