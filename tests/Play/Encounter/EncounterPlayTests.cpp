@@ -1,4 +1,3 @@
-#include "Engine/Audio/AudioSource.h"
 #include "Engine/Input/InputSimulator.h"
 #include "Engine/Render/Texture.h"
 #include "Engine/Scene/ComponentRegistry.h"
@@ -28,6 +27,7 @@
 #include "World/Game.WorldEncounter/Teleports/EncounterTeleports.h"
 #include "World/Game.WorldEncounter/WorldEncounterSection.h"
 #include "tests/Play/Encounter/EncounterGameTest.h"
+#include "tests/Shell/Support/PooledSounds.h"
 #include "tests/Shell/Support/TestSection.h"
 #include "tests/World/Support/ScreenGallery.h"
 
@@ -65,15 +65,6 @@ protected:
             ADD_FAILURE() << name << ": " << text->GetSceneObject().Path() << " overflows";
         const Ref<IFuture> english = Locale::LoadLocale("en")->Run();
         game.Await("the texts", [&] { return english->IsDone(); });
-    }
-    /// Whether one of the shared sources of the interface's and the fight's sounds is sounding.
-    static bool IsAnEffectSounding() {
-        const Scene* constants = Scenes::Find("Constants");
-        if (!constants) return false;
-        return std::ranges::any_of(
-            constants->FindComponents<Engine::AudioSource>(), [](const Engine::AudioSource* source) {
-                return source->GetSceneObject().Name().starts_with("AP-") && source->IsPlaying();
-            });
     }
     /// Through the rooms of the first encounter, fighting, to where its exit offers its button.
     void FightThroughToTheExit() {
@@ -206,9 +197,9 @@ TEST_F(EncounterPlay, TheLastHerosFallOpensTheDefeatWindowAndLeadsBack) {
         game.Wait(0.2f);
     }
     EXPECT_FALSE(game.IsShown("DefeatWindow")) << "it waits two seconds";
-    EXPECT_FALSE(IsAnEffectSounding()) << "the fall has rung out";
+    EXPECT_FALSE(Game::IsAPooledSoundPlaying()) << "the fall has rung out";
     game.WaitFor("DefeatWindow", 3);
-    EXPECT_TRUE(IsAnEffectSounding()) << "the window sounds the defeat";
+    EXPECT_TRUE(Game::IsAPooledSoundPlaying()) << "the window sounds the defeat";
     game.Wait(0.5f);
     LookInBothLanguages("Defeat", "DefeatWindow");
     EXPECT_FALSE(game.IsShown("Frame/Body/ItemsText")) << "nothing was lost";
@@ -320,7 +311,7 @@ TEST_F(EncounterPlay, AFightThroughTheRoomsEndsInVictoryAtTheExit) {
     game.Tap("InteractiveObjects/Exit");
     game.WaitFor("VictoryWindow");
     game.Wait(0.5f);
-    EXPECT_TRUE(IsAnEffectSounding()) << "the window sounds the victory, long after the tap's click";
+    EXPECT_TRUE(Game::IsAPooledSoundPlaying()) << "the window sounds the victory, long after the tap's click";
     LookInBothLanguages("Victory", "VictoryWindow");
     int dead = 0;
     for (const auto& room : Running().Rooms())
