@@ -64,6 +64,7 @@ protected:
 
 TEST_F(CharacterWindowTest, ListsTheReceivedHeroesWithTheControlledOneOnDisplay) {
     CharacterWindowUI& window = Open();
+    EXPECT_TRUE(Game::IsAPooledSoundPlaying()) << "the window is heard opening";
     Hero* controlled = Context().GetChild<CurrentHeroParty>(BlEntityId::CurrentParty).CurrentHero();
     ASSERT_NE(controlled, nullptr);
     EXPECT_EQ(&window.CurrentHero(), controlled);
