@@ -8,6 +8,7 @@ constexpr std::pair<std::string_view, void (*)(ContentCheck&)> Rules[] = {
     {"JSON", CheckJsonFiles},
     {"locales", CheckLocales},
     {"clips", CheckClipsFit},
+    {"sounds", CheckSoundsHaveGroups},
     {"graphs", CheckGraphs},
     {"UI classes", CheckUIClasses},
     {"characters", CheckCharacters},

@@ -35,6 +35,9 @@ void CheckQuests(ContentCheck& check);
 /// Whatever the view bag is asked for has a presentation entry that reads, and whose texts exist.
 void CheckViews(ContentCheck& check);
 
+/// Every sound source of a template plays through a group of the mixer, which the player's volumes set.
+void CheckSoundsHaveGroups(ContentCheck& check);
+
 /// The template that each UI class names exists, and has the view and the canvas that the class needs.
 void CheckUIClasses(ContentCheck& check);
 /// Every state-machine graph names known actions, and states that it has.

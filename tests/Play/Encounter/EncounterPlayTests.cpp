@@ -30,6 +30,7 @@
 #include "World/Game.WorldEncounter/Teleports/EncounterTeleports.h"
 #include "World/Game.WorldEncounter/WorldEncounterSection.h"
 #include "tests/Play/Encounter/EncounterGameTest.h"
+#include "tests/Shell/Support/PooledSounds.h"
 #include "tests/Shell/Support/TestSection.h"
 #include "tests/World/Support/ScreenGallery.h"
 
@@ -199,7 +200,9 @@ TEST_F(EncounterPlay, TheLastHerosFallOpensTheDefeatWindowAndLeadsBack) {
         game.Wait(0.2f);
     }
     EXPECT_FALSE(game.IsShown("DefeatWindow")) << "it waits two seconds";
+    EXPECT_FALSE(Game::IsAPooledSoundPlaying()) << "the fall has rung out";
     game.WaitFor("DefeatWindow", 3);
+    EXPECT_TRUE(Game::IsAPooledSoundPlaying()) << "the window sounds the defeat";
     game.Wait(0.5f);
     LookInBothLanguages("Defeat", "DefeatWindow");
     EXPECT_FALSE(game.IsShown("Frame/Body/ItemsText")) << "nothing was lost";
@@ -351,6 +354,7 @@ TEST_F(EncounterPlay, AFightThroughTheRoomsEndsInVictoryAtTheExit) {
     game.Tap("InteractiveObjects/Exit");
     game.WaitFor("VictoryWindow");
     game.Wait(0.5f);
+    EXPECT_TRUE(Game::IsAPooledSoundPlaying()) << "the window sounds the victory, long after the tap's click";
     LookInBothLanguages("Victory", "VictoryWindow");
     int dead = 0;
     for (const auto& room : Running().Rooms())

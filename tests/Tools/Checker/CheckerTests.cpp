@@ -78,6 +78,14 @@ TEST_F(ContentChecker, ClipsMustFitTheirObjects) {
         ElementsAre(HasSubstr("has no frames \"jig\""), HasSubstr(R"(on "Dancer/Hat", "Brim:rotation")")));
 }
 
+TEST_F(ContentChecker, ASoundOfATemplateNeedsAGroupForTheVolumesToReachIt) {
+    Write("Trial/Surf.template.json",
+          R"({"+Near": {"AudioSource": {"Group": "Audio/GlobalAudioMixer#Ambience"}},
+        "+Far": {"active": false, "AudioSource": {"Loop": true}}})");
+    EXPECT_THAT(ProblemsIn("Trial/Surf.template.json"),
+                ElementsAre(HasSubstr("Surf/Far: AudioSource: no \"Group\"")));
+}
+
 /// Both languages have every text, with the same placeholders, and none is a stand-in or left untranslated;
 /// the names that read alike in both, the game's markup and what the game fills in are no foreign words.
 TEST_F(ContentChecker, LanguagesMustAgree) {

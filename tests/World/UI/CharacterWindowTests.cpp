@@ -26,6 +26,7 @@
 #include "World/Game.World/UI/Shared/HeroSlotUI.h"
 #include "World/Game.World/UI/Shared/ItemsUI.h"
 #include "World/Game.World/Utils/GetResourcesUtil.h"
+#include "tests/Shell/Support/PooledSounds.h"
 #include "tests/World/Support/ScreenGallery.h"
 #include "tests/World/UI/PartyWindowFixture.h"
 
@@ -63,6 +64,7 @@ protected:
 
 TEST_F(CharacterWindowTest, ListsTheReceivedHeroesWithTheControlledOneOnDisplay) {
     CharacterWindowUI& window = Open();
+    EXPECT_TRUE(Game::IsAPooledSoundPlaying()) << "the window is heard opening";
     Hero* controlled = Context().GetChild<CurrentHeroParty>(BlEntityId::CurrentParty).CurrentHero();
     ASSERT_NE(controlled, nullptr);
     EXPECT_EQ(&window.CurrentHero(), controlled);
@@ -226,6 +228,8 @@ TEST_F(CharacterWindowTest, LevelsUpWithChosenBooksAndChargesWhatItShowed) {
 
     SetGold(cost);
     Tap(Node(window, std::string(Panel) + "LevelUpView/Bottom/LevelUpButton"));
+    StepSeconds(0.3f);
+    EXPECT_TRUE(Game::IsAPooledSoundPlaying()) << "the level is heard, long after the tap's click";
     EXPECT_EQ(Gold(), 0);
     EXPECT_EQ(captain.Level(), captain.LevelCap());
     EXPECT_EQ(Bag().GetItemAmount(large), 1);
