@@ -218,8 +218,9 @@ void ItemsQuestTaskUI::Fill() {
         return StringUtil::FormatString(self->TaskText(self->_removeLineBreakers, false), {name});
     });
     _itemsOverall = _price->GetAmount() == -1 ? 1 : _price->GetAmount();
-    // A quest handed in took its items with it: it counts them as brought, not as held now.
-    _itemsCurrent = _trigger->Completed()
+    // A quest handed in took its items with it: it counts them as brought, not as held now. One that
+    // failed took nothing, and shows what the bag holds.
+    _itemsCurrent = _trigger->Successful()
                         ? _itemsOverall
                         : std::max(0, CastTo<ItemsAssociation>(*association).GetItemsAmount());
     SetCounter(_itemsCurrent, _itemsOverall);
