@@ -2,7 +2,6 @@
 
 #include "Base/Errors.h"
 #include "Engine/Assets/Asset.h"
-#include "Engine/Platform/Preferences.h"
 #include "Engine/Scene/Scene.h"
 #include "Engine/Scene/SceneObject.h"
 #include "Engine/Scene/Template.h"
@@ -14,7 +13,6 @@
 #include "Model/Game.Models/Locations/Location.h"
 #include "Model/Game.Models/MapPoints/CurrentMapPoint.h"
 #include "Model/Game.Models/MapPoints/MapPoint.h"
-#include "Model/Game.Models/MapPoints/MapPointCollection.h"
 #include "Model/Game.Models/Parties/CurrentHeroParty.h"
 #include "Model/Game.Models/Player.h"
 #include "Runtime/AssetsManagement/AssetManager.h"
@@ -22,12 +20,9 @@
 #include "Runtime/SharedUtils/Services/Locator.h"
 #include "Runtime/ZelmoFrameworkV2/Loops/Loops.h"
 #include "Runtime/ZelmoFrameworkV2/Timers/TimerUtil.h"
-#include "Shell/Game/Common/GlobalState.h"
 #include "Shell/Game/Futures/FutureUtil.h"
 #include "Shell/Game/Sequences/SequenceSceneDisabler.h"
-#include "Shell/Game/Services/Communication/Commands/MapPointCommands.h"
 #include "Shell/Game/Services/EntitiesTickService.h"
-#include "Shell/Game/Transitions/TransitionManager.h"
 #include "Shell/Game/UI/UIRegistry.h"
 #include "Shell/Game/Utils/BLFrameworkExtensions.h"
 #include "Shell/Game/ViewDescriptions/MapPointViewDescription.h"
@@ -227,16 +222,12 @@ void LocationView::OnItemDrop(const CoreParams&, const LocationHandlerArgs& args
 }
 
 void LocationView::OnHeroDie(const CoreParams&) {
-    if (_heroParty->CurrentParty().CheckIsAnybodyAlive()) return;
-    Preferences::SetInt(HeroPartyView::PartyIsDead, 1);
+    if (!PlaySections::RecordFall(*_heroParty)) return;
     TimerUtil::Create(Loops::Timer, 2, {this, &LocationView::ExitLocation}, true, false)->Bind(this);
 }
 
 void LocationView::ExitLocation(ITimer&) {
-    // The way out of a lost fight is always the ship, and the model goes there with the party.
-    EnterMapPointCommand::Create(
-        GlobalState::GetPlayer().GetChild<MapPointCollection>(BlEntityId::MapPoints)["ship"]);
-    TransitionManager::Switch(SectionName::Ship);
+    PlaySections::WakeOnTheShip();
 }
 
 void LocationView::Suspend() {

@@ -3,11 +3,14 @@
 #include "Base/Errors.h"
 #include "Base/Strings.h"
 #include "Engine/Assets/Asset.h"
+#include "Engine/Platform/Preferences.h"
 #include "Engine/Render/Camera.h"
 #include "Engine/Scene/Scene.h"
 #include "Engine/Scene/SceneObject.h"
 #include "Model/Game.Models/MapPoints/CurrentMapPoint.h"
 #include "Model/Game.Models/MapPoints/MapPoint.h"
+#include "Model/Game.Models/MapPoints/MapPointCollection.h"
+#include "Model/Game.Models/Parties/CurrentHeroParty.h"
 #include "Model/Game.Models/Player.h"
 #include "Model/Game.Models/Story/Comics.h"
 #include "Runtime/AssetsManagement/AssetManager.h"
@@ -18,11 +21,13 @@
 #include "Shell/Game/Futures/EngineAsyncOperationFuture.h"
 #include "Shell/Game/Futures/FutureUtil.h"
 #include "Shell/Game/Sequences/SequenceLoader.h"
+#include "Shell/Game/Services/Communication/Commands/MapPointCommands.h"
 #include "Shell/Game/Transitions/TransitionManager.h"
 #include "Shell/Game/UI/UIManager.h"
 #include "Shell/Game/ViewDescriptions/ComicsViewDescription.h"
 #include "Shell/Game/ViewDescriptions/MapPointViewDescription.h"
 #include "Shell/Game/ViewDescriptions/ViewBag.h"
+#include "World/Game.World/Party/HeroPartyView.h"
 #include "World/Game.World/WorldSection.h"
 
 namespace Saltwake::WorldLocation::PlaySections {
@@ -126,6 +131,19 @@ SceneObject& StartPoint(std::string_view sceneName) {
     SceneObject* start = FindInScene(sceneName, "Start");
     if (!start) throw ContentError(fmt::format("The level \"{}\" has no object \"Start\"", sceneName));
     return *start;
+}
+
+bool RecordFall(const HeroPartyView& party) {
+    if (party.CurrentParty().CheckIsAnybodyAlive()) return false;
+    Preferences::SetInt(HeroPartyView::PartyIsDead, 1);
+    return true;
+}
+
+void WakeOnTheShip() {
+    // The way out of a lost fight is always the ship, and the model goes there with the party.
+    EnterMapPointCommand::Create(
+        GlobalState::GetPlayer().GetChild<MapPointCollection>(BlEntityId::MapPoints)["ship"]);
+    TransitionManager::Switch(SectionName::Ship);
 }
 
 } // namespace Saltwake::WorldLocation::PlaySections

@@ -11,8 +11,9 @@ namespace Saltwake::Models {
 class MapPoint;
 }
 namespace Saltwake::World {
+class HeroPartyView;
 class WorldSection;
-}
+} // namespace Saltwake::World
 
 namespace Saltwake::WorldLocation {
 
@@ -45,6 +46,12 @@ SceneObject* FindInScene(std::string_view sceneName, std::string_view objectName
 /// Where the party appears: at the exit point of the encounter that it comes back from, if the scene has
 /// that point, and else at "Start".
 SceneObject& StartPoint(std::string_view sceneName);
+
+/// True when no hero of the current party is alive any more; then the fall is recorded for the lesson that
+/// the party view offers on deck.
+bool RecordFall(const HeroPartyView& party);
+/// The way out when the whole party has fallen: the model and the party go to the ship.
+void WakeOnTheShip();
 
 } // namespace PlaySections
 

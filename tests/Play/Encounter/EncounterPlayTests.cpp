@@ -1,4 +1,5 @@
 #include "Engine/Input/InputSimulator.h"
+#include "Engine/Render/Bitmap.h"
 #include "Engine/Render/Texture.h"
 #include "Engine/Scene/ComponentRegistry.h"
 #include "Engine/Scene/Scene.h"
@@ -384,6 +385,41 @@ TEST_F(EncounterPlay, ARestartOverTheVictoryWindowLeavesTheHeroFreeToWalk) {
     game.Wait(1);
     InputSimulator::KeyUp("A");
     EXPECT_LT(HeroPosition().x, from - 1) << "the hero stands still";
+}
+
+/// The vault lies under its hall, far from any sky: beyond the left wall of its first room there is only
+/// its rock, where the caves by the sea open on the dusk coast. In both languages, and in the next room.
+TEST_F(EncounterPlay, TheVaultShowsItsRockBeyondTheWallOfItsFirstRoom) {
+    // Down from the hall, where the ship lies at the vault's cell of the chart.
+    game.WriteSave(GameDriver::Aboard(R"({"traveling": {"x": 34.5, "y": 13.5}})").ToText());
+    game.Start();
+    auto& points = game.GetPlayer().GetChild<MapPointCollection>(BlEntityId::MapPoints);
+    for (std::string_view point : {"vault", "vault1"}) EnterMapPointCommand::Create(points[point]);
+    game.Begin();
+    InputSimulator::KeyDown("A");
+    game.Wait(1.5f);
+    InputSimulator::KeyUp("A");
+    game.Wait(0.5f);
+    // The left third of the screen, above the joystick and below the portrait: the coast's sunset glows
+    // there in red, the rock is a dark blue.
+    const auto redBeyondTheWall = [](const Bitmap& picture) {
+        double red = 0;
+        int count = 0;
+        for (int y = picture.Height() * 2 / 5; y < picture.Height() * 3 / 4; ++y)
+            for (int x = picture.Width() / 8; x < picture.Width() / 3; ++x, ++count)
+                red += picture.At(x, y).r;
+        return red / count;
+    };
+    EXPECT_LT(redBeyondTheWall(game.Screenshot("Encounter/VaultLeftWall")), 35) << "the coast shows";
+    const Ref<IFuture> russian = Locale::LoadLocale("ru")->Run();
+    game.Await("the texts", [&] { return russian->IsDone(); });
+    game.Wait(0.2f);
+    EXPECT_LT(redBeyondTheWall(game.Screenshot("Encounter/VaultLeftWall_ru")), 35) << "the coast shows";
+    const Ref<IFuture> english = Locale::LoadLocale("en")->Run();
+    game.Await("the texts", [&] { return english->IsDone(); });
+    ASSERT_TRUE(WalkIntoNextRoom("D", 40, /*fighting=*/true));
+    game.Wait(0.5f);
+    game.Screenshot("Encounter/VaultPassage");
 }
 
 } // namespace

@@ -64,6 +64,13 @@ protected:
         game.Begin();
     }
 
+    /// Every hero of the current party dies at once.
+    void FellTheParty() {
+        for (Models::Hero* hero :
+             game.GetPlayer().GetChild<CurrentHeroParty>(BlEntityId::CurrentParty).Current().GetAll())
+            hero->ChangeHealth(-1000000);
+    }
+
     CharacterView& Hero() { return Deref(Locator::Resolve<WorldLevelData>()->Hero()); }
     Vector3 HeroPosition() { return Hero().View()->Position(); }
 
@@ -189,9 +196,7 @@ TEST_F(PlaySections, TheLocationPlacesItsEnemiesAndBreakablesAndAWalkCrossesIt) 
 
 TEST_F(PlaySections, WhenTheWholePartyFallsInALocationItWakesOnTheShip) {
     BeginAt({"driftwood"});
-    for (Models::Hero* hero :
-         game.GetPlayer().GetChild<CurrentHeroParty>(BlEntityId::CurrentParty).Current().GetAll())
-        hero->ChangeHealth(-1000000);
+    FellTheParty();
     game.Wait(1.5f);
     EXPECT_TRUE(Scenes::IsLoaded("Location")) << "the party lies there for two seconds";
     game.WaitUntil("the ship", [] { return Scenes::IsLoaded("Ship") && !Scenes::IsLoaded("Location"); });
@@ -222,6 +227,17 @@ TEST_F(PlaySections, TheDungeonHallStartsAtItsStartOrAtTheExitOfTheDescentLeft) 
     game.WaitFor("DungeonEntranceWindow");
     game.Wait(0.8f);
     game.Screenshot("Sections/DungeonEntrance");
+}
+
+TEST_F(PlaySections, WhenTheWholePartyFallsInTheDungeonHallItWakesOnTheShip) {
+    BeginAt({"vault"});
+    Preferences::SetInt(HeroPartyView::PartyIsDead, 0);
+    FellTheParty();
+    game.Wait(1.5f);
+    EXPECT_TRUE(Scenes::IsLoaded("Vault")) << "the party lies there for two seconds";
+    game.WaitUntil("the ship", [] { return Scenes::IsLoaded("Ship") && !Scenes::IsLoaded("Vault"); });
+    EXPECT_EQ(Deref(Player::GetCurrentMapPoint(game.GetPlayer()).Current()).Key(), "ship");
+    EXPECT_EQ(Preferences::GetInt(HeroPartyView::PartyIsDead), 1) << "the lesson of the fall waits on deck";
 }
 
 TEST_F(PlaySections, ReturningFromADungeonEncounterStandsBeforeItsDescent) {
