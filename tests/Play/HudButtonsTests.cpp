@@ -3,6 +3,7 @@
 #include "Engine/UI/Text.h"
 #include "Engine/UI/UISystem.h"
 #include "Model/Game.Models/BlEntityId.h"
+#include "Model/Game.Models/Heroes/Hero.h"
 #include "Model/Game.Models/Player.h"
 #include "Model/Game.Models/Settings/PlayerSettings.h"
 #include "Runtime/AssetsManagement/AssetManager.h"
@@ -57,6 +58,10 @@ protected:
         game.Await("the texts", [&] { return english->IsDone(); });
     }
 
+    /// Opens the window of each button of the HUD and of its main menu, looks at it in both languages and
+    /// closes it.
+    void OpenEach(std::string_view prefix);
+
     static float MusicCutoff() {
         return AssetManager::GetAsset<AudioMixer>(AudioMixerGroups::MixerAddress)->Parameter("MusicCutoff");
     }
@@ -65,6 +70,27 @@ protected:
 TEST_F(HudButtonsPlay, EachButtonOfTheHudAndOfItsMainMenuOpensItsWindowAboard) {
     game.Start();
     game.Begin();
+    OpenEach("");
+}
+
+TEST_F(HudButtonsPlay, EachWindowFitsTheResourcesOfACaptainAtTheirLimits) {
+    game.WriteSave(GameDriver::Aboard(R"({"simple-resources": {"gold": {"amount": 9999999},
+        "arkanite": {"amount": 99999}, "keys": {"amount": 999}},
+        "heroes": {"archer": {"status": 1}, "mage": {"status": 1}, "samurai": {"status": 1},
+                   "tinker": {"status": 1}}})")
+                       .ToText());
+    game.Start();
+    game.Begin();
+    for (std::string_view key : {"captain", "archer", "mage", "samurai", "tinker"}) {
+        Hero& hero = game.GetPlayer().GetChild<HeroCollection>(BlEntityId::Heroes).Item(key);
+        while (!hero.IsMaxGrade()) hero.SetGrade(hero.Grade() + 1);
+        hero.AddExperience(100000000);
+    }
+    game.ScreenshotOnEveryScreen("Hud/Rich");
+    OpenEach("Rich_");
+}
+
+void HudButtonsPlay::OpenEach(std::string_view prefix) {
     for (const Opener& opener : Openers) {
         SCOPED_TRACE(opener.Button);
         if (opener.FromMainMenu) {
@@ -75,7 +101,8 @@ TEST_F(HudButtonsPlay, EachButtonOfTheHudAndOfItsMainMenuOpensItsWindowAboard) {
         game.Tap(opener.Button);
         game.WaitFor(opener.Close);
         game.Wait(0.5f);
-        const std::string_view name = opener.Button.substr(opener.Button.rfind('/') + 1);
+        const std::string name =
+            fmt::format("{}{}", prefix, opener.Button.substr(opener.Button.rfind('/') + 1));
         game.ScreenshotOnEveryScreen(fmt::format("Hud/{}", name));
         LookInRussian(name, opener.Close.substr(0, opener.Close.find('/')));
         // Each is a window of the stack, which muffles the music, apart from the settings over the menu.
