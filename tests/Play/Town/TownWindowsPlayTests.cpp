@@ -135,8 +135,7 @@ TEST_F(TownWindowsPlay, TheMayorTakesBackAQuestThatIsDoneAsItStartsWhileTheHeroS
 }
 
 TEST_F(TownWindowsPlay, AQuestsNoticeOnTheHudGrowsToItsRussianText) {
-    const Ref<IFuture> russian = Locale::LoadLocale("ru")->Run();
-    game.WaitUntil("the Russian texts", [&] { return russian->IsDone(); });
+    game.SwitchLanguage("ru");
     Trigger& lessons = game.GetPlayer().GetChild<TriggerCollection>(BlEntityId::Triggers)["tutorialStep14"];
     if (!lessons.Activated()) lessons.Activate();
     lessons.Complete();
