@@ -20,6 +20,7 @@
 #include "World/Game.World/Characters/_Base/CharacterView.h"
 #include "World/Game.World/Characters/_Base/CharacterViewMappingBase.h"
 #include "World/Game.World/InteractiveObjects/QuestMarkerInteractiveObjects.h"
+#include "World/Game.World/UI/Party/NewHeroOverlayUI.h"
 #include "World/Game.World/UI/Quests/QuestBoardWindowUI.h"
 #include "World/Game.World/WorldLevelData.h"
 #include "tests/Play/Support/GameTest.h"
@@ -168,6 +169,39 @@ TEST_F(TownWindowsPlay, AQuestsNoticeOnTheHudGrowsToItsRussianText) {
     EXPECT_EQ(game.Find("ReputationQuestHUD/Body/Counter").GetComponent<Engine::Text>()->GetText(), "8 / 8")
         << "the planks' notice tells of the wood";
     game.Screenshot("Town/PlanksNotice_ru");
+}
+
+TEST_F(TownWindowsPlay, AHeroWhoJoinedMeanwhileIsGreetedOverTheBoardOnceItsQuestIsHandedIn) {
+    // The lesson of the board brings a hero, who waits to be greeted.
+    Trigger& lessons = game.GetPlayer().GetChild<TriggerCollection>(BlEntityId::Triggers)["tutorialStep14"];
+    if (!lessons.Activated()) lessons.Activate();
+    lessons.Complete();
+    WalkToAndUse(-14, "QuestBoardWindow");
+    auto firstCard = [] {
+        auto& board = Deref(As<QuestBoardWindowUI>(UIManager::Instance().Windows().back()->Window.Get()));
+        return &board.QuestCards().front()->GetSceneObject();
+    };
+    game.TapAt(UIRect::Of(Deref(firstCard()->Find("State/AcceptButton"))).WorldBounds().Center());
+    game.Wait(0.3f);
+    Close("QuestBoardWindow");
+    Give("items.wood", 8);
+    game.Tap("Use/Button");
+    game.WaitFor("QuestBoardWindow");
+    game.Wait(0.6f);
+    game.Screenshot("Town/BoardHandIn");
+    game.TapAt(UIRect::Of(Deref(firstCard()->Find("State/DonateButton"))).WorldBounds().Center());
+    game.WaitFor("ConfirmButton");
+    game.Wait(0.6f);
+    game.Tap("ConfirmButton");
+    // The hero who waited is greeted on top of the board, which takes no taps until the greeting is closed.
+    game.WaitFor("OpenNewHeroOverlay/CloseButton", 3);
+    game.Wait(0.6f);
+    game.Screenshot("Town/BoardGreeting");
+    EXPECT_NE(As<NewHeroOverlayUI>(UIManager::Instance().Windows().back()->Window.Get()), nullptr);
+    game.Tap("OpenNewHeroOverlay/CloseButton");
+    game.WaitUntilGone("OpenNewHeroOverlay");
+    game.Wait(0.3f);
+    Close("QuestBoardWindow");
 }
 
 /// The same walk after a defeat: the town greets the party with the lesson of how to grow stronger.
