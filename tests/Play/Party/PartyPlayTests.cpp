@@ -1,5 +1,6 @@
 #include "Engine/Platform/HttpClient.h"
 #include "Engine/Platform/Preferences.h"
+#include "Engine/UI/Text.h"
 #include "Model/Game.Models/BlEntityId.h"
 #include "Model/Game.Models/Heroes/Hero.h"
 #include "Model/Game.Models/Inventory/Inventory.h"
@@ -262,6 +263,44 @@ TEST_F(PortalLesson, TheShipThatReachesAWarpGateIsToldOfThemOnce) {
     game.WaitUntilGone("PortalTutorialOverlay");
     game.Restart();
 }
+
+/// The same crew in the vault's hall, away from the ship and the towns, in each language.
+class PartyPlayInTheHall : public PartyPlay, public testing::WithParamInterface<std::string_view> {
+protected:
+    void SetUp() override {
+        server.SetPlayer(GameDriver::Aboard(R"({"heroes": {"archer": {"status": 1}, "mage": {"status": 1}},
+                                                "current-map-point": {"current": "map-points.vault",
+                                                                      "prev": "map-points.ship"},
+                                                "traveling": {"x": 34.5, "y": 13.5}})")
+                             .ToText());
+        game.Configure(JsonObject{{"Server", server.Url(StandInServer::Game)}});
+    }
+};
+
+TEST_P(PartyPlayInTheHall, AHeroAddedAwayFromTheShipIsRefusedWithTheReason) {
+    OpenThePartyWindow();
+    ASSERT_EQ(Deref(Player::GetCurrentMapPoint(game.GetPlayer()).Current()).Key(), "vault");
+    if (GetParam() != "en") {
+        const Ref<IFuture> language = Locale::LoadLocale(std::string(GetParam()))->Run();
+        game.Await("the texts", [&] { return language->IsDone(); });
+    }
+    game.Tap("Position3/AddHeroButton");
+    game.WaitFor("SlotsRoot/Bottom/AddButton");
+    game.Tap("SlotsRoot/Bottom/AddButton");
+    game.Wait(0.3f);
+    EXPECT_EQ(Party().Characters()[2].Get(), nullptr);
+    ASSERT_TRUE(game.IsShown("Bottom/HeroErrorDescription")) << "the refusal says nothing";
+    EXPECT_EQ(Deref(game.Find("HeroErrorDescription/Label").GetComponent<Engine::Text>()).GetText(),
+              Locale::GetString("CreateParty_NotInSafePlace"));
+    EXPECT_TRUE(game.IsShown("SlotsRoot/Bottom/AddButton")) << "the chooser stays open";
+    LookAt(fmt::format("Party/HallRefusal_{}", GetParam()));
+    const std::vector<std::string> sent = Sent();
+    EXPECT_EQ(std::ranges::find(sent, "setPartyMember"), sent.end());
+    game.Restart();
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, PartyPlayInTheHall, testing::Values("en", "ru"),
+                         [](const auto& info) { return std::string(info.param); });
 
 } // namespace
 } // namespace Saltwake::Play

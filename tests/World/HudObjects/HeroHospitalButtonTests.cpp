@@ -8,6 +8,7 @@
 #include "World/Game.World/InteractiveObjects/InteractiveObjectsUI.h"
 #include "World/Game.World/Level/ZakZakComponents.h"
 #include "World/Game.World/Level/ZakZakInteractiveObject.h"
+#include "World/Game.World/UI/Hud/HudNotificationsUI.h"
 #include "tests/World/HudObjects/HudObjectsTest.h"
 
 namespace Saltwake::World {
@@ -68,6 +69,30 @@ TEST_F(HeroHospitalButton, HealsTheWoundedOnceAndWaitsForItsCooldown) {
     Leave();
     Approach();
     EXPECT_FALSE(Button()) << "no button before the cooldown has passed";
+}
+
+TEST_F(HeroHospitalButton, APartyShortOfGoldIsToldSoAndPaysNothing) {
+    OpenWorldScreen();
+    const SceneObject& notices =
+        ScreenPart<HudNotificationsUI>(WorldScreenTypes::HudNotification).GetSceneObject();
+    Row = Open<InteractiveObjectsUI>();
+    ASSERT_TRUE(Station);
+    SimpleResource& gold =
+        GetPlayer().GetChild<SimpleResourceCollection>(BlEntityId::SimpleResources)["gold"];
+    gold.Set(10);
+    Hero& hero = CurrentHero();
+    const int wounded = hero.MaxHealth() / 2;
+    hero.SetHealth(wounded);
+    Approach();
+    ASSERT_TRUE(Button());
+
+    Tap(Button()->GetSceneObject());
+    Step();
+    EXPECT_TRUE(Shows(notices, Locale::GetString("Resource_gold_Short")));
+    EXPECT_EQ(gold.GetAmount(), 10);
+    EXPECT_EQ(hero.Health(), wounded);
+    EXPECT_EQ(ZakZak::Hospital().LastMs(), 0) << "a refused visit starts no cooldown";
+    EXPECT_TRUE(Button()) << "the button stays for when the gold is there";
 }
 
 } // namespace

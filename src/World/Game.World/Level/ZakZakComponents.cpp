@@ -4,6 +4,8 @@
 #include "Engine/Scene/Fields.h"
 #include "Engine/Scene/Time.h"
 #include "Model/BLFrameworkV3/Core/ContextBase.h"
+#include "Model/BLFrameworkV3/Essentials/Price.h"
+#include "Model/BLFrameworkV3/Essentials/Requirement.h"
 #include "Model/Game.Models/BlEntityId.h"
 #include "Model/Game.Models/Heroes/HeroHospital.h"
 #include "Shell/Game/Audio/AudioSourcePool.h"
@@ -15,6 +17,7 @@
 #include "World/Game.World/Level/ZakZakInteractiveObject.h"
 #include "World/Game.World/UI/Hud/HudNotificationsUI.h"
 #include "World/Game.World/UI/Hud/WorldScreenTypes.h"
+#include "World/Game.World/UI/Shared/ShortfallNote.h"
 
 namespace Saltwake::World {
 
@@ -24,14 +27,28 @@ HeroHospital& Hospital() {
     return GlobalState::Context()->GetChild<HeroHospital>(BlEntityId::Hospital);
 }
 
-bool Heal() {
-    HeroHospital& hospital = Hospital();
-    hospital.Heal();
-    if (hospital.LastHealingResult()) return true;
+namespace {
+
+void Notify(const std::string& key) {
     auto* notices =
         UIManager::Instance().GetScreenUIObject<HudNotificationsUI>(WorldScreenTypes::HudNotification);
-    if (notices)
-        notices->TryShowNotificationMessage("Healing", Locale::GetString("Inventory_Notification_Healing"));
+    if (notices) notices->TryShowNotificationMessage("Healing", Locale::GetString(key));
+}
+
+} // namespace
+
+bool Heal() {
+    HeroHospital& hospital = Hospital();
+    // A paid healing the party cannot afford is refused before the station is asked, with the reason on
+    // the HUD, so that the tap does not fail unseen.
+    auto& description = hospital.Description();
+    if (!description.FreeRequirement->Check() && !description.Price->Check()) {
+        Notify(ShortfallNote::Of(*description.Price));
+        return false;
+    }
+    hospital.Heal();
+    if (hospital.LastHealingResult()) return true;
+    Notify("Inventory_Notification_Healing");
     return false;
 }
 

@@ -1,9 +1,11 @@
 #include "World/Game.World/UI/Party/CreatePartyWindowUI.h"
 
 #include "Base/Strings.h"
+#include "Engine/UI/Text.h"
 #include "Model/Game.Models/Heroes/Hero.h"
 #include "Model/Game.Models/ItemSlots/ItemSlot.h"
 #include "Model/Game.Models/Items/EquipItem.h"
+#include "Model/Game.Models/MapPoints/CurrentMapPoint.h"
 #include "Model/Game.Models/Parties/CurrentHeroParty.h"
 #include "Model/Game.Models/Player.h"
 #include "Shell/Game/Common/GlobalState.h"
@@ -195,13 +197,28 @@ void CreatePartyWindowUI::UpdateSkillsButtons() {
     if (_currentSelectedHeroSlot) _skillRow->Fill(_currentSelectedHeroSlot->GetHero(), _atlas);
 }
 
+bool CreatePartyWindowUI::RefuseOutsideSafePlace() {
+    // The crew changes only aboard or in a town; elsewhere the window says so where the tap was.
+    if (Player::GetCurrentMapPoint(_currentEditedParty->GetContext()).IsSafePlace()) return false;
+    ShowHeroError("CreateParty_NotInSafePlace");
+    return true;
+}
+
+void CreatePartyWindowUI::ShowHeroError(std::string_view key) {
+    SceneObject& popup = *View().HeroErrorDescription;
+    Deref(Deref(popup.Find("Label")).GetComponent<Text>()).SetKey(std::string(key));
+    RestartPopup(popup);
+}
+
 void CreatePartyWindowUI::OnAddButtonClick() {
+    if (_currentSelectedHeroSlot && RefuseOutsideSafePlace()) return;
     if (_currentSelectedHeroSlot) SetHeroAtChooserPlace();
     else if (_currentSelectedItemSlot) AddItemAction(_currentSelectedItemIndex);
     RaiseAdd();
 }
 
 void CreatePartyWindowUI::OnChangeButtonClick() {
+    if (_currentSelectedHeroSlot && RefuseOutsideSafePlace()) return;
     if (_currentSelectedHeroSlot) SetHeroAtChooserPlace();
     else if (_currentSelectedItemSlot) ChangeItemAction(_currentSelectedItemIndex);
 }
@@ -217,8 +234,9 @@ void CreatePartyWindowUI::SetHeroAtChooserPlace() {
 
 void CreatePartyWindowUI::OnDeleteButtonClick() {
     if (_currentSelectedHeroSlot) {
+        if (RefuseOutsideSafePlace()) return;
         if (_currentEditedParty.Get() == &_currentHeroParty->Current() && _currentEditedParty->Count() == 1) {
-            RestartPopup(*View().HeroErrorDescription);
+            ShowHeroError("CreateParty_HeroError");
             return;
         }
         const int place = _currentSelectedHeroIndex;

@@ -223,6 +223,10 @@ private:
     void InitSkillSlots();
     void ShowActionButton(Engine::Button* button);
     void RestartPopup(SceneObject& popup);
+    /// Shows the text of `key` in the hero row's error line.
+    void ShowHeroError(std::string_view key);
+    /// Whether the crew cannot be changed here, which the error line then says.
+    bool RefuseOutsideSafePlace();
     void TryShowConsumablesTutorialOverlay();
     void AddItemAction(int index);
     void ChangeItemAction(int index);
