@@ -353,6 +353,41 @@ TEST_F(OnTheDeck, AStoredBuildingGoesBackOnlyWhereItOverlapsNothingAndCostsNothi
     game.Restart();
 }
 
+/// The deck in each language.
+class OnTheDeckIn : public OnTheDeck, public testing::WithParamInterface<std::string_view> {};
+
+/// Gold that runs short while the building is being placed: Place is greyed and the bar says why, and a tap
+/// on it builds and pays nothing, where the tap used to end in the editor with nothing said.
+TEST_P(OnTheDeckIn, APlacementWhosePriceIsNoLongerHeldSaysSoAndBuildsNothing) {
+    StartWith(WithWood, GetParam());
+    OpenEditor();
+    game.Tap("Actions/BuildButton");
+    Panel();
+    game.Tap("NewBuilding/BuildButton");
+    game.WaitFor("ApplyBuildingPosition/ApproveButton");
+    auto* placing = As<ShipNewBuildingMode>(View().CurrentMode());
+    ASSERT_NE(placing, nullptr);
+    game.Wait(1);
+    const Vector2 place = game.PointOf("ApplyBuildingPosition/ApproveButton");
+    Gold().Set(10);
+    game.Step(2);
+    EXPECT_FALSE(game.Find("ApplyBuildingPosition/ApproveButton").GetComponent<Button>()->IsInteractable());
+    EXPECT_EQ(game.Find("ApplyBuildingPosition/Hint").GetComponent<Engine::Text>()->GetText(),
+              Locale::GetString("Resource_gold_Short"));
+    game.TapAt(place);
+    game.Step(2);
+    EXPECT_EQ(As<ShipNewBuildingMode>(View().CurrentMode()), placing) << "the bar stays to say why";
+    EXPECT_FALSE(game.Find("ApplyBuildingPosition/ApproveButton").GetComponent<Button>()->IsInteractable());
+    EXPECT_FALSE(Building("Cabin").Built());
+    EXPECT_EQ(Gold().GetAmount(), 10);
+    Look(fmt::format("PlacingUnafforded_{}", GetParam()), GetParam());
+    Locale::SaveLocale("en");
+    game.Restart();
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, OnTheDeckIn, testing::Values("en", "ru"),
+                         [](const auto& info) { return std::string(info.param); });
+
 TEST_F(OnTheDeck, ABuildingBesideTheEditorsPostOpensItsWindowByItsButton) {
     // The smelter's door stands right at the post: both offer their buttons at once, side by side.
     StartWith(
