@@ -96,6 +96,16 @@ protected:
         throw KeyNotFoundError("no new-building panel");
     }
 
+    /// From the deck to the placing of the building that the new-building panel offers first.
+    ShipNewBuildingMode* PlaceTheFirstOffered() {
+        OpenEditor();
+        game.Tap("Actions/BuildButton");
+        Panel();
+        game.Tap("NewBuilding/BuildButton");
+        game.WaitFor("ApplyBuildingPosition/ApproveButton");
+        return As<ShipNewBuildingMode>(View().CurrentMode());
+    }
+
     /// The commands that reached the server, once the game has been told to send them.
     JsonArray SentCommands() {
         Application::Current().SetPaused(true);
@@ -360,12 +370,7 @@ class OnTheDeckIn : public OnTheDeck, public testing::WithParamInterface<std::st
 /// on it builds and pays nothing, where the tap used to end in the editor with nothing said.
 TEST_P(OnTheDeckIn, APlacementWhosePriceIsNoLongerHeldSaysSoAndBuildsNothing) {
     StartWith(WithWood, GetParam());
-    OpenEditor();
-    game.Tap("Actions/BuildButton");
-    Panel();
-    game.Tap("NewBuilding/BuildButton");
-    game.WaitFor("ApplyBuildingPosition/ApproveButton");
-    auto* placing = As<ShipNewBuildingMode>(View().CurrentMode());
+    ShipNewBuildingMode* placing = PlaceTheFirstOffered();
     ASSERT_NE(placing, nullptr);
     game.Wait(1);
     const Vector2 place = game.PointOf("ApplyBuildingPosition/ApproveButton");
@@ -413,12 +418,7 @@ TEST_F(OnTheDeck, ACabinPutOnTheGardensRoofOffersItsOwnButtonToAHeroWhoClimbsToI
     StartWith(R"({"ship-upgrades": {"deck": {"level": 2}}, "ship-buildings": {
         "Garden": {"built": true, "installed": true, "x": 15, "y": 0, "grade": "0"},
         "Cabin": {"built": true, "installed": false, "grade": "0"}}})");
-    OpenEditor();
-    game.Tap("Actions/BuildButton");
-    Panel();
-    game.Tap("NewBuilding/BuildButton");
-    game.WaitFor("ApplyBuildingPosition/ApproveButton");
-    auto* placing = As<ShipNewBuildingMode>(View().CurrentMode());
+    ShipNewBuildingMode* placing = PlaceTheFirstOffered();
     ASSERT_NE(placing, nullptr);
     // Onto the garden's roof, three cells up: a drag, and another where the first fell short.
     for (int drag = 0; drag < 4; ++drag) {
