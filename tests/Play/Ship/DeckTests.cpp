@@ -96,6 +96,16 @@ protected:
         throw KeyNotFoundError("no new-building panel");
     }
 
+    /// From the deck to the placing of the building that the new-building panel offers first.
+    ShipNewBuildingMode* PlaceTheFirstOffered() {
+        OpenEditor();
+        game.Tap("Actions/BuildButton");
+        Panel();
+        game.Tap("NewBuilding/BuildButton");
+        game.WaitFor("ApplyBuildingPosition/ApproveButton");
+        return As<ShipNewBuildingMode>(View().CurrentMode());
+    }
+
     /// The commands that reached the server, once the game has been told to send them.
     JsonArray SentCommands() {
         Application::Current().SetPaused(true);
@@ -353,6 +363,36 @@ TEST_F(OnTheDeck, AStoredBuildingGoesBackOnlyWhereItOverlapsNothingAndCostsNothi
     game.Restart();
 }
 
+/// The deck in each language.
+class OnTheDeckIn : public OnTheDeck, public testing::WithParamInterface<std::string_view> {};
+
+/// Gold that runs short while the building is being placed: Place is greyed and the bar says why, and a tap
+/// on it builds and pays nothing, where the tap used to end in the editor with nothing said.
+TEST_P(OnTheDeckIn, APlacementWhosePriceIsNoLongerHeldSaysSoAndBuildsNothing) {
+    StartWith(WithWood, GetParam());
+    ShipNewBuildingMode* placing = PlaceTheFirstOffered();
+    ASSERT_NE(placing, nullptr);
+    game.Wait(1);
+    const Vector2 place = game.PointOf("ApplyBuildingPosition/ApproveButton");
+    Gold().Set(10);
+    game.Step(2);
+    EXPECT_FALSE(game.Find("ApplyBuildingPosition/ApproveButton").GetComponent<Button>()->IsInteractable());
+    EXPECT_EQ(game.Find("ApplyBuildingPosition/Hint").GetComponent<Engine::Text>()->GetText(),
+              Locale::GetString("Resource_gold_Short"));
+    game.TapAt(place);
+    game.Step(2);
+    EXPECT_EQ(As<ShipNewBuildingMode>(View().CurrentMode()), placing) << "the bar stays to say why";
+    EXPECT_FALSE(game.Find("ApplyBuildingPosition/ApproveButton").GetComponent<Button>()->IsInteractable());
+    EXPECT_FALSE(Building("Cabin").Built());
+    EXPECT_EQ(Gold().GetAmount(), 10);
+    Look(fmt::format("PlacingUnafforded_{}", GetParam()), GetParam());
+    Locale::SaveLocale("en");
+    game.Restart();
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, OnTheDeckIn, testing::Values("en", "ru"),
+                         [](const auto& info) { return std::string(info.param); });
+
 TEST_F(OnTheDeck, ABuildingBesideTheEditorsPostOpensItsWindowByItsButton) {
     // The smelter's door stands right at the post: both offer their buttons at once, side by side.
     StartWith(
@@ -378,12 +418,7 @@ TEST_F(OnTheDeck, ACabinPutOnTheGardensRoofOffersItsOwnButtonToAHeroWhoClimbsToI
     StartWith(R"({"ship-upgrades": {"deck": {"level": 2}}, "ship-buildings": {
         "Garden": {"built": true, "installed": true, "x": 15, "y": 0, "grade": "0"},
         "Cabin": {"built": true, "installed": false, "grade": "0"}}})");
-    OpenEditor();
-    game.Tap("Actions/BuildButton");
-    Panel();
-    game.Tap("NewBuilding/BuildButton");
-    game.WaitFor("ApplyBuildingPosition/ApproveButton");
-    auto* placing = As<ShipNewBuildingMode>(View().CurrentMode());
+    ShipNewBuildingMode* placing = PlaceTheFirstOffered();
     ASSERT_NE(placing, nullptr);
     // Onto the garden's roof, three cells up: a drag, and another where the first fell short.
     for (int drag = 0; drag < 4; ++drag) {

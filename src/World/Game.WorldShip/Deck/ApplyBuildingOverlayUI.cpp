@@ -35,17 +35,21 @@ void ApplyBuildingOverlayUI::OnInitialize() {
 void ApplyBuildingOverlayUI::OnTick() {
     ShipNewBuildingMode* mode = NewMode(*_shipView);
     if (!mode) return;
-    const bool blocked = mode->HasIntersection();
-    View().ApproveButton->SetInteractable(!blocked);
-    View().Hint->SetKey(blocked ? "ApplyBuilding_Blocked" : "ApplyBuilding_Hint");
+    const std::string refusal = mode->RefusalKey();
+    View().ApproveButton->SetInteractable(refusal.empty());
+    View().Hint->SetKey(refusal.empty() ? "ApplyBuilding_Hint" : refusal);
 }
 
 void ApplyBuildingOverlayUI::OnApprove() {
+    // The model is asked first: a refused place or price keeps the overlay, whose hint says why.
+    if (ShipNewBuildingMode* mode = NewMode(*_shipView); mode && !mode->RefusalKey().empty()) {
+        OnTick();
+        return;
+    }
     ApproveButtonClicked();
     const Ref<ShipView> shipView = _shipView;
     GetUIManager().CloseUiObject(this, false);
-    // Back to the editor also when the model refuses the place or the price, so the deck is never left
-    // without a way on.
+    // Back to the editor also should the model still refuse, so the deck is never left without a way on.
     try {
         if (ShipNewBuildingMode* mode = NewMode(*shipView)) mode->BuildApprove();
     } catch (...) {

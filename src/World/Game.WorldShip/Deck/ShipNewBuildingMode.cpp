@@ -3,11 +3,14 @@
 #include "Base/Errors.h"
 #include "Engine/Render/TileLayer.h"
 #include "Engine/Scene/SceneObject.h"
+#include "Model/BLFrameworkV3/Essentials/Price.h"
+#include "Model/BLFrameworkV3/Essentials/Requirement.h"
 #include "Model/Game.Models/Player.h"
 #include "Model/Game.Models/ShipBuildings/ShipBuilding.h"
 #include "Shell/Game/Common/GlobalState.h"
 #include "Shell/Game/UI/UIManager.h"
 #include "World/Game.World/Party/HeroPartyView.h"
+#include "World/Game.World/UI/Shared/ShortfallNote.h"
 #include "World/Game.WorldShip/Deck/ShipBuildingViews.h"
 
 namespace Saltwake::WorldShip {
@@ -82,6 +85,19 @@ void ShipNewBuildingMode::Tick(float) {
 
     if (pointer.Released) _press = _catch = false;
     _lastMousePosition = _mousePosition;
+}
+
+std::string ShipNewBuildingMode::RefusalKey() const {
+    if (!_newBuilding) return {};
+    const NewShipBuildingView& placed = *_newBuilding;
+    const ShipBuilding& building = placed.GetShipBuilding();
+    if (HasIntersection() || !building.FitsOnDeck(placed.CellX(), placed.CellY()) ||
+        building.CheckIntersection(placed.CellX(), placed.CellY()))
+        return "ApplyBuilding_Blocked";
+    if (building.Built()) return {};
+    const ShipBuildingGradeDescription& grade = building.CurrentGradeDescription();
+    if (grade.Requirement && !grade.Requirement->Check()) return "ApplyBuilding_Locked";
+    return grade.Price ? World::ShortfallNote::Of(*grade.Price) : std::string();
 }
 
 void ShipNewBuildingMode::BuildApprove() {

@@ -2,6 +2,8 @@
 
 #include "World/Game.WorldShip/Deck/ShipBuildingModeBase.h"
 
+#include <string>
+
 namespace Saltwake::WorldShip {
 
 class NewShipBuildingView;
@@ -19,6 +21,9 @@ public:
 
     void BuildStart(std::string_view buildingKey);
     void BuildApprove();
+    /// The locale key of why the building cannot be placed where it stands now (in the way, a requirement
+    /// not met, a price not afforded), or "" when `BuildApprove` would place it.
+    std::string RefusalKey() const;
 
     NewShipBuildingView* NewBuilding() const { return _newBuilding.Get(); }
     bool IsLocked() const { return _lock; }
