@@ -253,11 +253,9 @@ INSTANTIATE_TEST_SUITE_P(, HeroWindowsPlayInEachLanguage, testing::Values("en", 
 class HeroWindowsInTheHall : public HeroWindowsPlay, public testing::WithParamInterface<std::string_view> {
 protected:
     void SetUp() override {
-        server.SetPlayer(GameDriver::Aboard(R"({"heroes": {"tinker": {"status": 1}, "samurai": {"status": 1}},
-                                                "current-map-point": {"current": "map-points.vault",
-                                                                      "prev": "map-points.ship"},
-                                                "traveling": {"x": 34.5, "y": 13.5}})")
-                             .ToText());
+        server.SetPlayer(
+            GameDriver::InTheVaultsHall(R"({"heroes": {"tinker": {"status": 1}, "samurai": {"status": 1}}})")
+                .ToText());
         game.Configure(JsonObject{{"Server", server.Url(StandInServer::Game)}});
     }
 };

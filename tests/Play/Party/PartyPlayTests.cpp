@@ -268,11 +268,9 @@ TEST_F(PortalLesson, TheShipThatReachesAWarpGateIsToldOfThemOnce) {
 class PartyPlayInTheHall : public PartyPlay, public testing::WithParamInterface<std::string_view> {
 protected:
     void SetUp() override {
-        server.SetPlayer(GameDriver::Aboard(R"({"heroes": {"archer": {"status": 1}, "mage": {"status": 1}},
-                                                "current-map-point": {"current": "map-points.vault",
-                                                                      "prev": "map-points.ship"},
-                                                "traveling": {"x": 34.5, "y": 13.5}})")
-                             .ToText());
+        server.SetPlayer(
+            GameDriver::InTheVaultsHall(R"({"heroes": {"archer": {"status": 1}, "mage": {"status": 1}}})")
+                .ToText());
         game.Configure(JsonObject{{"Server", server.Url(StandInServer::Game)}});
     }
 };

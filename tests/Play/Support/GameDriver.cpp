@@ -82,6 +82,15 @@ Json GameDriver::Aboard(std::string_view patch) {
     return state;
 }
 
+Json GameDriver::InTheVaultsHall(std::string_view patch) {
+    Json state = Json::Parse(patch);
+    const Json hall =
+        Json::Parse(R"({"current-map-point": {"current": "map-points.vault", "prev": "map-points.ship"},
+                                      "traveling": {"x": 34.5, "y": 13.5}})");
+    Repository::DictMerge(state, hall, "a test's player");
+    return Aboard(state.ToText());
+}
+
 void GameDriver::LaunchGame(Vector2Int screen) {
     const auto entry = [] {
         SetConsolePort(0);

@@ -37,6 +37,8 @@ public:
     /// A player aboard who has played the tutorial to its end, with `patch` laid over it as over a new
     /// player.
     static Json Aboard(std::string_view patch = "{}");
+    /// The same player in the vault's hall, come down from the ship: away from the ship and the towns.
+    static Json InTheVaultsHall(std::string_view patch = "{}");
     std::filesystem::path DataFolder() const { return Folder().Path() / "user/data"; }
     std::filesystem::path CacheFolder() const { return Folder().Path() / "user/cache"; }
 
