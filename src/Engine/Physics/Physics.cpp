@@ -7,6 +7,7 @@
 #include "Engine/Scene/Transform.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace Saltwake::Engine::Physics {
 namespace {
@@ -52,11 +53,16 @@ std::vector<Collider*> Overlap(const Collider& collider, ColliderFilter filter) 
 
 std::vector<Collider*> OverlapBox(Vector2 center, Vector2 size, float angle, ColliderFilter filter) {
     const Vector2 along = Math::DirectionOf(angle);
+    const Transform placement{along, {-along.y, along.x}, {center, 0}};
     // Kept from one query to the next, so that its corners need no room of their own each time: every
-    // shot in flight asks once a step or more.
+    // shot in flight asks once a step or more. Most of those asks meet nothing, so the box is gathered by
+    // its bounds, which are the shape's to the bit, and the shape is built only for a first candidate.
     static Shape box;
-    box.SetBox({along, {-along.y, along.x}, {center, 0}}, {}, size);
-    return Overlapping(box, filter);
+    bool built = false;
+    return World().Gather(Shape::BoxBounds(placement, {}, size), filter, [&](const Collider& other) {
+        if (!std::exchange(built, true)) box.SetBox(placement, {}, size);
+        return box.Overlaps(other.WorldShape());
+    });
 }
 
 std::vector<Collider*> OverlapCircle(Vector2 center, float radius, ColliderFilter filter) {

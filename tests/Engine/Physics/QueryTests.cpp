@@ -203,5 +203,16 @@ TEST_F(Queries, OverlapsAreExactFilteredAndOrdered) {
     EXPECT_THAT(Physics::Overlap(body), IsEmpty());
 }
 
+TEST_F(Queries, EachBoxIsTestedWhereItIsAsked) {
+    Spawn(R"({"+Left": {"BoxCollider": 2}, "+Right": {"position": [10, 0], "BoxCollider": 2}})");
+    // Turned the other way, the second bar has the first one's bounds, and misses what the first one meets.
+    EXPECT_THAT(Names(Physics::OverlapBox({2, 2}, {4, 0.1f}, 45)), ElementsAre("Left"));
+    EXPECT_THAT(Physics::OverlapBox({2, 2}, {4, 0.1f}, -45), IsEmpty());
+    // One that meets nothing, and then one far from every box asked before.
+    EXPECT_THAT(Physics::OverlapBox({5, 5}, {1, 1}, 0), IsEmpty());
+    EXPECT_THAT(Names(Physics::OverlapBox({10, 0}, {1, 1}, 30)), ElementsAre("Right"));
+    EXPECT_THAT(Names(Physics::OverlapBox({0.9f, 0}, {0.4f, 0.4f}, 10)), ElementsAre("Left"));
+}
+
 } // namespace
 } // namespace Saltwake::Engine

@@ -135,7 +135,8 @@ void HeroPartyView::OnUpdate() {
     if (!_current) return;
     const Vector3 position = Position();
     _cameraPoint->SetPosition(position + Vector3(0, CameraPointHeight, 0) + CameraPointOffset);
-    for (const Ref<CharacterView>& hero : _heroes.Values())
+    // Walked in place: a frame's update makes no list of them, and placing a hero changes no party.
+    for (const auto& [model, hero] : _heroes)
         if (hero != _current) Cast<HeroViewMapping>(hero->View())->SyncPosition(position);
     if (!_isReady && (_isReady = CheckIsReady())) _current->Controller()->SetActive(true);
     if (SelectCooldown > 0) SelectCooldown -= LTime::DeltaTime();

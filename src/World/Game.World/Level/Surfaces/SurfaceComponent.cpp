@@ -164,8 +164,8 @@ void SurfaceComponent::PendingDestroy() {
     _compositeFuture->Run();
 }
 
-void SurfaceComponent::FadeLight(float falloffIntensity, float falloffSize, std::vector<Vector2> points,
-                                 float t) {
+void SurfaceComponent::FadeLight(float falloffIntensity, float falloffSize,
+                                 const std::vector<Vector2>& points, float t) {
     Light& light = *_light;
     light.SetFalloffIntensity(falloffIntensity + (1 - falloffIntensity) * t);
     light.SetFalloffSize(falloffSize * (1 - t));

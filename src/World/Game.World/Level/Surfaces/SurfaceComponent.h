@@ -57,7 +57,7 @@ private:
     void FindCharacters();
     void ShowBurning(bool burning);
     void PendingDestroy();
-    void FadeLight(float falloffIntensity, float falloffSize, std::vector<Vector2> points, float t);
+    void FadeLight(float falloffIntensity, float falloffSize, const std::vector<Vector2>& points, float t);
 
     std::string _surfaceKey;
     Ref<ICharacter> _owner;
