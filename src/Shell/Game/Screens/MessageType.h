@@ -29,6 +29,8 @@ enum class MessageType {
     /// The server refused it.
     ServerError2,
     AuthNoUserError,
+    /// The offline player's file could not be written.
+    SaveError,
 };
 
 } // namespace Saltwake::Game
