@@ -1,15 +1,36 @@
 #include "Engine/Input/InputSimulator.h"
 #include "Engine/Platform/Files.h"
+#include "Engine/Platform/Preferences.h"
 #include "Model/Game.Models/BlEntityId.h"
 #include "Model/Game.Models/Player.h"
 #include "Model/Game.Models/Settings/PlayerSettings.h"
 #include "tests/Play/Support/GameTest.h"
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
 namespace Saltwake::Play {
 namespace {
 
 using testing::Contains;
+using testing::ElementsAre;
 using testing::HasSubstr;
+
+/// Holds a folder as another copy of the game does while it runs.
+class OtherCopy {
+public:
+    explicit OtherCopy(const std::filesystem::path& folder)
+        : _descriptor(::open(folder.c_str(), O_RDONLY | O_DIRECTORY)) {
+        EXPECT_EQ(::flock(_descriptor, LOCK_EX | LOCK_NB), 0);
+    }
+    OtherCopy(const OtherCopy&) = delete;
+    OtherCopy& operator=(const OtherCopy&) = delete;
+    ~OtherCopy() { ::close(_descriptor); }
+
+private:
+    int _descriptor;
+};
 
 class SavedFiles : public GameTest {
 protected:
@@ -66,6 +87,36 @@ TEST_F(SavedFiles, AFailedSaveIsToldOnceAndTriedAgainAtTheQuit) {
     game.Quit();
     game.Start();
     EXPECT_EQ(PlayerName(), name);
+}
+
+TEST_F(SavedFiles, ASecondCopyOnTheSameFilesSaysSoAndEndsWithoutTouchingThem) {
+    const std::filesystem::path folder = game.DataFolder();
+    const std::string save = GameDriver::Aboard(R"({"settings": {"name": "Old Salt"}})").ToText();
+    game.WriteSave(save);
+    Files::Write(folder / "account.id", "the first copy's key");
+    for (const std::string language : {"en", "ru"}) {
+        SCOPED_TRACE(language);
+        const std::string preferences = fmt::format(R"({{"Locale": "{}"}})", language);
+        Files::Write(folder / "preferences.json", preferences);
+        Preferences::Unload();
+        const OtherCopy first(folder);
+        LogCapture log;
+        game.LaunchGame();
+        game.WaitFor("OkButton");
+        game.Wait(1);
+        game.Screenshot("Saves/AlreadyOpen_" + language);
+        game.Confirm(MessageType::AlreadyRunning);
+        game.Await("the game's end", [] { return Application::Current().IsQuitRequested(); });
+        EXPECT_TRUE(Application::Current().HasFailed());
+        game.Quit();
+        EXPECT_THAT(log.TakeErrors(), ElementsAre(HasSubstr("Another copy of the game")));
+        EXPECT_EQ(Files::Read(folder / "data.json"), save);
+        EXPECT_EQ(Files::Read(folder / "account.id"), "the first copy's key");
+        EXPECT_EQ(Files::Read(folder / "preferences.json"), preferences);
+    }
+    // Once the other copy has closed, the game starts as ever.
+    game.Start();
+    EXPECT_EQ(PlayerName(), "Old Salt");
 }
 
 } // namespace

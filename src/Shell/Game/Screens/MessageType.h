@@ -31,6 +31,8 @@ enum class MessageType {
     AuthNoUserError,
     /// The offline player's file could not be written.
     SaveError,
+    /// Another copy of the game has the same files open.
+    AlreadyRunning,
 };
 
 } // namespace Saltwake::Game

@@ -49,6 +49,7 @@ constexpr MessageKeys Messages[] = {
     {MessageType::ServerError2, "ConnectionError_Header", "ServerError2_Description"},
     {MessageType::AuthNoUserError, "EnterError_Header", "EnterNoUserError_Description"},
     {MessageType::SaveError, "SaveError_Header", "SaveError_Description"},
+    {MessageType::AlreadyRunning, "AlreadyRunning_Header", "AlreadyRunning_Description"},
 };
 
 std::string OverlayText(std::string_view key) {
