@@ -2,8 +2,12 @@
 #include "Engine/Platform/Files.h"
 #include "Engine/Platform/Preferences.h"
 #include "Model/Game.Models/BlEntityId.h"
+#include "Model/Game.Models/Encounters/CurrentEncounter.h"
+#include "Model/Game.Models/Encounters/Encounter.h"
+#include "Model/Game.Models/MapPoints/MapPointCollection.h"
 #include "Model/Game.Models/Player.h"
 #include "Model/Game.Models/Settings/PlayerSettings.h"
+#include "Shell/Game/Services/Communication/Commands/MapPointCommands.h"
 #include "tests/Play/Support/GameTest.h"
 
 #include <fcntl.h>
@@ -117,6 +121,29 @@ TEST_F(SavedFiles, ASecondCopyOnTheSameFilesSaysSoAndEndsWithoutTouchingThem) {
     // Once the other copy has closed, the game starts as ever.
     game.Start();
     EXPECT_EQ(PlayerName(), "Old Salt");
+}
+
+/// The small marks beside the save, such as the rooms of an encounter, are lost when they cannot be written,
+/// and the fight goes on without them.
+TEST_F(SavedFiles, AFightGoesOnWhereItsMarksCannotBeWritten) {
+    game.WriteSave(GameDriver::Aboard(R"({"traveling": {"x": 19.5, "y": 9.5}})").ToText());
+    // Not a new device, whose start would clear the marks away.
+    Files::Write(game.DataFolder() / "account.id", "a key");
+    Files::Write(game.DataFolder() / "Encounter", "a file where the folder of the encounters' marks belongs");
+    LogCapture log;
+    game.Start();
+    auto& points = game.GetPlayer().GetChild<MapPointCollection>(BlEntityId::MapPoints);
+    for (const std::string_view point : {"driftwood", "smugglers"})
+        EnterMapPointCommand::Create(points[point]);
+    game.Begin();
+    const Encounter& encounter =
+        Deref(game.GetPlayer().GetChild<CurrentEncounter>(BlEntityId::CurrentEncounter).Current());
+    const EncounterRoom* first = encounter.CurrentRoom();
+    WalkUntil("D", [&] { return encounter.CurrentRoom() != first; }, 40, /*fighting=*/true);
+    EXPECT_NE(encounter.CurrentRoom(), first);
+    game.Screenshot("Saves/FightWithoutMarks");
+    game.Quit();
+    EXPECT_THAT(log.TakeErrors(), Contains(HasSubstr("Encounter")));
 }
 
 } // namespace
