@@ -1,4 +1,3 @@
-#include "Engine/Input/InputSimulator.h"
 #include "Engine/Platform/Files.h"
 #include "Engine/Platform/Preferences.h"
 #include "Model/Game.Models/BlEntityId.h"
@@ -44,12 +43,7 @@ protected:
 
     /// Adds to the captain's name in the menu, and closes the menu, which keeps it.
     void AddToName(std::string_view text) {
-        game.Tap("MainMenuButtonGO");
-        game.WaitFor("NickName");
-        game.Wait(0.5f);
-        game.Tap("NickName");
-        InputSimulator::Type(text);
-        game.Step(2);
+        game.TypeIntoTheName(text);
         game.Tap("MainMenu/BackButton");
         game.WaitUntilGone("NickName");
     }
