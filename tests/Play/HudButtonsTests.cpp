@@ -1,5 +1,4 @@
 #include "Engine/Audio/AudioMixer.h"
-#include "Engine/Input/InputSimulator.h"
 #include "Engine/UI/Text.h"
 #include "Engine/UI/UISystem.h"
 #include "Model/Game.Models/BlEntityId.h"
@@ -125,23 +124,15 @@ TEST_F(HudButtonsPlay, ANameStillBeingTypedIsKeptOverARestartAndAClosedWindow) {
     const auto name = [this] {
         return game.GetPlayer().GetChild<PlayerSettings>(BlEntityId::Settings).GetPlayerName();
     };
-    const auto type = [this](std::string_view text) {
-        game.Tap("MainMenuButtonGO");
-        game.WaitFor("NickName");
-        game.Wait(0.5f);
-        game.Tap("NickName");
-        InputSimulator::Type(text);
-        game.Step(2);
-    };
     game.WriteSave(GameDriver::Aboard(R"({"settings": {"name": "Old Salt"}})").ToText());
     game.Start();
     game.Begin();
-    type("s");
+    game.TypeIntoTheName("s");
     game.Restart();
     EXPECT_EQ(name(), "Old Salts");
 
     game.Begin();
-    type(" Ho");
+    game.TypeIntoTheName(" Ho");
     game.Quit();
     game.Start();
     EXPECT_EQ(name(), "Old Salts Ho");

@@ -204,7 +204,7 @@ TEST_F(ShellScreens, EverythingFitsInBothLanguages) {
             shoot(EnumName(type));
             game.Confirm(message);
         }
-        for (int number = 1; number <= static_cast<int>(MessageType::AuthNoUserError); ++number) {
+        for (int number = 1; number <= static_cast<int>(MessageType::AlreadyRunning); ++number) {
             const auto message = NotificationsComponent::GetText(static_cast<MessageType>(number));
             EXPECT_THAT(message.Header + message.Text, testing::Not(testing::HasSubstr("Overlay_Text")));
         }
@@ -248,7 +248,9 @@ TEST_F(ShellScreens, EveryNoticeAndTheSettingsFitEveryScreen) {
                               {OverlayUIType::Info, MessageType::RepoError, "RepoError"},
                               {OverlayUIType::Info, MessageType::ServerError1, "ServerError1"},
                               {OverlayUIType::Info, MessageType::ServerError2, "ServerError2"},
-                              {OverlayUIType::Info, MessageType::AuthNoUserError, "AuthNoUserError"}};
+                              {OverlayUIType::Info, MessageType::AuthNoUserError, "AuthNoUserError"},
+                              {OverlayUIType::Info, MessageType::SaveError, "SaveError"},
+                              {OverlayUIType::Info, MessageType::AlreadyRunning, "AlreadyRunning"}};
     game.Start();
     // An open list's catcher of taps outside it reaches past the screen on purpose; there, only the texts
     // are checked.

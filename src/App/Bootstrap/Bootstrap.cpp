@@ -12,6 +12,8 @@
 #include "Engine/Application.h"
 #include "Engine/Assets/Asset.h"
 #include "Engine/Platform/Device.h"
+#include "Engine/Platform/Files.h"
+#include "Engine/Platform/Folders.h"
 #include "Engine/Platform/Preferences.h"
 #include "Engine/Platform/Window.h"
 #include "Engine/Scene/Scene.h"
@@ -57,10 +59,21 @@ Routine CrucialPart() {
     GlobalState::SetCrucialInitialized(true);
 }
 
+/// Two copies of the game on one data folder would each save over what the other did: the later one says so
+/// and ends before it touches a file there.
+Routine SoleCopy() {
+    const std::filesystem::path folder = Folders::Data();
+    if (Files::ClaimFolder(folder)) co_return;
+    co_yield Notify(MessageType::AlreadyRunning);
+    throw InvalidOperationError(
+        fmt::format("Another copy of the game is running with the files in \"{}\"", folder.string()));
+}
+
 Routine InitializationCoroutine() {
     co_yield RunStep(CrucialPart());
     co_yield New<WaitSceneFuture>(std::string(SplashSceneName))->Run();
     StartSection::ActivateSpecialCamera(true);
+    co_yield RunStep(SoleCopy());
     co_yield RunStep(NewVersionCheck());
     co_yield RunStep(AuthPart());
     co_yield RunStep(StaticPart());

@@ -3,12 +3,14 @@
 #include "Engine/Platform/PlatformError.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
+#include <mutex>
 
 namespace Saltwake::Engine::Files {
 
@@ -163,6 +165,26 @@ std::vector<fs::path> ListRecursively(const fs::path& folder) {
 
 std::vector<fs::path> ListFolders(const fs::path& folder) {
     return ListEntries<fs::directory_iterator>(folder, EntryKind::Folder);
+}
+
+bool ClaimFolder(const fs::path& folder) {
+    static std::mutex mutex;
+    static int claim = -1;
+    static fs::path claimed;
+    const std::lock_guard lock(mutex);
+    if (claim >= 0 && claimed == folder) return true;
+    const int descriptor = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (descriptor < 0) Fail("open", folder);
+    if (::flock(descriptor, LOCK_EX | LOCK_NB) != 0) {
+        const std::error_code error(errno, std::generic_category());
+        ::close(descriptor);
+        if (error == std::errc::resource_unavailable_try_again) return false;
+        Fail("lock", folder, error);
+    }
+    if (claim >= 0) ::close(claim);
+    claim = descriptor;
+    claimed = folder;
+    return true;
 }
 
 std::int64_t FreeSpace(const fs::path& folder) {

@@ -47,6 +47,10 @@ std::vector<std::filesystem::path> List(const std::filesystem::path& folder);
 std::vector<std::filesystem::path> ListRecursively(const std::filesystem::path& folder);
 std::vector<std::filesystem::path> ListFolders(const std::filesystem::path& folder);
 
+/// Claims the folder for this process until it ends, however it ends, or until it claims another: false when
+/// someone else holds it, such as another copy of the program. Claiming the same folder again is true.
+bool ClaimFolder(const std::filesystem::path& folder);
+
 /// The bytes that this user may still write where `folder` lies, or -1 when that is unknown.
 std::int64_t FreeSpace(const std::filesystem::path& folder);
 

@@ -172,6 +172,15 @@ void GameDriver::SwitchLanguage(std::string_view language) {
     Wait(0.3f);
 }
 
+void GameDriver::TypeIntoTheName(std::string_view text) {
+    Tap("MainMenuButtonGO");
+    WaitFor("NickName");
+    Wait(0.5f);
+    Tap("NickName");
+    InputSimulator::Type(text);
+    Step(2);
+}
+
 void GameDriver::Confirm(MessageType message) {
     Await("an overlay", [this] { return IsShown("OkButton"); });
     // It takes no taps while it appears.

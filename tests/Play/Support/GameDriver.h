@@ -59,6 +59,8 @@ public:
     void WalkUntilShown(std::string_view button, std::string_view key, float patience);
     /// Walks astern until the boat offers its button, taps it and waits for the section it rows to.
     void TakeTheBoat(SectionName arrival);
+    /// Opens the menu and types at the end of the captain's name, leaving the field being typed in.
+    void TypeIntoTheName(std::string_view text);
     /// Waits for the overlay with that message, and taps its OK.
     void Confirm(MessageType message);
     /// Loads the texts of a language, such as "ru", and lets the screen take them up.

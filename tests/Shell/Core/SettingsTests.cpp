@@ -89,6 +89,20 @@ TEST_F(SaveData, KeysAreFilesThatNeverLeaveTheirFolder) {
     EXPECT_TRUE(Files::Exists(Folders::Data() / "data.json"));
 }
 
+TEST_F(SaveData, AMarkThatCannotBeReadOrWrittenIsLoggedAndMissed) {
+    using namespace SaveDataService;
+    // A folder where a mark's file belongs, and a file where a section's folder belongs.
+    Files::CreateFolder(GetPath("Encounter", "7", "RV0_0"));
+    Files::Write(GetPath("Global"), "not a folder");
+    LogCapture log;
+    EXPECT_EQ(ReadKey("Encounter", "7", "RV0_0"), std::nullopt);
+    EXPECT_THAT(log.TakeWarnings(), ElementsAre(testing::HasSubstr("RV0_0")));
+    CreateKey("Encounter", "7", "RV0_0", "2");
+    CreateKey("Global", "Tutorial", "shown");
+    EXPECT_THAT(log.TakeErrors(), ElementsAre(testing::HasSubstr("RV0_0"), testing::HasSubstr("Global")));
+    EXPECT_FALSE(CheckKey("Global", "Tutorial", "shown"));
+}
+
 } // namespace
 
 } // namespace Saltwake::Game

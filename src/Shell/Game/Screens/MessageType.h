@@ -29,6 +29,10 @@ enum class MessageType {
     /// The server refused it.
     ServerError2,
     AuthNoUserError,
+    /// The offline player's file could not be written.
+    SaveError,
+    /// Another copy of the game has the same files open.
+    AlreadyRunning,
 };
 
 } // namespace Saltwake::Game

@@ -48,6 +48,8 @@ constexpr MessageKeys Messages[] = {
     {MessageType::ServerError1, "ConnectionError_Header", "ServerError1_Description"},
     {MessageType::ServerError2, "ConnectionError_Header", "ServerError2_Description"},
     {MessageType::AuthNoUserError, "EnterError_Header", "EnterNoUserError_Description"},
+    {MessageType::SaveError, "SaveError_Header", "SaveError_Description"},
+    {MessageType::AlreadyRunning, "AlreadyRunning_Header", "AlreadyRunning_Description"},
 };
 
 std::string OverlayText(std::string_view key) {

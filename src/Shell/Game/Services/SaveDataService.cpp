@@ -1,5 +1,6 @@
 #include "Shell/Game/Services/SaveDataService.h"
 
+#include "Base/Log.h"
 #include "Base/Strings.h"
 #include "Engine/Platform/Files.h"
 #include "Engine/Platform/Folders.h"
@@ -19,11 +20,28 @@ std::string_view PathSegment(std::string_view name) {
     return name;
 }
 
+/// A mark is small and is made again when it is missing, so a full disk, or a folder that cannot be written,
+/// is logged and play goes on without it: a room, a lesson or a voyage must not stop halfway for its sake.
+void Change(FunctionRef<void()> change) {
+    Log::Guarded(change);
+}
+
+/// One that cannot be read counts as missing, and is made again.
+std::optional<std::string> Read(const std::filesystem::path& file) {
+    try {
+        return Files::TryRead(file);
+    } catch (const Error& error) {
+        Log::Warning("A mark of the save data is taken as missing: {}", error.what());
+        return std::nullopt;
+    }
+}
+
 } // namespace
 
 void CreateKey(std::string_view sectionKey, std::string_view primaryKey, std::string_view key,
                std::string_view value) {
-    Files::Write(GetPath(sectionKey, primaryKey, key), value);
+    const std::filesystem::path path = GetPath(sectionKey, primaryKey, key);
+    Change([&] { Files::Write(path, value); });
 }
 
 bool CheckKey(std::string_view sectionKey, std::string_view primaryKey, std::string_view key) {
@@ -32,7 +50,7 @@ bool CheckKey(std::string_view sectionKey, std::string_view primaryKey, std::str
 
 std::optional<std::string> ReadKey(std::string_view sectionKey, std::string_view primaryKey,
                                    std::string_view key) {
-    return Files::TryRead(GetPath(sectionKey, primaryKey, key));
+    return Read(GetPath(sectionKey, primaryKey, key));
 }
 
 std::vector<Entry> ReadAllKey(std::string_view sectionKey, std::string_view primaryKey) {
@@ -40,13 +58,14 @@ std::vector<Entry> ReadAllKey(std::string_view sectionKey, std::string_view prim
     for (const std::filesystem::path& file : Files::List(GetPath(sectionKey, primaryKey))) {
         if (file.filename().string().starts_with(Files::UnfinishedPrefix)) continue;
         // Another thread may have deleted it since.
-        if (auto text = Files::TryRead(file)) entries.push_back({file.stem().string(), std::move(*text)});
+        if (auto text = Read(file)) entries.push_back({file.stem().string(), std::move(*text)});
     }
     return entries;
 }
 
 void DeleteKey(std::string_view sectionKey, std::string_view primaryKey, std::string_view key) {
-    Files::Delete(GetPath(sectionKey, primaryKey, key));
+    const std::filesystem::path path = GetPath(sectionKey, primaryKey, key);
+    Change([&] { Files::Delete(path); });
 }
 
 bool CheckPrimaryKey(std::string_view sectionKey, std::string_view primaryKey) {
@@ -54,7 +73,8 @@ bool CheckPrimaryKey(std::string_view sectionKey, std::string_view primaryKey) {
 }
 
 void DeletePrimaryKey(std::string_view sectionKey, std::string_view primaryKey) {
-    Files::Delete(GetPath(sectionKey, primaryKey));
+    const std::filesystem::path path = GetPath(sectionKey, primaryKey);
+    Change([&] { Files::Delete(path); });
 }
 
 std::set<std::string> GetPrimaryKeys(std::string_view sectionKey) {

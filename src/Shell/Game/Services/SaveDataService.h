@@ -10,8 +10,10 @@
 /// Small local state that is no part of the player: hints shown, rooms seen, badges. Each key is the file
 /// `<data folder>/<section>/<primary key>/<key>`, and an empty file serves as a marker.
 ///
-/// Nothing is cached, so any thread may call. What is missing is no error; a failure of the file system is a
-/// PlatformError, and a name that would lead out of its folder an ArgumentError.
+/// Nothing is cached, so any thread may call. What is missing is no error. A key that cannot be read counts
+/// as missing, and a change that the file system refuses is logged and lost, so that a full disk stops no
+/// play; a folder that cannot be listed is a PlatformError, and a name that would lead out of its folder an
+/// ArgumentError.
 
 namespace Saltwake::Game::SaveDataService {
 

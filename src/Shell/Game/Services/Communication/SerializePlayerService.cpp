@@ -12,7 +12,9 @@
 #include "Runtime/ZelmoFrameworkV2/Loops/Loops.h"
 #include "Shell/Game/Common/GlobalEvents.h"
 #include "Shell/Game/Futures/FutureUtil.h"
+#include "Shell/Game/Screens/NotificationsComponent.h"
 
+#include <atomic>
 #include <future>
 
 namespace Saltwake::Game {
@@ -22,11 +24,14 @@ namespace {
 struct SaveTask {
     std::filesystem::path Path;
     Json State;
+    std::shared_ptr<std::atomic<bool>> Failed;
 };
 
 /// Runs on the worker. A failure leaves the last save as it is, and the next change tries again.
 void WriteSave(SaveTask task) {
-    Log::Guarded([&] { Files::WriteVia(task.Path.string() + ".tmp", task.Path, task.State.ToText()); });
+    const bool written =
+        Log::Guarded([&] { Files::WriteVia(task.Path.string() + ".tmp", task.Path, task.State.ToText()); });
+    task.Failed->store(!written);
 }
 
 void WaitForQueuedTasks(IExecutor& executor) {
@@ -71,12 +76,22 @@ void SerializePlayerService::StopSaving() {
 }
 
 void SerializePlayerService::SaveIfChanged() {
+    TellOfFailure();
     if (!std::exchange(_save, false) || !_executor->Alive()) return;
-    _executor->Execute(FutureUtil::Run<SaveTask>(&WriteSave, {_path, _context->Serialize()}));
+    _executor->Execute(FutureUtil::Run<SaveTask>(&WriteSave, {_path, _context->Serialize(), _failed}));
+}
+
+// Once for each run of failed writes: the player plays on, and learns that quitting now would lose progress.
+void SerializePlayerService::TellOfFailure() {
+    const bool failed = _failed->load();
+    if (failed && !_told) NotificationsComponent::ShowInfoWhenReady(MessageType::SaveError)->Run();
+    _told = failed;
 }
 
 void SerializePlayerService::SaveAndWait() {
     if (!_executor->Alive()) return;
+    // The state that a failed write left unsaved gets another try, as the disk may have room again.
+    if (_failed->load()) _save = true;
     Log::Guarded([this] { SaveIfChanged(); });
     WaitForQueuedTasks(*_executor);
 }

@@ -4,7 +4,9 @@
 #include "Runtime/SharedUtils/Services/IDestroyable.h"
 #include "Runtime/ZelmoFrameworkV2/Behaviours/LoopBehaviour.h"
 #include "Shell/Game/Library.h"
+#include <atomic>
 #include <filesystem>
+#include <memory>
 
 namespace Saltwake::SharedUtils {
 class SingleThreadExecutor;
@@ -14,7 +16,8 @@ namespace Saltwake::Game {
 
 /// Keeps the offline player's file up to date, from the player's load until the next restart. The state is
 /// taken at the end of each frame that changed it, and written on a worker thread. Whatever is still unsaved
-/// reaches the disk before the service is dropped and before the application quits.
+/// reaches the disk before the service is dropped and before the application quits. A write that fails is
+/// told to the player, and tried again by the next change or by quitting.
 class SerializePlayerService final : public LoopBehaviour, public IDestroyable {
 public:
     /// "data.json" in the data folder.
@@ -30,6 +33,7 @@ public:
 private:
     void MarkChanged() { _save = true; }
     void SaveIfChanged();
+    void TellOfFailure();
     void SaveAndWait();
     void OnDrop() override;
 
@@ -37,6 +41,10 @@ private:
     std::filesystem::path _path = SavePath();
     Ref<SingleThreadExecutor> _executor;
     bool _save = false;
+    /// Whether the last write failed; set on the worker.
+    std::shared_ptr<std::atomic<bool>> _failed = std::make_shared<std::atomic<bool>>(false);
+    /// Whether the player has been told of the failures since the last write that succeeded.
+    bool _told = false;
 };
 
 } // namespace Saltwake::Game
