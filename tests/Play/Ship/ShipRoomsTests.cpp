@@ -681,6 +681,7 @@ TEST_F(ShipRooms, TheTutorialLeadsTheFirstBuildingFromTheBuildButtonToTheCloseBu
     game.Wait(1);
     EXPECT_TRUE(lit("Actions/BuildButton/Highlight"));
     EXPECT_FALSE(game.IsShown("WindowContent/CloseButton/Highlight"));
+    game.Screenshot("ShipRooms/Tutorial_Build");
 
     game.Tap("Actions/BuildButton");
     game.WaitFor("NewBuilding/BuildButton");
