@@ -5,6 +5,7 @@
 #include "Engine/UI/Button.h"
 #include "Engine/UI/OpacityGroup.h"
 #include "Engine/UI/Text.h"
+#include "Engine/UI/UIRect.h"
 #include "Engine/UI/UISystem.h"
 #include "Model/BLFrameworkV3/Core/PathUtil.h"
 #include "Model/Game.Models/Heroes/Hero.h"
@@ -76,6 +77,9 @@ public:
 
     /// Starts the game aboard, with the waters around each cell of `sailed` free of fog.
     void BeginWithSailedWaters(std::initializer_list<Vector2Int> sailed);
+    /// Opens the chart far below the town, with the waters between sailed and the quest home followed, so
+    /// that its pin waits at the screen's edge.
+    void OpenTheChartFarFromTheQuestHome();
 
     /// Closes the chart and waits on the deck until its buttons take a tap again.
     void CloseChart() {
@@ -154,6 +158,16 @@ void OnTheChart::BeginWithSailedWaters(std::initializer_list<Vector2Int> sailed)
     game.WriteSave(save.ToText());
     game.Start();
     game.Begin();
+}
+
+void OnTheChart::OpenTheChartFarFromTheQuestHome() {
+    Json save = WithTheQuestHome(Vector2{9.5f, 21.5f});
+    save.EditObject()["traveling"].EditObject()["fog"] = SailedWaters({{9, 21}, {13, 12}});
+    game.WriteSave(save.ToText());
+    game.Start();
+    game.Begin();
+    FollowTheQuestHome();
+    OpenChart();
 }
 
 TEST_F(OnTheChart, AnIslandIsPickedSailedToLandedOnAndLeftByBoat) {
@@ -540,13 +554,7 @@ TEST_F(OnTheChart, TheTutorialLightsTheWayThereThenTheCloseButtonAndIsDoneWithIt
 }
 
 TEST_F(OnTheChart, AQuestThatLeadsToTheTownMarksItAndPinsTheWayFromAfar) {
-    Json save = WithTheQuestHome(Vector2{9.5f, 21.5f});
-    save.EditObject()["traveling"].EditObject()["fog"] = SailedWaters({{9, 21}, {13, 12}});
-    game.WriteSave(save.ToText());
-    game.Start();
-    game.Begin();
-    FollowTheQuestHome();
-    OpenChart();
+    OpenTheChartFarFromTheQuestHome();
     EXPECT_EQ(Chart().GetLocationQuests().size(), 1u);
     ASSERT_EQ(Chart().TrackingUIs().size(), 1u);
     const QuestTrackingNavigationUI& pin = *Chart().TrackingUIs()[0];
@@ -769,6 +777,33 @@ TEST_F(OnTheChart, ThePinKeepsItsDistanceWhileTheChartIsZoomed) {
         EXPECT_GE(body.Alpha(), faint - 0.05f) << frame;
     }
     EXPECT_LT(pin.Distance(), before);
+    game.Restart();
+}
+
+/// On a screen of more pixels the UI is drawn larger, and the pin that waits at the screen's edge with it: it
+/// stays whole there, its arrow with it.
+TEST_F(OnTheChart, ThePinAtTheEdgeStaysWholeOnLargerScreens) {
+    OpenTheChartFarFromTheQuestHome();
+    ASSERT_EQ(Chart().TrackingUIs().size(), 1u);
+    const SceneObject& pin = Deref(Chart().TrackingUIs()[0]->GetSceneObject().Find("Pin"));
+    // The gate's panel, which comes up where the cross-hair rests, is put away for the picture.
+    game.WaitUntil("the gate's panel", [&] { return game.IsShown("InfoIsland/Body/Banner/BackButton"); });
+    game.Tap("InfoIsland/Body/Banner/BackButton");
+    for (const Vector2Int& screen :
+         {Vector2Int{1920, 1080}, Vector2Int{2560, 1440}, Vector2Int{3840, 2160}}) {
+        SCOPED_TRACE(fmt::format("{}x{}", screen.x, screen.y));
+        game.Resize(screen);
+        game.Wait(0.3f);
+        LookAt(fmt::format("Chart/Pin_{}x{}", screen.x, screen.y));
+        for (const char* part : {"Body", "Arrow"}) {
+            const Bounds drawn = UIRect::Of(Deref(pin.Find(part))).WorldBounds();
+            EXPECT_GE(drawn.min.x, 0) << part;
+            EXPECT_GE(drawn.min.y, 0) << part;
+            EXPECT_LE(drawn.max.x, float(screen.x)) << part;
+            EXPECT_LE(drawn.max.y, float(screen.y)) << part;
+        }
+    }
+    game.Resize(PlayDriver::DefaultScreen);
     game.Restart();
 }
 

@@ -40,6 +40,7 @@
 #include "World/Game.World/UI/Hud/StaminaMeterUI.h"
 #include "World/Game.World/UI/Hud/VignetteUI.h"
 #include "tests/World/Hud/HudTest.h"
+#include "tests/World/Support/ScreenGallery.h"
 
 namespace Saltwake::World {
 namespace {
@@ -154,6 +155,39 @@ TEST_F(Joystick, SpringsUpUnderTheThumbInsideItsAreaAndLetsGoWithTheLastFinger) 
     EXPECT_FALSE(stick.IsPressed());
     InputSimulator::TouchUp(0, thumb);
     Step();
+}
+
+/// The window may be resized at any time: the area where a thumb takes the stick keeps to the corner it is
+/// drawn in, larger on the larger screen and back again on the smaller.
+TEST_F(Joystick, ItsAreaFollowsTheScreenWhenTheWindowIsResized) {
+    StartHud();
+    const auto& stick = Part<OnScreenJoystickUI>(ScreenJoystick);
+    UIRect& parent = UIRect::Of(*Node("WorldCanvas").Find("WorldScreen/Joystick/Parent"));
+    const InputControl right("Gamepad/LeftStick/Right");
+    struct Case {
+        Showing Screen;
+        Vector2 Thumb;
+        bool Taken;
+    };
+    // The area is the lower left 44% by 72% of the screen, and the thumb stays inside it as it pushes.
+    const Case cases[] = {{{2560, 1440, "en"}, {800, 500}, true},
+                          {{1280, 720, "en"}, {1000, 200}, false},
+                          {{1280, 720, "en"}, {300, 220}, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(NameOf(c.Screen));
+        ResizeScreen(c.Screen);
+        Step(2);
+        InputSimulator::TouchDown(0, c.Thumb);
+        Step();
+        EXPECT_EQ(stick.IsPressed(), c.Taken);
+        if (c.Taken) EXPECT_NEAR(parent.WorldBounds().Center().x, c.Thumb.x, 1);
+        InputSimulator::TouchMove(0, c.Thumb + Vector2{140, 0});
+        Step(2);
+        EXPECT_EQ(right.Value() > 0.5f, c.Taken);
+        InputSimulator::TouchUp(0, c.Thumb + Vector2{140, 0});
+        Step(2);
+        EXPECT_TRUE(stick.IsStickHidden());
+    }
 }
 
 TEST_F(Joystick, TheHeroesInputHearsOneFingerOnTheStickAndOneOnTheButtonsOrTheMouse) {

@@ -231,7 +231,10 @@ void QuestTrackingNavigationUI::Place(Vector3 position) {
     const Vector3 onScreen = camera->WorldToScreen(position);
     const Vector2 target(onScreen.x, onScreen.y);
     const Vector2 size = camera->PixelSize();
-    const Vector2 pin = PinPlace(target, size, _scaledPinOffset);
+    // The margin is in the UI's units, so that a screen of more pixels, which draws the pin larger, keeps it
+    // whole at the edge too.
+    const SceneObject* canvas = GetSceneObject().Parent();
+    const Vector2 pin = PinPlace(target, size, _scaledPinOffset * (canvas ? canvas->Scale().y : 1.f));
     const Vector2 center = size * 0.5f;
     const Vector2 fromCenter = target - center;
     const float length = std::sqrt(fromCenter.x * fromCenter.x + fromCenter.y * fromCenter.y);

@@ -121,6 +121,7 @@ private:
     float _distanceFromPinToTargetPoint = 0;
     float _pinScale = 1;
     float _oldCameraSize = 0;
+    /// The pin's margin from the screen's edges, in the UI's units (pixels on a screen of the design's size).
     Vector2 _scaledPinOffset{71, 71};
     Vector2 _fromCenterToTargetNormalized;
 };

@@ -41,12 +41,18 @@ OnScreenJoystickUI::ScreenRect OnScreenJoystickUI::RectTransformToScreenSpace(co
 
 void OnScreenJoystickUI::OnInitialize() {
     UIObject::OnInitialize();
-    _workingRect = RectTransformToScreenSpace(*View().JoystickWorkingArea);
-    _parentRect = RectTransformToScreenSpace(*RectTransform().Parent());
+    MeasureAreas();
     LoopOn(CustomLoops::PreInputSystem, {this, &OnScreenJoystickUI::OnPreInputSystem});
 }
 
+void OnScreenJoystickUI::MeasureAreas() {
+    _workingRect = RectTransformToScreenSpace(*View().JoystickWorkingArea);
+    _parentRect = RectTransformToScreenSpace(*RectTransform().Parent());
+}
+
 void OnScreenJoystickUI::OnPreInputSystem() {
+    // Again each frame: the window can be resized at any time, and the areas scale with the HUD.
+    MeasureAreas();
     const std::vector<Touch>& touches = Input::Touches();
     if (touches.empty()) {
         _press = false;

@@ -65,6 +65,8 @@ private:
     void OnDrop() override;
 
     void OnPreInputSystem();
+    /// Where a thumb may take the stick, in the screen's pixels as they are now.
+    void MeasureAreas();
     void ShowStick();
     void HideStick();
     void SetNavigate(bool active);
