@@ -42,17 +42,19 @@ MapPoint& GetMapPoint(std::string_view key) {
     return GlobalState::GetPlayer().GetChild<MapPointCollection>(BlEntityId::MapPoints)[key];
 }
 
-void GoTo(MapPoint& point) {
+/// `onEnter` runs once the place left is gone, before the new one loads.
+void GoTo(MapPoint& point, Action onEnter) {
     EnterMapPointCommand::Create(point);
     // From the start screen, as its Begin button would: left up, it stood over the place skipped to.
     StartLoadingScreenComponent& screens = StartLoadingScreenComponent::Instance();
     if (screens.IsStartScreenShown()) screens.ShowStartScreen(false);
-    TransitionManager::Switch(SectionsUtils::MapPointType2SectionName(point.Description().Type));
+    TransitionManager::Switch(SectionsUtils::MapPointType2SectionName(point.Description().Type), {},
+                              std::move(onEnter));
 }
 
-void TravelTo(MapPoint& point) {
+void TravelTo(MapPoint& point, Action onEnter) {
     GlobalState::GetPlayer().GetChild<Traveling>(BlEntityId::Traveling).SetPosition(point.X(), point.Y());
-    GoTo(point);
+    GoTo(point, std::move(onEnter));
 }
 
 } // namespace
@@ -101,14 +103,16 @@ void DeveloperPanel::RestartOnceReset() {
 }
 
 void DeveloperPanel::SkipTutorial(TutorialSkip skip) {
+    // The lessons of the place left light their controls as the steps skipped end, while that place is
+    // still up: the HUD is set to the skip's state only once it is gone, so that none is left lit.
+    const auto setTheHud = [skip] { WorldExtensions::Instance().TutorialSkipped(skip); };
     if (skip == TutorialSkip::ToShip) {
         CompleteTriggersBefore("_1_");
-        GoTo(GetMapPoint("ship"));
+        GoTo(GetMapPoint("ship"), setTheHud);
     } else {
         CompleteTriggersBefore(skip == TutorialSkip::ToTown ? std::optional("_2_") : std::nullopt);
-        TravelTo(GetMapPoint("1"));
+        TravelTo(GetMapPoint("1"), setTheHud);
     }
-    WorldExtensions::Instance().TutorialSkipped(skip);
 }
 
 } // namespace Saltwake::World
