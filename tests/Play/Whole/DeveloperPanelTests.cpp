@@ -164,6 +164,28 @@ TEST_F(DeveloperPanel, ItsSkipsLeadPastThePartsOfTheTutorialAndItsResetsStartThe
     EXPECT_FALSE(Quest("tutorialStep1").Completed());
 }
 
+TEST_F(DeveloperPanel, ASkipIsNotOfferedAgainUntilThePlaceSkippedToIsUp) {
+    game.Start();
+    game.Tap("BeginButton");
+    game.WaitForSection(SectionName::Encounter);
+    Press("Skip2Town");
+    if (HasFatalFailure()) return;
+    // Behind the curtain, a second skip would drop the town that the first is bringing up.
+    game.Step(3);
+    const std::optional<Vector2> again = ImmediateGui::Instance().FindButton("Skip2Ship");
+    EXPECT_FALSE(again) << "a skip is offered while the last is under way";
+    if (again) game.TapAt(*again);
+    game.WaitForSection(SectionName::Town);
+    game.Wait(0.5f);
+    EXPECT_EQ(Here(), "1");
+    // Once the town is up, the skips are there again.
+    Press("Skip2Ship");
+    if (HasFatalFailure()) return;
+    game.Wait(1);
+    game.WaitForSection(SectionName::Ship);
+    EXPECT_EQ(Here(), "ship");
+}
+
 TEST_F(DeveloperPanel, ASkipFromTheStartScreenTakesTheStartScreenAway) {
     game.Start();
     Press("Skip2Town");

@@ -14,6 +14,8 @@
 #include "Shell/Game/Common/GlobalState.h"
 #include "Shell/Game/Localization/Locale.h"
 #include "Shell/Game/Screens/StartLoadingScreenComponent.h"
+#include "Shell/Game/Sections/ActiveSections.h"
+#include "Shell/Game/Sections/SectionSwitcher.h"
 #include "Shell/Game/Services/Communication/Commands/MapPointCommands.h"
 #include "Shell/Game/Services/Communication/Commands/Requests.h"
 #include "Shell/Game/Services/Communication/CommunicationService.h"
@@ -73,9 +75,13 @@ void DeveloperPanel::DrawButtons(float x) {
     if (button(x, 100, "Reset")) Reset("mock/init-data");
     if (button(x + 200, 100, "Restart")) GEvent::Call(GlobalEvents::Restart);
     if (button(x, 200, "ResetCheat")) Reset("mock/init-data_cheat");
-    if (button(x, 300, "Skip2Ship")) SkipTutorial(TutorialSkip::ToShip);
-    if (button(x, 400, "Skip2Town")) SkipTutorial(TutorialSkip::ToTown);
-    if (button(x, 500, "Skip2End")) SkipTutorial(TutorialSkip::ToEnd);
+    // A skip starts a move to another place; one begun while the last is still under way would drop the
+    // section that the last is bringing up, and leave the game behind the curtain.
+    if (!SectionSwitcher::IsSwitching() && ActiveSections::AreAllInitialized()) {
+        if (button(x, 300, "Skip2Ship")) SkipTutorial(TutorialSkip::ToShip);
+        if (button(x, 400, "Skip2Town")) SkipTutorial(TutorialSkip::ToTown);
+        if (button(x, 500, "Skip2End")) SkipTutorial(TutorialSkip::ToEnd);
+    }
     if (_resetFailed) {
         ImmediateGui::Instance().Window({x, 600, 360, 56}, Locale::GetString(ResetFailedId), [] {});
     }
