@@ -74,6 +74,7 @@ protected:
     void SetUp() override {
         BeginInQuamir(game, [this] {
             game.SwitchLanguage("ru");
+            Captain().SetGrade(1);
             Captain().SetExperience(6000);
             Captain().SetHealth(30);
             Gold().Set(70);
