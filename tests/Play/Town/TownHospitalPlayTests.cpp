@@ -1,11 +1,13 @@
 #include "Engine/Animation/Animator.h"
 #include "Engine/Input/InputSimulator.h"
 #include "Engine/Scene/Scene.h"
+#include "Engine/UI/Text.h"
 #include "Engine/UI/WorldText.h"
 #include "Model/Game.Models/BlEntityId.h"
 #include "Model/Game.Models/Heroes/Hero.h"
 #include "Model/Game.Models/Heroes/HeroHospital.h"
 #include "Model/Game.Models/Player.h"
+#include "Model/Game.Models/Resources/SimpleResource.h"
 #include "Runtime/SharedUtils/Services/Locator.h"
 #include "World/Game.World/Characters/_Base/CharacterView.h"
 #include "World/Game.World/Characters/_Base/CharacterViewMappingBase.h"
@@ -64,6 +66,40 @@ TEST_F(TownHospitalPlay, TheLanternHealsTheWoundedCaptainFreelyWhileSheIsNew) {
     game.Wait(0.5f);
     EXPECT_EQ(Captain().Health(), Captain().MaxHealth());
     game.Screenshot("Town/HospitalHealed");
+}
+
+/// The same captain grown past the free healing, with a little gold and the Russian texts.
+class TownHospitalPaidPlay : public TownHospitalPlay {
+protected:
+    void SetUp() override {
+        BeginInQuamir(game, [this] {
+            game.SwitchLanguage("ru");
+            Captain().SetGrade(1);
+            Captain().SetExperience(6000);
+            Captain().SetHealth(30);
+            Gold().Set(70);
+        });
+        station = Scenes::FindObject("HeroHospital");
+    }
+
+    SimpleResource& Gold() {
+        return game.GetPlayer().GetChild<SimpleResourceCollection>(BlEntityId::SimpleResources)["gold"];
+    }
+};
+
+TEST_F(TownHospitalPaidPlay, AHealingThatIsPaidForSaysWhatItTook) {
+    ASSERT_TRUE(station);
+    ASSERT_GE(Captain().Level(), 5);
+    WalkTo(station->Position().x);
+    game.WaitFor("Use/Button");
+    game.Tap("Use/Button");
+    game.WaitFor("ScreenNotification", 2);
+    EXPECT_EQ(Deref(game.Find("ScreenNotificationText").GetComponent<Text>()).GetText(),
+              "Команда вылечена за 50 золота");
+    EXPECT_EQ(Captain().Health(), Captain().MaxHealth());
+    EXPECT_EQ(Gold().GetAmount(), 20) << "the price told is the price paid";
+    game.Wait(0.3f);
+    game.Screenshot("Town/HospitalPaid");
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "Engine/Platform/Preferences.h"
+#include "Engine/Scene/Scene.h"
 #include "Engine/UI/ImmediateGui.h"
 #include "Model/Game.Models/BlEntityId.h"
 #include "Model/Game.Models/MapPoints/CurrentMapPoint.h"
@@ -10,6 +11,7 @@
 #include "Shell/Game/Localization/Locale.h"
 #include "Shell/Game/Screens/StartLoadingScreenComponent.h"
 #include "Shell/Game/Services/SaveDataService.h"
+#include "Shell/Game/UI/UIInteractableComponent.h"
 #include "tests/Play/Support/GameDriver.h"
 #include "tests/Play/Support/GameTest.h"
 #include "tests/Shell/Support/StandInServer.h"
@@ -48,6 +50,16 @@ protected:
         const std::optional<Vector2> at = ImmediateGui::Instance().FindButton(button);
         ASSERT_TRUE(at) << button << " is on the panel";
         game.TapAt(*at);
+    }
+
+    /// The lessons' lights that are lit on the HUD, by their names.
+    static std::string LitLessons() {
+        std::string lit;
+        for (const UIInteractableComponent* element : Scenes::FindComponents<UIInteractableComponent>(true))
+            if (element->UIElementName().ends_with("HighlightShow") &&
+                element->GetSceneObject().IsActiveInHierarchy())
+                lit += element->UIElementName() + " ";
+        return lit;
     }
 
     /// What a player leaves besides the save: the music muted in the settings, and a lesson's mark.
@@ -120,6 +132,8 @@ TEST_F(DeveloperPanel, ItsSkipsLeadPastThePartsOfTheTutorialAndItsResetsStartThe
         EXPECT_TRUE(Quest(skip.LastDone).Completed());
         EXPECT_TRUE(Quest(skip.NowUnderWay).Activated() && !Quest(skip.NowUnderWay).Completed());
         game.Wait(0.5f);
+        // The lessons of the steps skipped are over, and none of their lights is left on.
+        EXPECT_EQ(LitLessons(), "");
         game.Screenshot(fmt::format("DeveloperPanel/{}", skip.Button));
     }
 
@@ -148,6 +162,28 @@ TEST_F(DeveloperPanel, ItsSkipsLeadPastThePartsOfTheTutorialAndItsResetsStartThe
     EXPECT_EQ(Here(), "tutorial");
     EXPECT_EQ(Gold(), 100);
     EXPECT_FALSE(Quest("tutorialStep1").Completed());
+}
+
+TEST_F(DeveloperPanel, ASkipIsNotOfferedAgainUntilThePlaceSkippedToIsUp) {
+    game.Start();
+    game.Tap("BeginButton");
+    game.WaitForSection(SectionName::Encounter);
+    Press("Skip2Town");
+    if (HasFatalFailure()) return;
+    // Behind the curtain, a second skip would drop the town that the first is bringing up.
+    game.Step(3);
+    const std::optional<Vector2> again = ImmediateGui::Instance().FindButton("Skip2Ship");
+    EXPECT_FALSE(again) << "a skip is offered while the last is under way";
+    if (again) game.TapAt(*again);
+    game.WaitForSection(SectionName::Town);
+    game.Wait(0.5f);
+    EXPECT_EQ(Here(), "1");
+    // Once the town is up, the skips are there again.
+    Press("Skip2Ship");
+    if (HasFatalFailure()) return;
+    game.Wait(1);
+    game.WaitForSection(SectionName::Ship);
+    EXPECT_EQ(Here(), "ship");
 }
 
 TEST_F(DeveloperPanel, ASkipFromTheStartScreenTakesTheStartScreenAway) {

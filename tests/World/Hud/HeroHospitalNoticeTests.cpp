@@ -1,5 +1,6 @@
 #include "Engine/UI/Text.h"
 #include "Shell/Game/Localization/Locale.h"
+#include "Shell/Game/Utils/StringUtil.h"
 #include "World/Game.World/Level/ZakZakComponents.h"
 #include "tests/World/Hud/HudTest.h"
 #include "tests/World/Support/ScreenGallery.h"
@@ -20,6 +21,22 @@ TEST_P(HeroHospitalNotice, AVisitWhenNobodyIsHurtIsToldInTheNoticeArea) {
     StepSeconds(0.5f);
     SaveGalleryPicture("Hud", "HospitalNobodyHurt", GetParam());
     ExpectFitsTheScreen("HospitalNobodyHurt", GetParam(), Node("WorldCanvas"));
+}
+
+TEST_P(HeroHospitalNotice, APaidHealingTellsTheGoldThatItTook) {
+    ResizeScreen(GetParam());
+    Await(Locale::LoadLocale(GetParam().Language));
+    // A captain past the free healing, hurt, with the price and a little over.
+    StartPlayer("{}", R"({"heroes": {"captain": {"status": 1, "g": 1, "exp": 6000, "h": 20}},
+                          "simple-resources": {"gold": {"amount": 60}}})");
+    StartHud();
+    EXPECT_TRUE(ZakZak::Heal());
+    Step();
+    EXPECT_EQ(Deref(Node("ScreenNotificationText").GetComponent<Text>()).GetText(),
+              StringUtil::FormatString(Locale::GetString("Hospital_PaidGold"), 50));
+    StepSeconds(0.5f);
+    SaveGalleryPicture("Hud", "HospitalPaid", GetParam());
+    ExpectFitsTheScreen("HospitalPaid", GetParam(), Node("WorldCanvas"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Showings, HeroHospitalNotice, testing::ValuesIn(StandardShowings()), ShowingName);

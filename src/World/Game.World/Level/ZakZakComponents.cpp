@@ -8,11 +8,14 @@
 #include "Model/BLFrameworkV3/Essentials/Requirement.h"
 #include "Model/Game.Models/BlEntityId.h"
 #include "Model/Game.Models/Heroes/HeroHospital.h"
+#include "Model/Game.Models/Resources/ResourceRules.h"
+#include "Model/Game.Models/Resources/SimpleResource.h"
 #include "Shell/Game/Audio/AudioSourcePool.h"
 #include "Shell/Game/Common/GlobalState.h"
 #include "Shell/Game/Localization/Locale.h"
 #include "Shell/Game/UI/UIManager.h"
 #include "Shell/Game/UI/UIRegistry.h"
+#include "Shell/Game/Utils/StringUtil.h"
 #include "Shell/Game/Utils/TimeFormatsUtil.h"
 #include "World/Game.World/Level/ZakZakInteractiveObject.h"
 #include "World/Game.World/UI/Hud/HudNotificationsUI.h"
@@ -29,10 +32,21 @@ HeroHospital& Hospital() {
 
 namespace {
 
-void Notify(const std::string& key) {
+void NotifyText(const std::string& text) {
     auto* notices =
         UIManager::Instance().GetScreenUIObject<HudNotificationsUI>(WorldScreenTypes::HudNotification);
-    if (notices) notices->TryShowNotificationMessage("Healing", Locale::GetString(key));
+    if (notices) notices->TryShowNotificationMessage("Healing", text);
+}
+
+void Notify(const std::string& key) {
+    NotifyText(Locale::GetString(key));
+}
+
+/// Says what a healing that was paid for took, which the HUD shows nowhere else.
+void NotifyPaid(BL::Price& price) {
+    auto* gold = As<SimpleResourcePrice>(&price);
+    if (!gold || gold->Resource().Key() != "gold") return;
+    NotifyText(StringUtil::FormatString(Locale::GetString("Hospital_PaidGold"), gold->GetAmount()));
 }
 
 } // namespace
@@ -46,8 +60,12 @@ bool Heal() {
         Notify(ShortfallNote::Of(*description.Price));
         return false;
     }
+    const bool paid = !description.FreeRequirement->Check();
     hospital.Heal();
-    if (hospital.LastHealingResult()) return true;
+    if (hospital.LastHealingResult()) {
+        if (paid) NotifyPaid(*description.Price);
+        return true;
+    }
     Notify("Inventory_Notification_Healing");
     return false;
 }

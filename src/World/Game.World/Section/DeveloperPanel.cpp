@@ -14,6 +14,8 @@
 #include "Shell/Game/Common/GlobalState.h"
 #include "Shell/Game/Localization/Locale.h"
 #include "Shell/Game/Screens/StartLoadingScreenComponent.h"
+#include "Shell/Game/Sections/ActiveSections.h"
+#include "Shell/Game/Sections/SectionSwitcher.h"
 #include "Shell/Game/Services/Communication/Commands/MapPointCommands.h"
 #include "Shell/Game/Services/Communication/Commands/Requests.h"
 #include "Shell/Game/Services/Communication/CommunicationService.h"
@@ -42,17 +44,19 @@ MapPoint& GetMapPoint(std::string_view key) {
     return GlobalState::GetPlayer().GetChild<MapPointCollection>(BlEntityId::MapPoints)[key];
 }
 
-void GoTo(MapPoint& point) {
+/// `onEnter` runs once the place left is gone, before the new one loads.
+void GoTo(MapPoint& point, Action onEnter) {
     EnterMapPointCommand::Create(point);
     // From the start screen, as its Begin button would: left up, it stood over the place skipped to.
     StartLoadingScreenComponent& screens = StartLoadingScreenComponent::Instance();
     if (screens.IsStartScreenShown()) screens.ShowStartScreen(false);
-    TransitionManager::Switch(SectionsUtils::MapPointType2SectionName(point.Description().Type));
+    TransitionManager::Switch(SectionsUtils::MapPointType2SectionName(point.Description().Type), {},
+                              std::move(onEnter));
 }
 
-void TravelTo(MapPoint& point) {
+void TravelTo(MapPoint& point, Action onEnter) {
     GlobalState::GetPlayer().GetChild<Traveling>(BlEntityId::Traveling).SetPosition(point.X(), point.Y());
-    GoTo(point);
+    GoTo(point, std::move(onEnter));
 }
 
 } // namespace
@@ -71,9 +75,13 @@ void DeveloperPanel::DrawButtons(float x) {
     if (button(x, 100, "Reset")) Reset("mock/init-data");
     if (button(x + 200, 100, "Restart")) GEvent::Call(GlobalEvents::Restart);
     if (button(x, 200, "ResetCheat")) Reset("mock/init-data_cheat");
-    if (button(x, 300, "Skip2Ship")) SkipTutorial(TutorialSkip::ToShip);
-    if (button(x, 400, "Skip2Town")) SkipTutorial(TutorialSkip::ToTown);
-    if (button(x, 500, "Skip2End")) SkipTutorial(TutorialSkip::ToEnd);
+    // A skip starts a move to another place; one begun while the last is still under way would drop the
+    // section that the last is bringing up, and leave the game behind the curtain.
+    if (!SectionSwitcher::IsSwitching() && ActiveSections::AreAllInitialized()) {
+        if (button(x, 300, "Skip2Ship")) SkipTutorial(TutorialSkip::ToShip);
+        if (button(x, 400, "Skip2Town")) SkipTutorial(TutorialSkip::ToTown);
+        if (button(x, 500, "Skip2End")) SkipTutorial(TutorialSkip::ToEnd);
+    }
     if (_resetFailed) {
         ImmediateGui::Instance().Window({x, 600, 360, 56}, Locale::GetString(ResetFailedId), [] {});
     }
@@ -101,14 +109,16 @@ void DeveloperPanel::RestartOnceReset() {
 }
 
 void DeveloperPanel::SkipTutorial(TutorialSkip skip) {
+    // The lessons of the place left light their controls as the steps skipped end, while that place is
+    // still up: the HUD is set to the skip's state only once it is gone, so that none is left lit.
+    const auto setTheHud = [skip] { WorldExtensions::Instance().TutorialSkipped(skip); };
     if (skip == TutorialSkip::ToShip) {
         CompleteTriggersBefore("_1_");
-        GoTo(GetMapPoint("ship"));
+        GoTo(GetMapPoint("ship"), setTheHud);
     } else {
         CompleteTriggersBefore(skip == TutorialSkip::ToTown ? std::optional("_2_") : std::nullopt);
-        TravelTo(GetMapPoint("1"));
+        TravelTo(GetMapPoint("1"), setTheHud);
     }
-    WorldExtensions::Instance().TutorialSkipped(skip);
 }
 
 } // namespace Saltwake::World

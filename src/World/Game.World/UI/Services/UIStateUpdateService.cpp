@@ -1,5 +1,6 @@
 #include "World/Game.World/UI/Services/UIStateUpdateService.h"
 
+#include "Base/Lists.h"
 #include "Engine/ApplicationStatic.h"
 #include "Model/BLFrameworkV3/Essentials/Requirement.h"
 #include "Model/Game.Models/BlEntityId.h"
@@ -288,6 +289,14 @@ void UIStateUpdateService::Clear(const std::vector<std::string_view>& names) {
     for (std::string_view name : names) {
         Unset(name);
         pairs.emplace_back(std::string(name), false);
+    }
+    // The lessons of the steps skipped lit their controls as the steps ended; those flags that the refresh
+    // has just taken away go out as well, or a light would stay on for a step that is over.
+    auto& descriptions =
+        GlobalState::Context()->GetDataSources().GetChild<TutorialUIDataSource>(BlEntityId::TutorialUI);
+    for (TutorialUIDescription& description : descriptions.GetSortedCollection()) {
+        const std::string& name = description.Key();
+        if (!IsSet(name) && !Contains(names, std::string_view(name))) pairs.emplace_back(name, false);
     }
     UpdateUI(pairs);
 }
