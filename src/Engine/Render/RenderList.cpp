@@ -40,6 +40,7 @@ void RenderList::Add(Renderer& renderer) {
     if (_entries.size() == _entries.capacity()) CloseGaps();
     renderer._listIndex = static_cast<int>(_entries.size());
     _entries.push_back({.Item = &renderer, .Object = &renderer.GetSceneObject()});
+    _seen.emplace_back();
 }
 
 void RenderList::Recheck(const Renderer& renderer) {
@@ -48,15 +49,30 @@ void RenderList::Recheck(const Renderer& renderer) {
     if (index < _entries.size() && _entries[index].Item == &renderer) _entries[index].Unplaced = true;
 }
 
+void RenderList::ForgetBounds(const Renderer& renderer) {
+    const auto index = static_cast<std::size_t>(renderer._listIndex);
+    if (index < _entries.size() && _entries[index].Item == &renderer) _seen[index].Holds = false;
+}
+
 void RenderList::Remove(Renderer& renderer) {
     _entries[renderer._listIndex].Item = nullptr;
+    _seen[renderer._listIndex].Holds = false;
     renderer._listIndex = -1;
 }
 
 void RenderList::CloseGaps() {
-    std::erase_if(_entries, [](const Entry& entry) { return !entry.Item; });
-    _entries.reserve(_entries.size() * 2);
-    for (int index = 0; const Entry& entry : _entries) entry.Item->_listIndex = index++;
+    std::size_t kept = 0;
+    for (std::size_t index = 0; index < _entries.size(); ++index) {
+        if (!_entries[index].Item) continue;
+        _entries[kept] = _entries[index];
+        _seen[kept] = _seen[index];
+        _entries[kept].Item->_listIndex = static_cast<int>(kept);
+        ++kept;
+    }
+    _entries.resize(kept);
+    _seen.resize(kept);
+    _entries.reserve(kept * 2);
+    _seen.reserve(kept * 2);
 }
 
 void RenderList::Sort() {
@@ -93,10 +109,14 @@ void RenderList::MergeMoved() {
     // They fit in as many as the list holds, so the list keeps the room that `Add` goes by.
     _merged.clear();
     _merged.reserve(_entries.capacity());
+    _mergedSeen.clear();
+    _mergedSeen.reserve(_entries.capacity());
     auto moved = _moved.begin();
+    // What moved has most likely changed its bounds as well: they are worked out afresh.
     const auto takeMoved = [&] {
         moved->Item->_listIndex = static_cast<int>(_merged.size());
         _merged.push_back(*moved++);
+        _mergedSeen.emplace_back();
     };
     for (std::size_t index = 0; index < _entries.size(); ++index) {
         const Entry& kept = _entries[index];
@@ -106,23 +126,35 @@ void RenderList::MergeMoved() {
         // A renderer's index is its entry's place, so only those that shift are written to.
         if (_merged.size() != index) kept.Item->_listIndex = static_cast<int>(_merged.size());
         _merged.push_back(kept);
+        _mergedSeen.push_back(_seen[index]);
     }
     while (moved != _moved.end()) takeMoved();
     std::swap(_entries, _merged);
+    std::swap(_seen, _mergedSeen);
 }
 
 void RenderList::Draw(Batcher& batcher, std::uint32_t layerMask) const {
+    const Bounds& view = batcher.View();
     for (std::size_t index = 0; index < _entries.size(); ++index) {
-        if (index + LookAhead < _entries.size()) {
-            const Entry& ahead = _entries[index + LookAhead];
-            // The object's layer and placement are read first, then the renderer.
+        if (const std::size_t next = index + LookAhead; next < _entries.size()) {
+            const Entry& ahead = _entries[next];
+            const Seen& aheadSeen = _seen[next];
+            // The object's layer and placement are read first, then the renderer, unless its kept bounds
+            // lie out of view: most likely it stood still, and is not reached for.
             Prefetch(ahead.Object, 64);
-            Prefetch(ahead.Item, 3 * 64);
+            if (!aheadSeen.Holds || aheadSeen.Area.Overlaps(view)) Prefetch(ahead.Item, 3 * 64);
         }
         const Entry& entry = _entries[index];
         Renderer* renderer = entry.Item;
         if (!renderer || (layerMask >> entry.Object->Layer() & 1) == 0) continue;
-        if (!renderer->WorldBounds().Overlaps(batcher.View())) continue;
+        Seen& seen = _seen[index];
+        if (const std::uint32_t version = entry.Object->TransformVersion();
+            !seen.Holds || seen.Version != version) {
+            seen.Area = renderer->WorldBounds();
+            seen.Version = version;
+            seen.Holds = renderer->_keepsBounds;
+        }
+        if (!seen.Area.Overlaps(view)) continue;
         batcher.SetLighting(LightingOf(renderer->_sortingLayer));
         batcher.SetMasking(renderer->_masking);
         renderer->Draw(batcher);

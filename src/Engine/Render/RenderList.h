@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Base/Math.h"
+
 #include <compare>
 #include <cstdint>
 #include <vector>
@@ -13,13 +15,17 @@ class SceneObject;
 /// The enabled renderers in drawing order. The order lasts from frame to frame, so a frame in
 /// which nothing changed places sorts nothing. A renderer's place is looked at again only when its
 /// object's placement has been worked out anew or its layer, order or tie break has changed, so
-/// the sort reads the objects that stood still, and none of their renderers.
+/// the sort reads the objects that stood still, and none of their renderers. The bounds of a renderer
+/// that keeps them (`Renderer::KeepsBounds`) are kept here as well, so that a camera culls those that
+/// stood still without reaching for them.
 class RenderList {
 public:
     void Add(Renderer& renderer);
     void Remove(Renderer& renderer);
     /// The renderer's layer, order or tie break has changed.
     void Recheck(const Renderer& renderer);
+    /// What the renderer's bounds are worked out from, its placement aside, has changed.
+    void ForgetBounds(const Renderer& renderer);
 
     void Sort();
     /// Draws those that lie in the batcher's view and on one of the object layers.
@@ -45,6 +51,14 @@ private:
         bool Unplaced = true;
     };
 
+    /// An entry's renderer's bounds, for its object's placement of `Version`, while `Holds`. Beside the
+    /// entries rather than in them, so that the sort, which needs none of them, reads no more.
+    struct Seen {
+        Bounds Area;
+        std::uint32_t Version = 0;
+        bool Holds = false;
+    };
+
     static Key KeyOf(const Renderer& renderer);
     static std::int32_t NearnessOf(const SceneObject& object);
     void CloseGaps();
@@ -52,9 +66,12 @@ private:
     void MergeMoved();
 
     std::vector<Entry> _entries;
+    /// One for each entry, in the same order; a camera's walk fills them in.
+    mutable std::vector<Seen> _seen;
     std::vector<Entry> _moved;
     /// Where `MergeMoved` writes the list, kept so that merging allocates nothing.
     std::vector<Entry> _merged;
+    std::vector<Seen> _mergedSeen;
 };
 
 } // namespace Saltwake::Engine
