@@ -40,7 +40,6 @@ void RenderList::Add(Renderer& renderer) {
     if (_entries.size() == _entries.capacity()) CloseGaps();
     renderer._listIndex = static_cast<int>(_entries.size());
     _entries.push_back({.Item = &renderer, .Object = &renderer.GetSceneObject()});
-    _seen.emplace_back();
 }
 
 void RenderList::Recheck(const Renderer& renderer) {
@@ -51,28 +50,18 @@ void RenderList::Recheck(const Renderer& renderer) {
 
 void RenderList::ForgetBounds(const Renderer& renderer) {
     const auto index = static_cast<std::size_t>(renderer._listIndex);
-    if (index < _entries.size() && _entries[index].Item == &renderer) _seen[index].Holds = false;
+    if (index < _entries.size() && _entries[index].Item == &renderer) _entries[index].Holds = false;
 }
 
 void RenderList::Remove(Renderer& renderer) {
     _entries[renderer._listIndex].Item = nullptr;
-    _seen[renderer._listIndex].Holds = false;
     renderer._listIndex = -1;
 }
 
 void RenderList::CloseGaps() {
-    std::size_t kept = 0;
-    for (std::size_t index = 0; index < _entries.size(); ++index) {
-        if (!_entries[index].Item) continue;
-        _entries[kept] = _entries[index];
-        _seen[kept] = _seen[index];
-        _entries[kept].Item->_listIndex = static_cast<int>(kept);
-        ++kept;
-    }
-    _entries.resize(kept);
-    _seen.resize(kept);
-    _entries.reserve(kept * 2);
-    _seen.reserve(kept * 2);
+    std::erase_if(_entries, [](const Entry& entry) { return !entry.Item; });
+    _entries.reserve(_entries.size() * 2);
+    for (int index = 0; const Entry& entry : _entries) entry.Item->_listIndex = index++;
 }
 
 void RenderList::Sort() {
@@ -85,6 +74,7 @@ void RenderList::Sort() {
         // Whatever moved the object, or turned or scaled it, worked its placement out again.
         const std::uint32_t version = entry.Object->TransformVersion();
         if (version == entry.Version && !entry.Unplaced) continue;
+        if (version != entry.Version) entry.Holds = false;
         entry.Version = version;
         // Only a renderer's own changes reach the rest of its place, and they leave it unplaced: an entry
         // whose object alone moved need not reach for the renderer.
@@ -109,14 +99,10 @@ void RenderList::MergeMoved() {
     // They fit in as many as the list holds, so the list keeps the room that `Add` goes by.
     _merged.clear();
     _merged.reserve(_entries.capacity());
-    _mergedSeen.clear();
-    _mergedSeen.reserve(_entries.capacity());
     auto moved = _moved.begin();
-    // What moved has most likely changed its bounds as well: they are worked out afresh.
     const auto takeMoved = [&] {
         moved->Item->_listIndex = static_cast<int>(_merged.size());
         _merged.push_back(*moved++);
-        _mergedSeen.emplace_back();
     };
     for (std::size_t index = 0; index < _entries.size(); ++index) {
         const Entry& kept = _entries[index];
@@ -126,35 +112,36 @@ void RenderList::MergeMoved() {
         // A renderer's index is its entry's place, so only those that shift are written to.
         if (_merged.size() != index) kept.Item->_listIndex = static_cast<int>(_merged.size());
         _merged.push_back(kept);
-        _mergedSeen.push_back(_seen[index]);
     }
     while (moved != _moved.end()) takeMoved();
     std::swap(_entries, _merged);
-    std::swap(_seen, _mergedSeen);
 }
 
-void RenderList::Draw(Batcher& batcher, std::uint32_t layerMask) const {
+void RenderList::Draw(Batcher& batcher, std::uint32_t layerMask) {
     const Bounds& view = batcher.View();
     for (std::size_t index = 0; index < _entries.size(); ++index) {
-        if (const std::size_t next = index + LookAhead; next < _entries.size()) {
-            const Entry& ahead = _entries[next];
-            const Seen& aheadSeen = _seen[next];
-            // The object's layer and placement are read first, then the renderer, unless its kept bounds
-            // lie out of view: most likely it stood still, and is not reached for.
+        if (index + LookAhead < _entries.size()) {
+            const Entry& ahead = _entries[index + LookAhead];
+            // The object's layer and placement are read first, then the renderer, unless the bounds that
+            // its entry keeps lie out of view: most likely it has stood still, and is not reached for.
             Prefetch(ahead.Object, 64);
-            if (!aheadSeen.Holds || aheadSeen.Area.Overlaps(view)) Prefetch(ahead.Item, 3 * 64);
+            if (!ahead.Holds || ahead.Seen.Overlaps(view)) Prefetch(ahead.Item, 3 * 64);
         }
-        const Entry& entry = _entries[index];
+        Entry& entry = _entries[index];
         Renderer* renderer = entry.Item;
         if (!renderer || (layerMask >> entry.Object->Layer() & 1) == 0) continue;
-        Seen& seen = _seen[index];
-        if (const std::uint32_t version = entry.Object->TransformVersion();
-            !seen.Holds || seen.Version != version) {
-            seen.Area = renderer->WorldBounds();
-            seen.Version = version;
-            seen.Holds = renderer->_keepsBounds;
+        // The bounds are kept for the version that the sort took: what moved since is worked out afresh.
+        Bounds bounds;
+        if (entry.Holds && entry.Object->TransformVersion() == entry.Version) {
+            bounds = entry.Seen;
+        } else {
+            bounds = renderer->WorldBounds();
+            if (renderer->_keepsBounds && entry.Object->TransformVersion() == entry.Version) {
+                entry.Seen = bounds;
+                entry.Holds = true;
+            }
         }
-        if (!seen.Area.Overlaps(view)) continue;
+        if (!bounds.Overlaps(view)) continue;
         batcher.SetLighting(LightingOf(renderer->_sortingLayer));
         batcher.SetMasking(renderer->_masking);
         renderer->Draw(batcher);

@@ -16,8 +16,8 @@ class SceneObject;
 /// which nothing changed places sorts nothing. A renderer's place is looked at again only when its
 /// object's placement has been worked out anew or its layer, order or tie break has changed, so
 /// the sort reads the objects that stood still, and none of their renderers. The bounds of a renderer
-/// that keeps them (`Renderer::KeepsBounds`) are kept here as well, so that a camera culls those that
-/// stood still without reaching for them.
+/// that keeps them (`Renderer::KeepBounds`) are kept in its entry as well, so that a camera culls those
+/// that stood still without reaching for them.
 class RenderList {
 public:
     void Add(Renderer& renderer);
@@ -29,7 +29,7 @@ public:
 
     void Sort();
     /// Draws those that lie in the batcher's view and on one of the object layers.
-    void Draw(Batcher& batcher, std::uint32_t layerMask) const;
+    void Draw(Batcher& batcher, std::uint32_t layerMask);
 
 private:
     struct Key {
@@ -46,16 +46,11 @@ private:
         Renderer* Item = nullptr;
         /// The renderer's object, and the version of its placement that `Place` was taken from.
         const SceneObject* Object = nullptr;
+        /// The renderer's bounds for that version, while `Holds`.
+        Bounds Seen;
         std::uint32_t Version = 0;
         /// Its place is to be taken again whatever the version.
         bool Unplaced = true;
-    };
-
-    /// An entry's renderer's bounds, for its object's placement of `Version`, while `Holds`. Beside the
-    /// entries rather than in them, so that the sort, which needs none of them, reads no more.
-    struct Seen {
-        Bounds Area;
-        std::uint32_t Version = 0;
         bool Holds = false;
     };
 
@@ -66,12 +61,9 @@ private:
     void MergeMoved();
 
     std::vector<Entry> _entries;
-    /// One for each entry, in the same order; a camera's walk fills them in.
-    mutable std::vector<Seen> _seen;
     std::vector<Entry> _moved;
     /// Where `MergeMoved` writes the list, kept so that merging allocates nothing.
     std::vector<Entry> _merged;
-    std::vector<Seen> _mergedSeen;
 };
 
 } // namespace Saltwake::Engine
