@@ -48,6 +48,11 @@ void RenderList::Recheck(const Renderer& renderer) {
     if (index < _entries.size() && _entries[index].Item == &renderer) _entries[index].Unplaced = true;
 }
 
+void RenderList::ForgetBounds(const Renderer& renderer) {
+    const auto index = static_cast<std::size_t>(renderer._listIndex);
+    if (index < _entries.size() && _entries[index].Item == &renderer) _entries[index].Holds = false;
+}
+
 void RenderList::Remove(Renderer& renderer) {
     _entries[renderer._listIndex].Item = nullptr;
     renderer._listIndex = -1;
@@ -69,6 +74,7 @@ void RenderList::Sort() {
         // Whatever moved the object, or turned or scaled it, worked its placement out again.
         const std::uint32_t version = entry.Object->TransformVersion();
         if (version == entry.Version && !entry.Unplaced) continue;
+        if (version != entry.Version) entry.Holds = false;
         entry.Version = version;
         // Only a renderer's own changes reach the rest of its place, and they leave it unplaced: an entry
         // whose object alone moved need not reach for the renderer.
@@ -111,18 +117,31 @@ void RenderList::MergeMoved() {
     std::swap(_entries, _merged);
 }
 
-void RenderList::Draw(Batcher& batcher, std::uint32_t layerMask) const {
+void RenderList::Draw(Batcher& batcher, std::uint32_t layerMask) {
+    const Bounds& view = batcher.View();
     for (std::size_t index = 0; index < _entries.size(); ++index) {
         if (index + LookAhead < _entries.size()) {
             const Entry& ahead = _entries[index + LookAhead];
-            // The object's layer and placement are read first, then the renderer.
+            // The object's layer and placement are read first, then the renderer, unless the bounds that
+            // its entry keeps lie out of view: most likely it has stood still, and is not reached for.
             Prefetch(ahead.Object, 64);
-            Prefetch(ahead.Item, 3 * 64);
+            if (!ahead.Holds || ahead.Seen.Overlaps(view)) Prefetch(ahead.Item, 3 * 64);
         }
-        const Entry& entry = _entries[index];
+        Entry& entry = _entries[index];
         Renderer* renderer = entry.Item;
         if (!renderer || (layerMask >> entry.Object->Layer() & 1) == 0) continue;
-        if (!renderer->WorldBounds().Overlaps(batcher.View())) continue;
+        // The bounds are kept for the version that the sort took: what moved since is worked out afresh.
+        Bounds bounds;
+        if (entry.Holds && entry.Object->TransformVersion() == entry.Version) {
+            bounds = entry.Seen;
+        } else {
+            bounds = renderer->WorldBounds();
+            if (renderer->_keepsBounds && entry.Object->TransformVersion() == entry.Version) {
+                entry.Seen = bounds;
+                entry.Holds = true;
+            }
+        }
+        if (!bounds.Overlaps(view)) continue;
         batcher.SetLighting(LightingOf(renderer->_sortingLayer));
         batcher.SetMasking(renderer->_masking);
         renderer->Draw(batcher);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Base/Math.h"
+
 #include <compare>
 #include <cstdint>
 #include <vector>
@@ -13,17 +15,21 @@ class SceneObject;
 /// The enabled renderers in drawing order. The order lasts from frame to frame, so a frame in
 /// which nothing changed places sorts nothing. A renderer's place is looked at again only when its
 /// object's placement has been worked out anew or its layer, order or tie break has changed, so
-/// the sort reads the objects that stood still, and none of their renderers.
+/// the sort reads the objects that stood still, and none of their renderers. The bounds of a renderer
+/// that keeps them (`Renderer::KeepBounds`) are kept in its entry as well, so that a camera culls those
+/// that stood still without reaching for them.
 class RenderList {
 public:
     void Add(Renderer& renderer);
     void Remove(Renderer& renderer);
     /// The renderer's layer, order or tie break has changed.
     void Recheck(const Renderer& renderer);
+    /// What the renderer's bounds are worked out from, its placement aside, has changed.
+    void ForgetBounds(const Renderer& renderer);
 
     void Sort();
     /// Draws those that lie in the batcher's view and on one of the object layers.
-    void Draw(Batcher& batcher, std::uint32_t layerMask) const;
+    void Draw(Batcher& batcher, std::uint32_t layerMask);
 
 private:
     struct Key {
@@ -40,9 +46,12 @@ private:
         Renderer* Item = nullptr;
         /// The renderer's object, and the version of its placement that `Place` was taken from.
         const SceneObject* Object = nullptr;
+        /// The renderer's bounds for that version, while `Holds`.
+        Bounds Seen;
         std::uint32_t Version = 0;
         /// Its place is to be taken again whatever the version.
         bool Unplaced = true;
+        bool Holds = false;
     };
 
     static Key KeyOf(const Renderer& renderer);

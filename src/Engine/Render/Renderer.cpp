@@ -24,6 +24,10 @@ void Renderer::PlaceChanged() const {
     if (_listIndex >= 0) Graphics::Instance().GetStage().Renderers.Recheck(*this);
 }
 
+void Renderer::BoundsChanged() const {
+    if (_listIndex >= 0) Graphics::Instance().GetStage().Renderers.ForgetBounds(*this);
+}
+
 void Renderer::OnFieldChanged(const void* field) {
     if (field == &_sortingLayer || field == &_sortingOrder) PlaceChanged();
     OnDrawnFieldChanged(field);

@@ -58,6 +58,11 @@ protected:
     /// list, so that they need not reach for it every frame, and join again in the place it had.
     /// Enabling and disabling it sets this too.
     void SetListed(bool listed);
+    /// Its bounds change only with its object's placement and where it calls `BoundsChanged`, so that
+    /// the cameras' list may keep them. For a constructor.
+    void KeepBounds() { _keepsBounds = true; }
+    /// What its bounds are worked out from, its placement aside, has changed.
+    void BoundsChanged() const;
 
 private:
     friend class RenderList;
@@ -72,6 +77,7 @@ private:
     SortingLayer _sortingLayer = SortingLayer::Default;
     Masking _masking = Masking::None;
     bool _ownsMaterial = false;
+    bool _keepsBounds = false;
 };
 
 } // namespace Saltwake::Engine

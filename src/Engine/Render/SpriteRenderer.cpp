@@ -7,7 +7,9 @@
 
 namespace Saltwake::Engine {
 
-SpriteRenderer::SpriteRenderer() = default;
+SpriteRenderer::SpriteRenderer() {
+    KeepBounds();
+}
 SpriteRenderer::~SpriteRenderer() = default;
 
 void SpriteRenderer::SetSprite(Ref<Sprite> sprite) {
@@ -45,6 +47,7 @@ void SpriteRenderer::Refresh() {
     _tint = Pixel::Premultiplied(_color);
     _area = {};
     _boundsHold = false;
+    BoundsChanged();
     _stretchedHold = false;
     if (!_sprite) return;
     const Bounds& own = _sprite->LocalBounds();

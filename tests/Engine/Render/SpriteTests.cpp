@@ -106,6 +106,47 @@ TEST_F(Sprites, AreCulledByTheirSizeAndPlaceOfTheFrame) {
     EXPECT_THAT(Seen(3.5f, 0), Shows("#fff"));
 }
 
+TEST_F(Sprites, AreCulledByWhatTheirBoundsBecameWhileOutOfView) {
+    // The list keeps the bounds of those that stood still: each change below is made to a sprite that the
+    // frames before culled, and must bring it into view or keep it out.
+    Write("Kit.atlas", R"({"pages": ["White.png"], "sprites": {
+        "Edge": {"page": 0, "rect": [0, 0, 64, 64], "pivot": [0, 32], "pixelsPerUnit": 64}}})");
+    const auto holder =
+        Spawn(R"({"position": [-5.5, 0], "+Sprite": {"SpriteRenderer": {"Sprite": "Kit#Edge"}}})");
+    SpriteRenderer& sprite = *holder->GetComponentInChildren<SpriteRenderer>();
+    std::vector<SpriteRenderer*> others;
+    for (int other = 0; other < 4; ++other) {
+        others.push_back(Spawn(R"({"position": [-6, 2], "SpriteRenderer": {"Sprite": "White"}})")
+                             ->GetComponent<SpriteRenderer>());
+    }
+    EXPECT_THAT(Seen(-3, 0), Shows("#000"));
+    EXPECT_THAT(Seen(-3, 0), Shows("#000"));
+    // A field written by a binding, as a clip writes it.
+    FieldBinding::Find(sprite, "Size").Set(std::optional(Vector2(3, 1)));
+    EXPECT_THAT(Seen(-3, 0), Shows("#fff"));
+    FieldBinding::Find(sprite, "Size").Set(std::optional(Vector2(1, 1)));
+    EXPECT_THAT(Seen(-3, 0), Shows("#000"));
+    // Moved past the others in the list, then grown, then made to face the other way.
+    sprite.SetSortingOrder(5);
+    EXPECT_THAT(Seen(-3, 0), Shows("#000"));
+    sprite.SetSize({3, 1});
+    EXPECT_THAT(Seen(-3, 0), Shows("#fff"));
+    sprite.SetFlipX(true);
+    EXPECT_THAT(Seen(-3, 0), Shows("#000"));
+    // The others leave, and the list closes up around it.
+    for (SpriteRenderer* other : others) other->GetSceneObject().Destroy();
+    EXPECT_THAT(Seen(-3, 0), Shows("#000"));
+    sprite.SetFlipX(false);
+    EXPECT_THAT(Seen(-3, 0), Shows("#fff"));
+    // Out of the list and back while out of view.
+    sprite.SetSize({1, 1});
+    EXPECT_THAT(Seen(-3, 0), Shows("#000"));
+    sprite.SetEnabled(false);
+    sprite.SetSize({3, 1});
+    sprite.SetEnabled(true);
+    EXPECT_THAT(Seen(-3, 0), Shows("#fff"));
+}
+
 TEST_F(Sprites, OfAnAtlasKeepTheirPivotAndTheirBorder) {
     Write("Kit.atlas", R"({"pages": ["Corners.png"], "sprites": {
         "Red": {"page": 0, "rect": [0, 0, 32, 32], "pivot": [0, 32], "pixelsPerUnit": 16, "points": {"Tip": [32, 0]}},
