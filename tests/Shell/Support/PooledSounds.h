@@ -4,8 +4,10 @@
 #include "Engine/Audio/AudioSource.h"
 #include "Engine/Scene/Scene.h"
 #include "Engine/Scene/SceneObject.h"
+#include "Shell/Game/Audio/AudioMusicPlayer.h"
 
 #include <algorithm>
+#include <string>
 #include <string_view>
 
 namespace Saltwake::Game {
@@ -21,6 +23,12 @@ inline bool IsAPooledSoundPlaying(std::string_view clipName = {}) {
             return clipName.empty() ? source->IsPlaying()
                                     : Engine::AudioModule::Instance().IsPlaying(*source, clipName);
         });
+}
+
+/// The name of the tune that the music plays or fades in, or nothing.
+inline std::string CurrentMusic() {
+    const Ref<Engine::AudioClip>& clip = AudioMusicPlayer::Instance().CurrentClip();
+    return clip ? clip->Name() : std::string();
 }
 
 } // namespace Saltwake::Game
