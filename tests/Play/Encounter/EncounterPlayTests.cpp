@@ -272,6 +272,7 @@ TEST_F(EncounterPlay, TheWellsTeleportLeadsToTheArenasLanding) {
     WalkUntil("D", [&] { return game.IsShown("InteractiveObjects/Teleport"); }, 15);
     game.Screenshot("Encounter/Teleport");
     game.Tap("InteractiveObjects/Teleport");
+    EXPECT_TRUE(Game::IsAPooledSoundPlaying("sfx_level_teleport")) << "the ring is heard";
     game.Wait(0.5f);
     EXPECT_EQ(Running().CurrentRoom(), &landing);
 }
