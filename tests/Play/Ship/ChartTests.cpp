@@ -676,6 +676,7 @@ TEST_F(OnTheChart, AHoldFullToTheBrimSailsAndOneItemMoreKeepsTheShipInPort) {
     game.Wait(0.2f);
     EXPECT_TRUE(Ship().IsFinished());
     EXPECT_TRUE(game.Find("ShipMapWindow/FullInventoryNotification").IsActive());
+    EXPECT_TRUE(Game::IsAPooledSoundPlaying("sfx_ui_error")) << "the refusal is heard";
     LookAt("Chart/FullHold_en");
     InRussian();
     CloseChart();
