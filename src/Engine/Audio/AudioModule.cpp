@@ -54,8 +54,8 @@ AudioModule::~AudioModule() = default;
 
 void AudioModule::Play(AudioSource& source, const AudioClip& clip, PlaybackKind kind, float volumeScale) {
     const bool isAudible = _output && _playbacks.size() < MostAudibleVoices;
-    _playbacks.push_back(
-        {&source, kind, volumeScale, isAudible ? Voice::CreateAudible(clip) : Voice::CreateSilent(clip)});
+    _playbacks.push_back({&source, kind, volumeScale, clip.Name(),
+                          isAudible ? Voice::CreateAudible(clip) : Voice::CreateSilent(clip)});
 }
 
 void AudioModule::Stop(const AudioSource& source, PlaybackKind kind) {
@@ -67,6 +67,12 @@ void AudioModule::Stop(const AudioSource& source, PlaybackKind kind) {
 bool AudioModule::IsPlaying(const AudioSource& source) const {
     return std::ranges::any_of(_playbacks,
                                [&](const Playback& playback) { return playback.Source == &source; });
+}
+
+bool AudioModule::IsPlaying(const AudioSource& source, std::string_view clipName) const {
+    return std::ranges::any_of(_playbacks, [&](const Playback& playback) {
+        return playback.Source == &source && playback.ClipName == clipName;
+    });
 }
 
 void AudioModule::OnFrameEnd() {

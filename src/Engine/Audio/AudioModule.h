@@ -5,6 +5,8 @@
 
 #include <deque>
 #include <memory>
+#include <string>
+#include <string_view>
 #include <vector>
 
 namespace Saltwake::Engine {
@@ -37,6 +39,9 @@ public:
     void Play(AudioSource& source, const AudioClip& clip, PlaybackKind kind, float volumeScale);
     void Stop(const AudioSource& source, PlaybackKind kind);
     bool IsPlaying(const AudioSource& source) const;
+    /// Whether the source sounds a clip of that name, its own or a one-shot; for tests that listen for one
+    /// sound.
+    bool IsPlaying(const AudioSource& source, std::string_view clipName) const;
 
     void OnFrameEnd() override;
 
@@ -45,6 +50,7 @@ private:
         Weak<AudioSource> Source;
         PlaybackKind Kind;
         float VolumeScale;
+        std::string ClipName;
         std::unique_ptr<Voice> Sound;
     };
 

@@ -272,6 +272,7 @@ TEST_F(EncounterPlay, TheWellsTeleportLeadsToTheArenasLanding) {
     WalkUntil("D", [&] { return game.IsShown("InteractiveObjects/Teleport"); }, 15);
     game.Screenshot("Encounter/Teleport");
     game.Tap("InteractiveObjects/Teleport");
+    EXPECT_TRUE(Game::IsAPooledSoundPlaying("sfx_level_teleport")) << "the ring is heard";
     game.Wait(0.5f);
     EXPECT_EQ(Running().CurrentRoom(), &landing);
 }
@@ -344,8 +345,17 @@ TEST_F(EncounterPlay, TheBossOpensItsFightWhenThePartyComesNear) {
         "the boss's banner",
         [] { return Deref(RoomBossComponent::Instance()).Barriers().front()->IsActive(); }, 15);
     InputSimulator::KeyUp("D");
-    game.Wait(1.5f);
+    EXPECT_EQ(Game::CurrentMusic(), "Reckoning") << "the fight has a tune of its own";
+    game.Wait(0.3f);
+    EXPECT_TRUE(Game::IsAPooledSoundPlaying("sfx_ui_boss_start")) << "the banner is heard";
+    game.Wait(1.2f);
     game.Screenshot("Encounter/Boss");
+
+    // The fight's end, as the boss's last state has it: the banner of the fall, and the caves' tune again.
+    Deref(RoomBossComponent::Instance()).BossBattleEnable(false, nullptr);
+    game.Wait(0.3f);
+    EXPECT_TRUE(Game::IsAPooledSoundPlaying("sfx_ui_boss_win"));
+    EXPECT_EQ(Game::CurrentMusic(), "Delve");
 }
 
 TEST_F(EncounterPlay, AFightThroughTheRoomsEndsInVictoryAtTheExit) {

@@ -28,6 +28,7 @@
 #include "World/Game.WorldEncounter/Teleports/EncounterTeleports.h"
 #include "World/Game.WorldEncounter/WorldEncounterSection.h"
 #include "tests/Play/Encounter/EncounterGameTest.h"
+#include "tests/Shell/Support/PooledSounds.h"
 #include "tests/Shell/Support/TestSection.h"
 
 namespace Saltwake::Play {
@@ -295,6 +296,7 @@ TEST_F(MiniMapPlay, APortalOnceReachedIsAPlaceToTravelToFromTheFullMap) {
     const Ref<IFuture> english = Locale::LoadLocale("en")->Run();
     game.WaitUntil("the English texts", [&] { return english->HasEnded(); });
     game.Tap("PortalButton");
+    EXPECT_TRUE(Game::IsAPooledSoundPlaying("sfx_level_teleport")) << "the far portal is heard";
     game.WaitUntilGone("FullMiniMap/CloseButton");
     game.Wait(0.5f);
     EXPECT_EQ(Running().CurrentRoom(), farRoom);

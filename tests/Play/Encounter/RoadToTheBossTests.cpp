@@ -17,6 +17,7 @@
 #include "World/Game.WorldEncounter/EncounterView.h"
 #include "tests/Play/Support/GameTest.h"
 #include "tests/Play/Support/Lighthouse.h"
+#include "tests/Shell/Support/PooledSounds.h"
 
 namespace Saltwake::Play {
 namespace {
@@ -76,7 +77,11 @@ TEST_F(RoadToTheBoss, FromTheStartScreenThroughTheLighthouseToTheBossTheVictoryA
     game.Wait(1);
     game.Screenshot("Road/FirstRoom");
 
-    road.OnBossFight = [&] { game.Screenshot("Road/Boss"); };
+    road.OnBossFight = [&] {
+        game.Screenshot("Road/Boss");
+        EXPECT_EQ(Game::CurrentMusic(), "Reckoning");
+    };
+    road.AfterBoss = [] { EXPECT_EQ(Game::CurrentMusic(), "Delve") << "the caves' tune is back"; };
     road.Cross([] { return false; });
     if (HasFatalFailure()) return;
     game.Screenshot("Road/BossFallen");

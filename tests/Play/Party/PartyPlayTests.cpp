@@ -23,6 +23,7 @@
 #include "World/Game.World/WorldLevelData.h"
 #include "World/Game.WorldShip/Chart/VoyageNotices.h"
 #include "tests/Play/Support/GameTest.h"
+#include "tests/Shell/Support/PooledSounds.h"
 #include "tests/Shell/Support/StandInServer.h"
 
 namespace Saltwake::Play {
@@ -288,6 +289,7 @@ TEST_P(PartyPlayInTheHall, AHeroAddedAwayFromTheShipIsRefusedWithTheReason) {
     game.Wait(0.3f);
     EXPECT_EQ(Party().Characters()[2].Get(), nullptr);
     ASSERT_TRUE(game.IsShown("Bottom/HeroErrorDescription")) << "the refusal says nothing";
+    EXPECT_TRUE(Game::IsAPooledSoundPlaying("sfx_ui_error")) << "the refusal is heard";
     EXPECT_EQ(Deref(game.Find("HeroErrorDescription/Label").GetComponent<Engine::Text>()).GetText(),
               Locale::GetString("CreateParty_NotInSafePlace"));
     EXPECT_TRUE(game.IsShown("SlotsRoot/Bottom/AddButton")) << "the chooser stays open";

@@ -29,6 +29,7 @@
 #include "World/Game.WorldTown/TownView.h"
 #include "World/Game.WorldTown/WorldTownSection.h"
 #include "tests/Play/Support/GameTest.h"
+#include "tests/Shell/Support/PooledSounds.h"
 #include "tests/Shell/Support/TestSection.h"
 
 namespace Saltwake::Play {
@@ -114,10 +115,17 @@ TEST_F(PlaySections, TheTownHasItsStreetItsStrollingFolkAndADoorIntoTheTavern) {
     game.Step();
     game.WaitFor("Enter/Button");
     game.Tap("Enter/Button");
+    EXPECT_TRUE(Game::IsAPooledSoundPlaying("sfx_level_door")) << "the door creaks open";
     game.WaitUntil("the inside", [&] { return Find("Quamir", "Tavern/Inside").IsActiveInHierarchy(); }, 5);
     EXPECT_FALSE(Find("Quamir", "Tavern/Front").IsActiveInHierarchy());
     game.Wait(1.5f);
     game.Screenshot("Sections/TownTavern");
+
+    // And out again by the inner door, which creaks as well.
+    game.WaitFor("Exit/Button");
+    game.Tap("Exit/Button");
+    EXPECT_TRUE(Game::IsAPooledSoundPlaying("sfx_level_door"));
+    game.WaitUntil("the street", [&] { return Find("Quamir", "Tavern/Front").IsActiveInHierarchy(); }, 5);
 }
 
 TEST_F(PlaySections, TheShipyardsStarShinesWhileTheHoldPaysForAShipUpgrade) {

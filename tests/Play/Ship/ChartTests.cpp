@@ -46,6 +46,7 @@
 #include "World/Game.WorldShip/WorldShipSection.h"
 #include "tests/Play/Support/ChartDrag.h"
 #include "tests/Play/Support/GameTest.h"
+#include "tests/Shell/Support/PooledSounds.h"
 
 #include <fmt/format.h>
 
@@ -196,7 +197,9 @@ TEST_F(OnTheChart, AnIslandIsPickedSailedToLandedOnAndLeftByBoat) {
     LookAt("Chart/Voyage_en");
     game.WaitUntil("the strand's cell", [&] { return Ship().IsFinished(); }, 300);
     EXPECT_EQ(Ship().FindMapPoint(), &Point("driftwood"));
-    game.Wait(0.8f);
+    game.Wait(0.3f);
+    EXPECT_TRUE(Game::IsAPooledSoundPlaying("sfx_chart_arrive")) << "the bell rings with the strand's name";
+    game.Wait(0.5f);
     LookAt("Chart/Arrived_en");
 
     // The boat is at the stern: walk to it and row ashore.
@@ -681,6 +684,7 @@ TEST_F(OnTheChart, AHoldFullToTheBrimSailsAndOneItemMoreKeepsTheShipInPort) {
     game.Wait(0.2f);
     EXPECT_TRUE(Ship().IsFinished());
     EXPECT_TRUE(game.Find("ShipMapWindow/FullInventoryNotification").IsActive());
+    EXPECT_TRUE(Game::IsAPooledSoundPlaying("sfx_ui_error")) << "the refusal is heard";
     LookAt("Chart/FullHold_en");
     InRussian();
     CloseChart();

@@ -11,6 +11,7 @@
 #include "World/Game.World/UI/Services/UIStateUpdateService.h"
 #include "tests/Play/Support/GameTest.h"
 #include "tests/Play/Whole/WholeGame.h"
+#include "tests/Shell/Support/PooledSounds.h"
 
 namespace Saltwake::Play {
 namespace {
@@ -145,7 +146,10 @@ TEST_F(TutorialControls, EachHighlightLightsItsControlUntilThePlayerPressesIt) {
     EXPECT_FALSE(IsLit(game, "SlideButton", "HighlightSlideButton"));
     look("HeroSlot2");
     game.Tap("HeroSlots/Slot2/Button");
-    game.Wait(0.5f);
+    game.Wait(0.2f);
+    EXPECT_TRUE(Game::IsAPooledSoundPlaying("sfx_heroes_change")) << "the hero who takes over is heard";
+    game.Screenshot("Tutorial/HeroTakesOver");
+    game.Wait(0.3f);
     EXPECT_FALSE(IsLit(game, "HeroSlots/Slot2", "Highlight"));
     EXPECT_TRUE(IsLit(game, "SlideButton", "HighlightSlideButton")) << "choosing the hero lights the slide";
     look("Slide");

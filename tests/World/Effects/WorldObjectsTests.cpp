@@ -16,6 +16,7 @@
 #include "World/Game.World/Effects/LevelDecorComponents.h"
 #include "World/Game.World/UI/Hud/SpriteHealthBar.h"
 #include "World/Game.World/VisualEffects/EventSpawnEffectParams.h"
+#include "tests/Shell/Support/PooledSounds.h"
 #include "tests/World/Effects/EffectViewTest.h"
 
 #include <set>
@@ -73,6 +74,22 @@ TEST_F(WorldObjects, ABreakableCracksAtHalfHealthShakesAndBreaksIntoItsRemains) 
     EXPECT_FALSE(crate->HealthBar().IsShown());
     StepSeconds(0.15f);
     Screenshot("World/Effects/CrateBroken", {4, 1.5f}, 2.5f);
+    crate->Drop();
+}
+
+TEST_F(WorldObjects, AChestKnocksUnderEachBlowAndOpensWithAChimeOfCoinsWhereACrateOnlyBreaks) {
+    StartLevel();
+    const Ref<DestructibleObjectView> chest = Breakable("chest", Spot("Arena"));
+    chest->Model().Damage(1);
+    EXPECT_TRUE(Game::IsAPooledSoundPlaying("sfx_breakable_hit"));
+    StepSeconds(0.5f);
+    chest->Model().Damage(chest->Model().Health());
+    EXPECT_TRUE(Game::IsAPooledSoundPlaying("sfx_chest_open"));
+    chest->Drop();
+
+    const Ref<DestructibleObjectView> crate = Breakable("crate", Spot("Arena"));
+    crate->Model().Damage(crate->Model().Health());
+    EXPECT_TRUE(Game::IsAPooledSoundPlaying("sfx_breakable_crush"));
     crate->Drop();
 }
 

@@ -39,6 +39,7 @@
 #include "World/Game.World/UI/Hud/ResourcesUI.h"
 #include "World/Game.World/UI/Hud/StaminaMeterUI.h"
 #include "World/Game.World/UI/Hud/VignetteUI.h"
+#include "tests/Shell/Support/PooledSounds.h"
 #include "tests/World/Hud/HudTest.h"
 #include "tests/World/Support/ScreenGallery.h"
 
@@ -294,6 +295,7 @@ TEST_F(ConsumableSlots, AUseCoolsDownInWholeSecondsAndAUselessOneIsRefusedWithAN
     EXPECT_EQ(potion.GetAmount(), amount);
     EXPECT_EQ(Deref(Node("ScreenNotificationText").GetComponent<Text>()).GetText(),
               Locale::GetString("Inventory_Notification_Healing"));
+    EXPECT_TRUE(Game::IsAPooledSoundPlaying("sfx_ui_error")) << "the notice is heard";
 
     Captain().ChangeHealth(-40, 1);
     Tap("Slot1");

@@ -1,4 +1,5 @@
 #include "Engine/Assets/Assets.h"
+#include "Engine/Audio/AudioMixer.h"
 #include "Engine/Audio/AudioSource.h"
 #include "Engine/CameraRig/VirtualCamera.h"
 #include "Engine/Platform/Preferences.h"
@@ -8,7 +9,9 @@
 #include "Model/Game.Models/BlEntityId.h"
 #include "Model/Game.Models/Traveling/Traveling.h"
 #include "Model/Game.Models/Traveling/TravelingDescription.h"
+#include "Runtime/AssetsManagement/AssetManager.h"
 #include "Runtime/SharedUtils/Services/Locator.h"
+#include "Shell/Game/Audio/AudioMixerGroups.h"
 #include "World/Game.World/Level/Weather/CurrentRainMap.h"
 #include "World/Game.World/Level/Weather/DayNightCycleComponent.h"
 #include "World/Game.World/Level/Weather/WeatherControllerComponent.h"
@@ -104,6 +107,9 @@ TEST_F(Weather, TheRainsSoundFadesOutBeforeTheNextBeginsAndThatFadesIn) {
     StartYard();
     AudioSource& ambience = Deref(Find("Backdrop/Weather/WEATHER-AMBIENT").GetComponent<AudioSource>());
     EXPECT_FALSE(ambience.Clip()) << "a clear sky is silent";
+    EXPECT_EQ(ambience.Group(),
+              AssetManager::GetAsset<AudioMixer>(AudioMixerGroups::MixerAddress)->Group("Ambience"))
+        << "a window hushes the rain with the rest of the place";
     Controller().ActivateTile(100, /*instantly=*/true);
     EXPECT_EQ(ambience.Clip(), Rain().AmbientClip);
     EXPECT_EQ(ambience.Volume(), 1);

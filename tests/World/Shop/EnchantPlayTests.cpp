@@ -8,6 +8,7 @@
 #include "World/Game.World/UI/Shared/InfoOverlays.h"
 #include "World/Game.World/UI/Shared/ItemsUI.h"
 #include "World/Game.World/Views/EffectsViewUtil.h"
+#include "tests/Shell/Support/PooledSounds.h"
 #include "tests/World/Shop/TownWindowsTest.h"
 
 namespace Saltwake::World {
@@ -101,6 +102,7 @@ TEST_F(EnchantToNoChange, AHeldButtonEnchantsOnceToSuccessAndThenToNoChange) {
     EXPECT_EQ(axe.Enchantment(), 1);
     auto* neutral = Find<EnchantmentOverlayNeutralUI>();
     ASSERT_TRUE(neutral);
+    EXPECT_TRUE(Game::IsAPooledSoundPlaying("sfx_enchant_neutral"));
     EXPECT_EQ(Within(*neutral, "PreviousAmount").GetComponent<Text>()->GetText(), "+1");
     EXPECT_EQ(Within(*neutral, "CurrentAmount").GetComponent<Text>()->GetText(), "+1");
     EXPECT_LT(Resource("gold").GetAmount(), gold) << "an attempt is paid for whatever it gives";
@@ -126,6 +128,7 @@ TEST_F(EnchantToFailure, AFailureFromThreeTakesTwoLevelsAndWarnsOfItBefore) {
     EXPECT_EQ(axe.Enchantment(), 1);
     auto* fail = Find<EnchantmentOverlayFailUI>();
     ASSERT_TRUE(fail);
+    EXPECT_TRUE(Game::IsAPooledSoundPlaying("sfx_enchant_fail"));
     EXPECT_EQ(fail->PreviousEnchantment(), 3);
     EXPECT_EQ(Within(*fail, "PreviousAmount").GetComponent<Text>()->GetText(), "+3");
     EXPECT_EQ(Within(*fail, "CurrentAmount").GetComponent<Text>()->GetText(), "+1");
@@ -224,10 +227,11 @@ TEST_F(EnchantAHealingAxe, OnlyTheStatsOfAnItemGetLinesOnTheBenchAndInItsResult)
     Resource("gold").Set(1000);
     EnchantmentWindowUI& window = Open(axe);
     ASSERT_EQ(window.UpgradeEffects().size(), 1u) << "the damage has a line, the healing none";
-    HoldCreate(window, 2.5f);
+    HoldCreate(window, 1.2f);
     EXPECT_EQ(axe.Enchantment(), 1);
     auto* success = Find<EnchantmentOverlaySuccessUI>();
     ASSERT_TRUE(success);
+    EXPECT_TRUE(Game::IsAPooledSoundPlaying("sfx_enchant_success"));
     EXPECT_EQ(success->EffectsUI().size(), 1u);
     CloseResult();
 }

@@ -64,7 +64,7 @@ protected:
 
 TEST_F(CharacterWindowTest, ListsTheReceivedHeroesWithTheControlledOneOnDisplay) {
     CharacterWindowUI& window = Open();
-    EXPECT_TRUE(Game::IsAPooledSoundPlaying()) << "the window is heard opening";
+    EXPECT_TRUE(Game::IsAPooledSoundPlaying("sfx_ui_window_open")) << "the window is heard opening";
     Hero* controlled = Context().GetChild<CurrentHeroParty>(BlEntityId::CurrentParty).CurrentHero();
     ASSERT_NE(controlled, nullptr);
     EXPECT_EQ(&window.CurrentHero(), controlled);
@@ -74,6 +74,23 @@ TEST_F(CharacterWindowTest, ListsTheReceivedHeroesWithTheControlledOneOnDisplay)
               std::to_string(controlled->Level() + 1));
     EXPECT_EQ(TextOf(window, "Frame/Body/Main/Info/Level/LevelMax"),
               "/ " + std::to_string(controlled->LevelCap() + 1));
+}
+
+TEST_F(CharacterWindowTest, IsHeardLeavingWhenItFadesOutButNotWhenItGoesAtOnce) {
+    constexpr std::string_view Close = "sfx_ui_window_close";
+    CharacterWindowUI& window = Open();
+    StepSeconds(0.5f);
+    ui.CloseWindow(&window, false, false);
+    Step();
+    EXPECT_TRUE(Game::IsAPooledSoundPlaying(Close));
+    ui.CloseWindow(&window, false, true);
+    StepSeconds(0.5f);
+    EXPECT_FALSE(Game::IsAPooledSoundPlaying(Close));
+
+    CharacterWindowUI& again = Open();
+    ui.CloseWindow(&again, false, true);
+    Step();
+    EXPECT_FALSE(Game::IsAPooledSoundPlaying(Close)) << "a teardown's close is silent";
 }
 
 constexpr std::string_view Slots = "Frame/Body/Main/Info/EquipItemsContainer/";

@@ -43,6 +43,11 @@ void ParentAudioComponent::Describe(Fields& fields) {
     fields.Optional("clip", Clip);
 }
 
+void AudioUIComponent::Describe(Fields& fields) {
+    UISoundComponent::Describe(fields);
+    fields.Optional("closeClip", _closeClip);
+}
+
 void PlayOneShotComponent::Describe(Fields& fields) {
     fields.Optional("clip", _clip);
     fields.Optional("playOnEnable", _playOnEnable);

@@ -49,10 +49,16 @@ struct ParentAudioComponent final : Component {
     void Describe(Fields& fields) override;
 };
 
-/// Sounds each time that its object is shown.
+/// Sounds each time that its object is shown and, with a close clip, each time that the UI manager begins to
+/// close the window on whose root it sits, so that a window is heard leaving as well as arriving.
 class AudioUIComponent final : public UISoundComponent {
 public:
+    void Describe(Fields& fields) override;
     void OnEnable() override { Play(_clip); }
+    void PlayClose() const { Play(_closeClip); }
+
+private:
+    Ref<AudioClip> _closeClip;
 };
 
 /// Sounds when it starts and, if asked, on each later enabling; the fainter the further from the camera.

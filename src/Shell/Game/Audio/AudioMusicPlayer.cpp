@@ -53,6 +53,12 @@ void AudioMusicPlayer::Play(const Ref<AudioClip>& clip, float volume, float time
     _change = true;
 }
 
+const Ref<AudioClip>& AudioMusicPlayer::CurrentClip() const {
+    static const Ref<AudioClip> none;
+    const AudioSource* active = _audioSources[_currentIdx];
+    return active ? active->Clip() : none;
+}
+
 void AudioMusicPlayer::OnUpdate() {
     if (!_change) return;
     AudioSource& active = *_audioSources[_currentIdx];

@@ -15,6 +15,10 @@ public:
 
     /// Fades `clip` in to `volume` and the last track out, both by 1/`time` a second. No clip means silence.
     void Play(const Ref<AudioClip>& clip, float volume, float time);
+    /// The track that plays or fades in, and the volume that it rises to, so that a passing tune can hand
+    /// the music back.
+    const Ref<AudioClip>& CurrentClip() const;
+    float CurrentVolume() const { return _maxVolume; }
 
     void OnCreate() override;
     void OnUpdate() override;

@@ -10,6 +10,7 @@
 #include "Runtime/AssetsManagement/AssetManager.h"
 #include "Runtime/Futures/CoroutineFuture.h"
 #include "Runtime/ZelmoFrameworkV2/Behaviours/FutureExtension.h"
+#include "Shell/Game/Audio/AudioComponents.h"
 #include "Shell/Game/Audio/AudioMixerGroups.h"
 #include "Shell/Game/Common/GUI/CanvasHelper.h"
 #include "Shell/Game/UI/UIInteractableComponent.h"
@@ -199,6 +200,10 @@ void UIManager::CloseWindow(const std::type_info& type, bool showPreviousWindow,
     if (!entry) return Log::Error("you are trying to close not existing window: {}", FullTypeName(type));
     // Closed again while it fades out: only a close at once changes anything, and ends it now.
     if (std::exchange(entry->Window->_isClosing, true) && !immediately) return;
+    // A window that the player sees fade out is heard going; one that goes at once, as in a teardown, is not.
+    if (!immediately)
+        if (const auto* sound = entry->Window->GetSceneObject().GetComponent<AudioUIComponent>())
+            sound->PlayClose();
 
     RunBound(HideWindowInternal(entry, immediately), *entry->Window)
         ->AddListener(FutureCompletionState::Done, [=, this] {

@@ -6,6 +6,7 @@
 #include "Engine/Scene/Scene.h"
 #include "Runtime/SharedUtils/Services/Locator.h"
 #include "Runtime/ZelmoFrameworkV2/Loops/Loops.h"
+#include "Shell/Game/Audio/AudioSourcePool.h"
 #include "World/Game.World/Characters/Player/FsmStates/HeroStateNames.h"
 #include "World/Game.World/Characters/Player/HeroController.h"
 #include "World/Game.World/Characters/_Base/CharacterView.h"
@@ -58,6 +59,7 @@ void BuildingDoorInteractiveObject::Describe(Fields& fields) {
     fields.Optional("show", _show);
     fields.Optional("scaleObject", _scaleObject);
     fields.Optional("exit", _exit);
+    fields.Optional("clip", _clip);
 }
 
 void BuildingDoorInteractiveObject::OnCreate() {
@@ -80,6 +82,8 @@ void BuildingDoorInteractiveObject::OpenDoor(float scaleTo, float time, Action c
     _time = time;
     _eta = 0;
     _callback = std::move(callback);
+    const Vector3 at = ScaledObject().Position();
+    AudioSourcePool::Instance().Play(_clip, AudioSourcePool::CalcSfxVolumeWithCamera({at.x, at.y}));
 }
 
 void BuildingDoorInteractiveObject::OnTick() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Engine/Audio/AudioClip.h"
 #include "World/Game.World/InteractiveObjects/InteractiveObjectBase.h"
 #include "World/Game.World/InteractiveObjects/InteractiveObjectButtonUIBase.h"
 
@@ -11,8 +12,8 @@ namespace Saltwake::World {
 
 class DayNightCycleComponent;
 
-/// A door into a building or out of it. Its button swings the door open, walks the hero through and changes
-/// the camera and the light between inside and out.
+/// A door into a building or out of it. Its button swings the door open with the door's creak, walks the
+/// hero through and changes the camera and the light between inside and out.
 class BuildingDoorInteractiveObject final : public InteractiveObjectBase {
 public:
     static constexpr float OpenScale = 0.5f;
@@ -21,7 +22,8 @@ public:
     Ref<InteractiveObjectButtonUIBase> CreateButton() override;
 
     bool IsExit() const { return _exit; }
-    /// Squeezes the door across to `scaleTo` of its width in `time` seconds, then calls back once.
+    /// Squeezes the door across to `scaleTo` of its width in `time` seconds, sounding its clip, then calls
+    /// back once.
     void OpenDoor(float scaleTo, float time, Action callback);
     void RestoreScale();
     /// Hides the one and shows the other, for the open step of the button.
@@ -42,6 +44,7 @@ private:
     Weak<SceneObject> _show;
     Weak<SceneObject> _scaleObject;
     bool _exit = false;
+    Ref<AudioClip> _clip;
 
     bool _work = false;
     float _scaleTo = 1;

@@ -1,6 +1,13 @@
 #include "World/Game.World/InteractiveObjects/PortalInteractiveObject.h"
 
+#include "Engine/Scene/Fields.h"
+
 namespace Saltwake::World {
+
+void PortalInteractiveObject::Describe(Fields& fields) {
+    InteractiveObjectBase::Describe(fields);
+    fields.Optional("clip", _clip);
+}
 
 Ref<InteractiveObjectButtonUIBase> PortalInteractiveObject::CreateButton() {
     return New<PortalInteractiveObjectButtonUI>(*this);

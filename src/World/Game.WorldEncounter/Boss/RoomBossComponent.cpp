@@ -2,11 +2,13 @@
 
 #include "Engine/ApplicationStatic.h"
 #include "Engine/CameraRig/VirtualCamera.h"
+#include "Engine/Scene/Fields.h"
 #include "Engine/Scene/SceneObject.h"
 #include "Model/Game.Models/Encounters/CurrentEncounter.h"
 #include "Model/Game.Models/Encounters/Encounter.h"
 #include "Model/Game.Models/Enemies/Enemy.h"
 #include "Model/Game.Models/Player.h"
+#include "Shell/Game/Audio/AudioMusicPlayer.h"
 #include "Shell/Game/Common/GUI/CanvasHelper.h"
 #include "Shell/Game/Common/GlobalState.h"
 #include "Shell/Game/UI/UIManager.h"
@@ -19,10 +21,16 @@ namespace {
 
 ApplicationStatic<Weak<RoomBossComponent>> instance;
 
+constexpr float MusicFadeTime = 1.5f;
+
 } // namespace
 
 RoomBossComponent* RoomBossComponent::Instance() {
     return instance->Get();
+}
+
+void RoomBossComponent::Describe(Fields& fields) {
+    fields.Optional("music", _music);
 }
 
 void RoomBossComponent::OnCreate() {
@@ -57,17 +65,32 @@ void RoomBossComponent::BossBattleEnable(bool isActive, IModel* boss) {
             ui.CreateUiObject(_healthBarPanelUI, CanvasHelper::GetCurrentCanvas().GetSceneObject());
         }
         if (notices && enemy) notices->ShowStartBossBattleNotification(*enemy);
+        StartMusic();
     } else if (!isActive && _healthBarPanelUI) {
         ui.CloseUiObject(_healthBarPanelUI.Get());
         _healthBarPanelUI = nullptr;
         if (notices) notices->ShowBossWinWindow();
     }
+    if (!isActive) RestoreMusic();
 
     const Encounter* encounter =
         GlobalState::GetPlayer().GetChild<CurrentEncounter>(BlEntityId::CurrentEncounter).Current();
     if (!encounter || !_room || encounter->CurrentRoom() != _room.Get()) return;
     for (const Weak<SceneObject>& barrier : _barriers)
         if (barrier) barrier->SetActive(isActive);
+}
+
+void RoomBossComponent::StartMusic() {
+    if (!_music || _musicBefore) return;
+    AudioMusicPlayer& player = AudioMusicPlayer::Instance();
+    _musicBefore.emplace(player.CurrentClip(), player.CurrentVolume());
+    player.Play(_music, 1, MusicFadeTime);
+}
+
+void RoomBossComponent::RestoreMusic() {
+    if (!_musicBefore) return;
+    const auto [clip, volume] = *std::exchange(_musicBefore, std::nullopt);
+    AudioMusicPlayer::Instance().Play(clip, volume, MusicFadeTime);
 }
 
 } // namespace Saltwake::WorldEncounter

@@ -1,9 +1,12 @@
 #pragma once
 
+#include "Engine/Audio/AudioClip.h"
 #include "Model/BLFrameworkV3/Library.h"
 #include "Shell/Game/Components/WaitForInitializationComponent.h"
 #include "Shell/Game/UI/UIObject.h"
 #include "World/Game.WorldEncounter/Library.h"
+
+#include <optional>
 
 namespace Saltwake::Engine {
 class VirtualCamera;
@@ -15,8 +18,9 @@ struct EncounterRoom;
 
 namespace Saltwake::WorldEncounter {
 
-/// The boss room of the loaded encounter: its barriers, which close the room while the fight lasts, and its
-/// camera, which the fight takes over.
+/// The boss room of the loaded encounter: its barriers, which close the room while the fight lasts, its
+/// camera, which the fight takes over, and its music, which plays over the encounter's while the fight lasts
+/// and hands the encounter's back when the boss falls.
 class RoomBossComponent final : public WaitForInitializationComponent {
 public:
     /// Of the loaded encounter; null without a boss room.
@@ -30,6 +34,7 @@ public:
     void Setup(EncounterRoom& room, SceneObject& roomObject);
     void BossBattleEnable(bool isActive, IModel* boss);
 
+    void Describe(Fields& fields) override;
     void OnCreate() override;
 
 protected:
@@ -38,6 +43,12 @@ protected:
     void OnComponentDestroy() override;
 
 private:
+    void StartMusic();
+    void RestoreMusic();
+
+    Ref<AudioClip> _music;
+    /// What played before the fight's music, while that plays.
+    std::optional<std::pair<Ref<AudioClip>, float>> _musicBefore;
     std::vector<Weak<SceneObject>> _barriers;
     Ref<EncounterRoom> _room;
     Weak<SceneObject> _gameObjectRoom;

@@ -6,6 +6,7 @@
 #include "Model/Game.Models/Encounters/EncounterRoom.h"
 #include "Runtime/FSM.Runtime/Fsm.h"
 #include "Runtime/SharedUtils/Services/Locator.h"
+#include "Shell/Game/Audio/AudioSourcePool.h"
 #include "Shell/Game/StateMachines/FsmComponent.h"
 #include "Shell/Game/UI/UIManager.h"
 #include "World/Game.World/Characters/_Base/CharacterView.h"
@@ -21,6 +22,7 @@ void EncounterTeleportInteractiveObject::Describe(Fields& fields) {
     fields.Optional("teleportId", _teleportId);
     fields.Optional("teleportType", _teleportType);
     fields.Optional("locked", _locked);
+    fields.Optional("clip", _clip);
 }
 
 Ref<InteractiveObjectButtonUIBase> EncounterTeleportInteractiveObject::CreateButton() {
@@ -28,16 +30,17 @@ Ref<InteractiveObjectButtonUIBase> EncounterTeleportInteractiveObject::CreateBut
     // A teleport that nothing pairs with leads nowhere, and offers nothing.
     if (!ConnectedTeleport || !ConnectedTeleport->Room || !HeroParty) return nullptr;
     return New<EncounterTeleportInteractiveObjectButtonUI>(*HeroParty, ConnectedTeleport->GetSceneObject(),
-                                                           *ConnectedTeleport->Room);
+                                                           *ConnectedTeleport->Room, _clip);
 }
 
 EncounterTeleportInteractiveObjectButtonUI::EncounterTeleportInteractiveObjectButtonUI(
-    HeroPartyView& heroPartyView, SceneObject& teleport, EncounterRoom& room)
-    : _heroPartyView(&heroPartyView), _teleport(&teleport), _room(&room) {}
+    HeroPartyView& heroPartyView, SceneObject& teleport, EncounterRoom& room, Ref<AudioClip> clip)
+    : _heroPartyView(&heroPartyView), _teleport(&teleport), _room(&room), _clip(std::move(clip)) {}
 
 void EncounterTeleportInteractiveObjectButtonUI::InnerOnClick() {
     if (!_heroPartyView || !_teleport) return;
     TeleportParty(*_heroPartyView, *_teleport, *_room);
+    AudioSourcePool::Instance().Play(_clip);
 }
 
 void TeleportParty(HeroPartyView& party, SceneObject& target, EncounterRoom& room) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Engine/Audio/AudioClip.h"
 #include "World/Game.World/InteractiveObjects/InteractiveObjectBase.h"
 #include "World/Game.World/InteractiveObjects/InteractiveObjectButtonUIBase.h"
 #include "World/Game.World/UI/MiniMap/MiniMapEntities.h"
@@ -15,7 +16,7 @@ class HeroPartyView;
 namespace Saltwake::WorldEncounter {
 
 /// A teleport of a room, paired when the encounter is built with the one of the same id in another room. Its
-/// button moves the party there.
+/// button moves the party there with the teleport's clip.
 class EncounterTeleportInteractiveObject final : public InteractiveObjectBase {
 public:
     /// Empty when it has no partner.
@@ -40,6 +41,7 @@ private:
     std::string _teleportId;
     TeleportType _teleportType = TeleportType::None;
     bool _locked = false;
+    Ref<AudioClip> _clip;
 };
 
 class EncounterTeleportInteractiveObjectButtonUI final : public InteractiveObjectButtonUIBase {
@@ -47,7 +49,7 @@ public:
     static constexpr UIPrefabAttribute Prefab{"UI/InteractiveObjects/UseInteractiveObjectButton"};
 
     EncounterTeleportInteractiveObjectButtonUI(HeroPartyView& heroPartyView, SceneObject& teleport,
-                                               EncounterRoom& room);
+                                               EncounterRoom& room, Ref<AudioClip> clip);
 
     ButtonOrder GetOrder() const override { return ButtonOrder::Use; }
 
@@ -57,6 +59,7 @@ private:
     Weak<HeroPartyView> _heroPartyView;
     Weak<SceneObject> _teleport;
     Ref<EncounterRoom> _room;
+    Ref<AudioClip> _clip;
 };
 
 /// Moves the current hero to `target` in `room`, snapping the camera, and lets every living enemy lose track.

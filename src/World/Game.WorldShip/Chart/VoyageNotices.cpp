@@ -150,6 +150,7 @@ void IslandNameNotificationUIView::Describe(Fields& fields) {
     fields.Required("Name", Name);
     fields.Required("Icon", Icon);
     fields.Required("Sfx", Sfx);
+    fields.Optional("ArrivalSfx", ArrivalSfx);
 }
 
 void IslandNameNotificationUI::OnInitialize() {
@@ -161,7 +162,7 @@ void IslandNameNotificationUI::OnInitialize() {
             [&view] { return StringUtil::FormatString(Locale::GetString(NewIslandId), view.Name()); });
     else view.Name.ShowIn(*ui.Name);
     const Ref<SpriteAtlas> atlas = AssetManager::GetAsset<SpriteAtlas>(Atlas);
-    if (_isNewIsland) AudioSourcePool::Instance().Play(ui.Sfx, 1, 0);
+    AudioSourcePool::Instance().Play(_isNewIsland ? ui.Sfx : ui.ArrivalSfx, 1, 0);
     if (!view.Icon.empty()) {
         if (Ref<Sprite> sprite = atlas->Find(view.Icon)) ui.Icon->SetSprite(sprite);
     } else {

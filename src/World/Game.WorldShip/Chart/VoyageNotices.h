@@ -65,12 +65,14 @@ struct IslandNameNotificationUIView : Component, IView {
     Weak<Engine::Text> Name;
     Weak<Image> Icon;
     Ref<AudioClip> Sfx;
+    /// The ship's bell that rings with the name of the place where a voyage ended.
+    Ref<AudioClip> ArrivalSfx;
 
     void Describe(Fields& fields) override;
 };
 
-/// The name of an island in the HUD's notices: one just sighted, with a sound, or the one where the ship
-/// came to lie. It goes by itself after two seconds.
+/// The name of an island in the HUD's notices: one just sighted, or the one where the ship came to lie,
+/// each with its sound. It goes by itself after two seconds.
 class IslandNameNotificationUI final : public UIObject<IslandNameNotificationUIView>, public IIslandNotice {
 public:
     static constexpr UIPrefabAttribute Prefab{"UI/Ship/IslandNameNotification"};

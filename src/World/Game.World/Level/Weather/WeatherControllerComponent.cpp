@@ -290,7 +290,8 @@ void WeatherControllerComponent::Describe(Fields& fields) {
 
 void WeatherControllerComponent::OnCreate() {
     SceneObject& ambient = *SceneObject::Create("WEATHER-AMBIENT", &GetSceneObject());
-    AudioSource& source = AudioMixerGroups::SetSFX(ambient.AddComponent<AudioSource>());
+    // The rain is a place's ambience, like the day's and the night's: an open window hushes it with them.
+    AudioSource& source = AudioMixerGroups::SetAmbience(ambient.AddComponent<AudioSource>());
     source.SetLoop(true);
     AmbientAudioSource = &source;
 

@@ -7,6 +7,7 @@
 #include "Model/Game.Models/Items/DropItem.h"
 #include "Runtime/FSM.Runtime/Fsm.h"
 #include "Runtime/SharedUtils/Services/Locator.h"
+#include "Shell/Game/Audio/AudioSourcePool.h"
 #include "Shell/Game/Services/SaveDataService.h"
 #include "Shell/Game/StateMachines/FsmComponent.h"
 #include "Shell/Game/Utils/BLFrameworkExtensions.h"
@@ -111,6 +112,8 @@ void MiniMapPortalEntity::ActivatePortal() {
 void MiniMapPortalEntity::Teleport() {
     if (!_isActivated) return;
     _party->Teleport(Position(), _encounterRoom.Get(), /*forceCameraPosition=*/false);
+    if (const PortalInteractiveObject* portal = GetPortalInteractiveObject())
+        AudioSourcePool::Instance().Play(portal->Clip());
     if (!_worldLevelData) return;
     const CharacterViews living = _worldLevelData->SortLivingEnemies();
     for (auto& [model, view] : living) {
