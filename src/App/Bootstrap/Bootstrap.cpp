@@ -8,12 +8,14 @@
 #include "App/Bootstrap/Steps.h"
 #include "App/Bootstrap/Wiring.h"
 #include "App/Game.Start/StartSection.h"
+#include "Base/Log.h"
 #include "Base/Numbers.h"
 #include "Engine/Application.h"
 #include "Engine/Assets/Asset.h"
 #include "Engine/Platform/Device.h"
 #include "Engine/Platform/Files.h"
 #include "Engine/Platform/Folders.h"
+#include "Engine/Platform/PlatformError.h"
 #include "Engine/Platform/Preferences.h"
 #include "Engine/Platform/Window.h"
 #include "Engine/Scene/Scene.h"
@@ -63,7 +65,15 @@ Routine CrucialPart() {
 /// and ends before it touches a file there.
 Routine SoleCopy() {
     const std::filesystem::path folder = Folders::Data();
-    if (Files::ClaimFolder(folder)) co_return;
+    bool sole = true;
+    try {
+        sole = Files::ClaimFolder(folder);
+    } catch (const PlatformError& error) {
+        // A file system that keeps no locks, as some network ones do, cannot tell of another copy, and must
+        // not keep this one from playing.
+        Log::Warning("Another copy of the game on the same files would go unnoticed: {}", error.what());
+    }
+    if (sole) co_return;
     co_yield Notify(MessageType::AlreadyRunning);
     throw InvalidOperationError(
         fmt::format("Another copy of the game is running with the files in \"{}\"", folder.string()));
