@@ -30,6 +30,7 @@
 #include "Shell/Game/UI/UIManager.h"
 #include "World/Game.World/Characters/_Base/CharacterView.h"
 #include "World/Game.World/Characters/_Base/CharacterViewMappingBase.h"
+#include "World/Game.World/InteractiveObjects/WorldWindows.h"
 #include "World/Game.World/UI/Enchant/EnchantmentWindowUI.h"
 #include "World/Game.World/UI/Shared/ItemsUI.h"
 #include "World/Game.World/UI/Shared/SharedItemUIBase.h"
@@ -112,12 +113,16 @@ struct Explained {
 const std::vector<Explained> ExplainedDifferences{
     {std::regex(R"((traveling\.)?lts)"), "the times at which each side last looked at its clock"},
     {std::regex(R"(items\.[^.]+\.c\.[^.]+\.ts)"), "the time at which a weapon was last swung"},
-    {std::regex(R"(effects\.[^.]+\.lid)"),
+    {std::regex(R"(effects\.[^.]+\.(lid|c))"),
      "the effects that each blow of a fight makes, which no command reports"},
-    {std::regex(R"(enemies\.[^.]+\.c\.[^.]+\.h)"), "the wounds of an enemy that still stands"},
+    {std::regex(R"(enemies\.[^.]+\.c\.[^.]+\.(h|calc\..*))"),
+     "the wounds of an enemy that still stands, and the wards that its allies cast on it"},
     {std::regex(R"(enemies\.global\.c\.1\..*)"),
      "the level's hazards, which strike as an enemy of the game's own"},
     {std::regex(R"(ship-upgrades\.boiler\..*)"), "the boiler's fuel, which a voyage burns as it goes"},
+    {std::regex(R"(world-dungeons\.[^.]+\.(ts|slots\.[^.]+\.mp))"),
+     "the dungeon's period and the floor that each of its doors chose, which its doors keep without a "
+     "command"},
 };
 
 /// The game plays against the stand-in game server, which keeps a player of its own.
@@ -394,6 +399,28 @@ TEST_F(PlayedOnline, AServerErrorInTheMiddleOfAFightShowsTheNoticeAndComesBackWi
     game.Screenshot("Online/BackInTheFight");
     // The shore heals the party again on its return, and that goes to the server before the game ends.
     Flushed();
+}
+
+TEST_F(PlayedOnline, AFloorOfTheVaultEnteredByItsDoorIsWhereTheServerPlaysTheFightToo) {
+    server.SetPlayer(GameDriver::InTheVaultsHall().ToText());
+    game.Start();
+    game.Begin();
+    ASSERT_TRUE(WorldWindows::Open(UiWindowType::DungeonEntranceWindowUI, ""));
+    game.WaitFor("DungeonEntranceWindow");
+    game.Wait(0.5f);
+    game.Tap("Slot1/SlotButton");
+    game.WaitForSection(SectionName::Encounter);
+    const EncounterRoom* start = Running().CurrentRoom();
+    FightOnUntil([&] { return Running().CurrentRoom() != start; }, 60);
+    ASSERT_NE(Running().CurrentRoom(), start);
+    game.Screenshot("Online/VaultFloor");
+    EXPECT_THAT(UnexplainedDifferences(), IsEmpty());
+    EXPECT_EQ(Deref(Player::GetCurrentMapPoint(server.OwnPlayer()).Current()).Key(), "vault1");
+
+    // Loaded afresh, the party is still on the floor, with what it has picked up there.
+    game.Restart();
+    EXPECT_EQ(Deref(Player::GetCurrentMapPoint(GetPlayer()).Current()).Key(), "vault1");
+    EXPECT_THAT(UnexplainedDifferences(), IsEmpty()) << "after a restart";
 }
 
 /// The settings of the replay bot that stands in the splash scene.
