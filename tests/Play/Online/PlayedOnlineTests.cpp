@@ -375,31 +375,58 @@ TEST_F(PlayedOnline, AFightAVoyageShoppingCraftingAndQuestsLeaveGameAndServerWit
     EXPECT_THAT(UnexplainedDifferences(), IsEmpty()) << "after a restart";
 }
 
-TEST_F(PlayedOnline, AServerErrorInTheMiddleOfAFightShowsTheNoticeAndComesBackWithTheServersPlayer) {
+/// A batch of the fight that fails: refused, or answered on a connection that drops. The notice, and then the
+/// fight as the server has it.
+struct Trouble {
+    std::string_view Name;
+    StandInServer::Reply Reply;
+    MessageType Notice;
+    /// Whether the server took the batch in, whatever became of its answer.
+    bool Applied;
+};
+
+class PlayedOnlineInTrouble : public PlayedOnline, public testing::WithParamInterface<Trouble> {};
+
+TEST_P(PlayedOnlineInTrouble, InTheMiddleOfAFightShowsTheNoticeAndComesBackWithTheServersPlayer) {
+    const Trouble& trouble = GetParam();
     EnterEncounter("tutorial");
     FightOnUntil([&] { return Dead() > 0; }, 60);
     ASSERT_GT(Dead(), 0);
     Flushed();
     const int heard = Dead();
 
-    // The next batch is refused, whatever the fight had put in it, and with it every one after.
-    server.Script(StandInServer::Game, {.Body = "error"});
+    server.Script(StandInServer::Game, trouble.Reply);
     FightOnUntil([&] { return game.IsShown("OkButton"); }, 60);
+    const int fought = Dead();
     const Weak<IContext> before = GlobalState::Context();
-    game.Confirm(MessageType::ServerError2);
-    game.Screenshot("Online/AfterTheError");
+    game.Confirm(trouble.Notice);
+    game.Screenshot(fmt::format("Online/AfterTheError_{}", trouble.Name));
     game.Await("the restart", [&]() -> bool { return GlobalState::Context().Get() != before.Get(); });
     game.WaitForStartScreen();
-    EXPECT_THAT(log.TakeErrors(), Contains(HasSubstr("Server error")));
+    EXPECT_THAT(log.TakeErrors(),
+                Contains(HasSubstr(trouble.Notice == MessageType::ServerError2 ? "Server error"
+                                                                               : "connection error")));
 
-    // The game has what the server has: the refused fall did not happen.
+    // The game has what the server has: a refused fall did not happen, one that the server took in did.
     EXPECT_THAT(UnexplainedDifferences(), IsEmpty());
     game.Begin();
-    EXPECT_EQ(Dead(), heard) << "no fall after the refusal counts";
-    game.Screenshot("Online/BackInTheFight");
+    if (trouble.Applied) {
+        EXPECT_GT(Dead(), heard) << "the falls that the server took in count";
+        EXPECT_LE(Dead(), fought);
+    } else EXPECT_EQ(Dead(), heard) << "no fall after the refusal counts";
+    game.Screenshot(fmt::format("Online/BackInTheFight_{}", trouble.Name));
     // The shore heals the party again on its return, and that goes to the server before the game ends.
     Flushed();
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Online, PlayedOnlineInTrouble,
+    testing::Values(Trouble{"Refused", {.Body = "error"}, MessageType::ServerError2, false},
+                    Trouble{"Dropped",
+                            {.Body = "ok", .How = StandInServer::Delivery::Cut},
+                            MessageType::ServerError1,
+                            true}),
+    [](const testing::TestParamInfo<Trouble>& info) { return std::string(info.param.Name); });
 
 TEST_F(PlayedOnline, AFloorOfTheVaultEnteredByItsDoorIsWhereTheServerPlaysTheFightToo) {
     server.SetPlayer(GameDriver::InTheVaultsHall().ToText());
