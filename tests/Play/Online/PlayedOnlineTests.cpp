@@ -26,6 +26,7 @@
 #include "Shell/Game/Services/Communication/Commands/MapPointCommands.h"
 #include "Shell/Game/Services/Communication/Commands/TriggerCommands.h"
 #include "Shell/Game/Services/Communication/CommunicationService.h"
+#include "Shell/Game/Services/Communication/WebRequestHelper.h"
 #include "Shell/Game/Services/Replay/BotComponent.h"
 #include "Shell/Game/UI/UIManager.h"
 #include "World/Game.World/Characters/_Base/CharacterView.h"
@@ -395,8 +396,11 @@ TEST_P(PlayedOnlineInTrouble, InTheMiddleOfAFightShowsTheNoticeAndComesBackWithT
     Flushed();
     const int heard = Dead();
 
+    const bool held = trouble.Reply.How == StandInServer::Delivery::Held;
+    if (held) WebRequestHelper::SetTimeout(std::chrono::milliseconds(500));
     server.Script(StandInServer::Game, trouble.Reply);
     FightOnUntil([&] { return game.IsShown("OkButton"); }, 60);
+    if (held) WebRequestHelper::SetTimeout(WebRequestHelper::DefaultTimeout);
     const int fought = Dead();
     const Weak<IContext> before = GlobalState::Context();
     game.Confirm(trouble.Notice);
@@ -425,7 +429,11 @@ INSTANTIATE_TEST_SUITE_P(
                     Trouble{"Dropped",
                             {.Body = "ok", .How = StandInServer::Delivery::Cut},
                             MessageType::ServerError1,
-                            true}),
+                            true},
+                    Trouble{"TimedOut",
+                            {.Body = "ok", .How = StandInServer::Delivery::Held},
+                            MessageType::ServerError1,
+                            false}),
     [](const testing::TestParamInfo<Trouble>& info) { return std::string(info.param.Name); });
 
 TEST_F(PlayedOnline, AFloorOfTheVaultEnteredByItsDoorIsWhereTheServerPlaysTheFightToo) {
