@@ -26,10 +26,12 @@
 #include "Shell/Game/Services/Communication/Commands/MapPointCommands.h"
 #include "Shell/Game/Services/Communication/Commands/TriggerCommands.h"
 #include "Shell/Game/Services/Communication/CommunicationService.h"
+#include "Shell/Game/Services/Communication/WebRequestHelper.h"
 #include "Shell/Game/Services/Replay/BotComponent.h"
 #include "Shell/Game/UI/UIManager.h"
 #include "World/Game.World/Characters/_Base/CharacterView.h"
 #include "World/Game.World/Characters/_Base/CharacterViewMappingBase.h"
+#include "World/Game.World/InteractiveObjects/WorldWindows.h"
 #include "World/Game.World/UI/Enchant/EnchantmentWindowUI.h"
 #include "World/Game.World/UI/Shared/ItemsUI.h"
 #include "World/Game.World/UI/Shared/SharedItemUIBase.h"
@@ -112,12 +114,16 @@ struct Explained {
 const std::vector<Explained> ExplainedDifferences{
     {std::regex(R"((traveling\.)?lts)"), "the times at which each side last looked at its clock"},
     {std::regex(R"(items\.[^.]+\.c\.[^.]+\.ts)"), "the time at which a weapon was last swung"},
-    {std::regex(R"(effects\.[^.]+\.lid)"),
+    {std::regex(R"(effects\.[^.]+\.(lid|c))"),
      "the effects that each blow of a fight makes, which no command reports"},
-    {std::regex(R"(enemies\.[^.]+\.c\.[^.]+\.h)"), "the wounds of an enemy that still stands"},
+    {std::regex(R"(enemies\.[^.]+\.c\.[^.]+\.(h|calc\..*))"),
+     "the wounds of an enemy that still stands, and the wards that its allies cast on it"},
     {std::regex(R"(enemies\.global\.c\.1\..*)"),
      "the level's hazards, which strike as an enemy of the game's own"},
     {std::regex(R"(ship-upgrades\.boiler\..*)"), "the boiler's fuel, which a voyage burns as it goes"},
+    {std::regex(R"(world-dungeons\.[^.]+\.(ts|slots\.[^.]+\.mp))"),
+     "the dungeon's period and the floor that each of its doors chose, which its doors keep without a "
+     "command"},
 };
 
 /// The game plays against the stand-in game server, which keeps a player of its own.
@@ -370,30 +376,86 @@ TEST_F(PlayedOnline, AFightAVoyageShoppingCraftingAndQuestsLeaveGameAndServerWit
     EXPECT_THAT(UnexplainedDifferences(), IsEmpty()) << "after a restart";
 }
 
-TEST_F(PlayedOnline, AServerErrorInTheMiddleOfAFightShowsTheNoticeAndComesBackWithTheServersPlayer) {
+/// A batch of the fight that fails: refused, or answered on a connection that drops. The notice, and then the
+/// fight as the server has it.
+struct Trouble {
+    std::string_view Name;
+    StandInServer::Reply Reply;
+    MessageType Notice;
+    /// Whether the server took the batch in, whatever became of its answer.
+    bool Applied;
+};
+
+class PlayedOnlineInTrouble : public PlayedOnline, public testing::WithParamInterface<Trouble> {};
+
+TEST_P(PlayedOnlineInTrouble, InTheMiddleOfAFightShowsTheNoticeAndComesBackWithTheServersPlayer) {
+    const Trouble& trouble = GetParam();
     EnterEncounter("tutorial");
     FightOnUntil([&] { return Dead() > 0; }, 60);
     ASSERT_GT(Dead(), 0);
     Flushed();
     const int heard = Dead();
 
-    // The next batch is refused, whatever the fight had put in it, and with it every one after.
-    server.Script(StandInServer::Game, {.Body = "error"});
+    const bool held = trouble.Reply.How == StandInServer::Delivery::Held;
+    if (held) WebRequestHelper::SetTimeout(std::chrono::milliseconds(500));
+    server.Script(StandInServer::Game, trouble.Reply);
     FightOnUntil([&] { return game.IsShown("OkButton"); }, 60);
+    if (held) WebRequestHelper::SetTimeout(WebRequestHelper::DefaultTimeout);
+    const int fought = Dead();
     const Weak<IContext> before = GlobalState::Context();
-    game.Confirm(MessageType::ServerError2);
-    game.Screenshot("Online/AfterTheError");
+    game.Confirm(trouble.Notice);
+    game.Screenshot(fmt::format("Online/AfterTheError_{}", trouble.Name));
     game.Await("the restart", [&]() -> bool { return GlobalState::Context().Get() != before.Get(); });
     game.WaitForStartScreen();
-    EXPECT_THAT(log.TakeErrors(), Contains(HasSubstr("Server error")));
+    EXPECT_THAT(log.TakeErrors(),
+                Contains(HasSubstr(trouble.Notice == MessageType::ServerError2 ? "Server error"
+                                                                               : "connection error")));
 
-    // The game has what the server has: the refused fall did not happen.
+    // The game has what the server has: a refused fall did not happen, one that the server took in did.
     EXPECT_THAT(UnexplainedDifferences(), IsEmpty());
     game.Begin();
-    EXPECT_EQ(Dead(), heard) << "no fall after the refusal counts";
-    game.Screenshot("Online/BackInTheFight");
+    if (trouble.Applied) {
+        EXPECT_GT(Dead(), heard) << "the falls that the server took in count";
+        EXPECT_LE(Dead(), fought);
+    } else EXPECT_EQ(Dead(), heard) << "no fall after the refusal counts";
+    game.Screenshot(fmt::format("Online/BackInTheFight_{}", trouble.Name));
     // The shore heals the party again on its return, and that goes to the server before the game ends.
     Flushed();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Online, PlayedOnlineInTrouble,
+    testing::Values(Trouble{"Refused", {.Body = "error"}, MessageType::ServerError2, false},
+                    Trouble{"Dropped",
+                            {.Body = "ok", .How = StandInServer::Delivery::Cut},
+                            MessageType::ServerError1,
+                            true},
+                    Trouble{"TimedOut",
+                            {.Body = "ok", .How = StandInServer::Delivery::Held},
+                            MessageType::ServerError1,
+                            false}),
+    [](const testing::TestParamInfo<Trouble>& info) { return std::string(info.param.Name); });
+
+TEST_F(PlayedOnline, AFloorOfTheVaultEnteredByItsDoorIsWhereTheServerPlaysTheFightToo) {
+    server.SetPlayer(GameDriver::InTheVaultsHall().ToText());
+    game.Start();
+    game.Begin();
+    ASSERT_TRUE(WorldWindows::Open(UiWindowType::DungeonEntranceWindowUI, ""));
+    game.WaitFor("DungeonEntranceWindow");
+    game.Wait(0.5f);
+    game.Tap("Slot1/SlotButton");
+    game.WaitForSection(SectionName::Encounter);
+    const EncounterRoom* start = Running().CurrentRoom();
+    FightOnUntil([&] { return Running().CurrentRoom() != start; }, 60);
+    ASSERT_NE(Running().CurrentRoom(), start);
+    game.Screenshot("Online/VaultFloor");
+    EXPECT_THAT(UnexplainedDifferences(), IsEmpty());
+    EXPECT_EQ(Deref(Player::GetCurrentMapPoint(server.OwnPlayer()).Current()).Key(), "vault1");
+
+    // Loaded afresh, the party is still on the floor, with what it has picked up there.
+    game.Restart();
+    EXPECT_EQ(Deref(Player::GetCurrentMapPoint(GetPlayer()).Current()).Key(), "vault1");
+    EXPECT_THAT(UnexplainedDifferences(), IsEmpty()) << "after a restart";
 }
 
 /// The settings of the replay bot that stands in the splash scene.

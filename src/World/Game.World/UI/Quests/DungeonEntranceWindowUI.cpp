@@ -14,6 +14,7 @@
 #include "Model/Game.Models/WorldDungeons/WorldDungeon.h"
 #include "Runtime/ZelmoFrameworkV2/Loops/Loops.h"
 #include "Shell/Game/Common/GlobalState.h"
+#include "Shell/Game/Services/Communication/Commands/MapPointCommands.h"
 #include "Shell/Game/Transitions/TransitionManager.h"
 #include "Shell/Game/UI/UIManager.h"
 #include "Shell/Game/Utils/TimeFormatsUtil.h"
@@ -129,6 +130,9 @@ void DungeonSlotUI::OnSlotButtonClick() {
     if (!_worldDungeon->CheckDungeonSlotRequirement(_slotKey)) return;
     if (Rests(PathUtil::GetModel<DungeonSlot>(*GlobalState::Context(), _slotPath))) return;
     _worldDungeon->EnterToSlot(_slotKey);
+    // The server hears of the move as of any other: without it, it would apply the fight's rooms, kills
+    // and loot to the point that the party left. The model is at the point already and stays as it is.
+    EnterMapPointCommand::Create(Deref(Player::GetCurrentMapPoint(*GlobalState::Context()).Current()));
     TransitionManager::Switch(SectionName::Encounter);
     UIManager::Instance().CloseWindow<DungeonEntranceWindowUI>(/*showPreviousWindow=*/true);
 }
