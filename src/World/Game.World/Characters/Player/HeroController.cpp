@@ -318,8 +318,14 @@ void HeroController::SetActive(bool active, const HeroControllerState* state) {
         AttachControl();
         DisableCollisions = DisableGravity = false;
         ForgetButtons();
-        if (state) CopyPrevControllerState(*state);
-        else _fsm->SetState(HeroStateNames::Idle);
+        if (state) {
+            CopyPrevControllerState(*state);
+            return;
+        }
+        _fsm->SetState(HeroStateNames::Idle);
+        // The control may have been on since before this hero listened, as when a section opens under a
+        // key or a stick held over its curtain: its move was told to nobody, and would not be told again.
+        MoveVector = _control->HeldMove();
         return;
     }
     DetachControl();
