@@ -318,14 +318,12 @@ void HeroController::SetActive(bool active, const HeroControllerState* state) {
         AttachControl();
         DisableCollisions = DisableGravity = false;
         ForgetButtons();
-        if (state) {
-            CopyPrevControllerState(*state);
-            return;
-        }
-        _fsm->SetState(HeroStateNames::Idle);
-        // The control may have been on since before this hero listened, as when a section opens under a
-        // key or a stick held over its curtain: its move was told to nobody, and would not be told again.
-        MoveVector = _control->HeldMove();
+        if (state) CopyPrevControllerState(*state);
+        else _fsm->SetState(HeroStateNames::Idle);
+        // A key or a stick may be held with nobody told: since before this hero listened, as when a section
+        // opens under a key held over its curtain, or by a hero who fell and let go of it. It would not be
+        // told again until it moves.
+        if (MoveVector == Vector2(0, 0)) MoveVector = _control->HeldMove();
         return;
     }
     DetachControl();
