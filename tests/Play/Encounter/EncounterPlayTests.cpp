@@ -31,6 +31,7 @@
 #include "World/Game.WorldEncounter/Teleports/EncounterTeleports.h"
 #include "World/Game.WorldEncounter/WorldEncounterSection.h"
 #include "tests/Play/Encounter/EncounterGameTest.h"
+#include "tests/Play/Support/HeldKey.h"
 #include "tests/Shell/Support/PooledSounds.h"
 #include "tests/Shell/Support/TestSection.h"
 #include "tests/World/Support/ScreenGallery.h"
@@ -212,6 +213,33 @@ TEST_F(EncounterPlay, TheLastHerosFallOpensTheDefeatWindowAndLeadsBack) {
     game.Tap("ExitButton");
     game.WaitUntil("the ship", [] { return Scenes::IsLoaded("Ship"); });
     EXPECT_EQ(Deref(Player::GetCurrentMapPoint(game.GetPlayer()).Current()).Key(), "ship");
+}
+
+/// A hero who falls while the player runs hands the run on: the next one goes on the way the key still
+/// points.
+TEST_F(EncounterPlay, TheHeroWhoTakesOverFromAFallenOneRunsOnWithTheKeyStillHeld) {
+    game.WriteSave(GameDriver::Aboard(R"({"traveling": {"x": 19.5, "y": 9.5},
+        "heroes": {"archer": {"status": 1}, "mage": {"status": 1}},
+        "hero-parties": {"0": {"set": ["heroes.captain", "heroes.archer", "heroes.mage"]}}})")
+                       .ToText());
+    EnterEncounter("smugglers");
+    game.Wait(1);
+    auto& party = game.GetPlayer().GetChild<CurrentHeroParty>(BlEntityId::CurrentParty);
+    Models::Hero& captain = Deref(party.CurrentHero());
+    HeldKey key;
+    key.Hold("D");
+    game.Wait(0.3f);
+    captain.ChangeHealth(-captain.MaxHealth());
+    game.WaitUntil("the next hero", [&] { return party.CurrentHero() != &captain && Hero().IsActive(); });
+    game.Wait(0.5f);
+    const float took = HeroPosition().x;
+    game.Wait(0.5f);
+    EXPECT_GT(HeroPosition().x - took, 1) << "she stands while the key is still held";
+    key.Hold("");
+    game.Wait(0.5f);
+    const float stopped = HeroPosition().x;
+    game.Wait(0.5f);
+    EXPECT_NEAR(HeroPosition().x, stopped, 0.01f);
 }
 
 TEST_F(EncounterPlay, TheCaptainsHeldShieldTakesTheBlowsThatFallOnAnOpenGuard) {

@@ -16,6 +16,7 @@
 #include "Shell/Game/VisualEffects/RenderFeatures/RippleEffect.h"
 #include "World/Game.World/Characters/Player/HeroController.h"
 #include "World/Game.World/Characters/_Base/CharacterView.h"
+#include "World/Game.World/Characters/_Base/CharacterViewMappingBase.h"
 #include "World/Game.World/Party/HeroPartyView.h"
 #include "World/Game.World/WorldLevelData.h"
 #include "World/Game.WorldShip/ShipTravelingService.h"
@@ -221,6 +222,35 @@ TEST_F(OnTheShip, TheBoatOffersItsButtonAgainAfterAComicReadWhileTheHeroStandsBy
     const Vector3 stands = HeroPosition();
     game.WaitFor("BoatButton/Button", 2);
     EXPECT_NEAR(HeroPosition().x, stands.x, 0.1f) << "she has not walked away and back";
+    game.Restart();
+}
+
+/// A key held over the boat's trip walks the hero on when the shore comes out from behind the curtain, as the
+/// stick held over a closing window does; let go behind the curtain, it leaves her standing on arrival.
+TEST_F(OnTheShip, AKeyHeldOverTheBoatsTripWalksTheHeroOnArrival) {
+    ASSERT_EQ(StartByTheBoat(), "");
+    const auto heroX = [] { return Deref(Locator::Resolve<WorldLevelData>()->Hero()).View()->Position().x; };
+    InputSimulator::KeyDown("D");
+    game.Tap("BoatButton/Button");
+    game.WaitForSection(SectionName::Location);
+    float arrived = heroX();
+    game.Wait(0.5f);
+    EXPECT_GT(heroX() - arrived, 1) << "she stands while the key is still held";
+    InputSimulator::KeyUp("D");
+    game.Wait(0.5f);
+    const float stopped = heroX();
+    game.Wait(0.5f);
+    EXPECT_NEAR(heroX(), stopped, 0.01f);
+
+    game.WalkUntilShown("BoatButton/Button", "A", 10);
+    InputSimulator::KeyDown("A");
+    game.Tap("BoatButton/Button");
+    game.Step(5);
+    InputSimulator::KeyUp("A");
+    game.WaitForSection(SectionName::Ship);
+    arrived = heroX();
+    game.Wait(0.5f);
+    EXPECT_NEAR(heroX(), arrived, 0.01f) << "a key let go behind the curtain walks her on";
     game.Restart();
 }
 

@@ -84,6 +84,10 @@ void PlayerControlWrapper::Disable() {
     _control->Disable();
 }
 
+Vector2 PlayerControlWrapper::HeldMove() const {
+    return _control->Move.Value();
+}
+
 void PlayerControlWrapper::OnDrop() {
     _control->Dispose();
     for (InputEvent* event : _events) event->Clear();

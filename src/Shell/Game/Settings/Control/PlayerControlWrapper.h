@@ -55,6 +55,8 @@ public:
 
     /// Whether a hero is listening.
     bool IsAttached() const { return !MovePerformed.IsEmpty(); }
+    /// Where the keys, the stick or the on-screen stick now point; zero while the control is off.
+    Vector2 HeldMove() const;
 
 private:
     /// Passes a phase on to `event`, and then calls `announce`, unless the shared flag `swallow` is set.

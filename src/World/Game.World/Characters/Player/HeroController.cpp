@@ -320,6 +320,10 @@ void HeroController::SetActive(bool active, const HeroControllerState* state) {
         ForgetButtons();
         if (state) CopyPrevControllerState(*state);
         else _fsm->SetState(HeroStateNames::Idle);
+        // A key or a stick may be held with nobody told: since before this hero listened, as when a section
+        // opens under a key held over its curtain, or by a hero who fell and let go of it. It would not be
+        // told again until it moves.
+        if (MoveVector == Vector2(0, 0)) MoveVector = _control->HeldMove();
         return;
     }
     DetachControl();
