@@ -1,15 +1,10 @@
 #include "Engine/Input/InputSimulator.h"
-#include "Engine/Scene/ComponentRegistry.h"
-#include "Model/Game.Models/BlEntityId.h"
-#include "Model/Game.Models/MapPoints/MapPointCollection.h"
-#include "Model/Game.Models/Player.h"
 #include "Runtime/SharedUtils/Services/Locator.h"
-#include "Shell/Game/Services/Communication/Commands/MapPointCommands.h"
 #include "World/Game.World/Characters/_Base/CharacterView.h"
 #include "World/Game.World/Characters/_Base/CharacterViewMappingBase.h"
 #include "World/Game.World/WorldLevelData.h"
 #include "tests/Play/Support/GameTest.h"
-#include "tests/Shell/Support/TestSection.h"
+#include "tests/Play/Town/QuamirStart.h"
 
 namespace Saltwake::Play {
 namespace {
@@ -19,17 +14,10 @@ namespace {
 class TownBoardPlay : public GameTest {
 protected:
     void SetUp() override {
-        if (!FindComponentType("TestSection")) RegisterComponent<TestSection>("TestSection");
-        game.WriteContent("Scenes/Ship.scene.json", R"({"+Ship": {"TestSection": {"Section": "Ship"}}})");
-        game.WriteSave(GameDriver::Aboard(R"({"traveling": {"x": 13.5, "y": 12.5},
+        BeginInQuamir(game, {}, R"({"traveling": {"x": 13.5, "y": 12.5},
             "factions": {"Quamir": {"reputation": 1490, "rl": 4}},
             "quest-boards": {"Quamir": {"triggers": ["boardIngots", "boardBoss", "boardHarpooners", "boardHarvest"],
-                                        "ts": 1}}})")
-                           .ToText());
-        game.Start();
-        EnterMapPointCommand::Create(
-            game.GetPlayer().GetChild<MapPointCollection>(BlEntityId::MapPoints)["1"]);
-        game.Begin();
+                                        "ts": 1}}})");
     }
 
     float HeroX() { return Deref(Locator::Resolve<World::WorldLevelData>()->Hero()).View()->Position().x; }
