@@ -34,6 +34,7 @@
 #include "World/Game.World/UI/Quests/QuestHUD/TaskQuestHudUI.h"
 #include "World/Game.World/UI/Quests/Registration.h"
 #include "World/Game.World/UI/Services/UIStateUpdateService.h"
+#include "tests/Shell/Support/TextSizes.h"
 #include "tests/World/Hud/HudTest.h"
 
 namespace Saltwake::World {
@@ -135,6 +136,28 @@ TEST_F(QuestHud, AHyphenatedHarbourStaysWholeOnItsRowInRussian) {
     const auto folder = Application::BakedContentRoot().parent_path() / "screenshots";
     std::filesystem::create_directories(folder);
     Graphics::Instance().Screenshot().SavePng(folder / "QuestHud_Quamir_ru.png");
+}
+
+TEST_F(QuestHud, EveryQuestsNameStaysReadableOnThePanelInBothLanguages) {
+    for (const char* language : {"ru", "en"}) {
+        Await(Locale::LoadLocale(language));
+        for (Trigger& quest :
+             GetPlayer().GetChild<TriggerCollection>(BlEntityId::Triggers).GetSortedCollection()) {
+            if (ViewBag::Get<TriggerViewDescription>(quest.Description()).Type == QuestType::Service)
+                continue;
+            SCOPED_TRACE(quest.Key());
+            if (!quest.Activated()) {
+                quest.Enable();
+                quest.Activate();
+            }
+            if (!quest.Activated()) continue;
+            tracking->TrackQuest(quest, true);
+            StepSeconds(0.8f);
+            ASSERT_EQ(Panel().CurrentTrigger(), &quest);
+            Game::ExpectReadableTexts(fmt::format("the panel of {} in {}", quest.Key(), language),
+                                      Panel().GetSceneObject());
+        }
+    }
 }
 
 TEST_F(QuestHud, AnItemsTaskFollowsTheBagBothWays) {

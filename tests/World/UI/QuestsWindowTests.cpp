@@ -370,6 +370,8 @@ TEST_F(QuestBadgesTest, AQuestsBadgeEndsWhenItsEntryIsSeenAndHoldsAfterANewStart
     EXPECT_TRUE(QuestJournalButtonBadge::Get()->State());
     EXPECT_TRUE(QuestCategoryButtonBadge::Find(QuestType::Other)->State());
     Open();
+    EXPECT_TRUE(Marked("boardSkill")) << "a badge kept from before marks its entry as a new one does";
+    EXPECT_FALSE(Marked("boardFavour"));
     Tap(Named("OtherQuestsButtonTrigger"));
     EXPECT_EQ(window->SelectedEntry()->Quest().Key(), "boardSkill");
     EXPECT_FALSE(QuestButtonBadge::Find(Quest("boardSkill")));

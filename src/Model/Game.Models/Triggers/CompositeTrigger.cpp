@@ -28,9 +28,13 @@ bool CompositeTrigger::CheckTriggerForCompletion() {
 void CompositeTrigger::Complete() {
     if (_completionLock || !CheckTriggerForCompletion()) return;
     _completionLock = true;
-    for (Trigger& child : Children()) child.Complete();
+    CompleteChildren();
     _completionLock = false;
     Trigger::Complete();
+}
+
+void CompositeTrigger::CompleteChildren() {
+    for (Trigger& child : Children()) child.Complete();
 }
 
 void CompositeTrigger::CompleteIfAutomatic() {

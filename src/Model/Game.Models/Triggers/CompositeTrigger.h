@@ -34,6 +34,8 @@ protected:
     void OnDismiss() override;
     void OnRenew() override;
     virtual void OnTriggerComplete() = 0;
+    /// Hands in each child.
+    virtual void CompleteChildren();
 
     void CompleteIfAutomatic();
 

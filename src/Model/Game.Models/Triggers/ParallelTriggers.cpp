@@ -1,6 +1,13 @@
 #include "Model/Game.Models/Triggers/ParallelTriggers.h"
 
 namespace Saltwake::Models {
+namespace {
+
+bool HasSucceeded(const Trigger& child) {
+    return child.Completed() && child.Successful();
+}
+
+} // namespace
 
 void ParallelTrigger::OnEnable() {
     for (Trigger& child : Children()) child.Enable();
@@ -40,9 +47,17 @@ bool OrTrigger::CheckTriggerForCompletion() {
 }
 
 void OrTrigger::CheckCompletion() {
-    const auto hasSucceeded = [](const Trigger& child) { return child.Completed() && child.Successful(); };
-    if (std::ranges::any_of(Children(), hasSucceeded)) CompleteIfAutomatic();
+    if (std::ranges::any_of(Children(), &HasSucceeded)) CompleteIfAutomatic();
     else if (std::ranges::all_of(Children(), &HasFailed)) Fail();
+}
+
+void OrTrigger::CompleteChildren() {
+    // One way to the goal is enough: once a child has succeeded, the others are not handed in as well,
+    // which would take their price too.
+    for (Trigger& child : Children()) {
+        if (std::ranges::any_of(Children(), &HasSucceeded)) return;
+        child.Complete();
+    }
 }
 
 void OrTrigger::OnTriggerComplete() {

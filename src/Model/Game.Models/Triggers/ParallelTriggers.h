@@ -45,6 +45,7 @@ public:
 private:
     void CheckCompletion() override;
     void OnTriggerComplete() override;
+    void CompleteChildren() override;
 };
 
 } // namespace Saltwake::Models

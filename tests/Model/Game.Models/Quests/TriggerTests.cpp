@@ -132,6 +132,23 @@ TEST_F(Triggers, OneFailureEndsAnAndOrAQueueButAnOrNeedsThemAll) {
     }
 }
 
+TEST_F(Triggers, AnOrHandedInPaysOnlyForTheWayItsGoalWasMet) {
+    // The second way costs 5 of the 10 gold that taking the quest gives.
+    for (const bool fought : {true, false}) {
+        StartWithQuests(R"({"q": {"type": "or", "auto": false, "activationReward": )" + GoldOf(10) +
+                        R"(, "triggers": {
+            "0": {"assoc": {"type": "kill", "path": "enemies.deckhand", "amount": 1}},
+            "1": {"auto": false, "price": {"type": "simpleResource", "path": "simple-resources.gold",
+                  "amount": 5}}}}})");
+        Quest("q").Activate();
+        if (fought) Kill("deckhand");
+        Quest("q").Complete();
+        EXPECT_TRUE(Quest("q").Completed() && Quest("q").Successful()) << fought;
+        EXPECT_EQ(Gold(), fought ? 10 : 5) << fought;
+        EXPECT_EQ(ActivePaths(), Texts());
+    }
+}
+
 TEST_F(Triggers, ADismissedQueueStartsOver) {
     StartComposite("queue");
     Kill("deckhand");

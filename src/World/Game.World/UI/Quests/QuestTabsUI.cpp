@@ -56,7 +56,8 @@ void QuestTaskTabUIBase::OnInitialize() {
     _questView->Name.ShowIn(*View().HeaderText);
     OnClick(View().Button, {this, &QuestTaskTabUIBase::OnButtonClick});
     if (auto& find = QuestBadges::Instance().FindQuest) _badge = find(*_quest);
-    View().Notification->SetActive(_badge && _badge->State());
+    // A badge kept from an earlier start reads as off until it changes, yet its quest is as new as ever.
+    View().Notification->SetActive(_badge != nullptr);
     if (_badge) Listen(_badge, &IHudBadge::Changed, [this] { OnChange(_badge && _badge->State()); });
     UpdateIcons();
     GEvent::Attach(GlobalEvents::QuestUntracked, {this, &QuestTaskTabUIBase::OnQuestUntracked}, this);
