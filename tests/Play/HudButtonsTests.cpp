@@ -1,5 +1,6 @@
 #include "Engine/Audio/AudioMixer.h"
 #include "Engine/Input/InputSimulator.h"
+#include "Engine/Scene/Scene.h"
 #include "Engine/UI/Text.h"
 #include "Engine/UI/UISystem.h"
 #include "Model/Game.Models/BlEntityId.h"
@@ -10,6 +11,7 @@
 #include "Shell/Game/Audio/AudioMixerGroups.h"
 #include "Shell/Game/Localization/Locale.h"
 #include "Shell/Game/UI/UIManager.h"
+#include "World/Game.World/UI/Character/CharacterWindowUI.h"
 #include "tests/Play/Support/GameTest.h"
 #include "tests/World/Support/ScreenGallery.h"
 
@@ -121,6 +123,20 @@ void HudButtonsPlay::OpenEach(std::string_view prefix) {
 
 /// The captain's name is kept when the field is left, and so too when the game restarts or its window
 /// is closed while the name is still being typed.
+TEST_F(HudButtonsPlay, ARussianCaptainReadsHerDecimalsWithAComma) {
+    game.Start();
+    Locale::SaveLocale("ru");
+    game.Restart();
+    game.Begin();
+    game.Tap("CharacterButtonGO");
+    game.WaitFor("CharacterWindow/CloseButton");
+    game.Wait(0.5f);
+    game.Screenshot("Hud/CharacterWindow_ru");
+    const std::string armour =
+        Deref(Scenes::FindComponent<World::CharacterWindowUIView>()).MeleeArmour->GetText();
+    EXPECT_THAT(armour, testing::MatchesRegex("[0-9]+,[0-9]")) << "the captain's armour has a fraction";
+}
+
 TEST_F(HudButtonsPlay, ANameStillBeingTypedIsKeptOverARestartAndAClosedWindow) {
     const auto name = [this] {
         return game.GetPlayer().GetChild<PlayerSettings>(BlEntityId::Settings).GetPlayerName();
