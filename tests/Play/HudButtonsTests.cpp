@@ -1,4 +1,5 @@
 #include "Engine/Audio/AudioMixer.h"
+#include "Engine/Scene/Scene.h"
 #include "Engine/UI/Text.h"
 #include "Engine/UI/UISystem.h"
 #include "Model/Game.Models/BlEntityId.h"
@@ -9,6 +10,7 @@
 #include "Shell/Game/Audio/AudioMixerGroups.h"
 #include "Shell/Game/Localization/Locale.h"
 #include "Shell/Game/UI/UIManager.h"
+#include "World/Game.World/UI/Character/CharacterWindowUI.h"
 #include "tests/Play/Support/GameTest.h"
 #include "tests/World/Support/ScreenGallery.h"
 
@@ -116,6 +118,21 @@ void HudButtonsPlay::OpenEach(std::string_view prefix) {
         EXPECT_EQ(MusicCutoff(), AudioMixerGroups::MusicUINormalCutoff);
         if (HasFatalFailure()) return;
     }
+}
+
+/// Russian screens write a decimal comma where English ones write a point.
+TEST_F(HudButtonsPlay, ARussianCaptainReadsHerDecimalsWithAComma) {
+    game.Start();
+    Locale::SaveLocale("ru");
+    game.Restart();
+    game.Begin();
+    game.Tap("CharacterButtonGO");
+    game.WaitFor("CharacterWindow/CloseButton");
+    game.Wait(0.5f);
+    game.Screenshot("Hud/CharacterWindow_ru");
+    const std::string armour =
+        Deref(Scenes::FindComponent<World::CharacterWindowUIView>()).MeleeArmour->GetText();
+    EXPECT_THAT(armour, testing::MatchesRegex("[0-9]+,[0-9]")) << "the captain's armour has a fraction";
 }
 
 /// The captain's name is kept when the field is left, and so too when the game restarts or its window

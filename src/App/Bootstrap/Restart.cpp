@@ -3,6 +3,7 @@
 #include "App/Bootstrap/AuthPart.h"
 #include "App/Bootstrap/ReloadablePart.h"
 #include "App/Bootstrap/Steps.h"
+#include "App/Game.Start/StartSection.h"
 #include "Engine/ApplicationStatic.h"
 #include "Engine/Scene/Scene.h"
 #include "Model/BLFrameworkV3/Core/ContextBase.h"
@@ -10,6 +11,7 @@
 #include "Runtime/ZelmoFrameworkV2/Loops/EngineLoopManager.h"
 #include "Shell/Game/Common/GlobalState.h"
 #include "Shell/Game/Common/Splash/SplashComponent.h"
+#include "Shell/Game/Common/Splash/SplashScreenComponent.h"
 #include "Shell/Game/Futures/EngineAsyncOperationFuture.h"
 #include "Shell/Game/Futures/FutureUtil.h"
 #include "Shell/Game/Localization/Locale.h"
@@ -23,6 +25,8 @@ namespace Saltwake::Bootstrap {
 namespace {
 
 constexpr float PollSeconds = 0.3f;
+/// How long a restart may wait for the server before the boot screen says so.
+constexpr float BootScreenDelaySeconds = 0.5f;
 
 ApplicationStatic<bool> isRestarting;
 
@@ -52,6 +56,15 @@ Routine DropSections() {
     if (SectionBase* world = ActiveSections::FindSection(SectionName::World)) co_yield world->DropAsync();
 }
 
+/// A server that is slow to answer would leave the screen black: after a moment the boot's emblem comes up,
+/// as at the first start, until the start section takes it away again.
+Routine ShowTheBootScreenWhileTheServerIsAwaited() {
+    co_yield FutureUtil::Wait(BootScreenDelaySeconds)->Run();
+    if (GlobalState::Initialized()) co_return;
+    StartSection::ActivateSpecialCamera(true);
+    SplashScreenComponent::Instance().Show();
+}
+
 Routine RestartCoroutine() {
     // A section that is on its way starts only while the game counts as initialised, so it is let in first.
     while (SectionSwitcher::IsSwitching() || ActiveSections::Sections().empty()) {
@@ -72,6 +85,7 @@ Routine RestartCoroutine() {
     GlobalState::SetContext(nullptr);
     // A section that was dropped before it could open the curtain would leave that over the start screen.
     if (!SplashComponent::Instance().CanvasDisabled()) SplashComponent::Instance().RevealScreen();
+    FutureUtil::Coroutine(ShowTheBootScreenWhileTheServerIsAwaited())->Run();
 
     co_yield Locale::Initialize()->Run();
     co_yield RunStep(AuthPart());

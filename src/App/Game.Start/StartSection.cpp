@@ -22,6 +22,7 @@
 #include "Shell/Game/Futures/EngineAsyncOperationFuture.h"
 #include "Shell/Game/Futures/FutureUtil.h"
 #include "Shell/Game/Screens/StartLoadingScreenComponent.h"
+#include "Shell/Game/Sections/WayBack.h"
 #include "Shell/Game/Sequences/SequenceLoader.h"
 #include "Shell/Game/Services/Communication/Commands/MapPointCommands.h"
 #include "Shell/Game/Services/ResourcesDownloaderService.h"
@@ -40,7 +41,8 @@ MapPointType CurrentMapPointType() {
     return Deref(Player::GetCurrentMapPoint(GlobalState::GetPlayer()).Current()).Description().Type;
 }
 
-/// A play that ended with a dead party or a retreat goes on from the town it set out from, or the ship.
+/// A play that ended with a dead party or a retreat goes on from the town it set out from, the island whose
+/// encounter the party ran from, or the ship.
 void RepairPosition() {
     Player& player = GlobalState::GetPlayer();
     const bool isDead = !player.GetChild<CurrentHeroParty>(BlEntityId::CurrentParty).CheckIsAnybodyAlive();
@@ -48,6 +50,11 @@ void RepairPosition() {
                          player.GetChild<CurrentEncounter>(BlEntityId::CurrentEncounter).RanAway();
     if (!isDead && !ranAway) return;
 
+    if (ranAway && !isDead) {
+        // Out of an island's own encounter the party goes ashore again at its mouth, as the retreat does.
+        if (MapPoint& island = WayBack::Target(); island.Description().Type == MapPointType::Location)
+            return WayBack::Enter(island);
+    }
     MapPoint* previous = Player::GetCurrentMapPoint(player).Previous();
     MapPoint& refuge = previous && previous->Description().Type == MapPointType::Town
                            ? *previous

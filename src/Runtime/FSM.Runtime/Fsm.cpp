@@ -44,7 +44,11 @@ void Fsm::ToState(FsmStateLink& link) {
 }
 
 void Fsm::ToState(FsmState& target) {
+    const int transition = ++_transitions;
     Cancel();
+    // An action that the exit finished has moved the machine on meanwhile: the later transition wins, as it
+    // does over an entry.
+    if (transition != _transitions) return;
     _current = &target;
     target.Enter();
 }

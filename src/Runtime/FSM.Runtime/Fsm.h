@@ -37,7 +37,8 @@ public:
     bool StartWithEvent(std::string_view inputEventName, const Fsm* copyValuesFrom = nullptr);
     void Tick(float deltaTime);
 
-    /// Leaves the current state for the one with this key, which may be the same one.
+    /// Leaves the current state for the one with this key, which may be the same one. Where an action that
+    /// the exit finishes moves the machine on itself, that later transition wins.
     void ToState(std::string_view guid);
     /// The same for a link of this machine's, which keeps the state for the next time.
     void ToState(FsmStateLink& link);
@@ -78,6 +79,8 @@ private:
     OrderedMap<std::string, Ref<FsmState>> _states;
     OrderedMap<std::string, Ref<Object>> _objects;
     std::string _currentInputEventName;
+    /// Counts the transitions begun, so that one can tell whether another has begun during its exit.
+    int _transitions = 0;
 };
 
 } // namespace Saltwake::FSM

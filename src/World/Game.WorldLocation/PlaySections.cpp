@@ -20,12 +20,12 @@
 #include "Shell/Game/Common/Splash/SplashComponent.h"
 #include "Shell/Game/Futures/EngineAsyncOperationFuture.h"
 #include "Shell/Game/Futures/FutureUtil.h"
+#include "Shell/Game/Sections/WayBack.h"
 #include "Shell/Game/Sequences/SequenceLoader.h"
 #include "Shell/Game/Services/Communication/Commands/MapPointCommands.h"
 #include "Shell/Game/Transitions/TransitionManager.h"
 #include "Shell/Game/UI/UIManager.h"
 #include "Shell/Game/ViewDescriptions/ComicsViewDescription.h"
-#include "Shell/Game/ViewDescriptions/MapPointViewDescription.h"
 #include "Shell/Game/ViewDescriptions/ViewBag.h"
 #include "World/Game.World/Party/HeroPartyView.h"
 #include "World/Game.World/WorldSection.h"
@@ -100,10 +100,6 @@ void UnregisterPresentation(std::string_view canvas) {
     CanvasHelper::Remove(canvas);
 }
 
-MapPoint* PreviousPoint() {
-    return GlobalState::GetPlayer().GetChild<CurrentMapPoint>(BlEntityId::CurrentMapPoint).Previous();
-}
-
 std::string SceneNameOf(std::string_view address) {
     const std::vector<std::string> parts = Strings::Split(address, '/');
     if (parts.size() < 2 || parts[1].empty())
@@ -122,12 +118,9 @@ SceneObject* FindInScene(std::string_view sceneName, std::string_view objectName
 }
 
 SceneObject& StartPoint(std::string_view sceneName) {
-    if (MapPoint* previous = PreviousPoint();
-        previous && previous->Description().Type == MapPointType::Encounter) {
-        const std::string& exit = ViewBag::Get<MapPointViewDescription>(previous->Description()).ExitPoint;
-        if (!exit.empty())
-            if (SceneObject* point = FindInScene(sceneName, exit)) return *point;
-    }
+    const MapPoint& here = Deref(Player::GetCurrentMapPoint(GlobalState::GetPlayer()).Current());
+    if (const std::string exit = WayBack::TakeExitPoint(here); !exit.empty())
+        if (SceneObject* point = FindInScene(sceneName, exit)) return *point;
     SceneObject* start = FindInScene(sceneName, "Start");
     if (!start) throw ContentError(fmt::format("The level \"{}\" has no object \"Start\"", sceneName));
     return *start;

@@ -37,8 +37,6 @@ void RegisterPresentation(std::string_view canvas, SectionName section);
 /// Hides the HUD, closes what lies on the canvas and forgets the camera and the canvas.
 void UnregisterPresentation(std::string_view canvas);
 
-/// The map point that the party came from; may be null.
-MapPoint* PreviousPoint();
 /// The scene's name in a level's address "Levels/<name>".
 std::string SceneNameOf(std::string_view address);
 /// The first object of that name anywhere in the scene, inactive ones too.

@@ -1,16 +1,23 @@
 #include "App/Bootstrap/GameData.h"
+#include "App/Game.Start/StartSection.h"
 #include "Base/Strings.h"
 #include "Engine/Platform/Compression.h"
 #include "Engine/Platform/Files.h"
 #include "Engine/Platform/HttpClient.h"
 #include "Engine/Platform/Services.h"
+#include "Engine/Render/SpriteRenderer.h"
 #include "Engine/Scene/Scene.h"
 #include "Model/Game.Models/Player.h"
+#include "Runtime/SharedUtils/Services/Locator.h"
+#include "Runtime/ZelmoFrameworkV2/Events/GEvent.h"
 #include "Shell/Config/BuildInfo.h"
 #include "Shell/Game/AuthMethods/AuthMethodConstants.h"
+#include "Shell/Game/Common/GlobalEvents.h"
 #include "Shell/Game/Common/GlobalState.h"
+#include "Shell/Game/Components/TagComponent.h"
 #include "Shell/Game/Sequences/SequenceCloseButton.h"
 #include "Shell/Game/Sequences/SequenceMainComponent.h"
+#include "Shell/Game/Services/Communication/CommunicationService.h"
 #include "Shell/Game/Services/Communication/WebRequestHelper.h"
 #include "tests/Play/Boot/BootTest.h"
 #include "tests/Shell/Support/StandInServer.h"
@@ -426,6 +433,44 @@ TEST_F(Online, ARefusalWhileTheComicPlaysShowsTheComicOnceMoreAndThenTheStartScr
     game.WaitForStartScreen();
     EXPECT_EQ(comics(), 0u);
     EXPECT_THAT(log.TakeErrors(), ElementsAre(HasSubstr("Server error")));
+}
+
+TEST_F(Online, ARestartThatWaitsForTheServerShowsTheBootScreenAndDropsAnAnswerThatComesTooLate) {
+    const auto bootScreen = [] {
+        const SpriteRenderer* emblem = Scenes::FindObject("Boot/Emblem")->GetComponent<SpriteRenderer>();
+        const SceneObject& camera =
+            Deref(Deref(TagComponent::FindTag(StartScene::StartSection::SpecialCamera)).Link());
+        return camera.IsActiveInHierarchy() && emblem->IsEnabled() && emblem->GetColor().a > 0.5f;
+    };
+    Use({"Server"});
+    game.Start();
+    ASSERT_FALSE(bootScreen());
+    // Until the batches of the start are answered, so that the next request is the restart's fetch.
+    const Ref<IFuture> flushed = Locator::Resolve<CommunicationService>()->FlushAll();
+    game.Await("the start's batches", [&] { return flushed->HasEnded(); });
+    const size_t asked = server.Requests(GameServer).size();
+    // The answer to the restart's fetch comes when the game has given up on it, with another player.
+    server.Script(GameServer,
+                  {.Body = '\xFE' + Compression::Deflate(
+                                        GameDriver::Aboard(R"({"settings": {"name": "Late"}})").ToText()),
+                   .Headers = {{"time", std::to_string(Clock::UtcNowMs())}},
+                   .How = Delivery::Held});
+    WebRequestHelper::SetTimeout(std::chrono::seconds(4));
+    GEvent::Call(GlobalEvents::Restart);
+    game.Await("the old player's end", [] { return !GlobalState::Context(); });
+    game.Wait(2.5f);
+    ASSERT_EQ(server.Requests(GameServer).size(), asked + 1) << "the fetch alone is awaited";
+    EXPECT_TRUE(bootScreen()) << "the screen says that the game is on its way";
+    game.Screenshot("Online/RestartAwaitsTheServer");
+    game.Await("the time-out", [&] { return game.IsShown("OkButton"); });
+    WebRequestHelper::SetTimeout(WebRequestHelper::DefaultTimeout);
+    server.Release();
+    game.Wait(1);
+    EXPECT_THAT(log.TakeErrors(), ElementsAre(HasSubstr("Timeout was reached"), "connection error"));
+    game.Confirm(MessageType::DataError);
+    game.WaitForStartScreen();
+    EXPECT_EQ(PlayerName(), "Served") << "the answer that came too late is not taken";
+    EXPECT_FALSE(bootScreen()) << "the start screen takes the boot screen away";
 }
 
 } // namespace

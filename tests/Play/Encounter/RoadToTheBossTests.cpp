@@ -95,8 +95,9 @@ TEST_F(RoadToTheBoss, FromTheStartScreenThroughTheLighthouseToTheBossTheVictoryA
     EXPECT_FALSE(loot.empty()) << "the fights left loot on the way";
     EXPECT_TRUE(game.IsShown("VictoryWindow/Frame/Body/ItemsText"));
     game.Tap("VictoryWindow/Frame/Body/Buttons/ExitButton");
-    game.WaitForSection(SectionName::Ship);
-    EXPECT_EQ(Deref(Player::GetCurrentMapPoint(game.GetPlayer()).Current()).Key(), "ship");
+    game.WaitForSection(SectionName::Location);
+    EXPECT_EQ(Deref(Player::GetCurrentMapPoint(game.GetPlayer()).Current()).Key(), "beacon")
+        << "out of the cave onto the head";
 }
 
 } // namespace

@@ -1,3 +1,4 @@
+#include "Engine/Audio/AudioMixer.h"
 #include "Engine/Input/InputSimulator.h"
 #include "Engine/Scene/Scene.h"
 #include "Engine/UI/Text.h"
@@ -16,7 +17,9 @@
 #include "Model/Game.Models/Player.h"
 #include "Model/Game.Models/Resources/SimpleResource.h"
 #include "Model/Game.Models/Story/Comics.h"
+#include "Runtime/AssetsManagement/AssetManager.h"
 #include "Runtime/ZelmoFrameworkV2/Events/GEvent.h"
+#include "Shell/Game/Audio/AudioMixerGroups.h"
 #include "Shell/Game/Common/GlobalEvents.h"
 #include "Shell/Game/Common/GlobalState.h"
 #include "Shell/Game/Localization/Locale.h"
@@ -377,14 +380,21 @@ TEST_F(HeroWindowsPlay, AGameRestartedWhileAComicPlaysStartsAgainOnceTheComicIsC
     game.WaitUntil("the comic", [] { return Scenes::FindComponent<SequenceMainComponent>() != nullptr; });
     game.Wait(1);
 
+    const auto music = [] {
+        return AssetManager::GetAsset<AudioMixer>(AudioMixerGroups::MixerAddress)->Parameter("MusicVolume");
+    };
+    ASSERT_EQ(music(), AudioMixerGroups::MuteVolume) << "the comic has the music down";
+
     // Such as a server's notice does; the comic stays on until the player closes it.
     const Weak<IContext> before = GlobalState::Context();
     GEvent::Call(GlobalEvents::Restart);
     game.Await("the restart", [&] { return GlobalState::Context().Get() != before.Get(); });
     game.Wait(1);
+    EXPECT_EQ(music(), AudioMixerGroups::MuteVolume) << "the game's music stays down under the comic";
     game.Hold("_CloseButton", SequenceCloseButton::HoldSeconds + 0.3f);
     game.WaitUntil("the comic to go",
                    [] { return Scenes::FindComponent<SequenceMainComponent>() == nullptr; });
+    EXPECT_EQ(music(), AudioMixerGroups::DefaultMusicVolume()) << "and comes back with the game";
     game.WaitForStartScreen();
     game.Begin();
     EXPECT_TRUE(game.IsShown("MainMenuButton"));

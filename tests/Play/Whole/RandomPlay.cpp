@@ -1658,8 +1658,8 @@ bool RandomPlay::Voyage(std::string_view to) {
         playing = false;
     };
     try {
-        // Out of an encounter, as a party that has seen enough: it lands on the deck or in the town that it
-        // set out from.
+        // Out of an encounter, as a party that has seen enough: it lands in the place that it set out from,
+        // the deck, the town or the island.
         // An end's window that it closed by its way out leaves the encounter a moment later.
         if (type() == MapPointType::Encounter && Here(_game) != to &&
             !_game.IsShown("RunAwayButton/Button")) {

@@ -1584,7 +1584,11 @@ protected:
         game.Wait(0.6f);
         Picture("LighthouseWon");
         game.Tap("VictoryWindow/Frame/Body/Buttons/ExitButton");
-        game.WaitForSection(SectionName::Ship);
+        // Out of the cave onto the head, and down it to the boat.
+        game.WaitForSection(SectionName::Location);
+        ASSERT_EQ(Here(), "beacon");
+        TakeTheBoat(SectionName::Ship);
+        if (HasFatalFailure()) return;
         Stage("the lighthouse and Grimtide");
     }
 
@@ -1861,7 +1865,11 @@ TEST_P(TheStory, ANewPlayerIsLedFromTheComicToTheShipTheChartAndThePlaces) {
     game.Wait(0.5f);
     Shot("RunAway");
     game.Tap("ApproveButton");
-    game.WaitForSection(SectionName::Ship);
+    // Out at the grotto's mouth, and down the strand to the boat.
+    game.WaitForSection(SectionName::Location);
+    ASSERT_EQ(Here(), "driftwood");
+    TakeTheBoat(SectionName::Ship);
+    if (HasFatalFailure()) return;
     ASSERT_EQ(Here(), "ship");
     Stage("Driftwood and the grotto");
 

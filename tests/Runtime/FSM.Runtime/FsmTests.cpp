@@ -9,8 +9,8 @@ namespace {
 
 std::string trace;
 
-/// Traces "+name" on entry, "!name" for its timer and "-name" at its finish. "enter", "tick" and "timer" say
-/// what it does at those moments: "finish", "cancel", "drop", or the name of an exit.
+/// Traces "+name" on entry, "!name" for its timer and "-name" at its finish. "enter", "tick", "timer" and
+/// "finished" say what it does at those moments: "finish", "cancel", "drop", or the name of an exit.
 class ProbeAction final : public FsmActionBase {
 public:
     explicit ProbeAction(const RawNode& node) : FsmActionBase(node), _name(node.GetString("name")) {}
@@ -27,7 +27,10 @@ private:
         Do("timer");
     }
     void OnTick() override { Do("tick"); }
-    void OnFinish() override { trace += "-" + _name; }
+    void OnFinish() override {
+        trace += "-" + _name;
+        Do("finished");
+    }
 
     void Do(const std::string& moment) {
         const std::string deed = Node().GetString(moment);
@@ -104,6 +107,11 @@ TEST_F(FsmTest, RunsGraphs) {
         {"a repeating timer that leaves the state is not revived",
          R"({"a": {"actions": [{"name": "a", "after": 0.5, "cc": true, "timer": "go", "to": {"go": "a"}}]}})",
          "+a..!a-a+a..!a-a+a."},
+        {"a transition that an action starts as its state is left overtakes the one that left it",
+         R"({"a": {"parallel": true, "actions": [{"name": "0", "tick": "next", "to": {"next": "b"}},
+             {"name": "1", "finished": "away", "to": {"away": "c"}}]}, "b": {"actions": [{"name": "b"}]},
+             "c": {"actions": [{"name": "c", "after": 0.5}]}})",
+         "+0+1.-0-1+c..!c.."},
         {"a cancel during the entry stops it",
          R"({"a": {"parallel": true, "actions": [{"name": "0", "enter": "cancel"}, {"name": "1"}]}})",
          "+0-0....."},

@@ -59,6 +59,9 @@ TEST_F(Formatting, TextsAndNumbers) {
         {RichTextUtil::GetRichText("a", {RichTextTag::Underline}), "<u>a</u>"},
         {RichTextUtil::GetColorizedText("a", {2, 0.5f, -1, 1}), "<color=#FF8000FF>a</color>"}};
     for (const auto& [text, expected] : cases) EXPECT_EQ(text, expected);
+    Await(Locale::LoadLocale("ru"));
+    EXPECT_EQ(GetRoundedString(12.34f), "12,3") << "Russian writes a decimal comma";
+    EXPECT_EQ(GetRoundedString(1234.5f), "1 235");
 
     EXPECT_THAT(SplitToLines("a\r\nb\r\rc\n\nd\n"), ElementsAre("a", "b", "", "c", "", "d"));
     EXPECT_FAILS_WITH(FormatString("", 1, 2, 3, 4, 5, 6), "More than 5 parameters in format string");

@@ -512,6 +512,8 @@ TEST_F(AffixTexts, TemplatesAreFilledFromTheEffectsData) {
             << row.Template;
     }
     EXPECT_THROW(AffixesParser::GetFormatString("{req.5.health}", effect("zHeal"), nullptr), Error);
+    Await(Locale::LoadLocale("ru"));
+    EXPECT_EQ(AffixesParser::GetFormatString("{effect.duration} с", effect("zMult"), nullptr), "2,5 с");
 }
 
 TEST_F(SharedWidgets, StatNamesFollowTheLanguage) {

@@ -40,33 +40,45 @@ protected:
 };
 
 TEST_F(TextTemplates, ANumberIsWrittenByTheCodeInItsPlaceholder) {
+    // Russian writes a decimal comma, and groups thousands as English does here; a row without a Russian
+    // text is read in English only.
     struct Case {
         const char* Placeholder;
         const char* Number;
         std::string Text;
+        const char* Russian = nullptr;
     };
-    for (const Case& row : {
-             Case{"a.n", "7", "7"},
-             Case{"a.n()", "7.50", "7.50"},
-             Case{"a.b(F1)", "2.5", "2.5"},
-             Case{"a.b(F0)", "2.5", "3"},
-             Case{"a.b(N0)", "12345", "12 345"},
-             Case{"a.b(0.##)", "2.5", "2.5"},
-             Case{"a.b(P0)", "0.25", "25%"},
-             Case{"a.ms(T)", "90500", TimeFormatsUtil::DHMS(90, true)},
-             Case{"a.ms(T:1)", "90500", TimeFormatsUtil::DHMS(90, true)},
-             Case{"a.ms(R1)", "1500", "1.5"},
-             Case{"a.ms(RR1)", "1500", "1.5"},
-             Case{"a.ms(%0:100)", "25", "25%"},
-             Case{"a.ms(%1::100)", "25", "25.0%"},
-             Case{"a.ms(%0)", "25", "%25"},
-             Case{"a.n(M)", "2", "3"},
-             Case{"a.n(M)", "2.5", "3.5"},
-         }) {
+    const Case cases[] = {
+        Case{"a.n", "7", "7", "7"},
+        Case{"a.n()", "7.50", "7.50", "7,50"},
+        Case{"a.b(F1)", "2.5", "2.5", "2,5"},
+        Case{"a.b(F0)", "2.5", "3"},
+        Case{"a.b(N0)", "12345", "12 345"},
+        Case{"a.b(N1)", "12345.25", "12 345.3", "12 345,3"},
+        Case{"a.b(0.##)", "2.5", "2.5", "2,5"},
+        Case{"a.b(#,##0.0#)", "12345.5", "12 345.5", "12 345,5"},
+        Case{"a.b(P0)", "0.25", "25%"},
+        Case{"a.ms(T)", "90500", TimeFormatsUtil::DHMS(90, true)},
+        Case{"a.ms(T:1)", "90500", TimeFormatsUtil::DHMS(90, true)},
+        Case{"a.ms(R1)", "1500", "1.5", "1,5"},
+        Case{"a.ms(RR1)", "1500", "1.5"},
+        Case{"a.ms(%0:100)", "25", "25%"},
+        Case{"a.ms(%1::100)", "25", "25.0%", "25,0%"},
+        Case{"a.ms(%0)", "25", "%25"},
+        Case{"a.n(M)", "2", "3"},
+        Case{"a.n(M)", "2.5", "3.5", "3,5"},
+    };
+    for (const Case& row : cases)
         EXPECT_EQ(BaseParser::ApplyFormatString(row.Placeholder, row.Number), row.Text) << row.Placeholder;
-    }
     for (const auto& [code, number] : {std::pair{"(T)", "1.5"}, {"(%0:x)", "25"}, {"(F1)", "many"}})
         EXPECT_THROW(BaseParser::ApplyFormatString(code, number), Error) << code;
+
+    Await(Locale::LoadLocale("ru"));
+    for (const Case& row : cases) {
+        if (row.Russian)
+            EXPECT_EQ(BaseParser::ApplyFormatString(row.Placeholder, row.Number), row.Russian)
+                << row.Placeholder;
+    }
 }
 
 TEST_F(TextTemplates, PathsAreFilledFromTheGameDataAndAFailureShowsOnlyInItsOwnPlace) {

@@ -16,6 +16,13 @@ struct DefaultVolumes {
 };
 
 ApplicationStatic<DefaultVolumes> defaults;
+
+struct MusicHold {
+    bool Held = false;
+    /// What was set while it was held.
+    std::optional<float> Volume;
+};
+ApplicationStatic<MusicHold> musicHold;
 ApplicationStatic<Ref<AudioMixer>> mixer;
 
 AudioMixer& Mixer() {
@@ -43,7 +50,24 @@ AudioSource& SetAmbience(AudioSource& source) {
 }
 
 void SetMusicVolume(float volume) {
-    Mixer().SetParameter("MusicVolume", volume);
+    if (musicHold->Held) musicHold->Volume = volume;
+    else Mixer().SetParameter("MusicVolume", volume);
+}
+
+void HoldMusic(bool hold) {
+    if (hold == musicHold->Held) return;
+    if (hold) {
+        Mixer().SetParameter("MusicVolume", MuteVolume);
+        *musicHold = {.Held = true};
+        return;
+    }
+    const std::optional<float> volume = musicHold->Volume;
+    *musicHold = {};
+    if (volume) SetMusicVolume(*volume);
+}
+
+bool IsMusicHeld() {
+    return musicHold->Held;
 }
 
 void SetComicsMusVolume(float volume) {

@@ -32,7 +32,12 @@ AudioSource& SetSFX(AudioSource& source);
 AudioSource& SetMusic(AudioSource& source);
 AudioSource& SetAmbience(AudioSource& source);
 
+/// While the music is held (`HoldMusic`), the volume is kept for when it is let go.
 void SetMusicVolume(float volume);
+/// Silences the music, as a comic asks of it, whatever is set meanwhile; letting go brings back the volume
+/// that was set last.
+void HoldMusic(bool hold);
+bool IsMusicHeld();
 void SetComicsMusVolume(float volume);
 void SetAmbienceVolume(float volume);
 void SetSFXVolume(float volume);

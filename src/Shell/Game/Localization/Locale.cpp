@@ -104,4 +104,9 @@ const std::string& GetCurrentLocale() {
     return current->Code;
 }
 
+std::string LocalDecimal(std::string number) {
+    if (current->Code == "ru") std::ranges::replace(number, '.', ',');
+    return number;
+}
+
 } // namespace Saltwake::Game::Locale

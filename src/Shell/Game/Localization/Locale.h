@@ -29,4 +29,8 @@ std::vector<std::string> GetAllAvailableLocales();
 /// Empty before the first load.
 const std::string& GetCurrentLocale();
 
+/// A number written with a decimal point, as the player reads it in the current language: Russian writes a
+/// comma. For texts on the screen only, never for what is stored or sent.
+std::string LocalDecimal(std::string number);
+
 } // namespace Saltwake::Game::Locale

@@ -13,6 +13,7 @@
 #include "Shell/Game/Sections/ActiveSections.h"
 #include "Shell/Game/Sections/SectionBase.h"
 #include "Shell/Game/Sequences/SequenceMainComponent.h"
+#include "Shell/Game/Sequences/SequenceSceneDisabler.h"
 #include "Shell/Game/ViewDescriptions/ComicsViewDescription.h"
 #include "Shell/Game/ViewDescriptions/MapPointViewDescription.h"
 #include "Shell/Game/ViewDescriptions/ViewBag.h"
@@ -77,6 +78,7 @@ void SequenceLoader::OnClosed() {
 
 Routine SequenceLoader::InnerDrop() {
     TellSections(&SectionBase::Resume);
+    SequenceSceneDisabler::ComicClosed();
     Finished.Raise();
     AssetManager::ResetReferenceCounterForAsset(_sceneBundle);
     if (!AssetManager::IsAssetLoaded(_sceneBundle)) co_return;

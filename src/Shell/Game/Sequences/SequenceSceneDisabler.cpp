@@ -9,10 +9,21 @@
 #include "Runtime/ZelmoFrameworkV2/Loops/EngineLoopManager.h"
 #include "Shell/Game/Audio/AudioMixerGroups.h"
 #include "Shell/Game/Loops/CustomLoops.h"
+#include "Shell/Game/Sequences/SequenceMainComponent.h"
 #include "Shell/Game/VisualEffects/RenderFeatures/VolumeMaskComponent.h"
 
 namespace Saltwake::Game {
 namespace {
+
+void RestoreMusic() {
+    AudioMixerGroups::SetMusicVolume(AudioMixerGroups::DefaultMusicVolume());
+    AudioMixerGroups::HoldMusic(false);
+}
+
+bool IsAComicOn() {
+    return std::ranges::any_of(Scenes::FindComponents<SequenceMainComponent>(),
+                               [](const SequenceMainComponent* comic) { return !comic->IsClosed(); });
+}
 
 void SetGameplayLoopsEnabled(bool enabled) {
     for (const int loop : {CustomLoops::PlayerProjectiles, CustomLoops::NpcProjectiles,
@@ -59,7 +70,7 @@ void SequenceSceneDisabler::DeactivateObjectsWith(std::vector<Weak<SceneObject>>
 
 void SequenceSceneDisabler::Disable() {
     SetGameplayLoopsEnabled(false);
-    AudioMixerGroups::SetMusicVolume(AudioMixerGroups::MuteVolume);
+    AudioMixerGroups::HoldMusic(true);
     GEvent::Call(DisableEvent);
     if (!_sceneName.empty()) _scene = Scenes::Find(_sceneName);
     if (!_scene) return;
@@ -73,11 +84,18 @@ void SequenceSceneDisabler::Disable() {
 
 void SequenceSceneDisabler::EnableGame() {
     SetGameplayLoopsEnabled(true);
-    AudioMixerGroups::SetMusicVolume(AudioMixerGroups::DefaultMusicVolume());
+    // What the new game sets meanwhile waits for the comic's end.
+    if (IsAComicOn()) AudioMixerGroups::SetMusicVolume(AudioMixerGroups::DefaultMusicVolume());
+    else RestoreMusic();
+}
+
+void SequenceSceneDisabler::ComicClosed() {
+    if (AudioMixerGroups::IsMusicHeld() && !IsAComicOn()) AudioMixerGroups::HoldMusic(false);
 }
 
 void SequenceSceneDisabler::Enable() {
-    EnableGame();
+    SetGameplayLoopsEnabled(true);
+    RestoreMusic();
     GEvent::Call(EnableEvent);
     EnableAll(_sun);
     EnableAll(_audioSource);

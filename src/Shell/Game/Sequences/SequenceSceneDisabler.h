@@ -31,8 +31,11 @@ public:
     /// Switches on again exactly what `Disable` switched off, of what is still there.
     void Enable();
     /// Switches the game's loops and music on again, as `Enable` does, for a section that was dropped while a
-    /// cut-scene had it disabled.
+    /// cut-scene had it disabled. A comic that is still on keeps the music down until it is closed.
     static void EnableGame();
+    /// For a comic that has been closed and has resumed the sections: gives back the music that a dropped
+    /// section left down for it, once no other comic is on.
+    static void ComicClosed();
 
 private:
     template <class T>

@@ -2,6 +2,7 @@
 
 #include "Base/Errors.h"
 #include "Base/Numbers.h"
+#include "Shell/Game/Localization/Locale.h"
 
 namespace Saltwake::Game::StringUtil {
 
@@ -15,7 +16,8 @@ std::string FormatString(std::string_view formatString, const std::vector<std::s
 
 std::string GetRoundedString(float number) {
     constexpr int DigitsOfAFloat = 7;
-    if (number < 100) return Numbers::ToTrimmed(Numbers::RoundToDigits(number, DigitsOfAFloat), 1);
+    if (number < 100)
+        return Locale::LocalDecimal(Numbers::ToTrimmed(Numbers::RoundToDigits(number, DigitsOfAFloat), 1));
     return Numbers::GroupThousands(Numbers::ToFixed(number, 0));
 }
 

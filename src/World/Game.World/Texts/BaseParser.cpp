@@ -2,6 +2,7 @@
 
 #include "Base/Numbers.h"
 #include "Base/Strings.h"
+#include "Shell/Game/Localization/Locale.h"
 #include "Shell/Game/Utils/TimeFormatsUtil.h"
 
 namespace Saltwake::World::BaseParser {
@@ -31,7 +32,7 @@ std::string FormatByPicture(double value, std::string_view picture) {
     if (whole.find(',') != NotFound) text = Numbers::GroupThousands(text);
     std::string decimals = halves.size() > 1 ? halves[1] : "";
     decimals.resize(std::max(decimals.size(), static_cast<size_t>(std::ranges::count(fraction, '0'))), '0');
-    if (!decimals.empty()) text += '.' + decimals;
+    if (!decimals.empty()) text += Locale::LocalDecimal(".") + decimals;
     return fmt::format("{}{}{}{}", negative ? "-" : "", picture.substr(0, first), text, picture.substr(end));
 }
 
@@ -42,8 +43,10 @@ std::string FormatNumber(float number, std::string_view format) {
 
     const int decimals = format.size() == 1 ? DefaultDecimals : Numbers::ParseInt(format.substr(1));
     if (letter == "P")
-        return Numbers::ToFixed(Numbers::RoundToDigits(value * 100, FloatDigits), decimals) + '%';
-    const std::string text = Numbers::ToFixed(value, decimals);
+        return Locale::LocalDecimal(
+                   Numbers::ToFixed(Numbers::RoundToDigits(value * 100, FloatDigits), decimals)) +
+               '%';
+    const std::string text = Locale::LocalDecimal(Numbers::ToFixed(value, decimals));
     return letter == "N" ? Numbers::GroupThousands(text) : text;
 }
 
@@ -65,14 +68,16 @@ std::string_view FormatCodeOf(std::string_view rawString) {
 
 std::string ApplyFormatString(std::string_view rawString, std::string_view number) {
     std::string_view code = FormatCodeOf(rawString);
-    if (code.empty()) return std::string(number);
+    if (code.empty()) return Locale::LocalDecimal(std::string(number));
     switch (code.front()) {
     case 'T': return TimeFormatsUtil::DHMS(Numbers::ParseLong(number) / TimeFormatsUtil::MS, true);
     case 'R':
         while (code.starts_with('R')) code.remove_prefix(1);
         return FormatNumber(Numbers::ParseFloat(number) / TimeFormatsUtil::MS, fmt::format("F{}", code));
     case '%': return FormatShare(Numbers::ParseFloat(number), code);
-    case 'M': return Numbers::ToText(Numbers::RoundToDigits(Numbers::ParseFloat(number) + 1, FloatDigits));
+    case 'M':
+        return Locale::LocalDecimal(
+            Numbers::ToText(Numbers::RoundToDigits(Numbers::ParseFloat(number) + 1, FloatDigits)));
     default: return FormatNumber(Numbers::ParseFloat(number), code);
     }
 }

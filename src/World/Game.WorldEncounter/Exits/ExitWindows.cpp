@@ -14,6 +14,7 @@
 #include "Runtime/SharedUtils/Services/Locator.h"
 #include "Runtime/ZelmoFrameworkV2/Timers/TimerUtil.h"
 #include "Shell/Game/Common/GlobalState.h"
+#include "Shell/Game/Sections/WayBack.h"
 #include "Shell/Game/Services/Communication/Commands/MapPointCommands.h"
 #include "Shell/Game/Services/EntitiesTickService.h"
 #include "Shell/Game/Services/SaveDataService.h"
@@ -115,11 +116,10 @@ void DefeatWindowUIView::Describe(Fields& fields) {
 }
 
 void LeaveForPreviousMapPoint(bool startCharacters) {
-    CurrentMapPoint& current = Player::GetCurrentMapPoint(GlobalState::GetPlayer());
-    MapPoint& target = Deref(current.Previous());
+    MapPoint& target = WayBack::Target();
     const SectionName section = SectionsUtils::MapPointType2SectionName(target.Description().Type);
     TransitionManager::Switch(section, {}, [target = Ref<MapPoint>(&target), startCharacters] {
-        EnterMapPointCommand::Create(*target);
+        WayBack::Enter(*target);
         if (startCharacters) StartCharacters();
     });
 }

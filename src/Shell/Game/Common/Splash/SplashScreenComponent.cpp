@@ -32,6 +32,16 @@ void SplashScreenComponent::OnCreate() {
     SetAlpha(0);
 }
 
+void SplashScreenComponent::Show() {
+    _showTimeEtc = 0;
+    // A hide that was asked for before the first fade-in began still holds.
+    if (!std::exchange(_isCompleted, false)) return;
+    _hideTimeEtc = NotBegun;
+    SetAlpha(0);
+    _sprite->SetEnabled(true);
+    SetEnabled(true);
+}
+
 void SplashScreenComponent::OnUpdate() {
     if (_isCompleted || _showTimeEtc == NotBegun) return;
     if (_showTimeEtc < _showTime) {

@@ -9,15 +9,15 @@ class SpriteRenderer;
 
 namespace Saltwake::Game {
 
-/// The picture that is shown while the game boots. It fades its own sprite in when it starts, and out, once
-/// and for all, when it is asked to.
+/// The picture that is shown while the game boots. It fades its own sprite in when it starts, and out when it
+/// is asked to; a restart that waits for the server shows it again.
 class SplashScreenComponent final : public Component {
 public:
     /// Throws while "Splash" is not loaded.
     static SplashScreenComponent& Instance();
 
-    /// Starts the fade-in again.
-    void Show() { _showTimeEtc = 0; }
+    /// Starts the fade-in again, also after a fade-out.
+    void Show();
     /// Takes effect when the fade-in has ended.
     void Hide() { _hideTimeEtc = 0; }
     /// The fade-out has ended.

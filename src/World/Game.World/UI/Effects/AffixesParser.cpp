@@ -8,6 +8,7 @@
 #include "Model/Game.Models/Effects/Kinds/DotEffect.h"
 #include "Model/Game.Models/Items/EquipItem.h"
 #include "Model/Game.Models/Projectiles/EmitterDescription.h"
+#include "Shell/Game/Localization/Locale.h"
 #include "Shell/Game/Utils/StringUtil.h"
 #include "World/Game.World/UI/Effects/EffectStrings.h"
 #include "World/Game.World/ViewDescriptions/EffectViewDescription.h"
@@ -20,7 +21,7 @@ constexpr std::string_view Unknown = "????";
 
 /// As a single-precision number prints: at most seven significant digits.
 std::string PlainNumber(float value) {
-    return Numbers::ToText(static_cast<float>(Numbers::RoundToDigits(value, 7)));
+    return Locale::LocalDecimal(Numbers::ToText(static_cast<float>(Numbers::RoundToDigits(value, 7))));
 }
 
 std::vector<std::string_view> SplitAtDots(std::string_view value) {

@@ -300,7 +300,7 @@ void HeroSelectUISlot::UpdateEffects() {
 void HeroSelectUISlot::UpdateSelectCooldown(float selectCooldown) {
     if (selectCooldown > 0) {
         if (!std::exchange(_timerActivated, true)) View().Timer->GetSceneObject().SetActive(true);
-        View().TimerAmount->SetText(Numbers::ToFixed(selectCooldown, 1));
+        View().TimerAmount->SetText(Locale::LocalDecimal(Numbers::ToFixed(selectCooldown, 1)));
         View().Timer->SetFillAmount(selectCooldown);
     } else if (_timerActivated) {
         _timerActivated = false;
