@@ -93,6 +93,27 @@ TEST_F(WorldObjects, AChestKnocksUnderEachBlowAndOpensWithAChimeOfCoinsWhereACra
     crate->Drop();
 }
 
+TEST_F(WorldObjects, TheFlashOfAHeroChangeAndTheDeckDustShowTheirParticlesAndThenGo) {
+    StartLevel();
+    const std::pair<std::string_view, float> effects[] = {{"VFX/ChangeHeroVFX", 1.2f},
+                                                          {"Effects/BuildCreateVFX", 1.4f},
+                                                          {"Effects/BuildUpgradeVFX", 1.6f},
+                                                          {"Effects/BuildDeleteVFX", 1.4f}};
+    for (const auto& [address, lasts] : effects) {
+        SCOPED_TRACE(address);
+        Weak<SceneObject> effect = Assets::Load<Template>(address)->Instantiate(Vector3{});
+        StepSeconds(0.1f);
+        ASSERT_TRUE(effect);
+        EXPECT_TRUE(effect->IsActiveInHierarchy()) << "it is shown as it is made";
+        int particles = 0;
+        for (const ParticleEmitter* emitter : effect->GetComponentsInChildren<ParticleEmitter>())
+            particles += emitter->ParticleCount();
+        EXPECT_GT(particles, 0);
+        StepSeconds(lasts);
+        EXPECT_FALSE(effect) << "it goes by itself";
+    }
+}
+
 TEST_F(WorldObjects, AHealthBarHidesOnlyAfterTheLastChangeAndNeverWithoutADelay) {
     StartLevel();
     const Ref<SceneObject> bar = SceneObject::Create("Bar");

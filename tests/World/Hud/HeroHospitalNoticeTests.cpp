@@ -2,6 +2,7 @@
 #include "Shell/Game/Localization/Locale.h"
 #include "Shell/Game/Utils/StringUtil.h"
 #include "World/Game.World/Level/ZakZakComponents.h"
+#include "tests/Shell/Support/PooledSounds.h"
 #include "tests/World/Hud/HudTest.h"
 #include "tests/World/Support/ScreenGallery.h"
 
@@ -18,6 +19,7 @@ TEST_P(HeroHospitalNotice, AVisitWhenNobodyIsHurtIsToldInTheNoticeArea) {
     Step();
     EXPECT_EQ(Deref(Node("ScreenNotificationText").GetComponent<Text>()).GetText(),
               Locale::GetString("Inventory_Notification_Healing"));
+    EXPECT_TRUE(Game::IsAPooledSoundPlaying("sfx_ui_error")) << "a healing refused is heard as a refusal";
     StepSeconds(0.5f);
     SaveGalleryPicture("Hud", "HospitalNobodyHurt", GetParam());
     ExpectFitsTheScreen("HospitalNobodyHurt", GetParam(), Node("WorldCanvas"));
@@ -34,6 +36,7 @@ TEST_P(HeroHospitalNotice, APaidHealingTellsTheGoldThatItTook) {
     Step();
     EXPECT_EQ(Deref(Node("ScreenNotificationText").GetComponent<Text>()).GetText(),
               StringUtil::FormatString(Locale::GetString("Hospital_PaidGold"), 50));
+    EXPECT_FALSE(Game::IsAPooledSoundPlaying("sfx_ui_error")) << "a healing done is no refusal";
     StepSeconds(0.5f);
     SaveGalleryPicture("Hud", "HospitalPaid", GetParam());
     ExpectFitsTheScreen("HospitalPaid", GetParam(), Node("WorldCanvas"));

@@ -32,21 +32,22 @@ HeroHospital& Hospital() {
 
 namespace {
 
-void NotifyText(const std::string& text) {
+void NotifyText(const std::string& text, bool isRefusal) {
     auto* notices =
         UIManager::Instance().GetScreenUIObject<HudNotificationsUI>(WorldScreenTypes::HudNotification);
-    if (notices) notices->TryShowNotificationMessage("Healing", text);
+    if (notices) notices->TryShowNotificationMessage("Healing", text, isRefusal);
 }
 
 void Notify(const std::string& key) {
-    NotifyText(Locale::GetString(key));
+    NotifyText(Locale::GetString(key), /*isRefusal=*/true);
 }
 
 /// Says what a healing that was paid for took, which the HUD shows nowhere else.
 void NotifyPaid(BL::Price& price) {
     auto* gold = As<SimpleResourcePrice>(&price);
     if (!gold || gold->Resource().Key() != "gold") return;
-    NotifyText(StringUtil::FormatString(Locale::GetString("Hospital_PaidGold"), gold->GetAmount()));
+    NotifyText(StringUtil::FormatString(Locale::GetString("Hospital_PaidGold"), gold->GetAmount()),
+               /*isRefusal=*/false);
 }
 
 } // namespace

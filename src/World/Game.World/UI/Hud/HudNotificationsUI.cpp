@@ -8,6 +8,7 @@
 #include "Runtime/ZelmoFrameworkV2/Events/GEvent.h"
 #include "Runtime/ZelmoFrameworkV2/Loops/LoopTime.h"
 #include "Runtime/ZelmoFrameworkV2/Loops/Loops.h"
+#include "Shell/Game/Audio/AudioSourcePool.h"
 #include "Shell/Game/Futures/WaitFutures.h"
 #include "Shell/Game/Localization/Locale.h"
 #include "Shell/Game/UI/UIManager.h"
@@ -33,6 +34,7 @@ void HudNotificationsUIView::Describe(Fields& fields) {
     fields.Optional("NotificationsCooldown", NotificationsCooldown);
     fields.Optional("SoaringNotificationDelay", SoaringNotificationDelay);
     fields.Optional("SeparateCooldown", SeparateCooldown);
+    fields.Optional("RefusalSfx", RefusalSfx);
 }
 
 void StartBossBattleNotificationUIView::Describe(Fields& fields) {
@@ -102,14 +104,14 @@ void HudNotificationsUI::OnUpdate() {
     _soaringEta += deltaTime;
 }
 
-void HudNotificationsUI::TryShowNotificationMessage(const std::string& type,
-                                                    const std::string& notification) {
+void HudNotificationsUI::TryShowNotificationMessage(const std::string& type, const std::string& notification,
+                                                    bool isRefusal) {
     const float cooldown = View().NotificationsCooldown;
-    if (type.empty()) return ShowScreenNotification(notification);
+    if (type.empty()) return ShowScreenNotification(notification, isRefusal);
     if (!View().SeparateCooldown) {
         if (_eta <= cooldown) return;
         _eta = 0;
-        return ShowScreenNotification(notification);
+        return ShowScreenNotification(notification, isRefusal);
     }
     if (NotificationMessage* message = _notificationMessages.Find(type)) {
         if (message->eta <= cooldown) return;
@@ -117,12 +119,14 @@ void HudNotificationsUI::TryShowNotificationMessage(const std::string& type,
     } else {
         _notificationMessages.Add(type, {});
     }
-    ShowScreenNotification(notification);
+    ShowScreenNotification(notification, isRefusal);
 }
 
 void HudNotificationsUI::Show(Ref<IFuture>& future, SceneObject& notice, ClipPlayer& animation, Text& label,
-                              const std::string& text) {
+                              const std::string& text, bool isRefusal) {
     if (notice.IsActive() && label.GetText() == text) return;
+    const Ref<AudioClip>& sound = View().RefusalSfx;
+    if (isRefusal && sound) AudioSourcePool::Instance().Play(sound, 1, sound->Length());
     CompleteRunning(future);
     notice.SetActive(true);
     label.SetText(text);
@@ -135,16 +139,16 @@ void HudNotificationsUI::Show(Ref<IFuture>& future, SceneObject& notice, ClipPla
     future->Run();
 }
 
-void HudNotificationsUI::ShowScreenNotification(const std::string& text) {
+void HudNotificationsUI::ShowScreenNotification(const std::string& text, bool isRefusal) {
     const HudNotificationsUIView& view = View();
     Show(_showScreenNotificationFuture, *view.ScreenNotification, *view.ScreenNotificationAnimation,
-         *view.ScreenNotificationText, text);
+         *view.ScreenNotificationText, text, isRefusal);
 }
 
 void HudNotificationsUI::ShowWindowNotification(const std::string& text) {
     const HudNotificationsUIView& view = View();
     Show(_showWindowNotificationFuture, *view.WindowNotification, *view.WindowNotificationAnimation,
-         *view.WindowNotificationText, text);
+         *view.WindowNotificationText, text, /*isRefusal=*/true);
 }
 
 void HudNotificationsUI::ShowQuestNotifications(bool show) {

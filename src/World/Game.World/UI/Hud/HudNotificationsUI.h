@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Base/OrderedMap.h"
+#include "Engine/Audio/AudioClip.h"
 #include "Shell/Game/UI/InteractableUIObject.h"
 #include "World/Game.World/Library.h"
 
@@ -29,6 +30,8 @@ struct HudNotificationsUIView : Component, IView {
     float SoaringNotificationDelay = 0.6f;
     /// One cooldown for each kind of notice, instead of one for all.
     bool SeparateCooldown = true;
+    /// Sounds as a notice of a refusal comes up.
+    Ref<AudioClip> RefusalSfx;
 
     void Describe(Fields& fields) override;
 };
@@ -39,9 +42,11 @@ class HudNotificationsUI final : public InteractableUIObject<HudNotificationsUIV
 public:
     HudNotificationsUI() = default;
 
-    /// Subject to the cooldown of its type; an empty type has none.
-    void TryShowNotificationMessage(const std::string& type, const std::string& notification);
-    void ShowScreenNotification(const std::string& text);
+    /// Subject to the cooldown of its type; an empty type has none. A notice that is no refusal, such as
+    /// what a service took, comes up without the refusal's sound.
+    void TryShowNotificationMessage(const std::string& type, const std::string& notification,
+                                    bool isRefusal = true);
+    void ShowScreenNotification(const std::string& text, bool isRefusal = true);
     void ShowWindowNotification(const std::string& text);
 
     void ShowQuestNotifications(bool show);
@@ -70,7 +75,7 @@ private:
     void OnHeroLandingNotAvailable();
 
     void Show(Ref<IFuture>& future, SceneObject& notice, Engine::ClipPlayer& animation, Engine::Text& label,
-              const std::string& text);
+              const std::string& text, bool isRefusal);
     void HoldQuestsBackWhile(IUIObject& notice);
 
     Ref<IUIObject> _questHudNotifications;
