@@ -117,6 +117,30 @@ TEST_F(SavedFiles, ASecondCopyOnTheSameFilesSaysSoAndEndsWithoutTouchingThem) {
     EXPECT_EQ(PlayerName(), "Old Salt");
 }
 
+TEST_F(SavedFiles, AFirstStartThatCannotKeepTheDevicesKeySaysSoAndEnds) {
+    const std::filesystem::path account = game.DataFolder() / "account.id";
+    // A folder where the key belongs can be neither read nor written over, as a full disk cannot be written.
+    Files::Write(account / "blocker", "");
+    for (const std::string language : {"en", "ru"}) {
+        SCOPED_TRACE(language);
+        Files::Write(game.DataFolder() / "preferences.json", fmt::format(R"({{"Locale": "{}"}})", language));
+        Preferences::Unload();
+        LogCapture log;
+        game.LaunchGame();
+        game.WaitFor("OkButton");
+        game.Wait(1);
+        game.Screenshot("Saves/CannotStart_" + language);
+        game.Confirm(MessageType::CannotKeepFiles);
+        game.Await("the game's end", [] { return Application::Current().IsQuitRequested(); });
+        EXPECT_TRUE(Application::Current().HasFailed());
+        game.Quit();
+        EXPECT_THAT(log.TakeErrors(), Contains(HasSubstr("account.id")));
+    }
+    Files::Delete(account);
+    game.Start();
+    EXPECT_TRUE(Files::Exists(account));
+}
+
 /// The small marks beside the save, such as the rooms of an encounter, are lost when they cannot be written,
 /// and the fight goes on without them.
 TEST_F(SavedFiles, AFightGoesOnWhereItsMarksCannotBeWritten) {
