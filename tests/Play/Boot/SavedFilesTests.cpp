@@ -48,6 +48,18 @@ protected:
         game.WaitUntilGone("NickName");
     }
 
+    /// Launches the game, which shows a notice and ends once it is confirmed.
+    void StartToItsEnd(MessageType notice, const std::string& picture) {
+        game.LaunchGame();
+        game.WaitFor("OkButton");
+        game.Wait(1);
+        game.Screenshot(picture);
+        game.Confirm(notice);
+        game.Await("the game's end", [] { return Application::Current().IsQuitRequested(); });
+        EXPECT_TRUE(Application::Current().HasFailed());
+        game.Quit();
+    }
+
     /// A folder where the save is written first makes every write of it fail, as a full disk would.
     void BlockSaving(bool blocked) {
         const std::filesystem::path temporary = game.DataFolder() / "data.json.tmp";
@@ -99,14 +111,7 @@ TEST_F(SavedFiles, ASecondCopyOnTheSameFilesSaysSoAndEndsWithoutTouchingThem) {
         Preferences::Unload();
         const OtherCopy first(folder);
         LogCapture log;
-        game.LaunchGame();
-        game.WaitFor("OkButton");
-        game.Wait(1);
-        game.Screenshot("Saves/AlreadyOpen_" + language);
-        game.Confirm(MessageType::AlreadyRunning);
-        game.Await("the game's end", [] { return Application::Current().IsQuitRequested(); });
-        EXPECT_TRUE(Application::Current().HasFailed());
-        game.Quit();
+        StartToItsEnd(MessageType::AlreadyRunning, "Saves/AlreadyOpen_" + language);
         EXPECT_THAT(log.TakeErrors(), ElementsAre(HasSubstr("Another copy of the game")));
         EXPECT_EQ(Files::Read(folder / "data.json"), save);
         EXPECT_EQ(Files::Read(folder / "account.id"), "the first copy's key");
@@ -126,14 +131,7 @@ TEST_F(SavedFiles, AFirstStartThatCannotKeepTheDevicesKeySaysSoAndEnds) {
         Files::Write(game.DataFolder() / "preferences.json", fmt::format(R"({{"Locale": "{}"}})", language));
         Preferences::Unload();
         LogCapture log;
-        game.LaunchGame();
-        game.WaitFor("OkButton");
-        game.Wait(1);
-        game.Screenshot("Saves/CannotStart_" + language);
-        game.Confirm(MessageType::CannotKeepFiles);
-        game.Await("the game's end", [] { return Application::Current().IsQuitRequested(); });
-        EXPECT_TRUE(Application::Current().HasFailed());
-        game.Quit();
+        StartToItsEnd(MessageType::CannotKeepFiles, "Saves/CannotStart_" + language);
         EXPECT_THAT(log.TakeErrors(), Contains(HasSubstr("account.id")));
     }
     Files::Delete(account);
