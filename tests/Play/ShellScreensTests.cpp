@@ -204,7 +204,7 @@ TEST_F(ShellScreens, EverythingFitsInBothLanguages) {
             shoot(EnumName(type));
             game.Confirm(message);
         }
-        for (int number = 1; number <= static_cast<int>(MessageType::AlreadyRunning); ++number) {
+        for (int number = 1; number <= static_cast<int>(MessageType::CannotKeepFiles); ++number) {
             const auto message = NotificationsComponent::GetText(static_cast<MessageType>(number));
             EXPECT_THAT(message.Header + message.Text, testing::Not(testing::HasSubstr("Overlay_Text")));
         }
@@ -250,7 +250,8 @@ TEST_F(ShellScreens, EveryNoticeAndTheSettingsFitEveryScreen) {
                               {OverlayUIType::Info, MessageType::ServerError2, "ServerError2"},
                               {OverlayUIType::Info, MessageType::AuthNoUserError, "AuthNoUserError"},
                               {OverlayUIType::Info, MessageType::SaveError, "SaveError"},
-                              {OverlayUIType::Info, MessageType::AlreadyRunning, "AlreadyRunning"}};
+                              {OverlayUIType::Info, MessageType::AlreadyRunning, "AlreadyRunning"},
+                              {OverlayUIType::Info, MessageType::CannotKeepFiles, "CannotKeepFiles"}};
     game.Start();
     // An open list's catcher of taps outside it reaches past the screen on purpose; there, only the texts
     // are checked.

@@ -3,6 +3,7 @@
 #include "App/Bootstrap/Steps.h"
 #include "Engine/Platform/Files.h"
 #include "Engine/Platform/Folders.h"
+#include "Engine/Platform/PlatformError.h"
 #include "Engine/Platform/Preferences.h"
 #include "Shell/Config/Config.h"
 #include "Shell/Game/AuthMethods/AccountKeys.h"
@@ -70,7 +71,17 @@ Routine OfferBinding() {
 
 Routine AuthPart() {
     const bool isNewUser = !Preferences::HasKey(NewUser);
-    GlobalState::SetClientKey(ProvideClientKey());
+    // A full disk at the very first start: the player is told before the game ends.
+    std::string failure;
+    try {
+        GlobalState::SetClientKey(ProvideClientKey());
+    } catch (const PlatformError& error) {
+        failure = error.what();
+    }
+    if (!failure.empty()) {
+        co_yield Notify(MessageType::CannotKeepFiles);
+        throw PlatformError(failure);
+    }
     if (Config::Auth().empty() || Config::BotMode()) co_return;
 
     if (!Preferences::HasKey(PrivacyPolicy)) {

@@ -48,6 +48,18 @@ protected:
         game.WaitUntilGone("NickName");
     }
 
+    /// Launches the game, which shows a notice and ends once it is confirmed.
+    void StartToItsEnd(MessageType notice, const std::string& picture) {
+        game.LaunchGame();
+        game.WaitFor("OkButton");
+        game.Wait(1);
+        game.Screenshot(picture);
+        game.Confirm(notice);
+        game.Await("the game's end", [] { return Application::Current().IsQuitRequested(); });
+        EXPECT_TRUE(Application::Current().HasFailed());
+        game.Quit();
+    }
+
     /// A folder where the save is written first makes every write of it fail, as a full disk would.
     void BlockSaving(bool blocked) {
         const std::filesystem::path temporary = game.DataFolder() / "data.json.tmp";
@@ -99,14 +111,7 @@ TEST_F(SavedFiles, ASecondCopyOnTheSameFilesSaysSoAndEndsWithoutTouchingThem) {
         Preferences::Unload();
         const OtherCopy first(folder);
         LogCapture log;
-        game.LaunchGame();
-        game.WaitFor("OkButton");
-        game.Wait(1);
-        game.Screenshot("Saves/AlreadyOpen_" + language);
-        game.Confirm(MessageType::AlreadyRunning);
-        game.Await("the game's end", [] { return Application::Current().IsQuitRequested(); });
-        EXPECT_TRUE(Application::Current().HasFailed());
-        game.Quit();
+        StartToItsEnd(MessageType::AlreadyRunning, "Saves/AlreadyOpen_" + language);
         EXPECT_THAT(log.TakeErrors(), ElementsAre(HasSubstr("Another copy of the game")));
         EXPECT_EQ(Files::Read(folder / "data.json"), save);
         EXPECT_EQ(Files::Read(folder / "account.id"), "the first copy's key");
@@ -115,6 +120,23 @@ TEST_F(SavedFiles, ASecondCopyOnTheSameFilesSaysSoAndEndsWithoutTouchingThem) {
     // Once the other copy has closed, the game starts as ever.
     game.Start();
     EXPECT_EQ(PlayerName(), "Old Salt");
+}
+
+TEST_F(SavedFiles, AFirstStartThatCannotKeepTheDevicesKeySaysSoAndEnds) {
+    const std::filesystem::path account = game.DataFolder() / "account.id";
+    // A folder where the key belongs can be neither read nor written over, as a full disk cannot be written.
+    Files::Write(account / "blocker", "");
+    for (const std::string language : {"en", "ru"}) {
+        SCOPED_TRACE(language);
+        Files::Write(game.DataFolder() / "preferences.json", fmt::format(R"({{"Locale": "{}"}})", language));
+        Preferences::Unload();
+        LogCapture log;
+        StartToItsEnd(MessageType::CannotKeepFiles, "Saves/CannotStart_" + language);
+        EXPECT_THAT(log.TakeErrors(), Contains(HasSubstr("account.id")));
+    }
+    Files::Delete(account);
+    game.Start();
+    EXPECT_TRUE(Files::Exists(account));
 }
 
 /// The small marks beside the save, such as the rooms of an encounter, are lost when they cannot be written,

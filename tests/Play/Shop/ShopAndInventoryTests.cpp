@@ -79,6 +79,7 @@ TEST_F(ShopAndInventoryPlay, FromTheHudATonicIsDrunkAndGoldIsBoughtForArkanite) 
     game.WaitFor("ShopWindow/ResourcesButton");
     game.Tap("ShopWindow/ResourcesButton");
     game.Wait(0.5f);
+    game.Screenshot("Shop/Trading");
     SceneObject* pouch = nullptr;
     for (const Ref<IUIObject>& object : UIManager::Instance().UIObjects()) {
         auto* card = As<World::ShopCardBaseUI>(object.Get());

@@ -66,6 +66,19 @@ TEST_F(Texts, TheStoredLanguageReachesCodeAndTemplates) {
     EXPECT_EQ(Locale::GetString("Sail"), "Парус");
 }
 
+TEST_F(Texts, AStoredLanguageTheGameLacksShowsTheSystemsTexts) {
+    Write("Locale/en.json", R"({"Sail": "Sail"})");
+    Write("Locale/ru.json", R"({"Sail": "Парус"})");
+    Await(Locale::LoadLocale(Locale::GetSystemLocale() == "ru" ? "en" : "ru"));
+    Locale::SaveLocale("de");
+    LogCapture log;
+    Await(Locale::Initialize());
+    EXPECT_EQ(Locale::GetCurrentLocale(), Locale::GetSystemLocale());
+    EXPECT_EQ(Locale::GetString("Sail"), Locale::GetSystemLocale() == "ru" ? "Парус" : "Sail");
+    EXPECT_EQ(Preferences::GetString("Locale"), "de");
+    EXPECT_FALSE(log.TakeWarnings().empty());
+}
+
 TEST_F(SaveData, KeysAreFilesThatNeverLeaveTheirFolder) {
     using namespace SaveDataService;
     Files::Write(Folders::Data() / "data.json", "{}");

@@ -317,6 +317,20 @@ TEST_F(BehaviourActions, ADissolveFadesTheBodyAndRemovesTheCharacter) {
     EXPECT_FALSE(keep->View()) << "dropped";
 }
 
+TEST_F(BehaviourActions, ADeadBodyThatHasFadedOutWithoutBeingRemovedSleeps) {
+    Graph("Fade", R"("Fade": {"actions": [{"type": "_dissolve_", "w": 0, "t": 0.3}]})");
+    CharacterView& dead = SpawnEnemy("deckhand", {204, 0, 0});
+    CharacterView& living = SpawnEnemy("deckhand", {210, 0, 0});
+    dead.Model().Kill(false);
+    StepSeconds(0.15f);
+    EXPECT_TRUE(dead.IsActive()) << "still fading";
+    StepSeconds(0.3f);
+    EXPECT_FALSE(dead.IsActive());
+    EXPECT_FALSE(dead.View()->Root->IsActiveInHierarchy()) << "neither animated nor drawn";
+    EXPECT_TRUE(dead.View()) << "kept in the level";
+    EXPECT_TRUE(living.IsActive()) << "a living one faded out is only unseen";
+}
+
 TEST_F(BehaviourActions, ADissolveEffectHidesTheCharacterAndItsEffectsPanel) {
     Graph("Vanish",
           R"("Vanish": {"finish": "Done", "actions": [{"type": "_disEffect_", "f": 1, "t": 0, "time": 0.4}]},

@@ -81,6 +81,8 @@ TEST_F(ShopPlay, ANewPlayerBuysGoldForArkaniteByTapsAndTheServerHearsOfIt) {
     EXPECT_EQ(Resource("gold").GetAmount(), 350);
     EXPECT_TRUE(Find<RewardOverlayUI>()) << "what was bought is shown";
     EXPECT_EQ(Node("ArkaniteAmount").GetComponent<Engine::Text>()->GetText(), "30");
+    EXPECT_EQ(Node("GoldAmount").GetComponent<Engine::Text>()->GetText(), "350")
+        << "gold, which most goods cost";
     EXPECT_EQ(SentCommands(), std::vector<std::string>{"shopOfferBuy"});
 }
 

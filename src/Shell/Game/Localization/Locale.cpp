@@ -1,6 +1,7 @@
 #include "Shell/Game/Localization/Locale.h"
 
 #include "Base/Json.h"
+#include "Base/Log.h"
 #include "Base/Strings.h"
 #include "Engine/ApplicationStatic.h"
 #include "Engine/Assets/Asset.h"
@@ -55,6 +56,23 @@ Routine Load(std::string code) {
     if (const Ref<IFuture> release = AssetManager::ReleaseZeroReferencedAsset(address)) release->Run();
 }
 
+bool IsAvailable(std::string_view code) {
+    for (const Language& language : Languages) {
+        if (language.Code == code) return true;
+    }
+    return false;
+}
+
+/// The stored language, or the system's where the game has no texts for the stored one (a preference written
+/// by another build, or by hand). The stored value stays as it is.
+std::string StoredLocale() {
+    std::string code = Preferences::GetString(PreferenceKey);
+    if (IsAvailable(code)) return code;
+    std::string fallback = GetSystemLocale();
+    Log::Warning("There is no language \"{}\"; the texts are shown in \"{}\"", code, fallback);
+    return fallback;
+}
+
 Routine Init() {
     if (!Preferences::HasKey(PreferenceKey)) SaveLocale(GetSystemLocale());
     co_yield LoadLocale();
@@ -71,7 +89,7 @@ void SaveLocale(std::string_view locale) {
 }
 
 Ref<IFuture> LoadLocale(std::optional<std::string> locale) {
-    return FutureUtil::Coroutine(Load(locale ? *locale : Preferences::GetString(PreferenceKey)))->Run();
+    return FutureUtil::Coroutine(Load(locale ? *locale : StoredLocale()))->Run();
 }
 
 const std::string& GetString(std::string_view key, bool returnEmptyIfUndefined) {

@@ -33,6 +33,8 @@ enum class MessageType {
     SaveError,
     /// Another copy of the game has the same files open.
     AlreadyRunning,
+    /// The device's key could not be kept in the game's folder, and the game cannot start without it.
+    CannotKeepFiles,
 };
 
 } // namespace Saltwake::Game

@@ -50,6 +50,7 @@ constexpr MessageKeys Messages[] = {
     {MessageType::AuthNoUserError, "EnterError_Header", "EnterNoUserError_Description"},
     {MessageType::SaveError, "SaveError_Header", "SaveError_Description"},
     {MessageType::AlreadyRunning, "AlreadyRunning_Header", "AlreadyRunning_Description"},
+    {MessageType::CannotKeepFiles, "CannotKeepFiles_Header", "CannotKeepFiles_Description"},
 };
 
 std::string OverlayText(std::string_view key) {

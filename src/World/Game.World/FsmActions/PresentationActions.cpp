@@ -7,6 +7,7 @@
 #include "Engine/Render/LineRenderer.h"
 #include "Engine/Render/Material.h"
 #include "Engine/Scene/SceneObject.h"
+#include "Model/Game.Models/Characters/ICharacter.h"
 #include "Runtime/ZelmoFrameworkV2/Loops/Loops.h"
 #include "Shell/Game/Common/GameLayers.h"
 #include "Shell/Game/Futures/FutureUtil.h"
@@ -166,6 +167,7 @@ FsmDissolveAction::FsmDissolveAction(const RawNode& node)
 
 void FsmDissolveAction::OnEnter() {
     _dissolving = false;
+    _faded = false;
     _elapsed = 0;
     FindActors();
     View().GaussianStrokeEnable(false);
@@ -198,14 +200,19 @@ void FsmDissolveAction::OnTick() {
             lit->ApplyRuntime();
         }
     }
-    if (k >= 1 - 1e-6f) Finish();
+    if (k >= 1 - 1e-6f) {
+        _faded = true;
+        Finish();
+    }
 }
 
 void FsmDissolveAction::OnFinish() {
     if (const Ref<IFuture> fade = std::exchange(_alphaFade, nullptr); fade && !fade->HasEnded())
         fade->Cancel();
     _dissolving = false;
-    if (_destroy && HasCharacter()) Character().Drop();
+    if (!HasCharacter()) return;
+    if (_destroy) Character().Drop();
+    else if (std::exchange(_faded, false) && Character().Model().IsDead()) Character().SetActive(false);
 }
 
 FsmDissolveEffectAction::FsmDissolveEffectAction(const RawNode& node)

@@ -88,6 +88,8 @@ private:
 };
 
 /// Fades a character out over "t" seconds and dissolves it after "w"; with "d" it is removed afterwards.
+/// Without "d", a dead character that has faded out whole is put to sleep: it stays in the level, unseen,
+/// but neither moves, animates nor is drawn.
 class FsmDissolveAction final : public FsmCharacterAction {
 public:
     static constexpr std::string_view Id = "_dissolve_";
@@ -106,6 +108,7 @@ private:
     std::vector<Weak<MaterialInstanceComponent>> _drivers;
     Ref<IFuture> _alphaFade;
     bool _dissolving = false;
+    bool _faded = false;
     float _elapsed = 0;
 };
 

@@ -23,6 +23,7 @@ namespace Saltwake::World {
 
 namespace {
 
+constexpr std::string_view Gold = "gold";
 constexpr std::string_view Arkanite = "arkanite";
 constexpr std::string_view Keys = "keys";
 
@@ -61,6 +62,7 @@ void ShopWindowUIView::Describe(Fields& fields) {
     fields.Required("ResourcesButtonTrigger", ResourcesButtonTrigger);
     fields.Required("ArkaniteButtonTrigger", ArkaniteButtonTrigger);
     fields.Required("CategoryName", CategoryName);
+    fields.Required("GoldAmount", GoldAmount);
     fields.Required("ArkaniteAmount", ArkaniteAmount);
     fields.Required("KeysAmount", KeysAmount);
 }
@@ -194,13 +196,15 @@ void ShopWindowUI::OnOfferBuy() {
 }
 
 void ShopWindowUI::UpdateResources() {
+    View().GoldAmount->SetText(std::to_string((*_resources)[Gold].GetAmount()));
     View().ArkaniteAmount->SetText(std::to_string((*_resources)[Arkanite].GetAmount()));
     View().KeysAmount->SetText(std::to_string((*_resources)[Keys].GetAmount()));
 }
 
 void ShopWindowUI::OnResourceChange(const BL::CoreParams& params, const SimpleResourceHandlerArgs& args) {
     const std::string_view key = params.ModelPath.GetSelf().Key();
-    if (key == Arkanite) View().ArkaniteAmount->SetText(std::to_string(args.NewAmount));
+    if (key == Gold) View().GoldAmount->SetText(std::to_string(args.NewAmount));
+    else if (key == Arkanite) View().ArkaniteAmount->SetText(std::to_string(args.NewAmount));
     else if (key == Keys) View().KeysAmount->SetText(std::to_string(args.NewAmount));
 }
 

@@ -40,6 +40,7 @@ struct ShopWindowUIView : Component, IView {
     Weak<PointerTrigger> ResourcesButtonTrigger;
     Weak<PointerTrigger> ArkaniteButtonTrigger;
     Weak<Engine::Text> CategoryName;
+    Weak<Engine::Text> GoldAmount;
     Weak<Engine::Text> ArkaniteAmount;
     Weak<Engine::Text> KeysAmount;
 
@@ -83,7 +84,7 @@ private:
     void DeselectAllVolumeButtons();
     void OnCloseButtonClick();
     void OnOfferBuy();
-    /// Any simple resource changed; the bar follows the arkanite and the keys.
+    /// Any simple resource changed; the bar follows the gold, the arkanite and the keys.
     void OnResourceChange(const BL::CoreParams& params, const SimpleResourceHandlerArgs& args);
     void OnOfferAccept(IAShopOffer& offer);
     void UpdateResources();
