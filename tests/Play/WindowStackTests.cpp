@@ -13,6 +13,7 @@
 #include "World/Game.World/UI/Shared/SharedItemInfoUI.h"
 #include "World/Game.World/UI/Shared/SharedItemUIBase.h"
 #include "tests/Play/Support/GameTest.h"
+#include "tests/Shell/Support/PooledSounds.h"
 
 namespace Saltwake::Play {
 namespace {
@@ -107,7 +108,19 @@ TEST_F(WindowStackPlay, TheShopCoversTheInventoryWhichReturnsWhenTheShopIsClosed
     EXPECT_EQ(Mix(), Muffled());
     game.Screenshot("Windows/ShopOverTheInventory");
 
+    // The shop is heard leaving; the inventory, which only comes back into view, is not heard opening.
     game.Tap("ShopWindow/CloseButton");
+    bool closeHeard = false;
+    bool openHeard = false;
+    game.WaitUntil("the inventory to come back", [&] {
+        closeHeard |= Game::IsAPooledSoundPlaying("sfx_ui_window_close");
+        openHeard |= Game::IsAPooledSoundPlaying("sfx_ui_window_open");
+        return !Stack().empty() && Stack().back() == "InventoryWindowUI shown";
+    });
+    for (int frame = 0; frame < 30; ++frame, game.Step())
+        openHeard |= Game::IsAPooledSoundPlaying("sfx_ui_window_open");
+    EXPECT_TRUE(closeHeard);
+    EXPECT_FALSE(openHeard);
     game.WaitFor("InventoryWindow/CloseButton");
     game.Wait(0.5f);
     EXPECT_THAT(Stack(), ElementsAre("InventoryWindowUI shown"));

@@ -1,6 +1,8 @@
 #include "Engine/Application.h"
+#include "Engine/Audio/AudioMixer.h"
 #include "Engine/Platform/Preferences.h"
 #include "Engine/Platform/Services.h"
+#include "Runtime/AssetsManagement/AssetManager.h"
 #include "Shell/Game/Audio/AudioMixerGroups.h"
 #include "Shell/Game/Settings/ClientSettingsService.h"
 #include "tests/Shell/Services/ServicesTest.h"
@@ -80,6 +82,23 @@ TEST_F(ClientSettings, AMuteKeepsTheLevelToReturnTo) {
     Application::Current().SetTargetFrameRate(60);
     Load();
     EXPECT_EQ(Application::Current().TargetFrameRate(), 30);
+}
+
+TEST_F(ClientSettings, ALevelChangedUnderAWindowStaysMuffledUntilTheWindowGoes) {
+    using namespace AudioMixerGroups;
+    ClientSettingsService& settings = Load();
+    const auto mixer = AssetManager::GetAsset<AudioMixer>(MixerAddress);
+    const auto mix = [&] {
+        return std::vector{mixer->Parameter("MusicVolume"), mixer->Parameter("MusicCutoff"),
+                           mixer->Parameter("AmbienceVolume"), mixer->Parameter("AmbienceCutoff")};
+    };
+    MuffleForWindows(true);
+    settings.SetSfxVolume(-12);
+    settings.SetMusicVolume(-6);
+    EXPECT_EQ(mix(), (std::vector<float>{-16, MusicUICutoff, -22, AmbienceUICutoff}));
+    EXPECT_EQ(mixer->Parameter("SFXVolume"), -12) << "the window muffles only music and ambience";
+    MuffleForWindows(false);
+    EXPECT_EQ(mix(), (std::vector<float>{-6, MusicUINormalCutoff, -12, AmbienceUINormalCutoff}));
 }
 
 TEST_F(ClientSettings, ALoadSquaresTheStoredStatusWithThePermission) {

@@ -295,7 +295,9 @@ TEST_F(ConsumableSlots, AUseCoolsDownInWholeSecondsAndAUselessOneIsRefusedWithAN
     EXPECT_EQ(potion.GetAmount(), amount);
     EXPECT_EQ(Deref(Node("ScreenNotificationText").GetComponent<Text>()).GetText(),
               Locale::GetString("Inventory_Notification_Healing"));
-    EXPECT_TRUE(Game::IsAPooledSoundPlaying("sfx_ui_error")) << "the notice is heard";
+    const auto& knock = Deref(slots.GetSceneObject().GetComponent<AudioSource>());
+    EXPECT_TRUE(AudioModule::Instance().IsPlaying(knock, "sfx_ui_error")) << "the slot knocks";
+    EXPECT_FALSE(Game::IsAPooledSoundPlaying("sfx_ui_error")) << "and its notice does not knock with it";
 
     Captain().ChangeHealth(-40, 1);
     Tap("Slot1");

@@ -24,6 +24,7 @@ struct MusicHold {
 };
 ApplicationStatic<MusicHold> musicHold;
 ApplicationStatic<Ref<AudioMixer>> mixer;
+ApplicationStatic<bool> muffledForWindows;
 
 AudioMixer& Mixer() {
     if (!*mixer) *mixer = AssetManager::GetAsset<AudioMixer>(MixerAddress);
@@ -88,6 +89,26 @@ void SetMusicCutoff(float cutoff) {
 
 void SetAmbienceCutoff(float cutoff) {
     Mixer().SetParameter("AmbienceCutoff", cutoff);
+}
+
+void MuffleForWindows(bool muffle) {
+    *muffledForWindows = muffle;
+    ApplyMusicVolume();
+    ApplyAmbienceVolume();
+    SetMusicCutoff(muffle ? MusicUICutoff : MusicUINormalCutoff);
+    SetAmbienceCutoff(muffle ? AmbienceUICutoff : AmbienceUINormalCutoff);
+}
+
+bool IsMuffledForWindows() {
+    return *muffledForWindows;
+}
+
+void ApplyMusicVolume() {
+    SetMusicVolume(DefaultMusicVolume() + (*muffledForWindows ? MusicUIDeltaVolume : 0));
+}
+
+void ApplyAmbienceVolume() {
+    SetAmbienceVolume(DefaultAmbienceVolume() + (*muffledForWindows ? AmbienceUIDeltaVolume : 0));
 }
 
 float DefaultMusicVolume() {

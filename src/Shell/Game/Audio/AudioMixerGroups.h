@@ -44,6 +44,14 @@ void SetSFXVolume(float volume);
 void SetMusicCutoff(float cutoff);
 void SetAmbienceCutoff(float cutoff);
 
+/// Lowers and dulls music and ambience while a window is shown, or brings them back to the levels chosen.
+void MuffleForWindows(bool muffle);
+bool IsMuffledForWindows();
+/// Sets the music's or the ambience's volume to the level chosen, lowered while windows muffle it, as after
+/// the player changed that level.
+void ApplyMusicVolume();
+void ApplyAmbienceVolume();
+
 // The levels that the player chose, to which the mixer returns. Setting one does not touch the mixer.
 float DefaultMusicVolume();
 void SetDefaultMusicVolume(float volume);

@@ -70,16 +70,17 @@ float ClientSettingsService::GetMusicVolume(bool withMute) const {
 
 void ClientSettingsService::SetSfxVolume(float volume) {
     AudioMixerGroups::SetSFXVolume(volume);
-    AudioMixerGroups::SetAmbienceVolume(volume);
     AudioMixerGroups::SetDefaultSfxVolume(volume);
+    // Beneath an open window, as the settings', the ambience stays muffled at the new level.
     AudioMixerGroups::SetDefaultAmbienceVolume(volume);
+    AudioMixerGroups::ApplyAmbienceVolume();
     StoredSfx.Set(volume);
 }
 
 void ClientSettingsService::SetMusicVolume(float volume) {
-    AudioMixerGroups::SetMusicVolume(volume);
-    AudioMixerGroups::SetComicsMusVolume(volume);
     AudioMixerGroups::SetDefaultMusicVolume(volume);
+    AudioMixerGroups::ApplyMusicVolume();
+    AudioMixerGroups::SetComicsMusVolume(volume);
     AudioMixerGroups::SetDefaultComicsMusVolume(volume);
     StoredMusic.Set(volume);
 }

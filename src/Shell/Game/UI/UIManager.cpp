@@ -29,19 +29,11 @@ const std::type_info& ClassOf(const IUIObject& uiObject) {
 }
 
 void MuffleAudio() {
-    using namespace AudioMixerGroups;
-    SetMusicVolume(DefaultMusicVolume() + MusicUIDeltaVolume);
-    SetMusicCutoff(MusicUICutoff);
-    SetAmbienceVolume(DefaultAmbienceVolume() + AmbienceUIDeltaVolume);
-    SetAmbienceCutoff(AmbienceUICutoff);
+    AudioMixerGroups::MuffleForWindows(true);
 }
 
 void RestoreAudio() {
-    using namespace AudioMixerGroups;
-    SetMusicVolume(DefaultMusicVolume());
-    SetMusicCutoff(MusicUINormalCutoff);
-    SetAmbienceVolume(DefaultAmbienceVolume());
-    SetAmbienceCutoff(AmbienceUINormalCutoff);
+    AudioMixerGroups::MuffleForWindows(false);
 }
 
 } // namespace

@@ -183,14 +183,17 @@ void ConsumablesSlotsUI::OnSlotButtonClick(int index) {
         const std::vector<ByEffectTypes>& categories = ViewOf(item).ByEffectTypes;
         const bool isResurrection =
             std::ranges::find(categories, ByEffectTypes::Resurrection) != categories.end();
+        // The slot knocks below by itself: a notice that knocked too would sound with it as one louder buzz.
         if (auto* notices =
                 GetUIManager().GetScreenUIObject<HudNotificationsUI>(WorldScreenTypes::HudNotification)) {
             if (isResurrection)
                 notices->TryShowNotificationMessage("resurrectionNotAllowed",
-                                                    Locale::GetString("Inventory_Notification_Resurection"));
+                                                    Locale::GetString("Inventory_Notification_Resurection"),
+                                                    /*isRefusal=*/false);
             else
                 notices->TryShowNotificationMessage("healingNotAllowed",
-                                                    Locale::GetString("Inventory_Notification_Healing"));
+                                                    Locale::GetString("Inventory_Notification_Healing"),
+                                                    /*isRefusal=*/false);
         }
     }
     _oneShotAudioSource->Stop();
