@@ -44,7 +44,14 @@ RenderList::~RenderList() {
         object._listedRenderers = nullptr;
         object._drawn = false;
     }
+    for (SceneObject* object : SceneObject::_staleDrawn) object->_told = false;
     SceneObject::_staleDrawn.clear();
+}
+
+void RenderList::Tell(SceneObject& object) {
+    if (object._told) return;
+    object._told = true;
+    SceneObject::_staleDrawn.push_back(&object);
 }
 
 void RenderList::Add(Renderer& renderer) {
@@ -56,7 +63,7 @@ void RenderList::Add(Renderer& renderer) {
     renderer._nextListed = object._listedRenderers;
     object._listedRenderers = &renderer;
     object._drawn = true;
-    SceneObject::_staleDrawn.push_back(&object);
+    Tell(object);
 }
 
 void RenderList::Recheck(const Renderer& renderer) {
@@ -64,7 +71,7 @@ void RenderList::Recheck(const Renderer& renderer) {
     // A renderer that has left keeps its last index, which may be another's by now.
     if (index >= _entries.size() || _entries[index].Item != &renderer) return;
     _entries[index].Unplaced = true;
-    SceneObject::_staleDrawn.push_back(&renderer.GetSceneObject());
+    Tell(renderer.GetSceneObject());
 }
 
 void RenderList::ForgetBounds(const Renderer& renderer) {
@@ -82,9 +89,9 @@ void RenderList::Remove(Renderer& renderer) {
     *link = renderer._nextListed;
     renderer._nextListed = nullptr;
     if (object._listedRenderers) return;
-    // Its object may be let go of once none of its renderers is listed, and is not to be looked at again.
     object._drawn = false;
-    std::erase(SceneObject::_staleDrawn, &object);
+    // Nothing else may hold it until the sort comes to it.
+    if (object._told) _leftTold.emplace_back(&object);
 }
 
 void RenderList::CloseGaps() {
@@ -121,16 +128,22 @@ void RenderList::Sort() {
     _moved.clear();
     _firstLeft = _entries.size();
     // Only the objects that went stale, or whose renderers were added or changed, can have changed
-    // places. An object told more than once finds its entries looked at already the second time.
+    // places.
     auto& told = SceneObject::_staleDrawn;
     for (std::size_t at = 0; at < told.size(); ++at) {
-        if (at + LookAhead < told.size()) Prefetch(told[at + LookAhead], 64);
-        for (Renderer* renderer = told[at]->_listedRenderers; renderer; renderer = renderer->_nextListed) {
+        if (at + LookAhead < told.size()) {
+            Prefetch(told[at + LookAhead], 64);
+            Prefetch(&told[at + LookAhead]->_listedRenderers, sizeof(Renderer*));
+        }
+        SceneObject& object = *told[at];
+        object._told = false;
+        for (Renderer* renderer = object._listedRenderers; renderer; renderer = renderer->_nextListed) {
             const auto index = static_cast<std::size_t>(renderer->_listIndex);
             if (_entries[index].Item) Look(_entries[index], index);
         }
     }
     told.clear();
+    _leftTold.clear();
     if (_moved.empty()) return;
 
     std::ranges::sort(_moved, {}, &Entry::Place);

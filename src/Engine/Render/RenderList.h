@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Base/Math.h"
+#include "Base/Object.h"
 
 #include <compare>
 #include <cstdint>
@@ -63,6 +64,7 @@ private:
     static Key KeyOf(const Renderer& renderer);
     static std::int32_t NearnessOf(const SceneObject& object);
     void CloseGaps();
+    static void Tell(SceneObject& object);
     /// Takes the entry's place again, moving it to `_moved` if the place changed.
     void Look(Entry& entry, std::size_t index);
     /// Puts the sorted `_moved` back among the entries that kept their order, from the first index
@@ -77,6 +79,8 @@ private:
     /// The lowest index that a moved entry left in this sort.
     std::size_t _firstLeft = 0;
     std::vector<Entry> _moved;
+    /// The objects that left the list while they were to be looked at, held until the sort has.
+    std::vector<Ref<SceneObject>> _leftTold;
     /// Where `MergeMoved` keeps the part of the list that it writes again, so that merging allocates nothing.
     std::vector<Entry> _merged;
 };

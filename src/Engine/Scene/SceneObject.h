@@ -226,8 +226,10 @@ private:
     bool _driven : 1 = false;
     /// Whether it is among its parent's children; a destroyed object leaves them but keeps its parent.
     bool _listed : 1 = false;
-    /// Whether the render list holds a renderer of it, and so is to hear each time it goes stale.
+    /// Whether the render list holds a renderer of it, and so is to hear when it goes stale.
     bool _drawn : 1 = false;
+    /// Whether it is in `_staleDrawn`, which holds it once until the render list's next sort.
+    bool _told : 1 = false;
     std::uint8_t _layer = 0;
     std::int16_t _transformWatchers = 0;
     /// How many of its children are not stale: a child counts itself in as it is worked out again and out
@@ -264,7 +266,8 @@ private:
     /// The template's node that a copy taken with `Template::Take` was made from.
     Weak<SceneObject> _original;
 
-    /// The objects with `_drawn` set, once each time one went stale, for the render list's next sort.
+    /// The objects with `_drawn` set that went stale, or whose renderers joined or changed places, since
+    /// the render list's last sort, each once.
     static std::vector<SceneObject*> _staleDrawn;
 };
 
