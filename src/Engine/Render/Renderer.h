@@ -73,6 +73,8 @@ private:
     MaterialField _material;
     std::uint32_t _tieBreak;
     int _listIndex = -1;
+    /// The next of its object's renderers that the list holds.
+    Renderer* _nextListed = nullptr;
     int _sortingOrder = 0;
     SortingLayer _sortingLayer = SortingLayer::Default;
     Masking _masking = Masking::None;

@@ -46,6 +46,8 @@ Ref<SceneObject> SceneObject::Create(std::string name, SceneObject* parent) {
     return object;
 }
 
+std::vector<SceneObject*> SceneObject::_staleDrawn;
+
 SceneObject::SceneObject(std::string name) : _name(std::move(name)) {}
 
 SceneObject::~SceneObject() {
@@ -317,6 +319,10 @@ void SceneObject::MarkStale() {
 
 void SceneObject::MarkSubtreeStale() {
     _stale = true;
+    if (_drawn && !_told) {
+        _told = true;
+        _staleDrawn.push_back(this);
+    }
     // A stale child has nothing fresh below it, so the walk ends with the last fresh child. The count is
     // read afresh, as a hook that a child's mark calls may work any of them out again. Children are held
     // whole, so their lifetimes need no look.

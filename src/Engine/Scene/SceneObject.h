@@ -10,6 +10,7 @@
 
 namespace Saltwake::Engine {
 
+class Renderer;
 class Scene;
 
 /// Something that works out an object's local position from values of its own, as a UI rectangle
@@ -158,6 +159,7 @@ public:
 
 private:
     friend class Component;
+    friend class RenderList;
     friend class Scene;
     friend class TreeAssembly;
 
@@ -224,6 +226,10 @@ private:
     bool _driven : 1 = false;
     /// Whether it is among its parent's children; a destroyed object leaves them but keeps its parent.
     bool _listed : 1 = false;
+    /// Whether the render list holds a renderer of it, and so is to hear when it goes stale.
+    bool _drawn : 1 = false;
+    /// Whether it is in `_staleDrawn`, which holds it once until the render list's next sort.
+    bool _told : 1 = false;
     std::uint8_t _layer = 0;
     std::int16_t _transformWatchers = 0;
     /// How many of its children are not stale: a child counts itself in as it is worked out again and out
@@ -252,11 +258,17 @@ private:
     /// `OnTransformChanged`, so that marking the object stale reaches for those components alone.
     std::uint64_t _watcherPlaces = 0;
     PositionDriver* _positionDriver = nullptr;
+    /// The first of its renderers that the render list holds, which link the rest.
+    Renderer* _listedRenderers = nullptr;
     /// Set on the hidden object whose children are a scene's roots.
     Scene* _sceneOfRoots = nullptr;
     std::string _name;
     /// The template's node that a copy taken with `Template::Take` was made from.
     Weak<SceneObject> _original;
+
+    /// The objects with `_drawn` set that went stale, or whose renderers joined or changed places, since
+    /// the render list's last sort, each once.
+    static std::vector<SceneObject*> _staleDrawn;
 };
 
 /// Clones a subtree with the current values of its declared fields and its local placement.
