@@ -48,9 +48,12 @@ std::vector<SceneObject*> ObjectsNamed(std::string_view name) {
     return named;
 }
 
+/// The running test's name, for the picture of a failure. The benchmarks drive the game outside any test,
+/// where a failure must still say what went wrong rather than end on the missing name.
 std::string CurrentTestName() {
-    const testing::TestInfo& test = Deref(testing::UnitTest::GetInstance()->current_test_info());
-    return Strings::Replace(fmt::format("{}.{}", test.test_suite_name(), test.name()), "/", "-");
+    const testing::TestInfo* test = testing::UnitTest::GetInstance()->current_test_info();
+    if (!test) return "Benchmark";
+    return Strings::Replace(fmt::format("{}.{}", test->test_suite_name(), test->name()), "/", "-");
 }
 
 Bitmap SavePicture(std::string_view name) {
