@@ -50,12 +50,12 @@ void RepairPosition() {
                          player.GetChild<CurrentEncounter>(BlEntityId::CurrentEncounter).RanAway();
     if (!isDead && !ranAway) return;
 
-    if (ranAway && !isDead) {
+    MapPoint* previous = Player::GetCurrentMapPoint(player).Previous();
+    if (ranAway && !isDead && previous) {
         // Out of an island's own encounter the party goes ashore again at its mouth, as the retreat does.
         if (MapPoint& island = WayBack::Target(); island.Description().Type == MapPointType::Location)
             return WayBack::Enter(island);
     }
-    MapPoint* previous = Player::GetCurrentMapPoint(player).Previous();
     MapPoint& refuge = previous && previous->Description().Type == MapPointType::Town
                            ? *previous
                            : player.GetChild<MapPointCollection>(BlEntityId::MapPoints)["ship"];

@@ -131,6 +131,9 @@ TEST_F(Starting, TheTapLeadsToTheSectionOfTheMapPointOnceThatIsRepaired) {
         {R"({"current-map-point": {"current": "map-points.tutorial", "prev": "map-points.1"},
              "traveling": {"x": 13.5, "y": 12.5}, "heroes": {"captain": {"h": 0}}})",
          "1"},
+        // A retreat from an encounter with no point noted before it goes on from the ship.
+        {R"({"current-map-point": {"current": "map-points.tutorial"}, "current-encounter": {"ra": true}})",
+         "ship"},
         // The flag outlasts the encounter that was run from.
         {R"({"current-map-point": {"current": "map-points.1"}, "current-encounter": {"ra": true}})", "1"},
     };

@@ -51,6 +51,7 @@ TEST_F(TextTemplates, ANumberIsWrittenByTheCodeInItsPlaceholder) {
     const Case cases[] = {
         Case{"a.n", "7", "7", "7"},
         Case{"a.n()", "7.50", "7.50", "7,50"},
+        Case{"a.s", "St. Elmo, 1.5", "St. Elmo, 1.5", "St. Elmo, 1.5"},
         Case{"a.b(F1)", "2.5", "2.5", "2,5"},
         Case{"a.b(F0)", "2.5", "3"},
         Case{"a.b(N0)", "12345", "12 345"},

@@ -68,7 +68,11 @@ std::string_view FormatCodeOf(std::string_view rawString) {
 
 std::string ApplyFormatString(std::string_view rawString, std::string_view number) {
     std::string_view code = FormatCodeOf(rawString);
-    if (code.empty()) return Locale::LocalDecimal(std::string(number));
+    if (code.empty()) {
+        // The game data's texts stand as they are: only a number takes the language's decimal sign.
+        if (!Numbers::TryParseDouble(number)) return std::string(number);
+        return Locale::LocalDecimal(std::string(number));
+    }
     switch (code.front()) {
     case 'T': return TimeFormatsUtil::DHMS(Numbers::ParseLong(number) / TimeFormatsUtil::MS, true);
     case 'R':
