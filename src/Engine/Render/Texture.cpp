@@ -155,7 +155,18 @@ void Texture::ReleaseIdle() {
     }
 }
 
+std::vector<Weak<Texture>> Texture::DrawnLastFrame() {
+    Registry& registry = Textures();
+    const std::scoped_lock lock(registry.Guard);
+    std::vector<Weak<Texture>> drawn;
+    for (Texture* texture : registry.Textures)
+        if (!texture->_file.empty() && texture->_lastBound >= registry.Frame - 1) drawn.emplace_back(texture);
+    return drawn;
+}
+
 void Texture::SetKeepsReady(bool keeps) {
+    // What was kept ready through a long idle would otherwise be let go in the very frame that it stops.
+    if (_keepsReady && !keeps) _residentSince = Textures().Frame;
     _keepsReady = keeps;
 }
 

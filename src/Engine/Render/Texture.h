@@ -73,9 +73,12 @@ public:
     /// clear runs, which is quickly made whole again, and only the card's copy goes. Pictures that must
     /// show at once when they are next wanted keep ready, such as the skins of the party's heroes, of
     /// whom the player may switch to any at any moment.
+    /// One that stops keeping ready has `IdleFrames` from then on to be drawn before it is let go.
     void SetKeepsReady(bool keeps);
     bool KeepsReady() const { return _keepsReady; }
     static constexpr std::int64_t IdleFrames = 240;
+    /// The textures read from files that the last frame drew, for what covers a scene (`CoveredPictures`).
+    static std::vector<Weak<Texture>> DrawnLastFrame();
     /// Lets go of the idle textures read from files; `Graphics` calls it after each frame it draws.
     static void ReleaseIdle();
 

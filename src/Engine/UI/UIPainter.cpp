@@ -3,6 +3,7 @@
 #include "Engine/Render/Material.h"
 #include "Engine/Render/Shader.h"
 #include "Engine/Render/Sprite.h"
+#include "Engine/Render/Texture.h"
 #include "Engine/Text/TextBlock.h"
 #include "Engine/UI/Mask.h"
 
@@ -208,6 +209,8 @@ void UIPainter::Emit(Texture* texture, const std::array<Vertex, 4>& quad) {
     Material* look = _context.AlphaMask ? _context.AlphaMask->GetMaterial() : _material;
     if (texture != _run.Picture || look != _run.Look) {
         EndRun();
+        // A window may show any picture of the interface at any moment, with no time to read it again.
+        if (texture && !texture->KeepsReady()) texture->SetKeepsReady(true);
         _run.Picture = texture;
         _run.Look = look;
     }

@@ -1,5 +1,6 @@
 #include "Engine/Render/Blit.h"
 #include "Engine/Render/BlockTexels.h"
+#include "Engine/Render/CoveredPictures.h"
 #include "Engine/Render/DrawingThread.h"
 #include "Engine/Render/Gpu.h"
 #include "Engine/Render/Material.h"
@@ -245,6 +246,48 @@ TEST_F(Textures, LetGoOfPicturesThatNoFrameDrawsAndKeepThoseThatMustBeReadyWitho
         EXPECT_THAT(target->Read().At(40, 10), Shows("#f00"));
         EXPECT_THAT(target->Read().At(10, 10), Shows("#0000"));
     }
+}
+
+TEST_F(Textures, UnderACoverKeepReadyThoseTheLastFrameDrewAndAreLetGoAnIdleWhileAfterItGoes) {
+    for (const char* name : {"Shown.png", "Earlier.png", "Ready.png"}) Write(name, Corners().EncodePng());
+    const auto shown = Assets::Load<Texture>("Shown");
+    const auto earlier = Assets::Load<Texture>("Earlier");
+    const auto ready = Assets::Load<Texture>("Ready");
+    ready->SetKeepsReady(true);
+    const auto target = New<RenderTexture>(64, 64);
+    Blit(*earlier, *target);
+    Step(2);
+    Blit(*shown, *target);
+    Blit(*ready, *target);
+    Step();
+    auto cover = std::make_unique<CoveredPictures>();
+    cover->Cover();
+    EXPECT_TRUE(shown->KeepsReady());
+    EXPECT_FALSE(earlier->KeepsReady()) << "not drawn in the last frame";
+    Step(Texture::IdleFrames + 1);
+    EXPECT_TRUE(shown->IsResident());
+    EXPECT_FALSE(earlier->IsResident());
+
+    cover->Uncover();
+    EXPECT_FALSE(shown->KeepsReady());
+    EXPECT_TRUE(ready->KeepsReady()) << "it kept ready before the cover, for its own reasons";
+    Step();
+    EXPECT_TRUE(shown->IsResident()) << "the frames after the cover have the while to draw it";
+    const std::int64_t decodes = Texture::MainThreadDecodes();
+    Blit(*shown, *target);
+    EXPECT_EQ(Texture::MainThreadDecodes(), decodes);
+    EXPECT_THAT(target->Read().At(0, 63), Shows("#f00"));
+    Step(Texture::IdleFrames + 1);
+    EXPECT_FALSE(shown->IsResident());
+
+    // A cover that goes while it covers gives its pictures back.
+    ready->SetKeepsReady(false);
+    Blit(*ready, *target);
+    Step();
+    cover->Cover();
+    EXPECT_TRUE(ready->KeepsReady());
+    cover.reset();
+    EXPECT_FALSE(ready->KeepsReady());
 }
 
 TEST_F(Textures, OfBlocksDrawAndReadBackAsTheirBlocksSayInAQuarterOfTheMemory) {

@@ -1,5 +1,6 @@
 #include "Engine/CameraRig/VirtualCamera.h"
 #include "Engine/Input/InputSimulator.h"
+#include "Engine/Render/Texture.h"
 #include "Engine/Scene/Scene.h"
 #include "Engine/Scene/SceneObject.h"
 #include "Engine/UI/Button.h"
@@ -446,6 +447,23 @@ TEST_F(OnTheChart, TheChartAndTheStrandsPanelReadInRussian) {
     game.Wait(0.5f);
     LookAt("Chart/Quest_ru");
     game.Restart();
+}
+
+TEST_F(OnTheChart, TheDecksPicturesShowAtOnceWhenTheChartClosesAfterLongerThanTheyAreKeptUndrawn) {
+    game.Start();
+    game.Begin();
+    OpenChart();
+    // No frame draws the deck while the chart shows; the test draws few of its frames, so the rest of them
+    // are counted by hand.
+    for (std::int64_t frame = 0; frame <= Texture::IdleFrames; ++frame) Texture::CountFrame();
+    Texture::ReleaseIdle();
+    // Whatever keeps ready is squeezed by a worker as it goes idle, long before a player closes the chart.
+    game.Wait(0.5f);
+    const std::int64_t decodes = Texture::MainThreadDecodes();
+    CloseChart();
+    EXPECT_EQ(Texture::MainThreadDecodes(), decodes)
+        << "a picture of the deck or the HUD was decoded as it showed";
+    LookAt("Chart/ClosedAfterALongLook");
 }
 
 TEST_F(OnTheChart, TheShipWarpsFromOneWokenGateToAnother) {

@@ -90,6 +90,7 @@ protected:
         const Browser::Override noBrowser(browser);
         RandomPlay play(game, seed, sectionStay);
         const float end = Time::Now() + minutes * 60;
+        std::string mainThreadDecodes;
         while (Time::Now() < end) {
             try {
                 play.Act();
@@ -98,6 +99,14 @@ protected:
             }
             for (const std::string& error : log.TakeErrors()) {
                 if (!IsAStatedRefusal(error)) ADD_FAILURE() << "At " << Time::Now() << " s: " << error;
+            }
+            // Each is a long frame that a player feels: a picture wanted again that nothing had ready.
+            for (const std::string& info : log.TakeInfos()) {
+                if (info.find("decoded on the main thread") == std::string::npos) continue;
+                const std::size_t content = info.find("content/");
+                mainThreadDecodes +=
+                    fmt::format("\n  {:.1f} s: {}", Time::Now(),
+                                content == std::string::npos ? info : info.substr(content + 8));
             }
             const auto longest = game.TakeLongestFrame();
             if (longest > LongestFrame) ADD_FAILURE() << "A frame took " << longest.count() << " s";
@@ -142,6 +151,8 @@ protected:
         for (const std::string_view window : EveryWindow)
             if (!tally.Windows.contains(std::string(window))) unopened += fmt::format(" {},", window);
         std::printf("Never opened:%s\n", unopened.c_str());
+        std::printf("Decoded on the main thread:%s\n",
+                    mainThreadDecodes.empty() ? " none" : mainThreadDecodes.c_str());
         // Every play section had its turn, and more than the HUD was tapped.
         EXPECT_GE(tally.Sections.size(), 5u);
         EXPECT_GE(std::size(EveryWindow) - std::ranges::count(unopened, ','), leastWindows)

@@ -167,6 +167,7 @@ SceneObject* ShipMapMode::GetMapPointGo(MapPoint& mapPoint) {
 void ShipMapMode::Enter() {
     GEvent::Call("MapShow");
     _isShipMapActive = true;
+    _deckPictures.Cover();
 
     // A point that came into sight since the chart was built gets its object now.
     for (MapPoint& point : _points->GetSortedCollection())
@@ -220,6 +221,7 @@ void ShipMapMode::Enter() {
 
 void ShipMapMode::Exit() {
     _isShipMapActive = false;
+    _deckPictures.Uncover();
     HideRoute();
     UIActivityController::ActivateCommonUI(true);
     UIManager& ui = UIManager::Instance();
@@ -419,6 +421,7 @@ void ShipMapMode::OnDrop() {
     _islandUIs.Clear();
     _trackingUIs.clear();
     _shipMapWindowUI = nullptr;
+    _deckPictures.Uncover();
     ShipMapModeBase::OnDrop();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Engine/Render/CoveredPictures.h"
 #include "World/Game.WorldShip/Chart/ShipMapWindowUI.h"
 #include "World/Game.WorldShip/ShipModes.h"
 
@@ -135,6 +136,8 @@ private:
     Ref<Tile> _rulesTile;
     bool _isShipMapActive = false;
     bool _blockMapInteractions = false;
+    /// The deck's, which no frame draws while the chart shows.
+    CoveredPictures _deckPictures;
 };
 
 } // namespace Saltwake::WorldShip
