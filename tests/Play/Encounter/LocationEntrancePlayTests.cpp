@@ -142,6 +142,20 @@ TEST_F(GrottoWayBack, ARetreatLeadsOutOntoTheStrandAtItsMouthAlsoOverARestart) {
     ExpectOnTheStrandAtTheMouth();
 }
 
+/// A game ended in the second between a retreat's approval and the switch starts again on the strand, in a
+/// process that has not yet bound the views of the places that it reads the way out from.
+TEST_F(GrottoWayBack, AGameEndedInARetreatStartsAgainOnTheStrandAtItsMouth) {
+    game.WriteSave(GameDriver::Aboard(R"({"traveling": {"x": 19.5, "y": 9.5},
+        "heroes": {"captain": {"status": 1, "exp": 146500}, "tinker": {"status": 1, "exp": 146500}},
+        "hero-parties": {"0": {"set": ["heroes.captain", "heroes.tinker"]}},
+        "current-map-point": {"current": "map-points.smugglers", "prev": "map-points.ship"},
+        "current-encounter": {"ra": true}})")
+                       .ToText());
+    game.Start();
+    game.Begin();
+    ExpectOnTheStrandAtTheMouth();
+}
+
 TEST_F(GrottoWayBack, ALostGrottoWakesThePartyOnTheShip) {
     IntoTheGrotto();
     if (HasFatalFailure()) return;

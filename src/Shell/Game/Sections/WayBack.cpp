@@ -17,9 +17,12 @@
 namespace Saltwake::Game::WayBack {
 namespace {
 
+/// The island that a party goes ashore on out of its encounter, and that encounter, whose exit is read only
+/// when the island's level asks for it: the views' descriptions are not bound yet when a start repairs a
+/// retreat.
 struct Arrival {
     std::string Place;
-    std::string Exit;
+    std::string Encounter;
 };
 ApplicationStatic<std::optional<Arrival>> arrival;
 
@@ -63,7 +66,6 @@ MapPoint& Target() {
 void Enter(MapPoint& target) {
     CurrentMapPoint& points = Points();
     const MapPoint* encounter = points.Current();
-    const std::string exit = encounter ? std::string(ExitOf(*encounter)) : std::string();
     const bool ashore = Is<LocationMapPoint>(&target) && encounter &&
                         encounter->Description().Type == MapPointType::Encounter;
     if (ashore)
@@ -71,12 +73,14 @@ void Enter(MapPoint& target) {
             BlEntityId::MapPoints)[ShipMapPoint::ShipKey]);
     EnterMapPointCommand::Create(target);
     arrival->reset();
-    if (ashore && !exit.empty()) *arrival = Arrival{target.Key(), exit};
+    if (ashore) *arrival = Arrival{target.Key(), encounter->Key()};
 }
 
 std::string TakeExitPoint(const MapPoint& place) {
     const std::optional<Arrival> noted = std::exchange(*arrival, std::nullopt);
-    if (noted && noted->Place == place.Key()) return noted->Exit;
+    if (noted && noted->Place == place.Key())
+        return std::string(ExitOf(
+            GlobalState::GetPlayer().GetChild<MapPointCollection>(BlEntityId::MapPoints)[noted->Encounter]));
     const MapPoint* previous = Points().Previous();
     if (previous && previous->Description().Type == MapPointType::Encounter)
         return std::string(ExitOf(*previous));
